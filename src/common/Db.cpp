@@ -1,0 +1,289 @@
+#include "common/Db.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+namespace common {
+
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+  throw DbError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+struct Stmt {
+  sqlite3_stmt* s = nullptr;
+  ~Stmt() { sqlite3_finalize(s); }
+};
+
+void Prepare(sqlite3* db, std::string_view sql, const Params& params, Stmt& st) {
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &st.s, nullptr) != SQLITE_OK)
+    Fail(db, std::string("cannot prepare \"") + std::string(sql) + "\"");
+  int expected = sqlite3_bind_parameter_count(st.s);
+  if (expected != static_cast<int>(params.size()))
+    throw DbError("statement wants " + std::to_string(expected) + " values, got " +
+                  std::to_string(params.size()) + ": " + std::string(sql));
+  for (int i = 0; i < expected; ++i) {
+    const Value& v = params[i];
+    int rc = SQLITE_OK;
+    switch (v.kind()) {
+      case Value::Kind::Null: rc = sqlite3_bind_null(st.s, i + 1); break;
+      case Value::Kind::Int: rc = sqlite3_bind_int64(st.s, i + 1, v.Int()); break;
+      case Value::Kind::Real: rc = sqlite3_bind_double(st.s, i + 1, std::strtod(v.Text().c_str(), nullptr)); break;
+      case Value::Kind::Text: {
+        std::string t = v.Text();
+        rc = sqlite3_bind_text(st.s, i + 1, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) Fail(db, "cannot bind");
+  }
+}
+
+Value ColumnValue(sqlite3_stmt* s, int i) {
+  switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(s, i));
+    case SQLITE_NULL: return Value();
+    default: {
+      auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+      return Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i))));
+    }
+  }
+}
+
+}  // namespace
+
+std::string Value::Text() const {
+  switch (kind_) {
+    case Kind::Null: return {};
+    case Kind::Int: return std::to_string(int_);
+    case Kind::Real: {
+      if (real_ == static_cast<double>(static_cast<std::int64_t>(real_)))
+        return std::to_string(static_cast<std::int64_t>(real_));
+      return std::to_string(real_);
+    }
+    case Kind::Text: return text_;
+  }
+  return {};
+}
+
+std::int64_t Value::Int() const {
+  switch (kind_) {
+    case Kind::Null: return 0;
+    case Kind::Int: return int_;
+    case Kind::Real: return static_cast<std::int64_t>(real_);
+    case Kind::Text: {
+      std::int64_t v = 0;
+      std::string_view t = text_;
+      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+      if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+      std::from_chars(t.data(), t.data() + t.size(), v);
+      // The legacy engine read "True" as -1; a flag only asks "set or not".
+      if (v == 0 && (Lower(t) == "true" || Lower(t) == "yes")) v = 1;
+      return v;
+    }
+  }
+  return 0;
+}
+
+int Recordset::ColumnIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (Lower(columns[i]) == Lower(name)) return static_cast<int>(i);
+  return -1;
+}
+
+const Value& Recordset::At(std::size_t row, std::string_view name) const {
+  int i = ColumnIndex(name);
+  if (i < 0) throw DbError("no column " + std::string(name));
+  return rows.at(row).at(static_cast<std::size_t>(i));
+}
+
+Db::Db() {
+  if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    Fail(db_, "cannot open an in-memory database");
+}
+
+Db Db::OpenCopy(const std::string& path) {
+  sqlite3* src = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    std::string msg = "cannot open the database " + path + ": " + sqlite3_errmsg(src);
+    sqlite3_close(src);
+    throw DbError(msg);
+  }
+  Db mem;
+  sqlite3_backup* b = sqlite3_backup_init(mem.db_, "main", src, "main");
+  int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
+  sqlite3_backup_finish(b);
+  std::string err = sqlite3_errmsg(mem.db_);
+  sqlite3_close(src);
+  if (rc != SQLITE_DONE) throw DbError("cannot read the database " + path + ": " + err);
+  // A file that is not a database, or an empty one, shows here.
+  auto tables = mem.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+  if (!tables || tables->Int() == 0) throw DbError("the database " + path + " holds no tables");
+  return mem;
+}
+
+Db Db::OpenFile(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    std::string msg = "cannot open " + path + ": " + sqlite3_errmsg(db);
+    sqlite3_close(db);
+    throw DbError(msg);
+  }
+  return Db(db);
+}
+
+Db::~Db() { sqlite3_close(db_); }
+Db::Db(Db&& o) noexcept : db_(o.db_), idents_(std::move(o.idents_)), identsVersion_(o.identsVersion_) { o.db_ = nullptr; }
+Db& Db::operator=(Db&& o) noexcept {
+  if (this != &o) {
+    sqlite3_close(db_);
+    db_ = o.db_;
+    o.db_ = nullptr;
+    idents_ = std::move(o.idents_);
+    identsVersion_ = o.identsVersion_;
+  }
+  return *this;
+}
+
+int Db::Exec(std::string_view sql, const Params& params) {
+  Stmt st;
+  Prepare(db_, sql, params, st);
+  int rc;
+  while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) Fail(db_, std::string("statement failed \"") + std::string(sql) + "\"");
+  return sqlite3_changes(db_);
+}
+
+void Db::ExecScript(std::string_view sql) {
+  std::string s(sql);
+  char* err = nullptr;
+  if (sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : "unknown error";
+    sqlite3_free(err);
+    throw DbError("script failed: " + msg);
+  }
+}
+
+Recordset Db::Query(std::string_view sql, const Params& params) {
+  Stmt st;
+  Prepare(db_, sql, params, st);
+  Recordset rs;
+  int n = sqlite3_column_count(st.s);
+  rs.columns.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) rs.columns.emplace_back(sqlite3_column_name(st.s, i));
+  int rc;
+  while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+    std::vector<Value> row;
+    row.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) row.push_back(ColumnValue(st.s, i));
+    rs.rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) Fail(db_, std::string("query failed \"") + std::string(sql) + "\"");
+  return rs;
+}
+
+std::optional<Value> Db::Scalar(std::string_view sql, const Params& params) {
+  Stmt st;
+  Prepare(db_, sql, params, st);
+  int rc = sqlite3_step(st.s);
+  if (rc == SQLITE_ROW) return ColumnValue(st.s, 0);
+  if (rc != SQLITE_DONE) Fail(db_, std::string("query failed \"") + std::string(sql) + "\"");
+  return std::nullopt;
+}
+
+void Db::Begin() { Exec("BEGIN"); }
+void Db::Commit() { Exec("COMMIT"); }
+void Db::Rollback() {
+  if (InTransaction()) Exec("ROLLBACK");
+}
+bool Db::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+void Db::SaveTo(const std::string& path) {
+  sqlite3* dst = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    std::string msg = "cannot write " + path + ": " + sqlite3_errmsg(dst);
+    sqlite3_close(dst);
+    throw DbError(msg);
+  }
+  sqlite3_backup* b = sqlite3_backup_init(dst, "main", db_, "main");
+  int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
+  sqlite3_backup_finish(b);
+  sqlite3_close(dst);
+  if (rc != SQLITE_DONE) throw DbError("cannot write " + path);
+}
+
+void Db::LoadIdentifiers() {
+  // The schema changes only when tables are created or dropped; the schema
+  // version tells when the cached list is stale.
+  auto ver = Scalar("PRAGMA schema_version");
+  std::uint64_t v = ver ? static_cast<std::uint64_t>(ver->Int()) : 0;
+  if (v == identsVersion_) return;
+  idents_.clear();
+  auto tables = Query("SELECT name FROM sqlite_master WHERE type = 'table'");
+  for (auto& t : tables.rows) {
+    std::string name = t[0].Text();
+    idents_.push_back(Lower(name));
+    auto cols = Query("SELECT name FROM pragma_table_info(?)", {name});
+    for (auto& c : cols.rows) idents_.push_back(Lower(c[0].Text()));
+  }
+  std::sort(idents_.begin(), idents_.end());
+  idents_.erase(std::unique(idents_.begin(), idents_.end()), idents_.end());
+  identsVersion_ = v;
+}
+
+bool Db::IsIdent(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  LoadIdentifiers();
+  return std::binary_search(idents_.begin(), idents_.end(), Lower(name));
+}
+
+std::string Db::Ident(std::string_view name) {
+  if (!IsIdent(name)) throw DbError("unknown table or column " + std::string(name));
+  return "\"" + std::string(name) + "\"";
+}
+
+Transaction::Transaction(Db& db) : db_(db) {
+  static unsigned long counter = 0;
+  name_ = "unit" + std::to_string(++counter);
+  db_.Exec("SAVEPOINT " + name_);
+}
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    db_.Exec("ROLLBACK TO " + name_);
+    db_.Exec("RELEASE " + name_);
+  } catch (...) {
+  }
+}
+
+void Transaction::Commit() {
+  db_.Exec("RELEASE " + name_);
+  open_ = false;
+}
+
+std::string LikeEscape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace common

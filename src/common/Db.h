@@ -1,0 +1,139 @@
+// The one database connection of a program: an in-memory copy of the shipped
+// database, reached only through bound statements.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace common {
+
+class DbError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One value read from or bound into a statement. Text is what the legacy
+// engine mostly held; numbers and Yes/No flags are integers.
+class Value {
+ public:
+  enum class Kind { Null, Int, Real, Text };
+  Value() = default;
+  Value(std::nullptr_t) {}
+  Value(int v) : kind_(Kind::Int), int_(v) {}
+  Value(long v) : kind_(Kind::Int), int_(v) {}
+  Value(long long v) : kind_(Kind::Int), int_(v) {}
+  Value(bool v) : kind_(Kind::Int), int_(v ? 1 : 0) {}
+  Value(double v) : kind_(Kind::Real), real_(v) {}
+  Value(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
+  Value(std::string_view v) : kind_(Kind::Text), text_(v) {}
+  Value(const char* v) : kind_(Kind::Text), text_(v) {}
+
+  Kind kind() const { return kind_; }
+  bool IsNull() const { return kind_ == Kind::Null; }
+  // Text as the legacy code read it: numbers printed, NULL as "".
+  std::string Text() const;
+  // Number as the legacy code read it: text parsed, NULL and junk as 0.
+  std::int64_t Int() const;
+  // Yes/No: NULL reads as No.
+  bool Flag() const { return Int() != 0; }
+
+  bool operator==(const Value&) const = default;
+
+ private:
+  Kind kind_ = Kind::Null;
+  std::int64_t int_ = 0;
+  double real_ = 0;
+  std::string text_;
+};
+
+using Params = std::vector<Value>;
+
+// A read, fully fetched: rows by position, columns by position or by name
+// (names compared without regard to case, as the legacy engine did).
+class Recordset {
+ public:
+  std::vector<std::string> columns;
+  std::vector<std::vector<Value>> rows;
+
+  bool Empty() const { return rows.empty(); }
+  std::size_t size() const { return rows.size(); }
+  // -1 when the recordset has no column of that name.
+  int ColumnIndex(std::string_view name) const;
+  const Value& At(std::size_t row, std::size_t col) const { return rows.at(row).at(col); }
+  const Value& At(std::size_t row, std::string_view name) const;
+};
+
+class Db {
+ public:
+  // An empty in-memory database.
+  Db();
+  // The shipped file at `path`, opened read-only and copied into memory;
+  // nothing is ever written back to it. Throws DbError naming the file.
+  static Db OpenCopy(const std::string& path);
+  // Opens (creating it) a file for writing: used only by the build step.
+  static Db OpenFile(const std::string& path);
+  ~Db();
+  Db(Db&&) noexcept;
+  Db& operator=(Db&&) noexcept;
+  Db(const Db&) = delete;
+  Db& operator=(const Db&) = delete;
+
+  // Runs one statement with its values bound; returns the number of rows changed.
+  int Exec(std::string_view sql, const Params& params = {});
+  // Runs several statements without parameters (schema scripts only).
+  void ExecScript(std::string_view sql);
+  Recordset Query(std::string_view sql, const Params& params = {});
+  // The first column of the first row, or nullopt when there is no row.
+  std::optional<Value> Scalar(std::string_view sql, const Params& params = {});
+
+  void Begin();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+
+  // Copies the whole database into `path` (the build step writes the shipped file this way).
+  void SaveTo(const std::string& path);
+
+  // A table or column name may be spliced into SQL only when the schema
+  // names it; returns the name quoted, throws DbError otherwise.
+  std::string Ident(std::string_view name);
+  bool IsIdent(std::string_view name);
+
+  sqlite3* handle() { return db_; }
+
+ private:
+  explicit Db(sqlite3* db) : db_(db) {}
+  void LoadIdentifiers();
+  sqlite3* db_ = nullptr;
+  std::vector<std::string> idents_;  // lower case, sorted
+  std::uint64_t identsVersion_ = ~0ull;
+};
+
+// One unit of work: kept by Commit(), undone when left without it. Built on
+// savepoints, so a reset run inside a typed line's unit of work nests in it.
+class Transaction {
+ public:
+  explicit Transaction(Db& db);
+  ~Transaction();
+  void Commit();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Db& db_;
+  std::string name_;
+  bool open_ = true;
+};
+
+// A LIKE pattern that matches `text` literally, for use with ESCAPE '\'.
+std::string LikeEscape(std::string_view text);
+
+
+}  // namespace common

@@ -1,0 +1,104 @@
+// The console state: everything the simulator knows about the work at the
+// console, kept in one struct that every step receives by reference.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Db.h"
+#include "common/Ui.h"
+#include "shell/CommandResult.h"
+#include "shell/TableSet.h"
+
+namespace shell {
+
+struct Session {
+  explicit Session(common::Db& database) : db(&database) {}
+
+  common::Db* db;
+  common::Ui* ui = nullptr;
+
+  // Table set in force and the name of a twinned table under it.
+  TableSet tables = TableSet::Default;
+  const std::string& T(Tbl t) const { return TableName(tables, t); }
+  bool LiveTablesInForce() const { return tables == TableSet::Live; }
+
+  // How the console was opened.
+  bool RouterOnlyMode = false;
+  bool SwitchOnlyMode = false;
+  bool LabsFromConsole = false;
+
+  // What the reset decides for the console window.
+  std::string Caption;
+  bool FileButtonsEnabled = false;  // file, diagram and lab buttons (network mode)
+
+  // Current and home device.
+  std::string CurHostName;
+  std::string CurDeviceColumn;
+  std::string CurDevKind;   // "1" router, "2" switch, "3" PC
+  std::string CurDevModel;
+  std::string HomeHostName;
+  std::string HomeDeviceColumn;
+  std::string ModePrompt;
+  std::string Prompt;
+
+  std::string NetDescription;
+  std::string NetDiagramPicture;
+  int StartHour = 0;
+  int StartMinute = 0;
+
+  // Configuration context.
+  std::string CurIntContext;
+  std::string CurIntName;
+  std::string CurSwitchPort;
+  long long CurSubIntNum = 0;
+  long long CurPortNum = 0;
+  long long LoopbackNum = 0;
+  std::string CurRouterProtocol;
+
+  // The line and what it printed.
+  std::string CmdLine;
+  std::vector<std::string> CmdHistory{std::string()};  // index 0 stays empty
+  std::string CmdResponse = "nill";
+  std::string PagedOutput;
+  bool PagedOutputReady = false;
+  bool MorePaging = false;
+  std::vector<std::string> MoreLines;
+  bool NewLinePending = false;
+  bool PagingEnded = false;
+  bool IgnoreNextUpKey = false;
+  bool RepromptPending = false;
+  bool AwaitingReturn = false;
+
+  // Password entry.
+  std::string ExpectedPwd;
+  std::vector<std::string> PwdChars;
+  long long PwdCharCount = 0;
+  long long PwdLength = 0;
+  bool PwdEchoPending = false;
+  bool ConsolePwdEntry = false;
+  bool ConsolePwdCheck = false;
+  bool EnablePwdEntry = false;
+  bool VtyPwdPending = false;
+  std::string TelnetSessionCount = "0";
+
+  // The record of the line being handled.
+  CommandResult cmd;
+
+  // Path-search fields that the reachability driver hands to the engine.
+  std::string PathSrcDevice;
+  std::string PingFromDevice;
+  std::string AclSourceIp;
+  bool TraceViaSwitch = false;
+
+  // OSPF virtual links configured so far.
+  std::vector<std::string> VirtualLinkList{std::string()};
+
+  // --- interpreter state ---
+
+  // --- console state ---
+
+  // --- command executors' state ---
+};
+
+}  // namespace shell

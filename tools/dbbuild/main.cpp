@@ -1,0 +1,49 @@
+// Builds the shipped database from the text sources in data/db/:
+//   kestrine-dbbuild SOURCE_DIR OUTPUT_FILE
+// The SQL files run in name order, then the readable sources are compiled.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "ConfigTemplateSource.h"
+#include "common/TextFile.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: kestrine-dbbuild SOURCE_DIR OUTPUT_FILE\n";
+    return 2;
+  }
+  fs::path src = argv[1], out = argv[2];
+  try {
+    common::Db db;
+    std::vector<fs::path> sql;
+    for (auto& e : fs::directory_iterator(src))
+      if (e.path().extension() == ".sql") sql.push_back(e.path());
+    std::sort(sql.begin(), sql.end());
+    db.Begin();
+    for (auto& f : sql) {
+      std::string text;
+      if (!common::ReadTextFile(f, text)) throw std::runtime_error("cannot read " + f.string());
+      try {
+        db.ExecScript(text);
+      } catch (const std::exception& e) {
+        throw std::runtime_error(f.string() + ": " + e.what());
+      }
+    }
+    dbbuild::LoadConfigTemplate(db, src / "config_template.txt");
+    dbbuild::LoadDefaultVariables(db, src / "default_values.txt");
+    db.Commit();
+    fs::path tmp = out;
+    tmp += ".tmp";
+    fs::remove(tmp);
+    db.SaveTo(tmp.string());
+    fs::rename(tmp, out);
+  } catch (const std::exception& e) {
+    std::cerr << "kestrine-dbbuild: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
