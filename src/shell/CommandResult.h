@@ -1,5 +1,7 @@
 // The record of one typed line: what the command tree matched and accepted.
-// A fresh one is made for every line, so nothing leaks from the line before.
+// A fresh one is made for every line (ExecuteCommand assigns
+// CommandResult{}), so nothing leaks from the line before: CmdParams starts
+// empty and a value is recorded only when its word is accepted.
 #pragma once
 
 #include <array>
@@ -15,9 +17,14 @@ struct CommandResult {
   std::array<std::string, kMaxParams> CmdParams{};   // accepted placeholder values, in typed order
   int CmdParamCount = 0;
   bool CmdFound = false;
-  bool CmdEnabled = true;
+  bool CmdEnabled = false;
   bool CmdAmbiguous = false;
   bool CmdIncomplete = false;
+
+  // Beyond the legacy record, for the console, the executors and the tests.
+  int WordCount = 0;          // words of the entered line
+  std::string KeywordText;    // keyword text of the last variable hand-over ("" when none)
+  bool TooManyValues = false; // an eighth value was offered and refused (the word was rejected)
 };
 
 }  // namespace shell

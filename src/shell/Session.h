@@ -10,6 +10,10 @@
 #include "shell/CommandResult.h"
 #include "shell/TableSet.h"
 
+namespace interpreter {
+class Executors;
+}
+
 namespace shell {
 
 struct Session {
@@ -95,6 +99,15 @@ struct Session {
   std::vector<std::string> VirtualLinkList{std::string()};
 
   // --- interpreter state ---
+  // Help state, served by the console's Up-key handler after a "?".
+  std::vector<std::string> HelpWords;  // the typed text split at every single blank
+  int HelpWordIndex = 0;               // last word to type again
+  bool HelpTrailingBlank = false;      // add one blank after the retyped words
+  bool HelpRetypePending = false;      // the next synthetic Up asks for the retype
+  // The dispatched command's keywords, ten blanks always: field k is word k's keyword.
+  std::string KeywordString;
+  // Executors of the dispatch (interpreter/Executors.h); nullptr: harmless defaults.
+  interpreter::Executors* executors = nullptr;
 
   // --- console state ---
 

@@ -1,0 +1,84 @@
+// What the interpreter's dispatch hands recognised commands to, beyond the
+// walk itself: the configuration executors, the show engine, the saving of
+// the startup configuration, the ping/traceroute/telnet driver and the
+// telnet resume.
+//
+// Later issues implement these (src/commands, src/reach) and install their
+// implementation in Session::executors. Every method has a harmless default
+// here, so the interpreter runs before they exist: tests answer nothing,
+// print nothing, change nothing, and the yes/no tests answer so that the
+// tree's own mode changes go through (a sub-interface may be created, no
+// interface has sub-interfaces, VLANs may be configured, no address is taken).
+//
+// Conventions: every method works on the session it gets (the console state
+// and the result record s.cmd); the legacy -1/0 answers are bool.
+// Numbers are 64-bit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/Session.h"
+
+namespace interpreter {
+
+class Executors {
+ public:
+  virtual ~Executors() = default;
+
+  // --- hand-over of a command's variables ; the defaults call
+  // commands::ModRoutSim::SetConfigVariables / ExecInterfaceCmd.
+  virtual void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names, const std::string& keywords);
+  virtual void ExecInterfaceCmd(shell::Session& s, const std::vector<std::string>& names);
+
+  // --- show engine and startup configuration 
+  virtual void ExecShowCommand(shell::Session& s, const std::string& key);
+  virtual void SaveStartupConfig(shell::Session& s);
+
+  // --- interfaces and sub-interfaces (row 7)
+  virtual bool HasSubInterfaces(shell::Session& s);
+  virtual bool CanCreateSubInterface(shell::Session& s);
+  virtual void CreateSubInterface(shell::Session& s);
+
+  // --- routing processes, networks, OSPF areas (rows 9, 12, 14)
+  virtual void RemoveRoutingProtocol(shell::Session& s);
+  virtual void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::string& wildcard, long long area);
+  // Both return the text that becomes CmdResponse ("" when the change was made).
+  virtual std::string ConfigVirtualLink(shell::Session& s, long long area, const std::string& routerId);
+  virtual std::string ConfigStubArea(shell::Session& s, long long area, const std::string& type);
+
+  // --- switches (rows 10, 11, 17, 18)
+  virtual bool CanConfigVlan(shell::Session& s);
+  virtual void ConfigVlan(shell::Session& s);
+  virtual void SetVtpMode(shell::Session& s);
+  virtual void AddStaticMacEntry(shell::Session& s);
+  virtual void AddStickyMacAddress(shell::Session& s);
+
+  // --- frame relay and sub-interface addresses (rows 19 to 23)
+  virtual void SetFrameRelayMap(shell::Session& s);
+  virtual void RemoveFrameRelayMap(shell::Session& s);
+  virtual void RemoveSubIntIpAddress(shell::Session& s);
+  virtual bool IsSubintAddressAssigned(shell::Session& s, const std::string& address);
+  virtual void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask);
+  virtual void SetIntDlciNum(shell::Session& s, long long dlci);
+
+  // --- access lists and NAT (rows 24 to 29); keywordString is s.KeywordString
+  virtual void AddAccessListEntry(shell::Session& s, const std::string& keywordString);
+  virtual void ApplyAccessGroup(shell::Session& s, const std::string& keywordString);
+  virtual void RemoveAccessGroup(shell::Session& s, const std::string& keywordString);
+  virtual void ConfigNat(shell::Session& s, const std::string& kw2);
+  virtual void ConfigNatPool(shell::Session& s, const std::string& kw2, const std::string& kw6);
+  virtual void DeleteAccessList(shell::Session& s);
+  virtual void RemoveIpAddress(shell::Session& s);
+
+  // --- ping, traceroute, telnet: the whole driver (reads
+  // s.cmd.CmdKeywords[0] and s.CmdLine, leaves the answer in s.CmdResponse).
+  virtual void RunReachabilityCommand(shell::Session& s);
+  // --- resume of a telnet session by its number.
+  virtual void ResumeTelnetSession(shell::Session& s);
+};
+
+// The implementation in force for a session: s.executors, or the defaults.
+Executors& ExecutorsOf(shell::Session& s);
+
+}  // namespace interpreter

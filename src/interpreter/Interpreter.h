@@ -1,0 +1,72 @@
+// The command interpreter as the console calls it.
+//
+// Contract with the console (src/console):
+//
+//  * Entered lines. The console sets s.CmdLine to the typed line (host name and
+//    mode suffix removed, blank runs collapsed with TrimExtraSpaces, trimmed)
+//    and s.CmdResponse to "", then calls ExecuteCommand(s). On return it reads
+//    s.cmd (CmdFound, CmdEnabled, CmdIncomplete, CmdAmbiguous, in that order) and prints s.CmdResponse unless it is "nill"; the interpreter
+//    has already moved s.ModePrompt, s.CurIntContext, s.CurIntName and the
+//    rest of the console state as the command asks. s.cmd is replaced by a
+//    fresh CommandResult at the start of every line. ExecuteCommand never
+//    throws for anything typed; a database fault raises common::DbError.
+//    s.CmdLine is left as the console gave it (no "%" is appended).
+//
+//  * "?" help. Both help routines take the console text as it stands (the "?"
+//    not in it) and return the whole new console text plus the synthetic keys
+//    to queue after the rewrite (always {"{UP}"}). They also set the flags the
+//    console's key-down handler serves that Up with:
+//      - ShowContextHelp: s.IgnoreNextUpKey, s.HelpRetypePending, and the help
+//        state s.HelpWords, s.HelpWordIndex, s.HelpTrailingBlank (Session,
+//        "interpreter state"). Precondition: s.CmdLine holds the text after
+//        the prompt exactly as typed (not trimmed, blanks not collapsed), not
+//        empty. Help evaluates placeholders but changes no console state
+//        (current interface, port, loopback number, s.cmd stay as they were).
+//      - ShowSupportedCommands: s.IgnoreNextUpKey, s.RepromptPending, and the
+//        paging state s.MorePaging, s.MoreLines, s.PagedOutput (emptied again);
+//        reads and clears s.PagingEnded and s.NewLinePending.
+//    The console writes ConsoleRewrite::text over the whole box, then queues
+//    ConsoleRewrite::keys.
+//
+//  * Executors. What the dispatch calls beyond the configuration
+//    executors is the interface interpreter::Executors (Executors.h); the
+//    session's s.executors points at the implementation in force, nullptr
+//    meaning the harmless defaults.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/Session.h"
+
+namespace interpreter {
+
+// A rewrite of the console text box (the whole text replaced, then keys queued).
+struct ConsoleRewrite {
+  std::string text;               // the whole new console text, lines joined by CR LF
+  std::vector<std::string> keys;  // synthetic keys to queue after the rewrite, e.g. "{UP}"
+};
+
+namespace ModRoutSim {
+
+// Resolves the entered line s.CmdLine (one word here, several
+// words through ProcessCommandTree) and dispatches a complete command.
+void ExecuteCommand(shell::Session& s);
+
+// The walk of a line of two or more words, then the dispatch.
+// Called by ExecuteCommand; public for tests.
+void ProcessCommandTree(shell::Session& s);
+
+// Runs of blanks become one blank, trailing blanks go, a leading
+// run of blanks keeps one blank (the console trims it afterwards).
+std::string TrimExtraSpaces(std::string_view text);
+
+// "?" after text. `consoleText` is the console text without the "?".
+ConsoleRewrite ShowContextHelp(shell::Session& s, const std::string& consoleText);
+
+// "?" on an empty line: the supported-command list, paged by 20 lines.
+ConsoleRewrite ShowSupportedCommands(shell::Session& s, const std::string& consoleText);
+
+}  // namespace ModRoutSim
+}  // namespace interpreter
