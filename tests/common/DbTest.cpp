@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "common/Db.h"
+
+using common::Db;
+using common::DbError;
+using common::Value;
+
+namespace {
+
+Db Sample() {
+  Db db;
+  db.ExecScript("CREATE TABLE t (name TEXT COLLATE NOCASE, n INTEGER, flag INTEGER);");
+  return db;
+}
+
+}  // namespace
+
+TEST(Db, BoundValuesAreStoredAndFoundExactly) {
+  Db db = Sample();
+  for (const char* v : {"O'Brien", "50%", "a_b", "'; DROP TABLE t; --", "back\\slash"})
+    db.Exec("INSERT INTO t (name, n) VALUES (?, ?)", {v, 1});
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM t")->Int(), 5);
+  EXPECT_EQ(db.Scalar("SELECT name FROM t WHERE name = ?", {"o'brien"})->Text(), "O'Brien");
+  // A LIKE pattern built from typed text matches the text literally.
+  auto like = [&](const std::string& typed) {
+    return db.Scalar("SELECT count(*) FROM t WHERE name LIKE ? ESCAPE '\\'", {common::LikeEscape(typed) + "%"})->Int();
+  };
+  EXPECT_EQ(like("50%"), 1);
+  EXPECT_EQ(like("a_"), 1);
+  EXPECT_EQ(like("a%"), 0);
+  EXPECT_EQ(like("back\\"), 1);
+}
+
+TEST(Db, RecordsetByPositionAndByName) {
+  Db db = Sample();
+  db.Exec("INSERT INTO t VALUES ('x', 7, NULL)");
+  auto rs = db.Query("SELECT * FROM t");
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_EQ(rs.At(0, 1).Int(), 7);
+  EXPECT_EQ(rs.At(0, "NAME").Text(), "x");
+  EXPECT_FALSE(rs.At(0, "flag").Flag());  // NULL reads as No
+  EXPECT_EQ(rs.ColumnIndex("missing"), -1);
+  EXPECT_THROW(rs.At(0, "missing"), DbError);
+}
+
+TEST(Db, WrongParameterCountAndBadSqlRaise) {
+  Db db = Sample();
+  EXPECT_THROW(db.Exec("INSERT INTO t (name) VALUES (?)", {}), DbError);
+  EXPECT_THROW(db.Exec("INSERT INTO nowhere VALUES (1)"), DbError);
+}
+
+TEST(Db, TransactionsNestAndRollBackWhenLeft) {
+  Db db = Sample();
+  {
+    common::Transaction outer(db);
+    db.Exec("INSERT INTO t (name) VALUES ('kept')");
+    {
+      common::Transaction inner(db);
+      db.Exec("INSERT INTO t (name) VALUES ('undone')");
+    }  // left without Commit
+    outer.Commit();
+  }
+  EXPECT_EQ(db.Scalar("SELECT group_concat(name) FROM t")->Text(), "kept");
+  EXPECT_FALSE(db.InTransaction());
+}
+
+TEST(Db, IdentifiersMustBeInTheSchema) {
+  Db db = Sample();
+  EXPECT_EQ(db.Ident("FLAG"), "\"FLAG\"");
+  EXPECT_THROW(db.Ident("nope"), DbError);
+  EXPECT_THROW(db.Ident("t; DROP TABLE t"), DbError);
+  db.ExecScript("CREATE TABLE later (col2 TEXT);");
+  EXPECT_TRUE(db.IsIdent("col2"));  // the list follows schema changes
+}
+
+TEST(Db, OpenCopyNamesTheFileItCannotRead) {
+  try {
+    Db::OpenCopy("/nonexistent/commandsbackup.db");
+    FAIL();
+  } catch (const DbError& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/commandsbackup.db"), std::string::npos);
+  }
+}
+
+TEST(Value, LegacyReadings) {
+  EXPECT_EQ(Value().Text(), "");
+  EXPECT_EQ(Value(" 12").Int(), 12);
+  EXPECT_EQ(Value("True").Int(), 1);
+  EXPECT_EQ(Value("junk").Int(), 0);
+  EXPECT_EQ(Value(3.0).Text(), "3");
+}
