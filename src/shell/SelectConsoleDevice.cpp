@@ -44,6 +44,11 @@ bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRu
       if (column.empty()) return false;
       host = key;
       break;
+    case DeviceBy::TelnetSession:
+      column = vars.FindDevice("telnetsession_id", key);
+      if (column.empty()) return false;
+      host = vars.Get(kHostName, column).value_or("");
+      break;
   }
   std::string prevHost = s.CurHostName, prevColumn = s.CurDeviceColumn;
   s.CurDeviceColumn = column;

@@ -121,13 +121,27 @@ TEST_F(StoreTest, HostNameScansPickTheFirstEqualValue) {
   EXPECT_EQ(s.CurDeviceColumn, "R3");
 }
 
-TEST_F(StoreTest, DeviceSwitchGivesAPcItsColonPrompt) {
+TEST_F(StoreTest, DeviceSwitchVariants) {
   Reset();
   ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, "PC1", shell::HomeRule::SetToPrevious, true,
                                          shell::PromptRule::KindPrompt));
   EXPECT_EQ(s.Prompt, "PC1:");
   EXPECT_EQ(s.CurDevModel, "PC");
   EXPECT_EQ(s.HomeDeviceColumn, "R1");
+  // Resuming a telnet session finds the device by its session number; a
+  // router keeps the mode suffix it had unless the rule writes one.
+  shell::RouterVariables(db, TableSet::Default).Set("telnetsession_id", "R3", "2");
+  s.ModePrompt = "#";
+  ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::TelnetSession, "2", shell::HomeRule::Untouched, false,
+                                         shell::PromptRule::ColonElseKeep));
+  EXPECT_EQ(s.CurDeviceColumn, "R3");
+  EXPECT_EQ(s.CurHostName, "R3");
+  EXPECT_EQ(s.CurDevKind, "1");
+  EXPECT_EQ(s.CurDevModel, "PC");  // this variant reads the kind only
+  EXPECT_EQ(s.ModePrompt, "#");
+  EXPECT_EQ(s.HomeDeviceColumn, "R1");
+  EXPECT_FALSE(shell::SelectConsoleDevice(s, shell::DeviceBy::TelnetSession, "9", shell::HomeRule::Untouched, false,
+                                          shell::PromptRule::ColonElseKeep));
 }
 
 TEST_F(StoreTest, QuotesAndWildcardsAreOrdinaryCharacters) {
