@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "CommandTreeSource.h"
 #include "ConfigTemplateSource.h"
 #include "common/TextFile.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     }
     dbbuild::LoadConfigTemplate(db, src / "config_template.txt");
     dbbuild::LoadDefaultVariables(db, src / "default_values.txt");
+    dbbuild::LoadPlaceholders(db, src / "placeholders.txt");
+    dbbuild::LoadCommandTree(db, src / "commandtree.txt");
     db.Commit();
     fs::path tmp = out;
     tmp += ".tmp";

@@ -1,0 +1,188 @@
+-- The command tree, compiled at build time from commandtree.txt, and the list
+-- of placeholders from placeholders.txt. Read-only at run time.
+--
+-- tblsublabcmds holds the first word of every command, per device kind (ref:
+-- 1 router, 2 switch, 3 PC) and mode prompt; tblsublabcmds1 to tblsublabcmds9
+-- hold the second to the tenth word, each row under its parent (ref = the
+-- parent's index). Column positions are binding: readers take some columns by
+-- position. Yes/No columns are INTEGER 0/1.
+
+CREATE TABLE tblsublabcmds (
+  "index" INTEGER PRIMARY KEY,     -- 0
+  ref INTEGER NOT NULL,            -- 1  device kind
+  commandprompt TEXT COLLATE NOCASE NOT NULL,  -- 2  mode in which the word is valid
+  command TEXT COLLATE NOCASE NOT NULL,        -- 3  full keyword
+  newprompt TEXT COLLATE NOCASE NOT NULL,      -- 4  mode entered by the command
+  enabled INTEGER NOT NULL DEFAULT 0,          -- 5  the word alone is a command
+  hasvars INTEGER NOT NULL DEFAULT 0,          -- 6  the word alone writes variables
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',   -- 7  the command path (diagnostics)
+  sourceline INTEGER NOT NULL DEFAULT 0,          -- 8  line of commandtree.txt
+  varcount INTEGER NOT NULL DEFAULT 0,         -- 9
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 10
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 11
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 12
+  morewords INTEGER NOT NULL DEFAULT 0,        -- 13 further words expected
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'nill',  -- 14 printed by the one-word command
+  helptext TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 15
+  remark TEXT COLLATE NOCASE NOT NULL DEFAULT '',        -- 16
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '');     -- 17
+CREATE INDEX tblsublabcmds_mode ON tblsublabcmds (ref, commandprompt, command);
+
+-- The nine word tables share one layout.
+CREATE TABLE tblsublabcmds1 (
+  "index" INTEGER PRIMARY KEY,     -- 0
+  command TEXT COLLATE NOCASE NOT NULL,  -- 1  keyword, <PLACEHOLDER> or end_cmd
+  hasvars INTEGER NOT NULL DEFAULT 0,    -- 2
+  varcount INTEGER NOT NULL DEFAULT 0,   -- 3
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 4
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 5
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 6
+  morewords INTEGER NOT NULL DEFAULT 0,  -- 7
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',  -- 8
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',   -- 9  help text
+  ref INTEGER NOT NULL,                  -- 10 index of the parent row
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 11
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 12 the command path (diagnostics)
+  sourceline INTEGER NOT NULL DEFAULT 0);            -- 13 line of commandtree.txt
+CREATE INDEX tblsublabcmds1_ref ON tblsublabcmds1 (ref, command);
+CREATE TABLE tblsublabcmds2 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds2_ref ON tblsublabcmds2 (ref, command);
+
+CREATE TABLE tblsublabcmds3 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds3_ref ON tblsublabcmds3 (ref, command);
+
+CREATE TABLE tblsublabcmds4 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds4_ref ON tblsublabcmds4 (ref, command);
+
+CREATE TABLE tblsublabcmds5 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds5_ref ON tblsublabcmds5 (ref, command);
+
+CREATE TABLE tblsublabcmds6 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds6_ref ON tblsublabcmds6 (ref, command);
+
+CREATE TABLE tblsublabcmds7 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds7_ref ON tblsublabcmds7 (ref, command);
+
+CREATE TABLE tblsublabcmds8 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds8_ref ON tblsublabcmds8 (ref, command);
+
+CREATE TABLE tblsublabcmds9 (
+  "index" INTEGER PRIMARY KEY,
+  command TEXT COLLATE NOCASE NOT NULL,
+  hasvars INTEGER NOT NULL DEFAULT 0,
+  varcount INTEGER NOT NULL DEFAULT 0,
+  varname1 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname2 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  varname3 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  morewords INTEGER NOT NULL DEFAULT 0,
+  response TEXT COLLATE NOCASE NOT NULL DEFAULT 'null',
+  commanddesc TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  ref INTEGER NOT NULL,
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  path TEXT COLLATE NOCASE NOT NULL DEFAULT '',
+  sourceline INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX tblsublabcmds9_ref ON tblsublabcmds9 (ref, command);
+
+-- The placeholders the interpreter knows, one row each.
+CREATE TABLE tblevalsyntax (
+  "index" INTEGER PRIMARY KEY,
+  placeholder TEXT COLLATE NOCASE NOT NULL,  -- spelled exactly as the tree spells it
+  description TEXT COLLATE NOCASE NOT NULL DEFAULT '');

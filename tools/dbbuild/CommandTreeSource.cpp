@@ -1,0 +1,355 @@
+#include "CommandTreeSource.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "SourceError.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+
+namespace dbbuild {
+
+using common::Trim;
+
+namespace {
+
+constexpr std::size_t kMaxWords = 10;       // the first-word table and nine word tables
+constexpr std::size_t kMaxKeyword = 40;     // the help lists pad keywords to column 40
+constexpr std::size_t kMaxVariables = 4;
+const char* const kEndMarker = "end_cmd";
+
+const std::set<std::string> kModes = {
+    ">", "#", "(config)#", "(config-if)#", "(config-subif)#", "(config-router)#", "(config-line)#",
+    "(config-controller)#", "(config-ext-nacl)#", "(vlan)#", ":"};
+const std::map<std::string, int> kKinds = {{"router", 1}, {"switch", 2}, {"pc", 3}};
+
+struct Node {
+  std::string word;
+  std::string help;
+  bool declared = false;
+  bool ends = false;      // the command may end at this word
+  bool disabled = false;  // a known first word that is not simulated
+  std::vector<std::string> vars;
+  std::string response;
+  bool hasResponse = false;
+  std::string newMode;
+  std::size_t line = 0;
+  std::string path;
+  std::vector<std::unique_ptr<Node>> children;
+
+  Node* Child(const std::string& w) {
+    for (auto& c : children)
+      if (common::IEquals(c->word, w)) return c.get();
+    return nullptr;
+  }
+};
+
+struct Tree {
+  int kind = 0;
+  std::string mode;
+  std::vector<std::unique_ptr<Node>> roots;
+  Node* Root(const std::string& w) {
+    for (auto& c : roots)
+      if (common::IEquals(c->word, w)) return c.get();
+    return nullptr;
+  }
+};
+
+bool IsPlaceholder(const std::string& w) { return !w.empty() && w[0] == '<'; }
+
+// Splits the part of a line before " | " into blank-separated tokens; a
+// double-quoted text is one token (quotes removed, marked by a leading '"').
+std::vector<std::string> Tokens(const std::string& text, const std::filesystem::path& file, std::size_t line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ' || text[i] == '\t') {
+      ++i;
+      continue;
+    }
+    if (text[i] == '"') {
+      auto close = text.find('"', i + 1);
+      if (close == std::string::npos) throw SourceError(file, line, "unclosed quote");
+      out.push_back(text.substr(i, close - i));  // keeps the opening quote as a mark
+      i = close + 1;
+      continue;
+    }
+    auto j = text.find_first_of(" \t", i);
+    if (j == std::string::npos) j = text.size();
+    out.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+class Compiler {
+ public:
+  Compiler(common::Db& db, std::filesystem::path file) : db_(db), file_(std::move(file)) {
+    for (auto& r : db_.Query("SELECT placeholder, description FROM tblevalsyntax ORDER BY rowid").rows)
+      placeholders_[r[0].Text()] = r[1].Text();
+  }
+
+  void Parse() {
+    std::vector<std::string> lines;
+    if (!common::ReadTextLines(file_, lines)) throw SourceError(file_, 0, "cannot read");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::string line = Trim(lines[i]);
+      if (line.empty() || line[0] == '#') continue;
+      if (line[0] == '[') {
+        Section(line, i + 1);
+        continue;
+      }
+      if (section_.empty()) throw SourceError(file_, i + 1, "command before the first [kinds mode] section");
+      Command(line, i + 1);
+    }
+  }
+
+  void Check() {
+    for (auto& t : trees_)
+      for (auto& r : t->roots) CheckNode(*t, *r, 0);
+  }
+
+  void Emit() {
+    for (auto& t : trees_)
+      for (auto& r : t->roots) EmitRoot(*t, *r);
+  }
+
+ private:
+  // [kinds modes]: device kinds (router, switch, pc) and mode prompts, in any order.
+  void Section(const std::string& line, std::size_t n) {
+    if (line.back() != ']') throw SourceError(file_, n, "a section reads [kinds modes]");
+    std::vector<int> kinds;
+    std::vector<std::string> modes;
+    for (auto& t : common::SplitWords(line.substr(1, line.size() - 2))) {
+      auto it = kKinds.find(t);
+      if (it != kKinds.end())
+        kinds.push_back(it->second);
+      else if (kModes.count(t))
+        modes.push_back(t);
+      else
+        throw SourceError(file_, n, "neither a device kind nor a mode: " + t);
+    }
+    if (kinds.empty() || modes.empty()) throw SourceError(file_, n, "a section names device kinds and modes");
+    section_.clear();
+    for (int k : kinds)
+      for (auto& m : modes) section_.push_back(TreeOf(k, m));
+  }
+
+  Tree* TreeOf(int kind, const std::string& mode) {
+    for (auto& t : trees_)
+      if (t->kind == kind && t->mode == mode) return t.get();
+    trees_.push_back(std::make_unique<Tree>());
+    trees_.back()->kind = kind;
+    trees_.back()->mode = mode;
+    return trees_.back().get();
+  }
+
+  void Command(const std::string& line, std::size_t n) {
+    std::string left = line, help;
+    auto bar = line.find(" | ");
+    if (bar != std::string::npos) {
+      left = line.substr(0, bar);
+      help = Trim(line.substr(bar + 3));
+    } else if (line.size() >= 2 && line.substr(line.size() - 2) == " |") {
+      left = line.substr(0, line.size() - 2);
+    }
+    auto toks = Tokens(left, file_, n);
+    std::vector<std::string> path;
+    std::size_t k = 0;
+    for (; k < toks.size(); ++k) {
+      const auto& t = toks[k];
+      if (t == "..." || t == "->" || t == "say" || t == "disabled" || t[0] == '{' || t[0] == '"') break;
+      path.push_back(t);
+    }
+    if (path.empty()) throw SourceError(file_, n, "no command words");
+    if (path.size() > kMaxWords) throw SourceError(file_, n, "more than ten words");
+    Node proto;
+    proto.ends = true;
+    for (; k < toks.size(); ++k) {
+      const auto& t = toks[k];
+      if (t == "...") {
+        proto.ends = false;
+      } else if (t == "disabled") {
+        proto.disabled = true;
+      } else if (t == "->") {
+        if (++k == toks.size() || !kModes.count(toks[k])) throw SourceError(file_, n, "-> needs a mode");
+        proto.newMode = toks[k];
+      } else if (t == "say") {
+        if (++k == toks.size() || toks[k][0] != '"') throw SourceError(file_, n, "say needs a quoted text");
+        proto.response = toks[k].substr(1);
+        proto.hasResponse = true;
+      } else if (t[0] == '{') {
+        std::string joined = t;
+        while (joined.back() != '}' && ++k < toks.size()) joined += " " + toks[k];
+        if (joined.back() != '}') throw SourceError(file_, n, "unclosed {");
+        proto.vars = common::SplitWords(joined.substr(1, joined.size() - 2));
+        if (proto.vars.empty() || proto.vars.size() > kMaxVariables)
+          throw SourceError(file_, n, "a command lists one to four variables");
+      } else {
+        throw SourceError(file_, n, "unexpected " + t + " after the command words");
+      }
+    }
+    for (auto& w : path) {
+      if (w.size() > kMaxKeyword) throw SourceError(file_, n, "longer than 40 characters: " + w);
+      if (w == kEndMarker) throw SourceError(file_, n, "end_cmd is not a word one types");
+      if (IsPlaceholder(w) && !placeholders_.count(w)) throw SourceError(file_, n, "unknown placeholder " + w);
+      if (!IsPlaceholder(w) && (w.find('<') != std::string::npos || w.find('>') != std::string::npos))
+        throw SourceError(file_, n, "a keyword holds no angle brackets: " + w);
+    }
+    if (help.empty() && IsPlaceholder(path.back())) help = placeholders_[path.back()];
+    if (help.empty()) throw SourceError(file_, n, "no help text after \" | \"");
+    for (Tree* t : section_) Add(*t, path, proto, help, n);
+  }
+
+  void Add(Tree& t, const std::vector<std::string>& path, const Node& proto, const std::string& help, std::size_t n) {
+    std::vector<std::unique_ptr<Node>>* level = &t.roots;
+    Node* node = nullptr;
+    std::string joined;
+    for (std::size_t d = 0; d < path.size(); ++d) {
+      joined += (d ? " " : "") + path[d];
+      Node* found = nullptr;
+      for (auto& c : *level)
+        if (common::IEquals(c->word, path[d])) found = c.get();
+      if (found && found->word != path[d])
+        throw SourceError(file_, n, "spelled differently on line " + std::to_string(found->line) + ": " + path[d]);
+      if (!found) {
+        if (d + 1 < path.size())
+          throw SourceError(file_, n, "\"" + joined + "\" needs its own line before this one");
+        level->push_back(std::make_unique<Node>());
+        found = level->back().get();
+        found->word = path[d];
+      }
+      node = found;
+      level = &found->children;
+    }
+    if (node->declared)
+      throw SourceError(file_, n, "\"" + joined + "\" already declared on line " + std::to_string(node->line));
+    node->declared = true;
+    node->ends = proto.ends;
+    node->disabled = proto.disabled;
+    node->vars = proto.vars;
+    node->response = proto.response;
+    node->hasResponse = proto.hasResponse;
+    node->newMode = proto.newMode;
+    node->help = help;
+    node->line = n;
+    node->path = joined;
+  }
+
+  // Mode of a first word: the one its lines name; they must agree.
+  std::string ModeOf(const Tree& t, const Node& root) {
+    std::string mode;
+    std::size_t line = 0;
+    std::vector<const Node*> stack{&root};
+    while (!stack.empty()) {
+      const Node* x = stack.back();
+      stack.pop_back();
+      if (!x->newMode.empty()) {
+        if (!mode.empty() && mode != x->newMode)
+          throw SourceError(file_, x->line, "enters " + x->newMode + " but line " + std::to_string(line) + " under the same first word enters " + mode + " (the first word decides the mode)");
+        mode = x->newMode;
+        line = x->line;
+      }
+      for (auto& c : x->children) stack.push_back(c.get());
+    }
+    return mode.empty() ? t.mode : mode;
+  }
+
+  void CheckNode(const Tree& t, const Node& x, std::size_t depth) {
+    bool kids = !x.children.empty();
+    if (!x.ends && !kids) throw SourceError(file_, x.line, "\"...\" but no line continues \"" + x.path + "\"");
+    if (x.disabled && (depth > 0 || kids || !x.vars.empty() || !x.ends))
+      throw SourceError(file_, x.line, "only a one-word command without variables can be disabled");
+    if (x.ends && kids && depth + 1 >= kMaxWords)
+      throw SourceError(file_, x.line, "the tenth word cannot both end and continue a command");
+    if (x.hasResponse) {
+      bool lost = (x.ends && kids) ||                          // completed at its end marker: no response read
+                  (IsPlaceholder(x.word) && !x.vars.empty());  // placeholder with variables: no response read
+      if (lost || !x.ends) throw SourceError(file_, x.line, "this command's response would never be printed");
+    }
+    if (IsPlaceholder(x.word) && depth == 0) throw SourceError(file_, x.line, "a command starts with a keyword");
+    (void)t;
+    for (auto& c : x.children) CheckNode(t, *c, depth + 1);
+  }
+
+  static std::string Var(const std::vector<std::string>& v, std::size_t k) { return k < v.size() ? v[k] : ""; }
+
+  void EmitRoot(const Tree& t, const Node& r) {
+    std::string mode = ModeOf(t, r);
+    bool kids = !r.children.empty();
+    bool ownVars = r.ends && !kids;
+    long long index = ++next_[0];
+    db_.Exec(
+        "INSERT INTO tblsublabcmds (\"index\", ref, commandprompt, command, newprompt, enabled, hasvars, path, "
+        "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        {index, t.kind, t.mode, r.word, mode, r.ends && !r.disabled, ownVars && !r.vars.empty(), r.path,
+         static_cast<long long>(r.line), static_cast<long long>(ownVars ? r.vars.size() : 0),
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 0), Var(ownVars ? r.vars : std::vector<std::string>{}, 1),
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 2), kids, r.hasResponse ? r.response : "nill", r.help,
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 3)});
+    if (r.ends && kids) EmitEnd(1, index, r);
+    for (auto& c : r.children) EmitWord(1, index, *c);
+  }
+
+  void EmitWord(std::size_t table, long long parent, const Node& x) {
+    bool kids = !x.children.empty();
+    bool ownVars = x.ends && !kids;
+    std::vector<std::string> vars = ownVars ? x.vars : std::vector<std::string>{};
+    long long index = ++next_[table];
+    db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
+                 " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
+                 "commanddesc, ref, varname4, path, sourceline) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+             {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1),
+              Var(vars, 2), kids, x.hasResponse ? x.response : "null", x.help, parent, Var(vars, 3), x.path,
+              static_cast<long long>(x.line)});
+    if (x.ends && kids) EmitEnd(table + 1, index, x);
+    for (auto& c : x.children) EmitWord(table + 1, index, *c);
+  }
+
+  // The marker that lets a command end at a word that also has further words.
+  void EmitEnd(std::size_t table, long long parent, const Node& x) {
+    long long index = ++next_[table];
+    const auto& v = x.vars;
+    db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
+                 " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
+                 "commanddesc, ref, varname4, path, sourceline) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+             {index, kEndMarker, !v.empty(), static_cast<long long>(v.size()), Var(v, 0), Var(v, 1), Var(v, 2), false,
+              "null", "", parent, Var(v, 3), x.path, static_cast<long long>(x.line)});
+  }
+
+  common::Db& db_;
+  std::filesystem::path file_;
+  std::map<std::string, std::string> placeholders_;
+  std::vector<std::unique_ptr<Tree>> trees_;
+  std::vector<Tree*> section_;
+  long long next_[kMaxWords] = {};
+};
+
+}  // namespace
+
+void LoadPlaceholders(common::Db& db, const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  if (!common::ReadTextLines(file, lines)) throw SourceError(file, 0, "cannot read");
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = Trim(lines[i]);
+    if (line.empty() || line[0] == '#') continue;
+    auto end = line.find_first_of(" \t");
+    std::string ph = line.substr(0, end);
+    if (ph.size() < 3 || ph.front() != '<' || ph.back() != '>') throw SourceError(file, i + 1, "expected <PLACEHOLDER>");
+    if (!seen.insert(ph).second) throw SourceError(file, i + 1, "listed twice: " + ph);
+    std::string desc = end == std::string::npos ? "" : Trim(line.substr(end));
+    db.Exec("INSERT INTO tblevalsyntax (placeholder, description) VALUES (?, ?)", {ph, desc});
+  }
+}
+
+void LoadCommandTree(common::Db& db, const std::filesystem::path& file) {
+  Compiler c(db, file);
+  c.Parse();
+  c.Check();
+  c.Emit();
+}
+
+}  // namespace dbbuild
