@@ -1,17 +1,41 @@
-// The simulator program.
-#include <iostream>
+// The simulator program: one instance per session bus. A second start hands
+// its creation to the running instance and ends.
+#include <QApplication>
+#include <QDBusConnection>
+#include <QMessageBox>
+#include <cstdio>
 
-#include "common/Db.h"
-#include "shell/DataSource.h"
+#include "shell/ui/clsMain.h"
 
-int main() {
-  shell::frmMain main;
-  try {
-    main.Form_Load();
-  } catch (const common::DbError& e) {
-    std::cerr << "Kestrine cannot start: " << e.what() << "\n";
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("kestrine"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Router Simulator"));
+
+  shell::ui::clsMain start;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (bus.isConnected()) {
+    // The instance found may be on its way out; then this one takes over.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (shell::ui::RegisterClsMain(bus, &start)) break;
+      auto remote = shell::ui::CreateInRunningInstance(bus);
+      if (remote.reached) {
+        if (remote.error.isEmpty()) return 0;
+        std::fprintf(stderr, "kestrine: the running simulator cannot start: %s\n", qPrintable(remote.error));
+        return 1;
+      }
+    }
+  } else {
+    std::fprintf(stderr, "kestrine: no session bus (%s); other programs cannot reach this simulator\n",
+                 qPrintable(bus.lastError().message()));
+  }
+
+  QString error = start.Initialize();
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "kestrine: cannot start: %s\n", qPrintable(error));
+    QMessageBox::critical(nullptr, QStringLiteral("Router Simulator"),
+                          QStringLiteral("The simulator cannot start:\n%1").arg(error));
     return 1;
   }
-  main.Form_Unload();
-  return 0;
+  return app.exec();
 }

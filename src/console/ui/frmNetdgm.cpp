@@ -1,0 +1,100 @@
+#include "console/ui/frmNetdgm.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "shell/NetDiagram.h"
+#include "shell/ui/Windows.h"
+
+namespace console::ui {
+
+using shell::ui::Twips;
+
+namespace {
+
+template <class W>
+W* Place(W* w, int left, int top, int width, int height) {
+  w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+  return w;
+}
+
+QFont Arial(double points) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(points);
+  return f;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+frmNetdgm::frmNetdgm(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s) {
+  setWindowTitle(QStringLiteral("Form1"));
+  shell::ui::MakeFixedWindow(this, Twips(11910), Twips(7695));
+  setFont(Arial(9.75));
+
+  Picture1 = shell::ui::LogoPicture(this);
+  Picture1->move(0, 0);
+  Label5 = Place(new QLabel(QStringLiteral("Network Description:"), this), 3840, 0, 2055, 255);
+  Label5->setFont(Arial(11.25));
+  txtNetDesc = Place(new QPlainTextEdit(this), 5880, 0, 4100, 1215);
+  txtNetDesc->setReadOnly(true);
+  txtNetDesc->setPlainText(Q(s_.NetDescription).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  auto* line = Place(new QFrame(this), 0, 1200, 11880, 15);
+  line->setFrameShape(QFrame::HLine);
+
+  Image1 = Place(new QLabel(this), 120, 1320, 8775, 6255);
+  Image1->setAlignment(Qt::AlignCenter);
+  QPixmap picture(Q(s_.NetDiagramPicture));
+  if (picture.isNull()) {
+    Image1->setWordWrap(true);
+    Image1->setText(QStringLiteral("The network diagram %1 cannot be shown.").arg(Q(s_.NetDiagramPicture)));
+  } else {
+    Image1->setPixmap(picture.size().boundedTo(Image1->size()) == picture.size()
+                          ? picture
+                          : picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+
+  Label1 = Place(new QLabel(QStringLiteral("Select Device to Configure:"), this), 9120, 1440, 2775, 255);
+  Label1->setFont(Arial(8.25));
+  // Only the host names of the network in force can be chosen.
+  cboDevices = Place(new QComboBox(this), 9120, 1800, 2000, 360);
+  cboDevices->setPlaceholderText(QStringLiteral("Device list"));
+  for (auto& host : shell::frmNetdgm::HostNames(s_)) cboDevices->addItem(Q(host));
+  cmdSelNExit = Place(new QPushButton(QStringLiteral("Select && Exit"), this), 10080, 2280, 1718, 450);
+  cmdSelNExit->setToolTip(QStringLiteral("Select the Device And Exit Network Diagram."));
+  Label2 = Place(new QLabel(QStringLiteral("Device Configuration Details"), this), 8880, 2880, 2775, 255);
+  Label2->setFont(Arial(8.25));
+  List1 = Place(new QListWidget(this), 8880, 3240, 3015, 2700);
+  cmdClose = Place(new QPushButton(QStringLiteral("Close"), this), 10080, 6240, 1718, 450);
+  cmdClose->setToolTip(QStringLiteral("Exit Network Diagram."));
+
+  if (cboDevices->count() > 0) cboDevices->setCurrentIndex(0);
+  ShowDetails(false);
+
+  connect(cboDevices, &QComboBox::activated, this, &frmNetdgm::cboDevices_Click);
+  connect(cmdSelNExit, &QPushButton::clicked, this, &frmNetdgm::cmdSelNExit_Click);
+  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmNetdgm::ShowDetails(bool naAsUnassigned) {
+  List1->clear();
+  std::string host = cboDevices->currentText().toStdString();
+  if (cboDevices->currentIndex() < 0) return;
+  for (auto& line : shell::frmNetdgm::DetailLines(s_, host, naAsUnassigned)) List1->addItem(Q(line));
+}
+
+void frmNetdgm::cboDevices_Click() { ShowDetails(true); }
+
+void frmNetdgm::cmdSelNExit_Click() {
+  if (cboDevices->currentIndex() >= 0 && shell::frmNetdgm::SelectDevice(s_, cboDevices->currentText().toStdString()))
+    emit DeviceSelected();
+  close();
+}
+
+}  // namespace console::ui

@@ -1,0 +1,46 @@
+// The network diagram window: the network's picture and description, one
+// device's addresses at a time, and the move of the console to a device.
+#pragma once
+
+#include <QWidget>
+
+#include "shell/Session.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace console::ui {
+
+class frmNetdgm : public QWidget {
+  Q_OBJECT
+ public:
+  // Filled from the network in force: its first device is shown.
+  explicit frmNetdgm(shell::Session& s, QWidget* parent = nullptr);
+
+  QLabel* Picture1;
+  QLabel* Label5;
+  QPlainTextEdit* txtNetDesc;
+  QLabel* Image1;
+  QLabel* Label1;
+  QComboBox* cboDevices;
+  QPushButton* cmdSelNExit;
+  QLabel* Label2;
+  QListWidget* List1;
+  QPushButton* cmdClose;
+
+ signals:
+  // The console's device changed; the console writes the new prompt.
+  void DeviceSelected();
+
+ private:
+  void cboDevices_Click();
+  void cmdSelNExit_Click();
+  void ShowDetails(bool naAsUnassigned);
+
+  shell::Session& s_;
+};
+
+}  // namespace console::ui

@@ -1,0 +1,31 @@
+#include "console/ui/frmSupportedcommands.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "shell/ShippedPages.h"
+#include "shell/ui/Windows.h"
+
+namespace console::ui {
+
+frmSupportedcommands::frmSupportedcommands(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Supported Commands"));
+  shell::ui::MakeFixedWindow(this, 640, 560);
+  WebBrowser1 = shell::ui::PageBrowser(shell::SupportedCommandsPage(), this);
+  Picture1 = shell::ui::LogoPicture(this);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Picture1);
+  layout->addWidget(WebBrowser1, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(cmdClose);
+  layout->addLayout(bottom);
+}
+
+}  // namespace console::ui

@@ -1,0 +1,22 @@
+// The page of the commands the simulator supports, opened from the console.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+namespace console::ui {
+
+class frmSupportedcommands : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmSupportedcommands(QWidget* parent = nullptr);
+
+  QLabel* Picture1;
+  QTextBrowser* WebBrowser1;
+  QPushButton* cmdClose;
+};
+
+}  // namespace console::ui

@@ -1,0 +1,79 @@
+#include "shell/ui/clsMain.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "shell/LicenceAgreement.h"
+#include "shell/ui/frmLicenceAgreement.h"
+#include "shell/ui/frmMain.h"
+
+namespace shell::ui {
+
+clsMain::clsMain(QObject* parent) : QObject(parent) {}
+
+clsMain::~clsMain() {
+  delete agreement_.data();
+  delete main_.data();
+}
+
+QString clsMain::Initialize() {
+  if (AgreementAccepted()) return ShowMainWindow(true);
+  if (!agreement_) {
+    agreement_ = new frmLicenceAgreement;
+    connect(agreement_, &frmLicenceAgreement::Accepted, this, [this] {
+      QString error = ShowMainWindow(false);
+      if (!error.isEmpty())
+        QMessageBox::critical(nullptr, QStringLiteral("Router Simulator"),
+                              QStringLiteral("The simulator cannot start:\n%1").arg(error));
+    });
+  }
+  agreement_->show();
+  agreement_->raise();
+  agreement_->activateWindow();
+  return {};
+}
+
+QString clsMain::ShowMainWindow(bool topLeft) {
+  if (!main_) {
+    try {
+      main_ = new frmMain;
+    } catch (const std::exception& e) {
+      return QString::fromStdString(e.what());
+    }
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  if (topLeft) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    main_->move(screen ? screen->availableGeometry().topLeft() : QPoint(0, 0));
+  }
+  main_->show();
+  main_->raise();
+  main_->activateWindow();
+  return {};
+}
+
+void clsMain::Create() {
+  QString error = Initialize();
+  if (!error.isEmpty() && calledFromDBus()) sendErrorReply(QDBusError::Failed, error);
+}
+
+bool RegisterClsMain(QDBusConnection bus, clsMain* start) {
+  if (!bus.registerObject(kClsMainPath, start, QDBusConnection::ExportScriptableSlots)) return false;
+  if (bus.registerService(kClsMainService)) return true;
+  bus.unregisterObject(kClsMainPath);
+  return false;
+}
+
+RemoteCreation CreateInRunningInstance(QDBusConnection bus) {
+  QDBusMessage call = QDBusMessage::createMethodCall(kClsMainService, kClsMainPath, kClsMainInterface,
+                                                     QStringLiteral("Create"));
+  QDBusMessage reply = bus.call(call);
+  if (reply.type() == QDBusMessage::ReplyMessage) return {true, {}};
+  if (reply.errorName() == QDBusError::errorString(QDBusError::Failed)) return {true, reply.errorMessage()};
+  return {false, reply.errorMessage()};
+}
+
+}  // namespace shell::ui

@@ -1,0 +1,72 @@
+#include "shell/ui/frmMain.h"
+
+#include <QMenuBar>
+
+#ifdef KESTRINE_CONSOLE_WINDOW
+#include "console/ui/frmRoutSim.h"
+#endif
+#include "shell/ui/Windows.h"
+#include "shell/ui/frmHelp.h"
+
+namespace shell::ui {
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+  core_.Form_Load();
+  ui_.SetParent(this);
+  session().ui = &ui_;
+  setWindowTitle(QStringLiteral("Router SImulator"));
+  MakeFixedWindow(this, 640, 420);
+
+  mnuRsim = menuBar()->addMenu(QStringLiteral("&Simulator"));
+  mnuRoutSim = mnuRsim->addAction(QStringLiteral("&Router Simulator"), this, &frmMain::mnuRoutSim_Click);
+  mnuSwitSim = mnuRsim->addAction(QStringLiteral("&Switch Simulator"), this, &frmMain::mnuSwitSim_Click);
+  mnuTamsel = mnuRsim->addAction(QStringLiteral("&Network Simulator"), this, &frmMain::mnuTamsel_Click);
+  // The lab browser, the administrator's windows and the designer come
+  // with the lab and designer work; until then their entries stay disabled.
+  mnuExLabs = mnuRsim->addAction(QStringLiteral("&Example Labs"));
+  mnuExLabs->setEnabled(false);
+  mnuRsim->addSeparator();
+  mnuexit = mnuRsim->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+
+  mnunwdes = menuBar()->addMenu(QStringLiteral("&Network Designer"));
+  mnuload = mnunwdes->addAction(QStringLiteral("Open Network Designer"));
+  mnuload->setEnabled(false);
+  mnunwdes->menuAction()->setVisible(false);
+
+  mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnucont = mnuhelp->addAction(QStringLiteral("&Contents"), this, &frmMain::ShowHelp);
+  mnudisc = mnuhelp->addAction(QStringLiteral("&Disclaimer"), this, &frmMain::ShowHelp);
+  mnuadmin = mnuhelp->addAction(QStringLiteral("&Administrator"));
+  mnuadmin->setEnabled(false);
+  mnuabout = mnuhelp->addAction(QStringLiteral("&About"), this, &frmMain::ShowHelp);
+}
+
+frmMain::~frmMain() {
+  // A window opened from here works on this window's connection: it goes first.
+  delete opened_.data();
+  core_.Form_Unload();
+}
+
+void frmMain::mnuRoutSim_Click() {
+  session().RouterOnlyMode = true;
+  OpenConsole();
+}
+
+void frmMain::mnuSwitSim_Click() {
+  session().SwitchOnlyMode = true;
+  OpenConsole();
+}
+
+void frmMain::mnuTamsel_Click() { OpenConsole(); }
+
+void frmMain::OpenConsole() {
+#ifdef KESTRINE_CONSOLE_WINDOW
+  auto* console = new console::ui::frmRoutSim(session());
+  opened_ = console;
+  OpenFrom(this, console);
+#endif
+}
+
+void frmMain::ShowHelp() { frmHelp::ShowContents(); }
+
+}  // namespace shell::ui

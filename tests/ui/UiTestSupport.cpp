@@ -1,0 +1,44 @@
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "common/Paths.h"
+#include "support/TestDb.h"
+
+namespace uitest {
+
+Folders::Folders() {
+  common::SetDataDir(testsupport::DataDir());
+  common::SetUserDir(user_.path().toStdString());
+}
+
+namespace {
+// Looks for the box for about five seconds, then gives up.
+void AnswerWhenShown(QMessageBox::StandardButton button, std::shared_ptr<QString> text, std::shared_ptr<bool> done,
+                     int triesLeft = 500) {
+  QTimer::singleShot(10, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (triesLeft > 0) AnswerWhenShown(button, text, done, triesLeft - 1);
+      return;
+    }
+    *text = box->text();
+    *done = true;
+    box->button(button)->click();
+  });
+}
+}  // namespace
+
+MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
+    : text_(std::make_shared<QString>()), done_(std::make_shared<bool>(false)) {
+  AnswerWhenShown(button, text_, done_);
+}
+
+bool MessageBoxAnswer::Answered(int timeoutMs) const {
+  return QTest::qWaitFor([this] { return *done_; }, timeoutMs);
+}
+
+}  // namespace uitest
