@@ -4,14 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "commands/InterfaceAddresses.h"
+#include "commands/LineStatus.h"
 #include "shell/Session.h"
 
 namespace commands::ModRoutSim {
+
+// What the console prints when an address is refused because it is taken.
+inline constexpr const char* kAddressTaken = "This address is already assigned.Please choose another Address";
+inline constexpr const char* kHostNameTaken = "this host name is already assigned";
 
 // Stores the values of a command's configuration variables for the current
 // device. `names` are the variable names of the command's tree row,
 // `keywords` the command's keywords joined by single blanks.
 void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names, const std::string& keywords);
+
+// Resets the port-security variables among `keys` (already prefixed with the
+// port) for the device column `column`, and forgets the port's sticky MAC
+// addresses.
+void DisablePortSecurity(shell::Session& s, const std::vector<std::string>& keys, const std::string& column);
 
 // Writes a router interface (or sub-interface) command into int_det (or the
 // frame-relay map table); `names` are its column names.

@@ -1,0 +1,199 @@
+// Commands whose only executor is the store of configuration variables:
+// passwords, host name, banners, lines, switch ports, a switch's or PC's
+// address and the loopback interface.
+#include <iterator>
+
+#include "commands/ConfigExecutors.h"
+#include "commands/DeviceRows.h"
+#include "commands/ValueSlots.h"
+#include "common/Db.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "shell/RouterVariables.h"
+#include "shell/SegmentLists.h"
+
+namespace commands::ModRoutSim {
+
+using shell::Tbl;
+
+namespace {
+
+bool StartsWithWords(const std::string& text, const std::string& words) {
+  return text.rfind(words, 0) == 0 && (text.size() == words.size() || text[words.size()] == ' ');
+}
+
+// Per-interface and per-line variables carry the context as a prefix. A
+// switch keeps its management address and its description bare, and its
+// VLAN 1 interface shares the management interface's keys.
+std::vector<std::string> Keys(const shell::Session& s, const std::vector<std::string>& names, const std::string& kw) {
+  bool bare = s.CurDevKind == "2" && (kw == "ip address" || StartsWithWords(kw, "no ip address") || kw == "description");
+  bool inContext = !s.CurIntContext.empty() && s.CurIntContext != "nill" && !bare;
+  std::vector<std::string> keys;
+  for (const auto& name : names) {
+    std::string key = inContext ? s.CurIntContext + "_" + name : name;
+    for (const char* part : {"line", "prot", "shutdown"})
+      if (key == std::string("vlan1_") + part) key = std::string("FastEthernet1_") + part;
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+bool IsOneOf(const std::string& kw, std::initializer_list<const char*> texts) {
+  for (const char* t : texts)
+    if (common::IEquals(kw, t)) return true;
+  return false;
+}
+
+// Every cell of the hostname row counts, the variable's own name and the
+// shipped names of the default network included, so a device's shipped name
+// stays reserved after a rename. Case matters: R1 and r1 are two names.
+bool HostNameTaken(shell::RouterVariables& vars, const std::string& name) {
+  auto row = vars.Row("hostname");
+  if (row.empty()) return false;
+  if (name == "hostname") return true;
+  for (const auto& cell : row)
+    if (cell.value == name) return true;
+  return false;
+}
+
+// The switch or PC address command. False when the command ends here.
+bool AssignDeviceAddress(shell::Session& s, shell::RouterVariables& vars, const std::string& address,
+                         const std::string& mask) {
+  if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
+    s.cmd.CmdFound = false;
+    return false;
+  }
+  if (IsAddressAssigned(s, address)) {
+    s.CmdResponse = kAddressTaken;
+    return false;
+  }
+  std::string old;
+  if (s.CurDevKind == "3") {
+    long long no = RoutingDeviceNumber(s);
+    if (no == 0) {
+      RefuseUnknownDevice(s);
+      return false;
+    }
+    old = InterfaceAddress(s, no);
+    if (!SetInterfaceAddress(s, address, mask)) {
+      RefuseUnknownInterface(s, s.CurIntName);
+      return false;
+    }
+  } else if (s.CurDevKind == "2") {
+    old = vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
+  }
+  // The pairs of the replaced address go, or a ping to it would still succeed.
+  if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE sub_ip = ?", {old});
+  shell::ModRoutSim::AddEthIpListEntries(s, address, mask);
+  return true;
+}
+
+// "disconnect N": the session number N is forgotten wherever a device holds
+// it. The shipped values of the default network are never rewritten.
+void Disconnect(shell::RouterVariables& vars, const std::vector<std::string>& keys, const std::string& number) {
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    for (const auto& cell : vars.Row(*key)) {
+      if (!cell.pristine && cell.value == number) {
+        vars.Set(*key, cell.device, "nill");
+        break;
+      }
+    }
+  }
+}
+
+// A device has at most one loopback interface; a second "interface
+// loopback" adds nothing.
+void CreateLoopback(shell::Session& s, long long index) {
+  if (s.db->Scalar("SELECT 1 FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+                   "WHERE d.dev_name = ? AND i.int_name LIKE 'loopback%'",
+                   {s.CurDeviceColumn}))
+    return;
+  std::string name = "loopback" + std::to_string(s.LoopbackNum);
+  s.db->Exec("INSERT INTO int_det (int_name, shutdown, line, prot, ref) VALUES (?, 'up', 'up', 'up', ?)",
+             {name, index});
+  for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+    s.db->Exec("INSERT INTO " + s.T(t) + " (int_name, int_status, ref) VALUES (?, 1, ?)", {name, index});
+}
+
+void Apply(shell::Session& s, const std::vector<std::string>& names, const std::string& kw) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  const std::string& dev = s.CurDeviceColumn;
+  if (!vars.HasDevice(dev)) return RefuseUnknownDevice(s);
+
+  auto words = common::SplitWords(s.CmdLine);
+  auto word = [&](std::size_t n) { return n >= 1 && n <= words.size() ? words[n - 1] : std::string(); };
+  const auto& k = s.cmd.CmdKeywords;
+  auto is = [&](const char* text) { return common::IEquals(kw, text); };
+
+  if (k[0] == "ip" && k[1] == "address" && s.CurDevKind == "3") s.CurIntContext = s.CurIntName = "ethernet0";
+  auto keys = Keys(s, names, kw);
+  auto setAll = [&](const std::string& value) {
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) vars.Set(*key, dev, value);
+  };
+
+  if (is("ip address") && !AssignDeviceAddress(s, vars, word(3), word(4))) return;
+  if (is("disconnect")) {
+    // Only forgotten: the number must not pass on to the console's device,
+    // or a later "resume" of it would come back to this device.
+    Disconnect(vars, keys, word(2));
+    return;
+  }
+  if (is("no ip address") && s.CurIntContext == "loopback") vars.Set("loopback_int", dev, "disable");
+
+  if (is("shutdown")) {
+    setAll("down");
+  } else if (is("no shutdown")) {
+    setAll("up");
+  } else if (IsOneOf(kw, {"ip routing", "login", "ipx routing", "cdp run", "cdp advertise-v2", "vtp pruning",
+                          "snmp-server enable traps vtp", "switchport port-security", "interface loopback"})) {
+    long long index = 0;
+    if (is("interface loopback") && (index = InterfaceDeviceIndex(s)) == 0) return RefuseUnknownDevice(s);
+    setAll("enable");
+    if (index != 0) CreateLoopback(s, index);
+  } else if (is("no switchport port-security")) {
+    DisablePortSecurity(s, keys, dev);
+  } else if (IsOneOf(kw, {"no ip domain-lookup", "no ip routing", "no ipx routing", "no cdp run"})) {
+    setAll("disable");
+  } else if (IsOneOf(kw, {"no banner motd", "no ip route", "no ip address"})) {
+    if (is("no ip address") && s.CurDevKind != "1") {
+      std::string old = vars.Get("FastEthernet1_ip_address", dev).value_or("");
+      if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE sub_ip = ?", {old});
+    }
+    setAll("unassigned");
+  } else if (is("switchport mode trunk")) {
+    setAll("trunk");
+  } else {
+    if (is("hostname") && HostNameTaken(vars, word(2))) {
+      s.CmdResponse = kHostNameTaken;
+      return;
+    }
+    WriteFromSlots(s.cmd, keys, 0, [&](const std::string& key, const std::string& value) { vars.Set(key, dev, value); });
+    if (is("hostname"))
+      if (auto name = vars.Get("hostname", dev)) s.CurHostName = *name;
+  }
+}
+
+}  // namespace
+
+void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names, const std::string& keywords) {
+  common::Transaction unit(*s.db);
+  Apply(s, names, common::Trim(keywords));
+  unit.Commit();
+}
+
+void DisablePortSecurity(shell::Session& s, const std::vector<std::string>& keys, const std::string& column) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  for (const auto& key : keys) {
+    auto pos = key.find('_');
+    if (pos == std::string::npos) continue;
+    std::string rest;
+    for (char c : key.substr(pos + 1))
+      if (c != '_') rest += c;
+    if (rest == "security") vars.Set(key, column, "disable");
+    else if (rest == "secmax") vars.Set(key, column, "1");
+    else if (rest == "secviolatmode") vars.Set(key, column, "shutdown");
+  }
+  s.db->Exec("DELETE FROM port_security WHERE port = ?", {s.CurSwitchPort});
+}
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,36 @@
+// An interface address lives in the interface's rows of the three routing
+// tables, in the link peer's next-hop columns, in the device's OSPF router id
+// and in eth_iplist. These operations keep those places in step for the
+// console's device (CurDeviceColumn) and interface (CurIntName).
+#pragma once
+
+#include <string>
+
+#include "shell/Session.h"
+
+namespace commands::ModRoutSim {
+
+// True when another interface, another switch's management address (the
+// shipped values of the default network included) or a frame-relay
+// sub-interface already holds `address`. Text that is no address is never
+// "held": the callers check addresses before they ask.
+bool IsAddressAssigned(shell::Session& s, const std::string& address);
+
+// Writes the address and mask into the interface's rows, raises the OSPF
+// router id when the address outranks it and gives the link peer its new
+// next hop. False, with nothing written, when the address or mask is not
+// four numbers 0 to 255, or the tables know neither the device nor the
+// interface.
+bool SetInterfaceAddress(shell::Session& s, const std::string& address, const std::string& mask);
+
+// Marks the interface unaddressed (routing tables and int_det), clears the
+// peer's next hop and drops the pairs of the old address from eth_iplist.
+// False, with nothing written, when the tables do not know the device.
+bool RemoveIpAddress(shell::Session& s);
+
+// The router-id order: both ids' four parts joined without points and
+// compared as text, so 9.1.1.1 outranks 10.0.0.1. Anything that is not four
+// parts never outranks.
+bool RouterIdOutranks(const std::string& stored, const std::string& address);
+
+}  // namespace commands::ModRoutSim

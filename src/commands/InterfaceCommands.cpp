@@ -1,0 +1,158 @@
+// Commands typed in a router's interface and sub-interface modes: their
+// variables are columns of int_det (interface) or frame_map (sub-interface).
+#include "commands/ConfigExecutors.h"
+#include "commands/DeviceRows.h"
+#include "commands/SettingColumns.h"
+#include "commands/ValueSlots.h"
+#include "common/Db.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "shell/SegmentLists.h"
+
+namespace commands::ModRoutSim {
+
+using shell::Tbl;
+
+namespace {
+
+// Interface kinds by name. Letter case is ignored: "FastEthernet0/0" is an
+// Ethernet interface just as "ethernet0" is, whichever way the command tree
+// spells its interface keywords.
+bool NameHas(const std::string& intName, const char* part) { return common::IContains(intName, part); }
+
+void InterfacePath(shell::Session& s, const std::vector<std::string>& names, long long index) {
+  if (!HasInterfaceSettings(s, index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
+
+  auto& cmd = s.cmd;
+  const auto& k = cmd.CmdKeywords;
+  auto words = common::SplitWords(s.CmdLine);
+  auto word = [&](std::size_t n) { return n >= 1 && n <= words.size() ? words[n - 1] : std::string(); };
+  bool serial = NameHas(s.CurIntName, "serial");
+
+  auto set = [&](const std::string& name, const std::string& value) {
+    s.db->Exec("UPDATE int_det SET " + SettingColumn(*s.db, "int_det", name) + " = ? WHERE int_name = ? AND ref = ?",
+               {value, s.CurIntName, index});
+  };
+  auto setAll = [&](const std::string& value) {
+    for (const auto& name : names) set(name, value);
+  };
+  auto setStatus = [&](int up) { UpdateInterfaceRows(s, "int_status = ?", {up}, s.CurIntName, index); };
+  int slot = 0;
+
+  if (k[0] == "frame-relay" && k[1] == "lmi-type" && !serial) {
+    cmd.CmdFound = false;
+    return;
+  }
+
+  if (k[0] == "ip" && k[1] == "address") {
+    std::string address = word(3), mask = word(4);
+    if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
+      cmd.CmdFound = false;
+      return;
+    }
+    if (IsAddressAssigned(s, address)) {
+      s.CmdResponse = kAddressTaken;
+      return;
+    }
+    std::string old = InterfaceAddress(s, index);
+    if (!SetInterfaceAddress(s, address, mask)) return RefuseUnknownInterface(s, s.CurIntName);
+    if (s.CurDevKind == "1" && NameHas(s.CurIntName, "ethernet")) {
+      // The pairs of the replaced address go before the rebuild adds the
+      // new ones, or a ping to the old address would still succeed.
+      if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE master_ip = ?", {old});
+      shell::ModRoutSim::BuildEthIpList(s);
+      s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
+                 {address, s.CurDeviceColumn, s.CurIntName});
+    }
+    slot = WriteFromSlots(cmd, names, slot, set);
+  }
+
+  if (k[0] == "encapsulation" && k[1] == "frame-relay") {
+    if (serial) {
+      if (names.size() > 0) set(names[0], "framerelay");
+      if (names.size() > 1) set(names[1], k[2].empty() ? std::string("cisco") : k[2]);
+      return;
+    }
+    cmd.CmdFound = false;
+  }
+
+  if (k[0] == "no" && k[1] == "ip" && k[2] == "address") {
+    if (!RemoveIpAddress(s)) return RefuseUnknownDevice(s);
+    s.db->Exec("UPDATE sw_riplist SET mast_ip = 'UA' WHERE mast_dev = ? AND mast_int = ?",
+               {s.CurDeviceColumn, s.CurIntName});
+  }
+
+  // loopback0 cannot be shut down; it can always be brought up.
+  if (k[0] == "shutdown" && s.CurIntName != "loopback0") {
+    setAll("down");
+    setStatus(0);
+  }
+  if (k[0] == "no" && k[1] == "shutdown") {
+    setAll("up");
+    setStatus(1);
+  }
+  if (k[0] == "cdp" && k[1] == "enable") setAll("enabled");
+  if (k[0] == "no" && k[1] == "cdp" && k[2] == "enable") setAll("disabled");
+  if (k[0] == "no" && ((k[1] == "clock" && k[2] == "rate") || k[1] == "bandwidth")) setAll("Not Set");
+
+  // ISDN settings belong to BRI interfaces only, and a dialer interface
+  // takes no settings here.
+  bool accepted = NameHas(s.CurIntName, "IsdnBri") || (k[0] != "isdn" && !NameHas(s.CurIntName, "dail"));
+  if (accepted) WriteFromSlots(cmd, names, slot, set);
+  else cmd.CmdFound = false;
+  for (auto& p : cmd.CmdParams) p.clear();
+}
+
+void SubInterfacePath(shell::Session& s, const std::vector<std::string>& names, long long index) {
+  auto& cmd = s.cmd;
+  const auto& k = cmd.CmdKeywords;
+  std::string subName = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
+
+  auto frameIndex = s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " +
+                                     s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
+                                     "i.int_name = ? ORDER BY i.rowid",
+                                 {s.CurDeviceColumn, s.CurIntName});
+  // Without its own row (never created, or removed by "no ip address") a
+  // sub-interface takes nothing: the writes would land on the main
+  // interface's maps.
+  if (!frameIndex || s.CurSubIntNum < 0 ||
+      !s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = ?",
+                    {frameIndex->Int(), s.CurSubIntNum}))
+    return RefuseUnknownInterface(s, subName);
+
+  const std::string& map = s.T(Tbl::FrameMap);
+  auto set = [&](const std::string& name, const std::string& value) {
+    s.db->Exec("UPDATE " + map + " SET " + SettingColumn(*s.db, map, name) + " = ? WHERE ref = ? AND subint_num = ?",
+               {value, frameIndex->Int(), s.CurSubIntNum});
+  };
+  auto setState = [&](int up) {
+    s.db->Exec("UPDATE " + map + " SET shutdown = ? WHERE ref = ? AND subint_num = ?",
+               {up, frameIndex->Int(), s.CurSubIntNum});
+    UpdateInterfaceRows(s, "int_status = ?", {up}, subName, index);
+  };
+
+  if (k[0] == "shutdown") {
+    setState(0);
+  } else if (k[0] == "no" && k[1] == "shutdown") {
+    setState(1);
+  } else if (k[0] == "encapsulation" && k[1] == "frame-relay") {
+    if (names.size() > 0) set(names[0], "framerelay");
+    if (names.size() > 1) set(names[1], k[2].empty() ? std::string("cisco") : k[2]);
+  } else {
+    WriteFromSlots(cmd, names, 0, set);
+  }
+}
+
+}  // namespace
+
+void ExecInterfaceCmd(shell::Session& s, const std::vector<std::string>& names) {
+  common::Transaction unit(*s.db);
+  if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
+  long long index = InterfaceDeviceIndex(s);
+  if (index == 0) RefuseUnknownDevice(s);
+  else if (s.ModePrompt == "(config-subif)#") SubInterfacePath(s, names, index);
+  else InterfacePath(s, names, index);
+  unit.Commit();
+}
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,21 @@
+// The layer-2 line state of the interface the console has just configured,
+// recomputed when the console leaves interface or sub-interface mode. The
+// path search reads it: a BRI interface needs l2_isdn, a frame-relay serial
+// interface l2_frame.
+#pragma once
+
+#include "shell/Session.h"
+
+namespace commands::ModRoutSim {
+
+// l2_isdn of CurIntName: up when the device has an ISDN switch type and a
+// dialer list that permits, and the interface has PPP encapsulation, a
+// dialer destination, a dialer group and a dialer string.
+void UpdateIsdnLineStatus(shell::Session& s);
+
+// l2_frame of CurIntName ("(config-if)#") or of the sub-interface
+// CurIntName.CurSubIntNum ("(config-subif)#"): up when it is encapsulated
+// for frame relay and, on a main interface, has a frame-relay type or a map.
+void UpdateFrameLineStatus(shell::Session& s);
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,104 @@
+// A console on the default network, and lines handed to the executors as the
+// interpreter hands them over.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/ConfigExecutors.h"
+#include "common/Text.h"
+#include "shell/DeviceStore.h"
+#include "shell/RouterVariables.h"
+#include "support/TestDb.h"
+
+namespace commandtest {
+
+using Rows = std::vector<std::string>;
+
+class ExecutorTest : public ::testing::Test {
+ protected:
+  common::Db db = testsupport::ShippedDb();
+  shell::Session s{db};
+
+  void SetUp() override { shell::frmRoutSim::SetTblesWithDefVal(s); }
+
+  // The console's device and mode.
+  void At(const std::string& device, const std::string& kind, const std::string& mode = "(config)#",
+          const std::string& context = "nill", const std::string& intName = "") {
+    s.CurDeviceColumn = s.CurHostName = device;
+    s.CurDevKind = kind;
+    s.ModePrompt = mode;
+    s.CurIntContext = context;
+    s.CurIntName = intName;
+  }
+  void AtInterface(const std::string& device, const std::string& intName) {
+    At(device, "1", "(config-if)#", intName, intName);
+  }
+
+  // A typed line; in `pattern` each "_" is a placeholder word, any other
+  // word the keyword the typed word matched.
+  void Type(const std::string& line, const std::string& pattern) {
+    s.CmdLine = line;
+    s.cmd = shell::CommandResult{};
+    s.cmd.CmdFound = s.cmd.CmdEnabled = true;
+    s.CmdResponse = "nill";
+    auto words = common::SplitWords(line);
+    auto kinds = common::SplitWords(pattern);
+    int slot = 0;
+    for (std::size_t i = 0; i < kinds.size() && i < words.size(); ++i) {
+      if (kinds[i] == "_") s.cmd.CmdParams[slot++] = words[i];
+      else s.cmd.CmdKeywords[i] = kinds[i];
+    }
+    s.cmd.CmdParamCount = slot;
+  }
+  static std::string Keywords(const std::string& pattern) {
+    std::vector<std::string> kw;
+    for (auto& w : common::SplitWords(pattern))
+      if (w != "_") kw.push_back(w);
+    return common::Join(kw, " ");
+  }
+  void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
+    Type(line, pattern);
+    commands::ModRoutSim::SetConfigVariables(s, names, Keywords(pattern));
+  }
+  void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
+    Type(line, pattern);
+    commands::ModRoutSim::ExecInterfaceCmd(s, names);
+  }
+
+  std::string Var(const std::string& name, const std::string& device) {
+    return shell::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
+  }
+  Rows Read(const std::string& sql, const common::Params& params = {}) {
+    Rows out;
+    for (auto& r : db.Query(sql, params).rows) {
+      std::string line;
+      for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
+      out.push_back(line);
+    }
+    return out;
+  }
+  // `columns` of an interface in route_ip, ospf_ip and eigrp_ip of the set in force.
+  Rows Routing(const std::string& columns, const std::string& device, const std::string& intName) {
+    Rows out;
+    for (auto t : {shell::Tbl::RouteIp, shell::Tbl::OspfIp, shell::Tbl::EigrpIp})
+      for (auto& r : Read("SELECT " + columns + " FROM " + s.T(t) + " i JOIN " + s.T(shell::Tbl::RoutDev) +
+                              " d ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ?",
+                          {device, intName}))
+        out.push_back(r);
+    return out;
+  }
+  std::string IntDet(const std::string& column, const std::string& device, const std::string& intName) {
+    auto r = Read("SELECT i." + column + " FROM int_det i JOIN int_device d ON d.\"index\" = i.ref "
+                  "WHERE d.dev_name = ? AND i.int_name = ?",
+                  {device, intName});
+    return r.empty() ? "<none>" : r[0];
+  }
+  Rows EthIpList() { return Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist ORDER BY 1"); }
+};
+
+inline Rows Three(const std::string& row) { return {row, row, row}; }
+
+}  // namespace commandtest
