@@ -110,6 +110,9 @@ struct Session {
   interpreter::Executors* executors = nullptr;
 
   // --- console state ---
+  // The configuration file that a reload answered No reads again while the
+  // live tables are in force; a loader records here the file it loaded.
+  std::string LastConfigFile;
 
   // --- command executors' state ---
 };

@@ -1,0 +1,26 @@
+// The command interpreter as the console reaches it. The program uses the
+// interpreter itself; tests put a scripted one in its place to drive the
+// console through results (long output, every error flag) on demand.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "interpreter/Interpreter.h"
+#include "shell/Session.h"
+
+namespace console {
+
+class CommandPort {
+ public:
+  virtual ~CommandPort() = default;
+  virtual void ExecuteCommand(shell::Session& s);
+  virtual std::string TrimExtraSpaces(std::string_view text);
+  virtual interpreter::ConsoleRewrite ShowContextHelp(shell::Session& s, const std::string& consoleText);
+  virtual interpreter::ConsoleRewrite ShowSupportedCommands(shell::Session& s, const std::string& consoleText);
+};
+
+// The interpreter itself.
+CommandPort& Interpreter();
+
+}  // namespace console

@@ -1,0 +1,162 @@
+// The key-down handler: arrows, history, Delete, and the program's own Up
+// keys that finish a rewrite of the console.
+#include "console/frmRoutSim.h"
+
+namespace console {
+
+namespace {
+
+// The text without the prompt line and the empty line an Enter left after it.
+std::string WithoutPromptLine(std::string text) {
+  if (text.ends_with(CRLF)) text.resize(text.size() - 2);
+  return WithoutLastLine(text);
+}
+
+}  // namespace
+
+void frmRoutSim::tctConsole_KeyDown(int keyCode) {
+  box_.Locked = false;
+  // Over the start text the arrows only move the caret.
+  if (s_.AwaitingReturn) {
+    if (keyCode == 46) box_.Locked = true;
+    return;
+  }
+  switch (keyCode) {
+    case 37:  // Left
+      if (s_.MorePaging) EndPagingByArrow();
+      box_.Queue(KeyCode::End);
+      return;
+    case 39:  // Right
+      if (s_.MorePaging) {
+        EndPagingByArrow();
+        box_.Queue(KeyCode::Backspace);
+      } else if (box_.CaretLine() + 1 < SplitLines(box_.Text()).size()) {
+        // Right steps onto the line below; Up and End bring the caret back.
+        w.SkipUpAfterRight = true;
+        box_.Queue(KeyCode::Up);
+        box_.Queue(KeyCode::End);
+      } else {
+        box_.Queue(KeyCode::End);
+      }
+      return;
+    case 40:  // Down
+      if (w.SkipDownAfterUp) {
+        w.SkipDownAfterUp = false;
+        return;
+      }
+      if (s_.MorePaging) {
+        EndPagingByArrow();
+        box_.Queue(KeyCode::Backspace);
+      } else if (InPasswordEntry()) {
+        w.SkipUpAfterDown = true;
+        box_.Queue(KeyCode::Up);
+        box_.Queue(KeyCode::End);
+      } else {
+        NextHistoryEntry();
+      }
+      return;
+    case 46:  // Delete
+      box_.Locked = true;
+      return;
+    case 38:  // Up
+      return UpKey();
+    default: return;
+  }
+}
+
+void frmRoutSim::UpKey() {
+  if (w.SkipUpAfterDown) {
+    w.SkipUpAfterDown = false;
+    return;
+  }
+  if (w.SkipUpAfterRight) {
+    w.SkipUpAfterRight = false;
+    return;
+  }
+  if (s_.RepromptPending) {
+    s_.RepromptPending = false;
+    s_.IgnoreNextUpKey = false;
+    std::string S = WithoutLastLine(box_.Text());
+    w.RewriteBreakPending = true;
+    if (!s_.MorePaging) S += CRLF + ThePrompt();
+    box_.Write(S + CRLF);
+    box_.Queue(KeyCode::End);
+    return;
+  }
+  if (s_.HelpRetypePending) {
+    s_.HelpRetypePending = false;
+    std::string S = WithoutLastLine(box_.Text());
+    w.RewriteBreakPending = true;
+    std::string W;
+    for (int k = 0; k <= s_.HelpWordIndex && k < static_cast<int>(s_.HelpWords.size()); ++k)
+      W += (k ? " " : "") + s_.HelpWords[k];
+    if (s_.HelpTrailingBlank) {
+      W += " ";
+      s_.HelpTrailingBlank = false;
+    }
+    s_.IgnoreNextUpKey = false;
+    box_.Write(S + CRLF + ThePrompt() + W + CRLF);
+    box_.Queue(KeyCode::End);
+    return;
+  }
+  if (s_.PwdEchoPending) {
+    s_.PwdEchoPending = false;
+    box_.Write(WithoutLastLine(box_.Text()) + "*" + CRLF);
+    box_.Queue(KeyCode::End);
+    return;
+  }
+  // The Down queued below only undoes the Up's own caret move.
+  if (s_.MorePaging && !s_.IgnoreNextUpKey) {
+    EndPagingByArrow();
+    w.SkipDownAfterUp = true;
+    box_.Queue(KeyCode::Down);
+    box_.Queue(KeyCode::End);
+    return;
+  }
+  if (w.RewriteBreakPending) {
+    w.RewriteBreakPending = false;
+    w.SkipDownAfterUp = true;
+    box_.Queue(KeyCode::Down);
+    box_.Queue(KeyCode::End);
+    return;
+  }
+  if (s_.IgnoreNextUpKey) {
+    s_.IgnoreNextUpKey = false;
+    return;
+  }
+  // At a password prompt the history is not shown.
+  if (InPasswordEntry()) {
+    w.SkipDownAfterUp = true;
+    box_.Queue(KeyCode::Down);
+    box_.Queue(KeyCode::End);
+    return;
+  }
+  PreviousHistoryEntry();
+}
+
+void frmRoutSim::PreviousHistoryEntry() {
+  w.HistoryFwdPos = 1;
+  std::string S = WithoutPromptLine(box_.Text()) + CRLF + ThePrompt();
+  if (w.HistoryBackPos >= 1 && w.HistoryBackPos < static_cast<long long>(s_.CmdHistory.size())) {
+    S += s_.CmdHistory[w.HistoryBackPos];
+    --w.HistoryBackPos;
+  }
+  box_.Write(S + CRLF);
+  box_.Queue(KeyCode::End);
+}
+
+void frmRoutSim::NextHistoryEntry() {
+  if (w.HistoryCount > 1) w.HistoryBackPos = w.HistoryCount - 1;
+  std::string S = WithoutPromptLine(box_.Text()) + CRLF + ThePrompt();
+  if (w.HistoryCount > 1 && w.HistoryFwdPos <= w.HistoryCount - 1 &&
+      w.HistoryFwdPos < static_cast<long long>(s_.CmdHistory.size())) {
+    S += s_.CmdHistory[w.HistoryFwdPos];
+    ++w.HistoryFwdPos;
+  }
+  box_.Write(S + CRLF);
+  w.SkipUpAfterDown = true;
+  box_.Queue(KeyCode::Up);
+  box_.Queue(KeyCode::End);
+}
+
+}  // namespace console

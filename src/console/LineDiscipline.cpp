@@ -1,0 +1,425 @@
+// The key-press handler: the console's line discipline.
+#include "common/Text.h"
+#include "console/StartText.h"
+#include "console/frmRoutSim.h"
+#include "shell/DeviceStore.h"
+#include "shell/SelectConsoleDevice.h"
+
+namespace console {
+
+namespace {
+
+const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
+
+bool IsConfigSubMode(const std::string& m) {
+  return m == "(config-router)#" || m == "(config-if)#" || m == "(config-line)#" || m == "(config-subif)#" ||
+         m == "(config-controller)#" || m == "(config-ext-nacl)#";
+}
+
+bool IsConfigMode(const std::string& m) { return IsConfigSubMode(m) || m == "(config)#" || m == "(vlan)#"; }
+
+std::string TrimBlanks(const std::string& t) {
+  std::size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return t.substr(b, t.find_last_not_of(' ') - b + 1);
+}
+
+long long KindNumber(const std::string& kind) {
+  long long k = 0;
+  return common::ParseInt(kind, k) ? k : 0;
+}
+
+// The line being typed: the last line, or the one before it when the last
+// is the empty line that an Enter left.
+std::string LineBeingTyped(const std::string& text) {
+  auto lines = SplitLines(text);
+  if (lines.back().empty() && lines.size() > 1) return lines[lines.size() - 2];
+  return lines.back();
+}
+
+std::string AfterPrompt(const std::string& line, std::size_t promptLength) {
+  return line.size() > promptLength ? line.substr(promptLength) : std::string();
+}
+
+}  // namespace
+
+void frmRoutSim::tctConsole_KeyPress(int keyAscii, const std::string& ch) {
+  s_.CmdResponse.clear();
+  // Until the first Return the console shows the start text: only Return
+  // does anything, so no key can edit the disclaimer.
+  if (s_.AwaitingReturn && keyAscii != 13) {
+    box_.Locked = true;
+    return;
+  }
+  switch (keyAscii) {
+    case 13: return EnterKey();
+    case '?':
+      if (InPasswordEntry()) {
+        box_.Locked = true;
+        return;
+      }
+      if (s_.MorePaging) return EndPagingByKeyPress();
+      return HelpKey();
+    case 26: return CtrlZKey();
+    case 8:
+      if (InPasswordEntry()) return PasswordBackspace();
+      return BackspaceKey();
+    case 30: w.EscapePending = true; return;
+    default: break;
+  }
+  if (keyAscii == 'x' && w.EscapePending) return EndTelnetSession();
+  if (keyAscii == ' ' && s_.MorePaging) return NextPage();
+  if (InPasswordEntry()) return PasswordCharacter(ch);
+  // Any other key ends the paging, an x too: typed after the marker it
+  // would be cut with it.
+  if (s_.MorePaging) EndPagingByKeyPress();
+  ClosingSteps();
+}
+
+void frmRoutSim::EnterKey() {
+  if (s_.AwaitingReturn) return StartReturn();
+  if (s_.ConsolePwdEntry) {
+    s_.ConsolePwdCheck = true;
+    s_.ConsolePwdEntry = false;
+    return ModRoutSim::CheckPassword(s_, box_, s_.ExpectedPwd);
+  }
+  if (s_.EnablePwdEntry) {
+    s_.EnablePwdEntry = false;
+    return ModRoutSim::CheckPassword(s_, box_, w.EnablePwd);
+  }
+  if (s_.MorePaging) return NextPagedLine();
+  TypedLine();
+}
+
+void frmRoutSim::StartReturn() {
+  ReadConsolePassword();
+  ReadEnablePassword();
+  box_.Write(box_.Text() + CRLF + s_.Prompt);
+  s_.IgnoreNextUpKey = true;
+  box_.Queue(KeyCode::Up);
+  box_.Queue(KeyCode::End);
+  s_.AwaitingReturn = false;
+}
+
+void frmRoutSim::TypedLine() {
+  const std::string& host = s_.CurHostName;
+  auto lines = SplitLines(box_.Text());
+  std::size_t n = lines.size() - 1;
+  const std::string* typed = nullptr;
+  if (!lines[n].empty() && lines[n].starts_with(host))
+    typed = &lines[n];
+  else if (n >= 1 && lines[n - 1].starts_with(host))
+    typed = &lines[n - 1];
+  if (typed) s_.CmdLine = AfterPrompt(*typed, host.size() + s_.ModePrompt.size());
+  s_.CmdLine = TrimBlanks(interp_.TrimExtraSpaces(s_.CmdLine));
+
+  enum class Own { No, Handled, LoggedOut } own = Own::No;
+  const std::string& mode = s_.ModePrompt;
+  if (common::IEquals(s_.CmdLine, "exit")) {
+    UpdateLineStatus();
+    own = Own::Handled;
+    if (IsConfigSubMode(mode)) {
+      s_.ModePrompt = "(config)#";
+      s_.CmdResponse = "nill";
+      s_.CurIntContext = "nill";
+      s_.CurIntName.clear();
+      s_.CurSwitchPort.clear();
+    } else if (mode == "(config)#") {
+      s_.ModePrompt = "#";
+      s_.CmdResponse = kConfiguredFromConsole;
+    } else if (mode == "(vlan)#") {
+      s_.ModePrompt = "#";
+      s_.CmdResponse = std::string("APPLY completed.") + CRLF + "Exiting...";
+    } else if (mode == "#") {
+      s_.ModePrompt = ">";
+      s_.CmdResponse = "nill";
+    } else if (mode == ">") {
+      own = Own::LoggedOut;
+    } else {
+      own = Own::No;
+    }
+  }
+  if (own == Own::No && common::IEquals(s_.CmdLine, "logout") && (mode == ">" || mode == "#")) own = Own::LoggedOut;
+  // A PC's ":" is no mode that "end" leaves; the line goes to the interpreter.
+  if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ">" && mode != ":") {
+    own = Own::Handled;
+    s_.ModePrompt = "#";
+    s_.CurIntContext = "nill";
+    s_.CurIntName.clear();
+    s_.CurSwitchPort.clear();
+    s_.CurRouterProtocol.clear();
+    s_.CmdResponse = "nill";
+  }
+
+  auto& c = s_.cmd;
+  if (own == Own::LoggedOut) {
+    s_.ModePrompt = ">";
+    w.LoggedOut = true;
+    s_.CmdResponse = "nill";
+    return ClosingSteps();
+  }
+  if (own == Own::Handled) {
+    c.CmdFound = c.CmdEnabled = true;
+    c.CmdIncomplete = c.CmdAmbiguous = false;
+  } else if (!s_.CmdLine.empty()) {
+    s_.CmdHistory.resize(static_cast<std::size_t>(w.HistoryCount) + 1);
+    s_.CmdHistory[w.HistoryCount] = s_.CmdLine;
+    w.HistoryBackPos = w.HistoryCount;
+    w.HistoryFwdPos = 0;
+    ++w.HistoryCount;
+    std::string deviceBefore = s_.CurDeviceColumn, modeBefore = s_.ModePrompt;
+    interp_.ExecuteCommand(s_);
+    // A telnet leaves the device it came from as the home device; remember
+    // the mode in which it was left, for the return with Ctrl+^ x.
+    if (s_.CurDeviceColumn != deviceBefore && s_.HomeDeviceColumn == deviceBefore) w.HomeModePrompt = modeBefore;
+  } else {
+    if (w.HistoryCount > 1) {
+      w.HistoryFwdPos = 1;
+      w.HistoryBackPos = w.HistoryCount - 1;
+    }
+    c.CmdFound = c.CmdEnabled = true;
+    c.CmdIncomplete = c.CmdAmbiguous = false;
+    s_.CmdResponse = "nill";
+  }
+  ComposeResult(box_.Text());
+}
+
+void frmRoutSim::UpdateLineStatus() {
+  const std::string& mode = s_.ModePrompt;
+  if (KindNumber(s_.CurDevKind) != 2 && mode == "(config-if)#") {
+    if (s_.CurIntName.find("IsdnBri") != std::string::npos) services_.UpdateIsdnLineStatus(s_);
+    if (s_.CurIntName.find("serial") != std::string::npos) services_.UpdateFrameLineStatus(s_);
+  }
+  if (mode == "(config-subif)#") services_.UpdateFrameLineStatus(s_);
+}
+
+void frmRoutSim::ComposeResult(std::string T) {
+  auto& c = s_.cmd;
+  if (c.CmdFound && c.CmdKeywords[0] == "interface" && c.CmdKeywords[1] == "loopback") {
+    auto rows = s_.db->Query(
+        "SELECT 1 FROM int_device INNER JOIN int_det ON int_device.\"index\" = int_det.ref "
+        "WHERE int_device.dev_name = ? AND int_det.int_name = ?",
+        {s_.CurDeviceColumn, "loopback" + std::to_string(s_.LoopbackNum)});
+    if (rows.Empty()) {
+      s_.CmdResponse = "Only one Loopback Interface is supported";
+      s_.ModePrompt = "(config)#";
+    }
+  }
+
+  if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
+    if (s_.CmdResponse != "nill") {
+      if (BreakPending()) {
+        ClearBreakFlags();
+        T += CRLF + s_.CmdResponse + CRLF;
+      } else {
+        T += s_.CmdResponse + CRLF;
+      }
+      s_.CmdResponse = "nill";
+    }
+    if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
+    if (w.EnablePwdSet || s_.VtyPwdPending) {
+      if (w.EnablePwdSet) {
+        s_.EnablePwdEntry = true;
+        OpenPasswordEntry(w.EnablePwdLength);
+        w.EnablePwdSet = false;
+      } else {
+        s_.VtyPwdPending = false;
+      }
+      // Output held back for the prompt would otherwise print after the
+      // next line.
+      s_.PagedOutput.clear();
+      s_.PagedOutputReady = false;
+      s_.MorePaging = false;
+      if (w.RewriteBreakPending) {
+        w.RewriteBreakPending = false;
+        T += CRLF;
+      }
+      T += "password:";
+      s_.IgnoreNextUpKey = true;
+      box_.Write(T);
+      box_.Queue(KeyCode::Up);
+      box_.Queue(KeyCode::End);
+      return;
+    }
+    if (s_.PagedOutputReady) {
+      if (s_.MorePaging) s_.PagedOutput = FirstPage();
+      if (BreakPending()) {
+        ClearBreakFlags();
+        T += CRLF;
+      }
+      T += s_.PagedOutput;
+      if (!s_.MorePaging) T += ThePrompt();
+      s_.PagedOutputReady = false;
+    } else if (BreakPending()) {
+      ClearBreakFlags();
+      T += CRLF + s_.PagedOutput + ThePrompt();
+    } else if (s_.NewLinePending) {
+      T += s_.PagedOutput + CRLF + ThePrompt();
+      s_.NewLinePending = false;
+    } else {
+      T += s_.PagedOutput + ThePrompt();
+    }
+    s_.PagedOutput.clear();
+  } else {
+    std::string M;
+    bool notFoundLayout = true;
+    if (c.CmdFound) {
+      M = c.CmdIncomplete ? "incomplete command" : c.CmdAmbiguous ? "ambigious command" : "command is disabled";
+      notFoundLayout = c.CmdIncomplete || c.CmdAmbiguous;
+    } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "eigrp") {
+      M = "only autonomus no 0 is supported";
+    } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "ospf") {
+      M = "only process no 1 is supported";
+    } else {
+      M = "Command Not Found";
+    }
+    if (BreakPending()) {
+      ClearBreakFlags();
+      T += CRLF + M + CRLF + ThePrompt();
+    } else if (notFoundLayout && s_.NewLinePending) {
+      T += CRLF + M + CRLF + ThePrompt();
+      s_.NewLinePending = false;
+    } else {
+      T += M + CRLF + ThePrompt();
+    }
+  }
+  s_.IgnoreNextUpKey = true;
+  box_.Write(T);
+  box_.Queue(KeyCode::Up);
+  box_.Queue(KeyCode::End);
+  s_.CmdLine = " ";
+  ClosingSteps();
+}
+
+void frmRoutSim::ReloadDialog(std::string T) {
+  s_.IgnoreNextUpKey = true;
+  auto answer = s_.ui ? s_.ui->Ask("Do you like to save the changes to the configuration", "",
+                                   common::Ui::Buttons::YesNoCancel)
+                      : common::Ui::Answer::Cancel;
+  if (answer == common::Ui::Answer::Yes) {
+    s_.ModePrompt = ">";
+    s_.PagedOutput = std::string("Building configuration") + CRLF + CRLF + CRLF +
+                     "Simulated Bootstrap, Version 5.0, RELEASE SOF " + CRLF;
+    T += CRLF + s_.PagedOutput;
+    ReadEnablePassword();
+  } else if (answer == common::Ui::Answer::No) {
+    s_.ModePrompt = ">";
+    s_.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
+    T += CRLF + s_.PagedOutput;
+    if (s_.LiveTablesInForce()) {
+      // The live network is emptied only when its file can be read again;
+      // with no file known it stays as it is.
+      if (!s_.LastConfigFile.empty()) {
+        common::Transaction reload(*s_.db);
+        shell::frmRoutSim::DelPrevInfoFromTbles(s_);
+        if (services_.LoadConfigFromFile(s_, s_.LastConfigFile)) reload.Commit();
+      }
+    } else {
+      shell::frmRoutSim::SetTblesWithDefVal(s_);
+      w.HomeModePrompt.clear();
+    }
+  } else {
+    T += CRLF;
+  }
+  s_.IgnoreNextUpKey = true;
+  box_.Queue(KeyCode::Up);
+  box_.Queue(KeyCode::End);
+  T += ThePrompt();
+  s_.PagedOutput.clear();
+  box_.Write(T);
+  s_.CmdLine = " ";
+  ClosingSteps();
+}
+
+void frmRoutSim::ClosingSteps() {
+  if (w.LoggedOut) {
+    box_.Queue(KeyCode::End);
+    box_.Write(StartLine());
+    w.LoggedOut = false;
+    s_.AwaitingReturn = true;
+    s_.Prompt = s_.CurHostName + ">";
+  }
+  w.EscapePending = false;
+  s_.CmdResponse.clear();
+  s_.cmd.CmdKeywords.fill("");
+}
+
+void frmRoutSim::HelpKey() {
+  std::string line = LineBeingTyped(box_.Text());
+  s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + s_.ModePrompt.size());
+  w.HistoryFwdPos = 1;
+  w.HistoryBackPos = w.HistoryCount - 1;
+  auto rewrite = s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text())
+                                    : interp_.ShowContextHelp(s_, box_.Text());
+  box_.Write(rewrite.text);
+  for (const auto& name : rewrite.keys)
+    if (auto k = NamedKey(name)) box_.Queue(*k);
+}
+
+void frmRoutSim::CtrlZKey() {
+  if (!IsConfigMode(s_.ModePrompt)) {
+    box_.Locked = true;
+    return ClosingSteps();
+  }
+  UpdateLineStatus();
+  // A paging left open would cut the next prompt as if it were the marker.
+  if (s_.MorePaging) {
+    s_.MorePaging = false;
+    w.PageLastLine = 19;
+    w.PageBreakPending = false;
+  }
+  s_.PagingEnded = true;
+  s_.CurSwitchPort.clear();
+  s_.ModePrompt = "#";
+  s_.CurIntContext = "nill";
+  s_.CurIntName.clear();
+  s_.CmdResponse = kConfiguredFromConsole;
+  std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + "#";
+  s_.CmdResponse = "nill";
+  box_.Write(T);
+  box_.Queue(KeyCode::End);
+  ClosingSteps();
+}
+
+void frmRoutSim::BackspaceKey() {
+  std::string line = LineBeingTyped(box_.Text());
+  // While paging, the marker line is no typed text.
+  bool onMarker = s_.MorePaging && line == "--MORE--";
+  if (!onMarker && line.size() >= s_.ModePrompt.size() + s_.CurHostName.size() + 1) return ClosingSteps();
+  box_.Locked = true;
+}
+
+bool frmRoutSim::TelnetSessionOpen() const {
+  return !w.HomeModePrompt.empty() && !s_.HomeDeviceColumn.empty() && s_.CurDeviceColumn != s_.HomeDeviceColumn;
+}
+
+// Ctrl+^ then x: back to the home device, in the mode in which it was left,
+// dropping any password prompt of the session. Without a session it changes
+// nothing.
+void frmRoutSim::EndTelnetSession() {
+  w.EscapePending = false;
+  if (!TelnetSessionOpen()) {
+    box_.Locked = true;
+    return;
+  }
+  EndPasswordEntry();
+  s_.MorePaging = false;
+  w.PageLastLine = 19;
+  w.PageBreakPending = false;
+  s_.CurHostName = s_.HomeHostName;
+  s_.CurDeviceColumn = s_.HomeDeviceColumn;
+  std::string kind, model;
+  if (shell::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDevKind = kind;
+  s_.ModePrompt = KindNumber(s_.CurDevKind) == 3 ? ":" : w.HomeModePrompt;
+  s_.Prompt = ThePrompt();
+  s_.CurIntContext = "nill";
+  s_.CurIntName.clear();
+  s_.CurSwitchPort.clear();
+  s_.CurRouterProtocol.clear();
+  w.HomeModePrompt.clear();
+  box_.Write(box_.Text() + ThePrompt());
+  s_.RepromptPending = true;
+  box_.Queue(KeyCode::Up);
+}
+
+}  // namespace console

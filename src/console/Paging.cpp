@@ -1,0 +1,105 @@
+// "--MORE--" paging of output longer than a page.
+#include "console/frmRoutSim.h"
+
+namespace console {
+
+namespace {
+constexpr int kPageLines = 20;
+const char* const kMarker = "--MORE--";
+}  // namespace
+
+// The text without the marker and the line break next to it (10 characters).
+std::string frmRoutSim::WithoutMarker() const {
+  const std::string& t = box_.Text();
+  return t.substr(0, t.size() >= 10 ? t.size() - 10 : 0);
+}
+
+std::string frmRoutSim::FirstPage() {
+  s_.MoreLines = SplitLines(s_.PagedOutput);
+  // Output that ends with a line break has no empty line after it.
+  if (s_.MoreLines.size() > 1 && s_.MoreLines.back().empty()) s_.MoreLines.pop_back();
+  std::string page;
+  for (int i = 0; i < kPageLines && i < static_cast<int>(s_.MoreLines.size()); ++i) page += s_.MoreLines[i] + CRLF;
+  return page + kMarker;
+}
+
+void frmRoutSim::NextPagedLine() {
+  std::string S = WithoutMarker();
+  const int last = static_cast<int>(s_.MoreLines.size()) - 1;
+  ++w.PageLastLine;
+  std::string P = (w.PageLastLine <= last ? s_.MoreLines[w.PageLastLine] : std::string()) + CRLF;
+  if (w.PageLastLine < last) {
+    P += kMarker;
+  } else {
+    s_.IgnoreNextUpKey = true;
+    box_.Queue(KeyCode::Up);
+    P += ThePrompt();
+    s_.MorePaging = false;
+    w.RewriteBreakPending = true;
+    w.PageLastLine = 19;
+  }
+  if (w.PageBreakPending) {
+    S += CRLF + P;
+    w.PageBreakPending = false;
+  } else {
+    S += P;
+  }
+  s_.PagedOutput.clear();
+  s_.PagingEnded = true;
+  s_.IgnoreNextUpKey = true;
+  box_.Write(S);
+  box_.Queue(KeyCode::Up);
+  box_.Queue(KeyCode::End);
+}
+
+void frmRoutSim::NextPage() {
+  std::string S = WithoutMarker();
+  if (w.PageBreakPending) {
+    S += CRLF;
+    w.PageBreakPending = false;
+  }
+  const int last = static_cast<int>(s_.MoreLines.size()) - 1;
+  ++w.PageLastLine;
+  for (int i = w.PageLastLine; i <= w.PageLastLine + kPageLines - 1; ++i) {
+    if (i > last) {
+      s_.MorePaging = false;
+      break;
+    }
+    s_.PagedOutput += s_.MoreLines[i] + CRLF;
+  }
+  if (s_.MorePaging) {
+    s_.PagedOutput += kMarker;
+    S += s_.PagedOutput;
+    s_.PagedOutput.clear();
+    w.PageLastLine += kPageLines - 1;
+    // The marker now ends the text without a line break after it.
+    w.PageBreakPending = true;
+  } else {
+    S += s_.PagedOutput + ThePrompt();
+    w.RewriteBreakPending = true;
+    w.PageLastLine = 19;
+    s_.PagedOutput.clear();
+    w.HistoryFwdPos = 1;
+    w.HistoryBackPos = w.HistoryCount - 1;
+  }
+  s_.PagingEnded = true;
+  s_.IgnoreNextUpKey = true;
+  box_.Write(S);
+  box_.Queue(KeyCode::Backspace);  // takes back the Space the box inserts
+  ClosingSteps();
+}
+
+void frmRoutSim::EndPagingByArrow() {
+  s_.MorePaging = false;
+  w.PageLastLine = 19;
+  w.PageBreakPending = false;
+  box_.Write(WithoutMarker() + CRLF + ThePrompt());
+  s_.PagingEnded = true;
+}
+
+void frmRoutSim::EndPagingByKeyPress() {
+  EndPagingByArrow();
+  box_.Queue(KeyCode::Backspace);  // takes back the key the box inserts
+}
+
+}  // namespace console

@@ -1,0 +1,118 @@
+// Password prompts: reading the device's passwords, the characters typed
+// at "password:" (echoed as "*"), and the check.
+#include "console/frmRoutSim.h"
+#include "shell/RouterVariables.h"
+
+namespace console {
+
+namespace {
+
+std::size_t CharCount(const std::string& t) {
+  std::size_t n = 0;
+  for (char c : t)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
+// "nill" means no password; a device without the row has none either.
+std::string frmRoutSim::DevicePassword(const std::string& variable) const {
+  shell::RouterVariables vars(*s_.db, s_.tables);
+  return vars.Get(variable, s_.CurDeviceColumn).value_or("nill");
+}
+
+void frmRoutSim::OpenPasswordEntry(long long length) {
+  s_.PwdLength = length;
+  s_.PwdChars.assign(static_cast<std::size_t>(length) + 1, std::string());
+  s_.PwdCharCount = 0;
+}
+
+void frmRoutSim::ReadConsolePassword() {
+  std::string pwd = DevicePassword("lineconsole_pass");
+  if (pwd == "nill") return;
+  s_.ExpectedPwd = pwd;
+  s_.Prompt = "password:";
+  s_.ConsolePwdEntry = true;
+  OpenPasswordEntry(static_cast<long long>(CharCount(pwd)));
+}
+
+// The secret is read after the password, so it wins when both are set.
+void frmRoutSim::ReadEnablePassword() {
+  for (const char* variable : {"enable_password", "secret_password"}) {
+    std::string pwd = DevicePassword(variable);
+    if (pwd == "nill") continue;
+    w.EnablePwd = pwd;
+    w.EnablePwdSet = true;
+    w.EnablePwdLength = static_cast<long long>(CharCount(pwd));
+  }
+}
+
+void frmRoutSim::PasswordCharacter(const std::string& ch) {
+  box_.Locked = true;  // the character itself is never shown
+  if (s_.PwdCharCount >= s_.PwdLength) {
+    if (s_.ui) s_.ui->Tell("sorry!Number of Characters are more than the actual password lenght ", "");
+    return;
+  }
+  if (s_.PwdChars.size() <= static_cast<std::size_t>(s_.PwdCharCount)) s_.PwdChars.resize(s_.PwdCharCount + 1);
+  s_.PwdChars[s_.PwdCharCount] = ch;
+  s_.PwdEchoPending = true;
+  ++s_.PwdCharCount;
+  box_.Queue(KeyCode::Up);
+}
+
+void frmRoutSim::PasswordBackspace() {
+  auto lines = SplitLines(box_.Text());
+  std::string pwdLine = lines.size() >= 2 ? lines[lines.size() - 2] : std::string();
+  if (CharCount(pwdLine) <= 9) {  // nothing after "password:"
+    box_.Locked = true;
+    return;
+  }
+  if (s_.PwdCharCount > 0) --s_.PwdCharCount;
+  if (static_cast<std::size_t>(s_.PwdCharCount) < s_.PwdChars.size()) s_.PwdChars[s_.PwdCharCount].clear();
+}
+
+void frmRoutSim::EndPasswordEntry() {
+  s_.ConsolePwdEntry = s_.ConsolePwdCheck = s_.EnablePwdEntry = false;
+  s_.VtyPwdPending = s_.PwdEchoPending = false;
+  s_.PwdCharCount = 0;
+  s_.PwdChars.clear();
+}
+
+namespace ModRoutSim {
+
+void CheckPassword(shell::Session& s, TextBox& box, const std::string& expected) {
+  std::string typed;
+  for (long long i = 0; i < s.PwdCharCount && i < static_cast<long long>(s.PwdChars.size()); ++i) typed += s.PwdChars[i];
+  // What was typed is not kept once it has been compared.
+  for (auto& c : s.PwdChars) c.clear();
+  s.PwdCharCount = 0;
+  if (typed != expected) {
+    s.IgnoreNextUpKey = true;
+    if (s.ConsolePwdCheck) {
+      s.ConsolePwdEntry = true;
+      s.ConsolePwdCheck = false;
+    } else {
+      s.EnablePwdEntry = true;
+    }
+    box.Write(box.Text() + "wrong Password" + CRLF + "password:");
+  } else {
+    s.PwdEchoPending = false;
+    s.CmdResponse.clear();
+    if (s.ConsolePwdCheck) {
+      // A PC has no user mode; its prompt stays ":".
+      s.ModePrompt = s.CurDevKind == "3" ? ":" : ">";
+      s.ConsolePwdCheck = false;
+    } else {
+      s.ModePrompt = "#";
+    }
+    box.Write(box.Text() + s.CurHostName + s.ModePrompt);
+    s.IgnoreNextUpKey = true;
+  }
+  box.Queue(KeyCode::Up);
+  box.Queue(KeyCode::End);
+}
+
+}  // namespace ModRoutSim
+
+}  // namespace console

@@ -1,0 +1,74 @@
+// A model of the console's multi-line text box: its text (lines joined by
+// CR LF), caret and selection, the Locked property that refuses edits by
+// keys, and the queue of keys the program sends to it. The console's
+// handlers run against this model, so everything a user sees can be
+// checked without a display; the window only shows it.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/Keys.h"
+
+namespace console {
+
+inline constexpr const char* CRLF = "\r\n";
+
+class TextBox {
+ public:
+  const std::string& Text() const { return text_; }
+  // Caret and selection in bytes of the UTF-8 text. The caret never stands
+  // inside a CR LF pair or inside a character.
+  std::size_t SelStart() const { return selStart_; }
+  std::size_t SelLength() const { return selLength_; }
+  void SetSelStart(std::size_t pos);
+  void SetSelLength(std::size_t len);
+  // Replaces the selection; the caret ends after the new text.
+  void SetSelText(const std::string& t);
+
+  // The rewrite: select everything and replace it, so the caret ends at the
+  // end of the new text.
+  void Write(const std::string& t);
+
+  // Refuses every change of the text by keys while true; the program's own
+  // writes still go through, and the caret still moves.
+  bool Locked = false;
+
+  // Keys sent by the program; they arrive after the current key.
+  void Queue(const Key& k) { queue_.push_back(k); }
+  void Queue(KeyCode c) { queue_.push_back(Key::Of(c)); }
+  bool HasQueued() const { return !queue_.empty(); }
+  Key TakeQueued();
+  std::size_t QueueSize() const { return queue_.size(); }
+  void DropQueuedFrom(std::size_t n) { queue_.resize(std::min(n, queue_.size())); }
+
+  // The box's own reaction to a key, after the handlers have seen it.
+  void ApplyDefault(const Key& k);
+
+  // Index of the line the caret stands on, and its column in characters.
+  std::size_t CaretLine() const;
+  std::size_t CaretColumn() const;
+
+ private:
+  void MoveVertically(int delta);
+  std::size_t Normalize(std::size_t pos) const;
+  std::size_t PrevPos(std::size_t pos) const;
+  std::size_t NextPos(std::size_t pos) const;
+  std::size_t LineStart(std::size_t pos) const;
+  std::size_t LineEnd(std::size_t pos) const;
+  void Erase(std::size_t from, std::size_t to);
+
+  std::string text_;
+  std::size_t selStart_ = 0;
+  std::size_t selLength_ = 0;
+  std::deque<Key> queue_;
+};
+
+// The text split at CR LF: "a\r\nb\r\n" gives "a", "b", "".
+std::vector<std::string> SplitLines(const std::string& text);
+// The text without its last line (and the CR LF before it).
+std::string WithoutLastLine(const std::string& text);
+
+}  // namespace console

@@ -1,0 +1,131 @@
+#include "console/frmRoutSim.h"
+
+#include "common/Db.h"
+#include "common/Paths.h"
+#include "console/StartText.h"
+#include "shell/DeviceStore.h"
+
+namespace console {
+
+namespace {
+const SystemClock kSystemClock;
+}  // namespace
+
+frmRoutSim::frmRoutSim(shell::Session& s, CommandPort* interpreter, ConsoleServices* services, const Clock* clock)
+    : s_(s),
+      interp_(interpreter ? *interpreter : Interpreter()),
+      services_(services ? *services : DefaultServices()),
+      clock_(clock ? *clock : kSystemClock) {}
+
+void frmRoutSim::Form_Load() {
+  s_.tables = shell::TableSet::Default;
+  s_.NetDiagramPicture = (common::DataDir() / "marbeck-fig.gif").string();
+  s_.PwdCharCount = 0;
+  w = WindowVariables{};
+  LocalTime now = clock_.Now();
+  s_.StartMinute = now.minute;
+  s_.StartHour = now.hour;
+  w.ClockTime = now;
+  w.ClockDate = now;
+  RefreshLabel();
+
+  shell::frmRoutSim::SetTblesWithDefVal(s_);
+  s_.ModePrompt = ">";
+  s_.Prompt = s_.CurHostName + ">";
+
+  box_ = TextBox{};
+  box_.SetSelText(StartText());
+
+  s_.AwaitingReturn = true;
+  s_.EnablePwdEntry = false;
+  s_.ConsolePwdEntry = false;
+  s_.IgnoreNextUpKey = false;
+  s_.PagedOutput.clear();
+  s_.CmdResponse = "nill";
+  s_.MorePaging = false;
+  s_.TelnetSessionCount = "0";
+  s_.VirtualLinkList.resize(1);
+  s_.NetDescription = DefaultNetDescription();
+
+  box_.Queue(KeyCode::End);
+  while (box_.HasQueued()) Process(box_.TakeQueued());
+}
+
+void frmRoutSim::Form_Unload() {
+  shell::frmRoutSim::DelPrevInfoFromTbles(s_);
+  s_.SwitchOnlyMode = false;
+  s_.RouterOnlyMode = false;
+  s_.LabsFromConsole = false;
+}
+
+void frmRoutSim::tmrSysTimeNDate_Timer() {
+  w.ClockTime = clock_.Now();
+  RefreshLabel();
+}
+
+// The date stays the one of the load; only the time is refreshed.
+void frmRoutSim::RefreshLabel() { label2_ = ShortTime(w.ClockTime) + "     " + ShortDate(w.ClockDate); }
+
+frmRoutSim::ButtonStates frmRoutSim::Buttons() const {
+  bool net = s_.FileButtonsEnabled;
+  return {net, net, net, net, net, true, true};
+}
+
+void frmRoutSim::tctConsole_Click() {
+  box_.SetSelStart(box_.Text().empty() ? 0 : box_.Text().size() - 1);
+  Type(Key::Of(KeyCode::End));
+}
+
+// The caret goes to the end of the line being typed and any selection is
+// dropped. (A Backspace sent here would delete the line break after the
+// prompt line or a typed character, so none is sent.)
+void frmRoutSim::tctConsole_DblClick() { tctConsole_Click(); }
+
+bool frmRoutSim::tctConsole_MouseDown(int button) { return button == 2; }
+
+void frmRoutSim::Type(const Key& k) {
+  Process(k);
+  while (box_.HasQueued()) Process(box_.TakeQueued());
+}
+
+void frmRoutSim::Process(const Key& k) {
+  tctConsole_KeyDown(KeyDownCode(k));
+  if (auto ascii = KeyAscii(k)) GuardedKeyPress(k, *ascii);
+  box_.ApplyDefault(k);
+}
+
+// Each key runs as one unit of work. Should a statement fail, the key's
+// changes to the tables and to the console state are undone and the
+// console reports the fault on one line and stays usable.
+void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
+  shell::Session sessionBefore = s_;
+  WindowVariables windowBefore = w;
+  std::string textBefore = box_.Text();
+  std::size_t queuedBefore = box_.QueueSize();
+  try {
+    common::Transaction tx(*s_.db);
+    tctConsole_KeyPress(keyAscii, k.text);
+    tx.Commit();
+  } catch (const std::exception& e) {
+    s_ = sessionBefore;
+    w = windowBefore;
+    box_.DropQueuedFrom(queuedBefore);
+    ReportInternalError(textBefore, e.what());
+  }
+}
+
+void frmRoutSim::ReportInternalError(const std::string& textBefore, const std::string& what) {
+  std::string T = textBefore;
+  if (!T.ends_with(CRLF)) T += CRLF;
+  T += "% Internal error: " + what + CRLF + ThePrompt() + CRLF;
+  ClearBreakFlags();
+  s_.IgnoreNextUpKey = true;
+  box_.Write(T);
+  box_.Locked = true;  // the key itself is not applied
+  box_.Queue(KeyCode::Up);
+  box_.Queue(KeyCode::End);
+  s_.CmdLine = " ";
+  ClosingSteps();
+}
+
+}  // namespace console

@@ -1,0 +1,142 @@
+// The console window's logic: its load and unload, clock, mouse rules and
+// buttons, and the key handlers that make the text box a terminal on the
+// current device (line discipline, history, paging, password entry). It
+// runs over the text-box model; the window forwards keys and clicks to it
+// and shows the model's text and caret.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/Clock.h"
+#include "console/CommandPort.h"
+#include "console/ConsoleServices.h"
+#include "console/TextBox.h"
+#include "shell/Session.h"
+
+namespace console {
+
+// Variables of the console window itself; a fresh set of values at every load.
+struct WindowVariables {
+  int PageLastLine = 19;        // index in MoreLines of the last paged line shown
+  bool LoggedOut = false;
+  bool EnablePwdSet = false;    // the next accepted line asks for the enable password
+  long long EnablePwdLength = 0;
+  std::string EnablePwd;
+  bool EscapePending = false;   // Ctrl+^ typed; an x ends the telnet session
+  long long HistoryCount = 1;   // index of the next history entry
+  long long HistoryBackPos = 0; // entry shown by the next Up
+  long long HistoryFwdPos = 0;  // entry shown by the next Down
+  bool RewriteBreakPending = false;
+  bool PageBreakPending = false;
+  bool SkipUpAfterRight = false;
+  bool SkipUpAfterDown = false;
+  // The Down queued after an Up that was served without a history step only
+  // puts the caret back; it must not step the history.
+  bool SkipDownAfterUp = false;
+  // The mode in which the home device was left for a telnet session; empty
+  // while no session is open.
+  std::string HomeModePrompt;
+  LocalTime ClockTime;
+  LocalTime ClockDate;
+};
+
+class frmRoutSim {
+ public:
+  // The interpreter, services and clock default to the real ones.
+  explicit frmRoutSim(shell::Session& s, CommandPort* interpreter = nullptr, ConsoleServices* services = nullptr,
+                      const Clock* clock = nullptr);
+
+  // --- lifecycle
+  void Form_Load();
+  void Form_Unload();
+  static constexpr int kTimerIntervalMs = 1000;
+  void tmrSysTimeNDate_Timer();
+
+  // --- mouse
+  void tctConsole_Click();
+  void tctConsole_DblClick();
+  // True when the button (2 = right) opens the pop-up menu. Its items do
+  // nothing, so the text stays as it is.
+  bool tctConsole_MouseDown(int button);
+
+  // --- keys: one key, then every key the handlers queue, in order
+  void Type(const Key& k);
+
+  // --- what the window shows
+  const TextBox& tctConsole() const { return box_; }
+  const std::string& Label2() const { return label2_; }
+  const std::string& Caption() const { return s_.Caption; }
+  struct ButtonStates {
+    bool cmdViewLabs, cmdOpenExp, cmdSaveConfig, cmdLoadConfig, cmdLoadNwDgm, cmdSupCmds, cmdExit;
+  };
+  ButtonStates Buttons() const;
+
+  WindowVariables w;
+
+ private:
+  void Process(const Key& k);
+  void GuardedKeyPress(const Key& k, int keyAscii);
+  void ReportInternalError(const std::string& textBefore, const std::string& what);
+
+  // Key-press handler (line discipline).
+  void tctConsole_KeyPress(int keyAscii, const std::string& ch);
+  void EnterKey();
+  void StartReturn();
+  void TypedLine();
+  bool ConsoleOwnLine();
+  void ComposeResult(std::string T);
+  void ReloadDialog(std::string T);
+  void ClosingSteps();
+  void HelpKey();
+  void CtrlZKey();
+  void BackspaceKey();
+  void EndTelnetSession();
+  bool TelnetSessionOpen() const;
+  void UpdateLineStatus();
+  std::string ThePrompt() const { return s_.CurHostName + s_.ModePrompt; }
+  bool BreakPending() const { return w.RewriteBreakPending || s_.PagingEnded; }
+  void ClearBreakFlags() { w.RewriteBreakPending = s_.PagingEnded = false; }
+
+  // Key-down handler (arrows, history, the program's own Up keys).
+  void tctConsole_KeyDown(int keyCode);
+  void UpKey();
+  void PreviousHistoryEntry();
+  void NextHistoryEntry();
+
+  // Paging of long output.
+  std::string FirstPage();
+  void NextPagedLine();
+  void NextPage();
+  void EndPagingByArrow();
+  void EndPagingByKeyPress();
+  std::string WithoutMarker() const;
+
+  // Password entry.
+  void ReadConsolePassword();
+  void ReadEnablePassword();
+  std::string DevicePassword(const std::string& variable) const;
+  void OpenPasswordEntry(long long length);
+  void PasswordCharacter(const std::string& ch);
+  void PasswordBackspace();
+  void EndPasswordEntry();
+  bool InPasswordEntry() const { return s_.ConsolePwdEntry || s_.EnablePwdEntry; }
+
+  void RefreshLabel();
+
+  shell::Session& s_;
+  CommandPort& interp_;
+  ConsoleServices& services_;
+  const Clock& clock_;
+  TextBox box_;
+  std::string label2_;
+};
+
+namespace ModRoutSim {
+// Compares the characters typed at the password prompt with `expected` and
+// writes the console: "wrong Password" and the prompt again, or the device
+// prompt in user mode (console-line and vty check) or privileged mode.
+void CheckPassword(shell::Session& s, TextBox& box, const std::string& expected);
+}  // namespace ModRoutSim
+
+}  // namespace console
