@@ -13,7 +13,7 @@ CREATE TABLE tblsublabcmds (
   commandprompt TEXT COLLATE NOCASE NOT NULL,  -- 2  mode in which the word is valid
   command TEXT COLLATE NOCASE NOT NULL,        -- 3  full keyword
   newprompt TEXT COLLATE NOCASE NOT NULL,      -- 4  mode entered by the command
-  enabled INTEGER NOT NULL DEFAULT 0,          -- 5  the word alone is a command
+  enabled INTEGER NOT NULL DEFAULT 0,          -- 5  listed as a command of the mode (0: known, not simulated)
   hasvars INTEGER NOT NULL DEFAULT 0,          -- 6  the word alone writes variables
   path TEXT COLLATE NOCASE NOT NULL DEFAULT '',   -- 7  the command path (diagnostics)
   sourceline INTEGER NOT NULL DEFAULT 0,          -- 8  line of commandtree.txt

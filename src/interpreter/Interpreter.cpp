@@ -1,35 +1,281 @@
 #include "interpreter/Interpreter.h"
 
+#include "common/Text.h"
+#include "interpreter/CommandTree.h"
 #include "interpreter/Executors.h"
+#include "interpreter/Placeholders.h"
+#include "interpreter/Walk.h"
 
-namespace interpreter::ModRoutSim {
+namespace interpreter {
 
-// First deliverable: the API links; the walk, help and list follow.
-void ExecuteCommand(shell::Session& s) { s.cmd = shell::CommandResult{}; }
-void ProcessCommandTree(shell::Session&) {}
+using shell::Session;
+
+bool IsInterfaceMode(const std::string& mode) { return mode == "(config-if)#" || mode == "(config-subif)#"; }
+
+void HandOver(Session& s, const std::vector<std::string>& vars, const std::string& keywordText) {
+  if (vars.empty()) return;
+  s.cmd.KeywordText = keywordText;
+  long long kind = 0;
+  common::ParseInt(s.CurDevKind, kind);
+  if (kind == 2 || !IsInterfaceMode(s.ModePrompt))
+    ExecutorsOf(s).SetConfigVariables(s, vars, keywordText);
+  else
+    ExecutorsOf(s).ExecInterfaceCmd(s, vars);
+}
+
+void ResetContext(Session& s, bool keepInLineAndIfOnly) {
+  const auto& m = s.ModePrompt;
+  bool keep = m == "(config-line)#" || m == "(config-if)#" || (!keepInLineAndIfOnly && m == "(config-subif)#");
+  if (!keep) s.CurIntContext = "nill";
+}
+
+namespace {
+
+// The state of one walk through the tree for a line of two or more words.
+class Walk {
+ public:
+  explicit Walk(Session& s)
+      : s_(s), tree_(*s.db, s.CurDevKind, s.ModePrompt), words_(common::Split(s.CmdLine, ' ')) {}
+
+  void Run() {
+    auto& cmd = s_.cmd;
+    cmd.CmdKeywords.fill("");
+    cmd.CmdIncomplete = true;
+    if (!First()) return;
+    for (int n = 1; n < static_cast<int>(words_.size()) && n <= kWordTables; ++n) {
+      Step step = Word(n);
+      if (step == Step::Return) return;
+      if (step == Step::End) break;
+    }
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_);
+  }
+
+ private:
+  enum class Step { Next, End, Return };
+
+  bool Last(int n) const { return n == static_cast<int>(words_.size()) - 1; }
+
+  void Ambiguous() {
+    auto& cmd = s_.cmd;
+    cmd.CmdFound = cmd.CmdAmbiguous = cmd.CmdEnabled = true;
+    cmd.CmdIncomplete = false;
+  }
+
+  // A typed word matches every keyword it begins, but a word that is itself
+  // one of them takes that keyword.
+  const TreeRow* Pick(const std::vector<TreeRow>& rows, const std::string& word) {
+    if (rows.size() == 1) return &rows.front();
+    return CommandTree::Exact(rows, word);
+  }
+
+  bool First() {
+    auto rows = tree_.FirstWords(words_[0]);
+    if (rows.empty() || words_[0].empty()) {
+      s_.cmd.CmdFound = false;
+      return false;
+    }
+    const TreeRow* row = Pick(rows, words_[0]);
+    if (!row) {
+      Ambiguous();
+      return false;
+    }
+    s_.cmd.CmdKeywords[0] = row->command;
+    parent_[0] = row->index;
+    newPrompt_ = row->newprompt;
+    return true;
+  }
+
+  std::string KeywordText(int k) const {
+    std::string t = s_.cmd.CmdKeywords[0];
+    for (int i = 1; i <= k; ++i) t += " " + s_.cmd.CmdKeywords[i];
+    return t;
+  }
+
+  void EnterMode() { s_.ModePrompt = newPrompt_; }
+
+  void Response(const TreeRow& row) {
+    if (!row.response.empty() && row.response != "null") s_.CmdResponse = row.response;
+  }
+
+  void CompleteKeyword(const TreeRow& row, int k) {
+    auto& cmd = s_.cmd;
+    Response(row);
+    if (row.hasvars) HandOver(s_, row.vars, KeywordText(k));
+    cmd.CmdFound = cmd.CmdEnabled = true;
+    cmd.CmdIncomplete = false;
+    EnterMode();
+    ResetContext(s_);
+  }
+
+  // The command ends early at a row that also takes further words. False when
+  // the tree has no end marker there: the line stays incomplete.
+  bool CompleteAtEnd(int table, const TreeRow& row, int k) {
+    auto& cmd = s_.cmd;
+    cmd.CmdFound = cmd.CmdEnabled = cmd.CmdIncomplete = true;
+    auto end = tree_.EndMarker(table, row.index);
+    if (!end) return false;
+    cmd.CmdIncomplete = false;
+    if (end->hasvars) HandOver(s_, end->vars, KeywordText(k));
+    EnterMode();
+    ResetContext(s_);
+    return true;
+  }
+
+  Step Word(int n) {
+    auto& cmd = s_.cmd;
+    if (n >= 2) cmd.CmdFound = false;
+    const std::string& word = words_[n];
+    auto rows = word.empty() ? std::vector<TreeRow>{} : tree_.Keywords(n, parent_[n - 1], word);
+    if (!rows.empty()) {
+      const TreeRow* row = Pick(rows, word);
+      if (!row) {
+        Ambiguous();
+        return Step::Return;
+      }
+      cmd.CmdKeywords[n] = row->command;
+      parent_[n] = row->index;
+      if (n == kWordTables) {  // the tenth word ends every command
+        if (!Last(n)) return Step::End;
+        CompleteKeyword(*row, n);
+        return Step::End;
+      }
+      if (row->morewords && !Last(n)) {
+        cmd.CmdIncomplete = false;
+        return Step::Next;
+      }
+      if (!row->morewords && Last(n)) {
+        CompleteKeyword(*row, n);
+        return Step::End;
+      }
+      if (row->morewords && Last(n)) {
+        CompleteAtEnd(n + 1, *row, n);
+        return Step::End;
+      }
+      cmd.CmdFound = false;  // a complete command followed by further words
+      return Step::End;
+    }
+    return Placeholder(n);
+  }
+
+  Step Placeholder(int n) {
+    auto& cmd = s_.cmd;
+    cmd.CmdFound = false;
+    const std::string& word = words_[n];
+    bool banner = n == 2 && cmd.CmdKeywords[0] == "banner" && cmd.CmdKeywords[1] == "motd";
+    for (const auto& ph : tree_.Placeholders(n, parent_[n - 1])) {
+      SyntaxOutcome o = ModRoutSim::EvalSyntax(s_, ph.command, word);
+      if (!o.accepted) continue;
+      bool last = Last(n) || banner;
+      bool endHere = ph.morewords && last && !banner;
+      bool tooLong = !ph.morewords && !last;
+      bool plain = !ph.morewords && last && !ph.hasvars;
+      bool withVars = (ph.hasvars && last) || banner;
+      bool more = ph.morewords && !last;
+      if (n == kWordTables && more) continue;  // an eleventh word: no command is that long
+      if (!Apply(s_, o)) return Step::End;     // more values than a command can hold
+      cmd.CmdEnabled = true;
+      if (endHere) {
+        if (n == kWordTables) {
+          cmd.CmdIncomplete = true;
+          return Step::End;
+        }
+        CompleteAtEnd(n + 1, ph, n);
+        return Step::End;
+      }
+      if (tooLong) return Step::End;
+      if (plain) {
+        cmd.CmdIncomplete = false;
+        EnterMode();
+        cmd.CmdFound = true;
+        Response(ph);
+        ResetContext(s_);
+        return Step::End;
+      }
+      if (withVars) {
+        cmd.CmdIncomplete = false;
+        cmd.CmdFound = true;
+        HandOver(s_, ph.vars, KeywordText(n - 1));
+        EnterMode();
+        return Step::End;
+      }
+      parent_[n] = ph.index;  // more words follow
+      return Step::Next;
+    }
+    return Step::End;  // no placeholder takes the word: not found
+  }
+
+  Session& s_;
+  CommandTree tree_;
+  std::vector<std::string> words_;
+  long long parent_[kWordTables + 1] = {};
+  std::string newPrompt_;
+};
+
+void OneWord(Session& s) {
+  auto& cmd = s.cmd;
+  const std::string& word = s.CmdLine;
+  CommandTree tree(*s.db, s.CurDevKind, s.ModePrompt);
+  auto rows = word.empty() ? std::vector<TreeRow>{} : tree.FirstWords(word);
+  if (rows.empty()) return;
+  cmd.CmdFound = true;
+  const TreeRow* row = rows.size() == 1 ? &rows.front() : CommandTree::Exact(rows, word);
+  if (!row) {
+    cmd.CmdAmbiguous = true;
+    return;
+  }
+  cmd.CmdKeywords[0] = row->command;
+  if (row->morewords) {
+    cmd.CmdIncomplete = true;
+    auto end = tree.EndMarker(1, row->index);
+    if (!end) return;
+    cmd.CmdIncomplete = false;
+    cmd.CmdEnabled = true;
+    if (end->hasvars) HandOver(s, end->vars, row->command);
+    ResetContext(s, true);
+    return;
+  }
+  if (!row->enabled) return;  // known but not simulated: "command is disabled"
+  cmd.CmdEnabled = true;
+  s.ModePrompt = row->newprompt;
+  s.CmdResponse = row->response;
+  ResetContext(s, true);
+  if (row->hasvars) HandOver(s, row->vars, row->command);
+}
+
+}  // namespace
+
+namespace ModRoutSim {
+
+void ExecuteCommand(Session& s) {
+  s.cmd = shell::CommandResult{};
+  s.cmd.WordCount = static_cast<int>(common::Split(s.CmdLine, ' ').size());
+  if (s.CmdLine.find(' ') != std::string::npos) {
+    ProcessCommandTree(s);
+    return;
+  }
+  OneWord(s);
+}
+
+void ProcessCommandTree(Session& s) { Walk(s).Run(); }
 
 std::string TrimExtraSpaces(std::string_view text) {
   if (text.empty()) return "";
   std::string out;
-  std::size_t i = 0;
   bool first = true;
+  std::size_t i = 0;
   while (true) {
     std::size_t j = text.find(' ', i);
     std::string_view piece = text.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
-    if (first) {
+    if (first)
       out.assign(piece);
-      first = false;
-    } else if (!piece.empty()) {
-      out += ' ';
-      out += piece;
-    }
+    else if (!piece.empty())
+      (out += ' ') += piece;
+    first = false;
     if (j == std::string_view::npos) break;
     i = j + 1;
   }
   return out;
 }
 
-ConsoleRewrite ShowContextHelp(shell::Session&, const std::string& consoleText) { return {consoleText, {"{UP}"}}; }
-ConsoleRewrite ShowSupportedCommands(shell::Session&, const std::string& consoleText) { return {consoleText, {"{UP}"}}; }
-
-}  // namespace interpreter::ModRoutSim
+}  // namespace ModRoutSim
+}  // namespace interpreter

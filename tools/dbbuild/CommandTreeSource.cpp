@@ -284,7 +284,7 @@ class Compiler {
         "INSERT INTO tblsublabcmds (\"index\", ref, commandprompt, command, newprompt, enabled, hasvars, path, "
         "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4) "
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {index, t.kind, t.mode, r.word, mode, r.ends && !r.disabled, ownVars && !r.vars.empty(), r.path,
+        {index, t.kind, t.mode, r.word, mode, !r.disabled, ownVars && !r.vars.empty(), r.path,
          static_cast<long long>(r.line), static_cast<long long>(ownVars ? r.vars.size() : 0),
          Var(ownVars ? r.vars : std::vector<std::string>{}, 0), Var(ownVars ? r.vars : std::vector<std::string>{}, 1),
          Var(ownVars ? r.vars : std::vector<std::string>{}, 2), kids, r.hasResponse ? r.response : "nill", r.help,

@@ -1,0 +1,282 @@
+#include "interpreter/Placeholders.h"
+
+#include <functional>
+#include <map>
+
+#include "common/Text.h"
+#include "shell/RouterVariables.h"
+
+namespace interpreter {
+
+using common::IEquals;
+using shell::Session;
+
+namespace {
+
+// A whole number written with digits only; anything else (signs, fractions,
+// blanks, letters, more than nine digits) is no number here.
+bool Whole(const std::string& s, long long& out) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  out = std::stoll(s);
+  return true;
+}
+
+bool InRange(const std::string& s, long long lo, long long hi) {
+  long long v = 0;
+  return Whole(s, v) && v >= lo && v <= hi;
+}
+
+bool AlnumWord(const std::string& w) {
+  if (w.empty() || w.size() > 40) return false;
+  for (unsigned char c : w)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+bool OneOf(const std::string& w, std::initializer_list<const char*> words, bool anyCase) {
+  for (const char* x : words)
+    if (anyCase ? IEquals(w, x) : w == x) return true;
+  return false;
+}
+
+SyntaxOutcome Accept(std::vector<std::string> values = {}) {
+  SyntaxOutcome o;
+  o.accepted = true;
+  o.values = std::move(values);
+  return o;
+}
+
+SyntaxOutcome Reject() { return {}; }
+
+bool Listed(Session& s, const std::string& placeholder) {
+  return s.db->Scalar("SELECT 1 FROM tblevalsyntax WHERE placeholder = ? COLLATE BINARY", {placeholder}).has_value();
+}
+
+// The interfaces of the current device, from the interface table.
+bool InterfaceExists(Session& s, const std::string& name) {
+  auto rs = s.db->Query(
+      "SELECT int_det.int_name FROM int_device INNER JOIN int_det ON int_device.\"index\" = int_det.ref "
+      "WHERE int_device.dev_name = ? ORDER BY int_det.rowid",
+      {s.CurDeviceColumn});
+  for (auto& r : rs.rows)
+    if (IEquals(r[0].Text(), name)) return true;
+  return false;
+}
+
+// The word an interface name starts from: the type keyword after "interface",
+// or after "show interfaces".
+std::string BaseWord(const Session& s, const std::string& kw1, const std::string& kw2) {
+  return s.cmd.CmdKeywords[0] == "show" ? kw2 : kw1;
+}
+
+SyntaxOutcome Banner(const Session& s) {
+  auto words = common::Split(s.CmdLine, ' ');
+  if (words.size() < 3) return Reject();
+  std::vector<std::string> rest(words.begin() + 2, words.end());
+  std::string text = common::Join(rest, " ");
+  if (text.empty()) return Reject();
+  char delim = text[0];
+  text.erase(0, 1);
+  auto close = text.find(delim);
+  if (close == std::string::npos) return Reject();
+  std::string banner = common::Trim(text.substr(0, close));
+  if (banner.size() > 255) return Reject();
+  return Accept({banner});
+}
+
+SyntaxOutcome Line(const Session& s) {
+  auto first = s.CmdLine.find('#');
+  auto last = s.CmdLine.rfind('#');
+  if (first == std::string::npos || last == first) return Reject();
+  std::string text = s.CmdLine.substr(first + 1, last - first - 1);
+  if (text.size() > 255) return Reject();
+  return Accept({text});
+}
+
+SyntaxOutcome Interface(Session& s, const std::string& placeholder, const std::string& word) {
+  std::string kw1 = s.cmd.CmdKeywords[1], kw2 = s.cmd.CmdKeywords[2];
+  SyntaxOutcome o;
+  auto spellBri = [&] {
+    if (kw1 == "bri") o.keyword1 = kw1 = "IsdnBri";
+    if (kw2 == "bri") o.keyword2 = kw2 = "IsdnBri";
+  };
+  if (placeholder == "<PORT_NUMBER>") {
+    if (word.find('/') != std::string::npos || word.empty()) return Reject();
+    spellBri();
+    o.intName = BaseWord(s, kw1, kw2) + word;
+  } else if (placeholder == "<PORT_NUMBER>.<SUBINT_NUM>") {
+    auto parts = common::Split(word, '.');
+    long long port = 0, sub = 0;
+    if (parts.size() != 2 || parts[0].find('/') != std::string::npos) return Reject();
+    if (!Whole(parts[0], port) || port > kMaxSmallNumber || !Whole(parts[1], sub) || sub < 1 || sub > kMaxSmallNumber)
+      return Reject();
+    o.intName = BaseWord(s, kw1, kw2) + parts[0];
+    o.portNum = port;
+    o.subIntNum = sub;
+  } else if (placeholder == "<SLOT_NUMBER>/<PORT_NUMBER>") {
+    auto parts = common::Split(word, '/');
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty() || word.find('.') != std::string::npos)
+      return Reject();
+    spellBri();
+    o.switchPort = BaseWord(s, kw1, kw2) + parts[1];
+    o.intName = "WAN Slot " + parts[0] + "/" + *o.switchPort;
+  } else {  // "<SLOT_NUMBER>/<PORT_NUMBER>.<SUBINT_NUM>"
+    auto dot = word.find('.');
+    if (dot == std::string::npos) return Reject();
+    auto parts = common::Split(word.substr(0, dot), '/');
+    long long port = 0, sub = 0;
+    if (parts.size() != 2 || parts[0].empty() || !Whole(parts[1], port) || port > kMaxSmallNumber ||
+        !Whole(word.substr(dot + 1), sub) || sub < 1 || sub > kMaxSmallNumber)
+      return Reject();
+    o.switchPort = BaseWord(s, kw1, kw2) + parts[1];
+    o.intName = "WAN Slot " + parts[0] + "/" + *o.switchPort;
+    o.portNum = port;
+    o.subIntNum = sub;
+  }
+  o.accepted = InterfaceExists(s, *o.intName);
+  return o;
+}
+
+using Rule = std::function<SyntaxOutcome(Session&, const std::string&, const std::string&)>;
+
+// A rule that records the word when `test` passes.
+Rule Recording(std::function<bool(const std::string&)> test) {
+  return [test](Session&, const std::string&, const std::string& w) { return test(w) ? Accept({w}) : Reject(); };
+}
+Rule Range(long long lo, long long hi) {
+  return Recording([lo, hi](const std::string& w) { return InRange(w, lo, hi); });
+}
+
+const std::map<std::string, Rule>& Rules() {
+  static const std::map<std::string, Rule> rules = {
+      {"<A.B.C.D>", Recording([](const std::string& w) {
+         auto parts = common::Split(w, '.');
+         if (parts.size() != 4) return false;
+         for (auto& p : parts)
+           if (!InRange(p, 0, 255)) return false;
+         return true;
+       })},
+      {"<WORD>", Recording(AlnumWord)},
+      {"<LINE>", [](Session& s, const std::string&, const std::string&) { return Line(s); }},
+      {"<BANNER>", [](Session& s, const std::string&, const std::string&) { return Banner(s); }},
+      {"<NUMBER>", Range(1200, 1200)},
+      {"<SECONDS>", Range(0, 3599)},
+      {"<MINUTES>", Range(0, 59)},
+      {"<PPP/HDLC>", Recording([](const std::string& w) { return OneOf(w, {"PPP", "hdlc"}, true); })},
+      {"<PERMIT/DENY>", Recording([](const std::string& w) { return OneOf(w, {"permit", "deny"}, true); })},
+      {"<PERMIT_DENY>", Recording([](const std::string& w) { return OneOf(w, {"permit", "deny"}, false); })},
+      {"<ANUM>", Range(1, 99)},
+      {"<AGROUP>", Range(1, 99)},
+      {"<D_LIST_NUM>", Range(1, 99)},
+      {"<D_GROUP_NUM>", Range(1, 99)},
+      {"<AGNUM>",
+       [](Session& s, const std::string&, const std::string& w) {
+         auto v = shell::RouterVariables(*s.db, s.tables).Get("accesslist_num", s.CurDeviceColumn);
+         return v && *v == w ? Accept() : Reject();
+       }},
+      {"<TELNET_ID>",
+       [](Session& s, const std::string&, const std::string& w) {
+         if (w == "nill") return Reject();
+         for (auto& cell : shell::RouterVariables(*s.db, s.tables).Row("telnetsession_id"))
+           if (cell.value == w) return Accept();
+         return Reject();
+       }},
+      {"<Dist_Metric>",
+       [](Session&, const std::string&, const std::string& w) { return InRange(w, 1, 255) ? Accept() : Reject(); }},
+      {"<VLAN_NUM>", Range(1, 1005)},
+      {"<SPEED>", Recording([](const std::string& w) { return InRange(w, 10, 10) || InRange(w, 100, 100) || IEquals(w, "auto"); })},
+      {"<DUPLEX_TYPE>", Recording([](const std::string& w) { return OneOf(w, {"auto", "full", "half"}, true); })},
+      {"<VIOLAT_MODE>", Recording([](const std::string& w) { return OneOf(w, {"shutdown", "restrict", "protect"}, true); })},
+      {"<LMI_TYPE>", Recording([](const std::string& w) { return OneOf(w, {"cisco", "ansi", "q933a"}, true); })},
+      {"<PROTOCOL_NAME>", Recording([](const std::string& w) { return IEquals(w, "ip"); })},
+      {"<SWITCH_TYPE>", Recording([](const std::string& w) {
+         return OneOf(w, {"basic-5ess", "basic-dms100", "basic-ni1", "basic-ni2", "pri-net5"}, false);
+       })},
+      {"<BROADCAST>", Recording([](const std::string& w) { return w == "broadcast"; })},
+      {"<HH:MM:SS>", Recording([](const std::string& w) {
+         auto p = common::Split(w, ':');
+         return p.size() == 3 && InRange(p[0], 0, 23) && InRange(p[1], 0, 59) && InRange(p[2], 0, 59);
+       })},
+      {"<DAY>", Range(1, 31)},
+      {"<MONTH>", Range(1, 12)},
+      {"<YEAR>", Range(2004, 2050)},
+      {"<MAC_ADDR>", Recording([](const std::string& w) {
+         auto groups = common::Split(w, '.');
+         if (groups.size() != 3) return false;
+         for (auto& g : groups) {
+           if (g.size() != 4) return false;
+           for (char c : g)
+             if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+         }
+         return true;
+       })},
+      {"<MAX_MACADD>", Range(1, 132)},
+      {"<AREA_ID>", Range(0, kMaxSmallNumber)},
+      {"<PROC_ID>", Range(1, 1)},
+      {"<CLOCK_RATE>", Range(300, 8000000)},
+      {"<BANDWIDTH>", Range(0, 44736)},
+      {"<DLCI_NUM>", Range(16, 1007)},
+      {"<SPID_NUM>", Recording([](const std::string& w) { return w.size() < 10; })},
+      {"<DEST_PHONE>", Recording([](const std::string& w) {
+         if (w.empty() || w.size() > 10) return false;
+         for (char c : w)
+           if (c < '0' || c > '9') return false;
+         return true;
+       })},
+      {"<LOOPBACK_NUM>",
+       [](Session&, const std::string&, const std::string& w) {
+         long long n = 0;
+         if (!Whole(w, n) || n > 9) return Reject();
+         SyntaxOutcome o = Accept();
+         o.intName = "loopback";
+         o.loopbackNum = n;
+         return o;
+       }},
+      {"<PNUM>",
+       [](Session& s, const std::string&, const std::string& w) {
+         auto p = common::Split(w, '/');
+         if (p.size() != 2 || !InRange(p[0], 0, 0) || !InRange(p[1], 1, 12)) return Reject();
+         SyntaxOutcome o = Accept();
+         o.intName = BaseWord(s, s.cmd.CmdKeywords[1], s.cmd.CmdKeywords[2]) + w;
+         return o;
+       }},
+      {"<PORT_NUMBER>", Interface},
+      {"<PORT_NUMBER>.<SUBINT_NUM>", Interface},
+      {"<SLOT_NUMBER>/<PORT_NUMBER>", Interface},
+      {"<SLOT_NUMBER>/<PORT_NUMBER>.<SUBINT_NUM>", Interface},
+  };
+  return rules;
+}
+
+}  // namespace
+
+namespace ModRoutSim {
+
+SyntaxOutcome EvalSyntax(Session& s, const std::string& placeholder, const std::string& word) {
+  auto it = Rules().find(placeholder);
+  if (it == Rules().end() || !Listed(s, placeholder)) return Reject();
+  return it->second(s, placeholder, word);
+}
+
+}  // namespace ModRoutSim
+
+bool Apply(Session& s, const SyntaxOutcome& o) {
+  auto& cmd = s.cmd;
+  if (cmd.CmdParamCount + static_cast<int>(o.values.size()) > shell::CommandResult::kMaxParams) {
+    cmd.TooManyValues = true;
+    return false;
+  }
+  for (auto& v : o.values) cmd.CmdParams[cmd.CmdParamCount++] = v;
+  if (o.intName) s.CurIntName = *o.intName;
+  if (o.switchPort) s.CurSwitchPort = *o.switchPort;
+  if (o.portNum) s.CurPortNum = *o.portNum;
+  if (o.subIntNum) s.CurSubIntNum = *o.subIntNum;
+  if (o.loopbackNum) s.LoopbackNum = *o.loopbackNum;
+  if (o.keyword1) cmd.CmdKeywords[1] = *o.keyword1;
+  if (o.keyword2) cmd.CmdKeywords[2] = *o.keyword2;
+  return true;
+}
+
+}  // namespace interpreter

@@ -1,0 +1,44 @@
+// The syntax rules of the command tree's placeholders ("<A.B.C.D>",
+// "<VLAN_NUM>", the interface numbers ...): whether a typed word fits, the
+// values it records and the console state it names (the interface, port,
+// sub-interface, loopback number).
+//
+// EvalSyntax only judges: it changes nothing. The walk applies an accepted
+// outcome with Apply; the "?" help never does, so help leaves the console as
+// it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/Session.h"
+
+namespace interpreter {
+
+struct SyntaxOutcome {
+  bool accepted = false;
+  std::vector<std::string> values;  // recorded in CmdParams, in order
+  std::optional<std::string> intName, switchPort;
+  std::optional<long long> portNum, subIntNum, loopbackNum;
+  std::optional<std::string> keyword1, keyword2;  // "bri" spelled out as "IsdnBri"
+};
+
+// Largest number that the executors take as a port, sub-interface or area number.
+inline constexpr long long kMaxSmallNumber = 32767;
+
+namespace ModRoutSim {
+
+// Judges `word` against `placeholder` for the line s.CmdLine whose keywords so
+// far are s.cmd.CmdKeywords. A placeholder missing from tblevalsyntax, or one
+// that has no rule, accepts nothing.
+SyntaxOutcome EvalSyntax(shell::Session& s, const std::string& placeholder, const std::string& word);
+
+}  // namespace ModRoutSim
+
+// Records an accepted outcome: its values into s.cmd.CmdParams and the console
+// state it names. False (and nothing recorded) when the values would not fit
+// in the seven entries of CmdParams.
+bool Apply(shell::Session& s, const SyntaxOutcome& o);
+
+}  // namespace interpreter

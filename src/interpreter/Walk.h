@@ -1,0 +1,28 @@
+// Pieces of the line resolution shared by the one-word path, the walk and the
+// dispatch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/Session.h"
+
+namespace interpreter {
+
+// Hands a command's variables to the configuration executors: interface
+// commands of a router or PC to ExecInterfaceCmd, everything else to
+// SetConfigVariables. The mode in force when it runs decides.
+void HandOver(shell::Session& s, const std::vector<std::string>& vars, const std::string& keywordText);
+
+// After a command: outside the interface and line modes no interface or line
+// context stays open.
+void ResetContext(shell::Session& s, bool keepInLineAndIfOnly = false);
+
+bool IsInterfaceMode(const std::string& mode);  // (config-if)# or (config-subif)#
+
+namespace ModRoutSim {
+// The dispatch of a complete command to what its keywords ask for.
+void DispatchCommand(shell::Session& s);
+}  // namespace ModRoutSim
+
+}  // namespace interpreter

@@ -1,0 +1,44 @@
+#include "InterpreterFixture.h"
+
+#include "common/Text.h"
+#include "shell/DeviceStore.h"
+
+namespace interpretertest {
+
+void RecordingExecutors::SetConfigVariables(shell::Session&, const std::vector<std::string>& names,
+                                            const std::string& keywords) {
+  calls.push_back("vars[" + common::Join(names, ",") + "|" + keywords + "]");
+}
+
+void RecordingExecutors::ExecInterfaceCmd(shell::Session&, const std::vector<std::string>& names) {
+  calls.push_back("int[" + common::Join(names, ",") + "]");
+}
+
+InterpreterTest::InterpreterTest() {
+  shell::frmRoutSim::SetTblesWithDefVal(s);
+  s.executors = &x;
+  On("R1", "#");
+}
+
+void InterpreterTest::On(const std::string& device, const std::string& mode) {
+  s.CurDeviceColumn = s.CurHostName = device;
+  s.CurDevKind = device == "2950" ? "2" : device == "PC1" ? "3" : "1";
+  s.ModePrompt = mode;
+  s.CurIntContext = "nill";
+}
+
+std::string InterpreterTest::Enter(const std::string& line) {
+  s.CmdLine = line;
+  s.CmdResponse = "";
+  interpreter::ModRoutSim::ExecuteCommand(s);
+  const auto& c = s.cmd;
+  if (!c.CmdFound) return "not found";
+  if (c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) return "ok";
+  if (c.CmdIncomplete) return "incomplete";
+  if (c.CmdAmbiguous) return "ambiguous";
+  return "disabled";
+}
+
+std::string InterpreterTest::Calls() const { return common::Join(x.calls, "; "); }
+
+}  // namespace interpretertest
