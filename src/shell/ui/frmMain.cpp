@@ -1,6 +1,7 @@
 #include "shell/ui/frmMain.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 
 #ifdef KESTRINE_CONSOLE_WINDOW
 #include "console/ui/frmRoutSim.h"
@@ -61,7 +62,15 @@ void frmMain::mnuTamsel_Click() { OpenConsole(); }
 
 void frmMain::OpenConsole() {
 #ifdef KESTRINE_CONSOLE_WINDOW
-  auto* console = new console::ui::frmRoutSim(session());
+  console::ui::frmRoutSim* console = nullptr;
+  try {
+    console = new console::ui::frmRoutSim(session());
+  } catch (const std::exception& e) {
+    // The console did not load: its mode ends with it.
+    session().RouterOnlyMode = session().SwitchOnlyMode = false;
+    QMessageBox::critical(this, windowTitle(), QStringLiteral("The console cannot open:\n%1").arg(e.what()));
+    return;
+  }
   opened_ = console;
   OpenFrom(this, console);
 #endif

@@ -1,0 +1,126 @@
+#include "console/ui/ConsoleView.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextBlock>
+
+namespace console::ui {
+
+namespace {
+
+// Characters of the model's text before byte `bytes`, with CR LF counted as
+// the one line break the view shows.
+int ViewPosition(const std::string& text, std::size_t bytes) {
+  bytes = std::min(bytes, text.size());
+  QString before = QString::fromUtf8(text.data(), static_cast<qsizetype>(bytes));
+  return static_cast<int>(before.size() - before.count(QStringLiteral("\r\n")));
+}
+
+}  // namespace
+
+ConsoleView::ConsoleView(QWidget* parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setAcceptDrops(false);
+  setUndoRedoEnabled(false);
+  setTabChangesFocus(false);
+  QFont mono(QStringLiteral("Monospace"));
+  mono.setStyleHint(QFont::TypeWriter);
+  setFont(mono);
+
+  mnutext1pop = new QMenu(this);
+  mnutext1pop->addAction(QStringLiteral("&Undo"))->setEnabled(false);
+  mnutext1pop->addSeparator();
+  mnutext1pop->addAction(QStringLiteral("Cu&t"))->setEnabled(false);
+  mnutext1pop->addAction(QStringLiteral("&Copy"));
+  mnutext1pop->addAction(QStringLiteral("&Paste"))->setEnabled(false);
+  mnutext1pop->addAction(QStringLiteral("&Delete"))->setEnabled(false);
+  mnutext1pop->addSeparator();
+  mnutext1pop->addAction(QStringLiteral("Select &All"));
+}
+
+void ConsoleView::Show(const TextBox& box) {
+  const std::string& text = box.Text();
+  QString shown = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (shown != shown_) {
+    shown_ = shown;
+    setPlainText(shown);
+  }
+  QTextCursor c = textCursor();
+  int start = ViewPosition(text, box.SelStart());
+  int end = ViewPosition(text, box.SelStart() + box.SelLength());
+  c.setPosition(start);
+  if (end != start) c.setPosition(end, QTextCursor::KeepAnchor);
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+std::optional<Key> ConsoleView::Translate(const QKeyEvent& e) {
+  const bool ctrl = e.modifiers() & Qt::ControlModifier;
+  switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Of(KeyCode::Enter);
+    case Qt::Key_Backspace: return Key::Of(KeyCode::Backspace);
+    case Qt::Key_Up: return Key::Of(KeyCode::Up);
+    case Qt::Key_Down: return Key::Of(KeyCode::Down);
+    case Qt::Key_Left: return Key::Of(KeyCode::Left);
+    case Qt::Key_Right: return Key::Of(KeyCode::Right);
+    case Qt::Key_End: return Key::Of(KeyCode::End);
+    case Qt::Key_Delete: return Key::Of(KeyCode::Delete);
+    default: break;
+  }
+  if (ctrl && e.key() == Qt::Key_Z) return Key::Of(KeyCode::CtrlZ);
+  // Ctrl+^ is Ctrl+Shift+6 on most layouts.
+  if (ctrl && (e.key() == Qt::Key_AsciiCircum || e.key() == Qt::Key_6)) return Key::Of(KeyCode::CtrlCaret);
+  QString text = e.text();
+  if (text == QStringLiteral("\x1e")) return Key::Of(KeyCode::CtrlCaret);
+  if (text == QStringLiteral("\x1a")) return Key::Of(KeyCode::CtrlZ);
+  if (ctrl || text.size() != 1 || !text.at(0).isPrint()) return std::nullopt;
+  return Key::Char(text.toStdString());
+}
+
+void ConsoleView::keyPressEvent(QKeyEvent* e) {
+  if (auto key = Translate(*e)) emit KeyTyped(*key);
+  e->accept();
+}
+
+void ConsoleView::inputMethodEvent(QInputMethodEvent* e) {
+  const QString text = e->commitString();
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    emit KeyTyped(Key::Char(text.mid(i, n).toStdString()));
+    i += n;
+  }
+  e->accept();
+}
+
+void ConsoleView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) PopContextMenu(e->globalPosition().toPoint());
+  setFocus(Qt::MouseFocusReason);
+  e->accept();
+}
+
+void ConsoleView::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit Clicked();
+  e->accept();
+}
+
+void ConsoleView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit DoubleClicked();
+  e->accept();
+}
+
+void ConsoleView::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
+// The box is disabled while the menu is up, so that no other edit menu
+// appears; nothing the menu offers changes the text.
+void ConsoleView::PopContextMenu(const QPoint& globalPos) {
+  setEnabled(false);
+  mnutext1pop->exec(globalPos);
+  setEnabled(true);
+}
+
+}  // namespace console::ui

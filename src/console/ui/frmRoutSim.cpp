@@ -1,0 +1,163 @@
+#include "console/ui/frmRoutSim.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "console/ui/ConsoleView.h"
+#include "console/ui/frmNetdgm.h"
+#include "console/ui/frmSupportedcommands.h"
+#include "shell/ui/Windows.h"
+
+namespace console::ui {
+
+using shell::ui::Twips;
+
+namespace {
+
+template <class B>
+B* Button(B* b, const char* text, const char* tip) {
+  if (text) b->setText(QString::fromUtf8(text));
+  b->setToolTip(QString::fromUtf8(tip));
+  return b;
+}
+
+}  // namespace
+
+frmRoutSim::frmRoutSim(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
+  core_.Form_Load();
+  shell::ui::MakeFixedWindow(this, 860, 600);
+
+  Picture1 = shell::ui::LogoPicture(this);
+  Label1 = new QLabel(QStringLiteral("Console"), this);
+  Label2 = new QLabel(this);
+  cmdViewLabs = Button(new QToolButton(this), nullptr, "View Existing Labs.");
+  cmdViewLabs->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  cmdOpenExp = Button(new QPushButton(this), "&Open Exported File", "Load the configuration from the Exported file.");
+  cmdSaveConfig = Button(new QPushButton(this), "&Save Config", "Save The Current Configuration.");
+  cmdLoadConfig = Button(new QPushButton(this), "&Load Config", "Load The Saved Configuration.");
+  cmdLoadNwDgm = Button(new QPushButton(this), "N/W &Diagram", "Network Diagram.");
+  cmdSupCmds = Button(new QPushButton(this), "Supported &Commands", "List Of Supported Commands.");
+  cmdExit = Button(new QPushButton(this), "E&xit", "Go TO Main Screen.");
+  tctConsole = new ConsoleView(this);
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setVisible(false);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Picture1);
+  top->addStretch();
+  top->addWidget(Label2, 0, Qt::AlignBottom);
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* b : std::initializer_list<QWidget*>{cmdViewLabs, cmdOpenExp, cmdSaveConfig, cmdLoadConfig,
+                                                     cmdLoadNwDgm, cmdSupCmds, cmdExit})
+    buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(Label1);
+  layout->addWidget(tctConsole, 1);
+  layout->addWidget(ProgressBar1);
+  layout->addLayout(buttons);
+
+  setWindowTitle(QString::fromStdString(core_.Caption()));
+  auto enabled = core_.Buttons();
+  // The lab browser and the file operations come with the lab and file
+  // work; until then their buttons stay disabled in every mode.
+  cmdViewLabs->setEnabled(false);
+  cmdOpenExp->setEnabled(false);
+  cmdSaveConfig->setEnabled(false);
+  cmdLoadConfig->setEnabled(false);
+  cmdLoadNwDgm->setEnabled(enabled.cmdLoadNwDgm);
+  cmdSupCmds->setEnabled(enabled.cmdSupCmds);
+  cmdExit->setEnabled(enabled.cmdExit);
+
+  tmrSysTimeNDate = new QTimer(this);
+  tmrSysTimeNDate->setInterval(console::frmRoutSim::kTimerIntervalMs);
+  connect(tmrSysTimeNDate, &QTimer::timeout, this, [this] {
+    core_.tmrSysTimeNDate_Timer();
+    Label2->setText(QString::fromStdString(core_.Label2()));
+  });
+  tmrSysTimeNDate->start();
+
+  connect(tctConsole, &ConsoleView::KeyTyped, this, &frmRoutSim::Type);
+  connect(tctConsole, &ConsoleView::Clicked, this, [this] {
+    core_.tctConsole_Click();
+    Refresh();
+  });
+  connect(tctConsole, &ConsoleView::DoubleClicked, this, [this] {
+    core_.tctConsole_DblClick();
+    Refresh();
+  });
+  connect(cmdSupCmds, &QPushButton::clicked, this, &frmRoutSim::cmdSupCmds_Click);
+  connect(cmdLoadNwDgm, &QPushButton::clicked, this, &frmRoutSim::cmdLoadNwDgm_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &frmRoutSim::cmdExit_Click);
+
+  Refresh();
+  tctConsole->setFocus();
+}
+
+frmRoutSim::~frmRoutSim() {
+  // A side window works on this console's session: it goes first.
+  delete opened_.data();
+  try {
+    core_.Form_Unload();
+  } catch (const std::exception& e) {
+    qWarning("The console's network could not be emptied: %s", e.what());
+  }
+}
+
+void frmRoutSim::Type(const Key& k) {
+  core_.Type(k);
+  Refresh();
+}
+
+void frmRoutSim::Refresh() {
+  tctConsole->Show(core_.tctConsole());
+  Label2->setText(QString::fromStdString(core_.Label2()));
+}
+
+void frmRoutSim::FocusConsole() {
+  activateWindow();
+  tctConsole->setFocus();
+}
+
+void frmRoutSim::cmdSupCmds_Click() {
+  auto* page = new frmSupportedcommands;
+  page->move(x(), Twips(650));
+  opened_ = page;
+  shell::ui::OpenFrom(this, page, [this] { FocusConsole(); });
+}
+
+void frmRoutSim::cmdLoadNwDgm_Click() {
+  auto* diagram = new frmNetdgm(s_);
+  diagram->move(x(), Twips(200));
+  connect(diagram, &frmNetdgm::DeviceSelected, this, &frmRoutSim::DeviceSelected);
+  opened_ = diagram;
+  shell::ui::OpenFrom(this, diagram, [this] {
+    FocusConsole();
+    Type(Key::Of(KeyCode::End));
+  });
+}
+
+// The console's logic has no step of its own yet for a device chosen in the
+// diagram window; until it has, the window writes the new prompt line into
+// the console's text box the way every console writer does (the whole text
+// rewritten, the box unlocked, the caret put at the end by an End key).
+void frmRoutSim::DeviceSelected() {
+  auto& box = const_cast<TextBox&>(core_.tctConsole());
+  box.Locked = false;
+  box.Write(box.Text() + CRLF + s_.Prompt);
+  Refresh();
+}
+
+void frmRoutSim::cmdExit_Click() {
+  s_.NetDescription = " ";
+  close();
+}
+
+}  // namespace console::ui

@@ -1,0 +1,61 @@
+// The console window: the console text box, the clock, the logo and the
+// buttons, over the console's logic.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "console/frmRoutSim.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace console::ui {
+
+class ConsoleView;
+
+class frmRoutSim : public QWidget {
+  Q_OBJECT
+ public:
+  // Loads the console: the default network is reset and the device chosen
+  // by the session's mode. Throws when the reset fails; no window then.
+  explicit frmRoutSim(shell::Session& s, QWidget* parent = nullptr);
+  ~frmRoutSim() override;
+
+  console::frmRoutSim& core() { return core_; }
+
+  QLabel* Picture1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QToolButton* cmdViewLabs;
+  QPushButton* cmdOpenExp;
+  QPushButton* cmdSaveConfig;
+  QPushButton* cmdLoadConfig;
+  QPushButton* cmdLoadNwDgm;
+  QPushButton* cmdSupCmds;
+  QPushButton* cmdExit;
+  ConsoleView* tctConsole;
+  QTimer* tmrSysTimeNDate;
+  QProgressBar* ProgressBar1;
+
+  // The side window open over the console, if any.
+  QWidget* OpenedWindow() const { return opened_; }
+
+ private:
+  void Type(const Key& k);
+  void Refresh();
+  void FocusConsole();
+  void cmdSupCmds_Click();
+  void cmdLoadNwDgm_Click();
+  void cmdExit_Click();
+  void DeviceSelected();
+
+  shell::Session& s_;
+  console::frmRoutSim core_;
+  QPointer<QWidget> opened_;
+};
+
+}  // namespace console::ui
