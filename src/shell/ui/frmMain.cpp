@@ -3,9 +3,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#ifdef KESTRINE_CONSOLE_WINDOW
 #include "console/ui/frmRoutSim.h"
-#endif
 #include "shell/ui/Windows.h"
 #include "shell/ui/frmHelp.h"
 
@@ -61,7 +59,6 @@ void frmMain::mnuSwitSim_Click() {
 void frmMain::mnuTamsel_Click() { OpenConsole(); }
 
 void frmMain::OpenConsole() {
-#ifdef KESTRINE_CONSOLE_WINDOW
   console::ui::frmRoutSim* console = nullptr;
   try {
     console = new console::ui::frmRoutSim(session());
@@ -73,7 +70,6 @@ void frmMain::OpenConsole() {
   }
   opened_ = console;
   OpenFrom(this, console);
-#endif
 }
 
 void frmMain::ShowHelp() { frmHelp::ShowContents(); }
