@@ -1,5 +1,7 @@
 #include "interpreter/CommandTree.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 
 namespace interpreter {
@@ -43,39 +45,62 @@ CommandTree::CommandTree(common::Db& db, const std::string& kind, const std::str
   if (!common::ParseInt(common::Trim(kind), kind_)) kind_ = -1;  // matches no row
 }
 
-std::vector<TreeRow> CommandTree::FirstWords(const std::string& prefix) {
-  return Rows(db_.Query("SELECT " + kFirstColumns +
-                            " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? COLLATE BINARY"
-                            " AND command LIKE ? ESCAPE '\\' ORDER BY command, rowid",
-                        {kind_, mode_, common::LikeEscape(prefix) + "%"}));
+const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
+  auto key = std::make_pair(table, table == 0 ? 0 : parent);
+  auto it = levels_.find(key);
+  if (it != levels_.end()) return it->second;
+  common::Recordset rs;
+  if (table == 0)
+    rs = db_.Query("SELECT " + kFirstColumns +
+                       " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
+                   {kind_, mode_});
+  else if (table <= kWordTables)
+    rs = db_.Query("SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
+  return levels_.emplace(key, Rows(rs)).first->second;
 }
 
-std::vector<TreeRow> CommandTree::WordRows(int table, const std::string& where, const common::Params& params,
-                                           const std::string& order) {
-  if (table < 1 || table > kWordTables) return {};
-  return Rows(db_.Query("SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE " + where + " ORDER BY " + order,
-                        params));
+namespace {
+
+// The keyword order of the tree's text columns, which ignore letter case.
+std::vector<TreeRow> ByKeyword(std::vector<TreeRow> rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const TreeRow& a, const TreeRow& b) {
+    return common::ToLower(a.command) < common::ToLower(b.command);
+  });
+  return rows;
+}
+
+bool IsEndMarker(const TreeRow& r) { return r.command == kEndMarker; }
+
+}  // namespace
+
+std::vector<TreeRow> CommandTree::FirstWords(const std::string& prefix) {
+  std::vector<TreeRow> out;
+  for (auto& r : Level(0, 0))
+    if (common::IStartsWith(r.command, prefix)) out.push_back(r);
+  return ByKeyword(std::move(out));
 }
 
 std::vector<TreeRow> CommandTree::Keywords(int table, long long parent, const std::string& prefix) {
-  return WordRows(table,
-                  "ref = ? AND command LIKE ? ESCAPE '\\' AND command NOT LIKE '<%' AND command <> ? COLLATE BINARY",
-                  {parent, common::LikeEscape(prefix) + "%", kEndMarker}, "command, rowid");
+  std::vector<TreeRow> out;
+  for (auto& r : Level(table, parent))
+    if (!IsPlaceholder(r.command) && !IsEndMarker(r) && common::IStartsWith(r.command, prefix)) out.push_back(r);
+  return ByKeyword(std::move(out));
 }
 
 std::vector<TreeRow> CommandTree::Placeholders(int table, long long parent) {
-  return WordRows(table, "ref = ? AND command LIKE '<%'", {parent}, "rowid");
+  std::vector<TreeRow> out;
+  for (auto& r : Level(table, parent))
+    if (IsPlaceholder(r.command)) out.push_back(r);
+  return out;
 }
 
 std::optional<TreeRow> CommandTree::EndMarker(int table, long long parent) {
-  auto rows = WordRows(table, "ref = ? AND command = ? COLLATE BINARY", {parent, kEndMarker}, "rowid");
-  if (rows.empty()) return std::nullopt;
-  return rows.front();
+  for (auto& r : Level(table, parent))
+    if (IsEndMarker(r)) return r;
+  return std::nullopt;
 }
 
-std::vector<TreeRow> CommandTree::Children(int table, long long parent) {
-  return WordRows(table, "ref = ?", {parent}, "command, rowid");
-}
+std::vector<TreeRow> CommandTree::Children(int table, long long parent) { return ByKeyword(Level(table, parent)); }
 
 const TreeRow* CommandTree::Exact(const std::vector<TreeRow>& rows, const std::string& word) {
   for (auto& r : rows)

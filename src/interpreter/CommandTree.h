@@ -1,8 +1,11 @@
 // Reads of the command tree: the first-word table and the nine word tables.
-// Every typed word reaches SQL as a bound LIKE pattern with its own "%" and
-// "_" escaped, so an apostrophe, "%" or "_" is an ordinary character.
+// A level of the tree (the first words of a mode, the children of a row) is
+// read once per object with bound values and matched in memory, so a typed
+// word never reaches SQL: an apostrophe, "%" or "_" is an ordinary character.
+// Keep one object for one line or one "?"; the tree does not change meanwhile.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,9 +51,10 @@ class CommandTree {
   static const TreeRow* Exact(const std::vector<TreeRow>& rows, const std::string& word);
 
  private:
-  std::vector<TreeRow> WordRows(int table, const std::string& where, const common::Params& params,
-                                const std::string& order);
+  // Rows under `parent` in `table` (0: the first words of the mode), in source order.
+  const std::vector<TreeRow>& Level(int table, long long parent);
   common::Db& db_;
+  std::map<std::pair<int, long long>, std::vector<TreeRow>> levels_;
   long long kind_ = 0;
   std::string mode_;
 };

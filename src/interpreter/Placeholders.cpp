@@ -51,7 +51,14 @@ SyntaxOutcome Accept(std::vector<std::string> values = {}) {
 SyntaxOutcome Reject() { return {}; }
 
 bool Listed(Session& s, const std::string& placeholder) {
-  return s.db->Scalar("SELECT 1 FROM tblevalsyntax WHERE placeholder = ? COLLATE BINARY", {placeholder}).has_value();
+  if (!s.KnownPlaceholdersRead) {
+    for (auto& r : s.db->Query("SELECT placeholder FROM tblevalsyntax ORDER BY rowid").rows)
+      s.KnownPlaceholders.push_back(r[0].Text());
+    s.KnownPlaceholdersRead = true;
+  }
+  for (auto& p : s.KnownPlaceholders)
+    if (p == placeholder) return true;
+  return false;
 }
 
 // The interfaces of the current device, from the interface table.

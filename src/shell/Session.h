@@ -106,6 +106,9 @@ struct Session {
   bool HelpRetypePending = false;      // the next synthetic Up asks for the retype
   // The dispatched command's keywords, ten blanks always: field k is word k's keyword.
   std::string KeywordString;
+  // The placeholders of tblevalsyntax, read once: the shipped list never changes.
+  std::vector<std::string> KnownPlaceholders;
+  bool KnownPlaceholdersRead = false;
   // Executors of the dispatch (interpreter/Executors.h); nullptr: harmless defaults.
   interpreter::Executors* executors = nullptr;
 

@@ -1,0 +1,70 @@
+// The interpreter on typical lines of one, three and six words, and the "?"
+// help, against the shipped command tree. The executors are left out (they
+// answer at once), so the numbers are the cost of resolving the line.
+#include <benchmark/benchmark.h>
+
+#include "common/Paths.h"
+#include "interpreter/Executors.h"
+#include "interpreter/Interpreter.h"
+#include "shell/DeviceStore.h"
+
+namespace {
+
+class Idle : public interpreter::Executors {
+ public:
+  void SetConfigVariables(shell::Session&, const std::vector<std::string>&, const std::string&) override {}
+  void ExecInterfaceCmd(shell::Session&, const std::vector<std::string>&) override {}
+};
+
+struct Console {
+  common::Db db;
+  shell::Session s{db};
+  Idle idle;
+  Console() : db(Open()) {
+    shell::frmRoutSim::SetTblesWithDefVal(s);
+    s.executors = &idle;
+  }
+  static common::Db Open() {
+    common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+    return common::Db::OpenCopy(common::SimulatorDatabase().string());
+  }
+};
+
+void Resolve(benchmark::State& state, const char* mode, const char* line) {
+  Console c;
+  for (auto _ : state) {
+    c.s.ModePrompt = mode;
+    c.s.CurIntName = "serial0";
+    c.s.CmdLine = line;
+    interpreter::ModRoutSim::ExecuteCommand(c.s);
+    if (!c.s.cmd.CmdFound) state.SkipWithError("line not found");
+  }
+}
+
+void BM_OneWord(benchmark::State& state) { Resolve(state, "(config-if)#", "shutdown"); }
+void BM_ThreeWords(benchmark::State& state) { Resolve(state, "#", "show ip route"); }
+void BM_SixWords(benchmark::State& state) { Resolve(state, "#", "clock set 10:15:00 7 1 2005"); }
+void BM_SixWordsAbbreviated(benchmark::State& state) { Resolve(state, "(config)#", "ip nat ins source static 10.1.1.2 200.1.1.2"); }
+BENCHMARK(BM_OneWord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThreeWords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SixWords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SixWordsAbbreviated)->Unit(benchmark::kMicrosecond);
+
+void BM_ContextHelp(benchmark::State& state) {
+  Console c;
+  c.s.ModePrompt = "(config)#";
+  for (auto _ : state) {
+    c.s.CmdLine = "ip nat inside source ";
+    benchmark::DoNotOptimize(interpreter::ModRoutSim::ShowContextHelp(c.s, "R1(config)#"));
+  }
+}
+BENCHMARK(BM_ContextHelp)->Unit(benchmark::kMicrosecond);
+
+void BM_SupportedCommands(benchmark::State& state) {
+  Console c;
+  c.s.ModePrompt = "#";
+  for (auto _ : state) benchmark::DoNotOptimize(interpreter::ModRoutSim::ShowSupportedCommands(c.s, "R1#"));
+}
+BENCHMARK(BM_SupportedCommands)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
