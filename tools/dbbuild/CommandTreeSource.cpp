@@ -302,7 +302,7 @@ class Compiler {
                  " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
                  "commanddesc, ref, varname4, path, sourceline) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
              {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1),
-              Var(vars, 2), kids, x.hasResponse ? x.response : "null", x.help, parent, Var(vars, 3), x.path,
+              Var(vars, 2), kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
               static_cast<long long>(x.line)});
     if (x.ends && kids) EmitEnd(table + 1, index, x);
     for (auto& c : x.children) EmitWord(table + 1, index, *c);
