@@ -1,9 +1,11 @@
 #include "console/ConsoleServices.h"
 
+#include "commands/LineStatus.h"
+
 namespace console {
 
-void ConsoleServices::UpdateIsdnLineStatus(shell::Session&) {}
-void ConsoleServices::UpdateFrameLineStatus(shell::Session&) {}
+void ConsoleServices::UpdateIsdnLineStatus(shell::Session& s) { commands::ModRoutSim::UpdateIsdnLineStatus(s); }
+void ConsoleServices::UpdateFrameLineStatus(shell::Session& s) { commands::ModRoutSim::UpdateFrameLineStatus(s); }
 bool ConsoleServices::LoadConfigFromFile(shell::Session&, const std::string&) { return false; }
 
 ConsoleServices& DefaultServices() {

@@ -43,6 +43,9 @@ void frmRoutSim::Form_Load() {
   s_.PagedOutput.clear();
   s_.CmdResponse = "nill";
   s_.MorePaging = false;
+  // Flags that describe how the old text ended mean nothing for a fresh one.
+  s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
+  s_.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.VirtualLinkList.resize(1);
   s_.NetDescription = DefaultNetDescription();
@@ -98,6 +101,10 @@ void frmRoutSim::Process(const Key& k) {
 // changes to the tables and to the console state are undone and the
 // console reports the fault on one line and stays usable.
 void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
+  // Only these keys reach the tables or the interpreter; the others edit the
+  // line, page or enter a password, and cannot fail.
+  bool mayFail = keyAscii == 13 || keyAscii == '?' || keyAscii == 26 || (keyAscii == 'x' && w.EscapePending);
+  if (!mayFail) return tctConsole_KeyPress(keyAscii, k.text);
   shell::Session sessionBefore = s_;
   WindowVariables windowBefore = w;
   std::string textBefore = box_.Text();

@@ -1,0 +1,61 @@
+// The cost of one typed line through the console: every key of the line,
+// the interpreter and the executors behind it, and the rewrite of the
+// console text. Budget: under 0.5 ms median.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "common/Db.h"
+#include "common/Paths.h"
+#include "console/frmRoutSim.h"
+
+namespace {
+
+using console::Key;
+using console::KeyCode;
+
+void TypeLine(console::frmRoutSim& con, const std::string& line) {
+  for (char c : line) con.Type(Key::Char(std::string(1, c)));
+  con.Type(Key::Of(KeyCode::Enter));
+}
+
+void TypedLine(benchmark::State& state, const std::string& line, const std::vector<std::string>& setup) {
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
+  shell::Session s(db);
+  console::frmRoutSim con(s);
+  auto open = [&] {
+    con.Form_Load();
+    con.Type(Key::Of(KeyCode::Enter));
+    for (const auto& l : setup) TypeLine(con, l);
+  };
+  open();
+  int lines = 0;
+  for (auto _ : state) {
+    TypeLine(con, line);
+    // A console that has shown a few hundred lines is a fair size; the
+    // text is rewritten whole at every line.
+    if (++lines % 300 == 0) {
+      state.PauseTiming();
+      open();
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_ConsoleConfigLine(benchmark::State& state) {
+  TypedLine(state, "hostname R1", {"enable", "configure terminal"});
+}
+BENCHMARK(BM_ConsoleConfigLine);
+
+void BM_ConsoleInterfaceLine(benchmark::State& state) {
+  TypedLine(state, "interface serial 0", {"enable", "configure terminal"});
+}
+BENCHMARK(BM_ConsoleInterfaceLine);
+
+void BM_ConsoleShowLine(benchmark::State& state) {
+  TypedLine(state, "show ip interface brief", {"enable"});
+}
+BENCHMARK(BM_ConsoleShowLine);
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "ConsoleFixture.h"
+
+#include "ScriptParser.h"
+#include "common/Text.h"
+#include "shell/RouterVariables.h"
+
+namespace consoletest {
+
+void FakeInterpreter::ExecuteCommand(shell::Session& s) {
+  s.cmd = shell::CommandResult{};
+  auto& c = s.cmd;
+  if (s.CmdLine.starts_with("mode ")) {
+    c.CmdFound = c.CmdEnabled = true;
+    s.ModePrompt = s.CmdLine.substr(5);
+    s.CmdResponse = "nill";
+    return;
+  }
+  if (s.CmdLine.starts_with("show ") && s.CmdLine.find_first_not_of("0123456789", 5) == std::string::npos) {
+    int n = std::stoi(s.CmdLine.substr(5));
+    c.CmdFound = c.CmdEnabled = true;
+    s.CmdResponse = "nill";
+    for (int i = 1; i <= n; ++i) s.PagedOutput += "line" + std::to_string(i) + "\r\n";
+    s.PagedOutputReady = true;
+    s.MorePaging = n > 20;
+    return;
+  }
+  auto it = lines.find(s.CmdLine);
+  if (it == lines.end()) return;
+  const Scripted& l = it->second;
+  c.CmdFound = l.found;
+  c.CmdEnabled = l.enabled;
+  c.CmdAmbiguous = l.ambiguous;
+  c.CmdIncomplete = l.incomplete;
+  for (std::size_t i = 0; i < l.keywords.size(); ++i) c.CmdKeywords[i] = l.keywords[i];
+  if (!l.mode.empty()) s.ModePrompt = l.mode;
+  s.CmdResponse = l.response;
+  if (l.action) l.action(s);
+}
+
+interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(shell::Session& s, const std::string& consoleText) {
+  s.HelpWords = common::Split(s.CmdLine, ' ');
+  s.HelpWordIndex = static_cast<int>(s.HelpWords.size()) - 1;
+  s.IgnoreNextUpKey = true;
+  s.HelpRetypePending = true;
+  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
+}
+
+interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(shell::Session& s, const std::string& consoleText) {
+  s.IgnoreNextUpKey = true;
+  s.RepromptPending = true;
+  return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
+}
+
+common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&, Buttons buttons) {
+  if (buttons == Buttons::Ok) {
+    told.push_back(text);
+    return Answer::Ok;
+  }
+  asked.push_back(text);
+  if (answers.empty()) return Answer::Cancel;
+  Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+ConsoleTest::ConsoleTest() : db(testsupport::ShippedDb()), s(db), con(s, &fake, &services, &clock) { s.ui = &ui; }
+
+void ConsoleTest::Open() { con.Form_Load(); }
+
+void ConsoleTest::Type(const std::string& text) {
+  auto parsed = script::ParseScript(text);
+  ASSERT_EQ(parsed.error, "");
+  for (const auto& k : parsed.keys) con.Type(k);
+}
+
+std::string ConsoleTest::Screen() const {
+  std::string out;
+  for (char c : con.tctConsole().Text())
+    if (c != '\r') out += c;
+  return out;
+}
+
+std::string ConsoleTest::CaretLine() const {
+  auto lines = console::SplitLines(con.tctConsole().Text());
+  return lines.at(con.tctConsole().CaretLine());
+}
+
+bool ConsoleTest::CaretAtEndOfLastLine() const {
+  const auto& box = con.tctConsole();
+  auto lines = console::SplitLines(box.Text());
+  std::size_t line = box.CaretLine();
+  for (std::size_t i = line + 1; i < lines.size(); ++i)
+    if (!lines[i].empty()) return false;
+  std::size_t end = box.Text().find("\r\n", box.SelStart());
+  return (end == std::string::npos ? box.Text().size() : end) == box.SelStart();
+}
+
+void ConsoleTest::SetPassword(const std::string& variable, const std::string& value, const std::string& device) {
+  shell::RouterVariables vars(db, s.tables);
+  ASSERT_TRUE(vars.Set(variable, device, value));
+}
+
+}  // namespace consoletest

@@ -1,0 +1,338 @@
+#include "ConsoleFixture.h"
+#include "common/Text.h"
+#include "console/StartText.h"
+#include "shell/RouterVariables.h"
+
+namespace consoletest {
+namespace {
+
+using Answer = common::Ui::Answer;
+
+std::size_t CodePoints(const std::string& t) {
+  std::size_t n = 0;
+  for (char c : t)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+TEST_F(ConsoleTest, OpensOnTheStartTextAndTheFirstReturnShowsThePrompt) {
+  Open();
+  const std::string& text = con.tctConsole().Text();
+  EXPECT_EQ(text, console::StartText());
+  std::string disclaimer = text.substr(0, text.find("\r\n"));
+  EXPECT_EQ(CodePoints(disclaimer), 493u);
+  EXPECT_NE(disclaimer.find("Cisco\u00e2 router"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("software.\r\n\r\n" + std::string(42, ' ') + "Press \"Return\" to start"));
+  EXPECT_EQ(con.tctConsole().SelStart(), text.size());
+  EXPECT_TRUE(con.Label2().starts_with("09:30:00     "));
+  EXPECT_EQ(s.StartHour, 9);
+  EXPECT_EQ(con.Caption(), "Network Simulator");
+  EXPECT_TRUE(con.Buttons().cmdLoadNwDgm);
+
+  // Before Return no key edits the start text.
+  Type("abc{BACKSPACE}{DELETE}{UP}?{CTRL+Z}");
+  EXPECT_EQ(con.tctConsole().Text(), console::StartText());
+
+  Type("\n");
+  EXPECT_TRUE(Screen().ends_with("to start\nR1>\n"));
+  EXPECT_EQ(CaretLine(), "R1>");
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+}
+
+TEST_F(ConsoleTest, RouterAndSwitchModesOpenOnTheirDeviceWithoutFileButtons) {
+  for (auto [router, host, caption] : {std::tuple{true, "R1", "Router Simulator"},
+                                       std::tuple{false, "2950", "Switch Simulator"}}) {
+    s.RouterOnlyMode = router;
+    s.SwitchOnlyMode = !router;
+    Open();
+    Type("\n");
+    EXPECT_TRUE(Screen().ends_with(std::string("\n") + host + ">\n"));
+    EXPECT_EQ(con.Caption(), caption);
+    EXPECT_FALSE(con.Buttons().cmdOpenExp);
+    EXPECT_TRUE(con.Buttons().cmdSupCmds);
+    con.Form_Unload();
+    EXPECT_FALSE(s.RouterOnlyMode || s.SwitchOnlyMode);
+  }
+}
+
+struct OwnLineCase {
+  std::string mode, line, newMode, printed;  // printed: the lines between the typed line and the prompt
+};
+
+TEST_F(ConsoleTest, ExitEndAndCtrlZLeaveEachMode) {
+  const std::string sys = "%SYS-5-CONFIG_I: Configured from console by console";
+  std::vector<OwnLineCase> cases;
+  for (std::string sub : {"(config-router)#", "(config-if)#", "(config-line)#", "(config-subif)#",
+                          "(config-controller)#", "(config-ext-nacl)#"}) {
+    cases.push_back({sub, "exit", "(config)#", ""});
+    cases.push_back({sub, "end", "#", ""});
+    cases.push_back({sub, "{CTRL+Z}", "#", sys});
+  }
+  cases.insert(cases.end(), {
+      {"(config)#", "exit", "#", sys},
+      {"(config)#", "End", "#", ""},
+      {"(config)#", "{CTRL+Z}", "#", sys},
+      {"(vlan)#", "EXIT", "#", "APPLY completed.\nExiting..."},
+      {"(vlan)#", "{CTRL+Z}", "#", sys},
+      {"#", "exit", ">", ""},
+      {"#", "end", "#", ""},
+      {"#", "{CTRL+Z}", "#", ""},
+      {">", "{CTRL+Z}", ">", ""},
+      // Not the console's own: the interpreter gets them.
+      {">", "end", ">", "Command Not Found"},
+      {"(config)#", "ex", "(config)#", "Command Not Found"},
+      {":", "exit", ":", "Command Not Found"},
+      {":", "end", ":", "Command Not Found"},
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode + " " + c.line);
+    Open();
+    std::string enter = "mode " + c.mode + "\n";
+    Type("\n" + enter);
+    s.CurIntContext = "serial0";
+    bool ctrlZ = c.line == "{CTRL+Z}";
+    Type(ctrlZ ? c.line : c.line + "\n");
+    EXPECT_EQ(s.ModePrompt, c.newMode);
+    std::string expect;
+    if (ctrlZ) {
+      // Ctrl+Z leaves the new prompt without a line break after it; where it
+      // is refused nothing changes.
+      expect = "R1" + c.mode + "\n" + (c.printed.empty() ? "" : c.printed + "\nR1#");
+    } else {
+      expect = "R1" + c.mode + c.line + "\n" + (c.printed.empty() ? "" : c.printed + "\n") + "R1" + c.newMode + "\n";
+    }
+    std::string screen = Screen();
+    EXPECT_EQ(screen.substr(screen.rfind(enter) + enter.size()), expect);
+    EXPECT_TRUE(CaretAtEndOfLastLine());
+    // Leaving a sub-mode, end and Ctrl+Z drop the interface context.
+    bool leavesContext = (c.newMode == "(config)#" && c.printed != "Command Not Found") || (c.newMode == "#" && c.mode != "#" && !common::IEquals(c.line, "exit"));
+    if (leavesContext) EXPECT_EQ(s.CurIntContext, "nill");
+  }
+}
+
+TEST_F(ConsoleTest, LeavingAnInterfaceUpdatesItsLineStatus) {
+  struct Case {
+    std::string kind, mode, interface, leave;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"1", "(config-if)#", "serial0", "exit\n", {"frame"}},
+      {"1", "(config-if)#", "Serial0", "exit\n", {}},  // the name test is exact
+      {"1", "(config-if)#", "IsdnBri0", "{CTRL+Z}", {"isdn"}},
+      {"2", "(config-if)#", "serial0", "exit\n", {}},
+      {"2", "(config-subif)#", "serial0", "{CTRL+Z}", {"frame"}},
+      {"1", "(config-if)#", "serial0", "end\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode + " " + c.interface + " " + c.leave);
+    Open();
+    Type("\nmode " + c.mode + "\n");
+    s.CurDevKind = c.kind;
+    s.CurIntName = c.interface;
+    s.CurRouterProtocol = "r";
+    services.calls.clear();
+    Type(c.leave);
+    EXPECT_EQ(services.calls, c.calls);
+    EXPECT_EQ(s.CurIntName, "");
+    // Ctrl+Z keeps the routing process being configured; end drops it.
+    EXPECT_EQ(s.CurRouterProtocol, c.leave == "end\n" ? "" : "r");
+  }
+}
+
+TEST_F(ConsoleTest, ExitAtUserModeAndLogoutPutTheStartLineBack) {
+  for (std::string line : {"exit", "logout"}) {
+    Open();
+    Type("\nmode #\n");
+    if (line == "exit") Type("exit\n");
+    Type(line + "\n");
+    EXPECT_EQ(Screen(), "Press \"Return\" to start\n");
+    EXPECT_TRUE(s.AwaitingReturn);
+    EXPECT_EQ(s.ModePrompt, ">");
+    Type("\n");
+    EXPECT_TRUE(Screen().ends_with("start\n\nR1>\n"));
+    EXPECT_TRUE(CaretAtEndOfLastLine());
+  }
+}
+
+TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
+  fake.lines["inc"] = {.found = true, .enabled = false, .incomplete = true};
+  fake.lines["amb"] = {.found = true, .enabled = false, .ambiguous = true};
+  fake.lines["dis"] = {.found = true, .enabled = false};
+  fake.lines["router eigrp 5"] = {.found = false, .keywords = {"router", "eigrp"}};
+  fake.lines["router ospf 2"] = {.found = false, .keywords = {"router", "ospf"}};
+  fake.lines["say"] = {.response = "hello"};
+  struct Case {
+    std::string line, message;
+    bool breaksOnNewLinePending;
+  } cases[] = {
+      {"inc", "incomplete command", true},
+      {"amb", "ambigious command", true},
+      {"dis", "command is disabled", false},
+      {"zzz", "Command Not Found", true},
+      {"router eigrp 5", "only autonomus no 0 is supported", true},
+      {"router ospf 2", "only process no 1 is supported", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Open();
+    Type("\n" + c.line + "\n");
+    EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n" + c.message + "\nR1>\n"));
+    // After a written diagram selection the message starts on a line of its own.
+    s.NewLinePending = true;
+    Type(c.line + "\n");
+    std::string gap = c.breaksOnNewLinePending ? "\n" : "";
+    EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n" + gap + c.message + "\nR1>\n"));
+    EXPECT_EQ(s.NewLinePending, !c.breaksOnNewLinePending);
+    // Ctrl+Z leaves the prompt without a line break: the message adds one.
+    Type("mode (config)#\n{CTRL+Z}" + c.line + "\n");
+    EXPECT_TRUE(Screen().ends_with("\nR1#" + c.line + "\n" + c.message + "\nR1#\n"));
+    EXPECT_TRUE(CaretAtEndOfLastLine());
+  }
+  Open();
+  Type("\nsay\n\n");
+  EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>\nR1>\n"));
+}
+
+TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
+  fake.lines["reload"] = {.keywords = {"reload"}};
+  fake.lines["hostname Core"] = {.action = [](shell::Session& s) {
+    shell::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Core");
+    s.CurHostName = "Core";
+  }};
+  struct Case {
+    Answer answer;
+    std::string printed, host, mode;
+  } cases[] = {
+      {Answer::Yes, "\nBuilding configuration\n\n\nSimulated Bootstrap, Version 5.0, RELEASE SOF \n", "Core", ">"},
+      {Answer::No, "\n\n\nSimulated Bootstrap, Version 5.0, RELEASE SOF\n", "R1", ">"},  // default network reset
+      {Answer::Cancel, "\n", "Core", "#"},
+  };
+  for (const auto& c : cases) {
+    Open();
+    ui.answers = {c.answer};
+    ui.asked.clear();
+    Type("\nmode #\nhostname Core\nreload\n");
+    EXPECT_EQ(ui.asked, std::vector<std::string>{"Do you like to save the changes to the configuration"});
+    EXPECT_TRUE(Screen().ends_with("Core#reload\n" + c.printed + c.host + c.mode + "\n")) << Screen();
+    EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), c.host);
+    Type("\n");
+    EXPECT_TRUE(Screen().ends_with(c.host + c.mode + "\n" + c.host + c.mode + "\n"));
+  }
+}
+
+TEST_F(ConsoleTest, ReloadOfALoadedNetworkReadsItsFileAgainOnlyWhenOneIsKnown) {
+  fake.lines["reload"] = {.keywords = {"reload"}};
+  for (std::string file : {"", "lab1.con"}) {
+    Open();
+    Type("\n");
+    testsupport::FixtureNetwork net(s);
+    net.Device("R1", 1);
+    s.LastConfigFile = file;
+    services.calls.clear();
+    ui.answers = {Answer::No};
+    Type("reload\n");
+    if (file.empty()) {
+      EXPECT_EQ(services.calls, std::vector<std::string>{});
+      EXPECT_TRUE(shell::RouterVariables(db, s.tables).HasDevice("R1"));  // nothing to read: kept
+    } else {
+      EXPECT_EQ(services.calls, std::vector<std::string>{"load lab1.con"});
+    }
+  }
+}
+
+TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
+  fake.lines["say"] = {.response = "hello"};
+  fake.lines["boom"] = {.mode = "(config)#", .action = [](shell::Session& s) {
+    shell::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Broken");
+    throw common::DbError("no such column: x");
+  }};
+  Open();
+  Type("\nboom\n");
+  EXPECT_TRUE(Screen().ends_with("R1>boom\n% Internal error: no such column: x\nR1>\n"));
+  EXPECT_EQ(s.ModePrompt, ">");
+  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  Type("say\n{UP}");
+  EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>say\n"));
+}
+
+TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
+  auto loopback = [](long long n) {
+    return Scripted{.mode = "(config-if)#", .keywords = {"interface", "loopback"},
+                    .action = [n](shell::Session& s) { s.LoopbackNum = n; }};
+  };
+  fake.lines["interface loopback 0"] = loopback(0);
+  fake.lines["interface loopback 1"] = loopback(1);
+  Open();
+  db.Exec("INSERT INTO int_det (\"index\", int_name, ref) VALUES (99, 'loopback0', 1)");
+  Type("\nmode (config)#\ninterface loopback 1\n");
+  EXPECT_TRUE(Screen().ends_with("loopback 1\nOnly one Loopback Interface is supported\nR1(config)#\n"));
+  Type("interface loopback 0\n");
+  EXPECT_EQ(s.ModePrompt, "(config-if)#");
+}
+
+TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
+  auto telnet = [](bool vtyPassword) {
+    return Scripted{.action = [vtyPassword](shell::Session& s) {
+      s.HomeHostName = s.CurHostName;
+      s.HomeDeviceColumn = s.CurDeviceColumn;
+      s.CurHostName = s.CurDeviceColumn = "R2";
+      if (vtyPassword) {
+        s.ExpectedPwd = "vty";
+        s.PwdLength = 3;
+        s.PwdChars.assign(4, "");
+        s.Prompt = "password:";
+        s.ConsolePwdEntry = s.VtyPwdPending = true;
+      }
+    }};
+  };
+  fake.lines["telnet R2"] = telnet(false);
+  fake.lines["telnet R2 locked"] = telnet(true);
+  fake.lines["say"] = {.response = "hello"};
+
+  Open();
+  Type("\n{CTRL+^}x");  // no session: nothing happens, no x typed
+  EXPECT_TRUE(Screen().ends_with("start\nR1>\n"));
+  Type("telnet R2\n");
+  EXPECT_TRUE(Screen().ends_with("R1>telnet R2\nR2>\n"));
+  Type("{CTRL+^}ax{CTRL+^}x");  // a key between forgets the escape
+  EXPECT_TRUE(Screen().ends_with("R1>telnet R2\nR2>ax\nR1>\n"));
+  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.ModePrompt, ">");  // not "#": the enable password is not walked past
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+
+  // Leaving a vty password prompt: the console does not stay stuck there.
+  // (The prompt rewritten after the x leaves a line break pending, so the
+  // next output begins with an empty line.)
+  Type("mode #\ntelnet R2 locked\n");
+  EXPECT_TRUE(Screen().ends_with("R1>mode #\n\nR1#telnet R2 locked\npassword:\n"));
+  Type("v{CTRL+^}x");
+  EXPECT_TRUE(Screen().ends_with("password:*\nR1#\n"));
+  EXPECT_FALSE(s.ConsolePwdEntry);
+  Type("say\n");
+  EXPECT_TRUE(Screen().ends_with("R1#say\n\nhello\nR1#\n"));
+}
+
+TEST_F(ConsoleTest, MouseClicksKeepTheTextAndPutTheCaretAtTheEnd) {
+  Open();
+  Type("\nabc{LEFT}");
+  std::string before = con.tctConsole().Text();
+  con.tctConsole_Click();
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  con.tctConsole_DblClick();
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  EXPECT_TRUE(con.tctConsole_MouseDown(2));
+  EXPECT_FALSE(con.tctConsole_MouseDown(1));
+  EXPECT_EQ(con.tctConsole().Text(), before);
+  Type("\n");
+  EXPECT_TRUE(Screen().ends_with("R1>abc\nCommand Not Found\nR1>\n"));
+}
+
+TEST_F(ConsoleTest, ClockRefreshesTheTimeButKeepsTheDateOfTheLoad) {
+  Open();
+  std::string date = con.Label2().substr(13);
+  con.tmrSysTimeNDate_Timer();
+  EXPECT_EQ(con.Label2(), "09:30:00     " + date);
+}
+
+}  // namespace
+}  // namespace consoletest

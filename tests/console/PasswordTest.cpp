@@ -1,0 +1,66 @@
+#include "ConsoleFixture.h"
+
+namespace consoletest {
+namespace {
+
+using Answer = common::Ui::Answer;
+
+TEST_F(ConsoleTest, ConsoleLinePasswordIsTypedBlindLimitedAndChecked) {
+  Open();
+  SetPassword("lineconsole_pass", "abcde");
+  Type("\n");
+  EXPECT_TRUE(Screen().ends_with("to start\npassword:\n"));
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  Type("?{BACKSPACE}");  // nothing typed: neither changes anything
+  EXPECT_TRUE(Screen().ends_with("to start\npassword:\n"));
+  Type("ab{BACKSPACE}");
+  EXPECT_TRUE(Screen().ends_with("\npassword:*\n"));
+  Type("{BACKSPACE}{BACKSPACE}x y");  // x and blanks are password characters
+  EXPECT_TRUE(Screen().ends_with("\npassword:***\n"));
+  Type("\n");
+  EXPECT_TRUE(Screen().ends_with("password:***\nwrong Password\npassword:\n"));
+  Type("{UP}{DOWN}");  // no history at a password prompt
+  EXPECT_TRUE(Screen().ends_with("wrong Password\npassword:\n"));
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  Type("ABCDE\n");  // letter case counts
+  EXPECT_TRUE(Screen().ends_with("password:*****\nwrong Password\npassword:\n"));
+  Type("abcdef");
+  EXPECT_EQ(ui.told, std::vector<std::string>{"sorry!Number of Characters are more than the actual password lenght "});
+  EXPECT_TRUE(Screen().ends_with("\npassword:*****\n"));
+  Type("\n");
+  EXPECT_TRUE(Screen().ends_with("password:*****\nR1>\n"));
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  EXPECT_FALSE(s.ConsolePwdEntry);
+  EXPECT_EQ(Screen().find("abcde"), std::string::npos);
+  EXPECT_EQ(s.CmdHistory.size(), 1u);  // passwords never join the history
+
+  // Logging out asks for it again at the next Return.
+  Type("logout\n\n");
+  EXPECT_EQ(Screen(), "Press \"Return\" to start\n\npassword:\n");
+}
+
+TEST_F(ConsoleTest, EnablePasswordIsAskedOnceAfterTheNextAcceptedLine) {
+  fake.lines["say"] = {.response = "hello"};
+  fake.lines["reload"] = {.keywords = {"reload"}};
+  Open();
+  SetPassword("enable_password", "en");
+  SetPassword("secret_password", "sec");
+  Type("\nzzz\nshow 3\n");  // a line not found does not count
+  EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>show 3\npassword:\n"));
+  EXPECT_TRUE(s.EnablePwdEntry);
+  Type("en\n");  // the secret takes the password's place
+  EXPECT_TRUE(Screen().ends_with("password:**\nwrong Password\npassword:\n"));
+  Type("sec\n");
+  EXPECT_TRUE(Screen().ends_with("password:***\nR1#\n"));
+  // The output held back for the prompt does not turn up later.
+  Type("say\nmode >\nsay\n");
+  EXPECT_TRUE(Screen().ends_with("R1#say\nhello\nR1#mode >\nR1>say\nhello\nR1>\n"));
+
+  // A reload answered Yes reads the passwords again.
+  ui.answers = {Answer::Yes};
+  Type("reload\nsay\n");
+  EXPECT_TRUE(Screen().ends_with("R1>say\nhello\npassword:\n"));
+}
+
+}  // namespace
+}  // namespace consoletest

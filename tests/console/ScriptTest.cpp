@@ -1,0 +1,143 @@
+// The harness's contract: options, script syntax, exit codes, and
+// transcripts through the real interpreter.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+};
+
+Outcome RunScript(const std::string& args, const std::string& script) {
+  char path[] = "/tmp/kestrine-script-XXXXXX";
+  int fd = mkstemp(path);
+  EXPECT_GE(fd, 0);
+  close(fd);
+  std::ofstream(path, std::ios::binary) << script;
+  std::string cmd = std::string(KESTRINE_SCRIPT) + " " + args + " < " + path + " 2>/dev/null";
+  Outcome r;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  unlink(path);
+  return r;
+}
+
+std::string Tail(const std::string& out, const std::string& from) {
+  auto pos = out.find(from);
+  return pos == std::string::npos ? "<" + from + " not found in>\n" + out : out.substr(pos);
+}
+
+// The output without its empty lines: what the prompts and messages say,
+// whatever blank lines the commands' own answers leave.
+std::string Printed(const std::string& out) {
+  std::string result;
+  std::size_t b = 0;
+  while (b < out.size()) {
+    std::size_t e = out.find('\n', b);
+    if (e == std::string::npos) e = out.size();
+    if (e > b) result += out.substr(b, e - b) + "\n";
+    b = e + 1;
+  }
+  return result;
+}
+
+TEST(Script, OptionsAndExitCodes) {
+  struct Case {
+    std::string args, script;
+    int code;
+  } cases[] = {
+      {"", "\n", 0},
+      {"--mode router --time 23:59 --answers yes,no,cancel", "\n", 0},
+      {"--mode bogus", "\n", 2},
+      {"--time 24:00", "\n", 2},
+      {"--answers maybe", "\n", 2},
+      {"--data", "\n", 2},
+      {"--frobnicate", "\n", 2},
+      {"", "\n{FOO}\n", 2},
+      {"", "\n{UP", 2},
+      {"--data /nonexistent", "\n", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunScript(c.args, c.script).code, c.code) << c.args << " " << c.script;
+}
+
+TEST(Script, KeysLinesAndModes) {
+  Outcome r = RunScript("", "\n");
+  EXPECT_EQ(r.out.find('\r'), std::string::npos);
+  EXPECT_TRUE(r.out.starts_with("The router simulator is a software-based tool"));
+  EXPECT_TRUE(r.out.ends_with("Press \"Return\" to start\nR1>\n"));
+  EXPECT_TRUE(RunScript("--mode switch", "\n").out.ends_with("to start\n2950>\n"));
+  // A backslash joins the next line without Enter; braces name keys.
+  EXPECT_TRUE(RunScript("--mode router", "\nena\\\nble\nex{BACKSPACE}{BACKSPACE}{{}\n").out.ends_with(
+      "R1>enable\nR1#{\nCommand Not Found\nR1#\n"));
+}
+
+TEST(Script, ModesThroughTheInterpreter) {
+  Outcome r = RunScript("",
+                    "\nenable\nconfigure terminal\ninterface serial 0\nexit\nrouter rip\nend\n"
+                    "configure terminal\nline console 0\n{CTRL+Z}disable\nenable\nexit\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(Printed(Tail(r.out, "R1>enable")),
+            "R1>enable\n"
+            "R1#configure terminal\n"
+            "Enter configuration commands, one per line.  End with CNTL/Z.\n"
+            "R1(config)#interface serial 0\n"
+            "R1(config-if)#exit\n"
+            "R1(config)#router rip\n"
+            "R1(config-router)#end\n"
+            "R1#configure terminal\n"
+            "Enter configuration commands, one per line.  End with CNTL/Z.\n"
+            "R1(config)#line console 0\n"
+            "R1(config-line)#\n"
+            "%SYS-5-CONFIG_I: Configured from console by console\n"
+            "R1#disable\n"
+            "R1>enable\n"
+            "R1#exit\n"
+            "R1>\n");
+  // exit in user mode logs out.
+  EXPECT_EQ(RunScript("", "\nexit\n").out, "Press \"Return\" to start\n");
+}
+
+TEST(Script, ReloadIsAnsweredFromTheList) {
+  const std::string script = "\nenable\nreload\n\n";
+  struct Case {
+    std::string answers, tail;
+    int code;
+  } cases[] = {
+      {"--answers yes", "R1#reload\n\nBuilding configuration\n\n\nSimulated Bootstrap, Version 5.0, RELEASE SOF \nR1>\nR1>\n", 0},
+      {"--answers NO", "R1#reload\n\n\n\nSimulated Bootstrap, Version 5.0, RELEASE SOF\nR1>\nR1>\n", 0},
+      {"--answers cancel", "R1#reload\n\nR1#\nR1#\n", 0},
+      {"", "R1#reload\n\nR1#\n", 3},  // the question left unanswered
+  };
+  for (const auto& c : cases) {
+    Outcome r = RunScript(c.answers, script);
+    EXPECT_EQ(r.code, c.code) << c.answers;
+    EXPECT_EQ(Tail(r.out, "R1#reload"), c.tail) << c.answers;
+  }
+}
+
+TEST(Script, HostileLinesAreOrdinaryText) {
+  std::string longLine(300, 'w');
+  std::string script = "\n";
+  for (std::string line : std::vector<std::string>{"show 'x", "ena%", "en_", "'", "%", "_", "ping '; drop table device; --", longLine})
+    script += line + "\n" + line + " ?" + line.substr(0, 2) + "?\n";
+  script += "enable\nconfigure terminal\nhostname O'Brien%_\n" + longLine + "\nint ?\n";
+  Outcome r = RunScript("", script);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out.find("Internal error"), std::string::npos) << r.out;
+  EXPECT_TRUE(r.out.ends_with("#\n")) << r.out;
+}
+
+}  // namespace
