@@ -91,6 +91,21 @@ void frmRoutSim::Type(const Key& k) {
   while (box_.HasQueued()) Process(box_.TakeQueued());
 }
 
+void frmRoutSim::DeviceSelected() {
+  box_.Locked = false;
+  box_.Write(box_.Text() + CRLF + s_.Prompt);
+  s_.NewLinePending = true;
+  s_.PagedOutput.clear();
+  EndPasswordEntry();
+  s_.IgnoreNextUpKey = false;
+  s_.MorePaging = false;
+  w.PageLastLine = 19;
+  w.PageBreakPending = false;
+  s_.CmdResponse = "nill";
+  s_.AwaitingReturn = false;
+  Type(Key::Of(KeyCode::End));
+}
+
 void frmRoutSim::Process(const Key& k) {
   tctConsole_KeyDown(KeyDownCode(k));
   if (auto ascii = KeyAscii(k)) GuardedKeyPress(k, *ascii);

@@ -63,6 +63,11 @@ class frmRoutSim {
   // --- keys: one key, then every key the handlers queue, in order
   void Type(const Key& k);
 
+  // --- a device chosen in the network diagram window (already made
+  // current, its prompt in Prompt): the console goes on at that prompt on a
+  // new line, dropping any password entry or paging in progress.
+  void DeviceSelected();
+
   // --- what the window shows
   const TextBox& tctConsole() const { return box_; }
   const std::string& Label2() const { return label2_; }

@@ -39,6 +39,19 @@ TEST_F(ConsoleTest, ConsoleLinePasswordIsTypedBlindLimitedAndChecked) {
   EXPECT_EQ(Screen(), "Press \"Return\" to start\n\npassword:\n");
 }
 
+TEST_F(ConsoleTest, ADeviceChosenInTheDiagramDropsThePasswordPrompt) {
+  Open();
+  SetPassword("lineconsole_pass", "abc");
+  Type("\nab");
+  s.CurHostName = s.CurDeviceColumn = "R2";
+  s.Prompt = "R2>";
+  con.DeviceSelected();
+  EXPECT_TRUE(Screen().ends_with("password:**\n\nR2>"));
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  Type("zzz\n");  // the message starts on a line of its own
+  EXPECT_TRUE(Screen().ends_with("\nR2>zzz\nCommand Not Found\nR2>\n"));
+}
+
 TEST_F(ConsoleTest, EnablePasswordIsAskedOnceAfterTheNextAcceptedLine) {
   fake.lines["say"] = {.response = "hello"};
   fake.lines["reload"] = {.keywords = {"reload"}};
