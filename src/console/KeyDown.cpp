@@ -105,33 +105,29 @@ void frmRoutSim::UpKey() {
     box_.Queue(KeyCode::End);
     return;
   }
-  // The Down queued below only undoes the Up's own caret move.
   if (s_.MorePaging && !s_.IgnoreNextUpKey) {
     EndPagingByArrow();
-    w.SkipDownAfterUp = true;
-    box_.Queue(KeyCode::Down);
-    box_.Queue(KeyCode::End);
-    return;
+    return UndoUpCaretMove();
   }
   if (w.RewriteBreakPending) {
     w.RewriteBreakPending = false;
-    w.SkipDownAfterUp = true;
-    box_.Queue(KeyCode::Down);
-    box_.Queue(KeyCode::End);
-    return;
+    return UndoUpCaretMove();
   }
   if (s_.IgnoreNextUpKey) {
     s_.IgnoreNextUpKey = false;
     return;
   }
   // At a password prompt the history is not shown.
-  if (InPasswordEntry()) {
-    w.SkipDownAfterUp = true;
-    box_.Queue(KeyCode::Down);
-    box_.Queue(KeyCode::End);
-    return;
-  }
+  if (InPasswordEntry()) return UndoUpCaretMove();
   PreviousHistoryEntry();
+}
+
+// The Down queued here only takes back the Up's own caret move; it steps no
+// history.
+void frmRoutSim::UndoUpCaretMove() {
+  w.SkipDownAfterUp = true;
+  box_.Queue(KeyCode::Down);
+  box_.Queue(KeyCode::End);
 }
 
 void frmRoutSim::PreviousHistoryEntry() {

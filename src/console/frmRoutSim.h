@@ -106,6 +106,7 @@ class frmRoutSim {
   // Key-down handler (arrows, history, the program's own Up keys).
   void tctConsole_KeyDown(int keyCode);
   void UpKey();
+  void UndoUpCaretMove();
   void PreviousHistoryEntry();
   void NextHistoryEntry();
 
