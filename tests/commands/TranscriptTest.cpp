@@ -1,0 +1,270 @@
+// Configuration commands typed at the console of the default network,
+// through the kestrine-script harness, compared with the expected console.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "common/Text.h"
+
+namespace {
+
+// Runs the harness on `script` and returns the console from the last start
+// line on, without it. Blank lines are dropped on both sides: whether an
+// accepted command leaves one is the interpreter's business, not these
+// commands'.
+std::string RunHarness(const std::string& name, const std::string& mode, const std::string& script) {
+  auto file = std::filesystem::temp_directory_path() /
+              ("kestrine-commands-" + std::to_string(getpid()) + "-" + name + ".txt");
+  std::ofstream(file, std::ios::binary) << script;
+  std::string command = std::string("\"") + KESTRINE_SCRIPT + "\" --time 10:00 --mode " + mode + " \"" +
+                        file.string() + "\" 2>&1";
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  std::filesystem::remove(file);
+  auto start = out.rfind("Press \"Return\" to start");
+  if (start == std::string::npos) return "no start line in:\n" + out;
+  return out.substr(out.find('\n', start) + 1);
+}
+
+std::string WithoutBlankLines(const std::string& text) {
+  std::string out;
+  for (const auto& line : common::Split(text, '\n'))
+    if (!common::Trim(line).empty()) out += line + "\n";
+  return out;
+}
+
+struct Transcript {
+  const char* name;
+  const char* mode;
+  const char* script;    // after the start Return
+  const char* expected;  // the console after the start line
+};
+
+const Transcript kTranscripts[] = {
+    {"HostName", "router", R"(enable
+configure terminal
+hostname Edge
+hostname R2
+hostname R1
+hostname Edge
+hostname edge
+hostname Core
+end
+)",
+     R"(R1>enable
+R1#configure terminal
+Enter configuration commands, one per line.  End with CNTL/Z.
+R1(config)#hostname Edge
+Edge(config)#hostname R2
+this host name is already assigned
+Edge(config)#hostname R1
+this host name is already assigned
+Edge(config)#hostname Edge
+this host name is already assigned
+Edge(config)#hostname edge
+edge(config)#hostname Core
+Core(config)#end
+Core#)"},
+
+    // The passwords take effect at the next start: the console line asks for
+    // its password, and the first command after it for the enable secret,
+    // which wins over the enable password.
+    {"PasswordsAtTheNextStart", "router", R"(enable
+configure terminal
+enable password cisco
+enable secret class
+banner motd #Authorised use only, it's logged#
+line console 0
+password con
+login
+exit
+line vty 0 4
+password vty
+login
+end
+exit
+exit
+
+xyz
+con
+enable
+cisco
+class
+)",
+     R"(password:***
+wrong Password
+password:***
+R1>enable
+password:*****
+wrong Password
+password:*****
+R1#)"},
+
+    {"InterfaceCommands", "router", R"(enable
+configure terminal
+interface ethernet 0
+ip address 10.0.0.1 255.255.255.0
+no shutdown
+description LAN
+bandwidth 10000
+encapsulation frame-relay
+exit
+interface serial 0
+ip address 10.1.1.1 255.255.255.252
+clock rate 64000
+bandwidth 64
+encapsulation ppp
+encapsulation frame-relay ietf
+no clock rate
+no bandwidth
+shutdown
+no shutdown
+exit
+interface serial 1
+ip address 10.0.0.1 255.255.255.0
+ip address 10.1.1.1 255.255.255.252
+ip address 10.1.1.1 255.255.255.256
+ip address 10.2.2.1 255.255.255.252
+ip address 10.2.2.1 255.255.255.252
+no ip address
+ip address 10.1.1.2 255.255.255.252
+end
+)",
+     R"(R1>enable
+R1#configure terminal
+Enter configuration commands, one per line.  End with CNTL/Z.
+R1(config)#interface ethernet 0
+R1(config-if)#ip address 10.0.0.1 255.255.255.0
+R1(config-if)#no shutdown
+R1(config-if)#description LAN
+R1(config-if)#bandwidth 10000
+R1(config-if)#encapsulation frame-relay
+Command Not Found
+R1(config-if)#exit
+R1(config)#interface serial 0
+R1(config-if)#ip address 10.1.1.1 255.255.255.252
+R1(config-if)#clock rate 64000
+R1(config-if)#bandwidth 64
+R1(config-if)#encapsulation ppp
+R1(config-if)#encapsulation frame-relay ietf
+R1(config-if)#no clock rate
+R1(config-if)#no bandwidth
+R1(config-if)#shutdown
+R1(config-if)#no shutdown
+R1(config-if)#exit
+R1(config)#interface serial 1
+R1(config-if)#ip address 10.0.0.1 255.255.255.0
+This address is already assigned.Please choose another Address
+R1(config-if)#ip address 10.1.1.1 255.255.255.252
+This address is already assigned.Please choose another Address
+R1(config-if)#ip address 10.1.1.1 255.255.255.256
+Command Not Found
+R1(config-if)#ip address 10.2.2.1 255.255.255.252
+R1(config-if)#ip address 10.2.2.1 255.255.255.252
+R1(config-if)#no ip address
+R1(config-if)#ip address 10.1.1.2 255.255.255.252
+R1(config-if)#end
+R1#)"},
+
+    {"LoopbackInterface", "router", R"(enable
+configure terminal
+interface loopback 0
+ip address 1.1.1.1 255.255.255.255
+shutdown
+no shutdown
+exit
+interface loopback 1
+interface loopback 0
+exit
+interface serial 1
+ip address 1.1.1.1 255.255.255.0
+end
+)",
+     R"(R1>enable
+R1#configure terminal
+Enter configuration commands, one per line.  End with CNTL/Z.
+R1(config)#interface loopback 0
+R1(config-if)#ip address 1.1.1.1 255.255.255.255
+R1(config-if)#shutdown
+R1(config-if)#no shutdown
+R1(config-if)#exit
+R1(config)#interface loopback 1
+Only one Loopback Interface is supported
+R1(config)#interface loopback 0
+R1(config-if)#exit
+R1(config)#interface serial 1
+R1(config-if)#ip address 1.1.1.1 255.255.255.0
+This address is already assigned.Please choose another Address
+R1(config-if)#end
+R1#)"},
+
+    {"SwitchAddressAndPorts", "switch", R"(enable
+configure terminal
+hostname Access1
+interface vlan 1
+ip address 10.0.0.5 255.255.255.0
+ip address 10.0.0.5 255.255.255.0
+shutdown
+no shutdown
+exit
+interface FastEthernet 0/3
+switchport mode trunk
+switchport access vlan 2
+switchport port-security
+switchport port-security maximum 2
+switchport port-security violation restrict
+no switchport port-security
+duplex full
+speed 100
+description uplink
+shutdown
+no shutdown
+end
+)",
+     R"(2950>enable
+2950#configure terminal
+Enter configuration commands, one per line.  End with CNTL/Z.
+2950(config)#hostname Access1
+Access1(config)#interface vlan 1
+Access1(config-if)#ip address 10.0.0.5 255.255.255.0
+Access1(config-if)#ip address 10.0.0.5 255.255.255.0
+Access1(config-if)#shutdown
+Access1(config-if)#no shutdown
+Access1(config-if)#exit
+Access1(config)#interface FastEthernet 0/3
+Access1(config-if)#switchport mode trunk
+Access1(config-if)#switchport access vlan 2
+Access1(config-if)#switchport port-security
+Access1(config-if)#switchport port-security maximum 2
+Access1(config-if)#switchport port-security violation restrict
+Access1(config-if)#no switchport port-security
+Access1(config-if)#duplex full
+Access1(config-if)#speed 100
+Access1(config-if)#description uplink
+Access1(config-if)#shutdown
+Access1(config-if)#no shutdown
+Access1(config-if)#end
+Access1#)"},
+};
+
+class TranscriptTest : public ::testing::TestWithParam<Transcript> {};
+
+}  // namespace
+
+TEST_P(TranscriptTest, ConsoleShowsTheExpectedLines) {
+  const auto& t = GetParam();
+  EXPECT_EQ(WithoutBlankLines(RunHarness(t.name, t.mode, std::string("\n") + t.script)), WithoutBlankLines(t.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultNetwork, TranscriptTest, ::testing::ValuesIn(kTranscripts),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,103 @@
+// Lines typed at the console of the default network, through the real
+// interpreter, and what they leave in the tables: the hand-over of variable
+// names and keywords from the command tree to the executors.
+#include <gtest/gtest.h>
+
+#include "commands/InterfaceAddresses.h"
+#include "console/frmRoutSim.h"
+#include "shell/RouterVariables.h"
+#include "shell/SelectConsoleDevice.h"
+#include "support/TestDb.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class TypedLinesTest : public ::testing::Test {
+ protected:
+  common::Db db = testsupport::ShippedDb();
+  shell::Session s{db};
+  console::FixedClock clock{10, 0};
+  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+
+  void Open(bool switchOnly = false) {
+    s.SwitchOnlyMode = switchOnly;
+    con.Form_Load();
+    Lines({""});
+  }
+  void Lines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+      for (const char* c = line; *c; ++c) con.Type(console::Key::Char(std::string(1, *c)));
+      con.Type(console::Key::Of(console::KeyCode::Enter));
+    }
+  }
+  // Moves the console to another device, as the diagram window does.
+  void MoveTo(const std::string& device) {
+    ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, device, shell::HomeRule::SetToNew, true,
+                                           shell::PromptRule::KindPrompt));
+    con.DeviceSelected();
+  }
+  std::string Var(const std::string& name, const std::string& device) {
+    return shell::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
+  }
+  Rows Read(const std::string& sql) {
+    Rows out;
+    for (auto& r : db.Query(sql).rows) {
+      std::string line;
+      for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
+      out.push_back(line);
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(TypedLinesTest, RouterInterfaceLinesReachTheTablesAndTheLinkPeer) {
+  Open();
+  Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.252",
+         "encapsulation frame-relay", "clock rate 64000", "no shutdown", "exit"});
+  EXPECT_EQ(Read("SELECT ip_address, mask_address, encap_short, frame_type, clock_rate, shutdown FROM int_det "
+                 "WHERE ref = 1 AND int_name = 'Serial0'"),
+            Rows{"10.1.1.1 255.255.255.252 framerelay cisco 64000 up"});
+  EXPECT_EQ(Read("SELECT DISTINCT ip || ' ' || int_status || ' ' || l2_frame FROM (SELECT * FROM route_ip_def UNION ALL "
+                 "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name = 'Serial0'"),
+            Rows{"10.1.1.1 1 1"}) << "leaving the interface judged its frame-relay line";
+  EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM route_ip_def WHERE ref = 2 AND int_name = 'Serial0'"),
+            Rows{"10.1.1.1"});
+
+  Lines({"interface serial 0", "no ip address", "exit", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "end"});
+  EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM ospf_ip_def WHERE ref = 2 AND int_name = 'Serial0'"), Rows{"UA"});
+  EXPECT_EQ(Read("SELECT DISTINCT mast_ip FROM sw_riplist WHERE mast_dev = 'R1'"), Rows{"10.0.0.1"});
+}
+
+TEST_F(TypedLinesTest, GlobalAndLineVariablesAreStoredUnderTheirKeys) {
+  Open();
+  Lines({"enable", "configure terminal", "hostname Edge", "enable secret class",
+         "banner motd #it's Edge#", "line vty 0 4", "password vty", "login", "exit", "interface loopback 0", "end"});
+  EXPECT_EQ(Var("hostname", "R1"), "Edge");
+  EXPECT_EQ(Var("secret_password", "R1"), "class");
+  EXPECT_EQ(Var("banner_motd", "R1"), "it's Edge");
+  EXPECT_EQ(Var("linevty_pass", "R1"), "vty");
+  EXPECT_EQ(Var("linevty_login", "R1"), "enable");
+  EXPECT_EQ(Var("loopback_int", "R1"), "enable");
+  EXPECT_EQ(Read("SELECT count(*) FROM route_ip_def WHERE int_name = 'loopback0' AND ref = 1 AND int_status = 1"),
+            Rows{"1"});
+}
+
+TEST_F(TypedLinesTest, SwitchAndPcAddressesJoinTheRoutersSegment) {
+  Open();
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "end"});
+
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1", "ip address 10.0.0.5 255.255.255.0", "exit",
+         "interface FastEthernet 0/3", "switchport access vlan 7", "end"});
+  EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "10.0.0.5");
+  EXPECT_EQ(Var("FastEthernet0/3_vlan", "2950"), "7");
+
+  MoveTo("PC1");
+  Lines({"ip address 10.0.0.20 255.255.255.0", "ip address 10.0.0.5 255.255.255.0"});
+  EXPECT_EQ(Read("SELECT DISTINCT ip FROM route_ip_def WHERE ref = 4"), Rows{"10.0.0.20"});
+  EXPECT_EQ(Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist ORDER BY 1"),
+            (Rows{"10.0.0.1 10.0.0.20", "10.0.0.1 10.0.0.5"}));
+}
