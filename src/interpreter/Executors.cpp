@@ -39,7 +39,10 @@ void Executors::RemoveAccessGroup(Session&, const std::string&) {}
 void Executors::ConfigNat(Session&, const std::string&) {}
 void Executors::ConfigNatPool(Session&, const std::string&, const std::string&) {}
 void Executors::DeleteAccessList(Session&) {}
-void Executors::RemoveIpAddress(Session&) {}
+void Executors::RemoveIpAddress(Session& s) {
+  s.CurIntName = "ethernet0";  // a PC's one interface
+  commands::ModRoutSim::RemoveIpAddress(s);
+}
 void Executors::RunReachabilityCommand(Session&) {}
 void Executors::ResumeTelnetSession(Session&) {}
 

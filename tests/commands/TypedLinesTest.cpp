@@ -100,4 +100,10 @@ TEST_F(TypedLinesTest, SwitchAndPcAddressesJoinTheRoutersSegment) {
   EXPECT_EQ(Read("SELECT DISTINCT ip FROM route_ip_def WHERE ref = 4"), Rows{"10.0.0.20"});
   EXPECT_EQ(Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist ORDER BY 1"),
             (Rows{"10.0.0.1 10.0.0.20", "10.0.0.1 10.0.0.5"}));
+
+  Lines({"no ip address"});
+  EXPECT_EQ(Read("SELECT DISTINCT ip || ' ' || next_hopip FROM route_ip_def WHERE ref = 4"), Rows{"UA UA"});
+  EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM eigrp_ip_def WHERE ref = 5 AND int_name = 'FastEthernet0/2'"),
+            Rows{"UA"});
+  EXPECT_EQ(Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist"), Rows{"10.0.0.1 10.0.0.5"});
 }
