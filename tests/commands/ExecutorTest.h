@@ -17,6 +17,17 @@ namespace commandtest {
 
 using Rows = std::vector<std::string>;
 
+// Each row of a query as one line, its values joined by blanks.
+inline Rows ReadRows(common::Db& db, const std::string& sql, const common::Params& params = {}) {
+  Rows out;
+  for (auto& r : db.Query(sql, params).rows) {
+    std::string line;
+    for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
+    out.push_back(line);
+  }
+  return out;
+}
+
 class ExecutorTest : public ::testing::Test {
  protected:
   common::Db db = testsupport::ShippedDb();
@@ -71,15 +82,7 @@ class ExecutorTest : public ::testing::Test {
   std::string Var(const std::string& name, const std::string& device) {
     return shell::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
   }
-  Rows Read(const std::string& sql, const common::Params& params = {}) {
-    Rows out;
-    for (auto& r : db.Query(sql, params).rows) {
-      std::string line;
-      for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
-      out.push_back(line);
-    }
-    return out;
-  }
+  Rows Read(const std::string& sql, const common::Params& params = {}) { return ReadRows(db, sql, params); }
   // `columns` of an interface in route_ip, ospf_ip and eigrp_ip of the set in force.
   Rows Routing(const std::string& columns, const std::string& device, const std::string& intName) {
     Rows out;

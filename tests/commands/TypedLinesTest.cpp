@@ -1,17 +1,13 @@
 // Lines typed at the console of the default network, through the real
 // interpreter, and what they leave in the tables: the hand-over of variable
 // names and keywords from the command tree to the executors.
-#include <gtest/gtest.h>
-
-#include "commands/InterfaceAddresses.h"
+#include "ExecutorTest.h"
 #include "console/frmRoutSim.h"
-#include "shell/RouterVariables.h"
 #include "shell/SelectConsoleDevice.h"
-#include "support/TestDb.h"
 
 namespace {
 
-using Rows = std::vector<std::string>;
+using commandtest::Rows;
 
 class TypedLinesTest : public ::testing::Test {
  protected:
@@ -40,15 +36,7 @@ class TypedLinesTest : public ::testing::Test {
   std::string Var(const std::string& name, const std::string& device) {
     return shell::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
   }
-  Rows Read(const std::string& sql) {
-    Rows out;
-    for (auto& r : db.Query(sql).rows) {
-      std::string line;
-      for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
-      out.push_back(line);
-    }
-    return out;
-  }
+  Rows Read(const std::string& sql) { return commandtest::ReadRows(db, sql); }
 };
 
 }  // namespace
