@@ -95,3 +95,17 @@ TEST_F(TypedLinesTest, SwitchAndPcAddressesJoinTheRoutersSegment) {
             Rows{"UA"});
   EXPECT_EQ(Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist"), Rows{"10.0.0.1 10.0.0.5"});
 }
+
+TEST_F(TypedLinesTest, SubModesMoveStraightOnToAnotherInterfaceOrLine) {
+  Open();
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0",
+         "interface serial 1", "ip address 10.1.2.1 255.255.255.0", "line vty 0 4", "password vty",
+         "line console 0", "password con", "interface serial 0", "description #uplink#", "router rip",
+         "interface serial 1", "end"});
+  EXPECT_EQ(Read("SELECT int_name || ' ' || ip_address FROM int_det WHERE ref = 1 AND ip_address <> 'UA' ORDER BY int_name"),
+            (Rows{"Ethernet0 10.0.0.1", "Serial1 10.1.2.1"}));
+  EXPECT_EQ(Read("SELECT description FROM int_det WHERE ref = 1 AND int_name = 'Serial0'"), Rows{"uplink"});
+  EXPECT_EQ(Var("linevty_pass", "R1"), "vty");
+  EXPECT_EQ(Var("lineconsole_pass", "R1"), "con");
+  EXPECT_EQ(s.ModePrompt, "#");
+}
