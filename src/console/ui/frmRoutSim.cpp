@@ -144,14 +144,8 @@ void frmRoutSim::cmdLoadNwDgm_Click() {
   });
 }
 
-// The console's logic has no step of its own yet for a device chosen in the
-// diagram window; until it has, the window writes the new prompt line into
-// the console's text box the way every console writer does (the whole text
-// rewritten, the box unlocked, the caret put at the end by an End key).
 void frmRoutSim::DeviceSelected() {
-  auto& box = const_cast<TextBox&>(core_.tctConsole());
-  box.Locked = false;
-  box.Write(box.Text() + CRLF + s_.Prompt);
+  core_.DeviceSelected();
   Refresh();
 }
 
