@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kestrine"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Router Simulator"));
 
   shell::ui::clsMain start;
   QDBusConnection bus = QDBusConnection::sessionBus();
