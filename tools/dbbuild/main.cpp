@@ -1,6 +1,7 @@
 // Builds the shipped database from the text sources in data/db/:
 //   kestrine-dbbuild SOURCE_DIR OUTPUT_FILE
-// The SQL files run in name order, then the readable sources are compiled.
+// The SQL files run in name order (each followed by its layout copies),
+// then the readable sources are compiled.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "CommandTreeSource.h"
 #include "ConfigTemplateSource.h"
+#include "LayoutCopies.h"
 #include "common/TextFile.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
       if (!common::ReadTextFile(f, text)) throw std::runtime_error("cannot read " + f.string());
       try {
         db.ExecScript(text);
+        dbbuild::RunLayoutCopies(db, text);
       } catch (const std::exception& e) {
         throw std::runtime_error(f.string() + ": " + e.what());
       }
