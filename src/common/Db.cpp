@@ -21,14 +21,44 @@ std::string Lower(std::string_view s) {
   throw DbError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
+// A statement borrowed from the connection's cache; reset when given back,
+// so it holds no read lock and no bound values between uses.
 struct Stmt {
   sqlite3_stmt* s = nullptr;
-  ~Stmt() { sqlite3_finalize(s); }
+  ~Stmt() {
+    if (s) {
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+    }
+  }
 };
 
-void Prepare(sqlite3* db, std::string_view sql, const Params& params, Stmt& st) {
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &st.s, nullptr) != SQLITE_OK)
-    Fail(db, std::string("cannot prepare \"") + std::string(sql) + "\"");
+}  // namespace
+
+sqlite3_stmt* Db::Cached(std::string_view sql) {
+  std::string key(sql);
+  if (auto it = stmts_.find(key); it != stmts_.end()) return it->second;
+  // The statements of a program are few; a runaway caller that builds many
+  // distinct texts only costs a re-prepare.
+  if (stmts_.size() >= 512) ClearStatements();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, key.data(), static_cast<int>(key.size()), &st, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
+    Fail(db_, "cannot prepare \"" + key + "\"");
+  }
+  stmts_.emplace(std::move(key), st);
+  return st;
+}
+
+void Db::ClearStatements() {
+  for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
+  stmts_.clear();
+}
+
+namespace {
+
+void Prepare(Db& owner, sqlite3* db, std::string_view sql, const Params& params, Stmt& st) {
+  st.s = owner.Cached(sql);
   int expected = sqlite3_bind_parameter_count(st.s);
   if (expected != static_cast<int>(params.size()))
     throw DbError("statement wants " + std::to_string(expected) + " values, got " +
@@ -144,11 +174,21 @@ Db Db::OpenFile(const std::string& path) {
   return Db(db);
 }
 
-Db::~Db() { sqlite3_close(db_); }
-Db::Db(Db&& o) noexcept : db_(o.db_), idents_(std::move(o.idents_)), identsVersion_(o.identsVersion_) { o.db_ = nullptr; }
+Db::~Db() {
+  ClearStatements();
+  sqlite3_close(db_);
+}
+Db::Db(Db&& o) noexcept
+    : db_(o.db_), idents_(std::move(o.idents_)), identsVersion_(o.identsVersion_), stmts_(std::move(o.stmts_)) {
+  o.db_ = nullptr;
+  o.stmts_.clear();
+}
 Db& Db::operator=(Db&& o) noexcept {
   if (this != &o) {
+    ClearStatements();
     sqlite3_close(db_);
+    stmts_ = std::move(o.stmts_);
+    o.stmts_.clear();
     db_ = o.db_;
     o.db_ = nullptr;
     idents_ = std::move(o.idents_);
@@ -159,7 +199,7 @@ Db& Db::operator=(Db&& o) noexcept {
 
 int Db::Exec(std::string_view sql, const Params& params) {
   Stmt st;
-  Prepare(db_, sql, params, st);
+  Prepare(*this, db_, sql, params, st);
   int rc;
   while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
   }
@@ -179,7 +219,7 @@ void Db::ExecScript(std::string_view sql) {
 
 Recordset Db::Query(std::string_view sql, const Params& params) {
   Stmt st;
-  Prepare(db_, sql, params, st);
+  Prepare(*this, db_, sql, params, st);
   Recordset rs;
   int n = sqlite3_column_count(st.s);
   rs.columns.reserve(static_cast<std::size_t>(n));
@@ -197,7 +237,7 @@ Recordset Db::Query(std::string_view sql, const Params& params) {
 
 std::optional<Value> Db::Scalar(std::string_view sql, const Params& params) {
   Stmt st;
-  Prepare(db_, sql, params, st);
+  Prepare(*this, db_, sql, params, st);
   int rc = sqlite3_step(st.s);
   if (rc == SQLITE_ROW) return ColumnValue(st.s, 0);
   if (rc != SQLITE_DONE) Fail(db_, std::string("query failed \"") + std::string(sql) + "\"");

@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace common {
 
@@ -108,12 +110,17 @@ class Db {
 
   sqlite3* handle() { return db_; }
 
+  // The prepared statement for `sql`, from the connection's cache.
+  sqlite3_stmt* Cached(std::string_view sql);
+
  private:
   explicit Db(sqlite3* db) : db_(db) {}
   void LoadIdentifiers();
   sqlite3* db_ = nullptr;
   std::vector<std::string> idents_;  // lower case, sorted
   std::uint64_t identsVersion_ = ~0ull;
+  std::unordered_map<std::string, sqlite3_stmt*> stmts_;
+  void ClearStatements();
 };
 
 // One unit of work: kept by Commit(), undone when left without it. Built on

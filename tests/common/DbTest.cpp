@@ -90,3 +90,23 @@ TEST(Value, LegacyReadings) {
   EXPECT_EQ(Value("junk").Int(), 0);
   EXPECT_EQ(Value(3.0).Text(), "3");
 }
+
+TEST(Db, ReusedStatementsHoldNoValuesOrLocksBetweenUses) {
+  Db db = Sample();
+  for (int i = 0; i < 3; ++i) db.Exec("INSERT INTO t (name, n) VALUES (?, ?)", {"row", i});
+  // A read that stops at its first row must not keep the transaction from closing.
+  {
+    common::Transaction unit(db);
+    EXPECT_EQ(db.Scalar("SELECT n FROM t ORDER BY n", {})->Int(), 0);
+    db.Exec("DELETE FROM t WHERE n = ?", {2});
+    unit.Commit();
+  }
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM t WHERE n = ?", {1})->Int(), 1);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM t WHERE n = ?", {7})->Int(), 0);
+  // A statement prepared before a schema change follows the new schema.
+  db.ExecScript("ALTER TABLE t ADD COLUMN extra TEXT DEFAULT 'x';");
+  auto rs = db.Query("SELECT * FROM t ORDER BY n");
+  EXPECT_EQ(rs.columns.size(), 4u);
+  EXPECT_EQ(rs.At(0, "extra").Text(), "x");
+}
