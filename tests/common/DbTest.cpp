@@ -105,6 +105,7 @@ TEST(Db, ReusedStatementsHoldNoValuesOrLocksBetweenUses) {
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM t WHERE n = ?", {1})->Int(), 1);
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM t WHERE n = ?", {7})->Int(), 0);
   // A statement prepared before a schema change follows the new schema.
+  EXPECT_EQ(db.Query("SELECT * FROM t ORDER BY n").columns.size(), 3u);
   db.ExecScript("ALTER TABLE t ADD COLUMN extra TEXT DEFAULT 'x';");
   auto rs = db.Query("SELECT * FROM t ORDER BY n");
   EXPECT_EQ(rs.columns.size(), 4u);
