@@ -221,11 +221,13 @@ Recordset Db::Query(std::string_view sql, const Params& params) {
   Stmt st;
   Prepare(*this, db_, sql, params, st);
   Recordset rs;
+  // The columns are read after the first step: a cached "SELECT *" is
+  // prepared again there when the schema has changed since its last use.
+  int rc = sqlite3_step(st.s);
   int n = sqlite3_column_count(st.s);
   rs.columns.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) rs.columns.emplace_back(sqlite3_column_name(st.s, i));
-  int rc;
-  while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(st.s)) {
     std::vector<Value> row;
     row.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) row.push_back(ColumnValue(st.s, i));
