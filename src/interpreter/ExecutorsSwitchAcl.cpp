@@ -1,21 +1,24 @@
-// Dispatch targets: vLANs, VTP and MAC entries of switches; access lists and NAT.
-// Harmless defaults until their executors exist.
+// Dispatch targets: VLANs, VTP and MAC entries of switches; access lists and NAT.
+#include "commands/switchacl/SwitchAclExecutors.h"
 #include "interpreter/Executors.h"
 
 namespace interpreter {
 
 using shell::Session;
+namespace cmd = commands::ModRoutSim;
 
-bool Executors::CanConfigVlan(Session&) { return true; }
-void Executors::ConfigVlan(Session&) {}
-void Executors::SetVtpMode(Session&) {}
-void Executors::AddStaticMacEntry(Session&) {}
-void Executors::AddStickyMacAddress(Session&) {}
-void Executors::AddAccessListEntry(Session&, const std::string&) {}
-void Executors::ApplyAccessGroup(Session&, const std::string&) {}
-void Executors::RemoveAccessGroup(Session&, const std::string&) {}
-void Executors::ConfigNat(Session&, const std::string&) {}
-void Executors::ConfigNatPool(Session&, const std::string&, const std::string&) {}
-void Executors::DeleteAccessList(Session&) {}
+bool Executors::CanConfigVlan(Session& s) { return cmd::CanConfigVlan(s); }
+void Executors::ConfigVlan(Session& s) { cmd::ConfigVlan(s); }
+void Executors::SetVtpMode(Session& s) { cmd::SetVtpMode(s); }
+void Executors::AddStaticMacEntry(Session& s) { cmd::AddStaticMacEntry(s); }
+void Executors::AddStickyMacAddress(Session& s) { cmd::AddStickyMacAddress(s); }
+void Executors::AddAccessListEntry(Session& s, const std::string& kws) { cmd::AddAccessListEntry(s, kws); }
+void Executors::ApplyAccessGroup(Session& s, const std::string& kws) { cmd::ApplyAccessGroup(s, kws); }
+void Executors::RemoveAccessGroup(Session& s, const std::string& kws) { cmd::RemoveAccessGroup(s, kws); }
+void Executors::ConfigNat(Session& s, const std::string& kw2) { cmd::ConfigNat(s, kw2); }
+void Executors::ConfigNatPool(Session& s, const std::string& kw2, const std::string& kw6) {
+  cmd::ConfigNatPool(s, kw2, kw6);
+}
+void Executors::DeleteAccessList(Session& s) { cmd::DeleteAccessList(s); }
 
 }  // namespace interpreter

@@ -1,0 +1,33 @@
+// The interface an interface-mode command of these executors works on, and
+// the check that the routing tables hold it for the device.
+#pragma once
+
+#include <string>
+
+#include "commands/DeviceRows.h"
+#include "shell/Session.h"
+
+namespace commands::switchacl {
+
+// CurIntName, with a pending loopback completed by its number.
+inline std::string CurrentInterface(const shell::Session& s) {
+  return s.CurIntName == "loopback" ? "loopback" + std::to_string(s.LoopbackNum) : s.CurIntName;
+}
+
+// The console device's number in rout_dev when the device is known and the
+// route_ip in force holds `intName` for it; otherwise 0, with the refusal
+// already in CmdResponse.
+inline long long DeviceWithInterface(shell::Session& s, const std::string& intName) {
+  long long n = RoutingDeviceNumber(s);
+  if (n == 0) {
+    RefuseUnknownDevice(s);
+    return 0;
+  }
+  if (!s.db->Scalar("SELECT 1 FROM " + s.T(shell::Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, n})) {
+    RefuseUnknownInterface(s, intName);
+    return 0;
+  }
+  return n;
+}
+
+}  // namespace commands::switchacl

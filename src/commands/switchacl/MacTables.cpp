@@ -1,0 +1,43 @@
+// Static MAC address entries and the sticky addresses of port security.
+#include "commands/DeviceRows.h"
+#include "commands/switchacl/SwitchAclExecutors.h"
+#include "commands/switchacl/TypedWords.h"
+#include "common/Db.h"
+#include "shell/RouterVariables.h"
+
+namespace commands::ModRoutSim {
+
+using switchacl::TypedWords;
+
+namespace {
+
+// The switch tables name no device, but a command typed on a device the
+// tables do not know is refused all the same.
+bool KnownDevice(shell::Session& s) {
+  if (shell::RouterVariables(*s.db, s.tables).HasDevice(s.CurDeviceColumn)) return true;
+  RefuseUnknownDevice(s);
+  return false;
+}
+
+}  // namespace
+
+// "mac-address-table static MAC vlan N interface FastEthernet PORT": the
+// address, the VLAN and the port as typed. A repeated entry is stored again.
+void AddStaticMacEntry(shell::Session& s) {
+  TypedWords w(s);
+  auto vlan = w.Number(4);
+  if (w.size() < 8 || !vlan) {
+    s.cmd.CmdFound = false;
+    return;
+  }
+  if (!KnownDevice(s)) return;
+  s.db->Exec("INSERT INTO mac_addr (vla_num, mac_addr, type, ports) VALUES (?, ?, 'static', ?)", {*vlan, w[2], w[7]});
+}
+
+// The port is the one being configured; the port's maximum is not checked.
+void AddStickyMacAddress(shell::Session& s) {
+  if (!KnownDevice(s)) return;
+  s.db->Exec("INSERT INTO port_security (port, mac_addr) VALUES (?, ?)", {s.CurSwitchPort, TypedWords(s)[4]});
+}
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,106 @@
+// Static translations, inside/outside marks of interfaces, and address pools.
+#include "commands/DeviceRows.h"
+#include "commands/switchacl/CurrentInterface.h"
+#include "commands/switchacl/SwitchAclExecutors.h"
+#include "commands/switchacl/TypedWords.h"
+#include "common/Db.h"
+
+namespace commands::ModRoutSim {
+
+using shell::Tbl;
+using switchacl::TypedWords;
+
+namespace {
+
+// The router's number in nat_dev; 0 (refused on the console) when it has no
+// row there, so that no translation or pool is left belonging to no device.
+long long NatDeviceNumber(shell::Session& s) {
+  auto no = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::NatDev) + " WHERE dev_name = ? ORDER BY rowid",
+                         {s.CurDeviceColumn});
+  long long n = no ? no->Int() : 0;
+  if (n == 0) RefuseUnknownDevice(s);
+  return n;
+}
+
+void MarkTranslating(shell::Session& s, long long n) {
+  s.db->Exec("UPDATE " + s.T(Tbl::NatDev) + " SET nat_status = 1 WHERE dev_no = ?", {n});
+}
+
+void StaticTranslation(shell::Session& s, const std::string& direction) {
+  TypedWords w(s);
+  const char* columns = direction == "inside"    ? "inside_local, inside_global"
+                        : direction == "outside" ? "outside_local, outside_global"
+                                                 : nullptr;
+  if (columns && !switchacl::AllAddresses(s, {w[5], w[6]})) return;
+  long long n = NatDeviceNumber(s);
+  if (n == 0) return;
+  // Repeating a translation stores it again: the tables keep every command.
+  if (columns)
+    s.db->Exec("INSERT INTO " + s.T(Tbl::NatInout) + " (" + columns + ", ref) VALUES (?, ?, ?)", {w[5], w[6], n});
+  MarkTranslating(s, n);
+}
+
+// One side marked clears the other: an interface is inside or outside, never both.
+void InterfaceMark(shell::Session& s, const std::string& direction) {
+  const char* assignments = direction == "inside"    ? "nat_inside_int = 1, nat_outside_int = 0"
+                            : direction == "outside" ? "nat_outside_int = 1, nat_inside_int = 0"
+                                                     : nullptr;
+  if (!assignments) return;
+  std::string intName = switchacl::CurrentInterface(s);
+  long long n = switchacl::DeviceWithInterface(s, intName);
+  if (n == 0) return;
+  UpdateInterfaceRows(s, assignments, {}, intName, n);
+}
+
+}  // namespace
+
+void ConfigNat(shell::Session& s, const std::string& direction) {
+  common::Transaction unit(*s.db);
+  if (s.ModePrompt == "(config)#")
+    StaticTranslation(s, direction);
+  else
+    InterfaceMark(s, direction);
+  unit.Commit();
+}
+
+void ConfigNatPool(shell::Session& s, const std::string& kw2, const std::string& kw6) {
+  TypedWords w(s);
+  bool binding = kw6 == "pool";
+  if (!binding && kw2 != "pool") return;
+  std::optional<long long> list;
+  if (binding) {
+    list = w.Number(5);
+    if (!list) {
+      s.cmd.CmdFound = false;
+      return;
+    }
+  } else if (!switchacl::AllAddresses(s, {w[4], w[5], w[7]})) {
+    return;
+  }
+  common::Transaction unit(*s.db);
+  long long n = NatDeviceNumber(s);
+  if (n == 0) return unit.Commit();
+  const std::string name = binding ? w[7] : w[3];
+  bool exists = s.db->Scalar("SELECT 1 FROM nat_pool WHERE pool_name = ? AND dev_ref = ?", {name, n}).has_value();
+  // The range and the list fill one row per pool, whichever comes first; a
+  // repeated command replaces only its own part.
+  if (binding) {
+    if (exists)
+      s.db->Exec("UPDATE nat_pool SET accesslist_num = ? WHERE pool_name = ? AND dev_ref = ?", {*list, name, n});
+    else
+      s.db->Exec("INSERT INTO nat_pool (pool_name, accesslist_num, dev_ref) VALUES (?, ?, ?)", {name, *list, n});
+  } else {
+    if (exists)
+      s.db->Exec("UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? "
+                 "WHERE pool_name = ? AND dev_ref = ?",
+                 {w[4], w[5], w[7], name, n});
+    else
+      s.db->Exec("INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) "
+                 "VALUES (?, ?, ?, ?, ?)",
+                 {name, w[4], w[5], w[7], n});
+  }
+  MarkTranslating(s, n);
+  unit.Commit();
+}
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,64 @@
+// The switch's VLAN table and its VTP mode.
+#include "commands/DeviceRows.h"
+#include "commands/switchacl/SwitchAclExecutors.h"
+#include "commands/switchacl/TypedWords.h"
+#include "common/Db.h"
+#include "shell/RouterVariables.h"
+
+namespace commands::ModRoutSim {
+
+using switchacl::TypedWords;
+
+namespace {
+
+// VLAN0005 for 5, VLAN1005 for 1005; a longer number is not cut.
+std::string DefaultVlanName(long long n) {
+  std::string digits = std::to_string(n);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return "VLAN" + digits;
+}
+
+bool VlanExists(shell::Session& s, long long n) {
+  return s.db->Scalar("SELECT 1 FROM vlan_info WHERE vlan_num = ?", {n}).has_value();
+}
+
+}  // namespace
+
+// A device whose VTP mode is unknown (no variable, no column) is refused
+// like a client: nothing says it may change the VLANs.
+bool CanConfigVlan(shell::Session& s) {
+  auto mode = shell::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.CurDeviceColumn);
+  return mode && !common::IEquals(*mode, "client");
+}
+
+void ConfigVlan(shell::Session& s) {
+  TypedWords w(s);
+  const auto& kw = s.cmd.CmdKeywords;
+  bool remove = kw[0] == "no" && kw[1] == "vlan";
+  if (!remove && kw[0] != "vlan") return;
+  auto n = w.Number(remove ? 2 : 1);
+  if (!n) {
+    s.cmd.CmdFound = false;
+    return;
+  }
+  common::Transaction unit(*s.db);
+  if (remove) {
+    s.db->Exec("DELETE FROM vlan_info WHERE vlan_num = ?", {*n});
+  } else if (!VlanExists(s, *n)) {
+    // An existing VLAN keeps its name: a later name is not a rename.
+    std::string name = w.size() >= 4 ? w[3] : DefaultVlanName(*n);
+    s.db->Exec("INSERT INTO vlan_info (vlan_num, vlan_name) VALUES (?, ?)", {*n, name});
+    s.CmdResponse = "VLAN  " + std::to_string(*n) + "  added:\r\n    Name:  " + name;
+  }
+  unit.Commit();
+}
+
+void SetVtpMode(shell::Session& s) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  if (!vars.HasDevice(s.CurDeviceColumn)) return RefuseUnknownDevice(s);
+  common::Transaction unit(*s.db);
+  vars.Set("vtp_mode", s.CurDeviceColumn, s.cmd.CmdKeywords[1]);
+  unit.Commit();
+}
+
+}  // namespace commands::ModRoutSim
