@@ -1,0 +1,38 @@
+// Lines handed to the NAT, access-list, VLAN and switch-table executors as
+// the dispatch hands them over, on the default network or a fixture network.
+#pragma once
+
+#include "../commands/ExecutorTest.h"
+#include "commands/switchacl/SwitchAclExecutors.h"
+
+namespace switchacltest {
+
+using commandtest::Rows;
+using commandtest::Three;
+namespace cmd = commands::ModRoutSim;
+
+class SwitchAclTest : public commandtest::ExecutorTest {
+ protected:
+  // The dispatch's keyword string of the line typed last: ten blanks always.
+  std::string KeywordString() const {
+    std::string kws = s.cmd.CmdKeywords[0];
+    for (int k = 1; k < shell::CommandResult::kMaxWords; ++k) kws += " " + s.cmd.CmdKeywords[k];
+    return kws;
+  }
+  // Entries of access_list, in table order.
+  Rows Entries() { return Read("SELECT accesslist_num, ip, wildcard_mask, deny, ref_devce FROM access_list ORDER BY rowid"); }
+  // Everything these executors may write, to show that a refusal wrote nothing.
+  Rows Snapshot() {
+    Rows out;
+    for (const char* sql :
+         {"SELECT count(*) FROM access_list", "SELECT count(*) FROM nat_pool", "SELECT count(*) FROM vlan_info",
+          "SELECT count(*) FROM mac_addr", "SELECT count(*) FROM port_security"})
+      for (auto& r : Read(sql)) out.push_back(r);
+    for (auto t : {shell::Tbl::NatInout, shell::Tbl::NatDev, shell::Tbl::RouteIp, shell::Tbl::OspfIp,
+                   shell::Tbl::EigrpIp})
+      for (auto& r : Read("SELECT * FROM " + s.T(t) + " ORDER BY rowid")) out.push_back(r);
+    return out;
+  }
+};
+
+}  // namespace switchacltest
