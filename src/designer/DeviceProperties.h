@@ -1,0 +1,73 @@
+// The read-only views of a device: its interfaces (ports for a switch) with
+// address, mask and link peer, and the sub-interface links of an interface.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/Db.h"
+#include "designer/ModNwDes.h"
+
+namespace designer {
+
+class DesignerUi;
+
+// Sub Interface Configuration Details: a view, or the removal of
+// sub-interface links when opened from Remove Connection.
+class frmSubintProp {
+ public:
+  std::string lblFormPurpose;
+  std::vector<std::string> lstSubInt, lstConDev, lstConSubInt;
+  int selected = -1;
+  bool removeVisible = false;
+  bool unloaded = false;
+  // Appends the sub-interface links of (host, iface); false when it has none.
+  bool Fill(common::Db& db, const std::string& host, const std::string& iface);
+  void RemoveRow(int row);
+  // In remove mode the opener handles Remove and the steps of Close.
+  std::function<void(frmSubintProp&)> onRemove, onClose;
+  void cmdRemove_Click() {
+    if (onRemove) onRemove(*this);
+  }
+  // The close box acts as Close.
+  void cmdClose_Click() {
+    if (onClose) onClose(*this);
+    unloaded = true;
+  }
+};
+
+class frmdevicestats {
+ public:
+  frmdevicestats(common::Db& db, ModNwDes& m, DesignerUi& ui);
+  std::string lblDeviceName;
+  std::vector<std::string> lstInterfaces, lstIpAddress, lstMaskAddress, lstConnections;
+  bool unloaded = false;
+  void lstInterfaces_Click(int index);
+  void cmdClose_Click() { unloaded = true; }
+
+ private:
+  common::Db& db_;
+  ModNwDes& m_;
+  DesignerUi& ui_;
+};
+
+class frmSwdevicestats {
+ public:
+  frmSwdevicestats(common::Db& db, ModNwDes& m);
+  std::string lblDeviceName, txtIp, txtMask;
+  std::vector<std::string> lstPorts, lstConStat, lstConhost;
+  bool unloaded = false;
+  void cmdClose_Click() {
+    m_.SelDeviceModel.clear();
+    unloaded = true;
+  }
+
+ private:
+  ModNwDes& m_;
+};
+
+// Shows the view of the device SelHostName of model SelDeviceModel.
+void ShowDevProp(common::Db& db, ModNwDes& m, DesignerUi& ui);
+
+}  // namespace designer

@@ -1,0 +1,140 @@
+#include "designer/Export.h"
+
+#include "common/TextFile.h"
+#include "designer/DesignTables.h"
+#include "designer/frmdesmain.h"
+
+namespace designer {
+
+using common::Db;
+
+namespace {
+constexpr const char* kRoutingTables[] = {"route_ip", "ospf_ip", "eigrp_ip"};
+constexpr const char* kDeviceTables[] = {"rout_dev", "ospf_dev", "eigrp_dev"};
+
+long long DeviceNumber(Db& db, const std::string& host) {
+  auto v = db.Scalar("SELECT dev_no FROM rout_dev WHERE dev_name = ?", {host});
+  return v ? v->Int() : 0;
+}
+}  // namespace
+
+void StageExport(Db& db) {
+  auto hosts = HostList(db);
+  db.Exec("DELETE FROM configdata");
+  db.Exec("DELETE FROM configdata_devices");
+  db.Exec("DELETE FROM configdata_values");
+  db.Exec("INSERT INTO configdata (Config_Variable, \"default\") "
+          "SELECT Config_Variable, COALESCE(\"default\", '') FROM config_template ORDER BY rowid");
+  for (const char* t : kDeviceTables) db.Exec(std::string("DELETE FROM ") + t);
+  for (const char* t : kRoutingTables) db.Exec(std::string("DELETE FROM ") + t);
+
+  for (std::size_t k = 0; k < hosts.size(); ++k) {
+    long long number = static_cast<long long>(k) + 1;
+    db.Exec("INSERT INTO configdata_devices (pos, hostname) VALUES (?, ?)", {number, hosts[k]});
+    for (const char* t : kDeviceTables)
+      db.Exec(std::string("INSERT INTO ") + t + " (dev_no, dev_name) VALUES (?, ?)", {number, hosts[k]});
+  }
+  db.Exec("INSERT OR IGNORE INTO configdata_values (Config_Variable, hostname, value) "
+          "SELECT c.Config_Variable, d.hostname, c.\"default\" FROM configdata_devices d, configdata c "
+          "ORDER BY d.pos, c.rowid");
+
+  const char* set = "UPDATE configdata_values SET value = ? WHERE Config_Variable = ? AND hostname = ?";
+  for (auto& r : IpRows(db, "ipadd <> 'NA'")) {
+    bool none = r.ipadd.empty();
+    db.Exec(set, {none ? "Unassigned" : r.ipadd, r.interfacetype + "_ip_address", r.hostname});
+    db.Exec(set, {none ? "Unassigned" : r.maskadd, r.interfacetype + "_dec_mask", r.hostname});
+    db.Exec(set, {r.hostname, "hostname", r.hostname});
+  }
+
+  long long n = 0;
+  for (auto& r : IpRows(db, "todevice <> 'NA'")) {
+    ++n;
+    bool linked = r.connected && !r.todevice.empty();
+    for (const char* t : kRoutingTables)
+      db.Exec(std::string("INSERT INTO ") + t +
+                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, ref, \"index\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {r.interfacetype, r.ipadd.empty() ? "UA" : r.ipadd, r.maskadd.empty() ? "UA" : r.maskadd,
+               linked ? r.todevice : "UA", linked ? r.tointerface : "UA", DeviceNumber(db, r.hostname), n});
+  }
+  auto subs = db.Query(
+      "SELECT i.hostname, i.interfacetype, s.sun_int_num, s.todevice, s.tointerface, s.to_sub_int_num "
+      "FROM ip i JOIN sub_int_det s ON i.\"index\" = s.ref ORDER BY s.rowid");
+  for (auto& r : subs.rows)
+    for (const char* t : kRoutingTables)
+      db.Exec(std::string("INSERT INTO ") + t + " (int_name, next_hop_devname, next_hop_intname, ref) VALUES (?, ?, ?, ?)",
+              {r[1].Text() + "." + r[2].Text(), r[3].Text(), r[4].Text() + "." + r[5].Text(),
+               DeviceNumber(db, r[0].Text())});
+}
+
+std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string& description) {
+  std::vector<std::string> out;
+  auto variables = db.Query("SELECT Config_Variable FROM configdata ORDER BY rowid");
+  for (auto& d : db.Query("SELECT hostname FROM configdata_devices ORDER BY pos").rows) {
+    std::string host = d[0].Text();
+    out.push_back("<" + ModelOfHost(db, host) + ">");
+    out.push_back("[" + host + "]");
+    auto values = db.Query(
+        "SELECT c.Config_Variable, v.value FROM configdata c LEFT JOIN configdata_values v "
+        "ON v.Config_Variable = c.Config_Variable AND v.hostname = ? ORDER BY c.rowid",
+        {host});
+    for (auto& r : values.rows) out.push_back(r[0].Text() + ":" + r[1].Text());
+  }
+  const char* sections[][3] = {{"<routing information>", "rout_dev", "route_ip"},
+                               {"<ospf information>", "ospf_dev", "ospf_ip"},
+                               {"<eigrp information>", "eigrp_dev", "eigrp_ip"}};
+  for (auto& s : sections) {
+    out.push_back(s[0]);
+    auto rs = db.Query(std::string("SELECT d.dev_no, d.dev_name, i.* FROM ") + s[1] + " d JOIN " + s[2] +
+                       " i ON d.dev_no = i.ref ORDER BY i.rowid");
+    for (auto& r : rs.rows) {
+      out.push_back("<" + r[0].Text() + ">");
+      out.push_back("<" + r[1].Text() + ">");
+      for (std::size_t c = 2; c < r.size(); ++c) out.push_back(r[c].Text());
+    }
+  }
+  out.push_back("<description>");
+  if (descEntered) {
+    std::size_t b = 0;
+    for (;;) {
+      auto e = description.find("\r\n", b);
+      out.push_back(description.substr(b, e == std::string::npos ? std::string::npos : e - b));
+      if (e == std::string::npos) break;
+      b = e + 2;
+    }
+  } else {
+    out.push_back(" ");
+  }
+  out.push_back("<subint information>");
+  for (auto& r : db.Query("SELECT i.hostname, i.interfacetype, s.sun_int_num FROM ip i JOIN sub_int_det s "
+                          "ON i.\"index\" = s.ref ORDER BY s.rowid")
+                     .rows) {
+    out.push_back("<" + r[0].Text() + ">");
+    out.push_back(r[1].Text());
+    out.push_back(r[2].Text());
+  }
+  return out;
+}
+
+void frmdesmain::mnuExpCon_Click(const std::function<bool(const std::string&)>& savePicture) {
+  // A drawing whose only device was refused at its name has nothing to export.
+  if (!NetworkDesigned || HostList(db_).empty()) {
+    ui_.Tell("No Network has been designed to export", "");
+    return;
+  }
+  std::string path = ui_.ChooseFile(FileDialog::Export);
+  if (path.empty()) return;
+  try {
+    common::Transaction t(db_);
+    StageExport(db_);
+    if (!common::WriteTextLines(path, ExportLines(db_, DescEntered, txtNetDes)))
+      throw common::DbError("the file " + path + " cannot be written");
+    t.Commit();
+  } catch (const common::DbError& e) {
+    ui_.Tell(std::string("The network could not be exported: ") + e.what(), "");
+    return;
+  }
+  if (savePicture && !savePicture(PicturePath(path)))
+    ui_.Tell("The picture of the network could not be saved to " + PicturePath(path), "");
+}
+
+}  // namespace designer

@@ -1,0 +1,73 @@
+// The window's file commands: saving and opening the network file, and the
+// repaint from the drawing tables.
+#include "common/TextFile.h"
+#include "designer/Catalogue.h"
+#include "designer/DesignTables.h"
+#include "designer/NetworkFile.h"
+#include "designer/frmdesmain.h"
+
+namespace designer {
+
+bool frmdesmain::SaveNetwork(const std::string& path) {
+  auto lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.Line1);
+  if (common::WriteTextLines(path, lines)) return true;
+  ui_.Tell("The network could not be saved to " + path, "");
+  return false;
+}
+
+void frmdesmain::mnufileopen_Click() {
+  std::string path = ui_.ChooseFile(FileDialog::OpenNetwork);
+  if (path.empty()) return;
+  std::string error;
+  auto data = ReadNetworkFile(db_, path, error);
+  if (!data) {
+    // Nothing has changed: the drawing on screen is still the one in the tables.
+    ui_.Tell("The network file cannot be opened:\r\n" + error, "");
+    return;
+  }
+  {
+    common::Transaction t(db_);
+    LoadNetworkTables(db_, *data);
+    t.Commit();
+  }
+  DescEntered = NetworkDesigned = true;
+  m.Line1.assign(1, LinkLine{});
+  m.Line1.insert(m.Line1.end(), data->lines.begin(), data->lines.end());
+  if (data->counters) {
+    RouterCount = (*data->counters)[0];
+    SwitchCount = (*data->counters)[1];
+    PcCount = (*data->counters)[2];
+  }
+  txtNetDes = data->description;
+  if (txtNetDes == kDescriptionPlaceholder) DescEntered = false;
+  if (txtNetDes.empty()) {
+    txtNetDes = kDescriptionPlaceholder;
+    DescEntered = false;
+  }
+  LinkInProgress = MoveArmed = MovingDevice = false;
+  picture.clear();
+  RedrawOnly = false;
+  DrawNetwork();
+}
+
+void frmdesmain::DrawNetwork() {
+  auto devices = db_.Query(
+      "SELECT t.device, d.hostname, d.xpos, d.ypos FROM devicetemplate t JOIN devicenames d ON t.\"index\" = d.ref "
+      "ORDER BY d.\"index\"");
+  for (auto& r : devices.rows) PaintDevice(r[0].Text(), r[1].Text(), r[2].Int(), r[3].Int());
+  if (!RedrawOnly) {
+    DevicePos.clear();
+    for (auto& r : devices.rows) DevicePos.push_back({r[2].Text(), r[3].Text(), r[0].Text(), r[1].Text()});
+    DeviceCount = static_cast<long long>(DevicePos.size());
+    DevicePos.emplace_back();
+  }
+  for (auto& r : IpRows(db_, "connected = 1 AND label_x <> 0"))
+    picture.push_back({PaintItem::Kind::Text, IntLabelText(r.interfacetype), r.label_x, r.label_y});
+  for (auto& r : db_.Query("SELECT i.interfacetype, s.label_x, s.label_y FROM ip i JOIN sub_int_det s "
+                           "ON i.\"index\" = s.ref ORDER BY s.rowid")
+                     .rows)
+    picture.push_back({PaintItem::Kind::Text, IntLabelText(r[0].Text()), r[1].Int(), r[2].Int()});
+  RedrawOnly = false;
+}
+
+}  // namespace designer

@@ -1,0 +1,60 @@
+// Where things lie on the designer canvas: device boxes, link lines and
+// interface labels, all in whole canvas pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace designer {
+
+// Nearest whole number, halves to the even neighbour.
+long long RoundEven(double v);
+
+// One placed device as the canvas's hit tests know it; x and y are text,
+// empty in the spare row that follows the placed devices.
+struct DevicePosRow {
+  std::string x, y, model, host;
+  bool Empty() const { return x.empty() || y.empty(); }
+  double X() const;
+  double Y() const;
+};
+
+// A device's icon is 30 pixels square; drops keep 40 pixels away. Both
+// squares are open: a point on an edge lies outside.
+constexpr int kDeviceBox = 30;
+constexpr int kPlacementSquare = 40;
+bool InDeviceBox(const DevicePosRow& row, double X, double Y);
+bool InPlacementSquare(const DevicePosRow& row, double X, double Y);
+
+// Link colours as the drawing keeps them: &H00BBGGRR, or a system colour
+// when the top bit is set.
+constexpr std::int32_t kColorButtonText = static_cast<std::int32_t>(0x80000012u);
+constexpr std::int32_t kColorWindow = static_cast<std::int32_t>(0x80000005u);
+constexpr std::int32_t kColorEthernet = 0x0080FFFF;
+constexpr std::int32_t kColorIsdn = 0x00C0C0FF;
+constexpr std::int32_t kColorFrameRelay = 0x0000FF00;
+// The line colour of a connector ("Serial", "Ethernet", "IsdnBri", "Frame Relay").
+std::int32_t ConnectorColor(const std::string& connector);
+
+struct LinkLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::int32_t color = kColorButtonText;
+};
+
+// The short label of an interface: Serial0 -> S0, FastEthernet0/12 -> F0/12.
+std::string IntLabelText(const std::string& interfaceName);
+
+// Where the label of a link end goes: from (x, y) toward the far device, at
+// most half the line's extent away and never more than 44 right, 14 left,
+// 39 below or 9 above.
+struct Point {
+  long long x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+Point LabelPosition(const LinkLine& line, long long x, long long y, double farX, double farY);
+
+// The diagram picture beside an export file: its last extension made "jpg".
+std::string PicturePath(const std::string& exportPath);
+
+}  // namespace designer

@@ -1,0 +1,294 @@
+#include "designer/NetworkFile.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "designer/Catalogue.h"
+#include "designer/ModNwDes.h"
+
+namespace designer {
+
+using common::Db;
+
+namespace {
+
+constexpr const char* kSubIntMarker = "<sub_int_inforamtion>";
+constexpr const char* kCounterMarker = "<deviceindex>";
+constexpr const char* kDescriptionMarker = "<description>";
+constexpr const char* kLinkMarker = "<connectors>";
+constexpr std::size_t kSubIntColumns = 10;
+
+std::string Flag(bool v) { return v ? "True" : "False"; }
+
+// Description text split at its CR LF line breaks.
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t b = 0;
+  for (;;) {
+    auto e = text.find("\r\n", b);
+    out.push_back(text.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) break;
+    b = e + 2;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PrintedNumber(double v) {
+  std::ostringstream s;
+  if (v == std::floor(v) && std::fabs(v) < 1e15)
+    s << static_cast<long long>(std::fabs(v));
+  else
+    s << std::fabs(v);
+  return (v < 0 ? "-" : " ") + s.str() + " ";
+}
+
+std::vector<std::string> NetworkFileLines(Db& db, const std::array<long long, 3>& counters,
+                                          const std::string& description, const std::vector<LinkLine>& lines) {
+  std::vector<std::string> out;
+  auto rs = db.Query(
+      "SELECT t.device, d.hostname, d.xpos, d.ypos, i.interfacetype, i.ipadd, i.maskadd, i.connected, i.todevice, "
+      "i.tointerface, i.lineno, i.int_category, i.label_x, i.label_y, i.\"index\" "
+      "FROM devicetemplate t JOIN devicenames d ON t.\"index\" = d.ref JOIN ip i ON d.hostname = i.hostname "
+      "ORDER BY d.\"index\", i.rowid");
+  std::string model, host;
+  bool first = true;
+  for (auto& r : rs.rows) {
+    if (first || r[0].Text() != model) {
+      model = r[0].Text();
+      out.push_back("<" + model + ">");
+      host.clear();
+    }
+    if (first || r[1].Text() != host) {
+      host = r[1].Text();
+      out.push_back("[" + host + "]");
+      out.push_back(PrintedNumber(static_cast<double>(r[2].Int())));
+      out.push_back(PrintedNumber(static_cast<double>(r[3].Int())));
+    }
+    first = false;
+    bool connected = r[7].Flag();
+    out.insert(out.end(), {r[4].Text(), r[5].Text(), r[6].Text(), Flag(connected), connected ? r[8].Text() : "",
+                           connected ? r[9].Text() : "", r[10].Text(), r[11].Text(), r[12].Text(), r[13].Text(),
+                           r[14].Text()});
+  }
+  out.push_back(kSubIntMarker);
+  for (auto& r : db.Query("SELECT * FROM sub_int_det ORDER BY rowid").rows) {
+    for (auto& v : r) out.push_back(v.Text());
+    out.push_back("EOR");
+  }
+  out.push_back(kCounterMarker);
+  for (long long c : counters) out.push_back(PrintedNumber(static_cast<double>(c)));
+  out.push_back(kDescriptionMarker);
+  for (auto& l : TextLines(description)) out.push_back(l);
+  out.push_back(kLinkMarker);
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    const LinkLine& l = lines[n];
+    for (double v : {l.x1, l.x2, l.y1, l.y2, static_cast<double>(l.color)}) out.push_back(PrintedNumber(v));
+  }
+  return out;
+}
+
+namespace {
+
+class Reader {
+ public:
+  Reader(const std::filesystem::path& file, std::vector<std::string> lines, std::string& error)
+      : file_(file), lines_(std::move(lines)), error_(error) {}
+
+  bool Fail(std::size_t line, const std::string& reason) {
+    error_ = file_.string() + ", line " + std::to_string(line + 1) + ": " + reason;
+    return false;
+  }
+  bool Whole(std::size_t i, long long& out) {
+    if (i >= lines_.size()) return Fail(i, "the file ends where a whole number belongs");
+    if (!common::ParseInt(common::Trim(lines_[i]), out)) return Fail(i, "\"" + lines_[i] + "\" is not a whole number");
+    return true;
+  }
+  bool Real(std::size_t i, double& out) {
+    if (i >= lines_.size()) return Fail(i, "the file ends inside a link");
+    std::string t = common::Trim(lines_[i]);
+    char* end = nullptr;
+    out = std::strtod(t.c_str(), &end);
+    if (t.empty() || *end) return Fail(i, "\"" + lines_[i] + "\" is not a number");
+    return true;
+  }
+  // The first line equal to `marker` at or after `from`; size() when none.
+  std::size_t Find(const std::string& marker, std::size_t from = 0) const {
+    for (std::size_t i = from; i < lines_.size(); ++i)
+      if (lines_[i] == marker) return i;
+    return lines_.size();
+  }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::filesystem::path file_;
+  std::vector<std::string> lines_;
+  std::string& error_;
+};
+
+}  // namespace
+
+std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::path& file, std::string& error) {
+  std::vector<std::string> lines;
+  if (!common::ReadTextLines(file, lines)) {
+    error = file.string() + ": the file cannot be read";
+    return std::nullopt;
+  }
+  Reader in(file, lines, error);
+  NetworkFileData data;
+  std::vector<std::pair<std::string, long long>> models;
+  for (auto& r : db.Query("SELECT \"index\", device FROM devicetemplate ORDER BY rowid").rows)
+    models.emplace_back(r[1].Text(), r[0].Int());
+
+  // Device section.
+  long long ref = 0;
+  std::string host, model;
+  std::size_t i = 0;
+  for (; i < lines.size() && lines[i] != kSubIntMarker;) {
+    const std::string& l = lines[i];
+    if (!l.empty() && l[0] == '<') {
+      std::string name = l.size() >= 2 ? l.substr(1, l.size() - 2) : "";
+      for (auto& [device, number] : models)
+        if (device == name) {
+          ref = number;
+          model = name;
+          break;
+        }
+      ++i;
+    } else if (!l.empty() && l[0] == '[') {
+      NetworkFileData::Device d;
+      d.host = host = l.size() >= 2 ? l.substr(1, l.size() - 2) : "";
+      d.ref = ref;
+      for (auto& other : data.devices)
+        if (common::IEquals(other.host, d.host)) {
+          in.Fail(i, "the host name " + d.host + " is used twice");
+          return std::nullopt;
+        }
+      if (!in.Whole(i + 1, d.x) || !in.Whole(i + 2, d.y)) return std::nullopt;
+      data.devices.push_back(d);
+      i += 3;
+    } else {
+      if (host.empty() && data.devices.empty()) {
+        in.Fail(i, "an interface comes before any device");
+        return std::nullopt;
+      }
+      if (i + 11 > lines.size()) {
+        in.Fail(lines.size(), "the file ends inside an interface");
+        return std::nullopt;
+      }
+      IpRow r;
+      r.interfacetype = lines[i];
+      r.ipadd = lines[i + 1];
+      r.maskadd = lines[i + 2];
+      r.hostname = host;
+      if (lines[i + 3] != "True" && lines[i + 3] != "False") {
+        in.Fail(i + 3, "\"" + lines[i + 3] + "\" is neither True nor False");
+        return std::nullopt;
+      }
+      r.connected = lines[i + 3] == "True";
+      r.todevice = lines[i + 4];
+      r.tointerface = lines[i + 5];
+      r.int_category = lines[i + 7];
+      if (!in.Whole(i + 6, r.lineno) || !in.Whole(i + 8, r.label_x) || !in.Whole(i + 9, r.label_y) ||
+          !in.Whole(i + 10, r.index))
+        return std::nullopt;
+      // A switch's management interface takes no link: the file keeps no
+      // marker for an unlinked interface, so it comes back here.
+      std::string management = model == "2950" ? "FastEthernet1" : model == "1912" ? "Ethernet0" : "";
+      if (!r.connected && r.todevice.empty() && !management.empty() && r.interfacetype == management)
+        r.todevice = r.tointerface = "NA";
+      data.interfaces.push_back(r);
+      i += 11;
+    }
+  }
+
+  // Sub-interface section.
+  std::size_t s = in.Find(kSubIntMarker);
+  std::size_t end = in.Find(kCounterMarker, s);
+  std::vector<std::string> record;
+  auto closeRecord = [&](std::size_t at) {
+    record.resize(kSubIntColumns);
+    // ref, sun_int_num, lineno, label_x, label_y, to_sub_int_num
+    long long n[6] = {};
+    const std::size_t numeric[6] = {0, 1, 4, 5, 6, 9};
+    for (int k = 0; k < 6; ++k) {
+      const std::string& v = record[numeric[k]];
+      if (!v.empty() && !common::ParseInt(common::Trim(v), n[k])) return in.Fail(at, "\"" + v + "\" is not a whole number");
+    }
+    data.subInts.push_back({n[0], n[1], record[2], record[3], n[2], n[3], n[4], n[5]});
+    data.subIntSpare.push_back({record[7], record[8]});
+    record.clear();
+    return true;
+  };
+  for (std::size_t k = s + 1; k < end && k < lines.size(); ++k) {
+    if (lines[k].rfind("EOR", 0) == 0) {
+      if (!closeRecord(k)) return std::nullopt;
+    } else if (record.size() < kSubIntColumns) {
+      record.push_back(lines[k]);
+    }
+  }
+
+  // Counters.
+  if (std::size_t c = in.Find(kCounterMarker); c < lines.size()) {
+    std::array<long long, 3> counters{};
+    for (int k = 0; k < 3; ++k)
+      if (!in.Whole(c + 1 + k, counters[k])) return std::nullopt;
+    data.counters = counters;
+  }
+
+  // Description, and the links after the last link marker: a description
+  // line that reads like the marker then stays in the description.
+  std::size_t d = in.Find(kDescriptionMarker);
+  std::size_t links = lines.size();
+  for (std::size_t k = lines.size(); k-- > 0;)
+    if (lines[k] == kLinkMarker) {
+      links = k;
+      break;
+    }
+  if (d < lines.size()) {
+    std::vector<std::string> text(lines.begin() + d + 1, lines.begin() + std::max(links, d + 1));
+    data.description = common::Join(text, "\r\n");
+  }
+  if (links < lines.size()) {
+    if ((lines.size() - links - 1) % 5 != 0) {
+      in.Fail(lines.size(), "the file ends inside a link");
+      return std::nullopt;
+    }
+    for (std::size_t k = links + 1; k < lines.size(); k += 5) {
+      LinkLine l;
+      double color = 0;
+      if (!in.Real(k, l.x1) || !in.Real(k + 1, l.x2) || !in.Real(k + 2, l.y1) || !in.Real(k + 3, l.y2) ||
+          !in.Real(k + 4, color))
+        return std::nullopt;
+      if (color < INT32_MIN || color > INT32_MAX || color != std::floor(color)) {
+        in.Fail(k + 4, "\"" + lines[k + 4] + "\" is not a colour");
+        return std::nullopt;
+      }
+      l.color = static_cast<std::int32_t>(color);
+      data.lines.push_back(l);
+    }
+  }
+  return data;
+}
+
+void LoadNetworkTables(Db& db, const NetworkFileData& data) {
+  DelDesTblesEntries(db);
+  for (auto& d : data.devices)
+    db.Exec("INSERT INTO devicenames (hostname, xpos, ypos, ref) VALUES (?, ?, ?, ?)", {d.host, d.x, d.y, d.ref});
+  for (auto& r : data.interfaces)
+    db.Exec("INSERT INTO ip (interfacetype, ipadd, maskadd, hostname, connected, todevice, tointerface, lineno, "
+            "int_category, label_x, label_y, \"index\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {r.interfacetype, r.ipadd, r.maskadd, r.hostname, r.connected, r.todevice, r.tointerface, r.lineno,
+             r.int_category, r.label_x, r.label_y, r.index});
+  for (std::size_t k = 0; k < data.subInts.size(); ++k) {
+    auto& r = data.subInts[k];
+    db.Exec("INSERT INTO sub_int_det VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {r.ref, r.sun_int_num, r.todevice, r.tointerface, r.lineno, r.label_x, r.label_y, data.subIntSpare[k][0],
+             data.subIntSpare[k][1], r.to_sub_int_num});
+  }
+}
+
+}  // namespace designer

@@ -1,0 +1,43 @@
+// The address dialog: an address and mask for one interface of a device.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Db.h"
+#include "common/Ui.h"
+#include "designer/ModNwDes.h"
+
+namespace designer {
+
+class frmIpassign {
+ public:
+  frmIpassign(common::Db& db, ModNwDes& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) { Form_Load(); }
+
+  std::string lblIFaceName = "x";
+  std::string txtIp, txtMask;
+  std::vector<std::string> lstIFace, lstIpaddr, lstMaskAddr;
+  bool listsEnabled = true;
+  int SelIfaceIdx = 0;
+  bool focusOnIp = false;  // the address box should take the focus
+  bool unloaded = false;
+
+  void Form_Load();
+  void lstIFace_Click(int index);
+  // True when the address was stored.
+  bool cmdIpAssign_Click();
+  void cmdClose_Click();
+
+ private:
+  bool IsSwitch() const;
+  common::Db& db_;
+  ModNwDes& m_;
+  common::Ui& ui_;
+};
+
+// Dotted text of four parts, each beginning with a number 0 to 255.
+bool DottedFourParts(const std::string& text);
+// "Unassigned" for an address or mask that is "UA" or empty.
+std::string ShownAddress(const std::string& value, const char* none = "Unassigned");
+
+}  // namespace designer

@@ -1,0 +1,93 @@
+// The export: staged tables and the file the console reads.
+#include <filesystem>
+
+#include "DesignFixture.h"
+#include "common/TextFile.h"
+#include "designer/Export.h"
+#include "designer/Geometry.h"
+
+using namespace designer;
+using namespace designertest;
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class ExportTest : public DesignFixture {
+ protected:
+  void Draw() {
+    Place("2501", 100, 100);
+    Place("2501", 300, 100);
+    Place("2950", 200, 300);
+    Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
+    Link("Frame Relay", 100, 100, "Serial1", 300, 100, "Serial1");
+    Link("Frame Relay", 100, 100, "Serial1", 300, 100, "Serial1");
+    db.Exec("UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
+    db.Exec("UPDATE ip SET ipadd = 'UA', maskadd = 'UA' WHERE hostname = 'R2' AND interfacetype = 'Serial0'");
+  }
+  std::string Var(const std::string& var, const std::string& host) {
+    auto v = db.Scalar("SELECT value FROM configdata_values WHERE Config_Variable = ? AND hostname = ?", {var, host});
+    return v ? v->Text() : "(none)";
+  }
+};
+
+TEST_F(ExportTest, StagingFillsConfigdataAndTheLiveRoutingTables) {
+  Draw();
+  db.Exec("INSERT INTO route_ip (int_name, ref) VALUES ('left over', 9)");
+  StageExport(db);
+  EXPECT_EQ(Var("hostname", "R1"), "R1");
+  EXPECT_EQ(Var("Serial0_ip_address", "R1"), "10.0.0.1");
+  EXPECT_EQ(Var("Ethernet0_ip_address", "R1"), "Unassigned");
+  EXPECT_EQ(Var("Serial0_dec_mask", "R2"), "UA");
+  EXPECT_EQ(Var("FastEthernet1_ip_address", "SW1"), "Unassigned");
+  auto routes = db.Query("SELECT int_name, ip, mask, next_hop_devname, next_hop_intname, ref, \"index\" FROM route_ip "
+                         "ORDER BY rowid");
+  // 3 + 3 router interfaces, 12 switch ports (the management interface takes
+  // no link), 4 sub-interface ends.
+  ASSERT_EQ(routes.size(), 22u);
+  EXPECT_EQ(routes.At(1, 0).Text() + routes.At(1, 1).Text() + routes.At(1, 3).Text() + routes.At(1, 4).Text(),
+            "Serial010.0.0.1R2Serial0");
+  EXPECT_EQ(routes.At(0, 1).Text() + routes.At(0, 3).Text(), "UAUA");
+  EXPECT_EQ(routes.At(6, 1).Text(), "NA");
+  EXPECT_EQ(routes.At(6, 5).Int(), 3);
+  EXPECT_EQ(routes.At(17, 6).Int(), 18);
+  EXPECT_EQ(routes.At(18, 0).Text() + routes.At(18, 3).Text() + routes.At(18, 4).Text(), "Serial1.1R1Serial1.1");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ospf_ip"), 22);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM eigrp_dev"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM route_ip_def") > 0, true);  // the default set is untouched
+}
+
+TEST_F(ExportTest, FileAndPicture) {
+  Draw();
+  fs::path dir = fs::temp_directory_path() / "designer-export-test";
+  fs::create_directories(dir);
+  fs::path file = dir / "net.v1.exp";
+  ui.files = {file.string()};
+  std::string picture;
+  w->mnuExpCon_Click([&](const std::string& p) {
+    picture = p;
+    return true;
+  });
+  EXPECT_EQ(picture, (dir / "net.v1.jpg").string());
+  std::vector<std::string> lines;
+  ASSERT_TRUE(common::ReadTextLines(file, lines));
+  EXPECT_EQ(Strings(lines.begin(), lines.begin() + 2), (Strings{"<2501>", "[R1]"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "hostname:R1"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Serial0_ip_address:10.0.0.1"), lines.end());
+  auto at = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
+  long long routing = at("<routing information>");
+  EXPECT_EQ(lines[routing + 1], "<1>");
+  EXPECT_EQ(lines[routing + 2], "<R1>");
+  EXPECT_EQ(lines[routing + 3], "1");  // the index column first
+  EXPECT_LT(at("<ospf information>"), at("<eigrp information>"));
+  EXPECT_EQ(lines[at("<description>") + 1], " ");
+  EXPECT_EQ(Strings(lines.end() - 3, lines.end()), (Strings{"<R1>", "Serial1", "2"}));
+  fs::remove_all(dir);
+}
+
+TEST_F(ExportTest, NothingToExport) {
+  w->mnuExpCon_Click({});
+  EXPECT_EQ(ui.told.back(), "No Network has been designed to export");
+  ui.names.push_back("");
+  Place("2501", 10, 10);  // refused at its name: designed, yet empty
+  w->mnuExpCon_Click({});
+  EXPECT_EQ(ui.told.back(), "No Network has been designed to export");
+}
