@@ -1,0 +1,84 @@
+#include "exam/Form211.h"
+
+#include "exam/Module3.h"
+#include "exam/QuestionDb.h"
+
+namespace exam {
+
+void Form211::Form_Load() {
+  running_ = true;
+  elapsed_ = 0;
+  clock_.clear();
+  state_.QuestionNo += 1;
+  int exam = ExamOf(state_.ExamMode);
+  caption_ = "Exam #" + std::to_string(exam);
+  Module3::PickRandomQuestions(db_, state_.ExamMode, kExamQuestionCount, ui_);
+  std::string table = db_.Ident(ExamTable(exam));
+  // The drawn questions in the order of the draw.
+  auto rs = db_.Query("SELECT " + QuestionColumns(table) + " FROM " + table +
+                      " INNER JOIN tblRandom ON tblRandom.Id = " + table + ".ID ORDER BY tblRandom.sl_no");
+  std::vector<Question> rows;
+  for (std::size_t i = 0; i < rs.size(); ++i) rows.push_back(ReadQuestion(rs, i));
+  walk_.Reset(std::move(rows));
+  AfterMove();
+}
+
+void Form211::SetChoice(int k, bool on) {
+  if (Empty() || k < 1 || k > 4) return;
+  static const char* const kColumns[] = {"correctanswer1", "correctanswer2", "correctanswer3", "correctanswer4"};
+  std::string table = db_.Ident(ExamTable(ExamOf(state_.ExamMode)));
+  db_.Exec("UPDATE " + table + " SET " + kColumns[k - 1] + " = ? WHERE ID = ?", {on, walk_.Current().id});
+  walk_.Current().choices[k - 1] = on;
+}
+
+void Form211::OptionClick(int k) {
+  if (Empty() || k < 1 || k > 4) return;
+  std::string table = db_.Ident(ExamTable(ExamOf(state_.ExamMode)));
+  common::Params p;
+  for (int c = 1; c <= 4; ++c) p.push_back(c == k);
+  p.push_back(walk_.Current().id);
+  db_.Exec("UPDATE " + table +
+               " SET correctanswer1 = ?, correctanswer2 = ?, correctanswer3 = ?, correctanswer4 = ? WHERE ID = ?",
+           p);
+  for (int c = 1; c <= 4; ++c) walk_.Current().choices[c - 1] = c == k;
+}
+
+void Form211::CmdNextQ_Click() {
+  if (walk_.Next()) state_.QuestionNo += 1;
+  AfterMove();
+}
+
+void Form211::cmdPrevQ_Click() {
+  if (walk_.Prev()) state_.QuestionNo -= 1;
+  AfterMove();
+}
+
+void Form211::AfterMove() { state_.ExhibitPath = Empty() ? std::string() : Current().diagram; }
+
+bool Form211::Picture1_Click() {
+  AfterMove();
+  return !state_.ExhibitPath.empty();
+}
+
+bool Form211::Timer1_Timer() {
+  if (!running_) return false;
+  state_.SetExamMinutes();
+  long long total = static_cast<long long>(state_.ExamMinutes) * 60;
+  elapsed_ += 1;
+  clock_ = ClockText(total - elapsed_, state_.ClockMinutes);
+  if (elapsed_ >= total) {
+    running_ = false;
+    return true;
+  }
+  return false;
+}
+
+void Form211::Command1_Click() {
+  if (Empty()) return;
+  common::Transaction tx(db_);
+  db_.Exec("DELETE FROM showans");
+  db_.Exec("INSERT INTO showans (id) VALUES (?)", {walk_.Current().id});
+  tx.Commit();
+}
+
+}  // namespace exam

@@ -1,0 +1,69 @@
+// The exam window's logic: the drawn questions one at a time, the choices
+// stored in the exam table, the 120-minute clock with its pause, the exhibit
+// and the question named for the answer window.
+#pragma once
+
+#include <string>
+
+#include "common/Db.h"
+#include "common/Ui.h"
+#include "exam/Module1.h"
+#include "exam/Question.h"
+
+namespace exam {
+
+class Form211 {
+ public:
+  Form211(common::Db& db, Module1& state, common::Ui& ui) : db_(db), state_(state), ui_(ui) {}
+
+  // The opening: question number, caption, the draw of 108 questions and
+  // the first of them in view.
+  void Form_Load();
+  const std::string& Caption() const { return caption_; }
+
+  bool Empty() const { return walk_.Empty(); }
+  const Question& Current() const { return walk_.Current(); }
+  std::size_t Position() const { return walk_.Position(); }
+  std::size_t Count() const { return walk_.size(); }
+  bool UseOptionButtons() const { return !Empty() && UsesOptionButtons(Current().type); }
+  int SelectedOption() const { return Empty() ? 0 : exam::SelectedOption(Current().choices); }
+
+  // A check box of choice k (1 to 4) set or cleared; stored at once.
+  void SetChoice(int k, bool on);
+  // Option button k: choice k alone.
+  void OptionClick(int k);
+
+  void CmdNextQ_Click();
+  void cmdPrevQ_Click();
+
+  bool ExhibitVisible() const { return walk_.ExhibitVisible(); }
+  // True when the exhibit window is to open for the question in view.
+  bool Picture1_Click();
+
+  void LblPause_Click() { running_ = !running_; }
+  bool ClockRunning() const { return running_; }
+  std::string PauseCaption() const { return running_ ? "Pause Timer" : "Restart Timer"; }
+
+  // One second of the clock; true when the time is out and the exam must end.
+  bool Timer1_Timer();
+  const std::string& ClockLabel() const { return clock_; }
+  long long Elapsed() const { return elapsed_; }
+
+  // Names the question in view for the answer window.
+  void Command1_Click();
+  // Stops the clock; the choices are already stored.
+  void cmdEndExam_Click() { running_ = false; }
+
+ private:
+  void AfterMove();
+  common::Db& db_;
+  Module1& state_;
+  common::Ui& ui_;
+  QuestionWalk walk_;
+  std::string caption_;
+  std::string clock_;
+  long long elapsed_ = 0;
+  bool running_ = false;
+};
+
+}  // namespace exam

@@ -1,0 +1,44 @@
+// The score sheet's logic: the score out of 1000 against the pass mark,
+// the verdict, the results per category, and the reset at Exit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Db.h"
+#include "exam/Module1.h"
+
+namespace exam {
+
+struct CategoryResult {
+  int catId = 0;
+  std::string description;
+  int total = 0;
+  int correct = 0;
+  int percent = 0;  // 0 for a category without questions
+};
+
+struct ScoreSheet {
+  std::string examTitle;
+  int count = 0;  // right answers for exam 1, wrong ones for exams 2 and 3
+  int score = 0;
+  bool passed = false;
+  std::string verdict;
+  std::vector<CategoryResult> categories;
+};
+
+// Sets the pass mark and returns the score sheet's title.
+std::string SetExamTitleAndPassScore(Module1& state);
+
+// "849/1000"
+std::string OutOf1000(int score);
+
+struct Form3 {
+  // Scores the exam of `state.ExamMode` and records the category results
+  // in cat_scores.
+  static ScoreSheet Form_Initialize(common::Db& db, Module1& state);
+  // Clears the choices of the exam taken and the program state.
+  static void CmdExit_Click(common::Db& db, Module1& state);
+};
+
+}  // namespace exam

@@ -1,0 +1,17 @@
+// The answer window's logic: the key row of the question named in showans.
+#pragma once
+
+#include <optional>
+
+#include "common/Db.h"
+#include "exam/Question.h"
+
+namespace exam {
+
+struct Form5 {
+  // The key row of exam `examMode` for the question last named; nullopt
+  // when none is named.
+  static std::optional<Question> ShownAnswer(common::Db& db, int examMode);
+};
+
+}  // namespace exam

@@ -1,0 +1,139 @@
+#include "exam/LabWindows.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/Paths.h"
+#include "exam/LabDb.h"
+#include "exam/Module1.h"
+#include "exam/frmLabPractise.h"
+#include "shell/DataSource.h"
+#include "shell/ShippedPages.h"
+
+namespace exam {
+
+namespace {
+
+bool IsMenuSwitch(const std::string& device) { return device == "S1" || device == "S3"; }
+
+std::string HostPart(const std::string& device) { return IsMenuSwitch(device) ? std::string() : device; }
+
+// The sublab row chosen in the lab menus.
+common::Recordset SelectedSublabRow(common::Db& db, const ModLab1& lab) {
+  auto rs = db.Query(
+      "SELECT \"index\", diagram, flashcard, flashheading FROM sublab WHERE sublabnane = ? ORDER BY rowid LIMIT 1",
+      {lab.SelectedSublab});
+  if (rs.Empty()) throw common::DbError("the lab database has no sublab " + lab.SelectedSublab);
+  return rs;
+}
+
+}  // namespace
+
+std::vector<LabMenu> frmMain::Form_Load(ModLab1& lab) {
+  lab.DsnName = kLabDsn;
+  shell::RegisterUserDsn(lab.DsnName, LabDatabaseFile().string());
+  lab.LogoPicturePath = shell::LogoPicturePath().string();
+  return load_labs(lab);
+}
+
+std::vector<LabMenu> frmMain::load_labs(ModLab1& lab) {
+  auto db = OpenLabConnection(lab.DsnName);
+  auto rs = db.Query(
+      "SELECT labs.\"index\", labs.labname, sublab.\"index\", sublab.sublabnane FROM labs INNER JOIN sublab ON "
+      "labs.\"index\" = sublab.ref ORDER BY sublab.\"index\"");
+  std::vector<LabMenu> menus;
+  for (std::size_t i = 0; i < rs.size(); ++i) {
+    long long n = rs.At(i, 0).Int();
+    if (n < 1 || n > 10) continue;
+    auto menu = std::find_if(menus.begin(), menus.end(), [&](const LabMenu& m) { return m.lab == n; });
+    if (menu == menus.end()) menu = menus.insert(menus.end(), LabMenu{static_cast<int>(n), {}, {}});
+    menu->caption = rs.At(i, 1).Text();
+    menu->sublabs.push_back({rs.At(i, 2).Int(), rs.At(i, 3).Text()});
+  }
+  std::sort(menus.begin(), menus.end(), [](const LabMenu& a, const LabMenu& b) { return a.lab < b.lab; });
+  return menus;
+}
+
+std::optional<std::filesystem::path> frmLabNetDgm::DiagramPicture(ModLab1& lab) {
+  auto db = OpenLabConnection(lab.DsnName);
+  std::string picture = SelectedSublabRow(db, lab).At(0, 1).Text();
+  if (IsNill(picture)) return std::nullopt;
+  return common::ResolveInside(common::DataDir(), picture);
+}
+
+std::vector<std::string> frmLabNetDgm::Combo1_DropDown(const ModLab1& lab) {
+  std::vector<std::string> out;
+  for (auto& d : lab.LabDevices)
+    if (!d.empty()) out.push_back(d == lab.InstructionDevice ? d + "*" : d);
+  return out;
+}
+
+void frmLabNetDgm::Combo1_Click(ModLab1& lab, const std::string& chosen) {
+  if (chosen.empty()) return;
+  lab.CurLabDevice = lab.CurHostName = chosen;
+}
+
+bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText,
+                                  common::Ui& ui) {
+  if (listText.empty() || listText == "devices") return true;
+  if (!lab.CurHostName.empty() && lab.CurHostName.back() == '*') {
+    lab.CurHostName.pop_back();
+    lab.CurLabDevice = lab.CurHostName;
+  }
+  if (lab.CurHostName != lab.InstructionDevice) {
+    ui.Tell("Please select appropriate device (denoted by *)", "Select Device");
+    return false;
+  }
+  if (IsMenuSwitch(lab.CurHostName)) lab.CurHostName.clear();
+  lab.ModePrompt = lab.DevicePrompt;
+  console.MoveToDevice();
+  return true;
+}
+
+std::string frmShowAnswer::InstructionAnswer(ModLab1& lab) {
+  auto db = OpenLabConnection(lab.DsnName);
+  std::string text = "Commands to execute this Instruction:\r\n" + std::string(49, '-');
+  if (lab.CurInstructionNo < 1 || lab.CurInstructionNo > static_cast<int>(lab.InstructionIndexes.size())) return text;
+  std::string host = HostPart(lab.InstructionDevice);
+  auto rs = db.Query("SELECT comprompt, command FROM comrestble WHERE ref1 = ? ORDER BY \"index\"",
+                     {lab.InstructionIndexes[lab.CurInstructionNo - 1]});
+  for (std::size_t i = 0; i < rs.size(); ++i) text += "\r\n" + host + PromptOf(rs.At(i, 0).Text()) + rs.At(i, 1).Text();
+  return text;
+}
+
+std::string frmShowAnswer::FullAnswer(ModLab1& lab) {
+  auto db = OpenLabConnection(lab.DsnName);
+  std::string text = "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-');
+  long long sublab = SelectedSublabRow(db, lab).At(0, 0).Int();
+  auto rs = db.Query(
+      "SELECT instructions.device, comrestble.comprompt, comrestble.command FROM instructions INNER JOIN comrestble ON "
+      "instructions.\"index\" = comrestble.ref1 WHERE instructions.ref = ? ORDER BY instructions.rowid, "
+      "comrestble.\"index\"",
+      {sublab});
+  for (std::size_t i = 0; i < rs.size(); ++i)
+    text += "\r\n" + HostPart(rs.At(i, 0).Text()) + PromptOf(rs.At(i, 1).Text()) + rs.At(i, 2).Text();
+  return text;
+}
+
+FlashCard frmFlashCard::Form_Load(ModLab1& lab) {
+  auto db = OpenLabConnection(lab.DsnName);
+  auto row = SelectedSublabRow(db, lab);
+  FlashCard card;
+  card.text = IsNill(row.At(0, 2).Text()) ? std::string() : row.At(0, 2).Text();
+  card.heading = IsNill(row.At(0, 3).Text()) ? std::string() : row.At(0, 3).Text();
+  return card;
+}
+
+std::string frmScore::ScoreText(const ModLab1& lab) {
+  // A score window reached without any instruction (an empty sublab as the
+  // first lab opened) scores 0 rather than dividing by nothing.
+  double score = lab.InstructionCount > 0 ? static_cast<double>(lab.CompletedInstructions) / lab.InstructionCount * 10 : 0;
+  if (score <= 0) return "0  ";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", score);
+  std::string text = buf;
+  if (text.find('.') != std::string::npos) text = text.substr(0, 3);
+  return text + "  ";
+}
+
+}  // namespace exam

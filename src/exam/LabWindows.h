@@ -1,0 +1,64 @@
+// The logic of the lab menu window and of the console's side windows: the
+// network diagram (which also moves the console), the answers, the flash
+// card and the score.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Ui.h"
+#include "exam/ModLab1.h"
+
+namespace exam {
+
+class frmLabPractise;
+
+struct SublabItem {
+  long long index = 0;
+  std::string name;
+};
+struct LabMenu {
+  int lab = 0;  // 1 to 10: the menu it fills
+  std::string caption;
+  std::vector<SublabItem> sublabs;  // in sublab order
+};
+
+struct frmMain {
+  // Registers the lab data source, sets the lab's program-wide values and
+  // builds the menus of labs 1 to 10 that have sublabs.
+  static std::vector<LabMenu> Form_Load(ModLab1& lab);
+  static std::vector<LabMenu> load_labs(ModLab1& lab);
+};
+
+struct frmLabNetDgm {
+  // The sublab's network diagram inside the shipped data folder.
+  static std::optional<std::filesystem::path> DiagramPicture(ModLab1& lab);
+  // The sublab's devices, the current instruction's marked with "*".
+  static std::vector<std::string> Combo1_DropDown(const ModLab1& lab);
+  static void Combo1_Click(ModLab1& lab, const std::string& chosen);
+  // Select & Exit with the list showing `listText`: true when the window
+  // closes, false when the choice is refused and it stays open.
+  static bool Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText, common::Ui& ui);
+};
+
+struct frmShowAnswer {
+  static std::string InstructionAnswer(ModLab1& lab);
+  static std::string FullAnswer(ModLab1& lab);
+};
+
+struct FlashCard {
+  std::string text;
+  std::string heading;  // empty: the heading is hidden
+};
+struct frmFlashCard {
+  static FlashCard Form_Load(ModLab1& lab);
+};
+
+struct frmScore {
+  // The score out of 10 as the window shows it, two blanks after it.
+  static std::string ScoreText(const ModLab1& lab);
+};
+
+}  // namespace exam

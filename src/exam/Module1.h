@@ -1,0 +1,47 @@
+// The state the exam windows share for the life of the program, and the
+// program's title and version.
+#pragma once
+
+#include <string>
+
+namespace exam {
+
+// The title of message boxes that name none, and of the About box.
+inline constexpr const char* kAppTitle = "Vantry";
+inline constexpr int kVersionMajor = 4;
+inline constexpr int kVersionMinor = 1;
+inline constexpr int kVersionRevision = 0;
+// "Version 4.1.0"
+std::string VersionText();
+
+inline constexpr int kExamQuestionCount = 108;
+inline constexpr int kExamLengthMinutes = 120;
+inline constexpr int kPassMark = 849;
+
+struct Module1 {
+  // 0 no exam; 1 to 3 an exam from its start to the score sheet's Exit;
+  // 11, 22, 33 the answer-key review of exam 1, 2, 3.
+  int ExamMode = 0;
+  // 1 to 3 once the wrong-answer review of that exam has been opened.
+  int WrongAnswerMode = 0;
+  std::string CandidateName;
+  int QuestionNo = 0;
+  // The exhibit picture of the question in view; empty when it has none.
+  std::string ExhibitPath;
+  int PassScore = 0;
+  int ExamMinutes = 0;
+  int QuestionCount = 0;
+  int ClockMinutes = 0;
+
+  void SetExamMinutes() { ExamMinutes = kExamLengthMinutes; }
+};
+
+// The exam of an ExamMode: 1 to 3 for an exam, its review mode (11, 22, 33)
+// for the same exam; 0 for anything else.
+int ExamOf(int examMode);
+
+// hh:mm:ss of a number of seconds, each part at least two digits; the
+// minutes part is left in `clockMinutes` as the clocks have always done.
+std::string ClockText(long long seconds, int& clockMinutes);
+
+}  // namespace exam

@@ -1,0 +1,25 @@
+// The question database: shipped read-only, used through a copy in the
+// user's folder, because the candidate's answers, the draw and the last
+// category results are kept in it between runs.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/Db.h"
+
+namespace exam {
+
+inline constexpr const char* kQuestionDbFile = "vantry802_09.db";
+
+std::filesystem::path ShippedQuestionDatabase();
+// The user's copy; made from the shipped file when it is missing or older.
+std::filesystem::path QuestionDatabase();
+common::Db OpenQuestionDb();
+
+// The question table of exam 1 to 3 and its answer key; any other number
+// throws, so only these names ever reach SQL.
+std::string ExamTable(int exam);
+std::string KeyTable(int exam);
+
+}  // namespace exam

@@ -1,0 +1,69 @@
+// The two review families: the wrong answers of the exam just scored, and
+// the answer key of an exam with a clock of the time spent.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/Db.h"
+#include "exam/Module1.h"
+#include "exam/Question.h"
+
+namespace exam {
+
+// A question answered wrong: the key's row (its choices the right ones) and
+// the candidate's choices beside them.
+struct WrongAnswer {
+  Question key;
+  std::array<bool, 4> yourChoices{};
+};
+
+// Form41 to Form43.
+class WrongAnswerReview {
+ public:
+  explicit WrongAnswerReview(int exam) : exam_(exam) {}
+  // "Exam #1 wrong answers" ...
+  std::string Caption() const { return "Exam #" + std::to_string(exam_) + " wrong answers"; }
+  void Form_Load(common::Db& db, Module1& state);
+  bool Empty() const { return rows_.empty(); }
+  std::size_t Count() const { return rows_.size(); }
+  std::size_t Position() const { return pos_; }
+  const WrongAnswer& Current() const { return rows_.at(pos_); }
+  void cmdNextQ_Click(Module1& state);
+  void cmdPrevQ_Click(Module1& state);
+  bool ExhibitVisible() const { return !Empty() && !Current().key.diagram.empty(); }
+  // True when the exhibit window is to open.
+  bool Picture1_Click(Module1& state);
+
+ private:
+  void AfterMove(Module1& state);
+  int exam_;
+  std::vector<WrongAnswer> rows_;
+  std::size_t pos_ = 0;
+};
+
+// Form11 to Form13.
+class AnswerKeyReview {
+ public:
+  explicit AnswerKeyReview(int exam) : exam_(exam) {}
+  std::string Caption() const { return "Review - Exam #" + std::to_string(exam_); }
+  void Form_Load(common::Db& db);
+  const QuestionWalk& Walk() const { return walk_; }
+  // The question number shown: 1 for the first row.
+  int QuestionNumber() const { return static_cast<int>(walk_.Position()) + 1; }
+  void CmdNextQ_Click(Module1& state);
+  void cmdPrevQ_Click(Module1& state);
+  bool Picture1_Click(Module1& state);
+  // Back to the first question; the clock goes on.
+  void cmdEnd_Click() { walk_.First(); }
+  // One second spent; the clock text.
+  std::string Timer1_Timer(Module1& state);
+
+ private:
+  int exam_;
+  QuestionWalk walk_;
+  long long elapsed_ = 0;
+};
+
+}  // namespace exam

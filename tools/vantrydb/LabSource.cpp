@@ -1,0 +1,113 @@
+#include "LabSource.h"
+
+#include "SourceError.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+
+namespace vantrydb {
+
+namespace {
+
+bool StartsWith(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 0; }
+
+// "N: text" after a keyword.
+std::pair<long long, std::string> Numbered(const std::filesystem::path& file, std::size_t line, const std::string& rest) {
+  auto colon = rest.find(':');
+  long long n = 0;
+  if (colon == std::string::npos || !common::ParseInt(common::Trim(rest.substr(0, colon)), n) || n < 1)
+    throw SourceError(file, line, "expected a number, a colon and a name");
+  return {n, common::Trim(rest.substr(colon + 1))};
+}
+
+// A prompt as the table keeps it: "-" is the empty prompt.
+std::string Prompt(const std::string& p) { return p == "-" ? "Null" : p; }
+
+}  // namespace
+
+// Line forms (indentation is free, but a '#' in the first column starts a
+// comment line):
+//   lab N: caption
+//   sublab N: name
+//   description: text              diagram: picture     flashcard heading: text
+//   flashcard: text                (repeated lines make a card of several lines)
+//   instruction DEVICE: text
+//   PROMPT COMMAND => NEWPROMPT    (an expected command; PROMPT "-" is empty)
+//   | text                         (a line of the response of the command above)
+void LoadLabSource(common::Db& db, const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  if (!common::ReadTextLines(file, lines)) throw SourceError(file, 0, "cannot read");
+  long long lab = 0, sublab = 0, instruction = 0, command = 0;
+  std::string response;
+  bool haveResponse = false;
+  auto flushResponse = [&] {
+    if (haveResponse) db.Exec("UPDATE comrestble SET response = ? WHERE \"index\" = ?", {response, command});
+    haveResponse = false;
+    response.clear();
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string l = common::Trim(lines[i]);
+    std::size_t ln = i + 1;
+    // A comment starts in the first column; an indented '#' is a prompt.
+    if (l.empty() || lines[i][0] == '#') continue;
+    if (l[0] == '|') {
+      if (command == 0) throw SourceError(file, ln, "response line without a command");
+      std::string text = l.size() > 1 && l[1] == ' ' ? l.substr(2) : l.substr(1);
+      response += (haveResponse ? "\r\n" : "") + text;
+      haveResponse = true;
+      continue;
+    }
+    flushResponse();
+    if (StartsWith(l, "lab ")) {
+      auto [n, name] = Numbered(file, ln, l.substr(4));
+      lab = n;
+      db.Exec("INSERT INTO labs (\"index\", labname) VALUES (?, ?)", {lab, name});
+    } else if (StartsWith(l, "sublab ")) {
+      if (lab == 0) throw SourceError(file, ln, "sublab before any lab");
+      auto [n, name] = Numbered(file, ln, l.substr(7));
+      sublab = n;
+      db.Exec("INSERT INTO sublab (\"index\", sublabnane, ref) VALUES (?, ?, ?)", {sublab, name, lab});
+      instruction = 0;
+    } else if (StartsWith(l, "description:") || StartsWith(l, "diagram:") || StartsWith(l, "flashcard heading:") ||
+               StartsWith(l, "flashcard:")) {
+      if (sublab == 0) throw SourceError(file, ln, "sublab setting before any sublab");
+      auto colon = l.find(':');
+      std::string key = l.substr(0, colon), value = common::Trim(l.substr(colon + 1));
+      if (key == "description") {
+        db.Exec("UPDATE sublab SET description = ? WHERE \"index\" = ?", {value, sublab});
+      } else if (key == "diagram") {
+        db.Exec("UPDATE sublab SET diagram = ? WHERE \"index\" = ?", {value, sublab});
+      } else if (key == "flashcard heading") {
+        db.Exec("UPDATE sublab SET flashheading = ? WHERE \"index\" = ?", {value, sublab});
+      } else {
+        db.Exec("UPDATE sublab SET flashcard = CASE flashcard WHEN 'nill' THEN ? ELSE flashcard || char(13, 10) || ? END "
+                "WHERE \"index\" = ?",
+                {value, value, sublab});
+      }
+    } else if (StartsWith(l, "instruction ")) {
+      if (sublab == 0) throw SourceError(file, ln, "instruction before any sublab");
+      auto colon = l.find(':');
+      if (colon == std::string::npos) throw SourceError(file, ln, "expected 'instruction DEVICE: text'");
+      std::string device = common::Trim(l.substr(12, colon - 12));
+      if (device.empty() || device.find(' ') != std::string::npos) throw SourceError(file, ln, "bad device name");
+      ++instruction;
+      db.Exec("INSERT INTO instructions (instruction, ref, device) VALUES (?, ?, ?)",
+              {common::Trim(l.substr(colon + 1)), sublab, device});
+      instruction = db.Scalar("SELECT last_insert_rowid()")->Int();
+    } else {
+      auto arrow = l.find("=>");
+      auto blank = l.find(' ');
+      if (instruction == 0 || arrow == std::string::npos || blank == std::string::npos || blank > arrow)
+        throw SourceError(file, ln, "expected 'PROMPT COMMAND => NEWPROMPT'");
+      std::string prompt = l.substr(0, blank);
+      std::string text = common::CollapseBlanks(l.substr(blank, arrow - blank));
+      std::string next = common::Trim(l.substr(arrow + 2));
+      if (next.empty() || next.find(' ') != std::string::npos) throw SourceError(file, ln, "bad prompt after '=>'");
+      db.Exec("INSERT INTO comrestble (command, comprompt, resprompt, ref1) VALUES (?, ?, ?, ?)",
+              {text, Prompt(prompt), Prompt(next), instruction});
+      command = db.Scalar("SELECT last_insert_rowid()")->Int();
+    }
+  }
+  flushResponse();
+}
+
+}  // namespace vantrydb
