@@ -6,7 +6,7 @@ using namespace switchacltest;
 
 namespace {
 
-class NatTest : public SwitchAclTest {
+class NatConfigTest : public SwitchAclTest {
  protected:
   // "ip nat inside|outside source static A B" in global configuration mode.
   void Static(const std::string& dir, const std::string& a, const std::string& b) {
@@ -39,7 +39,7 @@ class NatTest : public SwitchAclTest {
   }
 };
 
-TEST_F(NatTest, StaticTranslationsAreKeptAsTypedAndTurnNatOn) {
+TEST_F(NatConfigTest, StaticTranslationsAreKeptAsTypedAndTurnNatOn) {
   At("R1", "1");
   EXPECT_EQ(Status("R1"), "0");
   Static("inside", "10.1.1.2", "200.1.1.2");
@@ -52,7 +52,7 @@ TEST_F(NatTest, StaticTranslationsAreKeptAsTypedAndTurnNatOn) {
   EXPECT_EQ(s.CmdResponse, "nill");
 }
 
-TEST_F(NatTest, InterfaceMarksAreInsideOrOutsideNeverBoth) {
+TEST_F(NatConfigTest, InterfaceMarksAreInsideOrOutsideNeverBoth) {
   AtInterface("R1", "serial0");
   Mark("outside");
   EXPECT_EQ(Routing("nat_inside_int || ' ' || nat_outside_int", "R1", "Serial0"), Three("0 1"));
@@ -62,7 +62,7 @@ TEST_F(NatTest, InterfaceMarksAreInsideOrOutsideNeverBoth) {
   EXPECT_EQ(Status("R1"), "0") << "marks alone do not turn NAT on";
 }
 
-TEST_F(NatTest, RangeAndListFillOnePoolRowInEitherOrder) {
+TEST_F(NatConfigTest, RangeAndListFillOnePoolRowInEitherOrder) {
   At("R1", "1");
   Binding("1", "P1");
   EXPECT_EQ(Pools(), Rows{"P1 UA UA UA 1 1"});
@@ -80,7 +80,7 @@ TEST_F(NatTest, RangeAndListFillOnePoolRowInEitherOrder) {
   EXPECT_EQ(Pools(), (Rows{"P1 200.1.1.30 200.1.1.40 255.255.255.192 2 1", "P1 201.1.1.10 201.1.1.20 255.255.255.0 3 2"}));
 }
 
-TEST_F(NatTest, RefusalsWriteNothing) {
+TEST_F(NatConfigTest, RefusalsWriteNothing) {
   testsupport::FixtureNetwork net(s);
   net.Device("Edge", 1);
   net.Interface("Edge", "Serial0");
