@@ -28,6 +28,18 @@ void frmRoutSim::Form_Load() {
   w.ClockTime = now;
   w.ClockDate = now;
   RefreshLabel();
+  // show clock and the uptime read the time this console shows.
+  s_.ConsoleClock = [clock = &clock_] {
+    LocalTime t = clock->Now();
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    return tm;
+  };
 
   shell::frmRoutSim::SetTblesWithDefVal(s_);
   s_.ModePrompt = ">";

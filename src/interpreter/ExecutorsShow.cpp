@@ -1,12 +1,12 @@
 // Dispatch targets: the show engine and the saving of the startup configuration.
-// Harmless defaults until their executors exist.
+#include "commands/show/Show.h"
 #include "interpreter/Executors.h"
 
 namespace interpreter {
 
 using shell::Session;
 
-void Executors::ExecShowCommand(Session&, const std::string&) {}
-void Executors::SaveStartupConfig(Session&) {}
+void Executors::ExecShowCommand(Session& s, const std::string& key) { commands::ModRoutSim::ExecShowCommand(s, key); }
+void Executors::SaveStartupConfig(Session& s) { commands::ModRoutSim::SaveStartupConfig(s); }
 
 }  // namespace interpreter

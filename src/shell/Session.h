@@ -2,6 +2,8 @@
 // console, kept in one struct that every step receives by reference.
 #pragma once
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,11 @@ struct Session {
   std::string LastConfigFile;
 
   // --- command executors' state ---
+  // Show engine: the console's clock (show clock, uptime), set by the console
+  // that owns it; empty: the machine's local time. The show template file;
+  // empty: the shipped one.
+  std::function<std::tm()> ConsoleClock;
+  std::string ShowTemplateFile;
 };
 
 }  // namespace shell

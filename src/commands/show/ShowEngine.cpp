@@ -1,0 +1,195 @@
+// The show engine: from the show key to the output the console pages.
+#include <filesystem>
+
+#include "commands/show/Show.h"
+#include "commands/show/ShowOutputs.h"
+#include "common/Paths.h"
+#include "common/Text.h"
+
+namespace commands::show {
+
+using shell::Session;
+
+namespace {
+
+// A stored value may hold line breaks of any kind; each piece is a line.
+void AppendLines(std::string& paged, const std::string& text) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    auto end = text.find_first_of("\r\n", start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty()) paged += line + CRLF;
+    if (end == std::string::npos) break;
+    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  }
+}
+
+std::string TemplatePath(const Session& s) {
+  return s.ShowTemplateFile.empty() ? (common::DataDir() / "showcommands.txt").string() : s.ShowTemplateFile;
+}
+
+}  // namespace
+
+void HandOff(Session& s, const Scratch& scratch) {
+  for (const auto& text : scratch) AppendLines(s.PagedOutput, text);
+  s.PagedOutputReady = true;
+  // Pieces between line breaks, the one after the last break included.
+  std::size_t pieces = 1;
+  for (std::size_t at = s.PagedOutput.find(CRLF); at != std::string::npos; at = s.PagedOutput.find(CRLF, at + 2))
+    ++pieces;
+  if (pieces > 20) s.MorePaging = true;
+}
+
+std::tm Now(const Session& s) {
+  if (s.ConsoleClock) return s.ConsoleClock();
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+std::optional<std::vector<TemplateBlock>> Templates(const Session& s) {
+  auto lines = TemplateFileLines(TemplatePath(s));
+  if (!lines) return std::nullopt;
+  return ParseTemplates(*lines);
+}
+
+common::Recordset DeviceInterfaces(Session& s) {
+  return s.db->Query(
+      "SELECT i.* FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref WHERE d.dev_name = ? "
+      "ORDER BY d.rowid, i.rowid",
+      {s.CurDeviceColumn});
+}
+
+namespace {
+
+std::string History(const Session& s) {
+  std::string out;
+  for (std::size_t i = 1; i < s.CmdHistory.size(); ++i)
+    if (!s.CmdHistory[i].empty()) out += s.CmdHistory[i] + CRLF;
+  return out;
+}
+
+std::string ClockText(const Session& s) {
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::tm t = Now(s);
+  return std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) + " " +
+         months[(t.tm_mon % 12 + 12) % 12] + " " + std::to_string(t.tm_mday) + " " + std::to_string(t.tm_year + 1900) +
+         CRLF;
+}
+
+std::string Word(const std::string& line, std::size_t k) {
+  auto words = common::Split(line, ' ');
+  return k < words.size() ? words[k] : std::string();
+}
+
+// The key's template blocks; a template file that cannot be read is said so
+// rather than shown as an empty output.
+void FromTemplates(Session& s, const std::string& key, const KeyOptions& options, bool perInterface,
+                   Scratch& out) {
+  auto blocks = Templates(s);
+  if (!blocks) {
+    out.push_back("% The show templates cannot be read: " + TemplatePath(s));
+    return;
+  }
+  if (perInterface)
+    PerInterfaceExpansion(s, *blocks, key, out);
+  else
+    KeyExpansion(s, *blocks, key, options, out);
+}
+
+}  // namespace
+
+}  // namespace commands::show
+
+namespace commands::ModRoutSim {
+
+using namespace commands::show;
+
+void ExecShowCommand(shell::Session& s, const std::string& showKey) {
+  std::string key = showKey;
+  const auto& kw = s.cmd.CmdKeywords;
+  KeyOptions options;
+  s.PagedOutput.clear();
+
+  // A switch port's blocks name the port's variables without the port: the
+  // port typed in the command completes them (FastEthernet0/3_vlan).
+  if (kw[1] == "interfaces" && kw[2] == "FastEthernet" && kw[3].empty() && s.CurDevKind == "2") {
+    options.portPrefix = "FastEthernet" + Word(s.CmdLine, 3);
+    if (kw[4] == "switchport")
+      key = "show Switch interfaces FastEthernet port_num switchport";
+    else if (kw[4].empty())
+      key = "show Switch interfaces FastEthernet port_num";
+  }
+  if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
+
+  auto keyWords = common::Split(key, ' ');
+  if (keyWords.size() == 4 && keyWords[2] == "interfaces" && keyWords[3] == "serial") {
+    std::string listing = SubInterfaceListing(s);
+    if (!listing.empty()) {
+      s.PagedOutput = listing;
+      options.configOnly = true;
+    } else {
+      auto encap = s.db->Scalar(
+          "SELECT i.encap_short FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+          "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
+          {s.CurDeviceColumn, s.CurIntName});
+      if (encap && encap->Text() == "framerelay") key += " framerelay";
+    }
+  }
+
+  if (key == "show Router frame-relay pvc") {
+    key += " pvc_num";
+    auto words = common::Split(s.CmdLine, ' ');
+    long long dlci = 0;
+    if (words.size() == 4 && !common::ParseInt(words[3], dlci)) dlci = 0;
+    auto intName = PvcInterface(s, dlci);
+    if (!intName) {
+      s.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
+      return;
+    }
+    options.pvcBlock = true;
+    options.pvcInterface = *intName;
+    options.pvcDlci = dlci;
+  }
+
+  Scratch out;
+  if (key == "show history") {
+    s.PagedOutput = History(s);
+  } else if (key == "show clock") {
+    s.PagedOutput = ClockText(s);
+  } else if (key == "show Switch interfaces trunk") {
+    s.PagedOutput = TrunkPorts(s);
+  } else if (key == "show Switch vlan") {
+    s.PagedOutput = VlanTable(s);
+  } else if (key == "show Router frame-relay map") {
+    FrameRelayMaps(s, out);
+  } else if (key == "show Router running-config") {
+    RunningConfig(s, out);
+  } else if (key == "show Router protocols") {
+    Protocols(s, out);
+  } else if (IsPerInterfaceKey(key)) {
+    FromTemplates(s, key, options, true, out);
+  } else if (key == "show Router ip interface brief") {
+    IpInterfaceBrief(s, out);
+  } else if (key == "show Router ip ospf") {
+    IpOspf(s, out);
+  } else if (key == "show Router ip ospf neighbor") {
+    OspfNeighbors(s, out);
+  } else if (key == "show Router ip ospf database") {
+    OspfDatabase(s, out);
+  } else if (key == "show Router ip route") {
+    IpRoute(s, out);
+  } else if (key == "show Router ip nat translations") {
+    NatTranslations(s, out);
+  } else if (key == "show Router interfaces loopback" && LoopbackDisabled(s)) {
+    s.PagedOutput = std::string("Loopback Interface") + CRLF;
+    return;
+  } else {
+    FromTemplates(s, key, options, false, out);
+  }
+  HandOff(s, out);
+}
+
+}  // namespace commands::ModRoutSim

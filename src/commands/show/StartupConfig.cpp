@@ -1,0 +1,52 @@
+// Saving the running configuration as the startup configuration, and the
+// time since the console was opened.
+#include "commands/show/Show.h"
+#include "commands/show/ShowOutputs.h"
+#include "shell/RouterVariables.h"
+
+namespace commands::ModRoutSim {
+
+using namespace commands::show;
+
+void SaveStartupConfig(shell::Session& s) {
+  auto blocks = Templates(s);
+  if (!blocks) {
+    s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
+    return;
+  }
+  const std::string key = "show " + s.CurDevModel + " running-config";
+  const TemplateBlock* block = nullptr;
+  for (const auto& b : *blocks)
+    if (b.key == key) {
+      block = &b;
+      break;
+    }
+  // A device without a configuration block keeps the startup configuration it has.
+  if (!block) return;
+
+  shell::RouterVariables vars(*s.db, s.tables);
+  std::string text = std::string("Current Configuration: 500 bytes") + CRLF;
+  // The block's first line heads the show output and is no part of the configuration.
+  for (std::size_t i = 1; i < block->body.size(); ++i) {
+    std::string line = block->body[i];
+    if (line[0] == '$') {
+      if (auto value = vars.Get(line.substr(1), s.CurDeviceColumn)) {
+        if (*value == "nill") continue;
+        line = *value;
+      }
+    }
+    text += CRLF + line;
+  }
+  text += CRLF;  // the empty line that ends the block
+  vars.Set("startup-config", s.CurDeviceColumn, text);
+}
+
+std::string GetUpTime(shell::Session& s) {
+  std::tm now = Now(s);
+  long long minutes = (now.tm_hour - s.StartHour) * 60LL + (now.tm_min - s.StartMinute);
+  // The start time has no date: a console opened before midnight counts on into the next day.
+  if (minutes < 0) minutes += 24 * 60;
+  return std::to_string(minutes);
+}
+
+}  // namespace commands::ModRoutSim

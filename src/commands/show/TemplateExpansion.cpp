@@ -1,0 +1,107 @@
+// The two ways the show engine fills template blocks: once for the key, or
+// once per interface of the device with that interface as the current one.
+#include <algorithm>
+#include <array>
+
+#include "commands/show/Show.h"
+#include "commands/show/ShowOutputs.h"
+#include "shell/RouterVariables.h"
+
+namespace commands::show {
+
+using shell::Session;
+using shell::Tbl;
+
+namespace {
+
+// One row of a read, its columns by name (letters compared without case);
+// no row gives no value.
+std::optional<std::string> Column(const common::Recordset& rs, const std::string& name) {
+  if (rs.Empty()) return std::nullopt;
+  int col = rs.ColumnIndex(name);
+  if (col < 0) return std::nullopt;
+  return rs.At(0, col).Text();
+}
+
+common::Recordset InterfaceSettings(Session& s) {
+  return s.db->Query(
+      "SELECT i.* FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+      "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid LIMIT 1",
+      {s.CurDeviceColumn, s.CurIntName});
+}
+
+common::Recordset OspfSettings(Session& s) {
+  return s.db->Query("SELECT * FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
+                         " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid LIMIT 1",
+                     {s.CurDeviceColumn, s.CurIntName});
+}
+
+void ExpandBlocks(const std::vector<TemplateBlock>& blocks, const std::string& key, const ValueOf& valueOf,
+                  const std::function<std::string()>& uptime, Scratch& out) {
+  for (const auto& block : blocks) {
+    if (block.key != key) continue;
+    for (const auto& line : block.body) out.push_back(ExpandLine(line, valueOf, uptime));
+  }
+}
+
+}  // namespace
+
+void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
+                  const KeyOptions& options, Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  common::Recordset settings;
+  bool settingsRead = false;
+  ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
+    if (options.pvcBlock) {
+      if (bare == "int_num") return options.pvcInterface;
+      if (bare == "dlci_num") return std::to_string(options.pvcDlci);
+      return std::string();
+    }
+    const std::string name = options.portPrefix + bare;
+    if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
+    if (options.configOnly) return std::nullopt;
+    if (!settingsRead) {
+      settings = InterfaceSettings(s);
+      settingsRead = true;
+    }
+    auto v = Column(settings, name);
+    if (v && (v->empty() || *v == " ")) return std::string("UA");
+    return v;
+  };
+  ExpandBlocks(blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
+}
+
+bool IsPerInterfaceKey(const std::string& key) {
+  static const std::array<const char*, 5> keys = {"show Router cdp interface", "show Router ip interface",
+                                                  "show Router frame-relay lmi", "show Router ip ospf interface",
+                                                  "show Router ip ospf virtual-links"};
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
+                           Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  auto interfaces = DeviceInterfaces(s);
+  const int nameCol = interfaces.ColumnIndex("int_name");
+  const int encapCol = interfaces.ColumnIndex("encap_short");
+  for (std::size_t row = 0; row < interfaces.size(); ++row) {
+    s.CurIntName = interfaces.At(row, nameCol).Text();
+    if (key == "show Router frame-relay lmi" && interfaces.At(row, encapCol).Text() != "framerelay") continue;
+    auto settings = InterfaceSettings(s);
+    common::Recordset ospf;
+    bool ospfRead = false;
+    ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
+      if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
+      if (auto v = Column(settings, name)) return v;
+      if (!ospfRead) {
+        ospf = OspfSettings(s);
+        ospfRead = true;
+      }
+      return Column(ospf, name);
+    };
+    ExpandBlocks(blocks, key, valueOf, {}, out);
+    if (key == "show Router ip ospf virtual-links") break;
+  }
+}
+
+}  // namespace commands::show
