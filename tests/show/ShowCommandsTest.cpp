@@ -106,6 +106,9 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
             "Serial0    10.1.1.1      YES  Manual   down   down|"
             "Serial1    UA      YES  Manual   down   down");
   EXPECT_EQ(s.CurIntName, "Serial1") << "left at the last interface shown";
+  const std::string all = Show("show interfaces");
+  EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
+  EXPECT_NE(all.find("Interface: Serial0" + CRLF + "  Encapsulation: hdlc"), std::string::npos) << all;
 
   Lines({"configure terminal", "interface serial 0", "no shutdown", "end"});
   std::string protocols = Joined(Show("show protocols"));

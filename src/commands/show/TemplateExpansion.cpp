@@ -71,10 +71,12 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
   ExpandBlocks(blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
 }
 
+// A bare "show interfaces" names no interface: like the other interface
+// listings it shows every interface of the router.
 bool IsPerInterfaceKey(const std::string& key) {
-  static const std::array<const char*, 5> keys = {"show Router cdp interface", "show Router ip interface",
+  static const std::array<const char*, 6> keys = {"show Router cdp interface", "show Router ip interface",
                                                   "show Router frame-relay lmi", "show Router ip ospf interface",
-                                                  "show Router ip ospf virtual-links"};
+                                                  "show Router ip ospf virtual-links", "show Router interfaces"};
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
