@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "console/ui/frmRoutSim.h"
+#include "designer/ui/frmdesmain.h"
 #include "shell/ui/Windows.h"
 #include "shell/ui/frmHelp.h"
 
@@ -28,8 +29,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   mnuexit = mnuRsim->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
   mnunwdes = menuBar()->addMenu(QStringLiteral("&Network Designer"));
-  mnuload = mnunwdes->addAction(QStringLiteral("Open Network Designer"));
-  mnuload->setEnabled(false);
+  mnuload = mnunwdes->addAction(QStringLiteral("Open Network Designer"), this, &frmMain::mnuload_Click);
   mnunwdes->menuAction()->setVisible(false);
 
   mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -70,6 +70,12 @@ void frmMain::OpenConsole() {
   }
   opened_ = console;
   OpenFrom(this, console);
+}
+
+void frmMain::mnuload_Click() {
+  auto* window = new designer::ui::frmdesmain(*session().db);
+  opened_ = window;
+  OpenFrom(this, window);
 }
 
 void frmMain::ShowHelp() { frmHelp::ShowContents(); }

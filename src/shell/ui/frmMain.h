@@ -42,6 +42,7 @@ class frmMain : public QMainWindow {
   void mnuRoutSim_Click();
   void mnuSwitSim_Click();
   void mnuTamsel_Click();
+  void mnuload_Click();
   void OpenConsole();
   void ShowHelp();
 

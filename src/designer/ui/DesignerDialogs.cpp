@@ -1,0 +1,285 @@
+#include "designer/ui/DesignerDialogs.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/Paths.h"
+#include "designer/DeviceProperties.h"
+#include "designer/frmIpassign.h"
+#include "designer/frmRemcon.h"
+#include "designer/frmSlotSel.h"
+#include "designer/frminterfaces.h"
+#include "shell/ui/MessageBoxUi.h"
+
+namespace designer::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Fill(QListWidget* list, const std::vector<std::string>& items) {
+  list->clear();
+  for (auto& i : items) list->addItem(Q(i));
+}
+
+// A modal dialog whose logic says when it is done.
+struct Dialog : QDialog {
+  Dialog(QWidget* parent, const QString& caption) : QDialog(parent) {
+    setWindowTitle(caption);
+    grid = new QGridLayout(this);
+  }
+  QPushButton* Button(const QString& text, int row, int col) {
+    auto* b = new QPushButton(text, this);
+    grid->addWidget(b, row, col);
+    return b;
+  }
+  QListWidget* List(int row, int col) {
+    auto* l = new QListWidget(this);
+    grid->addWidget(l, row, col);
+    return l;
+  }
+  QGridLayout* grid;
+};
+
+}  // namespace
+
+common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons) {
+  return shell::ui::MessageBoxUi(parent_).Ask(text, title, buttons);
+}
+
+bool DialogsUi::OkCancel(const std::string& text, const std::string& title) {
+  return QMessageBox::question(parent_, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+std::string DialogsUi::InputBox(const std::string& prompt, const std::string& title, const std::string& proposed) {
+  bool ok = false;
+  QString s = QInputDialog::getText(parent_, Q(title), Q(prompt), QLineEdit::Normal, Q(proposed), &ok);
+  return ok ? s.toStdString() : std::string();
+}
+
+std::string DialogsUi::ChooseFile(FileDialog kind) {
+  QString folder = QString::fromStdString((common::UserDir() / "user").string());
+  QDir().mkpath(folder);
+  switch (kind) {
+    case FileDialog::SaveNetwork:
+      return QFileDialog::getSaveFileName(parent_, "Save Network As", folder, "netmap(*.dgm)").toStdString();
+    case FileDialog::OpenNetwork:
+      return QFileDialog::getOpenFileName(parent_, "Open Network File", folder, "netmap(*.dgm)").toStdString();
+    case FileDialog::Export:
+      return QFileDialog::getSaveFileName(parent_, "Export As", folder, "export(*.exp)").toStdString();
+  }
+  return {};
+}
+
+void DialogsUi::ShowModal(frmSlotSel& d) {
+  Dialog w(parent_, "Slot Selection");
+  std::vector<QComboBox*> boxes;
+  for (std::size_t r = 0; r < d.rows.size(); ++r) {
+    auto& row = d.rows[r];
+    auto* label = new QLabel(Q(row.label), &w);
+    auto* box = new QComboBox(&w);  // not editable: only the catalogue's items
+    box->addItem(QString());
+    for (auto& i : row.items) box->addItem(Q(i));
+    label->setVisible(row.shown);
+    box->setVisible(row.shown);
+    box->setEnabled(!row.greyed);
+    w.grid->addWidget(label, static_cast<int>(r) * 2, 0);
+    w.grid->addWidget(box, static_cast<int>(r) * 2 + 1, 0);
+    boxes.push_back(box);
+  }
+  auto* note = new QLabel("Not Supported in This Version", &w);
+  note->setVisible(d.NoteShown());
+  w.grid->addWidget(note, 6, 0);
+  QObject::connect(w.Button("O K", 7, 0), &QPushButton::clicked, [&] {
+    for (std::size_t r = 0; r < boxes.size(); ++r) d.rows[r].choice = boxes[r]->currentText().toStdString();
+    d.cmdClose_Click();
+    w.accept();
+  });
+  if (w.exec() != QDialog::Accepted) d.Form_Close();
+}
+
+void DialogsUi::ShowModal(frminterfaces& d) {
+  Dialog w(parent_, "frminterfaces");
+  w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  w.grid->addWidget(new QLabel("Select the interface for which the connection has to be established", &w), 0, 0, 1, 2);
+  auto* list = w.List(1, 0);
+  w.grid->addWidget(list, 1, 0, 1, 2);
+  Fill(list, d.lstFreeInterfaces);
+  QObject::connect(w.Button("Select and close", 2, 0), &QPushButton::clicked, [&] {
+    d.selected = list->currentRow();
+    d.cmdSelect_Click();
+    if (d.unloaded) w.accept();
+  });
+  QObject::connect(w.Button("Cancel", 2, 1), &QPushButton::clicked, [&] {
+    d.cmdClose_Click();
+    w.accept();
+  });
+  w.exec();
+  if (!d.unloaded) d.cmdClose_Click();
+}
+
+void DialogsUi::ShowModal(frmIpassign& d) {
+  Dialog w(parent_, "IP Address Assign");
+  w.grid->addWidget(new QLabel("Please Select the Interface to assign I.P Address", &w), 0, 0, 1, 3);
+  auto* name = new QLabel(&w);
+  w.grid->addWidget(name, 1, 0, 1, 3);
+  auto* ip = new QLineEdit(&w);
+  auto* mask = new QLineEdit(&w);
+  ip->setMaxLength(15);
+  mask->setMaxLength(15);
+  w.grid->addWidget(new QLabel("Enter the Ip Address:", &w), 2, 0);
+  w.grid->addWidget(ip, 2, 1);
+  w.grid->addWidget(new QLabel("Enter the Mask Address:", &w), 3, 0);
+  w.grid->addWidget(mask, 3, 1);
+  const char* heads[] = {"Interface Name", "I.P Address", "Mask Address"};
+  QListWidget* lists[3];
+  for (int c = 0; c < 3; ++c) {
+    w.grid->addWidget(new QLabel(heads[c], &w), 4, c);
+    lists[c] = w.List(5, c);
+    lists[c]->setEnabled(d.listsEnabled);
+  }
+  auto show = [&] {
+    name->setText(Q(d.lblIFaceName));
+    ip->setText(Q(d.txtIp));
+    mask->setText(Q(d.txtMask));
+    Fill(lists[0], d.lstIFace);
+    Fill(lists[1], d.lstIpaddr);
+    Fill(lists[2], d.lstMaskAddr);
+    if (d.focusOnIp) ip->setFocus();
+  };
+  show();
+  QObject::connect(lists[0], &QListWidget::itemClicked, [&](QListWidgetItem* i) {
+    d.lstIFace_Click(lists[0]->row(i));
+    name->setText(Q(d.lblIFaceName));
+  });
+  QObject::connect(w.Button("Assign", 6, 1), &QPushButton::clicked, [&] {
+    d.txtIp = ip->text().toStdString();
+    d.txtMask = mask->text().toStdString();
+    d.cmdIpAssign_Click();
+    show();
+  });
+  QObject::connect(w.Button("Close", 6, 2), &QPushButton::clicked, [&] {
+    d.cmdClose_Click();
+    w.accept();
+  });
+  w.exec();
+}
+
+void DialogsUi::ShowModal(frmdevicestats& d) {
+  Dialog w(parent_, "devicestats");
+  w.grid->addWidget(new QLabel("<b>" + Q(d.lblDeviceName).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 4);
+  const char* heads[] = {"Interface", "IP Address", "Mask Address", "Connected to:"};
+  const std::vector<std::string>* data[] = {&d.lstInterfaces, &d.lstIpAddress, &d.lstMaskAddress, &d.lstConnections};
+  QListWidget* first = nullptr;
+  for (int c = 0; c < 4; ++c) {
+    w.grid->addWidget(new QLabel(heads[c], &w), 1, c);
+    auto* l = w.List(2, c);
+    Fill(l, *data[c]);
+    if (!first) first = l;
+  }
+  QObject::connect(first, &QListWidget::itemClicked, [&](QListWidgetItem* i) { d.lstInterfaces_Click(first->row(i)); });
+  QObject::connect(w.Button("Close", 3, 3), &QPushButton::clicked, [&] {
+    d.cmdClose_Click();
+    w.accept();
+  });
+  w.exec();
+}
+
+void DialogsUi::ShowModal(frmSwdevicestats& d) {
+  Dialog w(parent_, "devicestats");
+  w.grid->addWidget(new QLabel("<b>" + Q(d.lblDeviceName).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 3);
+  w.grid->addWidget(new QLabel("IP Address: " + Q(d.txtIp), &w), 1, 0, 1, 3);
+  w.grid->addWidget(new QLabel("Mask Address: " + Q(d.txtMask), &w), 2, 0, 1, 3);
+  const char* heads[] = {"Port", "Connection Status", "Connected Host Name"};
+  const std::vector<std::string>* data[] = {&d.lstPorts, &d.lstConStat, &d.lstConhost};
+  for (int c = 0; c < 3; ++c) {
+    w.grid->addWidget(new QLabel(heads[c], &w), 3, c);
+    Fill(w.List(4, c), *data[c]);
+  }
+  QObject::connect(w.Button("Close", 5, 2), &QPushButton::clicked, [&] {
+    d.cmdClose_Click();
+    w.accept();
+  });
+  w.exec();
+}
+
+void DialogsUi::ShowModal(frmSubintProp& d) {
+  Dialog w(parent_, "Sub Interface Configuration Details");
+  w.grid->addWidget(new QLabel("<b>" + Q(d.lblFormPurpose).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 3);
+  const char* heads[] = {"Interface.SubIf ", "Connected Device Name", "Interface.SubIf "};
+  QListWidget* lists[3];
+  for (int c = 0; c < 3; ++c) {
+    w.grid->addWidget(new QLabel(heads[c], &w), 1, c);
+    lists[c] = w.List(2, c);
+  }
+  auto show = [&] {
+    Fill(lists[0], d.lstSubInt);
+    Fill(lists[1], d.lstConDev);
+    Fill(lists[2], d.lstConSubInt);
+  };
+  show();
+  auto* remove = w.Button("Remove", 3, 1);
+  remove->setVisible(d.removeVisible);
+  QObject::connect(remove, &QPushButton::clicked, [&] {
+    d.selected = lists[0]->currentRow();
+    d.cmdRemove_Click();
+    show();
+  });
+  QObject::connect(w.Button("Close", 3, 2), &QPushButton::clicked, [&] { w.accept(); });
+  w.exec();
+  d.cmdClose_Click();
+}
+
+void DialogsUi::ShowModal(frmRemcon& d) {
+  Dialog w(parent_, "Remove Connection");
+  w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  w.grid->addWidget(new QLabel("Select the interface for which the connection has to be removed", &w), 0, 0, 1, 2);
+  auto* list = w.List(1, 0);
+  w.grid->addWidget(list, 1, 0, 1, 2);
+  auto show = [&] {
+    Fill(list, d.lstRemInt);
+    list->setCurrentRow(d.selected);
+  };
+  show();
+  QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem* i) {
+    d.lstRemInt_Click(list->row(i));
+    show();
+  });
+  QObject::connect(w.Button("Remove", 2, 0), &QPushButton::clicked, [&] {
+    d.selected = list->currentRow();
+    d.cmdRemove_Click();
+    show();
+  });
+  QObject::connect(w.Button("Close", 2, 1), &QPushButton::clicked, [&] {
+    d.cmdClose_Click();
+    w.accept();
+  });
+  w.exec();
+}
+
+PopupCommand DialogsUi::Popup() {
+  QMenu menu(parent_);
+  auto* a1 = menu.addAction("Configure Device");
+  auto* a2 = menu.addAction("Device Properties");
+  auto* a3 = menu.addAction("Remove Connection");
+  auto* a4 = menu.addAction("Remove Device");
+  QAction* chosen = menu.exec(QCursor::pos());
+  if (chosen == a1) return PopupCommand::ConfigureDevice;
+  if (chosen == a2) return PopupCommand::DeviceProperties;
+  if (chosen == a3) return PopupCommand::RemoveConnection;
+  if (chosen == a4) return PopupCommand::RemoveDevice;
+  return PopupCommand::None;
+}
+
+}  // namespace designer::ui

@@ -1,0 +1,233 @@
+#include "designer/ui/frmdesmain.h"
+
+#include <QCloseEvent>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/Paths.h"
+#include "designer/Catalogue.h"
+
+namespace designer::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPixmap Picture(const std::string& file) {
+  return QPixmap(QString::fromStdString((common::DataDir() / "designer" / file).string()));
+}
+
+// A drawing colour: &H00BBGGRR, or a system colour when the top bit is set.
+QColor ColorOf(std::int32_t value, const QPalette& palette) {
+  auto v = static_cast<std::uint32_t>(value);
+  if (v & 0x80000000u) return (v & 0xFF) == 0x05 ? palette.color(QPalette::Base) : palette.color(QPalette::ButtonText);
+  return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+int ButtonsOf(Qt::MouseButtons b) {
+  int out = 0;
+  if (b & Qt::LeftButton) out |= kLeftButton;
+  if (b & Qt::RightButton) out |= kRightButton;
+  if (b & Qt::MiddleButton) out |= 4;
+  return out;
+}
+
+}  // namespace
+
+Canvas::Canvas(frmdesmain* window) : QGraphicsView(window), w_(window) {
+  setAcceptDrops(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setMouseTracking(true);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+  QPointF p = mapToScene(e->position().toPoint());
+  int button = ButtonsOf(e->button());
+  // The popup and dialogs open inside the handler; the canvas is repainted after.
+  w_->core().picNetwork_MouseDown(button, p.x(), p.y());
+  w_->Refresh();
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* e) {
+  QPointF p = mapToScene(e->position().toPoint());
+  w_->core().picNetwork_MouseMove(ButtonsOf(e->buttons()), p.x(), p.y());
+  w_->Refresh();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* e) {
+  auto& core = w_->core();
+  // A device dragged on the canvas drops where the button is released.
+  if (core.MovingDevice) {
+    QPointF p = mapToScene(e->position().toPoint());
+    core.picNetwork_DragDrop(p.x(), p.y(), w_->SelectedNode());
+    core.DragCancelled();
+  }
+  core.picNetwork_MouseUp();
+  w_->Refresh();
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent*) {
+  w_->core().picNetwork_DblClick();
+  w_->Refresh();
+}
+
+void Canvas::dragEnterEvent(QDragEnterEvent* e) { e->acceptProposedAction(); }
+void Canvas::dragMoveEvent(QDragMoveEvent* e) { e->acceptProposedAction(); }
+
+void Canvas::dropEvent(QDropEvent* e) {
+  QPointF p = mapToScene(e->position().toPoint());
+  e->acceptProposedAction();
+  w_->core().picNetwork_DragDrop(p.x(), p.y(), w_->SelectedNode());
+  w_->Refresh();
+}
+
+frmdesmain::frmdesmain(common::Db& db, QWidget* parent) : QMainWindow(parent), ui_(this) {
+  setWindowTitle("Network Map Designer");
+  resize(792, 502);
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  auto* left = new QVBoxLayout;
+  auto* heading = new QLabel("Devices And Connectors:", central);
+  QFont bold("Arial", 10, QFont::Bold);
+  heading->setFont(bold);
+  left->addWidget(heading);
+  treDevices = new QTreeWidget(central);
+  treDevices->setHeaderHidden(true);
+  treDevices->setDragEnabled(true);
+  treDevices->setDragDropMode(QAbstractItemView::DragOnly);
+  const std::pair<const char*, std::vector<const char*>> nodes[] = {
+      {"Routers", {"2501", "2503", "2610", "2620"}},
+      {"Switches", {"2950", "1912"}},
+      {"Other devices", {"PC"}},
+      {"Connectors", {"Serial", "Ethernet", "IsdnBri", "Frame Relay"}}};
+  const char* icons[] = {"router.png", "switch.png", "pc.png", "serial.png"};
+  for (int n = 0; n < 4; ++n) {
+    auto* top = new QTreeWidgetItem(treDevices, QStringList{nodes[n].first});
+    top->setIcon(0, QIcon(Picture(icons[n])));
+    top->setFlags(top->flags() & ~Qt::ItemIsDragEnabled);
+    for (auto* leaf : nodes[n].second) (new QTreeWidgetItem(top, QStringList{leaf}))->setIcon(0, QIcon(Picture(icons[n])));
+  }
+  treDevices->setCurrentItem(nullptr);
+  left->addWidget(treDevices);
+  auto* descHeading = new QLabel("Network Description:", central);
+  descHeading->setFont(bold);
+  left->addWidget(descHeading);
+  txtNetDes = new QPlainTextEdit(central);
+  txtNetDes->setFont(QFont("Arial", 9));
+  left->addWidget(txtNetDes);
+  row->addLayout(left, 1);
+  auto* right = new QVBoxLayout;
+  auto* areaHeading = new QLabel("Network Design Area:", central);
+  areaHeading->setFont(bold);
+  right->addWidget(areaHeading);
+  scene = new QGraphicsScene(0, 0, 585, 417, this);
+  picNetwork = new Canvas(this);
+  picNetwork->setScene(scene);
+  right->addWidget(picNetwork);
+  row->addLayout(right, 3);
+  setCentralWidget(central);
+
+  auto* mnufile = menuBar()->addMenu("&File");
+  mnufileopen = mnufile->addAction("&Open Config File", this, [this] { Run([this] { core_->mnufileopen_Click(); }); });
+  mnufilesave = mnufile->addAction("&Save Configuaration", this, [this] { Run([this] { core_->mnufilesave_Click(); }); });
+  mnuExpCon = mnufile->addAction("&Export Configuration", this, [this] {
+    Run([this] { core_->mnuExpCon_Click([this](const std::string& p) { return SavePicture(p); }); });
+  });
+  mnufile->addSeparator();
+  mnuexit = mnufile->addAction("E&xit", this, &QWidget::close);
+
+  core_ = std::make_unique<designer::frmdesmain>(db, ui_);
+  txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
+  // The first click into the box clears the words that invite a description.
+  txtNetDes->viewport()->installEventFilter(this);
+  connect(txtNetDes, &QPlainTextEdit::textChanged, this, [this] {
+    if (core_->DescEntered) core_->txtNetDes = txtNetDes->toPlainText().replace("\n", "\r\n").toStdString();
+  });
+  Refresh();
+}
+
+bool frmdesmain::eventFilter(QObject* o, QEvent* e) {
+  if (o == txtNetDes->viewport() && e->type() == QEvent::MouseButtonPress && !core_->DescEntered) {
+    core_->txtNetDes_Click();
+    txtNetDes->clear();
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+std::string frmdesmain::SelectedNode() const {
+  auto* item = treDevices->currentItem();
+  return item ? item->text(0).toStdString() : std::string();
+}
+
+void frmdesmain::Run(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+  }
+  QSignalBlocker block(txtNetDes);
+  txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
+  Refresh();
+}
+
+void frmdesmain::Refresh() {
+  scene->clear();
+  const QPalette& pal = palette();
+  for (auto& item : core_->picture) {
+    switch (item.kind) {
+      case PaintItem::Kind::Icon: {
+        auto* p = scene->addPixmap(Picture(IconFile(item.text)).scaled(30, 30));
+        p->setPos(item.x, item.y);
+        break;
+      }
+      case PaintItem::Kind::Text: {
+        auto* t = scene->addSimpleText(Q(item.text));
+        t->setPos(item.x, item.y);
+        break;
+      }
+      case PaintItem::Kind::Stroke:
+        scene->addLine(item.x, item.y, item.x2, item.y2, QPen(pal.color(QPalette::WindowText)));
+        break;
+    }
+  }
+  auto& lines = core_->m.Line1;
+  for (std::size_t n = 1; n < lines.size(); ++n)
+    scene->addLine(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2, QPen(ColorOf(lines[n].color, pal), 1));
+  switch (core_->pointer) {
+    case Pointer::Cross: picNetwork->viewport()->setCursor(Qt::CrossCursor); break;
+    case Pointer::Pen: picNetwork->viewport()->setCursor(Qt::PointingHandCursor); break;
+    case Pointer::Device: picNetwork->viewport()->setCursor(QCursor(Picture(IconFile(core_->pointerModel)))); break;
+    case Pointer::Default: picNetwork->viewport()->unsetCursor(); break;
+  }
+}
+
+bool frmdesmain::SavePicture(const std::string& path) {
+  QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
+  image.fill(palette().color(QPalette::Base));
+  QPainter painter(&image);
+  scene->render(&painter);
+  painter.end();
+  return image.save(Q(path), "PNG");
+}
+
+void frmdesmain::closeEvent(QCloseEvent* e) {
+  bool close = true;
+  Run([&] { close = core_->Form_Unload(); });
+  if (close)
+    e->accept();
+  else
+    e->ignore();
+}
+
+}  // namespace designer::ui

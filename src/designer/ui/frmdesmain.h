@@ -1,0 +1,71 @@
+// The network designer window: palette, description and canvas over the
+// designer's logic.
+#pragma once
+
+#include <QGraphicsView>
+#include <QMainWindow>
+#include <memory>
+
+#include "common/Db.h"
+#include "designer/frmdesmain.h"
+#include "designer/ui/DesignerDialogs.h"
+
+class QAction;
+class QGraphicsScene;
+class QMenu;
+class QPlainTextEdit;
+class QTreeWidget;
+
+namespace designer::ui {
+
+class frmdesmain;
+
+// The canvas: forwards mouse events and palette drops to the logic.
+class Canvas : public QGraphicsView {
+  Q_OBJECT
+ public:
+  explicit Canvas(frmdesmain* window);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
+ private:
+  frmdesmain* w_;
+};
+
+class frmdesmain : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmdesmain(common::Db& db, QWidget* parent = nullptr);
+
+  designer::frmdesmain& core() { return *core_; }
+  // The palette's selected node, "" for none.
+  std::string SelectedNode() const;
+  // Paints the logic's picture and lines into the scene.
+  void Refresh();
+  // The drawing with its links, as the export saves it.
+  bool SavePicture(const std::string& path);
+
+  QTreeWidget* treDevices;
+  QPlainTextEdit* txtNetDes;
+  Canvas* picNetwork;
+  QGraphicsScene* scene;
+  QAction *mnufileopen, *mnufilesave, *mnuExpCon, *mnuexit;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Run(const std::function<void()>& step);
+  DialogsUi ui_;
+  std::unique_ptr<designer::frmdesmain> core_;
+};
+
+}  // namespace designer::ui
