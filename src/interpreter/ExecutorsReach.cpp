@@ -1,12 +1,15 @@
 // Dispatch targets: ping, traceroute and telnet, and the resume of a telnet session.
-// Harmless defaults until their executors exist.
 #include "interpreter/Executors.h"
 
 namespace interpreter {
 
 using shell::Session;
 
-void Executors::RunReachabilityCommand(Session&) {}
-void Executors::ResumeTelnetSession(Session&) {}
+// ReachabilityDriver.cpp and TelnetResume.cpp.
+void RunReachabilityDriver(Session& s);
+void ResumeTelnetSessionByNumber(Session& s);
+
+void Executors::RunReachabilityCommand(Session& s) { RunReachabilityDriver(s); }
+void Executors::ResumeTelnetSession(Session& s) { ResumeTelnetSessionByNumber(s); }
 
 }  // namespace interpreter

@@ -1,0 +1,136 @@
+// Ping, traceroute and telnet typed at the console: from which router the
+// search starts, which addresses stand in for the target, and the answer.
+#include "common/Text.h"
+#include "reach/ModRoutSim.h"
+#include "reach/NetView.h"
+#include "shell/RouterVariables.h"
+#include "shell/SelectConsoleDevice.h"
+
+namespace interpreter {
+
+namespace R = reach::ModRoutSim;
+using shell::Session;
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+
+long long KindNumber(const std::string& kind) {
+  long long k = 0;
+  common::ParseInt(kind, k);
+  return k;
+}
+
+class Driver {
+ public:
+  Driver(Session& s, std::string command) : s_(s), command_(std::move(command)), kind_(KindNumber(s.CurDevKind)) {}
+
+  // One try of the command's operation from router `source`: the addresses
+  // that front the target on a switched segment stand in for it.
+  bool TryFrom(const std::string& source, const std::string& target) {
+    s_.PathSrcDevice = s_.PingFromDevice = source;
+    auto candidates = R::GetMasterIps(s_, target);
+    if (candidates.size() < 2) return Operation(target, target);
+    for (std::size_t i = 1; i < candidates.size(); ++i)
+      if (Operation(candidates[i], target)) return true;
+    return false;
+  }
+
+  // A router console tries from itself; a switch or PC console from each
+  // router it hangs off, in turn.
+  bool TryTarget(const std::string& target) {
+    if (kind_ == 1) return TryFrom(s_.CurDeviceColumn, target);
+    if (command_ == "traceroute") s_.TraceViaSwitch = false;
+    auto routers = R::GetSwitchMasters(s_);
+    for (std::size_t i = 1; i < routers.size(); ++i) {
+      if (!TryFrom(routers[i], target)) continue;
+      if (command_ == "traceroute") PrefixUplink(routers[i]);
+      return true;
+    }
+    return false;
+  }
+
+  void Run(const std::string& typed) {
+    if (command_ == "ping") {
+      s_.AclSourceIp.clear();
+      if (kind_ != 1) s_.AclSourceIp = R::GetPingSourceAddress(s_);
+    }
+    std::string shown;
+    bool ok = Resolve(typed, shown);
+    if (command_ == "ping") {
+      s_.CmdResponse = ok ? R::EchoBlock(shown)
+                          : "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
+    } else if (command_ == "traceroute") {
+      if (!ok) s_.CmdResponse = std::string(CRLF) + "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
+    } else if (!ok) {
+      s_.CmdResponse = "% Unrecognized host or address, or protocol not running.";
+      if (kind_ == 1) s_.ModePrompt = "#";
+      if (kind_ == 3) s_.ModePrompt = ":";
+    }
+    s_.PathSrcDevice.clear();
+    s_.PingFromDevice.clear();
+  }
+
+ private:
+  Session& s_;
+  std::string command_;
+  long long kind_;
+
+  bool Operation(const std::string& address, const std::string& shown) {
+    if (command_ == "ping") return R::PingAddress(s_, address);
+    if (command_ == "traceroute") return R::TraceRoute(s_, address, shown);
+    return R::TelnetToAddress(s_, address);
+  }
+
+  // A dotted target is tried as typed; a host name through the addresses of
+  // the device that bears it.
+  bool Resolve(const std::string& typed, std::string& shown) {
+    if (typed.find('.') != std::string::npos) {
+      shown = typed;
+      return TryTarget(typed);
+    }
+    std::string device = R::GetDeviceByHostname(s_, typed);
+    std::string kind, model;
+    bool listed = !device.empty() && shell::ReadDeviceKind(s_, device, kind, model);
+    if (listed && KindNumber(kind) == 2) {
+      shell::RouterVariables vars(*s_.db, s_.tables);
+      std::string address;
+      for (const auto& c : vars.Row("FastEthernet1_ip_address"))
+        if (!c.pristine && c.device == device) address = c.value;
+      if (address.empty() || common::IEquals(address, "UA") || common::IEquals(address, "Unassigned")) return false;
+      shown = address;
+      return TryTarget(address);
+    }
+    reach::ViewScope scope(s_);
+    for (const reach::Iface* f : scope.view().rip.OfDevice(device)) {
+      if (f->ip.empty() || common::IEquals(f->ip, "UA")) continue;
+      shown = f->ip;
+      if (TryTarget(f->ip)) return true;
+    }
+    return false;
+  }
+
+  // A trace from a switch or PC starts with the address of the router it
+  // left by on the switched segment, unless the trace ended on that router.
+  // The router is the one this try started from: the trace's own re-runs
+  // move the search's source device elsewhere.
+  void PrefixUplink(const std::string& router) {
+    if (router == s_.CurDeviceColumn || s_.TraceViaSwitch) return;
+    auto m = s_.db->Scalar("SELECT mast_ip FROM sw_riplist WHERE mast_dev = ? ORDER BY rowid LIMIT 1", {router});
+    std::string master = m ? m->Text() : std::string();
+    s_.CmdResponse = R::EchoBlock(master) + CRLF + CRLF + s_.CmdResponse + CRLF;
+  }
+};
+
+}  // namespace
+
+void RunReachabilityDriver(Session& s) {
+  auto words = common::Split(s.CmdLine, ' ');
+  // The tree marks the commands incomplete without a target.
+  if (words.size() < 2 || words[1].empty()) return;
+  // The tables are read once for every try of the command.
+  reach::ViewScope scope(s);
+  Driver(s, s.cmd.CmdKeywords[0]).Run(words[1]);
+}
+
+}  // namespace interpreter

@@ -1,0 +1,34 @@
+// Yes/no questions about one interface: is it up, does it run a protocol,
+// is its link peer on its subnet.
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "reach/ModRoutSim.h"
+#include "reach/NetView.h"
+
+namespace reach::ModRoutSim {
+
+bool GetInterfaceStatus(shell::Session& s, const std::string& address) {
+  ViewScope v(s);
+  const Iface* f = v.view().rip.Find(address);
+  return f && f->up;
+}
+
+bool IsProtocolOnInterface(shell::Session& s, const std::string& letter, const std::string& address) {
+  ViewScope v(s);
+  const RouteTable* t = v.view().Table(s.PathProtocolTable);
+  const Iface* f = t ? t->Find(address) : nullptr;
+  return f && f->proto == letter;
+}
+
+bool IsLinkOnSameSubnet(shell::Session& s, const std::string& address) {
+  ViewScope v(s);
+  const Iface* f = v.view().rip.Find(address);
+  if (!f) return false;
+  auto unset = [](const std::string& x) { return x.empty() || common::IEquals(x, "UA"); };
+  if (unset(f->nhIp) || unset(f->nhMask)) return false;
+  // Each side under its own mask; text that is no address makes no network.
+  std::string mine = common::NetworkText(address, f->mask), peer = common::NetworkText(f->nhIp, f->nhMask);
+  return !mine.empty() && mine == peer;
+}
+
+}  // namespace reach::ModRoutSim

@@ -1,0 +1,143 @@
+// Address translation on the way: where a search behind a NAT router starts,
+// and when a translated destination counts as reached.
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "reach/ModRoutSim.h"
+#include "reach/NetView.h"
+
+namespace reach::ModRoutSim {
+
+namespace {
+
+// A pool is walked address by address; no real pool comes near this, and a
+// mistyped range must not keep the console busy.
+constexpr std::uint32_t kMaxPoolWalk = 65536;
+
+bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA"); }
+
+bool SameNetwork(const std::string& a, const std::string& b, const std::string& mask) {
+  std::string x = common::NetworkText(a, mask);
+  return !x.empty() && common::IEquals(x, common::NetworkText(b, mask));
+}
+
+bool OwnsAddress(const NetView& v, const std::string& dev, const std::string& ip, bool natInsideOnly) {
+  for (const Iface* f : v.rip.OfDevice(dev))
+    if (common::IEquals(f->ip, ip) && (!natInsideOnly || f->natIn)) return true;
+  return false;
+}
+
+// The address lies on a switched segment behind an inside interface of the router.
+bool BehindInside(const NetView& v, const std::string& router, const std::string& address) {
+  for (const auto& [master, sub] : v.ethIpList)
+    if (common::IEquals(sub, address) && OwnsAddress(v, router, master, true)) return true;
+  return false;
+}
+
+bool PoolReachesNetwork(const NatPool& p, const std::string& network) {
+  auto b = common::ParseIpv4(p.begin), e = common::ParseIpv4(p.end);
+  if (!b || !e) return false;
+  for (std::uint64_t c = *b, n = 0; c <= *e && n < kMaxPoolWalk; ++c, ++n)
+    if (common::IEquals(common::NetworkText(common::FormatIpv4(static_cast<std::uint32_t>(c)), p.mask), network))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsNatEnabled(shell::Session& s) {
+  ViewScope v(s);
+  long long kind = 0;
+  common::ParseInt(s.CurDevKind, kind);
+  if (kind == 1 || !v.view().HasNatRow(s.PathSrcDevice)) return false;
+  return v.view().NatStatus(s.PathSrcDevice) != 0;
+}
+
+std::vector<std::string> GetNatSourceAddresses(shell::Session& s, const std::string& router) {
+  ViewScope scope(s);
+  const NetView& v = scope.view();
+  std::vector<std::string> out;
+  auto console = v.rip.OfDevice(s.CurDeviceColumn);
+  auto outside = [&] {
+    std::vector<const Iface*> o;
+    for (const Iface* f : v.rip.OfDevice(router))
+      if (f->natOut && !Unset(f->ip)) o.push_back(f);
+    return o;
+  }();
+
+  // Static inside translation of the console device's own address.
+  for (const Iface* c : console) {
+    const NatEntry* entry = nullptr;
+    for (const auto& e : v.NatEntries(router))
+      if (common::IEquals(e.insideLocal, c->ip)) { entry = &e; break; }
+    if (!entry || !BehindInside(v, router, c->ip)) continue;
+    for (const Iface* o : outside)
+      if (SameNetwork(entry->insideGlobal, o->ip, o->mask) || (o->proto == entry->inProto && entry->inProto != "d"))
+        out.push_back(o->ip);
+  }
+
+  // Otherwise a pool whose access list names the console device's address.
+  if (out.empty()) {
+    long long devNo = v.DeviceNumber(router);
+    for (const Iface* c : console) {
+      if (common::IEquals(c->ip, "UA") || !BehindInside(v, router, c->ip)) continue;
+      const NatPool* pool = nullptr;
+      for (const auto& p : v.Pools(devNo)) {
+        if (common::IEquals(p.begin, "UA")) continue;
+        for (const auto& a : v.AccessList(p.acl, devNo))
+          if (!a.deny && common::IEquals(a.ip, c->ip)) { pool = &p; break; }
+        if (pool) break;
+      }
+      if (!pool) continue;
+      for (const Iface* o : outside) {
+        std::string network = common::NetworkText(o->ip, o->mask);
+        if ((!network.empty() && PoolReachesNetwork(*pool, network)) || (o->proto == pool->proto && pool->proto != "d"))
+          out.push_back(o->ip);
+      }
+    }
+  }
+  out.emplace_back();
+  return out;
+}
+
+bool FindNatOutsideEntry(shell::Session& s, const std::string& device) {
+  ViewScope scope(s);
+  const NetView& v = scope.view();
+  s.NatHopEnabled = false;
+  bool result = false;
+  if (v.HasNatRow(device)) result = s.NatHopEnabled = v.NatStatus(device) != 0;
+  if (v.HasNatRow(s.PathSrcDevice)) s.NatSrcEnabled = v.NatStatus(s.PathSrcDevice) != 0;
+  // Decided afresh for every hop: what one device holds says nothing of the next.
+  s.NatNoOutsideEntry = true;
+  for (const auto& e : v.NatEntries(device))
+    if (!e.outsideLocal.empty() && !common::IEquals(e.outsideLocal, s.PathHopIp)) s.NatNoOutsideEntry = false;
+  return result;
+}
+
+bool GetOutsideLocalAddress(shell::Session& s, const std::string& address, const std::string& mask,
+                            const std::string& destination, const std::string& device) {
+  ViewScope scope(s);
+  const NetView& v = scope.view();
+  if (SameNetwork(destination, address, mask)) {
+    for (const auto& e : v.NatEntries(device)) {
+      if (!common::IEquals(e.outsideGlobal, destination)) continue;
+      for (const auto& [master, sub] : v.ethIpList)
+        if (common::IEquals(sub, e.outsideLocal) && !common::IEquals(sub, "UA") &&
+            OwnsAddress(v, device, master, false))
+          return true;
+    }
+  }
+  for (const Iface* f : v.rip.OfDevice(device))
+    if (common::IEquals(f->ip, destination)) return f->natOut;
+  return false;
+}
+
+bool IsInsideGlobalAddress(shell::Session& s) {
+  ViewScope scope(s);
+  const NetView& v = scope.view();
+  if (!v.HasNatRow(s.PathSrcDevice) || v.NatStatus(s.PathSrcDevice) != 1) return false;
+  for (const auto& e : v.NatEntries(s.PathSrcDevice))
+    if (common::IEquals(e.insideGlobal, s.PathDestIp)) return true;
+  return false;
+}
+
+}  // namespace reach::ModRoutSim

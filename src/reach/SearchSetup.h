@@ -1,0 +1,15 @@
+// Steps that ping, traceroute and telnet take alike before and around a search.
+#pragma once
+
+#include <string>
+
+#include "shell/Session.h"
+
+namespace reach::ModRoutSim {
+
+// `address` is an up interface address of PingFromDevice: it answers at once.
+bool IsOwnUpAddress(shell::Session& s, const std::string& address);
+// Source addresses, a fresh record, the protocol of a PC's router, one search.
+void StartSearch(shell::Session& s);
+
+}  // namespace reach::ModRoutSim

@@ -1,0 +1,80 @@
+// Where traffic of a console starts: the source address of a switch or PC,
+// the routers in front of a switched segment, and the protocol a PC's
+// default router runs.
+#include "common/Text.h"
+#include "reach/ModRoutSim.h"
+#include "reach/NetView.h"
+#include "shell/RouterVariables.h"
+#include "shell/SelectConsoleDevice.h"
+
+namespace reach::ModRoutSim {
+
+namespace {
+long long KindNumber(const std::string& kind) {
+  long long k = 0;
+  common::ParseInt(kind, k);
+  return k;
+}
+}  // namespace
+
+std::string GetPingSourceAddress(shell::Session& s) {
+  long long kind = KindNumber(s.CurDevKind);
+  if (kind == 2) {
+    shell::RouterVariables vars(*s.db, s.tables);
+    for (const auto& c : vars.Row("FastEthernet1_ip_address"))
+      if (!c.pristine && c.device == s.CurDeviceColumn) return c.value;
+    return {};
+  }
+  if (kind == 3) {
+    ViewScope v(s);
+    auto rows = v.view().rip.OfDevice(s.CurDeviceColumn);
+    return rows.empty() ? std::string() : rows.front()->ip;
+  }
+  return {};
+}
+
+std::vector<std::string> GetMasterIps(shell::Session& s, const std::string& target) {
+  ViewScope scope(s);
+  const NetView& v = scope.view();
+  std::vector<std::string> out{std::string()};
+  for (const auto& [master, sub] : v.ethIpList) {
+    if (!common::IEquals(sub, target)) continue;
+    const Iface* f = v.rip.Find(master);
+    std::string owner = f ? f->dev : std::string();
+    bool nat = v.HasNatRow(owner) && v.NatStatus(owner) != 0;
+    // A router that translates hides the segment, unless the search starts there.
+    if (owner == s.PathSrcDevice || !nat) out.push_back(master);
+  }
+  return out;
+}
+
+std::vector<std::string> GetSwitchMasters(shell::Session& s) {
+  std::vector<std::string> out{std::string()};
+  for (auto& r : s.db->Query("SELECT mast_dev FROM sw_riplist WHERE sub_dev = ? ORDER BY rowid", {s.CurDeviceColumn}).rows)
+    out.push_back(r[0].Text());
+  return out;
+}
+
+void FindActiveProtocol(shell::Session& s) {
+  s.PathProtocol.clear();
+  std::string kind, model;
+  if (!shell::ReadDeviceKind(s, s.CurDeviceColumn, kind, model) || KindNumber(kind) != 3) return;
+  ViewScope scope(s);
+  const NetView& v = scope.view();
+  std::string gateway;
+  for (const Iface* f : v.rip.OfDevice(s.CurDeviceColumn))
+    if (common::IEquals(f->name, "Ethernet0")) {
+      gateway = f->nhIp;
+      break;
+    }
+  for (const RouteTable* t : {&v.rip, &v.ospf, &v.eigrp}) {
+    const Iface* f = t->Find(gateway);
+    if (f && f->proto != "d") {
+      s.PathProtocol = f->proto;
+      s.PathProtocolTable = t->name;
+      return;
+    }
+  }
+}
+
+}  // namespace reach::ModRoutSim

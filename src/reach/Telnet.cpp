@@ -1,0 +1,114 @@
+// Telnet: when the target can be reached from the source device, the console
+// moves to the target, asks for its vty password when it has one, and the
+// session gets a number by which resume finds it again.
+#include "common/Text.h"
+#include "reach/ModRoutSim.h"
+#include "reach/NetView.h"
+#include "reach/SearchSetup.h"
+#include "shell/RouterVariables.h"
+#include "shell/SelectConsoleDevice.h"
+
+namespace reach::ModRoutSim {
+
+namespace {
+
+long long KindNumber(const std::string& kind) {
+  long long k = 0;
+  common::ParseInt(kind, k);
+  return k;
+}
+
+std::size_t CharCount(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The device a typed target names: the owner of an interface address or of
+// a switch's management address, or the bearer of a host name.
+std::string TargetDevice(shell::Session& s, shell::RouterVariables& vars, const std::string& target) {
+  if (common::Split(target, '.').size() == 4) {
+    std::string owner;
+    ViewScope v(s);
+    if (const Iface* f = v.view().rip.Find(target))
+      owner = f->dev;
+    else
+      owner = vars.FindDevice("FastEthernet1_ip_address", target);
+    return owner.empty() || !vars.HasDevice(owner) ? std::string() : owner;
+  }
+  return vars.FindDevice("hostname", target);
+}
+
+}  // namespace
+
+std::string GetDeviceByHostname(shell::Session& s, const std::string& hostName) {
+  return shell::GetDeviceByHostname(s, hostName);
+}
+
+void OpenTelnetSession(shell::Session& s) {
+  auto words = common::Split(s.CmdLine, ' ');
+  std::string target = words.size() > 1 ? words[1] : std::string();
+  shell::RouterVariables vars(*s.db, s.tables);
+  // The device is found by its address or host name only; a password that
+  // happens to read like a host name never stands in for one.
+  std::string device = TargetDevice(s, vars, target);
+  if (device.empty()) return;
+  std::string host = vars.Get("hostname", device).value_or(target);
+
+  s.ExpectedPwd = vars.Get("linevty_pass", device).value_or("nill");
+  s.HomeHostName = s.CurHostName;
+  s.HomeDeviceColumn = s.CurDeviceColumn;
+  s.CurDeviceColumn = device;
+  s.CurHostName = host;
+  std::string kind, model;
+  if (shell::ReadDeviceKind(s, device, kind, model)) s.CurDevKind = kind;
+  if (KindNumber(s.CurDevKind) == 3) s.ModePrompt = ":";
+
+  if (s.ExpectedPwd != "nill") {
+    s.PwdLength = static_cast<long long>(CharCount(s.ExpectedPwd));
+    s.Prompt = "password:";
+    s.ConsolePwdEntry = true;
+    s.PwdChars.assign(static_cast<std::size_t>(s.PwdLength) + 1, std::string());
+    s.PwdCharCount = 0;
+    s.VtyPwdPending = true;
+  }
+
+  if (vars.Get("telnetsession_id", device).value_or("") == "nill") {
+    long long count = 0;
+    common::ParseInt(s.TelnetSessionCount, count);
+    s.TelnetSessionCount = std::to_string(count + 1);
+    vars.Set("telnetsession_id", device, s.TelnetSessionCount);
+  }
+
+  // Up to three devices telnetted to from the home device, each once.
+  static const char* const kSlots[] = {"telneted_host1", "telneted_host2", "telneted_host3"};
+  for (const char* slot : kSlots)
+    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == device) return;
+  for (const char* slot : kSlots)
+    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == "nill") {
+      vars.Set(slot, s.HomeDeviceColumn, device);
+      return;
+    }
+}
+
+bool TelnetToAddress(shell::Session& s, const std::string& address) {
+  ViewScope v(s);
+  s.PathDestIp = address;
+  s.PathFirstIdx = s.PathLastIdx = 0;
+  if (IsOwnUpAddress(s, address)) {
+    OpenTelnetSession(s);
+    return true;
+  }
+  StartSearch(s);
+  bool found = s.PathHops.size() > 1;
+  if (found)
+    OpenTelnetSession(s);
+  else
+    s.ModePrompt = KindNumber(s.CurDevKind) == 3 ? ":" : "#";
+  s.PrevHopIp.clear();
+  s.PrevHopDevice.clear();
+  return found;
+}
+
+}  // namespace reach::ModRoutSim

@@ -1,0 +1,73 @@
+// The working state of one call of the path search, shared by the walk and
+// the two routines that continue it through a default gateway.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "reach/NetView.h"
+#include "shell/Session.h"
+
+namespace reach {
+
+// Bounds of the search. Each keeps the work of one command proportional to
+// the links walked: a walk visits every address at most once, a series keeps
+// a bounded number of paths, and a traceroute re-runs a bounded number of
+// searches. Networks of the exam's size stay far below every bound.
+constexpr long long kMaxPathsPerSeries = 32;
+constexpr long long kMaxSearchesPerTrace = 128;
+constexpr long long kMaxWalkSteps = 100000;
+constexpr int kMaxGatewayChain = 64;
+
+// OSPF area of one side of a link.
+struct AreaSide {
+  long long num = 0;
+  std::string type;
+  bool toBackbone = false;
+};
+
+struct WalkState {
+  const NetView& v;
+  explicit WalkState(const NetView& view) : v(view) {}
+
+  std::vector<std::string> OwnAddresses;
+  std::vector<std::string> VisitedList{std::string()};
+  std::unordered_set<std::string> visited;  // keys of VisitedList, for the membership test
+  std::vector<std::string> CurrentPath{std::string()};
+  std::vector<std::string> CandidateStack;
+  long long StackTop = -1;
+  std::string StartDevice, NextDevice;
+  // Area context while the search follows OSPF.
+  AreaSide area, next;
+  bool NextVirtualLink = false;
+  long long steps = 0;
+
+  bool Visited(const std::string& ip) const { return visited.count(Key(ip)) > 0; }
+  void Visit(const std::string& ip) {
+    VisitedList.push_back(ip);
+    visited.insert(Key(ip));
+  }
+  // Writes into the last, empty entry instead of appending.
+  void VisitInPlace(const std::string& ip) {
+    VisitedList.back() = ip;
+    visited.insert(Key(ip));
+  }
+  void AddToPath(const std::string& ip);
+  void CutPathBefore(const std::string& ip);
+};
+
+namespace ModRoutSim {
+
+// Records CurrentPath behind the prefix of the series; ends the call either way.
+void RecordPath(shell::Session& s, const std::vector<std::string>& walk);
+
+// Continue the walk from the default gateway `gateway` (owned by `gatewayDevice`)
+// of the device w.NextDevice, which offers no exit. Either record a path
+// (PathSearchDone) or leave new candidates on w.CandidateStack.
+void BacktrackPath(shell::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice);
+void BacktrackPathOnDeadDevice(shell::Session& s, WalkState& w, const std::string& gateway,
+                               const std::string& gatewayDevice);
+
+}  // namespace ModRoutSim
+}  // namespace reach

@@ -1,0 +1,118 @@
+// The exam window's logic: opening, moving, answering, the clock and the
+// question named for the answer window.
+#include <gtest/gtest.h>
+
+#include "ExamSupport.h"
+#include "exam/Form211.h"
+#include "exam/Form5.h"
+
+namespace {
+
+class ExamForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.ExamMode = 1;
+    form.Form_Load();
+  }
+  long long Stored(long long id, int k) {
+    return db.Scalar("SELECT correctanswer" + std::to_string(k) + " FROM IIS_Exam1 WHERE ID = ?", {id})->Int();
+  }
+  common::Db db = examtest::QuestionDbCopy();
+  exam::Module1 state;
+  examtest::RecordingUi ui;
+  exam::Form211 form{db, state, ui};
+};
+
+TEST_F(ExamForm, OpensOnTheFirstOfTheDrawnQuestions) {
+  EXPECT_EQ(form.Caption(), "Exam #1");
+  EXPECT_EQ(state.QuestionNo, 1);
+  EXPECT_EQ(form.Count(), 108u);
+  EXPECT_EQ(form.Current().id, db.Scalar("SELECT Id FROM tblRandom WHERE sl_no = 1")->Int());
+  EXPECT_EQ(state.ExhibitPath, form.Current().diagram);
+}
+
+TEST_F(ExamForm, MovingStopsAtBothEndsKeepingTheNumber) {
+  form.cmdPrevQ_Click();
+  EXPECT_EQ(state.QuestionNo, 1);
+  EXPECT_EQ(form.Position(), 0u);
+  for (int i = 0; i < 120; ++i) form.CmdNextQ_Click();
+  EXPECT_EQ(state.QuestionNo, 108);
+  EXPECT_EQ(form.Position(), 107u);
+  form.cmdPrevQ_Click();
+  EXPECT_EQ(state.QuestionNo, 107);
+}
+
+TEST_F(ExamForm, AnOptionStoresItsChoiceAloneAndCheckBoxesStoreEach) {
+  long long id = form.Current().id;
+  form.OptionClick(3);
+  EXPECT_EQ(form.SelectedOption(), 3);
+  form.OptionClick(1);
+  EXPECT_EQ(Stored(id, 1), 1);
+  EXPECT_EQ(Stored(id, 3), 0);
+  form.SetChoice(2, true);
+  form.SetChoice(4, true);
+  form.SetChoice(1, false);
+  EXPECT_EQ(Stored(id, 1), 0);
+  EXPECT_EQ(Stored(id, 2), 1);
+  EXPECT_EQ(Stored(id, 4), 1);
+  // Copied onto the option buttons, the last choice set stays selected.
+  EXPECT_EQ(form.SelectedOption(), 4);
+  // The choice survives moving away and back.
+  form.CmdNextQ_Click();
+  form.cmdPrevQ_Click();
+  EXPECT_TRUE(form.Current().choices[1]);
+}
+
+TEST(SetAnswerControls, OptionButtonsOnlyForExactlySingleAnswer) {
+  const std::pair<const char*, bool> cases[] = {
+      {"single_answer", true}, {"Single_Answer", false}, {"multiple_answer", false}, {"", false}};
+  for (auto& [type, options] : cases) EXPECT_EQ(exam::UsesOptionButtons(type), options) << type;
+  EXPECT_EQ(exam::SelectedOption({false, false, false, false}), 0);
+}
+
+TEST_F(ExamForm, TheClockCountsDownTwoHoursAndEndsTheExam) {
+  EXPECT_FALSE(form.Timer1_Timer());
+  EXPECT_EQ(form.ClockLabel(), "01:59:59");
+  while (form.Elapsed() < 3600) ASSERT_FALSE(form.Timer1_Timer());
+  EXPECT_EQ(form.ClockLabel(), "01:00:00");
+  form.LblPause_Click();
+  EXPECT_EQ(form.PauseCaption(), "Restart Timer");
+  for (int i = 0; i < 600; ++i) form.Timer1_Timer();
+  EXPECT_EQ(form.ClockLabel(), "01:00:00");
+  form.LblPause_Click();
+  EXPECT_EQ(form.PauseCaption(), "Pause Timer");
+  while (form.Elapsed() < 7199) ASSERT_FALSE(form.Timer1_Timer());
+  EXPECT_EQ(form.ClockLabel(), "00:00:01");
+  EXPECT_TRUE(form.Timer1_Timer());
+  EXPECT_EQ(form.ClockLabel(), "00:00:00");
+  EXPECT_FALSE(form.ClockRunning());
+}
+
+TEST_F(ExamForm, TheExhibitButtonFollowsTheQuestionInView) {
+  db.Exec("UPDATE IIS_Exam1 SET diagram1 = CASE WHEN ID % 2 = 0 THEN 'marbeck-fig.gif' WHEN ID % 4 = 1 THEN '' END");
+  form.Form_Load();
+  for (int i = 0; i < 10; ++i, form.CmdNextQ_Click()) {
+    bool has = form.Current().id % 2 == 0;
+    EXPECT_EQ(form.ExhibitVisible(), has) << form.Current().id;
+    EXPECT_EQ(form.Picture1_Click(), has);
+    EXPECT_EQ(state.ExhibitPath, has ? "marbeck-fig.gif" : "");
+  }
+}
+
+TEST_F(ExamForm, ShowAnswerNamesTheQuestionInViewForTheAnswerWindow) {
+  form.CmdNextQ_Click();
+  form.Command1_Click();
+  form.CmdNextQ_Click();
+  form.Command1_Click();
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM showans")->Int(), 1);
+  auto shown = exam::Form5::ShownAnswer(db, 1);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->id, form.Current().id);
+  EXPECT_EQ(shown->question, form.Current().question);
+  // The key's right choices, not the candidate's.
+  auto right = db.Scalar("SELECT correctanswer1 + 2 * correctanswer2 + 4 * correctanswer3 + 8 * correctanswer4 "
+                         "FROM IIS_Exam11 WHERE ID = ?", {shown->id})->Int();
+  EXPECT_EQ(shown->choices[0] + 2 * shown->choices[1] + 4 * shown->choices[2] + 8 * shown->choices[3], right);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The console's side windows: moving the console through the diagram, the
+// answers, the flash card and the score.
+#include <gtest/gtest.h>
+
+#include "ExamSupport.h"
+#include "exam/LabWindows.h"
+#include "exam/frmLabPractise.h"
+
+namespace {
+
+class SideWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lab = labs.Chosen("Two routers");
+    console.Form_Load();
+  }
+  void Line(const std::string& typed) {
+    console.Type(typed);
+    console.Enter();
+  }
+  examtest::FixtureLabs labs{examtest::kFixtureLabs};
+  exam::ModLab1 lab;
+  examtest::RecordingUi ui;
+  exam::frmLabPractise console{lab, ui};
+};
+
+TEST_F(SideWindows, TheDiagramMovesTheConsoleOnlyToTheMarkedDevice) {
+  console.Enter();
+  for (auto c : {"enable", "configure terminal", "hostname Edge", "exit", "show clock"}) Line(c);
+  ASSERT_EQ(lab.InstructionDevice, "R2");
+  console.cmdShowNetDgm_Click();
+  EXPECT_EQ(lab.DevicePrompt, ">");  // the first Show Network after a change keeps the new prompt
+  auto list = exam::frmLabNetDgm::Combo1_DropDown(lab);
+  EXPECT_EQ(list, (std::vector<std::string>{"R1", "R2*"}));
+  // Nothing chosen: the window just closes.
+  EXPECT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "devices", ui));
+  exam::frmLabNetDgm::Combo1_Click(lab, "R1");
+  EXPECT_FALSE(exam::frmLabNetDgm::Command1_Click(lab, console, "R1", ui));
+  EXPECT_EQ(ui.messages.back(), "Please select appropriate device (denoted by *)");
+  EXPECT_EQ(ui.titles.back(), "Select Device");
+  exam::frmLabNetDgm::Combo1_Click(lab, "R2*");
+  EXPECT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R2*", ui));
+  EXPECT_EQ(lab.CurLabDevice, "R2");
+  std::string t = console.Text();
+  EXPECT_EQ(t.substr(t.size() - 20), "2027\r\nEdge#\r\nR2>\r\n") << t;
+  Line("enable");
+  Line("show version");
+  EXPECT_TRUE(lab.LabDone);
+  EXPECT_NE(console.Text().find("R2#show version\r\nVersion 12.0\r\nR2#\r\n"), std::string::npos) << console.Text();
+}
+
+TEST_F(SideWindows, AnswersListTheExpectedCommandsWithTheirPrompts) {
+  EXPECT_EQ(exam::frmShowAnswer::InstructionAnswer(lab),
+            "Commands to execute this Instruction:\r\n" + std::string(49, '-') + "\r\nR1>enable\r\nR1#configure terminal");
+  EXPECT_EQ(exam::frmShowAnswer::FullAnswer(lab),
+            "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-') +
+                "\r\nR1>enable\r\nR1#configure terminal\r\nR1(config)#hostname Edge\r\nR1(config)#exit\r\nR1#show clock"
+                "\r\nR2>enable\r\nR2#show version");
+}
+
+TEST_F(SideWindows, FlashCardAndDiagramOfTheSublab) {
+  auto card = exam::frmFlashCard::Form_Load(lab);
+  EXPECT_EQ(card.heading, "Card heading");
+  EXPECT_EQ(card.text, "first line\r\nsecond line");
+  auto picture = exam::frmLabNetDgm::DiagramPicture(lab);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(std::filesystem::exists(*picture));
+  lab.SelectedSublab = "Repeats";
+  EXPECT_EQ(exam::frmFlashCard::Form_Load(lab).heading, "");
+  EXPECT_FALSE(exam::frmLabNetDgm::DiagramPicture(lab));
+}
+
+TEST(LabScore, OutOfTenWithOneDecimalCut) {
+  struct Case {
+    int completed, count;
+    const char* text;
+  };
+  const Case cases[] = {{3, 3, "10  "}, {2, 3, "6.6  "}, {1, 3, "3.3  "}, {0, 3, "0  "}, {1, 2, "5  "}, {0, 0, "0  "}};
+  for (auto& c : cases) {
+    exam::ModLab1 lab;
+    lab.CompletedInstructions = c.completed;
+    lab.InstructionCount = c.count;
+    EXPECT_EQ(exam::frmScore::ScoreText(lab), c.text) << c.completed << "/" << c.count;
+  }
+}
+
+}  // namespace

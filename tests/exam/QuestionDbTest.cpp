@@ -1,0 +1,91 @@
+// The shipped question database as the exams rely on it, and the user's
+// copy in which the answers are kept.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "ExamSupport.h"
+#include "common/Paths.h"
+#include "exam/Module1.h"
+#include "exam/Question.h"
+#include "exam/QuestionDb.h"
+
+namespace {
+
+TEST(QuestionDatabase, EveryExamHoldsItsQuestionsWithAKeyAndValidCategories) {
+  auto db = examtest::QuestionDbCopy();
+  int categories = static_cast<int>(db.Scalar("SELECT COUNT(*) FROM cat")->Int());
+  ASSERT_GE(categories, 5);
+  ASSERT_LE(categories, 10);
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM cat WHERE catid NOT BETWEEN 0 AND ?", {categories - 1})->Int(), 0);
+  EXPECT_EQ(db.Scalar("SELECT number_of_questions FROM \"Test Information\"")->Int(), exam::kExamQuestionCount);
+  for (int exam = 1; exam <= 3; ++exam) {
+    SCOPED_TRACE(exam);
+    std::string e = exam::ExamTable(exam), k = exam::KeyTable(exam);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e)->Int(), exam::kExamQuestionCount);
+    // IDs rise with the stored order, and exam and key hold the same questions.
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " a JOIN " + e + " b ON a.rowid < b.rowid AND a.ID >= b.ID")->Int(), 0);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " JOIN " + k + " USING (ID) WHERE " + e + ".question = " + k +
+                        ".question AND " + e + ".answer1 = " + k + ".answer1")
+                  ->Int(),
+              exam::kExamQuestionCount);
+    // Nobody has answered yet; every key has a right choice, and the type says how many.
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
+                        "correctanswer4 > 0")
+                  ->Int(),
+              0);
+    auto keys = db.Query("SELECT ID, correctanswer1 + correctanswer2 + correctanswer3 + correctanswer4, question_type, "
+                         "catID, answer1, answer2, answer3, answer4, explanation, diagram1 FROM " + k);
+    std::set<long long> seen;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      SCOPED_TRACE(keys.At(i, 0).Int());
+      auto right = keys.At(i, 1).Int();
+      EXPECT_GE(right, 1);
+      EXPECT_EQ(exam::UsesOptionButtons(keys.At(i, 2).Text()), right == 1);
+      seen.insert(keys.At(i, 3).Int());
+      std::set<std::string> choices{keys.At(i, 4).Text(), keys.At(i, 5).Text(), keys.At(i, 6).Text(), keys.At(i, 7).Text()};
+      EXPECT_EQ(choices.size(), 4u) << "choices repeat";
+      EXPECT_FALSE(keys.At(i, 8).Text().empty());
+      if (!keys.At(i, 9).IsNull()) {
+        auto pic = exam::ExhibitFile(keys.At(i, 9).Text());
+        ASSERT_TRUE(pic);
+        EXPECT_TRUE(std::filesystem::exists(*pic));
+      }
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), categories) << "every category in every exam";
+  }
+}
+
+TEST(QuestionDatabase, TheUserCopyKeepsAnswersUntilTheShippedFileChanges) {
+  examtest::QuestionDbCopy();
+  auto home = std::filesystem::temp_directory_path() / "vantry-userdb-test";
+  std::filesystem::remove_all(home);
+  common::SetUserDir(home);
+  {
+    auto db = exam::OpenQuestionDb();
+    examtest::Answer(db, "IIS_Exam1", 1, true, false, false, false);
+  }
+  {
+    auto db = exam::OpenQuestionDb();
+    EXPECT_EQ(db.Scalar("SELECT correctanswer1 FROM IIS_Exam1 WHERE ID = 1")->Int(), 1);
+  }
+  // A newer shipped file replaces the copy.
+  auto user = exam::QuestionDatabase();
+  std::filesystem::last_write_time(user, std::filesystem::last_write_time(exam::ShippedQuestionDatabase()) -
+                                             std::chrono::hours(1));
+  auto db = exam::OpenQuestionDb();
+  EXPECT_EQ(db.Scalar("SELECT correctanswer1 FROM IIS_Exam1 WHERE ID = 1")->Int(), 0);
+  std::filesystem::remove_all(home);
+}
+
+TEST(QuestionDatabase, OnlyTheSixQuestionTablesCanBeNamed) {
+  EXPECT_EQ(exam::ExamTable(2), "IIS_Exam2");
+  EXPECT_EQ(exam::KeyTable(3), "IIS_Exam33");
+  EXPECT_THROW(exam::ExamTable(0), common::DbError);
+  EXPECT_THROW(exam::KeyTable(4), common::DbError);
+  EXPECT_EQ(exam::ExamOf(22), 2);
+  EXPECT_EQ(exam::ExamOf(4), 0);
+}
+
+}  // namespace

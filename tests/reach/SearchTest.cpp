@@ -1,0 +1,189 @@
+// The pieces of the path search: the record of found paths, the tests of one
+// interface, access lists and NAT lookups.
+#include "ReachFixture.h"
+#include "reach/ModRoutSim.h"
+#include "reach/Walk.h"
+
+namespace {
+
+namespace R = reach::ModRoutSim;
+using reachtest::ReachTest;
+using Path = std::vector<std::string>;
+
+TEST_F(ReachTest, RecordAppendsNewPathsOnceAndRefusesLoopsThroughThePrefix) {
+  R::ResetPathRecord(s);
+  s.PathDestIp = "9.9.9.9";
+  R::RecordPath(s, {"a", "b"});
+  R::RecordPath(s, {"c", "d", "e", "f"});
+  EXPECT_EQ(s.PathStarts, (std::vector<long long>{0, 2, 6}));
+  EXPECT_EQ(s.PathHops, (Path{"", "a", "b", "c", "d", "e", "f"}));
+
+  R::RecordPath(s, {"d", "e"});  // a run inside an earlier path
+  EXPECT_EQ(R::PathCount(s), 2);
+  EXPECT_TRUE(s.PathSearchDone);
+
+  s.PathFirstIdx = 3;
+  s.PathLastIdx = 5;  // prefix c, d
+  R::RecordPath(s, {"x", "d"});
+  EXPECT_EQ(R::PathCount(s), 2) << "the prefix meets the walk";
+  s.PathDestIp = "d";
+  R::RecordPath(s, {"x", "d"});
+  EXPECT_EQ(s.PathCandidate, (Path{"c", "x", "d"})) << "a prefix entry equal to the destination is left out";
+  EXPECT_EQ(R::PathCount(s), 3);
+}
+
+TEST_F(ReachTest, RecordKeepsABoundedNumberOfPaths) {
+  R::ResetPathRecord(s);
+  for (int i = 0; i < 2 * reach::kMaxPathsPerSeries; ++i) R::RecordPath(s, {"a" + std::to_string(i), "b"});
+  EXPECT_EQ(R::PathCount(s), reach::kMaxPathsPerSeries);
+}
+
+TEST_F(ReachTest, SubnetProtocolAndStatusOfOneInterface) {
+  Chain();
+  struct Case {
+    std::string nhIp, nhMask;
+    bool same;
+  } cases[] = {
+      {"10.1.1.2", "255.255.255.252", true},  {"10.1.2.2", "255.255.0.0", false},
+      {"010.1.1.2", "255.255.255.252", true}, {"UA", "255.255.255.252", false},
+      {"10.1.1.2", "", false},
+  };
+  for (const auto& c : cases) {
+    SetColumn("R1", "Serial0", "next_hopip", c.nhIp);
+    SetColumn("R1", "Serial0", "next_hopmask", c.nhMask);
+    EXPECT_EQ(R::IsLinkOnSameSubnet(s, "10.1.1.1"), c.same) << c.nhIp << " " << c.nhMask;
+  }
+  EXPECT_FALSE(R::IsLinkOnSameSubnet(s, "10.99.0.1")) << "no row";
+
+  s.PathProtocolTable = s.T(shell::Tbl::RouteIp);
+  SetColumn("R1", "Serial0", "nw_protocol", "r");
+  EXPECT_TRUE(R::IsProtocolOnInterface(s, "r", "10.1.1.1"));
+  EXPECT_FALSE(R::IsProtocolOnInterface(s, "o", "10.1.1.1"));
+  EXPECT_FALSE(R::IsProtocolOnInterface(s, "r", "10.99.0.1"));
+
+  EXPECT_TRUE(R::GetInterfaceStatus(s, "10.1.1.1"));
+  Shut("R1", "Serial0");
+  EXPECT_FALSE(R::GetInterfaceStatus(s, "10.1.1.1"));
+  EXPECT_FALSE(R::GetInterfaceStatus(s, "10.99.0.1"));
+}
+
+TEST_F(ReachTest, AccessListsDecideByTheFirstMatchingEntryOfTheInterfacesDevice) {
+  Chain();
+  const long long r2 = DevNo("R2"), r1 = DevNo("R1");
+  auto entry = [&](long long list, const std::string& ip, const std::string& wild, int deny, long long dev) {
+    db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, ?, ?, ?)",
+            {list, ip, wild, deny, dev});
+  };
+  entry(10, "10.1.1.5", "0.0.0.0", 1, r2);
+  entry(10, "10.1.1.0", "0.0.0.255", 0, r2);
+  entry(20, "10.1.0.1", "0.0.255.0", 0, r2);
+  entry(30, "any", "any", 0, r2);
+  entry(40, "10.0.0.0", "255.255.255.255", 1, r1);  // another device's list 40
+  struct Case {
+    long long list;
+    std::string source;
+    bool pass;
+  } cases[] = {
+      {-1, "10.9.9.9", true},   {10, "10.1.1.5", false}, {10, "10.1.1.6", true}, {10, "10.1.2.77", false},
+      {20, "10.1.9.1", true},   {20, "10.1.9.2", false}, {30, "10.7.7.7", true}, {30, "unassigned", true},
+      {10, "unassigned", false}, {40, "10.9.9.9", true},
+  };
+  for (const auto& c : cases) {
+    SetColumn("R2", "Serial0", "in_acl_num", c.list);
+    s.AclSourceIp = c.source;
+    EXPECT_EQ(R::CheckAccessList(s, "10.1.1.2", "inbound_check"), c.pass) << c.list << " " << c.source;
+    EXPECT_TRUE(R::CheckAccessList(s, "10.1.1.2", "outbound_check")) << "outbound reads its own column";
+  }
+  EXPECT_TRUE(R::CheckAccessList(s, "10.99.0.1", "inbound_check"));
+}
+
+class NatTest : public ReachTest {
+ protected:
+  void SetUp() override {
+    Chain();
+    db.Exec("UPDATE " + s.T(shell::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
+    SetColumn("R1", "Ethernet0", "nat_inside_int", 1);
+    SetColumn("R1", "Serial0", "nat_outside_int", 1);
+    At("PC1");
+    s.PathSrcDevice = s.PingFromDevice = "R1";
+  }
+  void Static(const std::string& local, const std::string& global, const std::string& proto = "d") {
+    db.Exec("INSERT INTO " + s.T(shell::Tbl::NatInout) + " (inside_local, inside_global, in_gl_rprot, ref) VALUES (?, ?, ?, ?)",
+            {local, global, proto, DevNo("R1")});
+  }
+  void Pool(const std::string& begin, const std::string& end, long long list, const std::string& permitted) {
+    db.Exec("INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref) "
+            "VALUES ('p', ?, ?, '255.255.255.0', ?, ?)",
+            {begin, end, list, DevNo("R1")});
+    db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, '0.0.0.255', 0, ?)",
+            {list, permitted, DevNo("R1")});
+  }
+};
+
+TEST_F(NatTest, SourcesBehindTheRouterAreItsOutsideAddresses) {
+  EXPECT_TRUE(R::IsNatEnabled(s));
+  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), Path{""}) << "nothing translates the PC";
+
+  Static("10.0.0.20", "10.1.1.3");
+  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), (Path{"10.1.1.1", ""}));
+
+  SetColumn("R1", "Ethernet0", "nat_inside_int", 0);
+  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), Path{""}) << "the segment is not behind an inside interface";
+
+  s.CurDevKind = "1";
+  EXPECT_FALSE(R::IsNatEnabled(s)) << "a router console never starts behind NAT";
+}
+
+TEST_F(NatTest, PoolsAdmitOnlyTheAddressTheirListNames) {
+  Pool("10.1.1.1", "10.1.1.2", 5, "10.0.0.0");
+  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), Path{""}) << "the list names a network, not the PC";
+  db.Exec("DELETE FROM nat_pool");
+  Pool("10.1.1.1", "10.1.1.2", 6, "10.0.0.20");
+  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), (Path{"10.1.1.1", ""}));
+}
+
+TEST_F(NatTest, InsideGlobalAddressesOfTheSourceAnswerAtOnce) {
+  Static("10.0.0.20", "200.0.0.5");
+  s.CurDevKind = "1";
+  At("R1");
+  EXPECT_EQ(Type("ping 200.0.0.5"), reachtest::Echo("200.0.0.5"));
+  db.Exec("UPDATE " + s.T(shell::Tbl::NatDev) + " SET nat_status = 2 WHERE dev_name = 'R1'");
+  EXPECT_NE(Type("ping 200.0.0.5"), reachtest::Echo("200.0.0.5")) << "only the status 1 counts";
+}
+
+TEST_F(NatTest, HopsReadTheirOwnOutsideEntries) {
+  db.Exec("INSERT INTO " + s.T(shell::Tbl::NatInout) + " (outside_local, outside_global, ref) VALUES ('10.0.0.20', '10.1.1.9', ?)",
+          {DevNo("R1")});
+  s.PathHopIp = "10.1.1.1";
+  EXPECT_TRUE(R::FindNatOutsideEntry(s, "R1"));
+  EXPECT_FALSE(s.NatNoOutsideEntry);
+  EXPECT_TRUE(R::GetOutsideLocalAddress(s, "10.1.1.1", "255.255.255.0", "10.1.1.9", "R1"))
+      << "the outside global maps onto an address behind R1";
+  EXPECT_FALSE(R::GetOutsideLocalAddress(s, "10.1.1.1", "255.255.255.0", "10.1.1.2", "R1"));
+
+  EXPECT_FALSE(R::FindNatOutsideEntry(s, "R2"));
+  EXPECT_TRUE(s.NatNoOutsideEntry);
+  EXPECT_TRUE(R::FindNatOutsideEntry(s, "R1"));
+  EXPECT_FALSE(s.NatNoOutsideEntry) << "one device's state does not stick to the next";
+}
+
+TEST_F(ReachTest, SegmentLookupsChooseSourcesAndCandidates) {
+  Chain();
+  net().SwitchAddress("SW", "10.0.0.5", "255.255.255.0");
+  At("SW");
+  EXPECT_EQ(R::GetPingSourceAddress(s), "10.0.0.5");
+  EXPECT_EQ(R::GetSwitchMasters(s), (Path{"", "R1"}));
+  At("PC1");
+  EXPECT_EQ(R::GetPingSourceAddress(s), "10.0.0.20");
+  At("R1");
+  EXPECT_EQ(R::GetPingSourceAddress(s), "");
+
+  s.PathSrcDevice = "R2";
+  EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), (Path{"", "10.0.0.1"}));
+  db.Exec("UPDATE " + s.T(shell::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
+  EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), Path{""}) << "a translating router hides its segment";
+  s.PathSrcDevice = "R1";
+  EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), (Path{"", "10.0.0.1"})) << "unless the search starts there";
+}
+
+}  // namespace
