@@ -1,0 +1,133 @@
+#include "commands/routing/FrameRelayMaps.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/DeviceRows.h"
+#include "commands/routing/FrameInterface.h"
+#include "common/Db.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+
+namespace commands::ModRoutSim {
+
+using shell::Tbl;
+
+namespace {
+
+struct MapWords {
+  std::string protocol, address;
+  long long dlci = 0;
+  int broadcast = 0;
+  std::string frameType = "NA";
+};
+
+// The map typed from word `first` on (the protocol): two to four words
+// after it, the optional ones read from the keywords the interpreter
+// matched. Nothing for any other shape or for an address or DLCI that is
+// not one.
+std::optional<MapWords> ReadMap(const shell::Session& s, std::size_t first) {
+  auto words = common::Split(s.CmdLine, ' ');
+  const auto& kw = s.cmd.CmdKeywords;
+  std::size_t count = words.size();
+  if (count < first + 3 || count > first + 5) return std::nullopt;
+  MapWords m;
+  m.protocol = words[first];
+  m.address = words[first + 1];
+  if (!common::IsIpv4(m.address) || !common::ParseInt(words[first + 2], m.dlci)) return std::nullopt;
+  std::size_t extra = first + 3;  // the word after the DLCI
+  if (count == first + 4) {
+    if (kw[extra] == "broadcast") m.broadcast = 1;
+    else m.frameType = kw[extra];
+  } else if (count == first + 5) {
+    m.broadcast = 1;
+    m.frameType = kw[extra + 1];
+  }
+  return m;
+}
+
+}  // namespace
+
+void SetFrameRelayMap(shell::Session& s) {
+  const bool sub = s.ModePrompt == "(config-subif)#";
+  if (!sub && s.ModePrompt != "(config-if)#") return;
+  if (sub && s.CurSubIntNum == -1) {
+    s.CmdResponse = kCreateSubInterface;
+    return;
+  }
+  common::Transaction unit(*s.db);
+  long long index = FrameInterfaceIndex(s);
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  auto map = ReadMap(s, 2);
+
+  if (sub) {
+    if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, SubInterfaceName(s));
+    if (!map) return;
+    // One map per sub-interface: the new one replaces it, whatever DLCI
+    // another sub-interface carries.
+    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET protocol_name = ?, dest_ipadd = ?, dlci_num = ?, broadcast = ?, "
+               "frame_type = ? WHERE ref = ? AND subint_num = ?",
+               {map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index, s.CurSubIntNum});
+  } else {
+    if (!map) return;
+    // A DLCI names one circuit of the interface, whether a main-interface
+    // map or a sub-interface's map carries it.
+    if (s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND dlci_num = ?", {index, map->dlci})) {
+      s.CmdResponse = kDlciTaken;
+      return;
+    }
+    s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) + " (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, "
+               "dlci_num, broadcast, frame_type, ref) VALUES (-1, 'NA', 'NA', ?, ?, ?, ?, ?, ?)",
+               {map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index});
+  }
+  unit.Commit();
+}
+
+void RemoveFrameRelayMap(shell::Session& s) {
+  const bool sub = s.ModePrompt == "(config-subif)#";
+  if (!sub && s.ModePrompt != "(config-if)#") return;
+  if (sub && s.CurSubIntNum == -1) {
+    s.CmdResponse = kCreateSubInterface;
+    return;
+  }
+  common::Transaction unit(*s.db);
+  long long index = FrameInterfaceIndex(s);
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  auto map = ReadMap(s, 3);
+  if (!map) return;
+  const common::Params match{map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index};
+  const std::string sameMap =
+      " WHERE protocol_name = ? AND dest_ipadd = ? AND dlci_num = ? AND broadcast = ? AND frame_type = ? AND ref = ?";
+
+  if (sub) {
+    // The sub-interface stays with its address and DLCI; only its map
+    // columns go back to what a new sub-interface has.
+    auto params = match;
+    params.push_back(s.CurSubIntNum);
+    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, "
+               "broadcast = 0, frame_type = 'NA'" + sameMap + " AND subint_num = ?",
+               params);
+  } else {
+    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap + " AND subint_num = -1 AND subint_ip = 'NA' AND "
+               "subint_mask = 'NA'",
+               match);
+  }
+  unit.Commit();
+}
+
+void SetIntDlciNum(shell::Session& s, long long dlci) {
+  if (s.CurSubIntNum == -1) {
+    s.CmdResponse = kCreateSubInterfaceFirst;
+    return;
+  }
+  common::Transaction unit(*s.db);
+  long long index = FrameInterfaceIndex(s);
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, SubInterfaceName(s));
+  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET intDlciNum = ? WHERE ref = ? AND subint_num = ?",
+             {dlci, index, s.CurSubIntNum});
+  unit.Commit();
+}
+
+}  // namespace commands::ModRoutSim

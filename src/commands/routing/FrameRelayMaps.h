@@ -1,0 +1,26 @@
+// Static frame-relay maps of a router's serial interface (several per main
+// interface, one per sub-interface) and the DLCI of a sub-interface.
+#pragma once
+
+#include "shell/Session.h"
+
+namespace commands::ModRoutSim {
+
+inline constexpr const char* kDlciTaken = "This DLCI number has been assigned,Please choose another DLCI number";
+inline constexpr const char* kCreateSubInterface = "Please create the Sub Interface";
+inline constexpr const char* kCreateSubInterfaceFirst = "Please create the suninterface fiirst";
+
+// "frame-relay map <protocol> <address> <dlci> [broadcast] [encapsulation]":
+// adds a map to the main interface (refused when the interface already
+// carries the DLCI) or replaces the current sub-interface's map.
+void SetFrameRelayMap(shell::Session& s);
+
+// "no frame-relay map ..." with the words of the map: removes the main
+// interface's map that matches in every word, or takes the matching map
+// off the current sub-interface.
+void RemoveFrameRelayMap(shell::Session& s);
+
+// "frame-relay interface-dlci <dlci>" on the current sub-interface.
+void SetIntDlciNum(shell::Session& s, long long dlci);
+
+}  // namespace commands::ModRoutSim

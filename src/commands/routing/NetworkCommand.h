@@ -1,0 +1,22 @@
+// The routing processes of the console's router: which interfaces take
+// part in RIP, EIGRP or OSPF (and in which OSPF area), and which NAT global
+// addresses the process advertises.
+#pragma once
+
+#include <string>
+
+#include "shell/Session.h"
+
+namespace commands::ModRoutSim {
+
+// "network" under the process CurRouterProtocol ("r", "e" or "o"):
+// `wildcard` and `area` are OSPF's, empty and 0 for RIP and EIGRP. Marks
+// what the command covers now; nothing is undone.
+void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::string& wildcard, long long area);
+
+// "no router ..." for the process CurRouterProtocol: its interfaces and
+// the NAT addresses it advertised leave it; OSPF areas stay. Empties
+// CurRouterProtocol.
+void RemoveRoutingProtocol(shell::Session& s);
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,158 @@
+#include "commands/routing/SubInterfaces.h"
+
+#include "commands/DeviceRows.h"
+#include "commands/InterfaceAddresses.h"
+#include "commands/routing/FrameInterface.h"
+#include "commands/routing/FrameRelayMaps.h"
+#include "common/Db.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "shell/RouterVariables.h"
+
+namespace commands::ModRoutSim {
+
+using shell::Tbl;
+
+namespace {
+
+// The frame_map rows of the console's interface, reached from the device's
+// name as the frame-relay tables number it.
+std::string MapsOfInterface(const shell::Session& s) {
+  return " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
+         s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
+}
+
+bool RoutingRowExists(shell::Session& s, const std::string& intName, long long ref) {
+  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, ref})
+      .has_value();
+}
+
+}  // namespace
+
+bool HasSubInterfaces(shell::Session& s) {
+  return s.db->Scalar("SELECT 1" + MapsOfInterface(s) + " AND m.subint_num <> -1", {s.CurDeviceColumn, s.CurIntName})
+      .has_value();
+}
+
+bool CanCreateSubInterface(shell::Session& s) {
+  auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
+                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
+                         {s.CurDeviceColumn, s.CurIntName});
+  bool addressed = ip && !IsUnassigned(ip->Text());
+  bool mapped =
+      s.db->Scalar("SELECT 1" + MapsOfInterface(s) + " AND m.subint_num = -1", {s.CurDeviceColumn, s.CurIntName})
+          .has_value();
+  return !addressed && !mapped;
+}
+
+void CreateSubInterface(shell::Session& s) {
+  common::Transaction unit(*s.db);
+  long long no = RoutingDeviceNumber(s);
+  long long index = FrameInterfaceIndex(s);
+  if (no == 0 || index == 0 || s.CurSubIntNum < 1) {
+    // Rows under number 0 would belong to no device and be made again at
+    // every entry; the sub-interface is not entered at all.
+    RefuseUnknownFrameInterface(s, s.CurIntName);
+    s.ModePrompt = "(config)#";
+    s.CurIntName.clear();
+    s.CurIntContext = "nill";
+    s.CurSubIntNum = -1;
+    return;
+  }
+  if (SubInterfaceRowExists(s, index, s.CurSubIntNum)) return;  // entered again unchanged
+
+  s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) + " (subint_num, ref) VALUES (?, ?)", {s.CurSubIntNum, index});
+  // A loaded network may already hold the routing rows of a sub-interface
+  // whose map row it lacks; they are not doubled.
+  std::string name = SubInterfaceName(s);
+  if (!RoutingRowExists(s, name, no))
+    for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+      s.db->Exec("INSERT INTO " + s.T(t) + " (nwnum, int_name, next_hop_devname, next_hop_intname, ref) "
+                 "VALUES ('UA', ?, 'UA', 'UA', ?)",
+                 {name, no});
+  unit.Commit();
+}
+
+bool IsSubintAddressAssigned(shell::Session& s, const std::string& address) {
+  // Unlike an interface's own test, the sub-interface's own routing row
+  // counts: its address cannot be typed again.
+  bool taken = s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? COLLATE BINARY", {address}).has_value();
+
+  for (auto& cell : shell::RouterVariables(*s.db, s.tables).Row("FastEthernet1_ip_address"))
+    if (cell.value == address) {
+      taken = true;
+      break;
+    }
+
+  auto rows = s.db->Query("SELECT d.dev_name, i.int_name, m.subint_num FROM " + s.T(Tbl::FrameDevice) +
+                              " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
+                              s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE m.subint_ip = ? COLLATE BINARY",
+                          {address});
+  for (auto& r : rows.rows)
+    if (r[0].Text() != s.CurDeviceColumn || !common::IEquals(r[1].Text(), s.CurIntName) ||
+        r[2].Text() != std::to_string(s.CurSubIntNum))
+      taken = true;
+  return taken;
+}
+
+void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask) {
+  if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
+    s.cmd.CmdFound = false;
+    return;
+  }
+  if (s.CurSubIntNum == -1) {
+    s.CmdResponse = kCreateSubInterfaceFirst;
+    return;
+  }
+  common::Transaction unit(*s.db);
+  long long index = FrameInterfaceIndex(s);
+  std::string name = SubInterfaceName(s);
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
+
+  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = ?, subint_mask = ? WHERE ref = ? AND subint_num = ?",
+             {address, mask, index, s.CurSubIntNum});
+  // The routing rows, router id and link peer are an interface address's
+  // like any other; the address routine works on CurIntName.
+  std::string main = s.CurIntName;
+  s.CurIntName = name;
+  bool written = SetInterfaceAddress(s, address, mask);
+  s.CurIntName = main;
+  if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
+  unit.Commit();
+}
+
+void RemoveSubIntIpAddress(shell::Session& s) {
+  // Once removed, the sub-interface is gone: a repeated command must not
+  // take the main interface's maps (numbered -1) with it.
+  if (s.CurSubIntNum == -1) {
+    s.CmdResponse = kCreateSubInterfaceFirst;
+    return;
+  }
+  common::Transaction unit(*s.db);
+  long long no = RoutingDeviceNumber(s);
+  long long index = FrameInterfaceIndex(s);
+  if (no == 0 || index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  std::string name = SubInterfaceName(s);
+
+  s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + " WHERE subint_num = ? AND ref = ?", {s.CurSubIntNum, index});
+  s.CurSubIntNum = -1;
+
+  auto peer = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
+                              " WHERE int_name = ? AND ref = ? ORDER BY rowid LIMIT 1",
+                          {name, no});
+  for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+    s.db->Exec("DELETE FROM " + s.T(t) + " WHERE int_name = ? AND ref = ?", {name, no});
+
+  if (!peer.Empty()) {
+    std::string peerDevice = peer.At(0, 0).Text(), peerInterface = peer.At(0, 1).Text();
+    long long peerNo = IsUnassigned(peerDevice) ? 0 : RoutingDeviceNumber(s, peerDevice);
+    // The far end keeps its own address; only its link goes.
+    if (peerNo != 0 && !IsUnassigned(peerInterface))
+      UpdateInterfaceRows(s, "next_hop_devname = 'UA', next_hop_intname = 'UA', next_hopip = 'UA', next_hopmask = 'UA'",
+                          {}, peerInterface, peerNo);
+  }
+  unit.Commit();
+}
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,40 @@
+// Point-to-point frame-relay sub-interfaces of a router's serial interface
+// (serial0.1): one frame_map row each, and one row in each routing table so
+// that routing knows them as interfaces of their own. A main interface with
+// an address or a map of its own has no sub-interfaces, and one with
+// sub-interfaces is not configured as a whole.
+#pragma once
+
+#include <string>
+
+#include "shell/Session.h"
+
+namespace commands::ModRoutSim {
+
+// True when the interface CurIntName of the console's device has
+// sub-interfaces.
+bool HasSubInterfaces(shell::Session& s);
+
+// True when CurIntName has neither an address nor a map of its own, so a
+// sub-interface of it may be entered (existing ones may be entered again).
+bool CanCreateSubInterface(shell::Session& s);
+
+// Makes the rows of sub-interface CurSubIntNum of CurIntName unless they
+// exist. When the tables do not know the interface, the console is put
+// back to "(config)#" with the reason instead.
+void CreateSubInterface(shell::Session& s);
+
+// True when a routing-table interface, a switch's management address or
+// another sub-interface holds `address`.
+bool IsSubintAddressAssigned(shell::Session& s, const std::string& address);
+
+// "ip address" on the current sub-interface: its frame_map row and its
+// routing rows, with the router id and the link peer kept in step.
+void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask);
+
+// "no ip address" on the current sub-interface removes the sub-interface
+// itself and unlinks its peer; the console stays in "(config-subif)#"
+// without a current sub-interface.
+void RemoveSubIntIpAddress(shell::Session& s);
+
+}  // namespace commands::ModRoutSim
