@@ -42,7 +42,7 @@ TEST_F(SideWindows, TheDiagramMovesTheConsoleOnlyToTheMarkedDevice) {
   EXPECT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R2*", ui));
   EXPECT_EQ(lab.CurLabDevice, "R2");
   std::string t = console.Text();
-  EXPECT_EQ(t.substr(t.size() - 20), "2027\r\nEdge#\r\nR2>\r\n") << t;
+  EXPECT_EQ(t.substr(t.size() - 18), "2027\r\nEdge#\r\nR2>\r\n") << t;
   Line("enable");
   Line("show version");
   EXPECT_TRUE(lab.LabDone);
