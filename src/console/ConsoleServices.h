@@ -1,7 +1,6 @@
 // What the console calls in its neighbours beyond the interpreter: the line
 // state of an interface it leaves, and the loader that reads a configuration
-// file again when the device is reloaded. The file loader installs its own
-// implementation; until then a reload has no file to read.
+// file again when the device is reloaded.
 #pragma once
 
 #include <string>
@@ -15,9 +14,9 @@ class ConsoleServices {
   virtual ~ConsoleServices() = default;
   virtual void UpdateIsdnLineStatus(shell::Session& s);
   virtual void UpdateFrameLineStatus(shell::Session& s);
-  // Reads the configuration file at `path` into the tables in force (the
-  // live set, emptied just before) and makes its first device current.
-  // Returns false when no loader is installed; raises on a bad file.
+  // Reads the devices and routing parts of the file at `path` again into the
+  // live tables, emptied just before. Raises, naming the file, the line and
+  // the reason, on a file that cannot be read.
   virtual bool LoadConfigFromFile(shell::Session& s, const std::string& path);
 };
 

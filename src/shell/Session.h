@@ -149,6 +149,12 @@ struct Session {
   // empty: the shipped one.
   std::function<std::tm()> ConsoleClock;
   std::string ShowTemplateFile;
+  // Lab browser and lab list editor: by which way the browser was opened,
+  // and a hand-over to the editor (LabsFromConsole stands with the console's state).
+  bool LabsFromMainMenu = false;
+  bool LabsFromAdmin = false;
+  bool LabsToLabAdmin = false;
+  bool LabAdminEditMode = false;
 };
 
 }  // namespace shell

@@ -1,0 +1,237 @@
+#include "configfiles/ConfigReader.h"
+
+#include <map>
+#include <set>
+
+#include "common/Text.h"
+#include "configfiles/Columns.h"
+#include "shell/RouterVariables.h"
+
+namespace configfiles {
+
+using common::ToLower;
+using common::Value;
+using shell::Tbl;
+
+namespace {
+
+int KindOf(const std::string& model) {
+  if (model == "2501" || model == "2503" || model == "2610" || model == "2620") return 1;
+  if (model == "1912" || model == "2950") return 2;
+  if (model == "PC") return 3;
+  return 0;
+}
+
+std::string Inner(const std::string& line) { return line.substr(1, line.size() - 2); }
+
+// One of the routing, OSPF and EIGRP sections, read on from `i` up to its
+// ending marker (consumed) or the end of the file.
+void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, std::vector<InterfaceRecord>& out) {
+  const auto& lines = text.lines;
+  while (i < lines.size()) {
+    const std::string& line = lines[i];
+    if (line == end) {
+      ++i;
+      return;
+    }
+    if (!line.empty() && line[0] == '<') {
+      if (line.size() < 2) throw text.Error(i, "a record's device number needs its angle brackets");
+      long long no = 0;
+      if (!common::ParseInt(Inner(line), no)) throw text.Error(i, "'" + Inner(line) + "' is no device number");
+      if (no <= 0) throw text.Error(i, "device numbers start at 1");
+      if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a record's device number");
+      const std::string& name = lines[i + 1];
+      if (name == end) {  // an opened record that the section's end cuts off makes nothing
+        i += 2;
+        return;
+      }
+      if (name.size() < 2) throw text.Error(i + 1, "a record's device name needs its angle brackets");
+      out.push_back({i, no, Inner(name), {}});
+      i += 2;
+      continue;
+    }
+    // A value line before the section's first record belongs to no row.
+    if (!out.empty()) out.back().values.emplace_back(i, line);
+    ++i;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TemplateVariables(common::Db& db) {
+  std::vector<std::string> out;
+  for (auto& r : db.Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)
+    out.push_back(r[0].Text());
+  return out;
+}
+
+HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables) {
+  std::set<std::string> known;
+  for (auto& v : variables) known.insert(ToLower(v));
+  std::set<std::string> names;
+  HeaderSections h;
+  const auto& lines = text.lines;
+  int kind = 0;
+  std::string model;
+  bool valueOpen = false;  // the last variable line's value may go on over the next lines
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    const std::string& line = lines[i];
+    if (line == marker::kRouting || line == marker::kOspf) {
+      ++i;
+      break;
+    }
+    if (!line.empty() && line[0] == '<') {
+      if (line.size() < 2) throw text.Error(i, "a model line needs its angle brackets");
+      std::string m = Inner(line);
+      if (int k = KindOf(m)) {  // an unknown model keeps the kind and model of the block before
+        kind = k;
+        model = m;
+      }
+      if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a model line");
+      const std::string& nameLine = lines[i + 1];
+      if (nameLine.size() < 2) throw text.Error(i + 1, "a device name line needs its brackets");
+      std::string name = Inner(nameLine);
+      if (name.empty()) throw text.Error(i + 1, "the device has no name");
+      if (!names.insert(ToLower(name)).second) throw text.Error(i + 1, "the device name " + name + " is used twice");
+      h.devices.push_back({i, kind, model, name, {}});
+      valueOpen = false;
+      i += 2;
+      continue;
+    }
+    auto colon = line.find(':');
+    std::string key = colon == std::string::npos ? line : line.substr(0, colon);
+    if (colon != std::string::npos && key == marker::kPicture) {
+      h.picture = line.substr(colon + 1);
+      i += 2;  // the line after the picture line (the routing marker) goes with it
+      break;
+    }
+    if (colon != std::string::npos && known.count(ToLower(key))) {
+      if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
+      h.devices.back().values.emplace_back(key, line.substr(colon + 1));
+      valueOpen = true;
+    } else if (valueOpen && (colon == std::string::npos || key.empty() || key.find(' ') != std::string::npos)) {
+      // A stored value with line breaks (a saved startup configuration)
+      // spills over the lines after its variable line.
+      auto& value = h.devices.back().values.back().second;
+      value += "\r\n";
+      value += line;
+    } else if (colon == std::string::npos) {
+      throw text.Error(i, "the line is neither a model line nor a variable line");
+    } else if (h.devices.empty()) {
+      throw text.Error(i, "a variable line stands before the first device block");
+    }
+    // Any other key is no variable of the template: nothing to store.
+    ++i;
+  }
+  if (h.devices.empty()) throw LoadError(text.file, 0, "the file holds no device block");
+  i = std::min(i, lines.size());
+  ParseRecords(text, i, marker::kOspf, h.routing);
+  ParseRecords(text, i, marker::kEigrp, h.ospf);
+  ParseRecords(text, i, marker::kDescription, h.eigrp);
+  return h;
+}
+
+namespace frmRoutSim {
+
+namespace {
+
+void ApplyRecords(shell::Session& s, const ConfigText& text, const std::vector<InterfaceRecord>& records, Tbl devT,
+                  Tbl ipT, bool routing) {
+  auto& db = *s.db;
+  const std::string& devTable = s.T(devT);
+  TableColumns cols = TableColumns::Of(db, s.T(ipT));
+  int refIdx = cols.Index("ref");
+  std::set<long long> seen;
+  for (auto& r : db.Query("SELECT dev_no FROM " + devTable).rows) seen.insert(r[0].Int());
+  for (auto& rec : records) {
+    std::vector<std::optional<Value>> cells(cols.size());
+    if (refIdx >= 0) cells[refIdx] = Value(rec.devNo);
+    for (std::size_t k = 0; k < rec.values.size() && k < cols.size(); ++k) {
+      const auto& [line, v] = rec.values[k];
+      bool bad = false;
+      auto value = DecodeValue(v, cols.numeric[k], "UA", bad);
+      if (bad) throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + v + "'");
+      if (value) cells[k] = value;
+      // A row whose ref names another device leaves the record: the
+      // record's later lines no longer reach it.
+      if (static_cast<int>(k) == refIdx && value && value->Int() != rec.devNo) break;
+    }
+    InsertRow(db, cols, cells);
+    if (!seen.insert(rec.devNo).second) continue;
+    common::Params dev{rec.devNo, rec.devName};
+    db.Exec("INSERT INTO " + devTable + " (dev_no, dev_name) VALUES (?, ?)", dev);
+    if (routing) {
+      db.Exec("INSERT INTO " + s.T(Tbl::FrameDevice) + " (dev_no, dev_name) VALUES (?, ?)", dev);
+      db.Exec("INSERT INTO int_device (\"index\", dev_name) VALUES (?, ?)", dev);
+      db.Exec("INSERT INTO " + s.T(Tbl::NatDev) + " (dev_no, dev_name) VALUES (?, ?)", dev);
+    }
+  }
+}
+
+// The frame-relay and interface-setting rows of every numbered interface.
+void AddInterfaceRows(shell::Session& s) {
+  auto& db = *s.db;
+  auto rs = db.Query("SELECT \"index\", int_name, ip, mask, ref FROM " + s.T(Tbl::RouteIp) + " ORDER BY rowid");
+  for (auto& r : rs.rows) {
+    if (r[0].IsNull() || r[0].Int() == 0 || r[4].Int() <= 0) continue;
+    db.Exec("INSERT INTO " + s.T(Tbl::FrameIp) + " (\"index\", int_name, ref) VALUES (?, ?, ?)",
+            {r[0], r[1].Text(), r[4]});
+    db.Exec("INSERT INTO int_det (\"index\", int_name, ip_address, mask_address, ref) VALUES (?, ?, ?, ?, ?)",
+            {r[0], r[1].Text(), r[2].Text(), r[3].Text(), r[4]});
+  }
+}
+
+// Every linked interface learns its peer's address and mask.
+void FillNextHops(shell::Session& s, Tbl devT, Tbl ipT) {
+  auto& db = *s.db;
+  const std::string& dev = s.T(devT);
+  const std::string& ip = s.T(ipT);
+  auto rs = db.Query("SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname FROM " +
+                     dev + " d JOIN " + ip + " i ON d.dev_no = i.ref ORDER BY i.rowid");
+  std::map<std::string, std::pair<std::string, std::string>> peers;  // first row of each device and interface
+  auto key = [](const Value& d, const Value& i) { return ToLower(d.Text()) + '\n' + ToLower(i.Text()); };
+  for (auto& r : rs.rows) {
+    if (r[2].IsNull()) continue;
+    peers.emplace(key(r[1], r[2]), std::make_pair(r[3].Text(), r[4].Text()));
+  }
+  for (auto& r : rs.rows) {
+    if (r[5].IsNull() || r[6].IsNull() || r[5].Text() == "UA" || r[6].Text() == "UA") continue;
+    auto it = peers.find(key(r[5], r[6]));
+    if (it == peers.end()) continue;
+    std::string peerIp = it->second.first.empty() ? "UA" : it->second.first;
+    std::string peerMask = it->second.second.empty() ? "UA" : it->second.second;
+    db.Exec("UPDATE " + ip + " SET next_hopip = ?, next_hopmask = ? WHERE int_name = ? AND ref = ?",
+            {peerIp, peerMask, r[2], r[0]});
+  }
+}
+
+}  // namespace
+
+void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections& h) {
+  auto& db = *s.db;
+  shell::RouterVariables vars(db, s.tables);
+  for (auto& d : h.devices) {
+    db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)", {d.kind, d.model, d.name});
+    vars.AddDevice(d.name);
+    for (auto& [key, value] : d.values) vars.Set(key, d.name, value);
+  }
+  ApplyRecords(s, text, h.routing, Tbl::RoutDev, Tbl::RouteIp, true);
+  AddInterfaceRows(s);
+  FillNextHops(s, Tbl::RoutDev, Tbl::RouteIp);
+  ApplyRecords(s, text, h.ospf, Tbl::OspfDev, Tbl::OspfIp, false);
+  FillNextHops(s, Tbl::OspfDev, Tbl::OspfIp);
+  ApplyRecords(s, text, h.eigrp, Tbl::EigrpDev, Tbl::EigrpIp, false);
+  FillNextHops(s, Tbl::EigrpDev, Tbl::EigrpIp);
+}
+
+void LoadConfigFromFile(shell::Session& s, const ConfigText& text) {
+  HeaderSections h = ParseHeader(text, TemplateVariables(*s.db));
+  ApplyHeader(s, text, h);
+  s.NetDescription.clear();
+  if (h.picture) s.NetDiagramPicture = *h.picture;
+}
+
+}  // namespace frmRoutSim
+
+}  // namespace configfiles

@@ -1,0 +1,60 @@
+// The reader of the first parts of a configuration, export or lab file: the
+// device blocks, the picture line and the routing, OSPF and EIGRP records.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "configfiles/ConfigText.h"
+#include "shell/Session.h"
+
+namespace configfiles {
+
+struct DeviceBlock {
+  std::size_t line = 0;  // index of the model line
+  int kind = 0;          // 1 router, 2 switch, 3 PC; 0 before any known model
+  std::string model;
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> values;  // variable, value
+};
+
+struct InterfaceRecord {
+  std::size_t line = 0;  // index of the device-number line
+  long long devNo = 0;
+  std::string devName;
+  std::vector<std::pair<std::size_t, std::string>> values;  // line index, value by position
+};
+
+struct HeaderSections {
+  std::vector<DeviceBlock> devices;
+  std::optional<std::string> picture;  // the picture line's path
+  std::vector<InterfaceRecord> routing, ospf, eigrp;
+};
+
+// Parses and checks the header parts without touching the store; throws
+// LoadError naming the line. `variables` are the configuration variables a
+// device can carry (a value that holds line breaks continues over the lines
+// that follow its variable line).
+HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables);
+
+// The configuration variables of the template, in table order.
+std::vector<std::string> TemplateVariables(common::Db& db);
+
+namespace frmRoutSim {
+
+// Writes parsed header parts into the tables in force (emptied by the
+// caller): devices, their variables, the routing, OSPF and EIGRP rows, the
+// frame-relay and interface-setting rows and the next-hop addresses.
+// Throws LoadError for a value its column cannot take; the caller's unit of
+// work then leaves the store as it was.
+void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections& header);
+
+// The console's reader of a file: parse, check and write the header parts.
+// Sets NetDescription empty and NetDiagramPicture from a picture line.
+void LoadConfigFromFile(shell::Session& s, const ConfigText& text);
+
+}  // namespace frmRoutSim
+
+}  // namespace configfiles

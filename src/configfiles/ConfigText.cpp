@@ -1,0 +1,30 @@
+#include "configfiles/ConfigText.h"
+
+#include "common/TextFile.h"
+
+namespace configfiles {
+
+LoadError::LoadError(std::string file, int line, std::string reason)
+    : std::runtime_error(file + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + reason),
+      file_(std::move(file)), line_(line), reason_(std::move(reason)) {}
+
+ConfigText ConfigText::Read(const std::filesystem::path& path) {
+  ConfigText text;
+  text.file = path.string();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec) || !common::ReadTextLines(path, text.lines))
+    throw LoadError(text.file, 0, "the file cannot be read");
+  return text;
+}
+
+std::size_t ConfigText::Find(std::string_view line, std::size_t from) const {
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (lines[i] == line) return i;
+  return npos;
+}
+
+LoadError ConfigText::Error(std::size_t index, std::string reason) const {
+  return LoadError(file, static_cast<int>(index) + 1, std::move(reason));
+}
+
+}  // namespace configfiles

@@ -1,0 +1,65 @@
+// The lines of a configuration, export or lab file, read once and shared by
+// every section reader, and the error that refuses a file.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace configfiles {
+
+// A file that cannot be loaded, with the place that stopped it. Line 0
+// stands for the file as a whole (it cannot be read, or lacks something).
+class LoadError : public std::runtime_error {
+ public:
+  LoadError(std::string file, int line, std::string reason);
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string file_;
+  int line_;
+  std::string reason_;
+};
+
+struct ConfigText {
+  std::string file;                 // the name that errors report
+  std::vector<std::string> lines;   // without their line ends
+
+  // Throws LoadError when the file cannot be read.
+  static ConfigText Read(const std::filesystem::path& path);
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  // Index of the first line equal to `line` at or after `from`; npos when none.
+  std::size_t Find(std::string_view line, std::size_t from = 0) const;
+  bool Has(std::string_view line) const { return Find(line) != npos; }
+  // The error for the line at `index` (reported counting from 1).
+  LoadError Error(std::size_t index, std::string reason) const;
+};
+
+// The marker lines of the format, written and compared exactly.
+namespace marker {
+inline constexpr std::string_view kRouting = "<routing information>";
+inline constexpr std::string_view kOspf = "<ospf information>";
+inline constexpr std::string_view kEigrp = "<eigrp information>";
+inline constexpr std::string_view kDescription = "<description>";
+inline constexpr std::string_view kVlan = "<vlan information>";
+inline constexpr std::string_view kMac = "<mac information>";
+inline constexpr std::string_view kPortSecurity = "<port security>";
+inline constexpr std::string_view kFrameMap = "framemap";
+inline constexpr std::string_view kIntDevice = "intdevice";
+inline constexpr std::string_view kIntDet = "intdet";
+inline constexpr std::string_view kVirtualLink = "virtual link";
+inline constexpr std::string_view kNatDevice = "nat device";
+inline constexpr std::string_view kNatMapping = "nat mapping";
+inline constexpr std::string_view kAccessList = "Access list";
+inline constexpr std::string_view kNatPool = "nat pool";
+inline constexpr std::string_view kSubInt = "<subint information>";
+inline constexpr std::string_view kPicture = "netpath";
+inline constexpr std::string_view kEndOfRecord = "EOR";
+}  // namespace marker
+
+}  // namespace configfiles

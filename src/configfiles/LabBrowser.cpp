@@ -1,0 +1,84 @@
+#include "configfiles/LabBrowser.h"
+
+#include "common/Paths.h"
+#include "common/Settings.h"
+
+namespace configfiles {
+
+std::filesystem::path frmLabs::Form_Load() {
+  LoadLabVisible = false;
+  tree = ReadLabTree(ReadListLines(LabListFile()));
+  return CoverPage();
+}
+
+std::optional<std::filesystem::path> frmLabs::treLabs_NodeClick(const std::string& text, bool isLab) {
+  SelectedLab = text;
+  LoadLabVisible = isLab;
+  if (!isLab) return CoverPage();
+  auto page = FindLabPage(ReadListLines(LabListFile()), SelectedLab);
+  if (!page) return std::nullopt;
+  return ResolveListedPath(*page);
+}
+
+std::optional<std::filesystem::path> frmLabs::LabFile() const {
+  auto value = FindLabFile(ReadListLines(LoadLabsFile()), SelectedLab);
+  if (!value) return std::nullopt;
+  return ResolveListedPath(*value, false);
+}
+
+void frmLabs::LoadLab(const std::filesystem::path& file, const frmRoutSim::Progress& progress) {
+  frmRoutSim::LoadLabFile(s_, file, progress);
+}
+
+void frmLabs::HandOverToEditor(bool edit) {
+  s_.LabsToLabAdmin = true;
+  if (edit) s_.LabAdminEditMode = true;
+}
+
+frmLabs::Enable frmLabs::Form_Unload() {
+  Enable enable = Enable::Nothing;
+  if (s_.LabsFromAdmin && !s_.LabsToLabAdmin && !s_.LabsFromConsole) {
+    enable = Enable::AdminMain;
+    s_.LabsFromAdmin = false;
+  } else if (!s_.LabsToLabAdmin && !s_.LabsFromConsole && !s_.LabsFromMainMenu) {
+    enable = Enable::MainWindow;
+  } else if (s_.LabsToLabAdmin && !s_.LabsFromConsole) {
+    s_.LabsToLabAdmin = false;
+  }
+  if (s_.LabsFromMainMenu) {
+    // With a lab loaded the console is open, and it enables the main window when it closes.
+    if (!LabLoadedFromMenu) enable = Enable::MainWindow;
+    s_.LabsFromMainMenu = false;
+  }
+  LabLoadedFromMenu = false;
+  return enable;
+}
+
+std::filesystem::path frmAdminLogin::SettingsFile() { return common::UserDir() / "kestrine.ini"; }
+
+frmAdminLogin::frmAdminLogin() {
+  common::Settings settings(SettingsFile());
+  AdminUserName = settings.Get("admin", "username", "velox");
+  AdminPassword = settings.Get("admin", "password", "velox");
+}
+
+namespace {
+
+// Compares without stopping at the first difference, so the time taken
+// does not tell how much of the entry was right.
+bool SameText(const std::string& a, const std::string& b) {
+  unsigned diff = a.size() != b.size() ? 1u : 0u;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    diff |= static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b.empty() ? 0 : b[i % b.size()]);
+  return diff == 0;
+}
+
+}  // namespace
+
+bool frmAdminLogin::Accepts(const std::string& user, const std::string& password) const {
+  bool userOk = SameText(user, AdminUserName);
+  bool passwordOk = SameText(password, AdminPassword);
+  return userOk && passwordOk;
+}
+
+}  // namespace configfiles

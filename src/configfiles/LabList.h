@@ -1,0 +1,60 @@
+// The lab list file (labs-sim.txt): its sections and labs as the lab
+// browser and the lab list editor show them, the page of a lab, and the
+// shipped list (load_labs.txt) that names each lab's network file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace configfiles {
+
+// A key line holds exactly one "="; key and value come without their
+// surrounding blanks. nullopt for any other line.
+struct KeyLine {
+  std::string key, value;
+};
+std::optional<KeyLine> SplitKeyLine(const std::string& line);
+
+struct LabSection {
+  std::string name;
+  std::vector<std::string> labs;
+};
+
+// The section tree: a section shows at most its first NumberOfLabs labs,
+// the file's last line is never a lab, and a section without its
+// "sectionname" line gets no node (its labs go under the section before).
+std::vector<LabSection> ReadLabTree(const std::vector<std::string>& lines);
+
+// The page of the first lab of that name in the file: the "labpath" value
+// of the line right after its "labname" line.
+std::optional<std::string> FindLabPage(const std::vector<std::string>& lines, const std::string& lab);
+
+// The network file of a lab in the shipped list: the value of the line
+// right after the first "labname" line that names it; nullopt when the lab
+// is not listed or its path is empty.
+std::optional<std::string> FindLabFile(const std::vector<std::string>& lines, const std::string& lab);
+
+// Where the files live: the editable lab list and its scratch copy in the
+// user's folder (the shipped list stands in until the first change), the
+// shipped lists, pages and labs in the data folder.
+std::filesystem::path LabListFile();         // the list in force
+std::filesystem::path UserLabListFile();     // labs-sim.txt in the user's folder
+std::filesystem::path LabListScratchFile();  // labs-sim1.txt beside it
+std::filesystem::path ShippedLabListFile();
+std::filesystem::path LoadLabsFile();
+std::filesystem::path CoverPage();
+
+// A page or lab path from a list ("\labs\rip.html"), resolved inside the
+// data folder, or the user's folder for pages the editor stored there;
+// nullopt when it names nothing there or would leave the folder.
+std::optional<std::filesystem::path> ResolveListedPath(const std::string& value, bool mustExist = true);
+// The value that the editor stores for a chosen page: relative to the data
+// or the user's folder ("\labs\x.html") when inside one, else unchanged.
+std::string ListedPathFor(const std::filesystem::path& page);
+
+// Reads a list file; an unreadable or missing one reads as empty.
+std::vector<std::string> ReadListLines(const std::filesystem::path& file);
+
+}  // namespace configfiles

@@ -1,0 +1,117 @@
+#include "configfiles/LoadSteps.h"
+
+#include "common/Text.h"
+#include "configfiles/ConfigReader.h"
+#include "shell/RouterVariables.h"
+#include "shell/SegmentLists.h"
+#include "shell/SelectConsoleDevice.h"
+
+namespace configfiles::frmRoutSim {
+
+using shell::Tbl;
+
+namespace {
+
+// Kind of each device as `device` lists it (the first row of a name).
+long long KindOf(shell::Session& s, const std::string& device) {
+  auto v = s.db->Scalar("SELECT \"index\" FROM device WHERE Device_Name = ? ORDER BY rowid", {device});
+  return v ? v->Int() : -1;
+}
+
+}  // namespace
+
+void SwitchToLiveTables(shell::Session& s) { s.tables = shell::TableSet::Live; }
+
+void EmptyNetworkTables(shell::Session& s, bool withFrameMap) {
+  auto& db = *s.db;
+  for (const char* t : {"device", "vlan_info", "mac_addr", "port_security"}) db.Exec(std::string("DELETE FROM ") + t);
+  if (withFrameMap) db.Exec("DELETE FROM " + s.T(Tbl::FrameMap));
+  for (const char* t : {"int_device", "int_det", "eth_iplist", "sw_riplist"}) db.Exec(std::string("DELETE FROM ") + t);
+}
+
+void RebuildRouterVariables(shell::Session& s) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  vars.DropAllDevices();
+  vars.DropAllVariables();
+  for (auto& v : TemplateVariables(*s.db)) vars.AddVariable(v);
+}
+
+void ReadExportDescription(shell::Session& s, const ConfigText& text) {
+  std::size_t m = text.Find(marker::kDescription);
+  if (m == ConfigText::npos || m + 1 >= text.lines.size()) {
+    s.NetDescription = " ";  // none given
+    return;
+  }
+  std::size_t end = text.Find(marker::kSubInt, m + 1);
+  if (end == ConfigText::npos) end = text.lines.size();
+  s.NetDescription = text.lines[m + 1];
+  for (std::size_t i = m + 2; i < end; ++i) s.NetDescription += "\r\n" + text.lines[i];
+}
+
+std::string DiagramPicturePath(const std::string& file) {
+  auto slash = file.find_last_of("/\\");
+  std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  auto dot = file.rfind('.');
+  std::string base = dot == std::string::npos || dot < nameStart ? file : file.substr(0, dot);
+  return base + ".jpg";
+}
+
+void SetDiagramPicturePath(shell::Session& s, const std::filesystem::path& file) {
+  s.NetDiagramPicture = DiagramPicturePath(file.string());
+}
+
+void SelectFirstDevice(shell::Session& s, bool promptWhenMissing) {
+  auto devices = shell::RouterVariables(*s.db, s.tables).Devices();
+  if (devices.empty()) return;
+  bool listed = KindOf(s, devices.front()) >= 0;
+  auto prompt = listed || promptWhenMissing ? shell::PromptRule::KindPrompt : shell::PromptRule::None;
+  shell::SelectConsoleDevice(s, shell::DeviceBy::FirstDevice, {}, shell::HomeRule::SetToNew, true, prompt);
+}
+
+void RaisePcInterfaces(shell::Session& s) {
+  auto& db = *s.db;
+  for (auto& r : db.Query("SELECT dev_no, dev_name FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows) {
+    if (KindOf(s, r[1].Text()) != 3) continue;
+    for (Tbl t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+      db.Exec("UPDATE " + s.T(t) + " SET int_status = 1 WHERE ref = ?", {r[0]});
+    db.Exec("UPDATE int_det SET shutdown = 'up' WHERE ref = ?", {r[0]});
+  }
+}
+
+void DropSwitchAndPcInterfaceRows(shell::Session& s) {
+  auto& db = *s.db;
+  for (auto& r : db.Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows) {
+    long long kind = KindOf(s, r[1].Text());
+    if (kind != 2 && kind != 3) continue;
+    db.Exec("DELETE FROM int_device WHERE \"index\" = ?", {r[0]});
+    db.Exec("DELETE FROM int_det WHERE ref = ?", {r[0]});
+    db.Exec("DELETE FROM " + s.T(Tbl::FrameDevice) + " WHERE dev_no = ?", {r[0]});
+    db.Exec("DELETE FROM " + s.T(Tbl::FrameIp) + " WHERE ref = ?", {r[0]});
+  }
+}
+
+void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between) {
+  auto rows = s.db->Query("SELECT d.dev_name, i.int_name FROM " + s.T(Tbl::RoutDev) + " d JOIN " + s.T(Tbl::RouteIp) +
+                          " i ON d.dev_no = i.ref ORDER BY i.rowid");
+  // The address list follows the whole network, so one run stands for the
+  // run per router Ethernet interface; a device missing from `device`
+  // counts with the kind of the row before it.
+  long long kind = 0;
+  bool routerEthernet = false;
+  for (auto& r : rows.rows) {
+    if (long long k = KindOf(s, r[0].Text()); k >= 0) kind = k;
+    if (kind == 1 && common::IContains(r[1].Text(), "ethernet")) routerEthernet = true;
+  }
+  if (routerEthernet) shell::ModRoutSim::BuildEthIpList(s);
+  if (between) between();
+  shell::ModRoutSim::BuildSwRipList(s);
+}
+
+void ResetConsoleAfterLoad(shell::Session& s) {
+  s.IgnoreNextUpKey = false;
+  s.PagedOutput.clear();
+  s.CmdResponse = "nill";
+  s.MorePaging = false;
+}
+
+}  // namespace configfiles::frmRoutSim

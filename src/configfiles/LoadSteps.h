@@ -1,0 +1,38 @@
+// The steps that the three network loads (Load Config, Open Exported File,
+// Load the Lab) share.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "configfiles/ConfigText.h"
+#include "shell/Session.h"
+
+namespace configfiles::frmRoutSim {
+
+void SwitchToLiveTables(shell::Session& s);
+// Empties the per-network tables that exist once; the frame-relay map table
+// in force too when asked.
+void EmptyNetworkTables(shell::Session& s, bool withFrameMap);
+// The live variable store with the template's variables and no device.
+void RebuildRouterVariables(shell::Session& s);
+// The description of an export or lab file: the lines after "<description>"
+// up to "<subint information>"; " " when the file has none.
+void ReadExportDescription(shell::Session& s, const ConfigText& text);
+// The picture beside an export or lab file: its path with the last
+// extension replaced by "jpg".
+void SetDiagramPicturePath(shell::Session& s, const std::filesystem::path& file);
+std::string DiagramPicturePath(const std::string& file);
+// The file's first device becomes the console's device. Without its
+// `device` row the prompt is set only when `promptWhenMissing`.
+void SelectFirstDevice(shell::Session& s, bool promptWhenMissing);
+// Every interface of every PC is up.
+void RaisePcInterfaces(shell::Session& s);
+// Switches and PCs keep no interface-setting or frame-relay rows.
+void DropSwitchAndPcInterfaceRows(shell::Session& s);
+// Rebuilds eth_iplist and sw_riplist; `progress` runs between the two.
+void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between = {});
+void ResetConsoleAfterLoad(shell::Session& s);
+
+}  // namespace configfiles::frmRoutSim

@@ -1,0 +1,144 @@
+#include "configfiles/NetworkLoads.h"
+
+#include "common/Db.h"
+#include "configfiles/ConfigReader.h"
+#include "configfiles/LoadSteps.h"
+#include "configfiles/RouterIds.h"
+#include "configfiles/SectionLoaders.h"
+#include "shell/DeviceStore.h"
+
+namespace configfiles::frmRoutSim {
+
+namespace {
+
+// Runs `steps` as one unit of work; on failure the console state goes back
+// to what it was and the error goes on to the caller.
+template <class Steps>
+void AsOneUnit(shell::Session& s, Steps steps) {
+  shell::Session before = s;
+  try {
+    common::Transaction unit(*s.db);
+    steps();
+    unit.Commit();
+  } catch (...) {
+    s = before;
+    throw;
+  }
+}
+
+struct Counter {
+  const Progress& progress;
+  int steps;
+  int step = 0;
+  void Advance() {
+    if (progress) progress(++step, steps);
+  }
+};
+
+// The steps of an export or lab file, from the description on.
+void ExportSteps(shell::Session& s, const ConfigText& text, const std::filesystem::path& file, Counter& c) {
+  ReadExportDescription(s, text);
+  c.Advance();
+  LoadSubIntInfo(s, text);
+  c.Advance();
+  SetDiagramPicturePath(s, file);
+  SelectFirstDevice(s, true);
+  RaisePcInterfaces(s);
+  c.Advance();
+  DropSwitchAndPcInterfaceRows(s);
+  c.Advance();
+  RebuildSegmentLists(s, [&] { c.Advance(); });
+  c.Advance();
+  ResetConsoleAfterLoad(s);
+}
+
+// The steps before the file is read: live names, the tables emptied.
+void EmptyLiveNetwork(shell::Session& s, bool withFrameMap) {
+  SwitchToLiveTables(s);
+  EmptyNetworkTables(s, withFrameMap);
+  RebuildRouterVariables(s);
+}
+
+void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, const Progress& progress, bool routerIds,
+                       bool remember) {
+  ConfigText text = ConfigText::Read(file);
+  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db));
+  Counter c{progress, 10};
+  c.Advance();
+  AsOneUnit(s, [&] {
+    s.NetDescription = " ";
+    if (remember) s.LastConfigFile = file.string();
+    EmptyLiveNetwork(s, false);
+    c.Advance();
+    shell::frmRoutSim::DelPrevInfoFromTbles(s);
+    c.Advance();
+    ApplyHeader(s, text, header);
+    if (header.picture) s.NetDiagramPicture = *header.picture;
+    if (routerIds) InsertDeviceId(s);
+    c.Advance();
+    ExportSteps(s, text, file, c);
+  });
+}
+
+}  // namespace
+
+void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
+  ConfigText text = ConfigText::Read(file);
+  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db));
+  Counter c{progress, 14};
+  c.Advance();
+  AsOneUnit(s, [&] {
+    s.NetDescription.clear();
+    s.LastConfigFile = file.string();
+    EmptyLiveNetwork(s, true);
+    c.Advance();
+    shell::frmRoutSim::DelPrevInfoFromTbles(s);
+    c.Advance();
+    ApplyHeader(s, text, header);
+    if (header.picture) s.NetDiagramPicture = *header.picture;
+    InsertDeviceId(s);
+    c.Advance();
+    SelectFirstDevice(s, false);
+    c.Advance();
+    LoadNetDescription(s, text);
+    c.Advance();
+    for (auto loader : {LoadVlanInfo, LoadMacAddInfo, LoadPortInfo, LoadFrameMapInfo}) {
+      loader(s, text);
+      c.Advance();
+    }
+    DropSwitchAndPcInterfaceRows(s);
+    c.Advance();
+    for (auto loader : {LoadIntDevInfo, LoadIntDetInfo, LoadVLinkInfo, LoadNatDevInfo, LoadNatMapInfo, LoadAccLstInfo,
+                        LoadNatPoolInfo})
+      loader(s, text);
+    c.Advance();
+    RebuildSegmentLists(s, [&] { c.Advance(); });
+    c.Advance();
+    ResetConsoleAfterLoad(s);
+  });
+}
+
+void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
+  LoadExportFlavour(s, file, progress, true, true);
+}
+
+void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
+  LoadExportFlavour(s, file, progress, false, false);
+}
+
+void ReloadConfigFile(shell::Session& s, const std::filesystem::path& file) {
+  ConfigText text = ConfigText::Read(file);
+  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db));
+  AsOneUnit(s, [&] {
+    // The console empties the routing tables; the rows that the reader
+    // makes again in the single tables go too, so none is doubled.
+    for (const char* t : {"device", "int_device", "int_det"}) s.db->Exec(std::string("DELETE FROM ") + t);
+    ApplyHeader(s, text, header);
+    s.NetDescription.clear();
+    if (header.picture) s.NetDiagramPicture = *header.picture;
+    DropSwitchAndPcInterfaceRows(s);
+    if (text.Has(marker::kIntDet)) LoadIntDetInfo(s, text);
+  });
+}
+
+}  // namespace configfiles::frmRoutSim

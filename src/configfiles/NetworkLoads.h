@@ -1,0 +1,29 @@
+// The three network loads and the console's reload of a loaded file. Each
+// reads and checks the whole file and then replaces the network in one
+// unit of work: a file that cannot be loaded leaves the tables, the table
+// set and the console state as they were and raises LoadError, which names
+// the file, the line and the reason.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "shell/Session.h"
+
+namespace configfiles::frmRoutSim {
+
+// Called after each step of a load with the step reached and the number of steps.
+using Progress = std::function<void(int step, int steps)>;
+
+// Load Config: a configuration file with all its sections. Sets LastConfigFile.
+void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
+// Open Exported File: an export file of the designer. Sets LastConfigFile.
+void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
+// Load the Lab: a lab file, read as an export file without router ids.
+void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
+
+// The console's reload of LastConfigFile into the live tables that the
+// console has just emptied: the devices and routing parts again.
+void ReloadConfigFile(shell::Session& s, const std::filesystem::path& file);
+
+}  // namespace configfiles::frmRoutSim

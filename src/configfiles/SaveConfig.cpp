@@ -1,0 +1,100 @@
+#include "configfiles/SaveConfig.h"
+
+#include "common/TextFile.h"
+#include "configfiles/Columns.h"
+#include "configfiles/ConfigText.h"
+#include "shell/RouterVariables.h"
+
+namespace configfiles::frmRoutSim {
+
+using shell::Tbl;
+
+namespace {
+
+void DeviceBlocks(shell::Session& s, std::vector<std::string>& out) {
+  auto& db = *s.db;
+  shell::RouterVariables vars(db, s.tables);
+  auto devices = vars.Devices();
+  auto variables = vars.Variables();
+  // One read per variable gives every device's value (pristine twins of the
+  // default set are not written).
+  std::vector<std::vector<std::string>> values(devices.size(), std::vector<std::string>(variables.size()));
+  for (std::size_t v = 0; v < variables.size(); ++v) {
+    std::size_t d = 0;
+    for (auto& cell : vars.Row(variables[v])) {
+      if (cell.pristine) continue;
+      if (d < devices.size()) values[d][v] = cell.value;
+      ++d;
+    }
+  }
+  std::string model;
+  for (std::size_t d = 0; d < devices.size(); ++d) {
+    // A device that `device` does not list takes the model of the block before.
+    if (auto m = db.Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid", {devices[d]}))
+      model = m->Text();
+    out.push_back("<" + model + ">");
+    out.push_back("[" + devices[d] + "]");
+    for (std::size_t v = 0; v < variables.size(); ++v) out.push_back(variables[v] + ":" + values[d][v]);
+  }
+}
+
+void InterfaceRecords(shell::Session& s, std::string_view mark, Tbl devT, Tbl ipT, std::vector<std::string>& out) {
+  auto& db = *s.db;
+  out.emplace_back(mark);
+  const std::string& dev = s.T(devT);
+  const std::string& ip = s.T(ipT);
+  TableColumns cols = TableColumns::Of(db, ip);
+  auto rs = db.Query("SELECT d.dev_no, d.dev_name, i.* FROM " + dev + " d JOIN " + ip +
+                     " i ON d.dev_no = i.ref ORDER BY i.\"index\", i.rowid");
+  for (auto& r : rs.rows) {
+    out.push_back("<" + r[0].Text() + ">");
+    out.push_back("<" + r[1].Text() + ">");
+    for (std::size_t k = 0; k < cols.size(); ++k) out.push_back(EncodeValue(r[k + 2], cols.names[k]));
+  }
+}
+
+void RecordSection(shell::Session& s, std::string_view mark, const std::string& table, std::vector<std::string>& out) {
+  auto& db = *s.db;
+  out.emplace_back(mark);
+  TableColumns cols = TableColumns::Of(db, table);
+  for (auto& r : db.Query("SELECT * FROM " + db.Ident(table) + " ORDER BY rowid").rows) {
+    for (std::size_t k = 0; k < cols.size(); ++k) out.push_back(EncodeValue(r[k], cols.names[k]));
+    out.emplace_back(marker::kEndOfRecord);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ConfigFileLines(shell::Session& s) {
+  std::vector<std::string> out;
+  common::Transaction unit(*s.db);  // one consistent read
+  DeviceBlocks(s, out);
+  out.push_back(std::string(marker::kPicture) + ":" + s.NetDiagramPicture);
+  InterfaceRecords(s, marker::kRouting, Tbl::RoutDev, Tbl::RouteIp, out);
+  InterfaceRecords(s, marker::kOspf, Tbl::OspfDev, Tbl::OspfIp, out);
+  InterfaceRecords(s, marker::kEigrp, Tbl::EigrpDev, Tbl::EigrpIp, out);
+  out.emplace_back(marker::kDescription);
+  out.push_back(s.NetDescription);
+  const std::pair<std::string_view, std::string> sections[] = {
+      {marker::kVlan, "vlan_info"},
+      {marker::kMac, "mac_addr"},
+      {marker::kPortSecurity, "port_security"},
+      {marker::kFrameMap, s.T(Tbl::FrameMap)},
+      {marker::kIntDevice, "int_device"},
+      {marker::kIntDet, "int_det"},
+      {marker::kVirtualLink, s.T(Tbl::OspfDev)},
+      {marker::kNatDevice, s.T(Tbl::NatDev)},
+      {marker::kNatMapping, s.T(Tbl::NatInout)},
+      {marker::kAccessList, "access_list"},
+      {marker::kNatPool, "nat_pool"},
+  };
+  for (auto& [mark, table] : sections) RecordSection(s, mark, table, out);
+  unit.Commit();
+  return out;
+}
+
+bool SaveConfig(shell::Session& s, const std::filesystem::path& file) {
+  return common::WriteTextLines(file, ConfigFileLines(s));
+}
+
+}  // namespace configfiles::frmRoutSim

@@ -1,0 +1,208 @@
+#include "configfiles/SectionLoaders.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "configfiles/Columns.h"
+
+namespace configfiles::frmRoutSim {
+
+using common::Value;
+using shell::Tbl;
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+struct Section {
+  std::size_t begin = 0, end = 0;  // lines [begin, end)
+  bool found = false;
+};
+
+// The lines after the first line equal to `mark` up to the first later line
+// equal to `stop` (an empty stop: to the end of the file).
+Section Find(const ConfigText& text, std::string_view mark, std::string_view stop) {
+  Section sec;
+  std::size_t m = text.Find(mark);
+  if (m == ConfigText::npos) return sec;
+  sec.found = true;
+  sec.begin = m + 1;
+  std::size_t e = stop.empty() ? ConfigText::npos : text.Find(stop, sec.begin);
+  sec.end = e == ConfigText::npos ? text.lines.size() : e;
+  return sec;
+}
+
+bool EndsRecord(const std::string& line) { return line.starts_with(marker::kEndOfRecord); }
+
+// A value that its column cannot take (text in a number column) leaves the
+// column at its default, as does an empty line in a number column.
+std::optional<Value> Decode(const TableColumns& cols, std::size_t k, const std::string& line,
+                            const std::string& emptyText) {
+  bool bad = false;
+  return DecodeValue(line, cols.numeric[k], emptyText, bad);
+}
+
+// The column that names a row's device, for the tables that have one: no row
+// is written for device number 0.
+int DeviceColumn(const TableColumns& cols) {
+  for (const char* name : {"ref_devce", "dev_ref"})
+    if (int i = cols.Index(name); i >= 0) return i;
+  if (cols.table == "int_det" || cols.table == "nat_inout") return cols.Index("ref");
+  return -1;
+}
+
+// Record-numbered sections: each record's lines fill the columns from 0 and
+// the record closes at a line that begins with "EOR"; a record that the
+// section's end cuts off before its "EOR" is dropped.
+void LoadRecords(shell::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
+                 const std::string& table, const std::string& emptyText) {
+  Section sec = Find(text, mark, stop);
+  if (!sec.found) return;
+  TableColumns cols = TableColumns::Of(*s.db, table);
+  int devCol = DeviceColumn(cols);
+  std::vector<std::optional<Value>> cells(cols.size());
+  std::size_t k = 0;
+  for (std::size_t i = sec.begin; i < sec.end; ++i) {
+    const std::string& line = text.lines[i];
+    if (EndsRecord(line)) {
+      bool noDevice = devCol >= 0 && cells[devCol] && cells[devCol]->Int() == 0;
+      if (!noDevice) InsertRow(*s.db, cols, cells);
+      cells.assign(cols.size(), std::nullopt);
+      k = 0;
+      continue;
+    }
+    if (k >= cols.size()) continue;  // lines beyond the table's columns are ignored
+    cells[k] = Decode(cols, k, line, emptyText);
+    ++k;
+  }
+}
+
+// Device-keyed sections: rows made by the routing reader take the values
+// of the record whose device name they carry, from `first` on.
+void LoadDeviceKeyed(shell::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
+                     const std::string& table, std::size_t first, const std::string& emptyText) {
+  Section sec = Find(text, mark, stop);
+  if (!sec.found) return;
+  TableColumns cols = TableColumns::Of(*s.db, table);
+  auto& db = *s.db;
+  std::size_t i = sec.begin;
+  // The two key lines: device number (not used) and device name.
+  auto readKey = [&](std::string& name) {
+    if (i + 1 >= sec.end) return false;
+    name = text.lines[i + 1];
+    i += 2;
+    return true;
+  };
+  std::string device;
+  if (!readKey(device)) return;
+  std::size_t k = first;
+  for (; i < sec.end; ++i) {
+    const std::string& line = text.lines[i];
+    if (EndsRecord(line)) {
+      ++i;
+      if (!readKey(device)) return;
+      --i;
+      k = first;
+      continue;
+    }
+    if (k >= cols.size()) continue;
+    if (auto v = Decode(cols, k, line, emptyText))
+      db.Exec("UPDATE " + table + " SET " + db.Ident(cols.names[k]) + " = ? WHERE dev_name = ?", {*v, device});
+    ++k;
+  }
+}
+
+}  // namespace
+
+void LoadNetDescription(shell::Session& s, const ConfigText& text) {
+  Section sec = Find(text, marker::kDescription, marker::kVlan);
+  // No line after the marker (or none before the stop line): the caller's description stands.
+  if (!sec.found || sec.begin >= sec.end) return;
+  s.NetDescription = text.lines[sec.begin];
+  for (std::size_t i = sec.begin + 1; i < sec.end; ++i) s.NetDescription += kCrLf + text.lines[i];
+}
+
+void LoadVlanInfo(shell::Session& s, const ConfigText& t) {
+  LoadRecords(s, t, marker::kVlan, marker::kMac, "vlan_info", "");
+}
+void LoadMacAddInfo(shell::Session& s, const ConfigText& t) {
+  LoadRecords(s, t, marker::kMac, marker::kPortSecurity, "mac_addr", "UA");
+}
+void LoadPortInfo(shell::Session& s, const ConfigText& t) {
+  LoadRecords(s, t, marker::kPortSecurity, marker::kFrameMap, "port_security", "UA");
+}
+void LoadFrameMapInfo(shell::Session& s, const ConfigText& t) {
+  LoadRecords(s, t, marker::kFrameMap, marker::kIntDevice, s.T(Tbl::FrameMap), "UA");
+}
+void LoadIntDevInfo(shell::Session& s, const ConfigText& t) {
+  // int_device has its two key columns only, so its records set nothing
+  // beyond what the routing reader made.
+  LoadDeviceKeyed(s, t, marker::kIntDevice, marker::kIntDet, "int_device", 2, "UA");
+}
+void LoadIntDetInfo(shell::Session& s, const ConfigText& t) {
+  s.db->Exec("DELETE FROM int_det");
+  LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, "int_det", "UA");
+}
+void LoadVLinkInfo(shell::Session& s, const ConfigText& t) {
+  LoadDeviceKeyed(s, t, marker::kVirtualLink, marker::kNatDevice, s.T(Tbl::OspfDev), 2, "UA");
+}
+void LoadNatDevInfo(shell::Session& s, const ConfigText& t) {
+  LoadDeviceKeyed(s, t, marker::kNatDevice, marker::kNatMapping, s.T(Tbl::NatDev), 2, "");
+}
+void LoadNatMapInfo(shell::Session& s, const ConfigText& t) {
+  LoadRecords(s, t, marker::kNatMapping, marker::kAccessList, s.T(Tbl::NatInout), "UA");
+}
+void LoadAccLstInfo(shell::Session& s, const ConfigText& t) {
+  LoadRecords(s, t, marker::kAccessList, marker::kNatPool, "access_list", "UA");
+}
+void LoadNatPoolInfo(shell::Session& s, const ConfigText& t) {
+  LoadRecords(s, t, marker::kNatPool, {}, "nat_pool", "UA");
+}
+
+void LoadSubIntInfo(shell::Session& s, const ConfigText& text) {
+  Section sec = Find(text, marker::kSubInt, {});
+  if (!sec.found) return;
+  auto& db = *s.db;
+  const std::string& map = s.T(Tbl::FrameMap);
+  const std::string& dev = s.T(Tbl::FrameDevice);
+  const std::string& ip = s.T(Tbl::FrameIp);
+  TableColumns cols = TableColumns::Of(db, map);
+  int refCol = cols.Index("ref");
+  // The record's value lines start at the sub-interface number's column.
+  const std::size_t first = static_cast<std::size_t>(std::max(0, cols.Index("subint_num")));
+  std::vector<std::optional<Value>> cells;
+  std::optional<Value> ref;
+  bool open = false;
+  std::size_t k = first;
+  auto flush = [&] {
+    if (!open) return;
+    if (refCol >= 0) cells[refCol] = ref;  // the interface found for the host line, whatever the lines said
+    InsertRow(db, cols, cells);
+  };
+  for (std::size_t i = sec.begin; i < sec.end; ++i) {
+    const std::string& line = text.lines[i];
+    if (!line.empty() && line[0] == '<') {
+      flush();
+      open = false;
+      k = first;
+      if (i + 1 >= sec.end) break;  // a host line without its interface line makes no row
+      std::string host = line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+      const std::string& intName = text.lines[++i];
+      cells.assign(cols.size(), std::nullopt);
+      // A sub-interface whose interface is not found gets no ref rather
+      // than the interface of the record before it.
+      auto found = db.Scalar("SELECT i.\"index\" FROM " + dev + " d JOIN " + ip +
+                                 " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
+                             {host, intName});
+      ref = found;
+      open = true;
+      continue;
+    }
+    if (!open || k >= cols.size()) continue;  // lines before the first host line address no row
+    cells[k] = Decode(cols, k, line, "UA");
+    ++k;
+  }
+  flush();
+}
+
+}  // namespace configfiles::frmRoutSim

@@ -1,0 +1,247 @@
+// Save Config, Load Config, Open Exported File and the lab file load: what
+// reaches the file, what comes back from it, and what a bad file leaves.
+#include <algorithm>
+
+#include "ConfigFixture.h"
+#include "common/Paths.h"
+#include "configfiles/ConfigText.h"
+#include "configfiles/LoadSteps.h"
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/RouterIds.h"
+#include "configfiles/SaveConfig.h"
+#include "shell/RouterVariables.h"
+
+namespace configtest {
+namespace {
+
+using namespace configfiles::frmRoutSim;
+using configfiles::LoadError;
+using Strings = std::vector<std::string>;
+
+std::size_t IndexOf(const Strings& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+// A network with something in every table that a configuration file carries.
+void FillEveryTable(shell::Session& s, common::Db& db) {
+  OpenExportedFile(s, ConfigTest::ShippedLab("frame-relay.exp"));
+  shell::RouterVariables vars(db, s.tables);
+  vars.Set("startup-config", "Branch", "hostname Branch\r\n!\r\ninterface Serial0/0\r\n encapsulation frame-relay");
+  vars.Set("banner_motd", "Core", "at: 10:30: no entry");
+  db.Exec("INSERT INTO vlan_info VALUES (10, 'sales'), (20, NULL)");
+  db.Exec("INSERT INTO mac_addr VALUES (10, '0001.0002.0003', 'static', 'fa0/3')");
+  db.Exec("INSERT INTO port_security VALUES ('fa0/3', '0001.0002.0003')");
+  db.Exec("UPDATE frame_map SET subint_ip = '172.16.1.1', subint_mask = '255.255.255.252', dlci_num = 100, "
+          "broadcast = 1, protocol_name = 'ip', dest_ipadd = '172.16.1.2'");
+  db.Exec("UPDATE int_det SET shutdown = 'up', encap_short = 'framerelay' WHERE int_name = 'Serial0/0'");
+  db.Exec("UPDATE ospf_dev SET virtual_link = 1, transit_area = 5, vlink_to_router = '9.9.9.9' WHERE dev_no = 1");
+  db.Exec("UPDATE nat_dev SET nat_status = 1 WHERE dev_no = 1");
+  db.Exec("INSERT INTO nat_inout (inside_local, inside_global, ref) VALUES ('192.168.10.10', '200.1.1.1', 1)");
+  db.Exec("INSERT INTO access_list VALUES (1, '192.168.10.0', '0.0.0.255', 1, 1), (1, 'any', 'any', 0, 1)");
+  db.Exec("INSERT INTO nat_pool VALUES ('pool1', '200.1.1.1', '200.1.1.9', '255.255.255.0', 1, 'r', 1)");
+  s.NetDescription = "first line\r\n\r\nthird line";
+  s.NetDiagramPicture = "C:\\pictures\\net.jpg";
+}
+
+TEST_F(ConfigTest, SavedNetworkLoadsBackIntoEveryTableAndSavesToTheSameFile) {
+  FillEveryTable(s, db);
+  std::string before = Snapshot();
+  auto first = dir / "net.con";
+  ASSERT_TRUE(SaveConfig(s, first));
+  EXPECT_EQ(Snapshot(), before);  // a save changes nothing
+
+  shell::frmRoutSim::SetTblesWithDefVal(s);  // the console opened again: default network
+  int steps = 0;
+  LoadConfig(s, first, [&](int step, int of) {
+    EXPECT_EQ(step, steps + 1);
+    EXPECT_EQ(of, 14);
+    steps = step;
+  });
+  EXPECT_EQ(steps, 14);
+  EXPECT_TRUE(s.LiveTablesInForce());
+  EXPECT_EQ(s.LastConfigFile, first.string());
+  EXPECT_EQ(s.CurDeviceColumn, "Branch");
+  EXPECT_EQ(s.Prompt, "Branch>");
+  EXPECT_EQ(s.NetDescription, "first line\r\n\r\nthird line");
+  EXPECT_EQ(s.NetDiagramPicture, "C:\\pictures\\net.jpg");
+  shell::RouterVariables vars(db, s.tables);
+  EXPECT_EQ(vars.Get("startup-config", "Branch"), "hostname Branch\r\n!\r\ninterface Serial0/0\r\n encapsulation frame-relay");
+  EXPECT_EQ(vars.Get("banner_motd", "Core"), "at: 10:30: no entry");
+  EXPECT_EQ(Rows("SELECT * FROM vlan_info"), (std::vector<Strings>{{"10", "sales"}, {"20", ""}}));
+  EXPECT_EQ(Rows("SELECT deny FROM access_list ORDER BY rowid"), (std::vector<Strings>{{"1"}, {"0"}}));
+  EXPECT_EQ(One("SELECT vlink_to_router FROM ospf_dev WHERE dev_no = 1"), "9.9.9.9");
+  EXPECT_EQ(One("SELECT nat_status FROM nat_dev WHERE dev_no = 1"), "1");
+  EXPECT_EQ(One("SELECT count(*) FROM int_device"), "2");  // the PC keeps no interface rows
+  EXPECT_EQ(One("SELECT shutdown FROM int_det WHERE int_name = 'Serial0/0' AND ref = 1"), "up");
+
+  auto second = dir / "again.con";
+  ASSERT_TRUE(SaveConfig(s, second));
+  auto a = Lines(first), b = Lines(second);
+  EXPECT_EQ(a, b);
+  // The Yes/No column is written as a word, an empty value as key and colon.
+  EXPECT_NE(IndexOf(a, "True"), a.size());
+  EXPECT_NE(IndexOf(a, "enable_password:nill"), a.size());
+}
+
+TEST_F(ConfigTest, SavingTheDefaultNetworkWritesItsDeviceColumnsAndEndsWithAnEmptyPoolSection) {
+  s.NetDescription = "";
+  auto file = dir / "default";  // no extension added
+  ASSERT_TRUE(SaveConfig(s, file));
+  auto lines = Lines(file);
+  Strings names;
+  for (auto& l : lines)
+    if (l.size() > 2 && l.front() == '[' && l.back() == ']') names.push_back(l);
+  EXPECT_EQ(names, (Strings{"[R1]", "[R2]", "[R3]", "[2950]", "[PC1]"}));
+  EXPECT_EQ(lines[IndexOf(lines, "[2950]") - 1], "<2950>");
+  EXPECT_EQ(lines.back(), "nat pool");
+  auto d = IndexOf(lines, "<description>");
+  EXPECT_EQ(lines[d + 1], "");
+  EXPECT_EQ(lines[d + 2], "<vlan information>");
+  EXPECT_EQ(lines[IndexOf(lines, "<routing information>") - 1].rfind("netpath:", 0), 0u);
+}
+
+TEST_F(ConfigTest, AFileThatCannotBeWrittenLeavesTheTargetAlone) {
+  EXPECT_FALSE(SaveConfig(s, dir / "missing-folder" / "net.con"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
+}
+
+// Each bad file, at each stage of the reading, is refused with its line and
+// leaves tables, table set and console as they were.
+TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
+  auto good = Lines(ShippedLab("rip-basic.exp"));
+  auto at = [&](const std::string& line) { return IndexOf(good, line); };
+  auto with = [&](std::size_t index, Strings replacement, std::size_t erase = 1) {
+    Strings out = good;
+    out.erase(out.begin() + static_cast<long>(index), out.begin() + static_cast<long>(index + erase));
+    out.insert(out.begin() + static_cast<long>(index), replacement.begin(), replacement.end());
+    return out;
+  };
+  std::size_t routing = at("<routing information>");
+  struct Case {
+    const char* what;
+    Strings lines;
+    int line;  // 0: the file as a whole
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"variable before any device", with(0, {"hostname:X", "<2501>"}, 1), 1, "before the first device block"},
+      {"line without a colon", with(2, {"no colon here"}, 0), 3, "neither a model line nor a variable line"},
+      {"name used twice", with(at("[R2]"), {"[R1]"}), static_cast<int>(at("[R2]")) + 1, "used twice"},
+      {"empty device name", with(at("[R2]"), {"[]"}), static_cast<int>(at("[R2]")) + 1, "no name"},
+      {"model line at the end", Strings{"<2501>"}, 1, "ends after a model line"},
+      {"no device at all", Strings{"<routing information>", "<ospf information>"}, 0, "no device block"},
+      {"device number not a number", with(routing + 1, {"<R1>"}), static_cast<int>(routing) + 2,
+       "no device number"},
+      {"device number 0", with(routing + 1, {"<0>"}), static_cast<int>(routing) + 2, "start at 1"},
+      {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4,
+       "takes a number"},
+      {"file ends after a record's number", with(routing + 1, {"<1>"}, good.size() - routing - 1),
+       static_cast<int>(routing) + 2, "ends after a record's device number"},
+  };
+  OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
+  std::string before = Snapshot();
+  for (const auto& c : cases) {
+    auto file = File("bad.exp", c.lines);
+    for (auto load : {LoadConfig, OpenExportedFile, LoadLabFile}) {
+      try {
+        load(s, file, {});
+        ADD_FAILURE() << c.what << ": loaded";
+      } catch (const LoadError& e) {
+        EXPECT_EQ(e.file(), file.string()) << c.what;
+        EXPECT_EQ(e.line(), c.line) << c.what;
+        EXPECT_NE(e.reason().find(c.reason), std::string::npos) << c.what << ": " << e.reason();
+      }
+      EXPECT_EQ(Snapshot(), before) << c.what;
+    }
+  }
+  EXPECT_THROW(LoadConfig(s, dir / "no-such-file.con"), LoadError);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs) {
+  auto file = ShippedLab("rip-basic.exp");
+  OpenExportedFile(s, file);
+  EXPECT_EQ(s.LastConfigFile, file.string());
+  EXPECT_EQ(s.NetDiagramPicture, (common::DataDir() / "labs" / "rip-basic.jpg").string());
+  EXPECT_EQ(std::count(s.NetDescription.begin(), s.NetDescription.end(), '\n'), 2);
+  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.Prompt, "R1>");
+  // Linked interfaces know their peer's address.
+  EXPECT_EQ(One("SELECT next_hopip FROM route_ip WHERE int_name = 'Serial0' AND ref = 1"), "10.1.1.2");
+  EXPECT_EQ(One("SELECT next_hopip FROM ospf_ip WHERE int_name = 'Serial1' AND ref = 2"), "10.2.2.2");
+  // Switches and PCs keep their routing rows but no interface settings or frame-relay rows.
+  EXPECT_EQ(One("SELECT count(*) FROM route_ip WHERE ref IN (4, 5)"), "3");
+  for (const char* t : {"int_device WHERE \"index\"", "int_det WHERE ref", "frame_device WHERE dev_no",
+                        "frame_ip WHERE ref"})
+    EXPECT_EQ(One(std::string("SELECT count(*) FROM ") + t + " IN (4, 5)"), "0") << t;
+  EXPECT_EQ(One("SELECT count(*) FROM int_det"), "9");
+  for (const char* t : {"route_ip", "ospf_ip", "eigrp_ip"})
+    EXPECT_EQ(One(std::string("SELECT int_status FROM ") + t + " WHERE ref = 4"), "1") << t;
+  // Router ids: the highest address of each router.
+  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 2"), "192.168.2.1");
+  // The segment lists follow the loaded links.
+  auto pairs = Rows("SELECT master_ip, sub_ip FROM eth_iplist");
+  EXPECT_NE(std::find(pairs.begin(), pairs.end(), Strings{"192.168.1.1", "192.168.1.10"}), pairs.end());
+  EXPECT_NE(One("SELECT count(*) FROM sw_riplist"), "0");
+}
+
+TEST_F(ConfigTest, ALabComesInWithoutRouterIdsOrReloadFileAndWithItsSubInterfaces) {
+  s.LastConfigFile = "earlier.con";
+  LoadLabFile(s, ShippedLab("frame-relay.exp"));
+  EXPECT_EQ(s.LastConfigFile, "earlier.con");
+  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "UA");
+  auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");
+  EXPECT_EQ(Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
+            (std::vector<Strings>{{"100", One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 1")},
+                                  {"100", serial}}));
+  EXPECT_EQ(s.CurDeviceColumn, "Branch");
+  // A second load leaves nothing of the first network.
+  LoadLabFile(s, ShippedLab("rip-basic.exp"));
+  EXPECT_EQ(One("SELECT count(*) FROM frame_map"), "0");
+  EXPECT_EQ(One("SELECT count(*) FROM device WHERE Device_Name = 'Branch'"), "0");
+}
+
+TEST_F(ConfigTest, ReloadReadsTheFileAgainWithoutDoublingRows) {
+  OpenExportedFile(s, ShippedLab("rip-basic.exp"));
+  std::string devices = One("SELECT count(*) FROM device"), ints = One("SELECT count(*) FROM int_device");
+  shell::RouterVariables(db, s.tables).Set("hostname", "R1", "Changed");
+  shell::frmRoutSim::DelPrevInfoFromTbles(s);
+  ReloadConfigFile(s, s.LastConfigFile);
+  EXPECT_EQ(One("SELECT count(*) FROM device"), devices);
+  EXPECT_EQ(One("SELECT count(*) FROM int_device"), ints);
+  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
+}
+
+TEST_F(ConfigTest, RouterIdIsTheHighestAddressOfEachOspfDevice) {
+  struct Case {
+    Strings addresses;
+    const char* id;
+  };
+  const Case cases[] = {
+      {{}, "UA"},
+      {{"UA"}, "UA"},
+      {{"UA", "10.0.0.1"}, "10.0.0.1"},
+      {{"9.1.1.1", "10.1.1.1"}, "10.1.1.1"},
+      {{"172.16.10.1", "172.16.1.5"}, "172.16.10.1"},
+      {{"192.168.1.10", "192.168.11.0"}, "192.168.11.0"},
+      {{"x", "y.z"}, "x"},
+      {{"10.0.0.9", "UA", "10.0.0.1"}, "10.0.0.9"},
+  };
+  testsupport::FixtureNetwork net(s);
+  for (const auto& c : cases) {
+    db.Exec("DELETE FROM ospf_ip");
+    int no = net.Device("R" + std::to_string(&c - cases), 1);
+    for (auto& a : c.addresses) db.Exec("INSERT INTO ospf_ip (int_name, ip, ref) VALUES ('S0', ?, ?)", {a, no});
+    InsertDeviceId(s);
+    EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = ?", {no}), c.id);
+  }
+}
+
+TEST_F(ConfigTest, PictureOfAnExportIsItsPathWithTheLastExtensionReplaced) {
+  EXPECT_EQ(DiagramPicturePath("/u/lab.old.exp"), "/u/lab.old.jpg");
+  EXPECT_EQ(DiagramPicturePath("/u/net"), "/u/net.jpg");
+  EXPECT_EQ(DiagramPicturePath("/u/my.dir/net"), "/u/my.dir/net.jpg");
+}
+
+}  // namespace
+}  // namespace configtest

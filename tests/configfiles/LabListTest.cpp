@@ -1,0 +1,246 @@
+// The lab list file, its editor, the lab browser's closing and the
+// administrator login.
+#include <fstream>
+
+#include "ConfigFixture.h"
+#include "common/Paths.h"
+#include "common/Settings.h"
+#include "common/TextFile.h"
+#include "configfiles/LabBrowser.h"
+#include "configfiles/LabList.h"
+#include "configfiles/LabListEditor.h"
+
+namespace configtest {
+namespace {
+
+using namespace configfiles;
+using Strings = std::vector<std::string>;
+
+Strings Names(const std::vector<LabSection>& tree) {
+  Strings out;
+  for (auto& sec : tree) {
+    out.push_back(sec.name);
+    for (auto& lab : sec.labs) out.push_back("  " + lab);
+  }
+  return out;
+}
+
+TEST(LabTree, SectionsShowTheirFirstNumberOfLabsLabs) {
+  struct Case {
+    const char* what;
+    Strings file;
+    Strings tree;
+  };
+  const Case cases[] = {
+      {"count limits the labs, blanks around = do not matter",
+       {"[section]", " sectionname =  Routing ", "NumberOfLabs=2", "labname = A", "labpath = \\a", "labname=B",
+        "labname = C", ""},
+       {"Routing", "  A", "  B"}},
+      {"no count line: no labs", {"[section]", "sectionname = S", "labname = A", "labpath = p", ""}, {"S"}},
+      {"the last line is never a lab", {"[section]", "sectionname = S", "NumberOfLabs = 2", "labname = A"}, {"S"}},
+      {"keys compare with case", {"[section]", "SectionName = S", "NumberOfLabs = 1", "labname = A", ""}, {}},
+      {"a section without its count swallows the next",
+       {"[section]", "sectionname = S", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A", ""},
+       {"S"}},
+      {"empty lines between sections",
+       {"[section]", "sectionname = S", "", "", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A",
+        "labpath = x", ""},
+       {"S", "T", "  A"}},
+      {"lines before the first section", {"", "junk", "[section]", "sectionname = S", ""}, {"S"}},
+      {"empty file", {}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Names(ReadLabTree(c.file)), c.tree) << c.what;
+}
+
+TEST(LabTree, PagesAndLabFilesAreFoundByTheFirstEntryOfTheName) {
+  Strings list = {"[section]", "sectionname = S", "NumberOfLabs = 3", "labname = A", "labpath = \\labs\\a=b.html",
+                  "labname = A", "labpath = \\labs\\a2.html", "labname = B", "other = x", "labname = C"};
+  EXPECT_EQ(FindLabPage(list, "A"), "\\labs\\a2.html");  // the first page holds two "="
+  EXPECT_EQ(FindLabPage(list, "B"), std::nullopt);
+  EXPECT_EQ(FindLabPage(list, "C"), std::nullopt);
+  EXPECT_EQ(FindLabPage(list, "a"), std::nullopt);
+
+  Strings load = {"labname = A ", " labfile =  \\labs\\a.exp ", "labname = A", "labfile = \\labs\\second.exp",
+                  "labname = B", "labname = \\labs\\b.exp", "labname = E", "labfile = ", "labname = Z"};
+  EXPECT_EQ(FindLabFile(load, "A"), "\\labs\\a.exp");
+  EXPECT_EQ(FindLabFile(load, "B"), "\\labs\\b.exp");  // the next line's key is not looked at
+  EXPECT_EQ(FindLabFile(load, "a"), std::nullopt);
+  EXPECT_EQ(FindLabFile(load, "E"), std::nullopt);
+  EXPECT_EQ(FindLabFile(load, "Z"), std::nullopt);
+}
+
+TEST_F(ConfigTest, ListedPathsStayInsideTheirFolders) {
+  EXPECT_TRUE(ResolveListedPath("\\labs\\cover.html"));
+  EXPECT_TRUE(ResolveListedPath("/labs/cover.html"));
+  EXPECT_FALSE(ResolveListedPath("\\..\\..\\etc\\passwd"));
+  EXPECT_FALSE(ResolveListedPath("\\labs\\missing.html"));
+  EXPECT_FALSE(ResolveListedPath(""));
+  EXPECT_EQ(ListedPathFor(common::DataDir() / "labs" / "rip-basic.html"), "\\labs\\rip-basic.html");
+  EXPECT_EQ(ListedPathFor("/elsewhere/page.html"), "/elsewhere/page.html");
+}
+
+TEST_F(ConfigTest, EveryShippedLabHasAPageAndLoads) {
+  frmLabs browser(s);
+  EXPECT_TRUE(std::filesystem::exists(browser.Form_Load()));
+  int labs = 0;
+  for (auto& sec : browser.tree) {
+    EXPECT_EQ(browser.treLabs_NodeClick(sec.name, false), CoverPage());
+    EXPECT_FALSE(browser.LoadLabVisible);
+    for (auto& lab : sec.labs) {
+      ++labs;
+      EXPECT_TRUE(browser.treLabs_NodeClick(lab, true)) << lab;
+      EXPECT_TRUE(browser.LoadLabVisible);
+      auto file = browser.LabFile();
+      ASSERT_TRUE(file) << lab;
+      browser.LoadLab(*file);
+      EXPECT_TRUE(s.LiveTablesInForce());
+    }
+  }
+  EXPECT_GE(labs, 3);
+  browser.SelectedLab = "rip on three routers";  // the name compares with case
+  EXPECT_FALSE(browser.LabFile());
+}
+
+TEST_F(ConfigTest, BrowserClosingEnablesTheWindowThatOpenedIt) {
+  using E = frmLabs::Enable;
+  struct Case {
+    bool mainMenu, console, admin, toEditor, labLoaded;
+    E enable;
+    bool adminAfter, toEditorAfter;
+  };
+  const Case cases[] = {
+      {true, false, false, false, false, E::MainWindow, false, false},
+      {true, false, false, false, true, E::Nothing, false, false},  // the console is open
+      {false, true, false, false, false, E::Nothing, false, false},
+      {false, false, true, false, false, E::AdminMain, false, false},
+      {false, false, true, true, false, E::Nothing, true, false},  // handed over to the editor
+      {false, false, false, false, false, E::MainWindow, false, false},
+  };
+  for (const auto& c : cases) {
+    s.LabsFromMainMenu = c.mainMenu;
+    s.LabsFromConsole = c.console;
+    s.LabsFromAdmin = c.admin;
+    s.LabsToLabAdmin = c.toEditor;
+    frmLabs browser(s);
+    browser.LabLoadedFromMenu = c.labLoaded;
+    EXPECT_EQ(browser.Form_Unload(), c.enable) << &c - cases;
+    EXPECT_EQ(s.LabsFromAdmin, c.adminAfter) << &c - cases;
+    EXPECT_EQ(s.LabsToLabAdmin, c.toEditorAfter) << &c - cases;
+    EXPECT_FALSE(s.LabsFromMainMenu);
+  }
+}
+
+class EditorTest : public ConfigTest {
+ protected:
+  EditorTest() { common::WriteTextLines(UserLabListFile(), {}); }
+  Strings List() { return Lines(UserLabListFile()); }
+  Strings Scratch() { return Lines(LabListScratchFile()); }
+};
+
+TEST_F(EditorTest, SectionsAndLabsAreAddedEditedAndRemovedThroughTheScratchCopy) {
+  frmLabsimAd add(s, frmLabsimAd::Mode::AddSection);
+  add.Text1 = "Routing";
+  add.Command2_Click();
+  EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing"}));
+  add.Text1 = "WAN";
+  add.Command2_Click();
+  add.Command2_Click();
+  EXPECT_EQ(ui.told, Strings{"this section name already exists,Please choose another section name"});
+  EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing", "", "[section]", "sectionname = WAN"}));
+
+  frmLabsimAd labs(s, frmLabsimAd::Mode::AddLab);
+  labs.TreeView1_NodeClick("Routing", std::nullopt);
+  labs.Text2 = "RIP";
+  labs.Text3 = "\\labs\\rip.html";
+  labs.Command4_Click();
+  auto afterFirst = List();
+  labs.Text2 = "OSPF";
+  labs.Command4_Click();
+  EXPECT_EQ(Scratch(), afterFirst);
+  EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing", "NumberOfLabs = 2", "labname = RIP",
+                             "labpath = \\labs\\rip.html", "labname = OSPF", "labpath = \\labs\\rip.html", "",
+                             "[section]", "sectionname = WAN"}));
+  EXPECT_EQ(Names(labs.tree), (Strings{"Routing", "  RIP", "  OSPF", "WAN"}));
+  labs.Command4_Click();
+  labs.TreeView1_NodeClick("RIP", std::string("Routing"));
+  labs.Command4_Click();
+  EXPECT_EQ(ui.told.back(), "Please selct the section");
+
+  frmLabsimAd edit(s, frmLabsimAd::Mode::Edit);
+  EXPECT_TRUE(s.LabAdminEditMode);
+  edit.TreeView1_NodeClick("OSPF", std::string("Routing"));
+  EXPECT_TRUE(edit.LabSelected);
+  EXPECT_EQ(edit.Text3, "\\labs\\rip.html");
+  edit.Text2 = "RIP";
+  edit.Command6_Click();
+  EXPECT_EQ(ui.told.back(), "this lab name already exis,please choose another lab name");
+  edit.Text2 = "OSPF area 0";
+  edit.Text3 = "\\labs\\ospf.html";
+  edit.Command6_Click();
+  EXPECT_EQ(List()[5], "labname = OSPF area 0");
+  EXPECT_EQ(List()[6], "labpath = \\labs\\ospf.html");
+  edit.TreeView1_NodeClick("WAN", std::nullopt);
+  EXPECT_TRUE(edit.SectionSelected);
+  edit.Text1 = "Routing";
+  edit.Command6_Click();
+  EXPECT_EQ(ui.told.back(), "this Section name already exis,please choose another lab name");
+  edit.Text1 = "Wide area";
+  edit.Command6_Click();
+  EXPECT_EQ(List().back(), "sectionname = Wide area");
+  edit.Form_Unload();
+  EXPECT_FALSE(s.LabAdminEditMode);
+
+  frmLabsimAd rem(s, frmLabsimAd::Mode::Remove);
+  EXPECT_FALSE(rem.Command3_Click());
+  EXPECT_EQ(ui.told.back(), "please select either section or lab");
+  rem.TreeView1_NodeClick("RIP", std::string("Routing"));
+  ui.answers = {common::Ui::Answer::No};
+  EXPECT_FALSE(rem.Command3_Click());
+  ui.answers = {common::Ui::Answer::Yes};
+  EXPECT_TRUE(rem.Command3_Click());
+  EXPECT_EQ(ui.told.back(), "Are you sure you want to remove RIP");
+  rem.TreeView1_NodeClick("OSPF area 0", std::string("Routing"));
+  ui.answers = {common::Ui::Answer::Yes};
+  EXPECT_TRUE(rem.Command3_Click());
+  // The last lab goes with the count line; the section stays.
+  EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing", "", "[section]", "sectionname = Wide area"}));
+  rem.TreeView1_NodeClick("Routing", std::nullopt);
+  ui.answers = {common::Ui::Answer::Yes};
+  auto beforeRemoval = List();
+  EXPECT_TRUE(rem.Command3_Click());
+  EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Wide area"}));
+  EXPECT_EQ(Scratch(), beforeRemoval);
+}
+
+TEST(LabListEdit, ASectionRunningIntoTheNextKeepsOneHeaderBeforeIt) {
+  Strings list = {"[section]", "sectionname = A", "NumberOfLabs = 1", "labname = x", "labpath = p", "[section]",
+                  "sectionname = B", ""};
+  EXPECT_EQ(LabListEdit::AddLab(list, "A", "y", "q"),
+            (Strings{"[section]", "sectionname = A", "NumberOfLabs = 2", "labname = x", "labpath = p", "labname = y",
+                     "labpath = q", "", "[section]", "sectionname = B", ""}));
+  EXPECT_EQ(LabListEdit::RemoveSection(list, "A"), (Strings{"[section]", "sectionname = B", ""}));
+  EXPECT_EQ(LabListEdit::RemoveLab(list, "A", "x"), (Strings{"[section]", "sectionname = A", "[section]",
+                                                             "sectionname = B", ""}));
+}
+
+TEST_F(ConfigTest, AdministratorLoginTakesTheNameAndPasswordOfTheSettings) {
+  struct Case {
+    const char* user;
+    const char* password;
+    bool ok;
+  };
+  const Case defaults[] = {{"velox", "velox", true}, {"velox", "Velox", false}, {" velox", "velox", false},
+                           {"velox", "velox ", false}, {"", "", false}, {"admin", "velox", false}};
+  frmAdminLogin login;
+  for (const auto& c : defaults) EXPECT_EQ(login.Accepts(c.user, c.password), c.ok) << c.user << "/" << c.password;
+
+  common::Settings settings(frmAdminLogin::SettingsFile());
+  settings.Set("admin", "password", "n3w");
+  ASSERT_TRUE(settings.Save());
+  frmAdminLogin changed;
+  EXPECT_TRUE(changed.Accepts("velox", "n3w"));
+  EXPECT_FALSE(changed.Accepts("velox", "velox"));
+}
+
+}  // namespace
+}  // namespace configtest
