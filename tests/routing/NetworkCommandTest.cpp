@@ -25,12 +25,6 @@ class NetworkCommandTest : public RoutingTest {
     net.Link("R1", "Serial0", "R2", "Serial0");
     net.Link("R2", "Serial1", "R3", "Serial0");
   }
-  void Network(const std::string& router, const std::string& protocol, const std::string& address,
-               const std::string& wildcard = "", long long area = 0) {
-    At(router, "1", "(config-router)#");
-    s.CurRouterProtocol = protocol;
-    cmd::ApplyNetworkCmd(s, address, wildcard, area);
-  }
   void NoRouter(const std::string& router, const std::string& protocol) {
     At(router, "1", "(config)#");
     s.CurRouterProtocol = protocol;

@@ -34,9 +34,7 @@ class OspfAreasTest : public RoutingTest {
             "ELSE '10.5.5.2' END");
   }
   void Ospf(const std::string& router, const std::string& network, long long area) {
-    At(router, "1", "(config-router)#");
-    s.CurRouterProtocol = "o";
-    cmd::ApplyNetworkCmd(s, network, "0.0.0.255", area);
+    Network(router, "o", network, "0.0.0.255", area);
   }
   std::string Stub(const std::string& router, long long area, const std::string& type) {
     At(router, "1", "(config-router)#");

@@ -47,6 +47,13 @@ class RoutingTest : public commandtest::ExecutorTest {
     Type(line, pattern);
     cmd::RemoveFrameRelayMap(s);
   }
+  // "network" typed under the process `protocol` ("r", "e", "o") of `router`.
+  void Network(const std::string& router, const std::string& protocol, const std::string& address,
+               const std::string& wildcard = "", long long area = 0) {
+    At(router, "1", "(config-router)#");
+    s.CurRouterProtocol = protocol;
+    cmd::ApplyNetworkCmd(s, address, wildcard, area);
+  }
 };
 
 }  // namespace routingtest

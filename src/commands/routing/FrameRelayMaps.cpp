@@ -47,30 +47,41 @@ std::optional<MapWords> ReadMap(const shell::Session& s, std::size_t first) {
   return m;
 }
 
+// The interface a map command works on, after the refusals the map
+// commands share; 0 when the command is refused or does nothing here.
+long long MapInterface(shell::Session& s, bool& sub) {
+  sub = s.ModePrompt == "(config-subif)#";
+  if (!sub && s.ModePrompt != "(config-if)#") return 0;
+  if (sub && s.CurSubIntNum == -1) {
+    s.CmdResponse = kCreateSubInterface;
+    return 0;
+  }
+  long long index = FrameInterfaceIndex(s);
+  if (index == 0) {
+    RefuseUnknownFrameInterface(s, s.CurIntName);
+  } else if (sub && !SubInterfaceRowExists(s, index, s.CurSubIntNum)) {
+    RefuseUnknownInterface(s, SubInterfaceName(s));
+    index = 0;
+  }
+  return index;
+}
+
 }  // namespace
 
 void SetFrameRelayMap(shell::Session& s) {
-  const bool sub = s.ModePrompt == "(config-subif)#";
-  if (!sub && s.ModePrompt != "(config-if)#") return;
-  if (sub && s.CurSubIntNum == -1) {
-    s.CmdResponse = kCreateSubInterface;
-    return;
-  }
-  common::Transaction unit(*s.db);
-  long long index = FrameInterfaceIndex(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  bool sub = false;
+  long long index = MapInterface(s, sub);
   auto map = ReadMap(s, 2);
+  if (index == 0 || !map) return;
+  common::Transaction unit(*s.db);
 
   if (sub) {
-    if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, SubInterfaceName(s));
-    if (!map) return;
     // One map per sub-interface: the new one replaces it, whatever DLCI
     // another sub-interface carries.
     s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET protocol_name = ?, dest_ipadd = ?, dlci_num = ?, broadcast = ?, "
                "frame_type = ? WHERE ref = ? AND subint_num = ?",
                {map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index, s.CurSubIntNum});
   } else {
-    if (!map) return;
     // A DLCI names one circuit of the interface, whether a main-interface
     // map or a sub-interface's map carries it.
     if (s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND dlci_num = ?", {index, map->dlci})) {
@@ -85,17 +96,11 @@ void SetFrameRelayMap(shell::Session& s) {
 }
 
 void RemoveFrameRelayMap(shell::Session& s) {
-  const bool sub = s.ModePrompt == "(config-subif)#";
-  if (!sub && s.ModePrompt != "(config-if)#") return;
-  if (sub && s.CurSubIntNum == -1) {
-    s.CmdResponse = kCreateSubInterface;
-    return;
-  }
-  common::Transaction unit(*s.db);
-  long long index = FrameInterfaceIndex(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  bool sub = false;
+  long long index = MapInterface(s, sub);
   auto map = ReadMap(s, 3);
-  if (!map) return;
+  if (index == 0 || !map) return;
+  common::Transaction unit(*s.db);
   const common::Params match{map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index};
   const std::string sameMap =
       " WHERE protocol_name = ? AND dest_ipadd = ? AND dlci_num = ? AND broadcast = ? AND frame_type = ? AND ref = ?";
