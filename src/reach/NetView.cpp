@@ -25,10 +25,14 @@ void ReadTable(shell::Session& s, RouteTable& t, Tbl table, bool ospf) {
       "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, i.next_hopip, "
       "i.next_hopmask, i.nw_protocol, i.metric, i.ref, i.in_acl_num, i.out_acl_num, i.int_status, "
       "i.nat_inside_int, i.nat_outside_int, i.l2_isdn, i.l2_frame";
+  // The virtual-link mark of each OSPF device, by number (the first row counts).
+  std::unordered_map<long long, bool> virtualLink;
+  if (ospf)
+    for (auto& r : s.db->Query("SELECT dev_no, virtual_link FROM " + s.T(Tbl::OspfDev) + " ORDER BY rowid").rows)
+      virtualLink.emplace(r[0].Int(), r[1].Flag());
   if (ospf)
     sql += ", i.int_area_num, i.nxt_int_area_num, i.int_area_type, i.nxt_int_area_type, i.con_to_backbone, "
-           "i.nxt_con_to_backbone, (SELECT o.virtual_link FROM " + s.T(Tbl::OspfDev) +
-           " o WHERE o.dev_no = i.ref ORDER BY o.rowid LIMIT 1)";
+           "i.nxt_con_to_backbone";
   sql += " FROM " + t.name + " i INNER JOIN " + dev + " d ON d.dev_no = i.ref ORDER BY i.rowid, d.rowid";
   for (auto& r : s.db->Query(sql).rows) {
     Iface f;
@@ -43,7 +47,9 @@ void ReadTable(shell::Session& s, RouteTable& t, Tbl table, bool ospf) {
       f.area = r[18].IsNull() ? -1 : r[18].Int();
       f.nxtArea = r[19].IsNull() ? -1 : r[19].Int();
       f.areaType = r[20].Text(); f.nxtAreaType = r[21].Text();
-      f.toBackbone = r[22].Flag(); f.nxtToBackbone = r[23].Flag(); f.virtualLink = r[24].Flag();
+      f.toBackbone = r[22].Flag(); f.nxtToBackbone = r[23].Flag();
+      auto vl = virtualLink.find(f.ref);
+      f.virtualLink = vl != virtualLink.end() && vl->second;
     }
     std::size_t i = t.rows.size();
     t.byIp.emplace(Key(f.ip), i);
