@@ -178,6 +178,24 @@ TEST_F(ReachTest, DestinationAtADeadEndIsReached) {
   EXPECT_EQ(Type("ping 10.3.3.9"), PingFailure("10.3.3.9"));
 }
 
+TEST_F(ReachTest, ADeviceWithoutExitsPassesTrafficToItsDefaultGateway) {
+  struct Case {
+    std::string gateway;
+    bool reached;
+  } cases[] = {{"10.2.2.2", true}, {"Unassigned", false}, {"unassigned", false}, {"nill", false},
+               {"10.9.9.9", false}, {"10.1.1.1", false}};
+  for (const auto& c : cases) {
+    Chain();
+    RunEverywhere("r");
+    // R2 routes nothing: only its gateway, R3 behind its Serial1, leads on.
+    SetColumn("R2", "Serial0", "nw_protocol", "d");
+    SetColumn("R2", "Serial1", "nw_protocol", "d");
+    Variable("default_gateway", "R2", c.gateway);
+    At("R1");
+    EXPECT_EQ(Type("ping 10.3.3.1"), c.reached ? Echo("10.3.3.1") : PingFailure("10.3.3.1")) << c.gateway;
+  }
+}
+
 TEST_F(ReachTest, TracerouteShowsEveryHopOfTheBestPath) {
   Ring();
   RunEverywhere("r");
