@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
+#include "reach/SearchSetup.h"
 #include "shell/RouterVariables.h"
 #include "shell/SelectConsoleDevice.h"
 
@@ -15,15 +16,9 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-long long KindNumber(const std::string& kind) {
-  long long k = 0;
-  common::ParseInt(kind, k);
-  return k;
-}
-
 class Driver {
  public:
-  Driver(Session& s, std::string command) : s_(s), command_(std::move(command)), kind_(KindNumber(s.CurDevKind)) {}
+  Driver(Session& s, std::string command) : s_(s), command_(std::move(command)), kind_(R::KindNumber(s.CurDevKind)) {}
 
   // One try of the command's operation from router `source`: the addresses
   // that front the target on a switched segment stand in for it.
@@ -92,7 +87,7 @@ class Driver {
     std::string device = R::GetDeviceByHostname(s_, typed);
     std::string kind, model;
     bool listed = !device.empty() && shell::ReadDeviceKind(s_, device, kind, model);
-    if (listed && KindNumber(kind) == 2) {
+    if (listed && R::KindNumber(kind) == 2) {
       shell::RouterVariables vars(*s_.db, s_.tables);
       std::string address;
       for (const auto& c : vars.Row("FastEthernet1_ip_address"))

@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
+#include "reach/SearchSetup.h"
 #include "reach/Walk.h"
 
 namespace reach::ModRoutSim {
@@ -16,11 +17,7 @@ bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA
 bool In(const std::vector<std::string>& list, const std::string& ip) {
   return std::find(list.begin(), list.end(), ip) != list.end();
 }
-bool RouterConsole(const shell::Session& s) {
-  long long k = 0;
-  common::ParseInt(s.CurDevKind, k);
-  return k == 1;
-}
+bool RouterConsole(const shell::Session& s) { return KindNumber(s.CurDevKind) == 1; }
 bool Ospf(const shell::Session& s) { return s.PathProtocol == "o"; }
 
 const RouteTable& RowsTable(const shell::Session& s, const NetView& v) { return Ospf(s) ? v.ospf : v.rip; }

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
+#include "reach/SearchSetup.h"
 
 namespace reach::ModRoutSim {
 
@@ -46,9 +47,7 @@ bool PoolReachesNetwork(const NatPool& p, const std::string& network) {
 
 bool IsNatEnabled(shell::Session& s) {
   ViewScope v(s);
-  long long kind = 0;
-  common::ParseInt(s.CurDevKind, kind);
-  if (kind == 1 || !v.view().HasNatRow(s.PathSrcDevice)) return false;
+  if (KindNumber(s.CurDevKind) == 1 || !v.view().HasNatRow(s.PathSrcDevice)) return false;
   return v.view().NatStatus(s.PathSrcDevice) != 0;
 }
 

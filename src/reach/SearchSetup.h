@@ -3,9 +3,17 @@
 
 #include <string>
 
+#include "common/Text.h"
 #include "shell/Session.h"
 
 namespace reach::ModRoutSim {
+
+// The console device's kind as the number it is compared as (0 for none).
+inline long long KindNumber(const std::string& kind) {
+  long long k = 0;
+  common::ParseInt(kind, k);
+  return k;
+}
 
 // `address` is an up interface address of PingFromDevice: it answers at once.
 bool IsOwnUpAddress(shell::Session& s, const std::string& address);

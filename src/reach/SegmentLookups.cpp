@@ -4,18 +4,11 @@
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
+#include "reach/SearchSetup.h"
 #include "shell/RouterVariables.h"
 #include "shell/SelectConsoleDevice.h"
 
 namespace reach::ModRoutSim {
-
-namespace {
-long long KindNumber(const std::string& kind) {
-  long long k = 0;
-  common::ParseInt(kind, k);
-  return k;
-}
-}  // namespace
 
 std::string GetPingSourceAddress(shell::Session& s) {
   long long kind = KindNumber(s.CurDevKind);

@@ -12,11 +12,6 @@ namespace reach::ModRoutSim {
 
 namespace {
 
-long long KindNumber(const std::string& kind) {
-  long long k = 0;
-  common::ParseInt(kind, k);
-  return k;
-}
 
 std::size_t CharCount(const std::string& text) {
   std::size_t n = 0;
