@@ -91,10 +91,10 @@ class ConsoleWindowTest : public QObject {
     QCOMPARE(console->cmdLoadNwDgm->isEnabled(), diagram);
     QVERIFY(console->cmdSupCmds->isEnabled());
     QVERIFY(console->cmdExit->isEnabled());
-    // Their operations come with later work: disabled in every mode for now.
+    // The file and lab buttons work in network mode only, as the diagram does.
     for (QWidget* b : std::initializer_list<QWidget*>{console->cmdViewLabs, console->cmdOpenExp,
                                                        console->cmdSaveConfig, console->cmdLoadConfig})
-      QVERIFY(!b->isEnabled());
+      QCOMPARE(b->isEnabled(), diagram);
     QVERIFY(console->Label2->text().contains("     "));
     VerifyMirrors(console);
 

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "configfiles/ui/ConsoleFileButtons.h"
+#include "configfiles/ui/frmLabs.h"
 #include "console/ui/ConsoleView.h"
 #include "console/ui/frmNetdgm.h"
 #include "console/ui/frmSupportedcommands.h"
@@ -66,12 +68,10 @@ frmRoutSim::frmRoutSim(shell::Session& s, QWidget* parent) : QWidget(parent), s_
 
   setWindowTitle(QString::fromStdString(core_.Caption()));
   auto enabled = core_.Buttons();
-  // The lab browser and the file operations come with the lab and file
-  // work; until then their buttons stay disabled in every mode.
-  cmdViewLabs->setEnabled(false);
-  cmdOpenExp->setEnabled(false);
-  cmdSaveConfig->setEnabled(false);
-  cmdLoadConfig->setEnabled(false);
+  cmdViewLabs->setEnabled(enabled.cmdViewLabs);
+  cmdOpenExp->setEnabled(enabled.cmdOpenExp);
+  cmdSaveConfig->setEnabled(enabled.cmdSaveConfig);
+  cmdLoadConfig->setEnabled(enabled.cmdLoadConfig);
   cmdLoadNwDgm->setEnabled(enabled.cmdLoadNwDgm);
   cmdSupCmds->setEnabled(enabled.cmdSupCmds);
   cmdExit->setEnabled(enabled.cmdExit);
@@ -96,6 +96,19 @@ frmRoutSim::frmRoutSim(shell::Session& s, QWidget* parent) : QWidget(parent), s_
   connect(cmdSupCmds, &QPushButton::clicked, this, &frmRoutSim::cmdSupCmds_Click);
   connect(cmdLoadNwDgm, &QPushButton::clicked, this, &frmRoutSim::cmdLoadNwDgm_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmRoutSim::cmdExit_Click);
+  connect(cmdViewLabs, &QToolButton::clicked, this, &frmRoutSim::cmdViewLabs_Click);
+  connect(cmdSaveConfig, &QPushButton::clicked, this, [this] {
+    configfiles::ui::cmdSaveConfig_Click(this, s_);
+    FocusConsole();
+  });
+  connect(cmdLoadConfig, &QPushButton::clicked, this, [this] {
+    configfiles::ui::cmdLoadConfig_Click(this, s_, ProgressBar1);
+    FocusConsole();
+  });
+  connect(cmdOpenExp, &QPushButton::clicked, this, [this] {
+    configfiles::ui::cmdOpenExp_Click(this, s_, ProgressBar1);
+    FocusConsole();
+  });
 
   Refresh();
   tctConsole->setFocus();
@@ -152,6 +165,13 @@ void frmRoutSim::DeviceSelected() {
 void frmRoutSim::cmdExit_Click() {
   s_.NetDescription = " ";
   close();
+  configfiles::ui::frmLabs::UnloadOpen();
+}
+
+void frmRoutSim::cmdViewLabs_Click() {
+  s_.LabsFromConsole = true;
+  // The console stays enabled beside the browser, which loads labs into it.
+  configfiles::ui::frmLabs::Open(s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }}, false, true);
 }
 
 }  // namespace console::ui

@@ -51,6 +51,7 @@ class frmRoutSim : public QWidget {
   void cmdSupCmds_Click();
   void cmdLoadNwDgm_Click();
   void cmdExit_Click();
+  void cmdViewLabs_Click();
   void DeviceSelected();
 
   shell::Session& s_;

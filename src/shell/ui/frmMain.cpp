@@ -3,6 +3,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "configfiles/ui/frmAdminLogin.h"
+#include "configfiles/ui/frmLabs.h"
 #include "console/ui/frmRoutSim.h"
 #include "designer/ui/frmdesmain.h"
 #include "shell/ui/Windows.h"
@@ -21,10 +23,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   mnuRoutSim = mnuRsim->addAction(QStringLiteral("&Router Simulator"), this, &frmMain::mnuRoutSim_Click);
   mnuSwitSim = mnuRsim->addAction(QStringLiteral("&Switch Simulator"), this, &frmMain::mnuSwitSim_Click);
   mnuTamsel = mnuRsim->addAction(QStringLiteral("&Network Simulator"), this, &frmMain::mnuTamsel_Click);
-  // The lab browser, the administrator's windows and the designer come
-  // with the lab and designer work; until then their entries stay disabled.
-  mnuExLabs = mnuRsim->addAction(QStringLiteral("&Example Labs"));
-  mnuExLabs->setEnabled(false);
+  mnuExLabs = mnuRsim->addAction(QStringLiteral("&Example Labs"), this, &frmMain::mnuExLabs_Click);
   mnuRsim->addSeparator();
   mnuexit = mnuRsim->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
@@ -35,8 +34,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
   mnucont = mnuhelp->addAction(QStringLiteral("&Contents"), this, &frmMain::ShowHelp);
   mnudisc = mnuhelp->addAction(QStringLiteral("&Disclaimer"), this, &frmMain::ShowHelp);
-  mnuadmin = mnuhelp->addAction(QStringLiteral("&Administrator"));
-  mnuadmin->setEnabled(false);
+  mnuadmin = mnuhelp->addAction(QStringLiteral("&Administrator"), this, &frmMain::mnuadmin_Click);
   mnuabout = mnuhelp->addAction(QStringLiteral("&About"), this, &frmMain::ShowHelp);
 }
 
@@ -79,5 +77,32 @@ void frmMain::mnuload_Click() {
 }
 
 void frmMain::ShowHelp() { frmHelp::ShowContents(); }
+
+namespace {
+
+// The lab browser and the administrator's windows belong to the main
+// window, which they disable; a lab loaded from them opens the console here.
+configfiles::ui::LabOpeners LabOpeners(frmMain* main, std::function<QWidget*()> console) {
+  return {main, main, nullptr, std::move(console)};
+}
+
+}  // namespace
+
+QWidget* frmMain::LabConsole() {
+  if (!qobject_cast<console::ui::frmRoutSim*>(opened_.data())) OpenConsole();
+  return qobject_cast<console::ui::frmRoutSim*>(opened_.data());
+}
+
+void frmMain::mnuExLabs_Click() {
+  setEnabled(false);
+  session().LabsFromMainMenu = true;
+  configfiles::ui::frmLabs::Open(session(), LabOpeners(this, [this] { return LabConsole(); }), false, true);
+}
+
+void frmMain::mnuadmin_Click() {
+  setEnabled(false);
+  auto* login = new configfiles::ui::frmAdminLogin(session(), LabOpeners(this, [this] { return LabConsole(); }));
+  login->show();
+}
 
 }  // namespace shell::ui

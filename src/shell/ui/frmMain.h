@@ -44,6 +44,10 @@ class frmMain : public QMainWindow {
   void mnuTamsel_Click();
   void mnuload_Click();
   void OpenConsole();
+  void mnuExLabs_Click();
+  void mnuadmin_Click();
+  // The console for a lab: the open one, or a new one.
+  QWidget* LabConsole();
   void ShowHelp();
 
   shell::frmMain core_;

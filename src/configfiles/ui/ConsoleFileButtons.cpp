@@ -1,0 +1,91 @@
+#include "configfiles/ui/ConsoleFileButtons.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QProgressBar>
+
+#include "common/Paths.h"
+#include "configfiles/ConfigText.h"
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+
+namespace configfiles::ui {
+
+namespace {
+
+QString DefaultChooser(QWidget* parent, const QString& title, const QString& filter, bool save) {
+  return save ? QFileDialog::getSaveFileName(parent, title, UserFilesFolder(), filter)
+              : QFileDialog::getOpenFileName(parent, title, UserFilesFolder(), filter);
+}
+
+void Tell(shell::Session& s, const std::string& text, const std::string& title) {
+  if (s.ui) s.ui->Tell(text, title);
+}
+
+// A load with the wait cursor and the progress bar at the window's foot.
+bool Load(QWidget* console, shell::Session& s, QProgressBar* progress, const QString& title, const QString& filter,
+          void (*load)(shell::Session&, const std::filesystem::path&, const frmRoutSim::Progress&)) {
+  QString file = ChooseFile()(console, title, filter, false);
+  if (file.isEmpty()) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (progress) {
+    progress->setRange(0, 1);
+    progress->setValue(0);
+    progress->setVisible(true);
+  }
+  try {
+    load(s, file.toStdString(), [progress](int step, int steps) {
+      if (!progress) return;
+      progress->setRange(0, steps);
+      progress->setValue(step);
+      progress->repaint();
+    });
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    if (progress) progress->setVisible(false);
+    Tell(s, std::string("The network was not loaded.\n") + e.what(), title.toStdString());
+    return false;
+  }
+  QApplication::restoreOverrideCursor();
+  if (progress) progress->setVisible(false);
+  return true;
+}
+
+}  // namespace
+
+FileChooser& ChooseFile() {
+  static FileChooser chooser = DefaultChooser;
+  return chooser;
+}
+
+QString UserFilesFolder() {
+  QString folder = QString::fromStdString((common::UserDir() / "user").string());
+  QDir().mkpath(folder);
+  return folder;
+}
+
+bool cmdSaveConfig_Click(QWidget* console, shell::Session& s) {
+  QString file = ChooseFile()(console, QStringLiteral("Save Config As"), QStringLiteral("config(*.con)"), true);
+  if (file.isEmpty()) return false;
+  bool saved = false;
+  try {
+    saved = frmRoutSim::SaveConfig(s, file.toStdString());
+  } catch (const std::exception&) {
+    saved = false;
+  }
+  if (!saved) Tell(s, "The configuration could not be written to " + file.toStdString(), "Save Config As");
+  return saved;
+}
+
+bool cmdLoadConfig_Click(QWidget* console, shell::Session& s, QProgressBar* progress) {
+  return Load(console, s, progress, QStringLiteral("Load Config File"), QStringLiteral("config(*.con)"),
+              frmRoutSim::LoadConfig);
+}
+
+bool cmdOpenExp_Click(QWidget* console, shell::Session& s, QProgressBar* progress) {
+  return Load(console, s, progress, QStringLiteral("Open Exported File"), QStringLiteral("export(*.exp)"),
+              frmRoutSim::OpenExportedFile);
+}
+
+}  // namespace configfiles::ui

@@ -1,0 +1,29 @@
+// The console's file buttons: Save Config, Load Config and Open Exported
+// File, each with its file dialog on the user's folder.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "shell/Session.h"
+
+class QProgressBar;
+class QWidget;
+
+namespace configfiles::ui {
+
+// The file dialog: (parent, title, filter, save?) -> chosen path, empty
+// when cancelled. Tests put their own choice in its place.
+using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, bool)>;
+FileChooser& ChooseFile();
+
+// Each returns true when the network or the file changed.
+bool cmdSaveConfig_Click(QWidget* console, shell::Session& s);
+bool cmdLoadConfig_Click(QWidget* console, shell::Session& s, QProgressBar* progress);
+bool cmdOpenExp_Click(QWidget* console, shell::Session& s, QProgressBar* progress);
+
+// The folder the dialogs open on.
+QString UserFilesFolder();
+
+}  // namespace configfiles::ui

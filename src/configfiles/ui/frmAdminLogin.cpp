@@ -1,0 +1,116 @@
+#include "configfiles/ui/frmAdminLogin.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/ui/Windows.h"
+
+namespace configfiles::ui {
+
+using shell::ui::Twips;
+
+namespace {
+
+QFrame* Line(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::HLine);
+  return line;
+}
+
+}  // namespace
+
+frmAdminLogin::frmAdminLogin(shell::Session& s, LabOpeners openers)
+    : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Admin Login:"));
+  shell::ui::MakeFixedWindow(this, Twips(6450), Twips(3165));
+  Text1 = new QLineEdit(this);
+  Text2 = new QLineEdit(this);
+  Text2->setEchoMode(QLineEdit::Password);
+  Command2 = new QPushButton(QStringLiteral("&Login"), this);
+  Command1 = new QPushButton(QStringLiteral("&Back"), this);
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel(QStringLiteral("User Name:"), this), 0, 0);
+  grid->addWidget(Text1, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Password:"), this), 1, 0);
+  grid->addWidget(Text2, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Command2);
+  buttons->addWidget(Command1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(shell::ui::LogoPicture(this));
+  layout->addWidget(Line(this));
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  connect(Command2, &QPushButton::clicked, this, &frmAdminLogin::Command2_Click);
+  connect(Text2, &QLineEdit::returnPressed, this, &frmAdminLogin::Command2_Click);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmAdminLogin::Command2_Click() {
+  if (!core_.Accepts(Text1->text().toStdString(), Text2->text().toStdString())) {
+    QMessageBox::warning(this, QStringLiteral("Invalid Password"), QStringLiteral("Invalid User ! Try Again "));
+    Text1->clear();
+    Text2->clear();
+    Text1->setFocus();
+    return;
+  }
+  auto* main = new frmAdminMain(s_, openers_);
+  main->show();
+  loggedIn_ = true;
+  close();
+}
+
+void frmAdminLogin::closeEvent(QCloseEvent* event) {
+  // Back and the close box alike give the main window back, unless the
+  // administrator's main form takes over.
+  if (!loggedIn_ && openers_.mainWindow) openers_.mainWindow->setEnabled(true);
+  event->accept();
+}
+
+frmAdminMain::frmAdminMain(shell::Session& s, LabOpeners openers)
+    : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Admin Main"));
+  shell::ui::MakeFixedWindow(this, Twips(6735), Twips(2865));
+  auto* bar = new QMenuBar(this);
+  mnuexam = bar->addMenu(QStringLiteral("Exams"));
+  for (const char* item : {"Add", "Modify", "Delete"}) mnuexam->addAction(QString::fromUtf8(item));
+  mnuexam->setEnabled(false);
+  mnuSim = bar->addMenu(QStringLiteral("simulator"));
+  mnuSimLabs = mnuSim->addAction(QStringLiteral("Load Simulator Labs"), this, &frmAdminMain::mnuSimLabs_Click);
+  Command1 = new QPushButton(QStringLiteral("&Back"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Command1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(shell::ui::LogoPicture(this));
+  layout->addWidget(Line(this));
+  layout->addStretch();
+  layout->addLayout(buttons);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmAdminMain::mnuSimLabs_Click() {
+  s_.LabsFromAdmin = true;
+  setEnabled(false);
+  LabOpeners openers = openers_;
+  openers.adminMain = this;
+  frmLabs::Open(s_, openers, true, false);
+}
+
+void frmAdminMain::closeEvent(QCloseEvent* event) {
+  if (openers_.mainWindow) openers_.mainWindow->setEnabled(true);
+  event->accept();
+}
+
+}  // namespace configfiles::ui

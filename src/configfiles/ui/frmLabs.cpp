@@ -1,0 +1,181 @@
+#include "configfiles/ui/frmLabs.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "configfiles/ui/frmLabsimAd.h"
+#include "shell/ui/Windows.h"
+
+namespace configfiles::ui {
+
+using shell::ui::Twips;
+
+namespace {
+QPointer<frmLabs> current;
+}
+
+frmLabs::frmLabs(shell::Session& s, LabOpeners openers, bool editing)
+    : QMainWindow(openers.owner, Qt::Window), s_(s), core_(s), openers_(std::move(openers)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Labs"));
+  resize(Twips(11850), Twips(7800));
+  current = this;
+
+  mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+  mnuAddSec = mnuFile->addAction(QStringLiteral("Add Section"), this, [this] { HandOver(0); });
+  mnuAddLab = mnuFile->addAction(QStringLiteral("Add Lab"), this, [this] { HandOver(1); });
+  mnuEdit = mnuFile->addAction(QStringLiteral("Edit"), this, [this] { HandOver(2); });
+  mnuRem = mnuFile->addAction(QStringLiteral("Remove"), this, [this] { HandOver(3); });
+  mnuFile->addSeparator();
+  mnuOnTop = mnuFile->addAction(QStringLiteral("Always On Top"), this, &frmLabs::mnuOnTop_Click);
+  mnuOnTop->setCheckable(true);
+  mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] {
+    core_.mnuexit_Click();
+    close();
+  });
+  for (QAction* item : {mnuAddLab, mnuEdit, mnuRem, mnuAddSec}) item->setVisible(editing);
+
+  auto* central = new QWidget(this);
+  treLabs = new QTreeWidget(central);
+  treLabs->setHeaderHidden(true);
+  treLabs->setFixedWidth(Twips(2580));
+  WebBrowser1 = new QTextBrowser(central);
+  cmdLoadLab = new QPushButton(QStringLiteral("Load the Lab"), central);
+  cmdLoadLab->setFont(QFont(QStringLiteral("Arial"), 11));
+  ProgressBar1 = new QProgressBar(central);
+  ProgressBar1->setVisible(false);
+  auto* right = new QVBoxLayout;
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch();
+  buttonRow->addWidget(cmdLoadLab);
+  right->addLayout(buttonRow);
+  right->addWidget(WebBrowser1, 1);
+  auto* row = new QHBoxLayout;
+  row->addWidget(treLabs);
+  row->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(central);
+  layout->addLayout(row, 1);
+  layout->addWidget(ProgressBar1);  // docked at the window's foot
+  setCentralWidget(central);
+
+  connect(treLabs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treLabs_NodeClick(item); });
+  connect(cmdLoadLab, &QPushButton::clicked, this, &frmLabs::cmdLoadLab_Click);
+
+  shell::ui::ShowPage(WebBrowser1, core_.Form_Load());
+  for (auto& section : core_.tree) {
+    auto* node = new QTreeWidgetItem(treLabs, QStringList(QString::fromStdString(section.name)));
+    for (auto& lab : section.labs) new QTreeWidgetItem(node, QStringList(QString::fromStdString(lab)));
+  }
+  cmdLoadLab->setVisible(core_.LoadLabVisible);
+}
+
+// Deleted with its owner, the browser leaves the session alone: the owner's
+// session may be gone by then.
+frmLabs::~frmLabs() = default;
+
+frmLabs* frmLabs::Open(shell::Session& s, LabOpeners openers, bool editing, bool topLeft) {
+  auto* browser = new frmLabs(s, std::move(openers), editing);
+  if (topLeft) browser->move(0, Twips(120));
+  browser->show();
+  return browser;
+}
+
+frmLabs* frmLabs::Current() { return current; }
+
+void frmLabs::UnloadOpen() {
+  if (current) current->close();
+}
+
+void frmLabs::treLabs_NodeClick(QTreeWidgetItem* item) {
+  bool isLab = item->parent() != nullptr;
+  auto page = core_.treLabs_NodeClick(item->text(0).toStdString(), isLab);
+  cmdLoadLab->setVisible(core_.LoadLabVisible);
+  if (page) {
+    shell::ui::ShowPage(WebBrowser1, *page);
+  } else {
+    WebBrowser1->setPlainText(QStringLiteral("The lab %1 has no page that can be shown.").arg(item->text(0)));
+  }
+}
+
+void frmLabs::cmdLoadLab_Click() {
+  QPointer<QWidget> console;
+  // From the main window or the administrator's form the console is not
+  // open yet: it opens first on the default network, and the lab comes over it.
+  if (s_.LabsFromMainMenu || s_.LabsFromAdmin) {
+    if (s_.LabsFromMainMenu) core_.LabLoadedFromMenu = true;
+    if (openers_.console) console = openers_.console();
+  }
+  auto file = core_.LabFile();
+  if (!file) {
+    QMessageBox::critical(this, QStringLiteral("Load Lab Failure"), QStringLiteral("Not able to find the Lab Path"));
+    return;
+  }
+  ProgressBar1->setRange(0, 10);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setVisible(true);
+  try {
+    core_.LoadLab(*file, [this](int step, int) {
+      ProgressBar1->setValue(step);
+      ProgressBar1->repaint();
+    });
+  } catch (const std::exception& e) {
+    ProgressBar1->setVisible(false);
+    QMessageBox::critical(this, QStringLiteral("Load Lab Failure"), QString::fromStdString(e.what()));
+    return;
+  }
+  QMessageBox done(QMessageBox::NoIcon, QStringLiteral("Load Lab Success"),
+                   QStringLiteral("Lab has been Successfully loaded into the Simulator"), QMessageBox::Ok, this);
+  done.exec();
+  ProgressBar1->setVisible(false);
+  if (!console && openers_.console) console = openers_.console();
+  if (console) {
+    console->show();
+    console->raise();
+    console->activateWindow();
+    if (QWidget* text = console->focusWidget()) text->setFocus();
+  }
+}
+
+void frmLabs::HandOver(int mode) {
+  core_.HandOverToEditor(mode == 2);
+  static constexpr configfiles::frmLabsimAd::Mode modes[] = {
+      configfiles::frmLabsimAd::Mode::AddSection, configfiles::frmLabsimAd::Mode::AddLab,
+      configfiles::frmLabsimAd::Mode::Edit, configfiles::frmLabsimAd::Mode::Remove};
+  auto* editor = new frmLabsimAd(s_, modes[mode], openers_);
+  editor->show();
+  close();
+}
+
+void frmLabs::mnuOnTop_Click() {
+  bool onTop = mnuOnTop->isChecked();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (onTop)
+    setGeometry(0, 100, 800, 150);
+  else
+    setGeometry(0, 0, 500, 500);
+  show();
+}
+
+void frmLabs::closeEvent(QCloseEvent* event) {
+  switch (core_.Form_Unload()) {
+    case configfiles::frmLabs::Enable::MainWindow:
+      if (openers_.mainWindow) openers_.mainWindow->setEnabled(true);
+      break;
+    case configfiles::frmLabs::Enable::AdminMain:
+      if (openers_.adminMain) openers_.adminMain->setEnabled(true);
+      break;
+    case configfiles::frmLabs::Enable::Nothing:
+      break;
+  }
+  event->accept();
+}
+
+}  // namespace configfiles::ui

@@ -1,0 +1,73 @@
+// The lab browser: the sections and labs of the lab list on the left, the
+// cover or a lab's page on the right, "Load the Lab" to bring the selected
+// lab into the console.
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "configfiles/LabBrowser.h"
+
+class QAction;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTextBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace configfiles::ui {
+
+// The windows around the browser, handed on to the lab list editor and back.
+struct LabOpeners {
+  QPointer<QWidget> owner;       // the window the browser and editor belong to
+  QPointer<QWidget> mainWindow;  // enabled again on the ways that disabled it
+  QPointer<QWidget> adminMain;
+  std::function<QWidget*()> console;  // the console window, opened when it is not open
+};
+
+class frmLabs : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `editing`: the four editing items of the File menu stay visible.
+  frmLabs(shell::Session& s, LabOpeners openers, bool editing);
+  ~frmLabs() override;
+
+  // Opens a browser and shows it; `topLeft` places it at the screen's top left.
+  static frmLabs* Open(shell::Session& s, LabOpeners openers, bool editing, bool topLeft);
+  // The browser open now, if any; closing it as the console's Exit does.
+  static frmLabs* Current();
+  static void UnloadOpen();
+
+  configfiles::frmLabs& core() { return core_; }
+
+  QTreeWidget* treLabs;
+  QTextBrowser* WebBrowser1;
+  QPushButton* cmdLoadLab;
+  QProgressBar* ProgressBar1;
+  QMenu* mnuFile;
+  QAction* mnuAddSec;
+  QAction* mnuAddLab;
+  QAction* mnuEdit;
+  QAction* mnuRem;
+  QAction* mnuOnTop;
+  QAction* mnuExit;
+
+  void cmdLoadLab_Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void treLabs_NodeClick(QTreeWidgetItem* item);
+  void HandOver(int mode);
+  void mnuOnTop_Click();
+
+  shell::Session& s_;
+  configfiles::frmLabs core_;
+  LabOpeners openers_;
+};
+
+}  // namespace configfiles::ui

@@ -1,0 +1,208 @@
+// The lab browser, the lab list editor, the administrator's windows and the
+// console's file buttons, opened the ways the user opens them.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "../ui/UiTestSupport.h"
+#include "common/Paths.h"
+#include "configfiles/LabList.h"
+#include "configfiles/ui/ConsoleFileButtons.h"
+#include "configfiles/ui/frmAdminLogin.h"
+#include "configfiles/ui/frmLabs.h"
+#include "configfiles/ui/frmLabsimAd.h"
+#include "console/ui/frmRoutSim.h"
+#include "shell/LicenceAgreement.h"
+#include "shell/ui/clsMain.h"
+
+using configfiles::ui::frmAdminLogin;
+using configfiles::ui::frmAdminMain;
+using configfiles::ui::frmLabs;
+using configfiles::ui::frmLabsimAd;
+
+namespace {
+
+template <class W>
+W* Only() {
+  auto windows = uitest::VisibleWindows<W>();
+  return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+QTreeWidgetItem* Node(QTreeWidget* tree, const QString& text) {
+  auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+void Click(QTreeWidget* tree, const QString& text) {
+  QTreeWidgetItem* node = Node(tree, text);
+  QVERIFY2(node, qPrintable(text));
+  tree->setCurrentItem(node);
+  emit tree->itemClicked(node, 0);
+}
+
+}  // namespace
+
+class LabWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<uitest::Folders> folders_;
+  std::unique_ptr<shell::ui::clsMain> start_;
+  shell::ui::frmMain* Main() { return start_->MainWindow(); }
+
+ private slots:
+  void init() {
+    folders_ = std::make_unique<uitest::Folders>();
+    QVERIFY(shell::RecordAgreement());
+    start_ = std::make_unique<shell::ui::clsMain>();
+    QVERIFY(start_->Initialize().isEmpty());
+  }
+  void cleanup() {
+    start_.reset();
+    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    folders_.reset();
+  }
+
+  void exampleLabsLoadALabIntoANewConsole() {
+    Main()->mnuExLabs->trigger();
+    QPointer<frmLabs> labs = Only<frmLabs>();
+    QVERIFY(labs);
+    QVERIFY(!Main()->isEnabled());
+    QVERIFY(!labs->mnuAddSec->isVisible() && !labs->mnuEdit->isVisible());
+    QVERIFY(!labs->cmdLoadLab->isVisible());
+    QCOMPARE(labs->treLabs->topLevelItemCount(), 2);
+
+    Click(labs->treLabs, "Routing");
+    QVERIFY(!labs->cmdLoadLab->isVisible());
+    Click(labs->treLabs, "RIP on three routers");
+    QVERIFY(labs->cmdLoadLab->isVisible());
+    QVERIFY(labs->WebBrowser1->toHtml().contains("RIP"));
+
+    uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+    labs->cmdLoadLab->click();
+    QVERIFY(ok.Answered());
+    QCOMPARE(ok.text(), QStringLiteral("Lab has been Successfully loaded into the Simulator"));
+    QPointer<console::ui::frmRoutSim> console = Only<console::ui::frmRoutSim>();
+    QVERIFY(console);
+    auto& s = Main()->session();
+    QVERIFY(s.LiveTablesInForce());
+    QCOMPARE(s.CurDeviceColumn, std::string("R1"));
+    QVERIFY(!labs->ProgressBar1->isVisible());
+
+    // The console is open: closing the browser leaves the main window to it.
+    labs->close();
+    QTRY_VERIFY(!labs);
+    QVERIFY(!Main()->isEnabled());
+    console->cmdExit->click();
+    QTRY_VERIFY(!console);
+    QVERIFY(Main()->isEnabled());
+  }
+
+  void aLabThatIsNotListedLeavesTheConsoleOnTheDefaultNetwork() {
+    Main()->mnuExLabs->trigger();
+    frmLabs* labs = Only<frmLabs>();
+    labs->core().SelectedLab = "No such lab";
+    uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+    labs->cmdLoadLab_Click();
+    QVERIFY(ok.Answered());
+    QCOMPARE(ok.text(), QStringLiteral("Not able to find the Lab Path"));
+    QVERIFY(Only<console::ui::frmRoutSim>());
+    QVERIFY(!Main()->session().LiveTablesInForce());
+  }
+
+  void administratorReachesTheEditorAndBack() {
+    Main()->mnuadmin->trigger();
+    QPointer<frmAdminLogin> login = Only<frmAdminLogin>();
+    QVERIFY(login && !Main()->isEnabled());
+    login->Text1->setText("velox");
+    login->Text2->setText("Velox");
+    uitest::MessageBoxAnswer warn(QMessageBox::Ok);
+    login->Command2->click();
+    QVERIFY(warn.Answered());
+    QCOMPARE(warn.text(), QStringLiteral("Invalid User ! Try Again "));
+    QVERIFY(login->Text1->text().isEmpty() && login->Text2->text().isEmpty());
+    QCOMPARE(login->Text2->echoMode(), QLineEdit::Password);
+    login->Text1->setText("velox");
+    login->Text2->setText("velox");
+    login->Command2->click();
+    QTRY_VERIFY(!login);
+    QPointer<frmAdminMain> admin = Only<frmAdminMain>();
+    QVERIFY(admin && !Main()->isEnabled());
+    QVERIFY(!admin->mnuexam->isEnabled());
+
+    admin->mnuSimLabs->trigger();
+    QPointer<frmLabs> labs = Only<frmLabs>();
+    QVERIFY(labs && labs->mnuAddSec->isVisible());
+    QVERIFY(!admin->isEnabled());
+
+    // Add Section hands the browser over to the editor; Back brings a new browser.
+    labs->mnuAddSec->trigger();
+    QTRY_VERIFY(!labs);
+    QPointer<frmLabsimAd> editor = Only<frmLabsimAd>();
+    QVERIFY(editor && editor->Text1->isEnabled() && !editor->Text2->isEnabled());
+    editor->Text1->setText("Switching");
+    editor->Command2->click();
+    QVERIFY(Node(editor->TreeView1, "Switching"));
+    QVERIFY(std::filesystem::exists(configfiles::UserLabListFile()));
+    editor->Command5->click();
+    QTRY_VERIFY(!editor);
+    labs = Only<frmLabs>();
+    QVERIFY(labs && Node(labs->treLabs, "Switching"));
+    QVERIFY(!admin->isEnabled());
+    labs->mnuExit->trigger();
+    QTRY_VERIFY(!labs);
+    QVERIFY(admin->isEnabled());
+    QVERIFY(!Main()->isEnabled());
+    admin->Command1->click();
+    QTRY_VERIFY(!admin);
+    QVERIFY(Main()->isEnabled());
+  }
+
+  void consoleButtonsSaveAndLoadTheNetwork() {
+    Main()->mnuTamsel->trigger();
+    QPointer<console::ui::frmRoutSim> console = Only<console::ui::frmRoutSim>();
+    QVERIFY(console && console->cmdSaveConfig->isEnabled());
+    QString file = configfiles::ui::UserFilesFolder() + "/net.con";
+    QString chosen;
+    auto dialog = configfiles::ui::ChooseFile();
+    configfiles::ui::ChooseFile() = [&](QWidget*, const QString&, const QString&, bool) { return chosen; };
+    chosen = file;
+    console->cmdSaveConfig->click();
+    QVERIFY(QFile::exists(file));
+    console->cmdLoadConfig->click();
+    auto& s = Main()->session();
+    QVERIFY(s.LiveTablesInForce());
+    QCOMPARE(s.LastConfigFile, file.toStdString());
+    QVERIFY(!console->ProgressBar1->isVisible());
+
+    // A file that cannot be loaded says where and why, and the network stays.
+    chosen = QString::fromStdString((common::UserDir() / "user" / "bad.exp").string());
+    QFile bad(chosen);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("<2501>\r\n[R9]\r\nno colon\r\n");
+    bad.close();
+    uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+    console->cmdOpenExp->click();
+    QVERIFY(ok.Answered());
+    QVERIFY(ok.text().contains("bad.exp, line 3"));
+    QCOMPARE(s.LastConfigFile, file.toStdString());
+    configfiles::ui::ChooseFile() = dialog;
+
+    // View Labs: the console stays enabled, the editing items are hidden.
+    console->cmdViewLabs->click();
+    QPointer<frmLabs> labs = Only<frmLabs>();
+    QVERIFY(labs && !labs->mnuRem->isVisible());
+    QVERIFY(console->isEnabled());
+    console->cmdExit->click();
+    QTRY_VERIFY(!labs);
+  }
+};
+
+QTEST_MAIN(LabWindowsTest)
+#include "LabWindowsTest.moc"
