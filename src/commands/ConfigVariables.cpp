@@ -125,7 +125,9 @@ void Apply(shell::Session& s, const std::vector<std::string>& names, const std::
   const auto& k = s.cmd.CmdKeywords;
   auto is = [&](const char* text) { return common::IEquals(kw, text); };
 
-  if (k[0] == "ip" && k[1] == "address" && s.CurDevKind == "3") s.CurIntContext = s.CurIntName = "ethernet0";
+  // A PC's address commands, given and removed, address its one interface.
+  bool pcAddress = (k[0] == "ip" && k[1] == "address") || (k[0] == "no" && k[1] == "ip" && k[2] == "address");
+  if (pcAddress && s.CurDevKind == "3") s.CurIntContext = s.CurIntName = "ethernet0";
   auto keys = Keys(s, names, kw);
   auto setAll = [&](const std::string& value) {
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) vars.Set(*key, dev, value);
@@ -178,6 +180,10 @@ void Apply(shell::Session& s, const std::vector<std::string>& names, const std::
 void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names, const std::string& keywords) {
   common::Transaction unit(*s.db);
   Apply(s, names, common::Trim(keywords));
+  // A PC has no interface mode: after its address command the next command
+  // is global again (left in the interface's context, the gateway typed next
+  // went to a key that does not exist and was lost).
+  if (s.CurDevKind == "3") s.CurIntContext = "nill";
   unit.Commit();
 }
 

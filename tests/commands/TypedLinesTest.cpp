@@ -109,3 +109,14 @@ TEST_F(TypedLinesTest, SubModesMoveStraightOnToAnotherInterfaceOrLine) {
   EXPECT_EQ(Var("lineconsole_pass", "R1"), "con");
   EXPECT_EQ(s.ModePrompt, "#");
 }
+
+TEST_F(TypedLinesTest, APcKeepsItsGatewayUnderTheDeviceKeyAfterAnAddress) {
+  Open();
+  MoveTo("PC1");
+  Lines({"ip address 10.0.0.9 255.255.255.0", "ip default-gateway 10.0.0.1"});
+  EXPECT_EQ(Var("default_gateway", "PC1"), "10.0.0.1");
+  EXPECT_EQ(Var("ethernet0_ip_address", "PC1"), "10.0.0.9");
+  Lines({"no ip address"});
+  EXPECT_EQ(Var("ethernet0_ip_address", "PC1"), "unassigned");
+  EXPECT_EQ(Var("default_gateway", "PC1"), "10.0.0.1");
+}
