@@ -1,0 +1,25 @@
+// The practice-exam program: its main window over the question database.
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "exam/Module1.h"
+#include "exam/QuestionDb.h"
+#include "exam/ui/Form1.h"
+#include "exam/ui/Program.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vantry"));
+  std::optional<common::Db> db;
+  try {
+    db.emplace(exam::OpenQuestionDb());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantry: %s\n", e.what());
+    QMessageBox::critical(nullptr, exam::kAppTitle, QStringLiteral("The question database cannot be opened:\n%1").arg(e.what()));
+    return 1;
+  }
+  exam::ui::Program program(*db);
+  program.MainWindow()->showMaximized();
+  return app.exec();
+}

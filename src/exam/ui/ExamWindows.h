@@ -1,0 +1,82 @@
+// The exam window, the exhibit window and the answer window.
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+#include "exam/Form211.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace exam::ui {
+
+class Program;
+class QuestionView;
+
+// A label that acts as a button.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent*) override { emit clicked(); }
+};
+
+class Form211 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form211(Program& program);
+  exam::Form211& core() { return core_; }
+  QLabel* Text1;
+  QLabel* LblRec_Count;
+  ClickLabel* LblPause;
+  QLabel* lblClock;
+  QuestionView* view;
+  QPushButton* Picture1;
+  QPushButton* Command1;
+  QPushButton* cmdPrevQ;
+  QPushButton* CmdNextQ;
+  QPushButton* cmdEndExam;
+  QTimer Timer1;
+
+  void Refresh();
+
+ private:
+  Program& program_;
+  exam::Form211 core_;
+};
+
+class Form2C : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form2C(Program& program);
+  QLabel* Picture1;
+  QPushButton* Command1;
+
+ private:
+  Program& program_;
+};
+
+class Form5 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form5(Program& program);
+  QLabel* id;
+  QuestionView* view;
+  QPlainTextEdit* Text3;
+  QLabel* lblClock;
+  QPushButton* cmdEnd;
+  QTimer Timer1;
+
+ private:
+  Program& program_;
+  long long elapsed_ = 0;
+};
+
+}  // namespace exam::ui

@@ -1,0 +1,71 @@
+#include "exam/ui/Form1.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "exam/Module1.h"
+#include "exam/ui/Program.h"
+#include "exam/ui/Simulator.h"
+
+namespace exam::ui {
+
+Form1::Form1(Program& program) : program_(program) {
+  setWindowTitle(QStringLiteral("Quorvex"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+  setPalette(pal);
+
+  QMenu* mnuExam = menuBar()->addMenu(QStringLiteral("&Exam"));
+  const char* const exams[] = {"Vantry Practice E&xam #1", "Vantry Practice E&xam #2", "Vantry Practice Ex&am #3"};
+  for (int k = 0; k < 3; ++k) {
+    mnuExamsub[k] = mnuExam->addAction(QString::fromUtf8(exams[k]));
+    connect(mnuExamsub[k], &QAction::triggered, this, [this, k] { mnuExamsub_Click(k + 1); });
+  }
+  mnuExamsubsim = mnuExam->addAction(QStringLiteral("Vantry Lab Exam &Simulations"));
+  connect(mnuExamsubsim, &QAction::triggered, this, [this] { program_.OpenLabMenu(); });
+  mnuFileSubExit = mnuExam->addAction(QStringLiteral("&Exit"));
+  connect(mnuFileSubExit, &QAction::triggered, this, [this] { mnuFileSubExit_Click(); });
+
+  QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&Review"));
+  const char* const reviews[] = {"Re&view Exam #1", "Rev&iew Exam #2", "Revi&ew Exam #3"};
+  for (int k = 0; k < 3; ++k) {
+    menuFileSubExam[k] = mnuFile->addAction(QString::fromUtf8(reviews[k]));
+    connect(menuFileSubExam[k], &QAction::triggered, this, [this, k] { program_.OpenReview(k + 1); });
+  }
+
+  mnuLoadTamsel = menuBar()->addAction(QStringLiteral("&Network Simulator"));
+  connect(mnuLoadTamsel, &QAction::triggered, this, [this] { mnuLoadTamsel_Click(); });
+
+  QMenu* mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  const char* const pages[] = {"&Navigation", "&Certification", "&Read Me", "&Ordering"};
+  for (int k = 0; k < 4; ++k) {
+    mnuHelp[k] = mnuhelp->addAction(QString::fromUtf8(pages[k]));
+    connect(mnuHelp[k], &QAction::triggered, this, [this, k] { program_.OpenHelp(k + 1); });
+  }
+  mnuHelpsubCertification = mnuhelp->addAction(QStringLiteral("&About "));
+  connect(mnuHelpsubCertification, &QAction::triggered, this, [this] { program_.OpenAbout(); });
+}
+
+void Form1::mnuExamsub_Click(int exam) {
+  program_.state.ExamMode = exam;
+  bool ok = false;
+  QString name = QInputDialog::getText(this, QStringLiteral("Type_Name"), QStringLiteral("Please Type your Name"),
+                                       QLineEdit::Normal, QStringLiteral("Candidate's Name"), &ok);
+  program_.StartExam(exam, ok ? name : QString());
+}
+
+void Form1::mnuFileSubExit_Click() {
+  if (QMessageBox::warning(this, kAppTitle, QStringLiteral("Do you really want to Quit?"),
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    QApplication::exit(0);
+}
+
+void Form1::mnuLoadTamsel_Click() {
+  QString problem = CreateSimulator();
+  if (!problem.isEmpty()) QMessageBox::warning(this, kAppTitle, problem);
+}
+
+}  // namespace exam::ui

@@ -1,0 +1,94 @@
+#include "exam/ui/HelpWindows.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "common/Paths.h"
+#include "exam/Module1.h"
+#include "exam/frmAbout.h"
+#include "exam/ui/Program.h"
+#include "shell/ui/Windows.h"
+
+namespace exam::ui {
+
+QString HelpPageFile(int page) {
+  static const char* const kFiles[] = {"navigation.html", "certification.html", "readme.html", "ordering.html"};
+  return QString::fromStdString((common::DataDir() / "vantry" / "help" / kFiles[page - 1]).string());
+}
+
+QString HelpPageCaption(int page) {
+  static const char* const kCaptions[] = {"Navigation", "Certification..", "Read Me", "Ordering"};
+  return QString::fromUtf8(kCaptions[page - 1]);
+}
+
+HelpPage::HelpPage(Program& program, int page) {
+  setWindowTitle(HelpPageCaption(page));
+  auto* layout = new QVBoxLayout(this);
+  text = shell::ui::PageBrowser(HelpPageFile(page).toStdString(), this);
+  // The pages' web links open in the system's browser.
+  text->setOpenExternalLinks(true);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSizeF(9.75);
+  text->setFont(font);
+  layout->addWidget(text, 1);
+  Command1 = new QPushButton(page <= 2 ? QStringLiteral("&Return") : QStringLiteral("Return"), this);
+  layout->addWidget(Command1, 0, Qt::AlignRight);
+  connect(Command1, &QPushButton::clicked, this, [&program, page] { program.HelpReturn(page); });
+}
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromStdString(exam::frmAbout::Caption()));
+  auto* layout = new QVBoxLayout(this);
+  auto* head = new QHBoxLayout;
+  head->addWidget(shell::ui::LogoPicture(this));
+  auto* titles = new QVBoxLayout;
+  lblTitle = new QLabel(QString::fromUtf8(kAppTitle), this);
+  lblVersion = new QLabel(QString::fromStdString(VersionText()), this);
+  auto* lblDescription = new QLabel(QString::fromStdString(exam::frmAbout::Description()), this);
+  lblDescription->setWordWrap(true);
+  titles->addWidget(lblTitle);
+  titles->addWidget(lblVersion);
+  titles->addWidget(lblDescription);
+  head->addLayout(titles, 1);
+  layout->addLayout(head);
+  for (const char* colour : {"white", "grey"}) {
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+    layout->addWidget(line);
+  }
+  auto* lblDisclaimer = new QLabel(QString::fromStdString(exam::frmAbout::Disclaimer()), this);
+  lblDisclaimer->setWordWrap(true);
+  layout->addWidget(lblDisclaimer);
+  auto* buttons = new QHBoxLayout;
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+  cmdOK->setDefault(true);
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdSysInfo);
+  layout->addLayout(buttons);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
+  // Only a program at a fixed, checked place is ever started.
+  if (!exam::frmAbout::SystemInfoProgram()) {
+    cmdSysInfo->setEnabled(false);
+    cmdSysInfo->setToolTip(QString::fromUtf8(kSysInfoUnavailable));
+  }
+  setFixedSize(sizeHint());
+}
+
+void frmAbout::StartSysInfo() {
+  auto program = exam::frmAbout::SystemInfoProgram();
+  if (!program || !QProcess::startDetached(QString::fromStdString(program->string()), {}))
+    QMessageBox::information(this, kAppTitle, QString::fromUtf8(kSysInfoUnavailable));
+}
+
+}  // namespace exam::ui

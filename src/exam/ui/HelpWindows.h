@@ -1,0 +1,41 @@
+// The help pages and the About box.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+namespace exam::ui {
+
+class Program;
+
+// Form31 to Form34: a shipped HTML page with its links and a Return button.
+class HelpPage : public QWidget {
+  Q_OBJECT
+ public:
+  HelpPage(Program& program, int page);
+  QTextBrowser* text;
+  QPushButton* Command1;
+};
+
+// The shipped page of help page 1 to 4 and its caption.
+QString HelpPageFile(int page);
+QString HelpPageCaption(int page);
+
+class frmAbout : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmAbout(QWidget* parent);
+  QLabel* lblTitle;
+  QLabel* lblVersion;
+  QPushButton* cmdOK;
+  QPushButton* cmdSysInfo;
+
+ private:
+  void StartSysInfo();
+};
+
+}  // namespace exam::ui

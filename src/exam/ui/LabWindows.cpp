@@ -1,0 +1,354 @@
+#include "exam/ui/LabWindows.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "exam/LabWindows.h"
+#include "exam/Module1.h"
+#include "exam/ui/Printing.h"
+#include "exam/ui/Program.h"
+#include "exam/ui/QuestionView.h"
+#include "shell/ui/Windows.h"
+
+namespace exam::ui {
+
+using shell::ui::Twips;
+
+namespace {
+
+QPlainTextEdit* LockedBox(QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setReadOnly(true);
+  return box;
+}
+
+// A lab operation that the database refuses is reported, not left to end
+// the program.
+template <class F>
+bool Reported(QWidget* parent, F&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    QMessageBox::warning(parent, kAppTitle, QStringLiteral("The lab database cannot be read:\n%1").arg(e.what()));
+    return false;
+  }
+}
+
+}  // namespace
+
+LabMenuWindow::LabMenuWindow(Program& program) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Router SImulator"));
+  mnulabex = menuBar()->addMenu(QStringLiteral("&Lab Exercises"));
+  std::vector<LabMenu> menus;
+  Reported(this, [&] { menus = exam::frmMain::Form_Load(program.lab); });
+  for (auto& m : menus) {
+    QMenu* lab = mnulabex->addMenu(QString::fromStdString(m.caption));
+    lab->setObjectName(QStringLiteral("mnuMainlab%1").arg(m.lab));
+    for (auto& s : m.sublabs) {
+      QAction* item = lab->addAction(QString::fromStdString(s.name));
+      std::string name = s.name;
+      connect(item, &QAction::triggered, this, [&program, name] {
+        program.lab.SelectedSublab = name;
+        program.OpenLabConsole();
+      });
+    }
+  }
+  mnulabex->addSeparator();
+  mnuexit = mnulabex->addAction(QStringLiteral("E&xit"));
+  connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  setCentralWidget(line);
+  shell::ui::MakeFixedWindow(this, 420, 120);
+}
+
+ConsoleEdit::ConsoleEdit(exam::frmLabPractise& console, QWidget* parent) : QPlainTextEdit(parent), console_(console) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setToolTip(QStringLiteral("Please enter device commands one at time at the prompt."));
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::Monospace);
+  setFont(font);
+}
+
+void ConsoleEdit::Refresh() {
+  const std::string& text = console_.Text();
+  setPlainText(FromCrLf(text));
+  QTextCursor c = textCursor();
+  c.setPosition(FromCrLf(text.substr(0, console_.Caret())).size());
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+void ConsoleEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) {
+    QPlainTextEdit::keyPressEvent(e);
+    return;
+  }
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      console_.Enter();
+      emit Entered();
+      break;
+    case Qt::Key_Backspace:
+      console_.Backspace();
+      break;
+    default:
+      // Control keys (Ctrl+Z among them) and the arrows change nothing: the
+      // caret stays at the end of the prompt line.
+      if (!e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier))
+        console_.Type(e->text().toStdString());
+      break;
+  }
+  Refresh();
+}
+
+void ConsoleEdit::mouseReleaseEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseReleaseEvent(e);
+  if (!textCursor().hasSelection()) Refresh();
+}
+
+void ConsoleEdit::mouseDoubleClickEvent(QMouseEvent*) { Refresh(); }
+
+void ConsoleEdit::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("&Undo"))->setEnabled(false);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Cu&t"))->setEnabled(false);
+  connect(menu.addAction(QStringLiteral("&Copy")), &QAction::triggered, this, &QPlainTextEdit::copy);
+  menu.addAction(QStringLiteral("&Paste"))->setEnabled(false);
+  menu.addAction(QStringLiteral("&delete"))->setEnabled(false);
+  menu.addSeparator();
+  connect(menu.addAction(QStringLiteral("Select &All")), &QAction::triggered, this, &QPlainTextEdit::selectAll);
+  menu.exec(e->globalPos());
+}
+
+LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(program.lab, program.ui) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(shell::ui::LogoPicture(this), 0, 0);
+  auto* right = new QVBoxLayout;
+  right->addWidget(new QLabel(QStringLiteral("Lab Description:"), this));
+  txtLabDes = LockedBox(this);
+  txtLabDes->setMaximumHeight(70);
+  right->addWidget(txtLabDes);
+  grid->addLayout(right, 0, 1);
+  auto* bar = new QHBoxLayout;
+  Label4 = new QLabel(QStringLiteral("Time remaining:"), this);
+  lbltime = new QLabel(this);
+  cmdShowNetDgm = new QPushButton(QStringLiteral("Show &Network"), this);
+  cmdShowAns = new QPushButton(QStringLiteral("Show &Answer"), this);
+  cmdShowFlsah = new QPushButton(QStringLiteral("&Flash Card"), this);
+  cmdScore = new QPushButton(QStringLiteral("Score &Exit"), this);
+  bar->addWidget(Label4);
+  bar->addWidget(lbltime);
+  bar->addStretch();
+  for (auto* b : {cmdShowNetDgm, cmdShowAns, cmdShowFlsah, cmdScore}) bar->addWidget(b);
+  grid->addLayout(bar, 1, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Current Instruction:"), this), 2, 0);
+  txtCurrentIns = LockedBox(this);
+  txtCurrentIns->setMaximumHeight(50);
+  txtCurrentIns->setStyleSheet(QStringLiteral("color: darkblue; font-weight: bold"));
+  grid->addWidget(txtCurrentIns, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Lab Instructions:"), this), 3, 0);
+  txtLabIns = LockedBox(this);
+  txtLabIns->setMaximumHeight(120);
+  grid->addWidget(txtLabIns, 3, 1);
+  grid->addWidget(new QLabel(QStringLiteral("        Router Console"), this), 4, 0, 1, 2);
+  txtRC = new ConsoleEdit(core_, this);
+  grid->addWidget(txtRC, 5, 0, 1, 2);
+  grid->setRowStretch(5, 1);
+  grid->setColumnStretch(1, 1);
+  shell::ui::MakeFixedWindow(this, Twips(11880), Twips(8115));
+
+  connect(txtRC, &ConsoleEdit::Entered, this, [this] { Refresh(); });
+  connect(&Timer1, &QTimer::timeout, this, [this] {
+    if (!core_.Timer1_Timer()) Timer1.stop();
+    Refresh();
+  });
+  connect(cmdShowNetDgm, &QPushButton::clicked, this, [this] {
+    core_.cmdShowNetDgm_Click();
+    shell::ui::OpenFrom(this, new frmLabNetDgm(program_, *this), [this] { txtRC->setFocus(); });
+  });
+  connect(cmdShowAns, &QPushButton::clicked, this, [this] {
+    auto* w = new frmShowAnswer(program_);
+    w->move(Twips(1450), Twips(1500));
+    shell::ui::OpenFrom(this, w, [this] { txtRC->setFocus(); });
+  });
+  connect(cmdShowFlsah, &QPushButton::clicked, this, [this] {
+    auto* w = new frmFlashCard(program_);
+    w->move(Twips(2500), Twips(2300));
+    shell::ui::OpenFrom(this, w, [this] { txtRC->setFocus(); });
+  });
+  connect(cmdScore, &QPushButton::clicked, this, [this] {
+    (new frmScore(program_))->show();
+    close();
+  });
+
+  bool loaded = Reported(this, [this] { core_.Form_Load(); });
+  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  if (!loaded) {
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRC, cmdShowNetDgm, cmdShowAns, cmdShowFlsah}) w->setEnabled(false);
+    return;
+  }
+  Timer1.start(1000);
+  Refresh();
+  txtRC->setFocus();
+}
+
+void LabConsoleWindow::Refresh() {
+  txtLabDes->setPlainText(FromCrLf(core_.LabDescription()));
+  txtLabIns->setPlainText(FromCrLf(core_.InstructionList()));
+  txtCurrentIns->setPlainText(QString::fromStdString(program_.lab.CurrentInstructionText));
+  lbltime->setText(QString::fromStdString(core_.TimeText()));
+  Label4->setVisible(core_.TimeLabelsVisible());
+  lbltime->setVisible(core_.TimeLabelsVisible());
+  cmdShowNetDgm->setEnabled(core_.ShowNetworkEnabled());
+  cmdShowAns->setEnabled(core_.ShowAnswerEnabled());
+  cmdShowFlsah->setEnabled(core_.FlashCardEnabled());
+  txtRC->setEnabled(core_.ConsoleEnabled());
+  txtRC->Refresh();
+}
+
+frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : program_(program), console_(console) {
+  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(shell::ui::LogoPicture(this));
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  layout->addWidget(line);
+  Image1 = new QLabel(this);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(Image1, 1);
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(new QLabel(QStringLiteral("Select the Device to Configure it"), this));
+  Combo1 = new QComboBox(this);
+  Combo1->setEditable(true);
+  Combo1->setEditText(QStringLiteral("devices"));
+  Command1 = new QPushButton(QStringLiteral("Select && Exit"), this);
+  Command1->setToolTip(QStringLiteral("Exit Network Diagram."));
+  bar->addWidget(Combo1);
+  bar->addWidget(Command1);
+  layout->addLayout(bar);
+  shell::ui::MakeFixedWindow(this, Twips(11880), Twips(8445));
+
+  Reported(this, [&] {
+    auto picture = exam::frmLabNetDgm::DiagramPicture(program.lab);
+    QPixmap pix;
+    if (picture) pix.load(QString::fromStdString(picture->string()));
+    if (pix.isNull())
+      Image1->setText(QStringLiteral("The network diagram cannot be shown."));
+    else
+      Image1->setPixmap(pix);
+  });
+  for (auto& d : exam::frmLabNetDgm::Combo1_DropDown(program.lab)) Combo1->addItem(QString::fromStdString(d));
+  Combo1->setEditText(QStringLiteral("devices"));
+  connect(Combo1, &QComboBox::activated, this, [this](int i) {
+    exam::frmLabNetDgm::Combo1_Click(program_.lab, Combo1->itemText(i).toStdString());
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    if (exam::frmLabNetDgm::Command1_Click(program_.lab, console_.core(), Combo1->currentText().toStdString(),
+                                           program_.ui)) {
+      console_.Refresh();
+      close();
+    }
+  });
+}
+
+frmShowAnswer::frmShowAnswer(Program& program) {
+  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(shell::ui::LogoPicture(this));
+  layout->addWidget(new QLabel(QStringLiteral("Command Sequence:"), this));
+  Text1 = LockedBox(this);
+  Text1->setToolTip(QStringLiteral("Commands."));
+  layout->addWidget(Text1, 1);
+  auto* bar = new QHBoxLayout;
+  Command3 = new QPushButton(QStringLiteral("&Instruction Answer"), this);
+  Command2 = new QPushButton(QStringLiteral("&Full Answer"), this);
+  Command1 = new QPushButton(QStringLiteral("&Close"), this);
+  Command1->setToolTip(QStringLiteral("Exit Answers."));
+  for (auto* b : {Command3, Command2, Command1}) bar->addWidget(b);
+  layout->addLayout(bar);
+  shell::ui::MakeFixedWindow(this, Twips(9495), Twips(5550));
+  auto show = [this, &program](bool full) {
+    Reported(this, [&] {
+      Text1->setPlainText(FromCrLf(full ? exam::frmShowAnswer::FullAnswer(program.lab)
+                                        : exam::frmShowAnswer::InstructionAnswer(program.lab)));
+    });
+  };
+  connect(Command3, &QPushButton::clicked, this, [show] { show(false); });
+  connect(Command2, &QPushButton::clicked, this, [show] { show(true); });
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  show(false);
+}
+
+frmFlashCard::frmFlashCard(Program& program) {
+  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  auto* layout = new QVBoxLayout(this);
+  Label1 = new QLabel(this);
+  layout->addWidget(Label1);
+  rtfData = LockedBox(this);
+  layout->addWidget(rtfData, 1);
+  auto* bar = new QHBoxLayout;
+  Command2 = new QPushButton(QStringLiteral("&Print"), this);
+  Command1 = new QPushButton(QStringLiteral("&Close"), this);
+  bar->addWidget(Command2);
+  bar->addWidget(Command1);
+  layout->addLayout(bar);
+  shell::ui::MakeFixedWindow(this, Twips(7350), Twips(4365));
+  Reported(this, [&] {
+    auto card = exam::frmFlashCard::Form_Load(program.lab);
+    rtfData->setPlainText(FromCrLf(card.text));
+    Label1->setText(QString::fromStdString(card.heading));
+    Label1->setVisible(!card.heading.empty());
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) PrintText(TextToPrint(), printer);
+  });
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString frmFlashCard::TextToPrint() const {
+  QString selected = rtfData->textCursor().selectedText();
+  return selected.isEmpty() ? rtfData->toPlainText() : selected.replace(QChar::ParagraphSeparator, QChar('\n'));
+}
+
+frmScore::frmScore(Program& program) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(shell::ui::LogoPicture(this), 0, 0);
+  auto* Label1 = new QLabel(QStringLiteral("Score"), this);
+  QFont underlined = Label1->font();
+  underlined.setUnderline(true);
+  Label1->setFont(underlined);
+  layout->addWidget(Label1, 0, 1);
+  layout->addWidget(new QLabel(QStringLiteral("You have scored "), this), 1, 0);
+  Label3 = new QLabel(QString::fromStdString(exam::frmScore::ScoreText(program.lab)), this);
+  layout->addWidget(Label3, 1, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Of 10"), this), 1, 2);
+  Command1 = new QPushButton(QStringLiteral("&Close"), this);
+  layout->addWidget(Command1, 2, 2);
+  shell::ui::MakeFixedWindow(this, Twips(7530), Twips(3195));
+  move(Twips(2450), Twips(2000));
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  // However the score window goes, the lab menus come back.
+  connect(this, &QObject::destroyed, &program, [&program] { program.LabScoreClosed(); });
+}
+
+}  // namespace exam::ui

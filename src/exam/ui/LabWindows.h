@@ -1,0 +1,116 @@
+// The lab windows: the lab menus, the lab console and its side windows.
+#pragma once
+
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include "exam/frmLabPractise.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace exam::ui {
+
+class Program;
+
+// frmMain: the menus of the labs and their sublabs.
+class LabMenuWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit LabMenuWindow(Program& program);
+  QMenu* mnulabex;
+  QAction* mnuexit;
+};
+
+// The console text box: it shows the console's text and caret and hands
+// every key to the console; it edits nothing itself.
+class ConsoleEdit : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  ConsoleEdit(exam::frmLabPractise& console, QWidget* parent);
+  void Refresh();
+ signals:
+  void Entered();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void insertFromMimeData(const QMimeData*) override {}
+
+ private:
+  exam::frmLabPractise& console_;
+};
+
+// frmLabPractise.
+class LabConsoleWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LabConsoleWindow(Program& program);
+  exam::frmLabPractise& core() { return core_; }
+  QPlainTextEdit* txtLabDes;
+  QLabel* Label4;
+  QLabel* lbltime;
+  QPushButton* cmdShowNetDgm;
+  QPushButton* cmdShowAns;
+  QPushButton* cmdShowFlsah;
+  QPushButton* cmdScore;
+  QPlainTextEdit* txtCurrentIns;
+  QPlainTextEdit* txtLabIns;
+  ConsoleEdit* txtRC;
+  QTimer Timer1;
+  void Refresh();
+
+ private:
+  Program& program_;
+  exam::frmLabPractise core_;
+};
+
+class frmLabNetDgm : public QWidget {
+  Q_OBJECT
+ public:
+  frmLabNetDgm(Program& program, LabConsoleWindow& console);
+  QLabel* Image1;
+  QComboBox* Combo1;
+  QPushButton* Command1;
+
+ private:
+  Program& program_;
+  LabConsoleWindow& console_;
+};
+
+class frmShowAnswer : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmShowAnswer(Program& program);
+  QPlainTextEdit* Text1;
+  QPushButton* Command3;
+  QPushButton* Command2;
+  QPushButton* Command1;
+};
+
+class frmFlashCard : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmFlashCard(Program& program);
+  QLabel* Label1;
+  QPlainTextEdit* rtfData;
+  QPushButton* Command2;
+  QPushButton* Command1;
+  // The selection, or the whole card when nothing is selected.
+  QString TextToPrint() const;
+};
+
+class frmScore : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmScore(Program& program);
+  QLabel* Label3;
+  QPushButton* Command1;
+};
+
+}  // namespace exam::ui

@@ -1,0 +1,195 @@
+#include "exam/ui/Program.h"
+
+#include "exam/Form3.h"
+#include "exam/ui/ExamWindows.h"
+#include "exam/ui/Form1.h"
+#include "exam/ui/HelpWindows.h"
+#include "exam/ui/LabWindows.h"
+#include "exam/ui/ReviewWindows.h"
+#include "exam/ui/ScoreWindow.h"
+#include "exam/ui/StartWindows.h"
+
+namespace exam::ui {
+
+namespace {
+
+// Shows a window in front, maximized as the exam windows are.
+void Front(QWidget* w) {
+  w->showMaximized();
+  w->raise();
+  w->activateWindow();
+}
+
+}  // namespace
+
+Program::Program(common::Db& database) : db(database) {
+  main_ = new Form1(*this);
+  ui.SetParent(main_);
+}
+
+Program::~Program() {
+  for (QWidget* w : std::initializer_list<QWidget*>{splash_, rules_, exam_, exhibit_, answer_, score_, about_, labMenu_,
+                                                    labConsole_})
+    delete w;
+  for (auto& w : wrong_) delete w.data();
+  for (auto& w : review_) delete w.data();
+  for (auto& w : help_) delete w.data();
+  delete main_;
+}
+
+void Program::StartExam(int exam, const QString& candidateName) {
+  state.ExamMode = exam;
+  state.CandidateName = candidateName.toStdString();
+  if (!splash_) splash_ = new frmSplash(*this);
+  splash_->show();
+  splash_->raise();
+}
+
+void Program::SplashNext() {
+  if (!rules_) rules_ = new Dialog(*this);
+  rules_->show();
+  rules_->raise();
+  if (splash_) splash_->hide();
+}
+
+void Program::RulesOk() {
+  if (state.ExamMode < 1 || state.ExamMode > 3) return;
+  exam_ = new Form211(*this);
+  Front(exam_);
+  if (splash_) splash_->hide();
+  main_->hide();
+  rules_->hide();
+}
+
+void Program::RulesCancel() {
+  main_->show();
+  main_->raise();
+}
+
+void Program::ShowExhibit(QWidget* from) {
+  delete exhibit_.data();
+  exhibit_ = new Form2C(*this);
+  Front(exhibit_);
+  from->hide();
+}
+
+void Program::ExhibitReturn() {
+  int exam = ExamOf(state.ExamMode);
+  if (state.ExamMode >= 11 && review_[exam - 1]) Front(review_[exam - 1]);
+  for (int k = 1; k <= 3; ++k) {
+    if (state.WrongAnswerMode == k) {
+      if (wrong_[k - 1]) Front(wrong_[k - 1]);
+    } else if (state.ExamMode == k && exam_) {
+      Front(exam_);
+    }
+  }
+  if (exhibit_) exhibit_->close();
+}
+
+void Program::ShowAnswer() {
+  delete answer_.data();
+  answer_ = new Form5(*this);
+  Front(answer_);
+  exam_->hide();
+}
+
+void Program::AnswerReturn() {
+  if (answer_) answer_->close();
+  if (exam_) Front(exam_);
+}
+
+void Program::EndExam() {
+  if (!exam_) return;
+  exam_->core().cmdEndExam_Click();
+  exam_->Timer1.stop();
+  // A time-out may come while the exhibit or the answer is in front: they
+  // go with the exam.
+  if (exhibit_) exhibit_->close();
+  if (answer_) answer_->close();
+  score_ = new Form3(*this);
+  Front(score_);
+  exam_->close();
+}
+
+void Program::ViewWrongAnswers() {
+  int exam = ExamOf(state.ExamMode);
+  if (exam < 1) return;
+  if (!wrong_[exam - 1]) wrong_[exam - 1] = new WrongAnswerWindow(*this, exam);
+  score_->hide();
+  Front(wrong_[exam - 1]);
+}
+
+void Program::ScoreReport() {
+  for (auto& w : wrong_)
+    if (w) w->hide();
+  if (score_) Front(score_);
+}
+
+void Program::ExitScoreSheet() {
+  exam::Form3::CmdExit_Click(db, state);
+  CloseExamSide();
+  main_->show();
+}
+
+void Program::CloseExamSide() {
+  for (QWidget* w : std::initializer_list<QWidget*>{exam_, exhibit_, answer_, score_})
+    if (w) w->close();
+  for (auto& w : wrong_) delete w.data();
+}
+
+void Program::OpenReview(int exam) {
+  state.ExamMode = exam * 11;
+  if (!review_[exam - 1]) review_[exam - 1] = new AnswerKeyWindow(*this, exam);
+  Front(review_[exam - 1]);
+  main_->hide();
+}
+
+void Program::EndReview(int exam) {
+  main_->show();
+  if (review_[exam - 1]) review_[exam - 1]->hide();
+}
+
+void Program::OpenHelp(int page) {
+  if (!help_[page - 1]) help_[page - 1] = new HelpPage(*this, page);
+  Front(help_[page - 1]);
+}
+
+void Program::HelpReturn(int page) {
+  if (help_[page - 1]) help_[page - 1]->hide();
+  main_->show();
+}
+
+void Program::OpenAbout() {
+  if (!about_) about_ = new frmAbout(main_);
+  about_->show();
+  about_->raise();
+}
+
+void Program::OpenLabMenu() {
+  if (!labMenu_) labMenu_ = new LabMenuWindow(*this);
+  labMenu_->show();
+  labMenu_->raise();
+}
+
+void Program::OpenLabConsole() {
+  if (!labConsole_) labConsole_ = new LabConsoleWindow(*this);
+  labConsole_->show();
+  labConsole_->raise();
+  labConsole_->activateWindow();
+}
+
+void Program::LabScoreClosed() { OpenLabMenu(); }
+
+frmSplash* Program::Splash() const { return splash_; }
+Dialog* Program::Rules() const { return rules_; }
+Form211* Program::ExamWindow() const { return exam_; }
+Form2C* Program::Exhibit() const { return exhibit_; }
+Form5* Program::AnswerWindow() const { return answer_; }
+Form3* Program::ScoreSheet() const { return score_; }
+WrongAnswerWindow* Program::WrongAnswers(int exam) const { return wrong_.at(exam - 1); }
+AnswerKeyWindow* Program::Review(int exam) const { return review_.at(exam - 1); }
+HelpPage* Program::Help(int page) const { return help_.at(page - 1); }
+LabMenuWindow* Program::LabMenu() const { return labMenu_; }
+LabConsoleWindow* Program::LabConsole() const { return labConsole_; }
+
+}  // namespace exam::ui

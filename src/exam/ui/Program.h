@@ -1,0 +1,99 @@
+// The practice-exam program's windows and the state they share: which
+// window opens, hides and shows which, as the user goes from the main
+// window through an exam, its score and reviews, the help, and the labs.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+
+#include "common/Db.h"
+#include "exam/ModLab1.h"
+#include "exam/Module1.h"
+#include "shell/ui/MessageBoxUi.h"
+
+namespace exam::ui {
+
+class Form1;
+class frmSplash;
+class Dialog;
+class Form211;
+class Form2C;
+class Form5;
+class Form3;
+class WrongAnswerWindow;
+class AnswerKeyWindow;
+class HelpPage;
+class frmAbout;
+class LabMenuWindow;
+class LabConsoleWindow;
+
+class Program : public QObject {
+  Q_OBJECT
+ public:
+  // `db` is the question database connection, kept for the program's life.
+  explicit Program(common::Db& db);
+  ~Program() override;
+
+  common::Db& db;
+  Module1 state;
+  ModLab1 lab;
+  shell::ui::MessageBoxUi ui;
+
+  Form1* MainWindow() const { return main_; }
+
+  // Exam road.
+  void StartExam(int exam, const QString& candidateName);
+  void SplashNext();
+  void RulesOk();
+  void RulesCancel();
+  void ShowExhibit(QWidget* from);
+  void ExhibitReturn();
+  void ShowAnswer();
+  void AnswerReturn();
+  void EndExam();
+  void ViewWrongAnswers();
+  void ScoreReport();
+  void ExitScoreSheet();
+  // Answer-key reviews, help, About.
+  void OpenReview(int exam);
+  void EndReview(int exam);
+  void OpenHelp(int page);
+  void HelpReturn(int page);
+  void OpenAbout();
+  // Labs.
+  void OpenLabMenu();
+  void OpenLabConsole();
+  void LabScoreClosed();
+
+  // The windows open now (null when not).
+  frmSplash* Splash() const;
+  Dialog* Rules() const;
+  Form211* ExamWindow() const;
+  Form2C* Exhibit() const;
+  Form5* AnswerWindow() const;
+  Form3* ScoreSheet() const;
+  WrongAnswerWindow* WrongAnswers(int exam) const;
+  AnswerKeyWindow* Review(int exam) const;
+  HelpPage* Help(int page) const;
+  LabMenuWindow* LabMenu() const;
+  LabConsoleWindow* LabConsole() const;
+
+ private:
+  void CloseExamSide();
+  Form1* main_ = nullptr;
+  QPointer<frmSplash> splash_;
+  QPointer<Dialog> rules_;
+  QPointer<Form211> exam_;
+  QPointer<Form2C> exhibit_;
+  QPointer<Form5> answer_;
+  QPointer<Form3> score_;
+  std::array<QPointer<WrongAnswerWindow>, 3> wrong_;
+  std::array<QPointer<AnswerKeyWindow>, 3> review_;
+  std::array<QPointer<HelpPage>, 4> help_;
+  QPointer<frmAbout> about_;
+  QPointer<LabMenuWindow> labMenu_;
+  QPointer<LabConsoleWindow> labConsole_;
+};
+
+}  // namespace exam::ui

@@ -1,0 +1,180 @@
+#include "exam/ui/ReviewWindows.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "exam/ui/Printing.h"
+#include "exam/ui/Program.h"
+#include "exam/ui/QuestionView.h"
+
+namespace exam::ui {
+
+namespace {
+
+void Grey(QWidget* w, int level) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, QColor(level, level, level));
+  w->setPalette(pal);
+}
+
+QLabel* Coloured(const QString& text, const char* colour, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+  return l;
+}
+
+}  // namespace
+
+WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(program), core_(exam) {
+  Grey(this, 224);
+  auto* layout = new QVBoxLayout(this);
+  auto* heading = Coloured(QStringLiteral("Correct Answers With Explanations"), "darkred", this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
+  Text1 = ExamTextBox(this);
+  layout->addWidget(Text1, 2);
+  auto* grid = new QGridLayout;
+  grid->addWidget(Coloured(QStringLiteral("Correct Choice(s):"), "green", this), 0, 0);
+  grid->addWidget(Coloured(exam == 1 ? QStringLiteral("Your Choice(s):") : QStringLiteral("Your Choice"), "red", this), 0, 2);
+  for (int k = 0; k < 4; ++k) {
+    correct[k] = new QCheckBox(this);
+    yours[k] = new QCheckBox(this);
+    DisplayOnly(correct[k]);
+    DisplayOnly(yours[k]);
+    answers[k] = ExamTextBox(this);
+    answers[k]->setMaximumHeight(60);
+    grid->addWidget(correct[k], 1 + k, 0);
+    grid->addWidget(answers[k], 1 + k, 1);
+    grid->addWidget(yours[k], 1 + k, 2);
+  }
+  grid->setColumnStretch(1, 1);
+  layout->addLayout(grid);
+  layout->addWidget(new QLabel(QStringLiteral("Explanation:"), this));
+  Text6 = ExamTextBox(this);
+  layout->addWidget(Text6, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Objective:"), this));
+  Text7 = ExamTextBox(this);
+  Text7->setMaximumHeight(40);
+  layout->addWidget(Text7);
+  auto* buttons = new QHBoxLayout;
+  Picture1 = new QPushButton(QStringLiteral("E x h i b i t"), this);
+  cmdPrevQ = new QPushButton(QStringLiteral("&Previous Question"), this);
+  cmdNextQ = new QPushButton(QStringLiteral("&Next Question"), this);
+  cmdPrintQ = new QPushButton(QStringLiteral("&Print Question"), this);
+  cmdScoreRep = new QPushButton(QStringLiteral("&Score Report"), this);
+  for (auto* b : {Picture1, cmdPrevQ, cmdNextQ, cmdPrintQ, cmdScoreRep}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+  connect(cmdNextQ, &QPushButton::clicked, this, [this] {
+    core_.cmdNextQ_Click(program_.state);
+    Refresh();
+  });
+  connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
+    core_.cmdPrevQ_Click(program_.state);
+    Refresh();
+  });
+  connect(Picture1, &QPushButton::clicked, this, [this] {
+    if (core_.Picture1_Click(program_.state)) program_.ShowExhibit(this);
+  });
+  connect(cmdPrintQ, &QPushButton::clicked, this, [this] { PrintOnDefaultPrinter(this); });
+  connect(cmdScoreRep, &QPushButton::clicked, this, [this] { program_.ScoreReport(); });
+
+  core_.Form_Load(program.db, program.state);
+  setWindowTitle(QString::fromStdString(core_.Caption()));
+  Refresh();
+}
+
+void WrongAnswerWindow::Refresh() {
+  for (auto* b : {cmdPrevQ, cmdNextQ}) b->setEnabled(!core_.Empty());
+  if (core_.Empty()) {
+    Text1->setPlainText(QStringLiteral("Every question of this exam was answered correctly."));
+    Picture1->setVisible(false);
+    return;
+  }
+  const auto& w = core_.Current();
+  Text1->setPlainText(FromCrLf(w.key.question));
+  for (int k = 0; k < 4; ++k) {
+    answers[k]->setPlainText(FromCrLf(w.key.answers[k]));
+    correct[k]->setChecked(w.key.choices[k]);
+    yours[k]->setChecked(w.yourChoices[k]);
+  }
+  Text6->setPlainText(FromCrLf(w.key.explanation));
+  Text7->setPlainText(FromCrLf(w.key.catDesc));
+}
+
+AnswerKeyWindow::AnswerKeyWindow(Program& program, int exam) : program_(program), exam_(exam), core_(exam) {
+  Grey(this, 192);
+  setWindowTitle(QString::fromStdString(core_.Caption()));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  Text1 = new QLabel(this);
+  Text1->setEnabled(false);
+  LblRec_Count = new QLabel(this);
+  lblClock = new QLabel(this);
+  top->addWidget(Text1);
+  top->addWidget(new QLabel(QStringLiteral("Question No."), this));
+  top->addWidget(LblRec_Count);
+  top->addStretch();
+  top->addWidget(lblClock);
+  layout->addLayout(top);
+  view = new QuestionView(false, this);
+  layout->addWidget(view, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Explanation"), this));
+  Text3 = ExamTextBox(this);
+  layout->addWidget(Text3, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Objective:"), this));
+  Text7 = ExamTextBox(this);
+  Text7->setMaximumHeight(40);
+  layout->addWidget(Text7);
+  auto* buttons = new QHBoxLayout;
+  Picture1 = new QPushButton(QStringLiteral("E x h i b i t"), this);
+  cmdPrevQ = new QPushButton(QStringLiteral("&Previous Question"), this);
+  CmdNextQ = new QPushButton(QStringLiteral("&Next Question"), this);
+  cmdEnd = new QPushButton(QStringLiteral("&End"), this);
+  for (auto* b : {Picture1, cmdPrevQ, CmdNextQ, cmdEnd}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+  connect(CmdNextQ, &QPushButton::clicked, this, [this] {
+    core_.CmdNextQ_Click(program_.state);
+    Refresh();
+    Picture1->setVisible(core_.Walk().ExhibitVisible());
+  });
+  connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
+    core_.cmdPrevQ_Click(program_.state);
+    Refresh();
+    Picture1->setVisible(core_.Walk().ExhibitVisible());
+  });
+  connect(Picture1, &QPushButton::clicked, this, [this] {
+    if (core_.Picture1_Click(program_.state)) program_.ShowExhibit(this);
+  });
+  connect(cmdEnd, &QPushButton::clicked, this, [this] {
+    core_.cmdEnd_Click();
+    Refresh();
+    program_.EndReview(exam_);
+  });
+  connect(&Timer1, &QTimer::timeout, this,
+          [this] { lblClock->setText(QString::fromStdString(core_.Timer1_Timer(program_.state))); });
+  core_.Form_Load(program.db);
+  Timer1.start(1000);
+  Refresh();
+}
+
+void AnswerKeyWindow::Refresh() {
+  LblRec_Count->setText(QString::number(core_.QuestionNumber()));
+  if (core_.Walk().Empty()) {
+    view->ShowNothing(QStringLiteral("This exam has no questions."));
+    return;
+  }
+  const auto& q = core_.Walk().Current();
+  Text1->setText(QString::number(q.id));
+  view->Show(q, UsesOptionButtons(q.type));
+  Text3->setPlainText(FromCrLf(q.explanation));
+  Text7->setPlainText(FromCrLf(q.catDesc));
+}
+
+}  // namespace exam::ui

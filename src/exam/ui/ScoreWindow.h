@@ -1,0 +1,39 @@
+// The score sheet.
+#pragma once
+
+#include <QWidget>
+
+#include "exam/Form3.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace exam::ui {
+
+class Program;
+
+class Form3 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form3(Program& program);
+  const ScoreSheet& sheet() const { return sheet_; }
+  QLabel* lblExamTitle;
+  QLabel* lblCandName;
+  QLabel* lblExamDate;
+  QLabel* lblExamTime;
+  QLabel* lblPassScore;
+  QLabel* lblScoreObtained;
+  QLabel* Label1;
+  QTableWidget* DBGrid1;
+  QTableWidget* DBGrid2;
+  QPushButton* cmdPrint;
+  QPushButton* CmdAnswers;
+  QPushButton* CmdExit;
+
+ private:
+  Program& program_;
+  ScoreSheet sheet_;
+};
+
+}  // namespace exam::ui

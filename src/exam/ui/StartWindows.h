@@ -1,0 +1,54 @@
+// Between the exam menu and the exam: the test-information card and the
+// rules prompt.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QFrame;
+
+namespace exam::ui {
+
+class Program;
+
+class frmSplash : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmSplash(Program& program);
+  QLineEdit* Text1;
+  QLineEdit* Text2;
+  QLineEdit* Text3;
+  QPlainTextEdit* Text4;
+  QPlainTextEdit* Text5;
+  QLineEdit* Text6;
+  QLabel* lblProductName;
+  QLabel* lblVersion;
+  QPushButton* Command1;
+  QFrame* Frame1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Program& program_;
+};
+
+class Dialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Dialog(Program& program);
+  QPushButton* OKButton;
+  QPushButton* CancelButton;
+
+ protected:
+  void reject() override;
+
+ private:
+  Program& program_;
+};
+
+}  // namespace exam::ui
