@@ -2,6 +2,9 @@
 // from the menu to the score sheet and back, printing to PDF, and typing in
 // the lab console.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
 #include <QCheckBox>
 #include <QFile>
 #include <QInputDialog>
@@ -29,10 +32,26 @@
 #include "exam/ui/Program.h"
 #include "exam/ui/ReviewWindows.h"
 #include "exam/ui/ScoreWindow.h"
+#include "exam/ui/Simulator.h"
+#include "shell/ui/clsMain.h"
 #include "exam/ui/StartWindows.h"
 #include "support/TestDb.h"
 
 using namespace exam::ui;
+
+// Stands in for the simulator on the session bus.
+class FakeSimulator : public QObject, protected QDBusContext {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.kestrine.Pellomar.clsMain")
+ public:
+  int creations = 0;
+  bool refuse = false;
+ public slots:
+  Q_SCRIPTABLE void Create() {
+    ++creations;
+    if (refuse) sendErrorReply(QDBusError::Failed, QStringLiteral("no database"));
+  }
+};
 
 class ExamWindowsTest : public QObject {
   Q_OBJECT
@@ -127,6 +146,14 @@ class ExamWindowsTest : public QObject {
     QVERIFY(wrong && wrong->isVisible() && !score->isVisible());
     QCOMPARE(wrong->windowTitle(), QStringLiteral("Exam #2 wrong answers"));
     QCOMPARE(int(wrong->core().Count()), 107);
+    // The exhibit opened from the wrong answers returns to them.
+    for (int i = 0; i < 107 && !wrong->core().ExhibitVisible(); ++i) wrong->cmdNextQ->click();
+    QVERIFY(wrong->Picture1->isVisible());
+    wrong->Picture1->click();
+    QVERIFY(program_->Exhibit() && program_->Exhibit()->isVisible() && !wrong->isVisible());
+    program_->Exhibit()->Command1->click();
+    QVERIFY(wrong->isVisible());
+    QTRY_VERIFY(!program_->Exhibit());
     wrong->cmdScoreRep->click();
     QVERIFY(score->isVisible());
     QCOMPARE(score->lblScoreObtained->text(), QStringLiteral("9/1000"));
@@ -138,6 +165,20 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(db_->Scalar("SELECT COUNT(*) FROM IIS_Exam2 WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
                          "correctanswer4 > 0")->Int(),
              0);
+  }
+
+  void theSimulatorMenuCreatesTheRunningSimulator() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) QSKIP("no session bus: run under dbus-run-session");
+    if (!bus.registerService(shell::ui::kClsMainService)) QSKIP("a simulator already owns this session bus");
+    FakeSimulator fake;
+    QVERIFY(bus.registerObject(shell::ui::kClsMainPath, &fake, QDBusConnection::ExportScriptableSlots));
+    QCOMPARE(CreateSimulator(), QString());
+    QCOMPARE(fake.creations, 1);
+    fake.refuse = true;
+    QVERIFY(CreateSimulator().contains(QStringLiteral("cannot start")));
+    bus.unregisterObject(shell::ui::kClsMainPath);
+    bus.unregisterService(shell::ui::kClsMainService);
   }
 
   void aKeyOnTheCardAbandonsTheStart() {

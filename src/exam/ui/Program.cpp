@@ -1,5 +1,10 @@
 #include "exam/ui/Program.h"
 
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
 #include "exam/Form3.h"
 #include "exam/ui/ExamWindows.h"
 #include "exam/ui/Form1.h"
@@ -12,6 +17,25 @@
 namespace exam::ui {
 
 namespace {
+
+// A window's close box does what its own way out does (End Exam, Return,
+// Score Report ...), so that no window is left hidden with nothing to
+// bring it back.
+class CloseBox : public QObject {
+ public:
+  CloseBox(QWidget* window, std::function<void()> wayOut) : QObject(window), wayOut_(std::move(wayOut)) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Close || !e->spontaneous()) return false;
+    e->ignore();
+    QTimer::singleShot(0, parent(), wayOut_);
+    return true;
+  }
+
+ private:
+  std::function<void()> wayOut_;
+};
 
 // Shows a window in front, maximized as the exam windows are.
 void Front(QWidget* w) {
@@ -55,6 +79,7 @@ void Program::SplashNext() {
 void Program::RulesOk() {
   if (state.ExamMode < 1 || state.ExamMode > 3) return;
   exam_ = new Form211(*this);
+  new CloseBox(exam_, [this] { EndExam(); });
   Front(exam_);
   if (splash_) splash_->hide();
   main_->hide();
@@ -69,6 +94,7 @@ void Program::RulesCancel() {
 void Program::ShowExhibit(QWidget* from) {
   delete exhibit_.data();
   exhibit_ = new Form2C(*this);
+  new CloseBox(exhibit_, [this] { ExhibitReturn(); });
   Front(exhibit_);
   from->hide();
 }
@@ -89,6 +115,7 @@ void Program::ExhibitReturn() {
 void Program::ShowAnswer() {
   delete answer_.data();
   answer_ = new Form5(*this);
+  new CloseBox(answer_, [this] { AnswerReturn(); });
   Front(answer_);
   exam_->hide();
 }
@@ -107,6 +134,7 @@ void Program::EndExam() {
   if (exhibit_) exhibit_->close();
   if (answer_) answer_->close();
   score_ = new Form3(*this);
+  new CloseBox(score_, [this] { ExitScoreSheet(); });
   Front(score_);
   exam_->close();
 }
@@ -114,7 +142,10 @@ void Program::EndExam() {
 void Program::ViewWrongAnswers() {
   int exam = ExamOf(state.ExamMode);
   if (exam < 1) return;
-  if (!wrong_[exam - 1]) wrong_[exam - 1] = new WrongAnswerWindow(*this, exam);
+  if (!wrong_[exam - 1]) {
+    wrong_[exam - 1] = new WrongAnswerWindow(*this, exam);
+    new CloseBox(wrong_[exam - 1], [this] { ScoreReport(); });
+  }
   score_->hide();
   Front(wrong_[exam - 1]);
 }
@@ -139,7 +170,10 @@ void Program::CloseExamSide() {
 
 void Program::OpenReview(int exam) {
   state.ExamMode = exam * 11;
-  if (!review_[exam - 1]) review_[exam - 1] = new AnswerKeyWindow(*this, exam);
+  if (!review_[exam - 1]) {
+    review_[exam - 1] = new AnswerKeyWindow(*this, exam);
+    new CloseBox(review_[exam - 1], [this, exam] { review_[exam - 1]->cmdEnd->click(); });
+  }
   Front(review_[exam - 1]);
   main_->hide();
 }
@@ -150,7 +184,10 @@ void Program::EndReview(int exam) {
 }
 
 void Program::OpenHelp(int page) {
-  if (!help_[page - 1]) help_[page - 1] = new HelpPage(*this, page);
+  if (!help_[page - 1]) {
+    help_[page - 1] = new HelpPage(*this, page);
+    new CloseBox(help_[page - 1], [this, page] { HelpReturn(page); });
+  }
   Front(help_[page - 1]);
 }
 

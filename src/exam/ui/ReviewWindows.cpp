@@ -74,10 +74,12 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   connect(cmdNextQ, &QPushButton::clicked, this, [this] {
     core_.cmdNextQ_Click(program_.state);
     Refresh();
+    Picture1->setVisible(core_.ExhibitVisible());
   });
   connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
     core_.cmdPrevQ_Click(program_.state);
     Refresh();
+    Picture1->setVisible(core_.ExhibitVisible());
   });
   connect(Picture1, &QPushButton::clicked, this, [this] {
     if (core_.Picture1_Click(program_.state)) program_.ShowExhibit(this);
