@@ -28,6 +28,35 @@ QLabel* Coloured(const QString& text, const char* colour, QWidget* parent) {
   return l;
 }
 
+// What both reviews show under the question: the explanation, the
+// objective, and a row of buttons that starts with the exhibit and the moves.
+struct Footer {
+  QPlainTextEdit* explanation;
+  QPlainTextEdit* objective;
+  QPushButton* exhibit;
+  QPushButton* prev;
+  QPushButton* next;
+  QHBoxLayout* buttons;
+};
+
+Footer AddFooter(QVBoxLayout* layout, const QString& explanationLabel, QWidget* parent) {
+  Footer f;
+  layout->addWidget(new QLabel(explanationLabel, parent));
+  f.explanation = ExamTextBox(parent);
+  layout->addWidget(f.explanation, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Objective:"), parent));
+  f.objective = ExamTextBox(parent);
+  f.objective->setMaximumHeight(40);
+  layout->addWidget(f.objective);
+  f.buttons = new QHBoxLayout;
+  f.exhibit = new QPushButton(QStringLiteral("E x h i b i t"), parent);
+  f.prev = new QPushButton(QStringLiteral("&Previous Question"), parent);
+  f.next = new QPushButton(QStringLiteral("&Next Question"), parent);
+  for (auto* b : {f.exhibit, f.prev, f.next}) f.buttons->addWidget(b);
+  layout->addLayout(f.buttons);
+  return f;
+}
+
 }  // namespace
 
 WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(program), core_(exam) {
@@ -56,21 +85,16 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   }
   grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
-  layout->addWidget(new QLabel(QStringLiteral("Explanation:"), this));
-  Text6 = ExamTextBox(this);
-  layout->addWidget(Text6, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Objective:"), this));
-  Text7 = ExamTextBox(this);
-  Text7->setMaximumHeight(40);
-  layout->addWidget(Text7);
-  auto* buttons = new QHBoxLayout;
-  Picture1 = new QPushButton(QStringLiteral("E x h i b i t"), this);
-  cmdPrevQ = new QPushButton(QStringLiteral("&Previous Question"), this);
-  cmdNextQ = new QPushButton(QStringLiteral("&Next Question"), this);
+  Footer footer = AddFooter(layout, QStringLiteral("Explanation:"), this);
+  Text6 = footer.explanation;
+  Text7 = footer.objective;
+  Picture1 = footer.exhibit;
+  cmdPrevQ = footer.prev;
+  cmdNextQ = footer.next;
   cmdPrintQ = new QPushButton(QStringLiteral("&Print Question"), this);
   cmdScoreRep = new QPushButton(QStringLiteral("&Score Report"), this);
-  for (auto* b : {Picture1, cmdPrevQ, cmdNextQ, cmdPrintQ, cmdScoreRep}) buttons->addWidget(b);
-  layout->addLayout(buttons);
+  footer.buttons->addWidget(cmdPrintQ);
+  footer.buttons->addWidget(cmdScoreRep);
   connect(cmdNextQ, &QPushButton::clicked, this, [this] {
     core_.cmdNextQ_Click(program_.state);
     Refresh();
@@ -127,20 +151,14 @@ AnswerKeyWindow::AnswerKeyWindow(Program& program, int exam) : program_(program)
   layout->addLayout(top);
   view = new QuestionView(false, this);
   layout->addWidget(view, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Explanation"), this));
-  Text3 = ExamTextBox(this);
-  layout->addWidget(Text3, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Objective:"), this));
-  Text7 = ExamTextBox(this);
-  Text7->setMaximumHeight(40);
-  layout->addWidget(Text7);
-  auto* buttons = new QHBoxLayout;
-  Picture1 = new QPushButton(QStringLiteral("E x h i b i t"), this);
-  cmdPrevQ = new QPushButton(QStringLiteral("&Previous Question"), this);
-  CmdNextQ = new QPushButton(QStringLiteral("&Next Question"), this);
+  Footer footer = AddFooter(layout, QStringLiteral("Explanation"), this);
+  Text3 = footer.explanation;
+  Text7 = footer.objective;
+  Picture1 = footer.exhibit;
+  cmdPrevQ = footer.prev;
+  CmdNextQ = footer.next;
   cmdEnd = new QPushButton(QStringLiteral("&End"), this);
-  for (auto* b : {Picture1, cmdPrevQ, CmdNextQ, cmdEnd}) buttons->addWidget(b);
-  layout->addLayout(buttons);
+  footer.buttons->addWidget(cmdEnd);
   connect(CmdNextQ, &QPushButton::clicked, this, [this] {
     core_.CmdNextQ_Click(program_.state);
     Refresh();
