@@ -126,6 +126,10 @@ void frmLabPractise::Form_Load() {
 }
 
 void frmLabPractise::EmptySublab() {
+  // Nothing can be done here, so its score is nothing, whatever an earlier
+  // console left behind.
+  lab_.InstructionCount = 0;
+  lab_.CompletedInstructions = 0;
   text_ = "Instruction Yet to be added";
   caret_ = text_.size();
   consoleEnabled_ = netEnabled_ = ansEnabled_ = flashEnabled_ = false;

@@ -159,7 +159,9 @@ TEST_F(LabConsole, TheSwitchMenuTakesOnlyTheExpectedSelection) {
 }
 
 TEST_F(LabConsole, ASublabWithoutCommandsCannotBeTypedInto) {
-  Open("Nothing yet");
+  lab = labs.Chosen("Nothing yet");
+  lab.InstructionCount = lab.CompletedInstructions = 3;  // left by an earlier console
+  console.Form_Load();
   EXPECT_EQ(ui.messages, std::vector<std::string>{"no cmds to practise"});
   EXPECT_EQ(console.Text(), "Instruction Yet to be added");
   EXPECT_FALSE(console.ConsoleEnabled());
@@ -168,6 +170,7 @@ TEST_F(LabConsole, ASublabWithoutCommandsCannotBeTypedInto) {
   EXPECT_FALSE(console.FlashCardEnabled());
   Line("enable");
   EXPECT_EQ(console.Text(), "Instruction Yet to be added");
+  EXPECT_EQ(exam::frmScore::ScoreText(lab), "0  ");
 }
 
 TEST_F(LabConsole, TheClockRunsTwentyMinutesThenLocksTheConsole) {

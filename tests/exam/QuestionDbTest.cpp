@@ -6,6 +6,8 @@
 #include <set>
 
 #include "ExamSupport.h"
+#include "QuestionBank.h"
+#include "common/TextFile.h"
 #include "common/Paths.h"
 #include "exam/Module1.h"
 #include "exam/Question.h"
@@ -86,6 +88,33 @@ TEST(QuestionDatabase, OnlyTheSixQuestionTablesCanBeNamed) {
   EXPECT_THROW(exam::KeyTable(4), common::DbError);
   EXPECT_EQ(exam::ExamOf(22), 2);
   EXPECT_EQ(exam::ExamOf(4), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestionBankSource, AFaultyQuestionIsRefusedWithItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"category: A\n\nquestion:\nQ?\n- a\n- b\n- c\n- d\nexplanation: e\n", "no choice is marked right"},
+      {"category: A\n\nquestion:\nQ?\n+ a\n- b\n- c\nexplanation: e\n", "exactly four choices"},
+      {"question:\nQ?\n+ a\n- b\n- c\n- d\nexplanation: e\n", "before any category"},
+      {"category: A\n\nquestion:\nQ?\n+ a\n- b\n- c\n- d\n", "without explanation"},
+  };
+  auto dir = std::filesystem::temp_directory_path() / "vantry-bank-test";
+  for (auto& [source, why] : cases) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    common::WriteTextLines(dir / "bank.txt", {source});
+    try {
+      vantrydb::ReadQuestionBank(dir);
+      ADD_FAILURE() << "accepted: " << source;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("bank.txt:"), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
