@@ -108,7 +108,7 @@ void Form211::Refresh() {
     return;
   }
   Text1->setText(QString::number(core_.Current().id));
-  view->Show(core_.Current(), core_.UseOptionButtons());
+  view->SetAnswerControls(core_.Current(), core_.UseOptionButtons());
   Picture1->setVisible(core_.ExhibitVisible());
 }
 
@@ -165,7 +165,7 @@ Form5::Form5(Program& program) : program_(program) {
   if (auto q = exam::Form5::ShownAnswer(program.db, program.state.ExamMode)) {
     id->setText(QString::number(q->id));
     // The key row is shown with its choices as check boxes.
-    view->Show(*q, false);
+    view->SetAnswerControls(*q, false);
     Text3->setPlainText(FromCrLf(q->explanation));
   } else {
     view->ShowNothing(QStringLiteral("No question has been chosen."));

@@ -57,7 +57,7 @@ QuestionView::QuestionView(bool answerable, QWidget* parent) : QWidget(parent) {
   grid->setColumnStretch(2, 1);
 }
 
-void QuestionView::Show(const Question& q, bool optionButtons) {
+void QuestionView::SetAnswerControls(const Question& q, bool optionButtons) {
   filling_ = true;
   question->setPlainText(FromCrLf(q.question));
   int selected = SelectedOption(q.choices);

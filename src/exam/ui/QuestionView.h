@@ -19,8 +19,9 @@ class QuestionView : public QWidget {
   // `answerable`: the choices can be changed (the exam window); otherwise
   // they only show the key's or the candidate's choices.
   QuestionView(bool answerable, QWidget* parent = nullptr);
-  // Shows `q` with its choices; option buttons when `optionButtons`.
-  void Show(const Question& q, bool optionButtons);
+  // Shows `q` with its choices: option buttons when `optionButtons`, check
+  // boxes otherwise.
+  void SetAnswerControls(const Question& q, bool optionButtons);
   // No question to show.
   void ShowNothing(const QString& why);
   QCheckBox* check[4];

@@ -192,7 +192,7 @@ void AnswerKeyWindow::Refresh() {
   }
   const auto& q = core_.Walk().Current();
   Text1->setText(QString::number(q.id));
-  view->Show(q, UsesOptionButtons(q.type));
+  view->SetAnswerControls(q, UsesOptionButtons(q.type));
   Text3->setPlainText(FromCrLf(q.explanation));
   Text7->setPlainText(FromCrLf(q.catDesc));
 }
