@@ -20,6 +20,7 @@ TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
   // The name comes from the fixed list of tables; Ident refuses anything else.
   for (auto& r : db.Query("PRAGMA table_info(" + db.Ident(table) + ")").rows) {
     cols.names.push_back(r[1].Text());
+    cols.quoted.push_back(db.Ident(cols.names.back()));
     cols.numeric.push_back(common::IStartsWith(r[2].Text(), "INT"));
   }
   return cols;
@@ -59,7 +60,7 @@ void InsertRow(common::Db& db, const TableColumns& cols, const std::vector<std::
       names += ',';
       marks += ',';
     }
-    names += db.Ident(cols.names[i]);
+    names += cols.quoted[i];
     marks += '?';
     params.push_back(*cells[i]);
   }

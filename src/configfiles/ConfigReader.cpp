@@ -187,22 +187,25 @@ void FillNextHops(shell::Session& s, Tbl devT, Tbl ipT) {
   auto& db = *s.db;
   const std::string& dev = s.T(devT);
   const std::string& ip = s.T(ipT);
-  auto rs = db.Query("SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname FROM " +
-                     dev + " d JOIN " + ip + " i ON d.dev_no = i.ref ORDER BY i.rowid");
+  auto rs = db.Query("SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
+                     "i.rowid FROM " + dev + " d JOIN " + ip + " i ON d.dev_no = i.ref ORDER BY i.rowid");
   std::map<std::string, std::pair<std::string, std::string>> peers;  // first row of each device and interface
+  std::map<std::string, std::vector<long long>> rows;  // the rows of each interface name and device number
   auto key = [](const Value& d, const Value& i) { return ToLower(d.Text()) + '\n' + ToLower(i.Text()); };
   for (auto& r : rs.rows) {
     if (r[2].IsNull()) continue;
     peers.emplace(key(r[1], r[2]), std::make_pair(r[3].Text(), r[4].Text()));
+    rows[key(r[0], r[2])].push_back(r[7].Int());
   }
   for (auto& r : rs.rows) {
-    if (r[5].IsNull() || r[6].IsNull() || r[5].Text() == "UA" || r[6].Text() == "UA") continue;
+    if (r[2].IsNull() || r[5].IsNull() || r[6].IsNull() || r[5].Text() == "UA" || r[6].Text() == "UA") continue;
     auto it = peers.find(key(r[5], r[6]));
     if (it == peers.end()) continue;
     std::string peerIp = it->second.first.empty() ? "UA" : it->second.first;
     std::string peerMask = it->second.second.empty() ? "UA" : it->second.second;
-    db.Exec("UPDATE " + ip + " SET next_hopip = ?, next_hopmask = ? WHERE int_name = ? AND ref = ?",
-            {peerIp, peerMask, r[2], r[0]});
+    // Every row of the same interface name on the device takes the peer's address.
+    for (long long row : rows[key(r[0], r[2])])
+      db.Exec("UPDATE " + ip + " SET next_hopip = ?, next_hopmask = ? WHERE rowid = ?", {peerIp, peerMask, row});
   }
 }
 
@@ -211,11 +214,12 @@ void FillNextHops(shell::Session& s, Tbl devT, Tbl ipT) {
 void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections& h) {
   auto& db = *s.db;
   shell::RouterVariables vars(db, s.tables);
+  std::vector<std::pair<std::string, shell::RouterVariables::Values>> columns;
   for (auto& d : h.devices) {
     db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)", {d.kind, d.model, d.name});
-    vars.AddDevice(d.name);
-    for (auto& [key, value] : d.values) vars.Set(key, d.name, value);
+    columns.emplace_back(d.name, d.values);
   }
+  vars.AddDevices(columns);
   ApplyRecords(s, text, h.routing, Tbl::RoutDev, Tbl::RouteIp, true);
   AddInterfaceRows(s);
   FillNextHops(s, Tbl::RoutDev, Tbl::RouteIp);

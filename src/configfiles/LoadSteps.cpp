@@ -1,5 +1,7 @@
 #include "configfiles/LoadSteps.h"
 
+#include <unordered_map>
+
 #include "common/Text.h"
 #include "configfiles/ConfigReader.h"
 #include "shell/RouterVariables.h"
@@ -12,11 +14,22 @@ using shell::Tbl;
 
 namespace {
 
-// Kind of each device as `device` lists it (the first row of a name).
-long long KindOf(shell::Session& s, const std::string& device) {
-  auto v = s.db->Scalar("SELECT \"index\" FROM device WHERE Device_Name = ? ORDER BY rowid", {device});
-  return v ? v->Int() : -1;
-}
+// The kind of each device as `device` lists it (the first row of a name,
+// names compared without case); -1 for a device it does not list.
+class Kinds {
+ public:
+  explicit Kinds(shell::Session& s) {
+    for (auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY rowid").rows)
+      kinds_.emplace(common::ToLower(r[0].Text()), r[1].Int());
+  }
+  long long Of(const std::string& device) const {
+    auto it = kinds_.find(common::ToLower(device));
+    return it == kinds_.end() ? -1 : it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, long long> kinds_;
+};
 
 }  // namespace
 
@@ -63,15 +76,16 @@ void SetDiagramPicturePath(shell::Session& s, const std::filesystem::path& file)
 void SelectFirstDevice(shell::Session& s, bool promptWhenMissing) {
   auto devices = shell::RouterVariables(*s.db, s.tables).Devices();
   if (devices.empty()) return;
-  bool listed = KindOf(s, devices.front()) >= 0;
+  bool listed = Kinds(s).Of(devices.front()) >= 0;
   auto prompt = listed || promptWhenMissing ? shell::PromptRule::KindPrompt : shell::PromptRule::None;
   shell::SelectConsoleDevice(s, shell::DeviceBy::FirstDevice, {}, shell::HomeRule::SetToNew, true, prompt);
 }
 
 void RaisePcInterfaces(shell::Session& s) {
   auto& db = *s.db;
+  Kinds kinds(s);
   for (auto& r : db.Query("SELECT dev_no, dev_name FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows) {
-    if (KindOf(s, r[1].Text()) != 3) continue;
+    if (kinds.Of(r[1].Text()) != 3) continue;
     for (Tbl t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
       db.Exec("UPDATE " + s.T(t) + " SET int_status = 1 WHERE ref = ?", {r[0]});
     db.Exec("UPDATE int_det SET shutdown = 'up' WHERE ref = ?", {r[0]});
@@ -80,8 +94,9 @@ void RaisePcInterfaces(shell::Session& s) {
 
 void DropSwitchAndPcInterfaceRows(shell::Session& s) {
   auto& db = *s.db;
+  Kinds kinds(s);
   for (auto& r : db.Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows) {
-    long long kind = KindOf(s, r[1].Text());
+    long long kind = kinds.Of(r[1].Text());
     if (kind != 2 && kind != 3) continue;
     db.Exec("DELETE FROM int_device WHERE \"index\" = ?", {r[0]});
     db.Exec("DELETE FROM int_det WHERE ref = ?", {r[0]});
@@ -96,10 +111,11 @@ void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between
   // The address list follows the whole network, so one run stands for the
   // run per router Ethernet interface; a device missing from `device`
   // counts with the kind of the row before it.
+  Kinds kinds(s);
   long long kind = 0;
   bool routerEthernet = false;
   for (auto& r : rows.rows) {
-    if (long long k = KindOf(s, r[0].Text()); k >= 0) kind = k;
+    if (long long k = kinds.Of(r[0].Text()); k >= 0) kind = k;
     if (kind == 1 && common::IContains(r[1].Text(), "ethernet")) routerEthernet = true;
   }
   if (routerEthernet) shell::ModRoutSim::BuildEthIpList(s);

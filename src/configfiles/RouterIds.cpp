@@ -1,5 +1,8 @@
 #include "configfiles/RouterIds.h"
 
+#include <map>
+#include <vector>
+
 #include "common/Ipv4.h"
 #include "shell/TableSet.h"
 
@@ -9,13 +12,18 @@ void InsertDeviceId(shell::Session& s) {
   auto& db = *s.db;
   const std::string& dev = s.T(shell::Tbl::OspfDev);
   const std::string& ip = s.T(shell::Tbl::OspfIp);
+  // The addresses of each device in table order, read once.
+  std::map<long long, std::vector<const common::Value*>> addresses;
+  auto all = db.Query("SELECT ref, ip FROM " + ip + " ORDER BY rowid");
+  for (auto& r : all.rows)
+    if (!r[0].IsNull()) addresses[r[0].Int()].push_back(&r[1]);
   for (auto& d : db.Query("SELECT dev_no FROM " + dev + " ORDER BY rowid").rows) {
-    auto rows = db.Query("SELECT ip FROM " + ip + " WHERE ref = ? ORDER BY rowid", {d[0]});
+    const auto& rows = addresses[d[0].Int()];
     std::string candidate = "UA";
-    if (!rows.Empty() && !rows.At(0, 0).IsNull()) candidate = rows.At(0, 0).Text();
+    if (!rows.empty() && !rows[0]->IsNull()) candidate = rows[0]->Text();
     for (std::size_t i = 1; i < rows.size(); ++i) {
-      if (rows.At(i, 0).IsNull()) continue;
-      std::string next = rows.At(i, 0).Text();
+      if (rows[i]->IsNull()) continue;
+      std::string next = rows[i]->Text();
       if (!common::IsIpv4(next)) continue;
       // Addresses compare as numbers: 172.16.10.1 is above 172.16.1.5. An
       // equal address keeps the earlier row; text that is no address gives

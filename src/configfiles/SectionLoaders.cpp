@@ -107,7 +107,7 @@ void LoadDeviceKeyed(shell::Session& s, const ConfigText& text, std::string_view
     }
     if (k >= cols.size()) continue;
     if (auto v = Decode(cols, k, line, emptyText))
-      db.Exec("UPDATE " + table + " SET " + db.Ident(cols.names[k]) + " = ? WHERE dev_name = ?", {*v, device});
+      db.Exec("UPDATE " + table + " SET " + cols.quoted[k] + " = ? WHERE dev_name = ?", {*v, device});
     ++k;
   }
 }

@@ -1,5 +1,10 @@
 #include "shell/RouterVariables.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+#include "common/Text.h"
+
 namespace shell {
 
 using common::Params;
@@ -69,6 +74,47 @@ void RouterVariables::AddDevice(const std::string& device) {
   db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name) SELECT Config_Variable, ? FROM " +
                rows_,
            {device});
+}
+
+void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values>>& devices) {
+  for (auto& d : devices)
+    db_.Exec("INSERT INTO " + devices_ + " (pos, Device_Name) SELECT coalesce(max(pos), 0) + 1, ? FROM " + devices_,
+             {d.first});
+  // Rows go in the order of the (variable, device) index, which keeps the
+  // inserts cheap, in statements of a few hundred rows.
+  auto variables = Variables();
+  std::sort(variables.begin(), variables.end(),
+            [](const std::string& a, const std::string& b) { return common::ToLower(a) < common::ToLower(b); });
+  std::vector<std::pair<std::string, std::unordered_map<std::string, const std::string*>>> given;
+  for (auto& [device, values] : devices) {
+    given.emplace_back(device, std::unordered_map<std::string, const std::string*>{});
+    for (auto& [variable, value] : values) given.back().second[common::ToLower(variable)] = &value;
+  }
+  std::sort(given.begin(), given.end(),
+            [](const auto& a, const auto& b) { return common::ToLower(a.first) < common::ToLower(b.first); });
+  constexpr std::size_t kRowsPerStatement = 400;
+  std::string sql;
+  Params params;
+  std::size_t rows = 0;
+  auto flush = [&] {
+    if (rows == 0) return;
+    db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name, value) VALUES " + sql, params);
+    sql.clear();
+    params.clear();
+    rows = 0;
+  };
+  for (auto& variable : variables) {
+    std::string key = common::ToLower(variable);
+    for (auto& [device, values] : given) {
+      auto it = values.find(key);
+      sql += rows ? ",(?,?,?)" : "(?,?,?)";
+      params.push_back(variable);
+      params.push_back(device);
+      params.push_back(it == values.end() ? common::Value() : common::Value(*it->second));
+      if (++rows == kRowsPerStatement) flush();
+    }
+  }
+  flush();
 }
 
 void RouterVariables::DropAllDevices() {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Db.h"
@@ -40,6 +41,11 @@ class RouterVariables {
   void AddVariable(const std::string& variable);
   // A new device column at the end; its values start unset.
   void AddDevice(const std::string& device);
+  // New device columns at the end, in the order given, with their values
+  // (variables compared without case, the last of a name wins); the others
+  // start unset. Written in few statements, as a file load adds many devices.
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  void AddDevices(const std::vector<std::pair<std::string, Values>>& devices);
   void DropAllDevices();
   void DropAllVariables();
   // Every device value takes its pristine twin's value (default set only).

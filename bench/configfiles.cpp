@@ -1,0 +1,94 @@
+// Configuration files: loading and saving a network of 50 routers in a
+// chain, every variable set and three interfaces each.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/Paths.h"
+#include "configfiles/LoadSteps.h"
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "shell/DeviceStore.h"
+#include "shell/RouterVariables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace configfiles::frmRoutSim;
+
+common::Db Shipped() {
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  return common::Db::OpenCopy(common::SimulatorDatabase().string());
+}
+
+std::string Address(int net, int host) { return "10." + std::to_string(net / 250) + "." + std::to_string(net % 250) + "." + std::to_string(host); }
+
+// Builds the chain R1 - R2 - ... - R50 in the live tables.
+void BuildChain(shell::Session& s, int routers) {
+  auto& db = *s.db;
+  SwitchToLiveTables(s);
+  EmptyNetworkTables(s, true);
+  RebuildRouterVariables(s);
+  shell::frmRoutSim::DelPrevInfoFromTbles(s);
+  shell::RouterVariables vars(db, s.tables);
+  auto defaults = db.Query("SELECT Config_Variable, \"default\" FROM config_template ORDER BY rowid");
+  int index = 0;
+  for (int r = 1; r <= routers; ++r) {
+    std::string name = "R" + std::to_string(r);
+    db.Exec("INSERT INTO device VALUES (1, '2620', ?)", {name});
+    vars.AddDevice(name);
+    for (auto& row : defaults.rows) vars.Set(row[0].Text(), name, row[1].Text());
+    vars.Set("hostname", name, name);
+    for (const char* t : {"rout_dev", "ospf_dev", "eigrp_dev", "nat_dev", "frame_device"})
+      db.Exec(std::string("INSERT INTO ") + t + " (dev_no, dev_name) VALUES (?, ?)", {r, name});
+    db.Exec("INSERT INTO int_device VALUES (?, ?)", {r, name});
+    struct Int {
+      const char* name;
+      std::string ip, peer, peerInt;
+    } ints[] = {
+        {"FastEthernet0/0", Address(1000 + r, 1), "UA", "UA"},
+        {"Serial0/0", r > 1 ? Address(r - 1, 2) : "UA", r > 1 ? "R" + std::to_string(r - 1) : "UA", "Serial0/1"},
+        {"Serial0/1", r < routers ? Address(r, 1) : "UA", r < routers ? "R" + std::to_string(r + 1) : "UA",
+         "Serial0/0"},
+    };
+    for (auto& i : ints) {
+      ++index;
+      for (const char* t : {"route_ip", "ospf_ip", "eigrp_ip"})
+        db.Exec(std::string("INSERT INTO ") + t +
+                    " (\"index\", int_name, ip, mask, next_hop_devname, next_hop_intname, int_status, ref) "
+                    "VALUES (?, ?, ?, '255.255.255.0', ?, ?, 1, ?)",
+                {index, i.name, i.ip, i.peer, i.peerInt, r});
+      db.Exec("INSERT INTO int_det (\"index\", int_name, ip_address, ref) VALUES (?, ?, ?, ?)", {index, i.name, i.ip, r});
+      db.Exec("INSERT INTO frame_ip VALUES (?, ?, ?)", {index, i.name, r});
+    }
+  }
+  s.NetDescription = "fifty routers in a chain";
+}
+
+fs::path ChainFile(shell::Session& s) {
+  BuildChain(s, 50);
+  fs::path file = fs::temp_directory_path() / "kestrine-bench-chain50.con";
+  SaveConfig(s, file);
+  return file;
+}
+
+void BM_LoadConfig50Devices(benchmark::State& state) {
+  auto db = Shipped();
+  shell::Session s(db);
+  fs::path file = ChainFile(s);
+  for (auto _ : state) LoadConfig(s, file);
+  fs::remove(file);
+}
+BENCHMARK(BM_LoadConfig50Devices)->Unit(benchmark::kMillisecond);
+
+void BM_SaveConfig50Devices(benchmark::State& state) {
+  auto db = Shipped();
+  shell::Session s(db);
+  fs::path file = ChainFile(s);
+  for (auto _ : state) SaveConfig(s, file);
+  fs::remove(file);
+}
+BENCHMARK(BM_SaveConfig50Devices)->Unit(benchmark::kMillisecond);
+
+}  // namespace
