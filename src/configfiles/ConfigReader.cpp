@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "common/Text.h"
 #include "configfiles/Columns.h"
@@ -66,8 +67,10 @@ std::vector<std::string> TemplateVariables(common::Db& db) {
 }
 
 HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables) {
-  std::set<std::string> known;
+  // Keys mostly come in the template's own letter case: that is looked up first.
+  std::unordered_set<std::string> exact(variables.begin(), variables.end()), known;
   for (auto& v : variables) known.insert(ToLower(v));
+  auto isVariable = [&](const std::string& key) { return exact.count(key) || known.count(ToLower(key)); };
   std::set<std::string> names;
   HeaderSections h;
   const auto& lines = text.lines;
@@ -106,7 +109,7 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       i += 2;  // the line after the picture line (the routing marker) goes with it
       break;
     }
-    if (colon != std::string::npos && known.count(ToLower(key))) {
+    if (colon != std::string::npos && isVariable(key)) {
       if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
       h.devices.back().values.emplace_back(key, line.substr(colon + 1));
       valueOpen = true;

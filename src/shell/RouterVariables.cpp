@@ -85,12 +85,24 @@ void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values
   auto variables = Variables();
   std::sort(variables.begin(), variables.end(),
             [](const std::string& a, const std::string& b) { return common::ToLower(a) < common::ToLower(b); });
-  std::vector<std::pair<std::string, std::unordered_map<std::string, const std::string*>>> given;
-  for (auto& [device, values] : devices) {
-    given.emplace_back(device, std::unordered_map<std::string, const std::string*>{});
-    for (auto& [variable, value] : values) given.back().second[common::ToLower(variable)] = &value;
+  // Each device's value per variable position; a name in other letter case
+  // finds its variable too.
+  std::unordered_map<std::string, std::size_t> position, lowerPosition;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    position.emplace(variables[i], i);
+    lowerPosition.emplace(common::ToLower(variables[i]), i);
   }
-  std::sort(given.begin(), given.end(),
+  std::vector<std::pair<std::string, std::vector<const std::string*>>> columns;
+  for (auto& [device, values] : devices) {
+    columns.emplace_back(device, std::vector<const std::string*>(variables.size(), nullptr));
+    for (auto& [variable, value] : values) {
+      if (auto it = position.find(variable); it != position.end())
+        columns.back().second[it->second] = &value;
+      else if (auto lower = lowerPosition.find(common::ToLower(variable)); lower != lowerPosition.end())
+        columns.back().second[lower->second] = &value;
+    }
+  }
+  std::sort(columns.begin(), columns.end(),
             [](const auto& a, const auto& b) { return common::ToLower(a.first) < common::ToLower(b.first); });
   constexpr std::size_t kRowsPerStatement = 400;
   std::string sql;
@@ -103,14 +115,12 @@ void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values
     params.clear();
     rows = 0;
   };
-  for (auto& variable : variables) {
-    std::string key = common::ToLower(variable);
-    for (auto& [device, values] : given) {
-      auto it = values.find(key);
+  for (std::size_t v = 0; v < variables.size(); ++v) {
+    for (auto& [device, values] : columns) {
       sql += rows ? ",(?,?,?)" : "(?,?,?)";
-      params.push_back(variable);
+      params.push_back(variables[v]);
       params.push_back(device);
-      params.push_back(it == values.end() ? common::Value() : common::Value(*it->second));
+      params.push_back(values[v] ? common::Value(*values[v]) : common::Value());
       if (++rows == kRowsPerStatement) flush();
     }
   }
