@@ -158,6 +158,33 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// The record sections as a configuration file may hold them when written
+// by hand: records closed by any line that begins with "EOR", a record cut
+// off by the section's end, more lines than columns, words for Yes/No.
+TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
+  auto saved = dir / "default.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  auto lines = Lines(saved);
+  lines.resize(IndexOf(lines, "<vlan information>"));
+  lines.insert(lines.begin() + 2, "no_such_variable:ignored");  // after R1's first variable
+  for (const char* line : {"<vlan information>", "10", "", "EOR", "20", "eor", "EORx",  //
+                           "<mac information>", "1", "", "static", "fa0/1", "extra", "EOR",
+                           "<port security>", "fa0/2", "0001.0001.0001",  // cut off: no EOR
+                           "framemap", "intdevice", "intdet", "virtual link", "1", "R1", "9.9.9.9", "True",
+                           "EOR", "nat device", "nat mapping", "Access list", "5", "any", "any", "True", "1", "EOR",
+                           "7", "10.0.0.0", "0.0.0.255", "False", "0", "EOR", "nat pool"})
+    lines.push_back(line);
+  LoadConfig(s, File("hand.con", lines));
+  EXPECT_EQ(Rows("SELECT * FROM vlan_info ORDER BY rowid"), (std::vector<Strings>{{"10", ""}, {"20", "eor"}}));
+  EXPECT_EQ(Rows("SELECT * FROM mac_addr"), (std::vector<Strings>{{"1", "UA", "static", "fa0/1"}}));
+  EXPECT_EQ(One("SELECT count(*) FROM port_security"), "0");
+  EXPECT_EQ(Rows("SELECT device_id, virtual_link FROM ospf_dev WHERE dev_name = 'R1'"),
+            (std::vector<Strings>{{"9.9.9.9", "1"}}));
+  // The entry for device number 0 belongs to no device and is not kept.
+  EXPECT_EQ(Rows("SELECT * FROM access_list"), (std::vector<Strings>{{"5", "any", "any", "1", "1"}}));
+  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
+}
+
 TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs) {
   auto file = ShippedLab("rip-basic.exp");
   OpenExportedFile(s, file);
