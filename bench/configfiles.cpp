@@ -73,21 +73,23 @@ fs::path ChainFile(shell::Session& s) {
   return file;
 }
 
-void BM_LoadConfig50Devices(benchmark::State& state) {
+// Times `step` over the saved chain file.
+template <class Step>
+void OverChainFile(benchmark::State& state, Step step) {
   auto db = Shipped();
   shell::Session s(db);
   fs::path file = ChainFile(s);
-  for (auto _ : state) LoadConfig(s, file);
+  for (auto _ : state) step(s, file);
   fs::remove(file);
+}
+
+void BM_LoadConfig50Devices(benchmark::State& state) {
+  OverChainFile(state, [](shell::Session& s, const fs::path& file) { LoadConfig(s, file); });
 }
 BENCHMARK(BM_LoadConfig50Devices)->Unit(benchmark::kMillisecond);
 
 void BM_SaveConfig50Devices(benchmark::State& state) {
-  auto db = Shipped();
-  shell::Session s(db);
-  fs::path file = ChainFile(s);
-  for (auto _ : state) SaveConfig(s, file);
-  fs::remove(file);
+  OverChainFile(state, [](shell::Session& s, const fs::path& file) { SaveConfig(s, file); });
 }
 BENCHMARK(BM_SaveConfig50Devices)->Unit(benchmark::kMillisecond);
 
