@@ -71,8 +71,10 @@ void Prepare(Db& owner, sqlite3* db, std::string_view sql, const Params& params,
       case Value::Kind::Int: rc = sqlite3_bind_int64(st.s, i + 1, v.Int()); break;
       case Value::Kind::Real: rc = sqlite3_bind_double(st.s, i + 1, std::strtod(v.Text().c_str(), nullptr)); break;
       case Value::Kind::Text: {
-        std::string t = v.Text();
-        rc = sqlite3_bind_text(st.s, i + 1, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        // The values outlive the borrowed statement, which is reset and
+        // cleared before they go, so the text need not be copied.
+        const std::string& t = v.Str();
+        rc = sqlite3_bind_text(st.s, i + 1, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
         break;
       }
     }

@@ -41,6 +41,8 @@ class Value {
   bool IsNull() const { return kind_ == Kind::Null; }
   // Text as the legacy code read it: numbers printed, NULL as "".
   std::string Text() const;
+  // The stored text itself (empty unless the value is text).
+  const std::string& Str() const { return text_; }
   // Number as the legacy code read it: text parsed, NULL and junk as 0.
   std::int64_t Int() const;
   // Yes/No: NULL reads as No.
