@@ -3,6 +3,7 @@
 // names and keywords from the command tree to the executors.
 #include "ExecutorTest.h"
 #include "console/frmRoutSim.h"
+#include "support/TypedConsole.h"
 #include "shell/SelectConsoleDevice.h"
 
 namespace {
@@ -21,18 +22,8 @@ class TypedLinesTest : public ::testing::Test {
     con.Form_Load();
     Lines({""});
   }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) {
-      for (const char* c = line; *c; ++c) con.Type(console::Key::Char(std::string(1, *c)));
-      con.Type(console::Key::Of(console::KeyCode::Enter));
-    }
-  }
-  // Moves the console to another device, as the diagram window does.
-  void MoveTo(const std::string& device) {
-    ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, device, shell::HomeRule::SetToNew, true,
-                                           shell::PromptRule::KindPrompt));
-    con.DeviceSelected();
-  }
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   std::string Var(const std::string& name, const std::string& device) {
     return shell::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/frmRoutSim.h"
+#include "support/TypedConsole.h"
 #include "shell/SelectConsoleDevice.h"
 #include "support/TestDb.h"
 
@@ -15,17 +16,8 @@ class ConsoleTelnetTest : public ::testing::Test {
   console::FixedClock clock{10, 0};
   console::frmRoutSim con{s, nullptr, nullptr, &clock};
 
-  void Lines(std::initializer_list<std::string> lines) {
-    for (const auto& line : lines) {
-      for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
-      con.Type(console::Key::Of(console::KeyCode::Enter));
-    }
-  }
-  void MoveTo(const std::string& device) {
-    ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, device, shell::HomeRule::SetToNew, true,
-                                           shell::PromptRule::KindPrompt));
-    con.DeviceSelected();
-  }
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   void EndSession() {
     con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
     con.Type(console::Key::Char("x"));

@@ -2,6 +2,7 @@
 // through the real interpreter, and what they leave in the tables.
 #include "commands/ExecutorTest.h"
 #include "console/frmRoutSim.h"
+#include "support/TypedConsole.h"
 #include "shell/SelectConsoleDevice.h"
 
 namespace {
@@ -19,24 +20,9 @@ class RoutingTypedLinesTest : public ::testing::Test {
     con.Form_Load();
     Lines({""});
   }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) {
-      for (const char* c = line; *c; ++c) con.Type(console::Key::Char(std::string(1, *c)));
-      con.Type(console::Key::Of(console::KeyCode::Enter));
-    }
-  }
-  void MoveTo(const std::string& device) {
-    ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, device, shell::HomeRule::SetToNew, true,
-                                           shell::PromptRule::KindPrompt));
-    con.DeviceSelected();
-  }
-  // How often the console printed `text` so far.
-  int Printed(const std::string& text) {
-    int n = 0;
-    const std::string all = con.tctConsole().Text();
-    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
-    return n;
-  }
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
+  int Printed(const std::string& text) { return testsupport::CountPrinted(con, text); }
   Rows Read(const std::string& sql) { return commandtest::ReadRows(db, sql); }
 };
 

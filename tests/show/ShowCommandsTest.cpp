@@ -9,6 +9,7 @@
 #include "common/Db.h"
 #include "common/Text.h"
 #include "console/frmRoutSim.h"
+#include "support/TypedConsole.h"
 #include "shell/RouterVariables.h"
 #include "shell/SelectConsoleDevice.h"
 #include "support/TestDb.h"
@@ -60,11 +61,7 @@ class ShowCommandsTest : public ::testing::Test {
     }
     return printed;
   }
-  void MoveTo(const std::string& device) {
-    ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, device, shell::HomeRule::SetToNew, true,
-                                           shell::PromptRule::KindPrompt));
-    con.DeviceSelected();
-  }
+  void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   void Exec(const std::string& sql, const common::Params& params = {}) { db.Exec(sql, params); }
   // Lines of an output joined with "|", so a table of expectations reads easily.
   static std::string Joined(const std::string& text) {

@@ -3,6 +3,7 @@
 // what the console printed afterwards.
 #include "SwitchAclTest.h"
 #include "console/frmRoutSim.h"
+#include "support/TypedConsole.h"
 
 namespace {
 
@@ -18,19 +19,8 @@ class SwitchAclTypedLinesTest : public SwitchAclTest {
     con.Form_Load();
     Lines({"", "enable", "configure terminal"});
   }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) {
-      for (const char* c = line; *c; ++c) con.Type(console::Key::Char(std::string(1, *c)));
-      con.Type(console::Key::Of(console::KeyCode::Enter));
-    }
-  }
-  // How often the console has printed `text` so far.
-  int Printed(const std::string& text) {
-    const std::string& all = con.tctConsole().Text();
-    int n = 0;
-    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
-    return n;
-  }
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  int Printed(const std::string& text) { return testsupport::CountPrinted(con, text); }
   std::string Port(const std::string& name) { return Var("FastEthernet0/3_" + name, "2950"); }
 };
 

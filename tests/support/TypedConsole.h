@@ -1,0 +1,42 @@
+// Lines typed into the real console core as a user types them, for tests
+// that check what a command leaves in the tables or prints.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/frmRoutSim.h"
+#include "shell/SelectConsoleDevice.h"
+
+namespace testsupport {
+
+// Each line's characters, then Enter.
+template <typename Lines>
+void TypeLines(console::frmRoutSim& con, const Lines& lines) {
+  for (std::string_view line : lines) {
+    for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
+    con.Type(console::Key::Of(console::KeyCode::Enter));
+  }
+}
+inline void TypeLines(console::frmRoutSim& con, std::initializer_list<std::string_view> lines) {
+  TypeLines<std::initializer_list<std::string_view>>(con, lines);
+}
+
+// Moves the console to another device, as the diagram window does.
+inline void MoveConsoleTo(shell::Session& s, console::frmRoutSim& con, const std::string& device) {
+  ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, device, shell::HomeRule::SetToNew, true,
+                                         shell::PromptRule::KindPrompt));
+  con.DeviceSelected();
+}
+
+// How often the console has printed `text` so far.
+inline int CountPrinted(const console::frmRoutSim& con, const std::string& text) {
+  const std::string& all = con.tctConsole().Text();
+  int n = 0;
+  for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace testsupport
