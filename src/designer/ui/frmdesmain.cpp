@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -82,17 +83,34 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent*) {
   w_->Refresh();
 }
 
-void Canvas::dragEnterEvent(QDragEnterEvent* e) { e->acceptProposedAction(); }
-void Canvas::dragMoveEvent(QDragMoveEvent* e) { e->acceptProposedAction(); }
+// Only a node of the palette is dropped here (text dragged out of the
+// description would otherwise place the palette's selected model), and it is
+// always a copy: a move, which Shift proposes, takes the leaf out of the tree.
+bool Canvas::TakeDrop(QDropEvent* e) const {
+  const QMimeData* mime = e->mimeData();
+  bool fromPalette = false;
+  for (const QString& format : w_->treDevices->model()->mimeTypes())
+    if (mime && mime->hasFormat(format)) fromPalette = true;
+  if (!fromPalette || !(e->possibleActions() & Qt::CopyAction)) {
+    e->ignore();
+    return false;
+  }
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  return true;
+}
+
+void Canvas::dragEnterEvent(QDragEnterEvent* e) { TakeDrop(e); }
+void Canvas::dragMoveEvent(QDragMoveEvent* e) { TakeDrop(e); }
 
 void Canvas::dropEvent(QDropEvent* e) {
+  if (!TakeDrop(e)) return;
   QPointF p = mapToScene(e->position().toPoint());
-  e->acceptProposedAction();
   w_->core().picNetwork_DragDrop(p.x(), p.y(), w_->SelectedNode());
   w_->Refresh();
 }
 
-frmdesmain::frmdesmain(common::Db& db, QWidget* parent) : QMainWindow(parent), ui_(this) {
+frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainWindow(parent), ui_(this) {
   setWindowTitle("Network Map Designer");
   resize(792, 502);
   auto* central = new QWidget(this);
@@ -134,7 +152,14 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent) : QMainWindow(parent), u
   scene = new QGraphicsScene(0, 0, 585, 417, this);
   picNetwork = new Canvas(this);
   picNetwork->setScene(scene);
+  // The view shows the whole drawing area and nothing else, unscrolled: what
+  // the user draws on is what the picture of the export holds.
+  picNetwork->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  picNetwork->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int frame = 2 * picNetwork->frameWidth();
+  picNetwork->setFixedSize(scene->sceneRect().size().toSize() + QSize(frame, frame));
   right->addWidget(picNetwork);
+  right->addStretch();
   row->addLayout(right, 3);
   setCentralWidget(central);
 
@@ -147,13 +172,14 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent) : QMainWindow(parent), u
   mnufile->addSeparator();
   mnuexit = mnufile->addAction("E&xit", this, &QWidget::close);
 
-  core_ = std::make_unique<designer::frmdesmain>(db, ui_);
+  core_ = std::make_unique<designer::frmdesmain>(db, ui ? *ui : static_cast<DesignerUi&>(ui_));
   txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
   // The first click into the box clears the words that invite a description.
   txtNetDes->viewport()->installEventFilter(this);
-  connect(txtNetDes, &QPlainTextEdit::textChanged, this, [this] {
-    if (core_->DescEntered) core_->txtNetDes = txtNetDes->toPlainText().replace("\n", "\r\n").toStdString();
-  });
+  // The box is the description, however the user came to type into it (Tab
+  // reaches it without the click that clears the invitation).
+  connect(txtNetDes, &QPlainTextEdit::textChanged, this,
+          [this] { core_->txtNetDes = txtNetDes->toPlainText().replace("\n", "\r\n").toStdString(); });
   Refresh();
 }
 

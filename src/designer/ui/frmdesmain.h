@@ -36,13 +36,17 @@ class Canvas : public QGraphicsView {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  // Accepts a drag from the palette, as a copy; false for any other drag.
+  bool TakeDrop(QDropEvent* e) const;
   frmdesmain* w_;
 };
 
 class frmdesmain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit frmdesmain(common::Db& db, QWidget* parent = nullptr);
+  // `ui` answers the window's questions and runs its dialogs; the window's
+  // own Qt dialogs when none is given.
+  explicit frmdesmain(common::Db& db, QWidget* parent = nullptr, DesignerUi* ui = nullptr);
 
   designer::frmdesmain& core() { return *core_; }
   // The palette's selected node, "" for none.

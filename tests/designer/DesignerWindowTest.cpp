@@ -1,0 +1,306 @@
+// The designer window driven as a user drives it: palette clicks and drops
+// on the canvas, clicks for links, the File menu and the close box; the
+// questions and dialogs are answered from a script.
+
+// Before Qt, whose `slots` keyword would swallow the script's member of that name.
+#include "ScriptedUi.h"
+
+#include <QApplication>
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QImageReader>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "common/Paths.h"
+#include "designer/DesignTables.h"
+#include "designer/ui/frmdesmain.h"
+#include "shell/ui/Windows.h"
+#include "support/TestDb.h"
+
+using designer::ui::frmdesmain;
+using designertest::ScriptedUi;
+using Answer = common::Ui::Answer;
+
+Q_DECLARE_METATYPE(common::Ui::Answer)
+
+namespace {
+
+// What the canvas shows, one line per icon, text and link, in a fixed order.
+QStringList Shown(QGraphicsScene* scene) {
+  QStringList out;
+  for (QGraphicsItem* i : scene->items()) {
+    if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(i))
+      out << QString("icon %1,%2 %3x%4").arg(p->x()).arg(p->y()).arg(p->pixmap().width()).arg(p->pixmap().height());
+    else if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i))
+      out << QString("text %1 %2,%3").arg(t->text()).arg(t->x()).arg(t->y());
+    else if (auto* l = qgraphicsitem_cast<QGraphicsLineItem*>(i))
+      out << QString("line %1,%2-%3,%4 %5")
+                 .arg(l->line().x1())
+                 .arg(l->line().y1())
+                 .arg(l->line().x2())
+                 .arg(l->line().y2())
+                 .arg(l->pen().color().name());
+  }
+  out.sort();
+  return out;
+}
+
+QStringList Texts(QGraphicsScene* scene) {
+  QStringList out;
+  for (QGraphicsItem* i : scene->items())
+    if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i)) out << t->text();
+  out.sort();
+  return out;
+}
+
+}  // namespace
+
+class DesignerWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> user_;
+  std::unique_ptr<common::Db> db_;
+  std::unique_ptr<ScriptedUi> ui_;
+  std::unique_ptr<QMainWindow> main_;  // stands for the simulator's main window
+  QPointer<frmdesmain> w_;
+
+  QString User(const QString& name) const { return user_->filePath(name); }
+
+  // Opened as the main window opens it: the opener is disabled meanwhile.
+  frmdesmain* Open() {
+    w_ = new frmdesmain(*db_, nullptr, ui_.get());
+    shell::ui::OpenFrom(main_.get(), w_);
+    return w_;
+  }
+
+  // A click on a palette node, its folder opened first as the user would.
+  void Select(const QString& node) {
+    auto found = w_->treDevices->findItems(node, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY2(found.size() == 1, qPrintable(node));
+    if (found[0]->parent()) found[0]->parent()->setExpanded(true);
+    w_->treDevices->scrollToItem(found[0]);
+    QTest::mouseClick(w_->treDevices->viewport(), Qt::LeftButton, {},
+                      w_->treDevices->visualItemRect(found[0]).center());
+    QCOMPARE(w_->treDevices->currentItem(), found[0]);
+  }
+
+  // The end of a drag from the palette: what the palette puts on the drag,
+  // dropped at a point of the drawing.
+  void Drop(QPointF at) {
+    auto* tree = w_->treDevices;
+    std::unique_ptr<QMimeData> mime(tree->model()->mimeData({tree->currentIndex()}));
+    QPoint p = w_->picNetwork->mapFromScene(at);
+    QDragEnterEvent enter(p, Qt::CopyAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(w_->picNetwork->viewport(), &enter);
+    QDropEvent drop(p, Qt::CopyAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(w_->picNetwork->viewport(), &drop);
+  }
+
+  void Place(const QString& model, QPointF at) {
+    Select(model);
+    Drop(at);
+  }
+
+  void Click(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(w_->picNetwork->viewport(), button, {}, w_->picNetwork->mapFromScene(at));
+  }
+
+  long long Devices() { return db_->Scalar("SELECT COUNT(*) FROM devicenames")->Int(); }
+
+  // Places R1 (a router with an address), SW1, PC1 and joins R1 to SW1.
+  void DesignSmallNetwork() {
+    ui_->address = [this](designer::frmIpassign& d) {
+      if (Devices() == 1) {
+        d.lstIFace_Click(0);
+        d.txtIp = "10.1.1.1";
+        d.txtMask = "255.255.255.0";
+        d.cmdIpAssign_Click();
+      }
+      d.cmdClose_Click();
+    };
+    Place("2501", {60, 60});
+    Place("2950", {260, 60});
+    Place("PC", {260, 220});
+    QCOMPARE(Texts(w_->scene), QStringList({"PC1", "R1", "SW1"}));
+    ui_->picks = {"Ethernet0", "FastEthernet0/1"};
+    Select("Ethernet");
+    Drop({65, 65});
+    // The new line follows the mouse until the second device is clicked.
+    QTest::mouseMove(w_->picNetwork->viewport(), w_->picNetwork->mapFromScene(QPointF(200, 150)));
+    QVERIFY2(Shown(w_->scene).contains("line 65,65-200,150 #ffff80"), qPrintable(Shown(w_->scene).join('\n')));
+    Click({265, 65});
+    QVERIFY(!w_->core().LinkInProgress);
+  }
+
+ private slots:
+  void init() {
+    user_ = std::make_unique<QTemporaryDir>();
+    common::SetDataDir(testsupport::DataDir());
+    common::SetUserDir(user_->path().toStdString());
+    db_ = std::make_unique<common::Db>(testsupport::ShippedDb());
+    ui_ = std::make_unique<ScriptedUi>();
+    main_ = std::make_unique<QMainWindow>();
+    main_->show();
+    Open();
+  }
+  void cleanup() {
+    if (w_) {
+      ui_->answers = {Answer::No};
+      delete w_.data();
+    }
+    main_.reset();
+    ui_.reset();
+    db_.reset();
+    user_.reset();
+  }
+
+  void designSaveReopenAndExport() {
+    DesignSmallNetwork();
+    QCOMPARE(designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = 'Ethernet0'").at(0).ipadd,
+             std::string("10.1.1.1"));
+    QStringList drawn = Shown(w_->scene);
+    QVERIFY2(drawn.contains("line 65,65-265,65 #ffff80"), qPrintable(drawn.join('\n')));
+    QVERIFY(Texts(w_->scene).contains("E0") && Texts(w_->scene).contains("F0/1"));
+
+    QTest::mouseClick(w_->txtNetDes->viewport(), Qt::LeftButton);
+    QCOMPARE(w_->txtNetDes->toPlainText(), QString());
+    QTest::keyClicks(w_->txtNetDes, "Two switches");
+    QTest::keyClick(w_->txtNetDes, Qt::Key_Return);
+    QTest::keyClicks(w_->txtNetDes, "and a PC");
+
+    QString file = User("lab.dgm");
+    ui_->files = {file.toStdString()};
+    w_->mnufilesave->trigger();
+    QVERIFY(QFile::exists(file));
+
+    // A fresh window shows the file as it was drawn.
+    ui_->answers = {Answer::No};
+    w_->mnuexit->trigger();
+    QTRY_VERIFY(!w_);
+    QVERIFY(main_->isEnabled());
+    Open();
+    QCOMPARE(Shown(w_->scene), QStringList());
+    ui_->files = {file.toStdString()};
+    w_->mnufileopen->trigger();
+    QCOMPARE(Shown(w_->scene), drawn);
+    QCOMPARE(w_->txtNetDes->toPlainText(), QString("Two switches\nand a PC"));
+
+    QString exported = User("lab.exp");
+    ui_->told.clear();
+    ui_->files = {exported.toStdString()};
+    w_->mnuExpCon->trigger();
+    QVERIFY2(ui_->told.empty(), ui_->told.empty() ? "" : ui_->told.back().c_str());
+    QVERIFY(QFile::exists(exported));
+    QImageReader picture(User("lab.jpg"));
+    QCOMPARE(picture.format(), QByteArray("png"));
+    QImage image = picture.read();
+    // The link is in the picture, in its own colour.
+    QCOMPARE(image.pixelColor(165, 65), QColor(255, 255, 128));
+  }
+
+  void closeAsksToSave_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("yes") << Answer::Yes << "closing.dgm" << true << true;
+    QTest::newRow("yes, save dialog cancelled") << Answer::Yes << "" << false << true;
+    QTest::newRow("no") << Answer::No << "closing.dgm" << false << true;
+    QTest::newRow("cancel") << Answer::Cancel << "closing.dgm" << false << false;
+  }
+  void closeAsksToSave() {
+    QFETCH(Answer, answer);
+    QFETCH(QString, file);
+    QFETCH(bool, saved);
+    QFETCH(bool, closed);
+    QVERIFY(!main_->isEnabled());
+    Place("PC", {100, 100});
+    QString path = file.isEmpty() ? QString() : User(file);
+    ui_->answers = {answer};
+    ui_->files = {path.toStdString()};
+    w_->close();
+    QCOMPARE(ui_->told, std::vector<std::string>{"Do you want to save the netwotk"});
+    QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
+    if (closed) {
+      QTRY_VERIFY(!w_);
+      QVERIFY(main_->isEnabled());
+      QCOMPARE(Devices(), 0);
+    } else {
+      QTest::qWait(20);
+      QVERIFY(w_ && w_->isVisible());
+      QVERIFY(!main_->isEnabled());
+      QCOMPARE(Devices(), 1);
+      QCOMPARE(Texts(w_->scene), QStringList({"PC1"}));
+    }
+  }
+
+  // Only a palette node makes a device, and the palette keeps it: a drag
+  // held with Shift proposes a move, which would take the leaf out of the tree.
+  void canvasTakesCopiesFromThePaletteOnly() {
+    Select("PC");
+    QMimeData text;
+    text.setText("PC");
+    QPoint p = w_->picNetwork->mapFromScene(QPointF(100, 100));
+    QDragEnterEvent enter(p, Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(w_->picNetwork->viewport(), &enter);
+    QDropEvent foreign(p, Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(w_->picNetwork->viewport(), &foreign);
+    QCOMPARE(Devices(), 0);
+
+    auto* tree = w_->treDevices;
+    std::unique_ptr<QMimeData> mime(tree->model()->mimeData({tree->currentIndex()}));
+    QDragEnterEvent shiftedEnter(p, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::ShiftModifier);
+    shiftedEnter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(w_->picNetwork->viewport(), &shiftedEnter);
+    QCOMPARE(shiftedEnter.dropAction(), Qt::CopyAction);
+    QDropEvent shifted(p, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::ShiftModifier);
+    shifted.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(w_->picNetwork->viewport(), &shifted);
+    QCOMPARE(Devices(), 1);
+    QVERIFY(shifted.isAccepted());
+    QCOMPARE(shifted.dropAction(), Qt::CopyAction);
+  }
+
+  // The whole drawing area is in view, as the picture of the export holds it.
+  void drawingAreaFitsItsView() {
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    QCOMPARE(w_->picNetwork->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
+    QVERIFY(w_->picNetwork->viewport()->rect().contains(w_->picNetwork->mapFromScene(QPointF(584, 416))));
+  }
+
+  // Text typed without a click first (the box reached with Tab) is the
+  // description all the same.
+  void typedDescriptionIsSaved() {
+    Place("PC", {100, 100});
+    w_->txtNetDes->setFocus();
+    w_->txtNetDes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w_->txtNetDes, "A PC alone");
+    QString file = User("desc.dgm");
+    ui_->files = {file.toStdString()};
+    w_->mnufilesave->trigger();
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY2(f.readAll().contains("the Network here\r\nA PC alone\r\n<connectors>"), "typed text not saved");
+  }
+
+  void emptyDesignerClosesWithoutAsking() {
+    w_->close();
+    QTRY_VERIFY(!w_);
+    QVERIFY(ui_->told.empty());
+    QVERIFY(main_->isEnabled());
+  }
+};
+
+QTEST_MAIN(DesignerWindowTest)
+#include "DesignerWindowTest.moc"
