@@ -35,7 +35,8 @@ bool frmdesmain::Form_Unload() {
     if (a == Ui::Answer::Cancel) return false;
     if (a == Ui::Answer::Yes) {
       std::string path = ui_.ChooseFile(FileDialog::SaveNetwork);
-      if (!path.empty()) SaveNetwork(path);
+      // The user has been told; the drawing stays so that it can be saved elsewhere.
+      if (!path.empty() && !SaveNetwork(path)) return false;
     }
     DelDesTblesEntries(db_);
   }

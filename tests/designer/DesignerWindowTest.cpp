@@ -217,6 +217,8 @@ class DesignerWindowTest : public QObject {
     QTest::newRow("yes, save dialog cancelled") << Answer::Yes << "" << false << true;
     QTest::newRow("no") << Answer::No << "closing.dgm" << false << true;
     QTest::newRow("cancel") << Answer::Cancel << "closing.dgm" << false << false;
+    // The drawing is not thrown away when it could not be written.
+    QTest::newRow("yes, file cannot be written") << Answer::Yes << "no-such-folder/closing.dgm" << false << false;
   }
   void closeAsksToSave() {
     QFETCH(Answer, answer);
@@ -229,7 +231,7 @@ class DesignerWindowTest : public QObject {
     ui_->answers = {answer};
     ui_->files = {path.toStdString()};
     w_->close();
-    QCOMPARE(ui_->told, std::vector<std::string>{"Do you want to save the netwotk"});
+    QCOMPARE(ui_->told.front(), std::string("Do you want to save the netwotk"));
     QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
     if (closed) {
       QTRY_VERIFY(!w_);
