@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 namespace common {
@@ -256,8 +257,12 @@ void Db::Rollback() {
 bool Db::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 void Db::SaveTo(const std::string& path) {
+  // Written beside the target and renamed over it only when complete, so a
+  // failed write never leaves half a database where a whole one was.
+  std::string tmp = path + ".tmp";
+  std::remove(tmp.c_str());
   sqlite3* dst = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     std::string msg = "cannot write " + path + ": " + sqlite3_errmsg(dst);
     sqlite3_close(dst);
     throw DbError(msg);
@@ -266,7 +271,10 @@ void Db::SaveTo(const std::string& path) {
   int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
   sqlite3_backup_finish(b);
   sqlite3_close(dst);
-  if (rc != SQLITE_DONE) throw DbError("cannot write " + path);
+  if (rc != SQLITE_DONE || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    throw DbError("cannot write " + path);
+  }
 }
 
 void Db::LoadIdentifiers() {

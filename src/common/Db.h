@@ -102,7 +102,8 @@ class Db {
   void Rollback();
   bool InTransaction() const;
 
-  // Copies the whole database into `path` (the build step writes the shipped file this way).
+  // Copies the whole database into `path`, through a temporary file renamed
+  // over it (the build step writes the shipped file this way).
   void SaveTo(const std::string& path);
 
   // A table or column name may be spliced into SQL only when the schema

@@ -36,10 +36,9 @@ class ConsoleWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<uitest::Folders> folders_;
-  std::unique_ptr<shell::ui::clsMain> start_;
+  uitest::StartedSimulator sim_;
 
-  shell::ui::frmMain* Main() { return start_->MainWindow(); }
+  shell::ui::frmMain* Main() { return sim_.Main(); }
 
   frmRoutSim* Open(QAction* item) {
     item->trigger();
@@ -57,17 +56,8 @@ class ConsoleWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    folders_ = std::make_unique<uitest::Folders>();
-    QVERIFY(shell::RecordAgreement());
-    start_ = std::make_unique<shell::ui::clsMain>();
-    QVERIFY(start_->Initialize().isEmpty());
-  }
-  void cleanup() {
-    start_.reset();
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
-    folders_.reset();
-  }
+  void init() { QVERIFY(sim_.Start()); }
+  void cleanup() { sim_.Stop(); }
 
   void simulatorMenuOpensTheConsole_data() {
     QTest::addColumn<int>("item");

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "common/Paths.h"
+#include "shell/LicenceAgreement.h"
+#include "shell/ui/clsMain.h"
 #include "support/TestDb.h"
 
 namespace uitest {
@@ -40,5 +42,23 @@ MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
 bool MessageBoxAnswer::Answered(int timeoutMs) const {
   return QTest::qWaitFor([this] { return *done_; }, timeoutMs);
 }
+
+StartedSimulator::StartedSimulator() = default;
+StartedSimulator::~StartedSimulator() { Stop(); }
+
+bool StartedSimulator::Start() {
+  folders_ = std::make_unique<Folders>();
+  if (!shell::RecordAgreement()) return false;
+  start_ = std::make_unique<shell::ui::clsMain>();
+  return start_->Initialize().isEmpty();
+}
+
+void StartedSimulator::Stop() {
+  start_.reset();
+  for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  folders_.reset();
+}
+
+shell::ui::frmMain* StartedSimulator::Main() { return start_->MainWindow(); }
 
 }  // namespace uitest

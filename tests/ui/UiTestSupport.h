@@ -5,8 +5,13 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 class QWidget;
+namespace shell::ui {
+class clsMain;
+class frmMain;
+}  // namespace shell::ui
 
 namespace uitest {
 
@@ -32,6 +37,22 @@ class MessageBoxAnswer {
  private:
   std::shared_ptr<QString> text_;
   std::shared_ptr<bool> done_;
+};
+
+// The simulator started past its agreement page, over fresh folders.
+class StartedSimulator {
+ public:
+  StartedSimulator();
+  ~StartedSimulator();
+  // False when the agreement cannot be recorded or the main window cannot open.
+  bool Start();
+  // Closes every window and removes the folders.
+  void Stop();
+  shell::ui::frmMain* Main();
+
+ private:
+  std::unique_ptr<Folders> folders_;
+  std::unique_ptr<shell::ui::clsMain> start_;
 };
 
 // The visible top-level windows of a type.

@@ -42,11 +42,7 @@ int main(int argc, char** argv) {
     dbbuild::LoadPlaceholders(db, src / "placeholders.txt");
     dbbuild::LoadCommandTree(db, src / "commandtree.txt");
     db.Commit();
-    fs::path tmp = out;
-    tmp += ".tmp";
-    fs::remove(tmp);
-    db.SaveTo(tmp.string());
-    fs::rename(tmp, out);
+    db.SaveTo(out.string());
   } catch (const std::exception& e) {
     std::cerr << "kestrine-dbbuild: " << e.what() << "\n";
     return 1;

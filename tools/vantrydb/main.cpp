@@ -113,11 +113,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     db.Commit();
-    fs::path tmp = out;
-    tmp += ".tmp";
-    fs::remove(tmp);
-    db.SaveTo(tmp.string());
-    fs::rename(tmp, out);
+    db.SaveTo(out.string());
   } catch (const std::exception& e) {
     std::cerr << "vantry-dbbuild: " << e.what() << "\n";
     return 1;
