@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -55,7 +56,10 @@ bool StartedSimulator::Start() {
 
 void StartedSimulator::Stop() {
   start_.reset();
-  for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  // A window may own other top-level windows: each goes once, whoever goes first.
+  QList<QPointer<QWidget>> left;
+  for (QWidget* w : QApplication::topLevelWidgets()) left << w;
+  for (auto& w : left) delete w.data();
   folders_.reset();
 }
 

@@ -1,0 +1,40 @@
+// The simulator's start: from the creation of the start class to its main
+// window shown (the agreement already accepted), on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/Paths.h"
+#include "shell/LicenceAgreement.h"
+#include "shell/ui/clsMain.h"
+
+namespace {
+
+void BM_StartToMainWindow(benchmark::State& state) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "bench-startup";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  QTemporaryDir user;
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  common::SetUserDir(user.path().toStdString());
+  shell::RecordAgreement();
+  for (auto _ : state) {
+    auto start = std::make_unique<shell::ui::clsMain>();
+    if (!start->Initialize().isEmpty() || !start->MainWindow() || !start->MainWindow()->isVisible()) {
+      state.SkipWithError("the main window did not open");
+      break;
+    }
+    QApplication::processEvents();
+    state.PauseTiming();
+    start.reset();  // closes the windows it opened
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
