@@ -43,10 +43,12 @@ CREATE TABLE ospf_ip ("index" INTEGER DEFAULT 0, nwnum TEXT COLLATE NOCASE DEFAU
   nxt_int_area_num INTEGER DEFAULT -1, nxt_int_area_type TEXT COLLATE NOCASE DEFAULT 'N', nxt_con_to_backbone INTEGER DEFAULT 0);
 
 -- Interface settings written by interface-mode commands: one column per
--- setting variable of the command tree; ref stays at position 24.
+-- setting variable of the command tree; ref stays at position 24. An
+-- interface a loaded network brings along is up, as its routing rows say;
+-- the default network's shut interfaces say "down" in their own rows.
 CREATE TABLE int_det ("index" INTEGER, int_name TEXT COLLATE NOCASE,
   ip_address TEXT COLLATE NOCASE DEFAULT 'UA', mask_address TEXT COLLATE NOCASE DEFAULT 'UA',
-  shutdown TEXT COLLATE NOCASE DEFAULT 'down', line TEXT COLLATE NOCASE DEFAULT 'down', prot TEXT COLLATE NOCASE DEFAULT 'down',
+  shutdown TEXT COLLATE NOCASE DEFAULT 'up', line TEXT COLLATE NOCASE DEFAULT 'up', prot TEXT COLLATE NOCASE DEFAULT 'up',
   description TEXT COLLATE NOCASE DEFAULT 'Not Set', frame_type TEXT COLLATE NOCASE DEFAULT 'Not Set',
   encap_short TEXT COLLATE NOCASE DEFAULT 'hdlc', clock_rate TEXT COLLATE NOCASE DEFAULT 'Not Set',
   bandwidth TEXT COLLATE NOCASE DEFAULT 'Not Set', cdp_enable TEXT COLLATE NOCASE DEFAULT 'enabled',

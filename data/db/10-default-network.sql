@@ -44,5 +44,6 @@ INSERT INTO eigrp_ip_def ("index", int_name, next_hop_devname, next_hop_intname,
   SELECT "index", int_name, next_hop_devname, next_hop_intname, int_status, ref FROM route_ip_def ORDER BY rowid;
 INSERT INTO frame_ip_def ("index", int_name, ref)
   SELECT "index", int_name, ref FROM route_ip_def WHERE ref IN (1, 2, 3) ORDER BY rowid;
-INSERT INTO int_det_def ("index", int_name, ref)
-  SELECT "index", int_name, ref FROM route_ip_def WHERE ref IN (1, 2, 3) ORDER BY rowid;
+-- The routers' interfaces start shut down, as their routing rows say.
+INSERT INTO int_det_def ("index", int_name, shutdown, line, prot, ref)
+  SELECT "index", int_name, 'down', 'down', 'down', ref FROM route_ip_def WHERE ref IN (1, 2, 3) ORDER BY rowid;

@@ -202,6 +202,8 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
                         "frame_ip WHERE ref"})
     EXPECT_EQ(One(std::string("SELECT count(*) FROM ") + t + " IN (4, 5)"), "0") << t;
   EXPECT_EQ(One("SELECT count(*) FROM int_det"), "9");
+  // Their interfaces show up, as the routing rows that carry them are.
+  EXPECT_EQ(One("SELECT group_concat(DISTINCT shutdown || line || prot) FROM int_det"), "upupup");
   for (const char* t : {"route_ip", "ospf_ip", "eigrp_ip"})
     EXPECT_EQ(One(std::string("SELECT int_status FROM ") + t + " WHERE ref = 4"), "1") << t;
   // Router ids: the highest address of each router.

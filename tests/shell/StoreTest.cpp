@@ -80,6 +80,8 @@ TEST_F(StoreTest, ResetLeavesTheShippedStartingState) {
     EXPECT_EQ(rs.At(i, 3).Text(), "R1");
   }
   EXPECT_EQ(Count("SELECT count(*) FROM int_det"), Count("SELECT count(*) FROM int_det_def"));
+  // The routers' interfaces are shut, in their settings as in their routing rows.
+  EXPECT_EQ(Count("SELECT count(*) FROM int_det WHERE shutdown || line || prot <> 'downdowndown'"), 0);
 }
 
 TEST_F(StoreTest, FirstDeviceFollowsTheMode) {
