@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -247,6 +248,36 @@ class ExamWindowsTest : public QObject {
     PrintText(card->TextToPrint(), printer);
     QVERIFY(IsPdf(pdf));
     delete card;
+  }
+
+  // The console is disabled while its network diagram is open; closing it
+  // then (by its close box) used to leave the diagram working on a deleted
+  // console, and Select & Exit crashed the program.
+  void theConsoleStaysOpenWhileItsDiagramIsOpen() {
+    program_->OpenLabMenu();
+    program_->lab.SelectedSublab = "RIP between R1 and R2";
+    program_->OpenLabConsole();
+    QPointer<LabConsoleWindow> console = program_->LabConsole();
+    QVERIFY(console);
+    console->cmdShowNetDgm->click();
+    frmLabNetDgm* diagram = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<frmLabNetDgm*>(w); d && d->isVisible()) diagram = d;
+    QVERIFY(diagram);
+    QVERIFY(!console->isEnabled());
+
+    QVERIFY(!console->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(console);
+    QVERIFY(console->isVisible());
+
+    diagram->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(console);
+    QVERIFY(console->isEnabled());
+    QVERIFY(console->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!console);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "exam/ui/LabWindows.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -222,7 +223,15 @@ void LabConsoleWindow::Refresh() {
   txtRC->Refresh();
 }
 
-frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : program_(program), console_(console) {
+void LabConsoleWindow::closeEvent(QCloseEvent* e) {
+  if (!isEnabled()) {
+    e->ignore();
+    return;
+  }
+  QWidget::closeEvent(e);
+}
+
+frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : program_(program), console_(&console) {
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(shell::ui::LogoPicture(this));
@@ -259,9 +268,13 @@ frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : progra
     exam::frmLabNetDgm::Combo1_Click(program_.lab, Combo1->itemText(i).toStdString());
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
-    if (exam::frmLabNetDgm::Command1_Click(program_.lab, console_.core(), Combo1->currentText().toStdString(),
+    if (!console_) {
+      close();
+      return;
+    }
+    if (exam::frmLabNetDgm::Command1_Click(program_.lab, console_->core(), Combo1->currentText().toStdString(),
                                            program_.ui)) {
-      console_.Refresh();
+      console_->Refresh();
       close();
     }
   });

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,6 +66,11 @@ class LabConsoleWindow : public QWidget {
   QTimer Timer1;
   void Refresh();
 
+ protected:
+  // While a side window is open the console is disabled and stays open,
+  // close box included: the side window still works on it.
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   Program& program_;
   exam::frmLabPractise core_;
@@ -80,7 +86,7 @@ class frmLabNetDgm : public QWidget {
 
  private:
   Program& program_;
-  LabConsoleWindow& console_;
+  QPointer<LabConsoleWindow> console_;
 };
 
 class frmShowAnswer : public QWidget {
