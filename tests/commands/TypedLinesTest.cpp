@@ -10,12 +10,8 @@ namespace {
 
 using commandtest::Rows;
 
-class TypedLinesTest : public ::testing::Test {
+class TypedLinesTest : public testsupport::ConsoleOverShippedDb {
  protected:
-  common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
-  console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
 
   void Open(bool switchOnly = false) {
     s.SwitchOnlyMode = switchOnly;

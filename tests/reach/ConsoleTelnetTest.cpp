@@ -9,12 +9,8 @@
 
 namespace {
 
-class ConsoleTelnetTest : public ::testing::Test {
+class ConsoleTelnetTest : public testsupport::ConsoleOverShippedDb {
  protected:
-  common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
-  console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
 
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
   void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }

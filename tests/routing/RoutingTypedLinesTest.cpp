@@ -9,12 +9,8 @@ namespace {
 
 using commandtest::Rows;
 
-class RoutingTypedLinesTest : public ::testing::Test {
+class RoutingTypedLinesTest : public testsupport::ConsoleOverShippedDb {
  protected:
-  common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
-  console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
 
   void SetUp() override {
     con.Form_Load();

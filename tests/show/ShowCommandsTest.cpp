@@ -18,12 +18,8 @@ namespace {
 
 const std::string CRLF = "\r\n";
 
-class ShowCommandsTest : public ::testing::Test {
+class ShowCommandsTest : public testsupport::ConsoleOverShippedDb {
  protected:
-  common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
-  console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
 
   void SetUp() override {
     con.Form_Load();

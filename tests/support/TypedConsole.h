@@ -9,8 +9,18 @@
 
 #include "console/frmRoutSim.h"
 #include "shell/SelectConsoleDevice.h"
+#include "support/TestDb.h"
 
 namespace testsupport {
+
+// The real console over a fresh copy of the shipped database, on a fixed clock.
+class ConsoleOverShippedDb : public ::testing::Test {
+ protected:
+  common::Db db = ShippedDb();
+  shell::Session s{db};
+  console::FixedClock clock{10, 0};
+  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+};
 
 // Each line's characters, then Enter.
 template <typename Lines>
