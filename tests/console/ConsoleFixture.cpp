@@ -70,7 +70,11 @@ void ConsoleTest::Open() { con.Form_Load(); }
 void ConsoleTest::Type(const std::string& text) {
   auto parsed = script::ParseScript(text);
   ASSERT_EQ(parsed.error, "");
-  for (const auto& k : parsed.keys) con.Type(k);
+  for (const auto& step : parsed.steps) {
+    const auto* key = std::get_if<console::Key>(&step);
+    ASSERT_NE(key, nullptr) << "a device line needs the harness";
+    con.Type(*key);
+  }
 }
 
 std::string ConsoleTest::Screen() const {

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "configfiles/SaveConfig.h"
+#include "support/TypedConsole.h"
+
 namespace {
 
 struct Outcome {
@@ -17,13 +20,14 @@ struct Outcome {
   std::string out;
 };
 
-Outcome RunScript(const std::string& args, const std::string& script) {
+Outcome RunScript(const std::string& args, const std::string& script, std::string* errors = nullptr) {
   char path[] = "/tmp/kestrine-script-XXXXXX";
   int fd = mkstemp(path);
   EXPECT_GE(fd, 0);
   close(fd);
   std::ofstream(path, std::ios::binary) << script;
-  std::string cmd = std::string(KESTRINE_SCRIPT) + " " + args + " < " + path + " 2>/dev/null";
+  std::string errPath = std::string(path) + ".err";
+  std::string cmd = std::string(KESTRINE_SCRIPT) + " " + args + " < " + path + " 2>" + errPath;
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -31,7 +35,12 @@ Outcome RunScript(const std::string& args, const std::string& script) {
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (errors) {
+    std::ifstream err(errPath, std::ios::binary);
+    errors->assign(std::istreambuf_iterator<char>(err), {});
+  }
   unlink(path);
+  unlink(errPath.c_str());
   return r;
 }
 
@@ -138,6 +147,76 @@ TEST(Script, HostileLinesAreOrdinaryText) {
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out.find("Internal error"), std::string::npos) << r.out;
   EXPECT_TRUE(r.out.ends_with("#\n")) << r.out;
+}
+
+// A device line moves the console as the diagram's Select & Exit does and
+// types no Enter; a name no device carries ends the run.
+TEST(Script, DeviceLinesMoveTheConsole) {
+  Outcome r = RunScript("", "\nenable\n{DEVICE R2}\nenable\n{DEVICE PC1}\n{DEVICE 2950}\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(Printed(Tail(r.out, "R1>enable")), "R1>enable\nR1#\nR2>enable\nR2#\nPC1:\n2950>\n");
+
+  std::string errors;
+  r = RunScript("", "\n{DEVICE R2}\nenable\n{DEVICE R9}\nenable\n", &errors);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(errors.find("\"R9\""), std::string::npos) << errors;
+  EXPECT_EQ(r.out.find("R2#enable"), std::string::npos) << "nothing is typed after the unknown name";
+}
+
+class ScriptLoad : public testsupport::ConsoleOverShippedDb {
+ protected:
+  std::filesystem::path Scratch(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("kestrine-script-load-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir / name;
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("kestrine-script-load-" + std::to_string(getpid())));
+  }
+};
+
+// --load takes a saved configuration and an export as the console's buttons
+// do: the start Return shows the first device of the loaded network.
+TEST_F(ScriptLoad, SavedAndExportedNetworksLoadBeforeTheFirstKey) {
+  con.Form_Load();
+  testsupport::TypeLines(con, {"", "enable", "configure terminal", "hostname Edge", "end"});
+  auto saved = Scratch("edge.con");
+  ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, saved));
+  Outcome r = RunScript("--load " + saved.string(), "\nenable\n{DEVICE R2}\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(Printed(Tail(r.out, "Press")), "Press \"Return\" to start\nEdge>enable\nEdge#\nR2>\n");
+
+  auto exported = std::filesystem::path(testsupport::DataDir()) / "labs" / "rip-basic.exp";
+  r = RunScript("--load " + exported.string(), "\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.ends_with("to start\nR1>\n")) << r.out;
+}
+
+// A refused file or lab ends the run before the first key, with the
+// loader's reason on standard error.
+TEST_F(ScriptLoad, ARefusedFileOrLabTypesNothing) {
+  auto empty = Scratch("empty.con");
+  std::ofstream(empty, std::ios::binary) << "";
+  auto missing = Scratch("missing.exp");
+  auto text = Scratch("notes.txt");
+  std::ofstream(text, std::ios::binary) << "hello\r\n";
+  struct Case {
+    std::string args, reason;
+  } cases[] = {
+      {"--load " + empty.string(), "empty.con"},
+      {"--load " + missing.string(), "missing.exp"},
+      {"--load " + text.string(), "notes.txt"},
+      {"--lab \"No such lab\"", "No such lab"},
+  };
+  for (const auto& c : cases) {
+    std::string errors;
+    Outcome r = RunScript(c.args, "\nenable\n", &errors);
+    EXPECT_EQ(r.code, 4) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_NE(errors.find(c.reason), std::string::npos) << c.args << ": " << errors;
+  }
+  EXPECT_EQ(RunScript("--load a.con --lab b", "\n").code, 2);
 }
 
 }  // namespace

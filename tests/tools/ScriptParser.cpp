@@ -23,6 +23,15 @@ ParseResult ParseScript(const std::string& text) {
     std::string line = text.substr(b, hasBreak ? e - b : std::string::npos);
     b = hasBreak ? e + 1 : text.size();
     if (line.ends_with('\r')) line.pop_back();
+    if (line.starts_with("{DEVICE ") && line.ends_with('}') && line.size() > 9) {
+      std::string name = line.substr(8, line.size() - 9);
+      if (name.find_first_of("{}") != std::string::npos) {
+        r.error = "line " + std::to_string(lineNo) + ": bad device line " + line;
+        return r;
+      }
+      r.steps.push_back(DeviceChoice{name, lineNo});
+      continue;
+    }
     bool enter = hasBreak;
     if (line.ends_with('\\')) {
       line.pop_back();
@@ -41,15 +50,15 @@ ParseResult ParseScript(const std::string& text) {
           r.error = "line " + std::to_string(lineNo) + ": unknown key " + name;
           return r;
         }
-        r.keys.push_back(*key);
+        r.steps.push_back(*key);
         i = close + 1;
         continue;
       }
       std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(line[i])), line.size() - i);
-      r.keys.push_back(console::Key::Char(line.substr(i, n)));
+      r.steps.push_back(console::Key::Char(line.substr(i, n)));
       i += n;
     }
-    if (enter) r.keys.push_back(console::Key::Of(console::KeyCode::Enter));
+    if (enter) r.steps.push_back(console::Key::Of(console::KeyCode::Enter));
   }
   return r;
 }

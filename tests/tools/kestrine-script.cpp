@@ -2,11 +2,20 @@
 // text at the end (CR LF shown as LF). The harness of the console tests.
 //
 //   kestrine-script [--mode router|switch|network] [--answers LIST]
-//                   [--time HH:MM] [--data DIR] [FILE]
+//                   [--time HH:MM] [--data DIR] [--load FILE | --lab NAME]
+//                   [FILE]
 //
-// Exit codes: 0 after printing; 2 for a bad script or option; 3 when the
-// console asks a question that --answers has no answer left for; 1 when the
-// shipped database cannot be opened.
+// --load loads a configuration file (.con, as Load Config) or an export file
+// (.exp, as Open Exported File) once the console is open, before the first
+// key; --lab loads a lab of the lab list as the lab browser's Load the Lab.
+// A script line "{DEVICE NAME}" moves the console to the device of that host
+// name as the network diagram's Select & Exit does.
+//
+// Exit codes: 0 after printing; 2 for a bad script or option, or a device
+// name that no device carries; 3 when the console asks a question that
+// --answers has no answer left for; 4 when the file or lab is refused (the
+// loader's message on standard error, nothing typed); 1 when the shipped
+// database cannot be opened.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,7 +27,10 @@
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "configfiles/LabBrowser.h"
+#include "configfiles/NetworkLoads.h"
 #include "console/frmRoutSim.h"
+#include "shell/NetDiagram.h"
 
 namespace {
 
@@ -48,7 +60,7 @@ class ScriptUi : public common::Ui {
 int Usage(const std::string& why) {
   std::cerr << "kestrine-script: " << why << "\n"
             << "usage: kestrine-script [--mode router|switch|network] [--answers LIST] [--time HH:MM] "
-               "[--data DIR] [FILE]\n";
+               "[--data DIR] [--load FILE | --lab NAME] [FILE]\n";
   return 2;
 }
 
@@ -83,10 +95,38 @@ void PrintConsole(const std::string& text) {
   std::cout.flush();
 }
 
+// Loads the file or lab the options name into the open console, through
+// the loaders behind the console's buttons and the lab browser. Returns
+// the reason when it is refused.
+std::optional<std::string> LoadNetwork(shell::Session& s, const std::string& file, const std::string& lab) {
+  try {
+    if (!file.empty()) {
+      std::string ext = common::ToLower(std::filesystem::path(file).extension().string());
+      if (ext == ".con") configfiles::frmRoutSim::LoadConfig(s, file);
+      else if (ext == ".exp") configfiles::frmRoutSim::OpenExportedFile(s, file);
+      else return file + ": neither a configuration file (.con) nor an export file (.exp)";
+    } else if (!lab.empty()) {
+      configfiles::frmLabs browser(s);
+      browser.Form_Load();
+      bool listed = false;
+      for (const auto& section : browser.tree)
+        for (const auto& name : section.labs) listed = listed || name == lab;
+      if (!listed) return "no lab \"" + lab + "\" in the lab list";
+      browser.treLabs_NodeClick(lab, true);
+      auto labFile = browser.LabFile();
+      if (!labFile) return "Not able to find the Lab Path";
+      browser.LoadLab(*labFile);
+    }
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string mode = "network", file, dataDir;
+  std::string mode = "network", file, dataDir, loadFile, labName;
   std::vector<common::Ui::Answer> answers;
   bool fixedTime = false;
   int hour = 0, minute = 0;
@@ -108,6 +148,10 @@ int main(int argc, char** argv) {
       fixedTime = true;
     } else if (arg == "--data") {
       if (!value(dataDir)) return Usage("--data takes a folder");
+    } else if (arg == "--load") {
+      if (!value(loadFile) || !labName.empty()) return Usage("--load takes a file, and not with --lab");
+    } else if (arg == "--lab") {
+      if (!value(labName) || !loadFile.empty()) return Usage("--lab takes a lab name, and not with --load");
     } else if (arg.starts_with("--") || !file.empty()) {
       return Usage("unexpected argument " + arg);
     } else {
@@ -150,8 +194,22 @@ int main(int argc, char** argv) {
     std::cerr << "kestrine-script: the console cannot open: " << e.what() << "\n";
     return 1;
   }
-  for (const auto& key : script.keys) {
-    console.Type(key);
+  if (auto refused = LoadNetwork(s, loadFile, labName)) {
+    std::cerr << "kestrine-script: " << *refused << "\n";
+    return 4;
+  }
+  for (const auto& step : script.steps) {
+    if (const auto* choice = std::get_if<script::DeviceChoice>(&step)) {
+      if (!shell::frmNetdgm::SelectDevice(s, choice->hostName)) {
+        PrintConsole(console.tctConsole().Text());
+        std::cerr << "kestrine-script: line " << choice->line << ": no device has the host name \""
+                  << choice->hostName << "\"\n";
+        return 2;
+      }
+      console.DeviceSelected();
+      continue;
+    }
+    console.Type(std::get<console::Key>(step));
     if (!ui.unanswered().empty()) {
       PrintConsole(console.tctConsole().Text());
       std::cerr << "kestrine-script: no answer left for the question \"" << ui.unanswered() << "\"\n";
