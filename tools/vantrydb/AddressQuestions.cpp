@@ -121,10 +121,9 @@ class Generator {
 
 }  // namespace
 
-std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed) {
+std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed, std::set<std::string>& seen) {
   Generator gen(seed);
   std::vector<BankQuestion> out;
-  std::set<std::string> seen;
   for (int n = 0; static_cast<int>(out.size()) < count; ++n) {
     if (n > count * 100) throw std::runtime_error("cannot make enough distinct addressing questions");
     Draft d = gen.Make(static_cast<int>(out.size() % 7));

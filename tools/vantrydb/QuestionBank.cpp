@@ -42,12 +42,13 @@ void ReadFile(const std::filesystem::path& file, QuestionBank& bank) {
     }
     if (StartsWith(block[0], "category:")) {
       if (block.size() != 1) throw SourceError(file, start + 1, "a category block holds one line");
-      bank.categories.push_back(common::Trim(block[0].substr(9)));
+      bank.categories.push_back({common::Trim(block[0].substr(9)), file, start + 1});
       continue;
     }
     if (common::Trim(block[0]) != "question:") throw SourceError(file, start + 1, "expected 'question:' or 'category:'");
     if (bank.categories.empty()) throw SourceError(file, start + 1, "question before any category");
     BankQuestion q;
+    q.file = file;
     q.line = start + 1;
     q.category = static_cast<int>(bank.categories.size()) - 1;
     std::size_t k = 1;
