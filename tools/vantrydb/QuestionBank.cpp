@@ -28,6 +28,8 @@ void ReadFile(const std::filesystem::path& file, QuestionBank& bank) {
   std::vector<std::string> lines;
   if (!common::ReadTextLines(file, lines)) throw SourceError(file, 0, "cannot read");
   std::size_t i = 0;
+  // A file's questions belong to its own category, never to the previous file's.
+  const std::size_t categoriesBefore = bank.categories.size();
   auto blank = [&](std::size_t k) { return common::Trim(lines[k]).empty(); };
   while (i < lines.size()) {
     if (blank(i) || lines[i][0] == '#') {
@@ -46,7 +48,8 @@ void ReadFile(const std::filesystem::path& file, QuestionBank& bank) {
       continue;
     }
     if (common::Trim(block[0]) != "question:") throw SourceError(file, start + 1, "expected 'question:' or 'category:'");
-    if (bank.categories.empty()) throw SourceError(file, start + 1, "question before any category");
+    if (bank.categories.size() == categoriesBefore)
+      throw SourceError(file, start + 1, "question before any category");
     BankQuestion q;
     q.file = file;
     q.line = start + 1;
