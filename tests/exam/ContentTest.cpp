@@ -362,14 +362,20 @@ const Place kPlaces[] = {
     {"router", {"enable", "configure terminal", "router eigrp 100"}},
     {"router", {"enable", "configure terminal", "router ospf 1"}},
     {"router", {"enable", "configure terminal", "line vty 0 4"}},
+    {"router", {"enable", "configure terminal", "line console 0"}},
     {"switch", {"enable"}},
     {"switch", {"enable", "configure terminal"}},
     {"switch", {"enable", "configure terminal", "interface fastethernet 0/1"}},
+    {"switch", {"enable", "configure terminal", "interface vlan 1"}},
     {"switch", {"enable", "vlan database"}},
     {"PC1", {}},
 };
 
+const Place& kRouterConfig = kPlaces[1];
+const Place& kSwitchPort = kPlaces[12];
+
 // A taught command is typed in full, so an incomplete one counts as refused.
+
 bool Refused(const std::string& printed) {
   for (const char* no : {"Command Not Found", "ambigious command", "incomplete command", "command is disabled"})
     if (printed.find(no) != std::string::npos) return true;
@@ -408,9 +414,9 @@ TEST(TaughtCommandCheck, TellsAcceptedLinesFromRefusedOnes) {
   EXPECT_TRUE(IsCommand("switchport access vlan 10", words));
   EXPECT_FALSE(IsCommand("Hop count; 15", words));
   EXPECT_FALSE(IsCommand("ansi", words));
-  EXPECT_FALSE(Refused(TypeAt(kPlaces[11], "switchport access vlan 10").value_or("Command Not Found")));
-  EXPECT_TRUE(Refused(TypeAt(kPlaces[11], "switchport mode access").value_or("")));
-  EXPECT_TRUE(Refused(TypeAt(kPlaces[1], "enable secret").value_or(""))) << "incomplete";
+  EXPECT_FALSE(Refused(TypeAt(kSwitchPort, "switchport access vlan 10").value_or("Command Not Found")));
+  EXPECT_TRUE(Refused(TypeAt(kSwitchPort, "switchport mode access").value_or("")));
+  EXPECT_TRUE(Refused(TypeAt(kRouterConfig, "enable secret").value_or(""))) << "incomplete";
   for (const auto& place : kPlaces) EXPECT_TRUE(TypeAt(place, "")) << "a place the console refuses";
 }
 
