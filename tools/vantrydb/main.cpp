@@ -2,6 +2,7 @@
 //   vantry-dbbuild questions SOURCE_DIR OUTPUT_FILE
 //   vantry-dbbuild labs SOURCE_DIR OUTPUT_FILE
 // The output is written beside the target and renamed over it when complete.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -57,8 +58,8 @@ void CheckSameCategories(const ExamSource& first, const ExamSource& exam) {
   auto& b = exam.bank.categories;
   for (std::size_t c = 0; c < std::max(a.size(), b.size()); ++c) {
     if (c >= b.size())
-      throw vantrydb::SourceError(exam.dir, 0, "has no category \"" + a[c].title + "\" (" +
-                                                   a[c].file.filename().string() + ")");
+      throw std::runtime_error(exam.dir.string() + ": has no category \"" + a[c].title + "\" (" +
+                               a[c].file.filename().string() + ")");
     if (c >= a.size()) throw vantrydb::SourceError(b[c].file, b[c].line, "a category the first exam does not have");
     if (b[c].title != a[c].title || b[c].file.filename() != a[c].file.filename())
       throw vantrydb::SourceError(b[c].file, b[c].line,
@@ -140,7 +141,7 @@ void BuildQuestions(common::Db& db, const fs::path& src, const fs::path& dataDir
     if (computed < 0 || computed > kMaxComputed)
       throw std::runtime_error(source.dir.string() + ": " + std::to_string(questions.size()) +
                                " written questions; an exam of " + std::to_string(size) + " takes " +
-                               std::to_string(size - kMaxComputed) + " to " + std::to_string(size));
+                               std::to_string(std::max(0ll, size - kMaxComputed)) + " to " + std::to_string(size));
     auto extra = vantrydb::AddressQuestions(static_cast<int>(computed), addressing, 7919u * exam, usedTexts);
     questions.insert(questions.end(), extra.begin(), extra.end());
     std::string table = "IIS_Exam" + std::to_string(exam), key = table + std::to_string(exam);
