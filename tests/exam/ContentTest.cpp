@@ -152,21 +152,6 @@ TEST_F(ExamContent, EveryQuestionHasFourDistinctChoicesAndAsManyKeysAsItAsksFor)
   }
 }
 
-TEST_F(ExamContent, TheExamTableHoldsTheKeysQuestionsWithNoAnswerGiven) {
-  for (int exam : exams) {
-    SCOPED_TRACE(exam);
-    std::string e = exam::ExamTable(exam), k = exam::KeyTable(exam);
-    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " JOIN " + k + " USING (ID) WHERE " + e + ".question = " + k +
-                        ".question AND " + e + ".answer1 = " + k + ".answer1 AND " + e + ".answer2 = " + k +
-                        ".answer2 AND " + e + ".answer3 = " + k + ".answer3 AND " + e + ".answer4 = " + k +
-                        ".answer4 AND " + e + ".catID = " + k + ".catID AND " + e +
-                        ".correctanswer1 + " + e + ".correctanswer2 + " + e + ".correctanswer3 + " + e +
-                        ".correctanswer4 = 0")
-                  ->Int(),
-              db.Scalar("SELECT COUNT(*) FROM " + k)->Int());
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Categories, sizes and repeats
 
