@@ -133,7 +133,7 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(score->lblPassScore->text(), QStringLiteral("849/1000"));
     QCOMPARE(score->lblCandName->text(), QStringLiteral("Ada"));
     QCOMPARE(score->Label1->text(), QStringLiteral("Please try again!"));
-    QCOMPARE(score->DBGrid1->rowCount(), 7);
+    QCOMPARE(score->DBGrid1->rowCount(), static_cast<int>(db_->Scalar("SELECT COUNT(*) FROM cat")->Int()));
 
     QString pdf = home_.filePath("score.pdf");
     QPrinter printer(QPrinter::HighResolution);

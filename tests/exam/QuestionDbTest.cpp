@@ -105,6 +105,8 @@ TEST(QuestionBankSource, AFaultyQuestionIsRefusedWithItsLine) {
   for (auto& [source, why] : cases) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    // A sound file before it: its category does not take the next file's questions.
+    common::WriteTextLines(dir / "a.txt", {"category: Z\n\nquestion:\nZ?\n+ a\n- b\n- c\n- d\nexplanation: e\n"});
     common::WriteTextLines(dir / "bank.txt", {source});
     try {
       vantrydb::ReadQuestionBank(dir);

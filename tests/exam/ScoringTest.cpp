@@ -44,9 +44,11 @@ TEST(Scoring, ScoreAndVerdictOfEachExam) {
 
 TEST(Scoring, CategoryResultsAreFlooredPercentagesRecordedInOrder) {
   auto db = examtest::QuestionDbCopy();
-  // Five of the seven NAT questions right: 5 / 7 = 71.4 %.
-  auto nat = db.Query("SELECT ID FROM IIS_Exam1 WHERE catID = 4 ORDER BY ID");
-  ASSERT_EQ(nat.size(), 7u);
+  // Five of the eight NAT questions right: 5 / 8 = 62.5 %.
+  auto natCat = static_cast<std::size_t>(db.Scalar("SELECT catid FROM cat WHERE cat_desc = 'NAT and PAT'")->Int());
+  long long categories = db.Scalar("SELECT COUNT(*) FROM cat")->Int();
+  auto nat = db.Query("SELECT ID FROM IIS_Exam1 WHERE catID = ? ORDER BY ID", {static_cast<long long>(natCat)});
+  ASSERT_EQ(nat.size(), 8u);
   for (std::size_t i = 0; i < 5; ++i) examtest::AnswerRight(db, 1, nat.At(i, 0).Int());
   // A question with a wrong extra choice counts as wrong.
   examtest::AnswerRight(db, 1, nat.At(5, 0).Int());
@@ -55,15 +57,15 @@ TEST(Scoring, CategoryResultsAreFlooredPercentagesRecordedInOrder) {
   state.ExamMode = 1;
   db.Exec("INSERT INTO cat_scores (cat_total) VALUES (99)");
   auto sheet = exam::Form3::Form_Initialize(db, state);
-  ASSERT_EQ(sheet.categories.size(), 7u);
-  EXPECT_EQ(sheet.categories[4].total, 7);
-  EXPECT_EQ(sheet.categories[4].correct, 5);
-  EXPECT_EQ(sheet.categories[4].percent, 71);
+  ASSERT_EQ(static_cast<long long>(sheet.categories.size()), categories);
+  EXPECT_EQ(sheet.categories[natCat].total, 8);
+  EXPECT_EQ(sheet.categories[natCat].correct, 5);
+  EXPECT_EQ(sheet.categories[natCat].percent, 62);
   EXPECT_EQ(sheet.categories[0].correct, 0);
   auto rows = db.Query("SELECT catid, cat_total, Cat_correct, cat_scores FROM cat_scores ORDER BY sl");
-  ASSERT_EQ(rows.size(), 7u);
-  EXPECT_EQ(rows.At(4, 2).Int(), 5);
-  EXPECT_EQ(rows.At(4, 3).Int(), 71);
+  ASSERT_EQ(static_cast<long long>(rows.size()), categories);
+  EXPECT_EQ(rows.At(natCat, 2).Int(), 5);
+  EXPECT_EQ(rows.At(natCat, 3).Int(), 62);
 }
 
 TEST(Scoring, AnswersLeftByAnUnfinishedExamCountUntilExitClearsThem) {

@@ -69,29 +69,38 @@ class Generator {
                 std::to_string(hosts),
                 "A " + p + " network leaves " + std::to_string(32 - prefix) + " host bits: 2^" +
                     std::to_string(32 - prefix) + " - 2 = " + std::to_string(hosts) +
-                    " (the network and the broadcast address cannot be given to a host).",
+                    " (the network and the broadcast address cannot be given to a host). The other numbers count"
+                    " those two addresses as hosts, take off one address too many, or belong to a prefix one bit"
+                    " longer or shorter.",
                 {std::to_string(hosts + 2), std::to_string(hosts / 2 - 1), std::to_string(hosts * 2 + 2),
                  std::to_string(hosts - 1)}};
       }
       case 1:
         return {"Which subnet does the host " + Dotted(host) + p + " belong to?", Dotted(net) + p,
                 "The mask of " + p + " is " + Dotted(mask) + "; the subnets step by " + std::to_string(block) +
-                    " addresses, and " + Dotted(host) + " lies in the block that starts at " + Dotted(net) + ".",
+                    " addresses, and " + Dotted(host) + " lies in the block that starts at " + Dotted(net) +
+                    ". The other choices are other blocks of the same size, which do not hold " + Dotted(host) + ".",
                 {Dotted(net + block) + p, Dotted(net - block) + p, Dotted(host & Mask(prefix - 1)) + p,
                  Dotted(host & Mask(prefix > 24 ? 24 : prefix - 2)) + p}};
       case 2:
         return {"What is the broadcast address of the subnet of the host " + Dotted(host) + p + "?", Dotted(bcast),
                 "The subnet of " + Dotted(host) + p + " runs from " + Dotted(net) + " to " + Dotted(bcast) +
-                    "; its last address is the broadcast address.",
+                    "; its last address is the broadcast address. Of the other choices, " + Dotted(net) +
+                    " is the subnet address and " + Dotted(bcast - 1) +
+                    " the last host address; any other is the broadcast address of another block.",
                 {Dotted(bcast - 1), Dotted(net), Dotted(bcast + block), Dotted(net | ~Mask(prefix + 1))}};
       case 3:
         return {"Which subnet mask is written as " + p + " in prefix notation?", Dotted(mask),
-                p + " sets the first " + std::to_string(prefix) + " bits of the mask: " + Dotted(mask) + ".",
+                p + " sets the first " + std::to_string(prefix) + " bits of the mask: " + Dotted(mask) +
+                    ". The other choices are the masks of other prefix lengths, or the inverse (wildcard) form.",
                 {Dotted(Mask(prefix - 1)), Dotted(Mask(prefix + 1)), Dotted(Mask(prefix - 8)), Dotted(~mask)}};
       case 4:
         return {"What is the last usable host address of the subnet " + Dotted(net) + p + "?", Dotted(bcast - 1),
                 "The subnet ends with its broadcast address " + Dotted(bcast) +
-                    "; the address just below it is the last one a host can use.",
+                    "; the address just below it is the last one a host can use. Of the other choices, " +
+                    Dotted(bcast) +
+                    " is the broadcast address, which no host may take; the others are a lower host address of"
+                    " the subnet or an address outside it.",
                 {Dotted(bcast), Dotted(bcast - 2), Dotted(net + 1), Dotted(bcast + 1)}};
       case 5: {
         int bigger = Int(8, prefix - 2 < 8 ? 8 : prefix - 2), bits = prefix - bigger;
@@ -101,7 +110,9 @@ class Generator {
                     ". How many subnets does that give?",
                 std::to_string(subnets),
                 "Going from /" + std::to_string(bigger) + " to " + p + " borrows " + std::to_string(bits) +
-                    " bits, and 2^" + std::to_string(bits) + " = " + std::to_string(subnets) + ".",
+                    " bits, and 2^" + std::to_string(bits) + " = " + std::to_string(subnets) +
+                    ". The other numbers take off two subnets as an old rule did, add one, count one bit too many,"
+                    " or give the number of borrowed bits instead of 2 to that power.",
                 {std::to_string(subnets - 2), std::to_string(subnets * 2), std::to_string(bits),
                  std::to_string(subnets + 1)}};
       }
@@ -110,7 +121,8 @@ class Generator {
                     " in an access list entry?",
                 Dotted(~mask),
                 "A wildcard mask is the inverse of the subnet mask: 255.255.255.255 - " + Dotted(mask) + " = " +
-                    Dotted(~mask) + ".",
+                    Dotted(~mask) + ". The other choices are the subnet mask itself, the wildcard masks of a prefix"
+                    " one bit shorter or longer, or 0.0.0.0, which matches a single address.",
                 {Dotted(mask), Dotted(~Mask(prefix - 1)), Dotted(~Mask(prefix + 1)), "0.0.0.0"}};
     }
   }
@@ -121,10 +133,9 @@ class Generator {
 
 }  // namespace
 
-std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed) {
+std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed, std::set<std::string>& seen) {
   Generator gen(seed);
   std::vector<BankQuestion> out;
-  std::set<std::string> seen;
   for (int n = 0; static_cast<int>(out.size()) < count; ++n) {
     if (n > count * 100) throw std::runtime_error("cannot make enough distinct addressing questions");
     Draft d = gen.Make(static_cast<int>(out.size() % 7));

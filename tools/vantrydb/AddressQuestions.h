@@ -4,14 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "QuestionBank.h"
 
 namespace vantrydb {
 
-// `count` distinct questions for category `category`; the same seed gives
-// the same questions.
-std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed);
+// `count` questions for category `category` whose texts are not yet in
+// `used` (which receives them); the same seed and `used` give the same
+// questions.
+std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed, std::set<std::string>& used);
 
 }  // namespace vantrydb

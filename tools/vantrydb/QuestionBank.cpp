@@ -28,6 +28,8 @@ void ReadFile(const std::filesystem::path& file, QuestionBank& bank) {
   std::vector<std::string> lines;
   if (!common::ReadTextLines(file, lines)) throw SourceError(file, 0, "cannot read");
   std::size_t i = 0;
+  // A file's questions belong to its own category, never to the previous file's.
+  const std::size_t categoriesBefore = bank.categories.size();
   auto blank = [&](std::size_t k) { return common::Trim(lines[k]).empty(); };
   while (i < lines.size()) {
     if (blank(i) || lines[i][0] == '#') {
@@ -42,12 +44,14 @@ void ReadFile(const std::filesystem::path& file, QuestionBank& bank) {
     }
     if (StartsWith(block[0], "category:")) {
       if (block.size() != 1) throw SourceError(file, start + 1, "a category block holds one line");
-      bank.categories.push_back(common::Trim(block[0].substr(9)));
+      bank.categories.push_back({common::Trim(block[0].substr(9)), file, start + 1});
       continue;
     }
     if (common::Trim(block[0]) != "question:") throw SourceError(file, start + 1, "expected 'question:' or 'category:'");
-    if (bank.categories.empty()) throw SourceError(file, start + 1, "question before any category");
+    if (bank.categories.size() == categoriesBefore)
+      throw SourceError(file, start + 1, "question before any category");
     BankQuestion q;
+    q.file = file;
     q.line = start + 1;
     q.category = static_cast<int>(bank.categories.size()) - 1;
     std::size_t k = 1;

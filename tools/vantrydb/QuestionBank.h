@@ -16,14 +16,21 @@ struct BankQuestion {
   std::string explanation;
   std::string exhibit;  // path inside the shipped data folder, empty for none
   int category = 0;
-  std::size_t line = 0;  // where it starts in its source
+  std::filesystem::path file;  // its source, empty for a computed question
+  std::size_t line = 0;        // where it starts in its source
 
   // "single_answer" when exactly one choice is right.
   std::string Type() const;
 };
 
+struct BankCategory {
+  std::string title;
+  std::filesystem::path file;
+  std::size_t line = 0;
+};
+
 struct QuestionBank {
-  std::vector<std::string> categories;
+  std::vector<BankCategory> categories;
   std::vector<BankQuestion> questions;
 };
 

@@ -2,9 +2,11 @@
 //   vantry-dbbuild questions SOURCE_DIR OUTPUT_FILE
 //   vantry-dbbuild labs SOURCE_DIR OUTPUT_FILE
 // The output is written beside the target and renamed over it when complete.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "AddressQuestions.h"
 #include "LabSource.h"
@@ -17,6 +19,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// At most this many questions of an exam are computed rather than written.
+constexpr long long kMaxComputed = 12;
+constexpr std::size_t kMaxCategories = 10;
+// The category that takes the computed questions.
+const std::string kAddressingFile = "02-addressing.txt";
 
 void RunSchema(common::Db& db, const fs::path& file) {
   std::string text;
@@ -35,6 +43,28 @@ void InsertQuestion(common::Db& db, const std::string& table, long long id, cons
               " correctanswer4, explanation, diagram1, question_type, catID, cat_desc)"
               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
           p);
+}
+
+// The written questions of one exam, read from its own folder.
+struct ExamSource {
+  fs::path dir;
+  vantrydb::QuestionBank bank;
+};
+
+// Every exam lists the same categories, from files of the same names, in the
+// same order; the first exam sets them.
+void CheckSameCategories(const ExamSource& first, const ExamSource& exam) {
+  auto& a = first.bank.categories;
+  auto& b = exam.bank.categories;
+  for (std::size_t c = 0; c < std::max(a.size(), b.size()); ++c) {
+    if (c >= b.size())
+      throw std::runtime_error(exam.dir.string() + ": has no category \"" + a[c].title + "\" (" +
+                               a[c].file.filename().string() + ")");
+    if (c >= a.size()) throw vantrydb::SourceError(b[c].file, b[c].line, "a category the first exam does not have");
+    if (b[c].title != a[c].title || b[c].file.filename() != a[c].file.filename())
+      throw vantrydb::SourceError(b[c].file, b[c].line,
+                                  "expected the category \"" + a[c].title + "\" of " + a[c].file.filename().string());
+  }
 }
 
 void BuildQuestions(common::Db& db, const fs::path& src, const fs::path& dataDir) {
@@ -60,32 +90,66 @@ void BuildQuestions(common::Db& db, const fs::path& src, const fs::path& dataDir
           {fields["test_name"], fields["author_name"], fields["copyright_date"], fields["test_description"],
            fields["test_disclaimer"], size});
 
-  auto bank = vantrydb::ReadQuestionBank(src);
-  if (bank.categories.empty() || bank.categories.size() > 10)
-    throw std::runtime_error("the bank needs one to ten categories");
-  for (std::size_t c = 0; c < bank.categories.size(); ++c)
-    db.Exec("INSERT INTO cat (catid, cat_desc) VALUES (?, ?)", {static_cast<long long>(c), bank.categories[c]});
-  for (auto& q : bank.questions)
-    if (!q.exhibit.empty()) {
-      auto pic = common::ResolveInside(dataDir, q.exhibit);
-      if (!pic || !fs::exists(*pic))
-        throw std::runtime_error("question at line " + std::to_string(q.line) + ": no exhibit " + q.exhibit);
-    }
-  if (static_cast<long long>(bank.questions.size()) > size)
-    throw std::runtime_error("the bank holds more questions than an exam");
-
-  // Every exam holds the whole bank, filled to its size with addressing
-  // questions of its own.
+  // Each exam has a folder of its own; an exam whose folder is not there yet
+  // repeats the first exam's written questions.
+  std::vector<ExamSource> exams;
   for (int exam = 1; exam <= 3; ++exam) {
-    auto questions = bank.questions;
-    auto extra = vantrydb::AddressQuestions(static_cast<int>(size - questions.size()), 0, 7919u * exam);
+    fs::path dir = src / ("exam" + std::to_string(exam));
+    if (!fs::is_directory(dir)) {
+      if (exam == 1) throw std::runtime_error(dir.string() + ": no such folder");
+      std::cerr << "vantry-dbbuild: " << dir.string() << " is missing; exam " << exam
+                << " repeats the written questions of exam 1\n";
+      exams.push_back(exams.front());
+      continue;
+    }
+    exams.push_back({dir, vantrydb::ReadQuestionBank(dir)});
+    CheckSameCategories(exams.front(), exams.back());
+  }
+  const auto& categories = exams.front().bank.categories;
+  if (categories.empty() || categories.size() > kMaxCategories)
+    throw std::runtime_error(exams.front().dir.string() + ": an exam needs one to ten categories");
+  int addressing = -1;
+  for (std::size_t c = 0; c < categories.size(); ++c) {
+    db.Exec("INSERT INTO cat (catid, cat_desc) VALUES (?, ?)", {static_cast<long long>(c), categories[c].title});
+    if (categories[c].file.filename() == kAddressingFile) addressing = static_cast<int>(c);
+  }
+  if (addressing < 0) throw std::runtime_error(exams.front().dir.string() + ": no " + kAddressingFile);
+
+  // No question text may serve two exams, written or computed.
+  std::map<std::string, const vantrydb::BankQuestion*> texts;
+  std::set<std::string> usedTexts;
+  for (std::size_t e = 0; e < exams.size(); ++e) {
+    if (e > 0 && exams[e].dir == exams.front().dir) continue;
+    for (auto& q : exams[e].bank.questions) {
+      auto [at, fresh] = texts.emplace(q.question, &q);
+      if (!fresh)
+        throw vantrydb::SourceError(q.file, q.line, "the same question stands at " + at->second->file.string() + ":" +
+                                                        std::to_string(at->second->line));
+      if (!q.exhibit.empty()) {
+        auto pic = common::ResolveInside(dataDir, q.exhibit);
+        if (!pic || !fs::exists(*pic)) throw vantrydb::SourceError(q.file, q.line, "no exhibit " + q.exhibit);
+      }
+      usedTexts.insert(q.question);
+    }
+  }
+
+  // Every exam is filled to its size with addressing questions computed for it.
+  for (int exam = 1; exam <= 3; ++exam) {
+    const auto& source = exams[exam - 1];
+    auto questions = source.bank.questions;
+    long long computed = size - static_cast<long long>(questions.size());
+    if (computed < 0 || computed > kMaxComputed)
+      throw std::runtime_error(source.dir.string() + ": " + std::to_string(questions.size()) +
+                               " written questions; an exam of " + std::to_string(size) + " takes " +
+                               std::to_string(std::max(0ll, size - kMaxComputed)) + " to " + std::to_string(size));
+    auto extra = vantrydb::AddressQuestions(static_cast<int>(computed), addressing, 7919u * exam, usedTexts);
     questions.insert(questions.end(), extra.begin(), extra.end());
     std::string table = "IIS_Exam" + std::to_string(exam), key = table + std::to_string(exam);
     long long id = 0;
     for (auto& q : questions) {
       ++id;
-      InsertQuestion(db, table, id, q, bank.categories[q.category], false);
-      InsertQuestion(db, key, id, q, bank.categories[q.category], true);
+      InsertQuestion(db, table, id, q, categories[q.category].title, false);
+      InsertQuestion(db, key, id, q, categories[q.category].title, true);
     }
   }
 }
