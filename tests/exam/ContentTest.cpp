@@ -62,12 +62,7 @@ struct Question {
 };
 
 // The exams that have their own folder of written questions.
-std::vector<int> WrittenExams() {
-  std::vector<int> exams;
-  for (int exam = 1; exam <= 3; ++exam)
-    if (fs::is_directory(fs::path(VANTRY_QUESTION_SOURCES) / ("exam" + std::to_string(exam)))) exams.push_back(exam);
-  return exams;
-}
+std::vector<int> WrittenExams() { return {1, 2, 3}; }
 
 std::vector<Question> ReadExam(common::Db& db, int exam) {
   std::vector<Question> out;

@@ -100,6 +100,7 @@ TEST_F(QuestionBuild, AFaultInTheExamFoldersIsRefusedWithItsFileAndLine) {
        "category: Addressing\n\n" + Question("Q1?") + Question("Q2?") + Question("Q3?") + Question("Q4?") +
            Question("Q5?"),
        "exam2", "7 written questions"},
+      {"a missing exam", "exam3", "", "exam3", "no such folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,8 +108,9 @@ TEST_F(QuestionBuild, AFaultInTheExamFoldersIsRefusedWithItsFileAndLine) {
     fs::remove_all(dir / "src" / "exam2");
     Exam(1, "A");
     Exam(2, "B");
+    Exam(3, "C");
     if (c.text.empty()) {
-      fs::remove(dir / "src" / c.file);
+      fs::remove_all(dir / "src" / c.file);
     } else {
       Write(c.file, c.text);
     }

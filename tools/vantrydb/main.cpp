@@ -90,18 +90,11 @@ void BuildQuestions(common::Db& db, const fs::path& src, const fs::path& dataDir
           {fields["test_name"], fields["author_name"], fields["copyright_date"], fields["test_description"],
            fields["test_disclaimer"], size});
 
-  // Each exam has a folder of its own; an exam whose folder is not there yet
-  // repeats the first exam's written questions.
+  // Each exam has a folder of its own, with the same categories.
   std::vector<ExamSource> exams;
   for (int exam = 1; exam <= 3; ++exam) {
     fs::path dir = src / ("exam" + std::to_string(exam));
-    if (!fs::is_directory(dir)) {
-      if (exam == 1) throw std::runtime_error(dir.string() + ": no such folder");
-      std::cerr << "vantry-dbbuild: " << dir.string() << " is missing; exam " << exam
-                << " repeats the written questions of exam 1\n";
-      exams.push_back(exams.front());
-      continue;
-    }
+    if (!fs::is_directory(dir)) throw std::runtime_error(dir.string() + ": no such folder");
     exams.push_back({dir, vantrydb::ReadQuestionBank(dir)});
     CheckSameCategories(exams.front(), exams.back());
   }
