@@ -118,7 +118,7 @@ std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string
 void frmdesmain::mnuExpCon_Click(const std::function<bool(const std::string&)>& savePicture) {
   // A drawing whose only device was refused at its name has nothing to export.
   if (!NetworkDesigned || HostList(db_).empty()) {
-    ui_.Tell("No Network has been designed to export", "");
+    ui_.Tell("No Network has been designed to export", "", common::Ui::Icon::Critical);
     return;
   }
   std::string path = ui_.ChooseFile(FileDialog::Export);
@@ -130,11 +130,11 @@ void frmdesmain::mnuExpCon_Click(const std::function<bool(const std::string&)>& 
       throw common::DbError("the file " + path + " cannot be written");
     t.Commit();
   } catch (const common::DbError& e) {
-    ui_.Tell(std::string("The network could not be exported: ") + e.what(), "");
+    ui_.Tell(std::string("The network could not be exported: ") + e.what(), "", common::Ui::Icon::Critical);
     return;
   }
   if (savePicture && !savePicture(PicturePath(path)))
-    ui_.Tell("The picture of the network could not be saved to " + PicturePath(path), "");
+    ui_.Tell("The picture of the network could not be saved to " + PicturePath(path), "", common::Ui::Icon::Critical);
 }
 
 }  // namespace designer

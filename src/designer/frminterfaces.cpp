@@ -33,7 +33,7 @@ void frminterfaces::CheckAddress(const std::string& host, const std::string& ifa
   auto v = db_.Scalar("SELECT ipadd FROM ip WHERE hostname = ? AND interfacetype = ?", {host, iface});
   std::string ipadd = v ? v->Text() : "";
   if (ipadd.empty() || ipadd == "UA") return;
-  ui_.Tell("I.P Address Configured on this Interface will be removed", "");
+  ui_.Tell("I.P Address Configured on this Interface will be removed", "", Ui::Icon::Information);
   db_.Exec("UPDATE ip SET ipadd = 'UA', maskadd = 'UA' WHERE hostname = ? AND interfacetype = ?", {host, iface});
 }
 

@@ -54,12 +54,13 @@ struct Dialog : QDialog {
 
 }  // namespace
 
-common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons) {
-  return shell::ui::MessageBoxUi(parent_).Ask(text, title, buttons);
+common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+  return shell::ui::MessageBoxUi(parent_).Ask(text, title, buttons, icon);
 }
 
 bool DialogsUi::OkCancel(const std::string& text, const std::string& title) {
-  return QMessageBox::question(parent_, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  return box.exec() == QMessageBox::Ok;
 }
 
 std::string DialogsUi::InputBox(const std::string& prompt, const std::string& title, const std::string& proposed) {
