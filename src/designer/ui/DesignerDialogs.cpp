@@ -28,6 +28,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The row the user chose, -1 for none. A list that takes the focus gets a
+// current row without the user choosing it, so only a selection counts.
+int ChosenRow(const QListWidget* list) {
+  auto chosen = list->selectedItems();
+  return chosen.isEmpty() ? -1 : list->row(chosen.front());
+}
+
 void Fill(QListWidget* list, const std::vector<std::string>& items) {
   list->clear();
   for (auto& i : items) list->addItem(Q(i));
@@ -118,7 +125,7 @@ void DialogsUi::ShowModal(frminterfaces& d) {
   w.grid->addWidget(list, 1, 0, 1, 2);
   Fill(list, d.lstFreeInterfaces);
   QObject::connect(w.Button("Select and close", 2, 0), &QPushButton::clicked, [&] {
-    d.selected = list->currentRow();
+    d.selected = ChosenRow(list);
     d.cmdSelect_Click();
     if (d.unloaded) w.accept();
   });
@@ -233,7 +240,7 @@ void DialogsUi::ShowModal(frmSubintProp& d) {
   auto* remove = w.Button("Remove", 3, 1);
   remove->setVisible(d.removeVisible);
   QObject::connect(remove, &QPushButton::clicked, [&] {
-    d.selected = lists[0]->currentRow();
+    d.selected = ChosenRow(lists[0]);
     d.cmdRemove_Click();
     show();
   });
@@ -250,7 +257,7 @@ void DialogsUi::ShowModal(frmRemcon& d) {
   w.grid->addWidget(list, 1, 0, 1, 2);
   auto show = [&] {
     Fill(list, d.lstRemInt);
-    list->setCurrentRow(d.selected);
+    if (d.selected >= 0) list->setCurrentRow(d.selected);
   };
   show();
   QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem* i) {
@@ -258,7 +265,7 @@ void DialogsUi::ShowModal(frmRemcon& d) {
     show();
   });
   QObject::connect(w.Button("Remove", 2, 0), &QPushButton::clicked, [&] {
-    d.selected = list->currentRow();
+    d.selected = ChosenRow(list);
     d.cmdRemove_Click();
     show();
   });
