@@ -46,15 +46,26 @@ void StageExport(Db& db) {
     db.Exec(set, {r.hostname, "hostname", r.hostname});
   }
 
+  // Each end also carries its peer's address and mask, and every interface
+  // is up: the console then finds the drawn links without the user
+  // retyping what the drawing already says.
   long long n = 0;
   for (auto& r : IpRows(db, "todevice <> 'NA'")) {
     ++n;
     bool linked = r.connected && !r.todevice.empty();
+    std::string peerIp = "UA", peerMask = "UA";
+    if (linked)
+      for (auto& peer : IpRows(db, "hostname = ? AND interfacetype = ?", {r.todevice, r.tointerface})) {
+        peerIp = peer.ipadd.empty() ? "UA" : peer.ipadd;
+        peerMask = peer.maskadd.empty() ? "UA" : peer.maskadd;
+      }
     for (const char* t : kRoutingTables)
       db.Exec(std::string("INSERT INTO ") + t +
-                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, ref, \"index\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, int_status, ref, "
+                  "\"index\") VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?)",
               {r.interfacetype, r.ipadd.empty() ? "UA" : r.ipadd, r.maskadd.empty() ? "UA" : r.maskadd,
-               linked ? r.todevice : "UA", linked ? r.tointerface : "UA", DeviceNumber(db, r.hostname), n});
+               linked ? r.todevice : "UA", linked ? r.tointerface : "UA", peerIp, peerMask,
+               DeviceNumber(db, r.hostname), n});
   }
   auto subs = db.Query(
       "SELECT i.hostname, i.interfacetype, s.sun_int_num, s.todevice, s.tointerface, s.to_sub_int_num "
