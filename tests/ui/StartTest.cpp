@@ -206,6 +206,21 @@ class StartTest : public QObject {
     QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
   }
 
+  // The help's contents lead to the page that says how to open the designer.
+  void helpSaysHowToOpenTheDesigner() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    start.Initialize();
+    start.MainWindow()->mnucont->trigger();
+    auto* help = shell::ui::frmHelp::Instance();
+    QVERIFY(help);
+    help->Browser->setSource(QUrl("index.html"));
+    QVERIFY(help->Browser->toHtml().contains("designer.html"));
+    help->Browser->setSource(QUrl("designer.html"));
+    QVERIFY(help->Browser->toPlainText().contains("kestrine --designer"));
+    QVERIFY(help->Browser->toPlainText().contains("Open Exported File"));
+  }
+
   // The main window opens one window at a time: with the console open the
   // designer is refused, and says why.
   void designerOptionWhileTheConsoleIsOpen() {
