@@ -383,3 +383,38 @@ TEST_F(DesignFixture, ClosingAsksOnlyAfterSomethingWasDesigned) {
   EXPECT_TRUE(w->Form_Unload());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ip"), 0);
 }
+
+TEST_F(DesignFixture, EachMessageCarriesItsIcon) {
+  using Icon = common::Ui::Icon;
+  w->mnufilesave_Click();
+  w->mnuExpCon_Click({});
+  Place("2501", 100, 100);
+  Place("2501", 300, 100);
+  Place("2501", 500, 100, "r1");
+  Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
+  Link("Serial", 100, 100, "Serial1", 300, 100, "Serial1");
+  w->picNetwork_DragDrop(105, 105, "Serial");  // nothing left to link
+  ui.picks = {"Ethernet0"};
+  w->picNetwork_DragDrop(105, 105, "Ethernet");
+  ui.okCancel = {false};
+  w->picNetwork_MouseDown(kLeftButton, 500, 500);  // Improper Selection: given up
+  ui.answers = {common::Ui::Answer::No};
+  ui.popups = {PopupCommand::RemoveDevice};
+  w->picNetwork_MouseDown(kRightButton, 105, 105);
+  ui.answers = {common::Ui::Answer::Cancel};
+  w->Form_Unload();
+
+  const std::vector<std::pair<std::string, Icon>> expected = {
+      {"No Network has been designed to save", Icon::Critical},
+      {"No Network has been designed to export", Icon::Critical},
+      {"This hosname is already used,Please choose another name", Icon::Critical},
+      {"There are no free interfaces for this device", Icon::Critical},
+      {"Please selcet the appropritae place to make the Connection.\r\nClick on Cancel to cancel this connection",
+       Icon::None},
+      {"Are you sure you want to remove the Device", Icon::Question},
+      {"Do you want to save the netwotk", Icon::Question}};
+  ASSERT_EQ(ui.told.size(), ui.icons.size());
+  std::vector<std::pair<std::string, Icon>> shown;
+  for (std::size_t k = 0; k < ui.told.size(); ++k) shown.emplace_back(ui.told[k], ui.icons[k]);
+  EXPECT_EQ(shown, expected);
+}
