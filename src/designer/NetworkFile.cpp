@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <unordered_set>
 
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -152,6 +153,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
   // Where each interface record and sub-interface record begins, for the
   // checks that need the whole file.
   std::vector<std::size_t> interfaceAt, subIntAt;
+  std::unordered_set<long long> numbers;  // of the interfaces read so far
   std::vector<std::pair<std::string, long long>> models;
   for (auto& r : db.Query("SELECT \"index\", device FROM devicetemplate ORDER BY rowid").rows)
     models.emplace_back(r[1].Text(), r[0].Int());
@@ -216,11 +218,10 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
           !in.Whole(i + 10, r.index))
         return std::nullopt;
       // Sub-interface links find their parent by this number.
-      for (auto& other : data.interfaces)
-        if (other.index == r.index) {
-          in.Fail(i + 10, "two interfaces have the number " + std::to_string(r.index));
-          return std::nullopt;
-        }
+      if (!numbers.insert(r.index).second) {
+        in.Fail(i + 10, "two interfaces have the number " + std::to_string(r.index));
+        return std::nullopt;
+      }
       interfaceAt.push_back(i);
       // A switch's management interface takes no link: the file keeps no
       // marker for an unlinked interface, so it comes back here.
@@ -320,9 +321,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
   }
   for (std::size_t k = 0; k < data.subInts.size(); ++k) {
     const SubIntRow& r = data.subInts[k];
-    bool parent = false;
-    for (auto& i : data.interfaces) parent = parent || i.index == r.ref;
-    if (!parent) {
+    if (!numbers.count(r.ref)) {
       in.Fail(subIntAt[k], "the sub-interface link names interface number " + std::to_string(r.ref) +
                                ", which the file does not hold");
       return std::nullopt;
