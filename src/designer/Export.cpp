@@ -1,5 +1,9 @@
 #include "designer/Export.h"
 
+#include <tuple>
+#include <unordered_map>
+
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "designer/DesignTables.h"
 #include "designer/frmdesmain.h"
@@ -49,16 +53,21 @@ void StageExport(Db& db) {
   // Each end also carries its peer's address and mask, and every interface
   // is up: the console then finds the drawn links without the user
   // retyping what the drawing already says.
+  // The drawing's names match without regard to case, as its tables do.
+  auto key = [](const std::string& host, const std::string& iface) {
+    return common::ToLower(host) + '\n' + common::ToLower(iface);
+  };
+  std::unordered_map<std::string, std::pair<std::string, std::string>> addresses;
+  for (auto& r : IpRows(db, "1"))
+    addresses.emplace(key(r.hostname, r.interfacetype),
+                      std::make_pair(r.ipadd.empty() ? "UA" : r.ipadd, r.maskadd.empty() ? "UA" : r.maskadd));
   long long n = 0;
   for (auto& r : IpRows(db, "todevice <> 'NA'")) {
     ++n;
     bool linked = r.connected && !r.todevice.empty();
     std::string peerIp = "UA", peerMask = "UA";
-    if (linked)
-      for (auto& peer : IpRows(db, "hostname = ? AND interfacetype = ?", {r.todevice, r.tointerface})) {
-        peerIp = peer.ipadd.empty() ? "UA" : peer.ipadd;
-        peerMask = peer.maskadd.empty() ? "UA" : peer.maskadd;
-      }
+    if (auto peer = addresses.find(key(r.todevice, r.tointerface)); linked && peer != addresses.end())
+      std::tie(peerIp, peerMask) = peer->second;
     for (const char* t : kRoutingTables)
       db.Exec(std::string("INSERT INTO ") + t +
                   " (int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, int_status, ref, "
