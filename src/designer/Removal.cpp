@@ -130,7 +130,8 @@ void frmRemcon::SubIntClose(frmSubintProp&) {
 }
 
 void frmdesmain::mnuremdev_Click() {
-  if (ui_.Ask("Are you sure you want to remove the Device", "Confirm Remove Device", Ui::Buttons::YesNo, Ui::Icon::Question) ==
+  if (ui_.Ask("Are you sure you want to remove the Device", "Confirm Remove Device", Ui::Buttons::YesNo,
+              Ui::Icon::Question) ==
       Ui::Answer::Yes) {
     const std::string host = m.SelHostName;
     common::Transaction t(db_);

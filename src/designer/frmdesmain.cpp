@@ -31,7 +31,8 @@ void frmdesmain::Form_Load() {
 
 bool frmdesmain::Form_Unload() {
   if (NetworkDesigned) {
-    auto a = ui_.Ask("Do you want to save the netwotk", "Save the Network?", Ui::Buttons::YesNoCancel, Ui::Icon::Question);
+    auto a =
+        ui_.Ask("Do you want to save the netwotk", "Save the Network?", Ui::Buttons::YesNoCancel, Ui::Icon::Question);
     if (a == Ui::Answer::Cancel) return false;
     if (a == Ui::Answer::Yes) {
       std::string path = ui_.ChooseFile(FileDialog::SaveNetwork);

@@ -36,7 +36,8 @@ bool frminterfaces::HasAddress(const std::string& host, const std::string& iface
 }
 
 void frminterfaces::WarnAddress(const std::string& host, const std::string& iface) {
-  if (HasAddress(host, iface)) ui_.Tell("I.P Address Configured on this Interface will be removed", "", Ui::Icon::Information);
+  if (HasAddress(host, iface))
+    ui_.Tell("I.P Address Configured on this Interface will be removed", "", Ui::Icon::Information);
 }
 
 void frminterfaces::RemoveAddress(const std::string& host, const std::string& iface) {

@@ -53,7 +53,8 @@ TEST_F(ExportTest, StagingFillsConfigdataAndTheLiveRoutingTables) {
   // Each end knows its peer's address; every interface is up, sub-interfaces
   // keep the table's defaults.
   auto hops = db.Query("SELECT int_name, next_hopip, next_hopmask, int_status FROM route_ip ORDER BY rowid");
-  EXPECT_EQ(hops.At(4, 0).Text() + " " + hops.At(4, 1).Text() + " " + hops.At(4, 2).Text(), "Serial0 10.0.0.1 255.0.0.0");
+  EXPECT_EQ(hops.At(4, 0).Text() + " " + hops.At(4, 1).Text() + " " + hops.At(4, 2).Text(),
+            "Serial0 10.0.0.1 255.0.0.0");
   EXPECT_EQ(hops.At(1, 1).Text(), "UA");  // the peer has no address yet
   EXPECT_EQ(hops.At(0, 1).Text(), "UA");  // not linked
   EXPECT_EQ(Count("SELECT COUNT(*) FROM route_ip WHERE int_status = 1"), 18);

@@ -102,8 +102,8 @@ bool RegisterClsMain(QDBusConnection bus, clsMain* start) {
 }
 
 RemoteCreation CreateInRunningInstance(QDBusConnection bus, bool designer) {
-  QDBusMessage call = QDBusMessage::createMethodCall(kClsMainService, kClsMainPath, kClsMainInterface,
-                                                     designer ? QStringLiteral("CreateDesigner") : QStringLiteral("Create"));
+  QString method = designer ? QStringLiteral("CreateDesigner") : QStringLiteral("Create");
+  QDBusMessage call = QDBusMessage::createMethodCall(kClsMainService, kClsMainPath, kClsMainInterface, method);
   QDBusMessage reply = bus.call(call);
   if (reply.type() == QDBusMessage::ReplyMessage) return {true, {}};
   if (reply.errorName() == QDBusError::errorString(QDBusError::Failed)) return {true, reply.errorMessage()};
