@@ -10,9 +10,13 @@ class Ui {
  public:
   enum class Answer { Yes, No, Cancel, Ok };
   enum class Buttons { Ok, YesNo, YesNoCancel };
+  // The picture a message box shows beside its text; a box that names none shows none.
+  enum class Icon { None, Information, Question, Exclamation, Critical };
   virtual ~Ui() = default;
-  virtual Answer Ask(const std::string& text, const std::string& title, Buttons buttons) = 0;
-  virtual void Tell(const std::string& text, const std::string& title) { Ask(text, title, Buttons::Ok); }
+  virtual Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) = 0;
+  void Tell(const std::string& text, const std::string& title, Icon icon = Icon::None) {
+    Ask(text, title, Buttons::Ok, icon);
+  }
 };
 
 }  // namespace common

@@ -295,7 +295,7 @@ bool frmLabsimAd::Command3_Click() {
     return false;
   }
   if (!s_.ui || s_.ui->Ask("Are you sure you want to remove " + SelectedName, "confirm file deletion",
-                           common::Ui::Buttons::YesNo) != common::Ui::Answer::Yes)
+                           common::Ui::Buttons::YesNo, common::Ui::Icon::None) != common::Ui::Answer::Yes)
     return false;
   auto lines = Lines();
   std::vector<std::string> after = lines;

@@ -294,7 +294,7 @@ void frmRoutSim::ComposeResult(std::string T) {
 void frmRoutSim::ReloadDialog(std::string T) {
   s_.IgnoreNextUpKey = true;
   auto answer = s_.ui ? s_.ui->Ask("Do you like to save the changes to the configuration", "",
-                                   common::Ui::Buttons::YesNoCancel)
+                                   common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
   if (answer == common::Ui::Answer::Yes) {
     s_.ModePrompt = ">";

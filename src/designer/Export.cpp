@@ -1,5 +1,9 @@
 #include "designer/Export.h"
 
+#include <tuple>
+#include <unordered_map>
+
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "designer/DesignTables.h"
 #include "designer/frmdesmain.h"
@@ -46,15 +50,31 @@ void StageExport(Db& db) {
     db.Exec(set, {r.hostname, "hostname", r.hostname});
   }
 
+  // Each end also carries its peer's address and mask, and every interface
+  // is up: the console then finds the drawn links without the user
+  // retyping what the drawing already says.
+  // The drawing's names match without regard to case, as its tables do.
+  auto key = [](const std::string& host, const std::string& iface) {
+    return common::ToLower(host) + '\n' + common::ToLower(iface);
+  };
+  std::unordered_map<std::string, std::pair<std::string, std::string>> addresses;
+  for (auto& r : IpRows(db, "1"))
+    addresses.emplace(key(r.hostname, r.interfacetype),
+                      std::make_pair(r.ipadd.empty() ? "UA" : r.ipadd, r.maskadd.empty() ? "UA" : r.maskadd));
   long long n = 0;
   for (auto& r : IpRows(db, "todevice <> 'NA'")) {
     ++n;
     bool linked = r.connected && !r.todevice.empty();
+    std::string peerIp = "UA", peerMask = "UA";
+    if (auto peer = addresses.find(key(r.todevice, r.tointerface)); linked && peer != addresses.end())
+      std::tie(peerIp, peerMask) = peer->second;
     for (const char* t : kRoutingTables)
       db.Exec(std::string("INSERT INTO ") + t +
-                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, ref, \"index\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, int_status, ref, "
+                  "\"index\") VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?)",
               {r.interfacetype, r.ipadd.empty() ? "UA" : r.ipadd, r.maskadd.empty() ? "UA" : r.maskadd,
-               linked ? r.todevice : "UA", linked ? r.tointerface : "UA", DeviceNumber(db, r.hostname), n});
+               linked ? r.todevice : "UA", linked ? r.tointerface : "UA", peerIp, peerMask,
+               DeviceNumber(db, r.hostname), n});
   }
   auto subs = db.Query(
       "SELECT i.hostname, i.interfacetype, s.sun_int_num, s.todevice, s.tointerface, s.to_sub_int_num "
@@ -118,7 +138,7 @@ std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string
 void frmdesmain::mnuExpCon_Click(const std::function<bool(const std::string&)>& savePicture) {
   // A drawing whose only device was refused at its name has nothing to export.
   if (!NetworkDesigned || HostList(db_).empty()) {
-    ui_.Tell("No Network has been designed to export", "");
+    ui_.Tell("No Network has been designed to export", "", common::Ui::Icon::Critical);
     return;
   }
   std::string path = ui_.ChooseFile(FileDialog::Export);
@@ -130,11 +150,11 @@ void frmdesmain::mnuExpCon_Click(const std::function<bool(const std::string&)>& 
       throw common::DbError("the file " + path + " cannot be written");
     t.Commit();
   } catch (const common::DbError& e) {
-    ui_.Tell(std::string("The network could not be exported: ") + e.what(), "");
+    ui_.Tell(std::string("The network could not be exported: ") + e.what(), "", common::Ui::Icon::Critical);
     return;
   }
   if (savePicture && !savePicture(PicturePath(path)))
-    ui_.Tell("The picture of the network could not be saved to " + PicturePath(path), "");
+    ui_.Tell("The picture of the network could not be saved to " + PicturePath(path), "", common::Ui::Icon::Critical);
 }
 
 }  // namespace designer

@@ -11,7 +11,7 @@ namespace designer {
 bool frmdesmain::SaveNetwork(const std::string& path) {
   auto lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.Line1);
   if (common::WriteTextLines(path, lines)) return true;
-  ui_.Tell("The network could not be saved to " + path, "");
+  ui_.Tell("The network could not be saved to " + path, "", common::Ui::Icon::Critical);
   return false;
 }
 
@@ -22,7 +22,7 @@ void frmdesmain::mnufileopen_Click() {
   auto data = ReadNetworkFile(db_, path, error);
   if (!data) {
     // Nothing has changed: the drawing on screen is still the one in the tables.
-    ui_.Tell("The network file cannot be opened:\r\n" + error, "");
+    ui_.Tell("The network file cannot be opened:\r\n" + error, "", common::Ui::Icon::Critical);
     return;
   }
   {

@@ -31,7 +31,7 @@ void frmdesmain::DropConnector(double X, double Y, const std::string& connector)
   m.LinkSecondEnd = false;
   frminterfaces picker(db_, m, ui_);
   if (!picker.Fill(m.LinkSrcHost)) {
-    ui_.Tell(kNoFreeInterfaces, "");
+    ui_.Tell(kNoFreeInterfaces, "", common::Ui::Icon::Critical);
     return;
   }
   ui_.ShowModal(picker);
@@ -58,7 +58,7 @@ void frmdesmain::FinishLink(double X, double Y) {
       picked = true;
       ui_.ShowModal(picker);
     } else {
-      ui_.Tell(kNoFreeInterfaces, "");
+      ui_.Tell(kNoFreeInterfaces, "", common::Ui::Icon::Critical);
     }
   }
   if (m.IntPickCancelled) {

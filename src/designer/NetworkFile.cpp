@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <unordered_set>
 
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -138,7 +139,21 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
     return std::nullopt;
   }
   Reader in(file, lines, error);
+  // Without any of its section markers the file is no network file, and
+  // loading it would only empty the drawing.
+  bool marked = false;
+  for (const char* marker : {kSubIntMarker, kCounterMarker, kDescriptionMarker, kLinkMarker})
+    marked = marked || in.Find(marker) < lines.size();
+  if (!marked) {
+    in.Fail(0, "this is not a network file: it has none of the sections " + std::string(kSubIntMarker) + ", " +
+                   kCounterMarker + ", " + kDescriptionMarker + ", " + kLinkMarker);
+    return std::nullopt;
+  }
   NetworkFileData data;
+  // Where each interface record and sub-interface record begins, for the
+  // checks that need the whole file.
+  std::vector<std::size_t> interfaceAt, subIntAt;
+  std::unordered_set<long long> numbers;  // of the interfaces read so far
   std::vector<std::pair<std::string, long long>> models;
   for (auto& r : db.Query("SELECT \"index\", device FROM devicetemplate ORDER BY rowid").rows)
     models.emplace_back(r[1].Text(), r[0].Int());
@@ -151,12 +166,19 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
     const std::string& l = lines[i];
     if (!l.empty() && l[0] == '<') {
       std::string name = l.size() >= 2 ? l.substr(1, l.size() - 2) : "";
+      bool known = false;
       for (auto& [device, number] : models)
         if (device == name) {
           ref = number;
           model = name;
+          known = true;
           break;
         }
+      // Devices of an unknown model could be neither drawn nor saved again.
+      if (!known) {
+        in.Fail(i, "the model " + name + " is not one of the designer's models");
+        return std::nullopt;
+      }
       ++i;
     } else if (!l.empty() && l[0] == '[') {
       NetworkFileData::Device d;
@@ -195,6 +217,12 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       if (!in.Whole(i + 6, r.lineno) || !in.Whole(i + 8, r.label_x) || !in.Whole(i + 9, r.label_y) ||
           !in.Whole(i + 10, r.index))
         return std::nullopt;
+      // Sub-interface links find their parent by this number.
+      if (!numbers.insert(r.index).second) {
+        in.Fail(i + 10, "two interfaces have the number " + std::to_string(r.index));
+        return std::nullopt;
+      }
+      interfaceAt.push_back(i);
       // A switch's management interface takes no link: the file keeps no
       // marker for an unlinked interface, so it comes back here.
       std::string management = model == "2950" ? "FastEthernet1" : model == "1912" ? "Ethernet0" : "";
@@ -209,6 +237,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
   std::size_t s = in.Find(kSubIntMarker);
   std::size_t end = in.Find(kCounterMarker, s);
   std::vector<std::string> record;
+  std::size_t recordAt = s + 1;
   auto closeRecord = [&](std::size_t at) {
     record.resize(kSubIntColumns);
     // ref, sun_int_num, lineno, label_x, label_y, to_sub_int_num
@@ -220,7 +249,9 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
     }
     data.subInts.push_back({n[0], n[1], record[2], record[3], n[2], n[3], n[4], n[5]});
     data.subIntSpare.push_back({record[7], record[8]});
+    subIntAt.push_back(recordAt);
     record.clear();
+    recordAt = at + 1;
     return true;
   };
   for (std::size_t k = s + 1; k < end && k < lines.size(); ++k) {
@@ -269,6 +300,36 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       }
       l.color = static_cast<std::int32_t>(color);
       data.lines.push_back(l);
+    }
+  }
+
+  // Links: every number names one of the file's lines, and a linked
+  // interface needs the lines to be drawn at all.
+  const auto linkCount = static_cast<long long>(data.lines.size());
+  for (std::size_t k = 0; k < data.interfaces.size(); ++k) {
+    const IpRow& r = data.interfaces[k];
+    if (r.connected && in.Find(kLinkMarker) == lines.size()) {
+      in.Fail(interfaceAt[k] + 3, "the interface " + r.interfacetype + " of " + r.hostname +
+                                      " is connected, but the file has no " + kLinkMarker + " section");
+      return std::nullopt;
+    }
+    if (r.lineno > linkCount) {
+      in.Fail(interfaceAt[k] + 6, "link " + std::to_string(r.lineno) + " of " + r.hostname + " " + r.interfacetype +
+                                      " is not among the file's " + std::to_string(linkCount) + " links");
+      return std::nullopt;
+    }
+  }
+  for (std::size_t k = 0; k < data.subInts.size(); ++k) {
+    const SubIntRow& r = data.subInts[k];
+    if (!numbers.count(r.ref)) {
+      in.Fail(subIntAt[k], "the sub-interface link names interface number " + std::to_string(r.ref) +
+                               ", which the file does not hold");
+      return std::nullopt;
+    }
+    if (r.lineno > linkCount) {
+      in.Fail(subIntAt[k] + 4, "link " + std::to_string(r.lineno) + " of a sub-interface is not among the file's " +
+                                   std::to_string(linkCount) + " links");
+      return std::nullopt;
     }
   }
   return data;

@@ -63,7 +63,8 @@ void frmRemcon::lstRemInt_Click(int index) {
 void frmRemcon::cmdRemove_Click() {
   auto& ui = w_.ui();
   auto& db = w_.db();
-  if (ui.Ask("Are you sure you want to remove the connection", "Confirm Remove Connection", Ui::Buttons::YesNo) !=
+  if (ui.Ask("Are you sure you want to remove the connection", "Confirm Remove Connection", Ui::Buttons::YesNo,
+             Ui::Icon::Question) !=
       Ui::Answer::Yes)
     return;
   std::vector<IpRow> rows;
@@ -129,7 +130,8 @@ void frmRemcon::SubIntClose(frmSubintProp&) {
 }
 
 void frmdesmain::mnuremdev_Click() {
-  if (ui_.Ask("Are you sure you want to remove the Device", "Confirm Remove Device", Ui::Buttons::YesNo) ==
+  if (ui_.Ask("Are you sure you want to remove the Device", "Confirm Remove Device", Ui::Buttons::YesNo,
+              Ui::Icon::Question) ==
       Ui::Answer::Yes) {
     const std::string host = m.SelHostName;
     common::Transaction t(db_);

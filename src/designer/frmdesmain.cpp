@@ -31,7 +31,8 @@ void frmdesmain::Form_Load() {
 
 bool frmdesmain::Form_Unload() {
   if (NetworkDesigned) {
-    auto a = ui_.Ask("Do you want to save the netwotk", "Save the Network?", Ui::Buttons::YesNoCancel);
+    auto a =
+        ui_.Ask("Do you want to save the netwotk", "Save the Network?", Ui::Buttons::YesNoCancel, Ui::Icon::Question);
     if (a == Ui::Answer::Cancel) return false;
     if (a == Ui::Answer::Yes) {
       std::string path = ui_.ChooseFile(FileDialog::SaveNetwork);
@@ -56,7 +57,7 @@ void frmdesmain::mndDrLine_Click() {
 
 void frmdesmain::mnufilesave_Click() {
   if (!NetworkDesigned) {
-    ui_.Tell("No Network has been designed to save", "");
+    ui_.Tell("No Network has been designed to save", "", Ui::Icon::Critical);
     return;
   }
   std::string path = ui_.ChooseFile(FileDialog::SaveNetwork);
@@ -126,7 +127,7 @@ void frmdesmain::PlaceDevice(double X, double Y, const std::string& t) {
   bool taken = false;
   for (auto& host : HostList(db_))
     if (common::IEquals(host, m.SelHostName)) {
-      ui_.Tell("This hosname is already used,Please choose another name", "");
+      ui_.Tell("This hosname is already used,Please choose another name", "", Ui::Icon::Critical);
       taken = true;
     }
   auto number = ModelNumber(db_, t);

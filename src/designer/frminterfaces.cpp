@@ -29,12 +29,20 @@ bool frminterfaces::Fill(const std::string& host) {
   return any;
 }
 
-void frminterfaces::CheckAddress(const std::string& host, const std::string& iface) {
+bool frminterfaces::HasAddress(const std::string& host, const std::string& iface) {
   auto v = db_.Scalar("SELECT ipadd FROM ip WHERE hostname = ? AND interfacetype = ?", {host, iface});
   std::string ipadd = v ? v->Text() : "";
-  if (ipadd.empty() || ipadd == "UA") return;
-  ui_.Tell("I.P Address Configured on this Interface will be removed", "");
-  db_.Exec("UPDATE ip SET ipadd = 'UA', maskadd = 'UA' WHERE hostname = ? AND interfacetype = ?", {host, iface});
+  return !ipadd.empty() && ipadd != "UA";
+}
+
+void frminterfaces::WarnAddress(const std::string& host, const std::string& iface) {
+  if (HasAddress(host, iface))
+    ui_.Tell("I.P Address Configured on this Interface will be removed", "", Ui::Icon::Information);
+}
+
+void frminterfaces::RemoveAddress(const std::string& host, const std::string& iface) {
+  if (HasAddress(host, iface))
+    db_.Exec("UPDATE ip SET ipadd = 'UA', maskadd = 'UA' WHERE hostname = ? AND interfacetype = ?", {host, iface});
 }
 
 void frminterfaces::cmdSelect_Click() {
@@ -46,14 +54,17 @@ void frminterfaces::cmdSelect_Click() {
   }
   if (!m_.LinkSecondEnd) {
     m_.LinkSrcInt = m_.LinkDstInt;
-    if (FrameRelay()) CheckAddress(m_.LinkSrcHost, m_.LinkSrcInt);
+    // The address goes only with the link made: a link given up keeps it.
+    if (FrameRelay()) WarnAddress(m_.LinkSrcHost, m_.LinkSrcInt);
     unloaded = true;
     return;
   }
   {
     common::Transaction t(db_);
     if (FrameRelay()) {
-      CheckAddress(m_.LinkDstHost, m_.LinkDstInt);
+      WarnAddress(m_.LinkDstHost, m_.LinkDstInt);
+      RemoveAddress(m_.LinkSrcHost, m_.LinkSrcInt);
+      RemoveAddress(m_.LinkDstHost, m_.LinkDstInt);
       WriteFrameRelayLink();
     } else {
       m_.PlainLink = true;

@@ -27,7 +27,10 @@ class frminterfaces {
 
  private:
   bool FrameRelay() const { return m_.LinkConnector == "Frame Relay"; }
-  void CheckAddress(const std::string& host, const std::string& iface);
+  // An interface that carries frame-relay sub-interfaces has no address of its own.
+  bool HasAddress(const std::string& host, const std::string& iface);
+  void WarnAddress(const std::string& host, const std::string& iface);
+  void RemoveAddress(const std::string& host, const std::string& iface);
   void WriteFrameRelayLink();
   common::Db& db_;
   ModNwDes& m_;

@@ -21,7 +21,7 @@ class ScriptedUi : public common::Ui {
  public:
   std::deque<Answer> answers;
   std::vector<std::string> told;
-  Answer Ask(const std::string& text, const std::string&, Buttons buttons) override {
+  Answer Ask(const std::string& text, const std::string&, Buttons buttons, Icon) override {
     told.push_back(text);
     if (buttons == Buttons::Ok || answers.empty()) return Answer::Ok;
     Answer a = answers.front();

@@ -51,7 +51,7 @@ interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(shell::Sessio
   return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
 }
 
-common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&, Buttons buttons) {
+common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&, Buttons buttons, Icon) {
   if (buttons == Buttons::Ok) {
     told.push_back(text);
     return Answer::Ok;

@@ -49,7 +49,7 @@ class RecordingUi : public common::Ui {
  public:
   std::deque<Answer> answers;
   std::vector<std::string> asked, told;
-  Answer Ask(const std::string& text, const std::string&, Buttons buttons) override;
+  Answer Ask(const std::string& text, const std::string&, Buttons buttons, Icon) override;
 };
 
 class ConsoleTest : public ::testing::Test {

@@ -169,6 +169,34 @@ TEST_F(DesignFixture, FrameRelayLinksShareOneLineAndNumberPerInterface) {
   EXPECT_EQ(ui.told.back(), "Please remove the subinterfaces to assign I.P address");
 }
 
+// The warning comes when the interface is picked; the address goes only
+// with the link made.
+TEST_F(DesignFixture, AFrameRelayEndGivenUpKeepsItsAddress) {
+  Place("2501", 100, 100);
+  Place("2501", 300, 100);
+  db.Exec("UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE interfacetype = 'Serial0'");
+  auto address = [&](const char* host) { return Row(host, "Serial0").ipadd + "/" + Row(host, "Serial0").maskadd; };
+  ui.picks = {"Serial0"};
+  w->picNetwork_DragDrop(105, 105, "Frame Relay");
+  ASSERT_TRUE(w->LinkInProgress);
+  EXPECT_EQ(ui.told.back(), "I.P Address Configured on this Interface will be removed");
+  EXPECT_EQ(ui.icons.back(), common::Ui::Icon::Information);
+  // Cancel in the second picker, then Cancel on the Improper Selection box.
+  ui.picks = {""};
+  w->picNetwork_MouseDown(kLeftButton, 305, 105);
+  ui.okCancel = {false};
+  w->picNetwork_MouseDown(kLeftButton, 500, 500);
+  ASSERT_FALSE(w->LinkInProgress);
+  EXPECT_EQ(address("R1"), "10.0.0.1/255.0.0.0");
+  EXPECT_EQ(address("R2"), "10.0.0.1/255.0.0.0");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM sub_int_det"), 0);
+
+  Link("Frame Relay", 100, 100, "Serial0", 300, 100, "Serial0");
+  EXPECT_EQ(address("R1"), "UA/UA");
+  EXPECT_EQ(address("R2"), "UA/UA");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM sub_int_det"), 2);
+}
+
 TEST_F(DesignFixture, AddressAssignmentAndItsRefusals) {
   Place("2501", 10, 10);
   Place("2950", 60, 10);
@@ -354,4 +382,39 @@ TEST_F(DesignFixture, ClosingAsksOnlyAfterSomethingWasDesigned) {
   ui.answers = {common::Ui::Answer::Yes};  // then the save dialog is cancelled
   EXPECT_TRUE(w->Form_Unload());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ip"), 0);
+}
+
+TEST_F(DesignFixture, EachMessageCarriesItsIcon) {
+  using Icon = common::Ui::Icon;
+  w->mnufilesave_Click();
+  w->mnuExpCon_Click({});
+  Place("2501", 100, 100);
+  Place("2501", 300, 100);
+  Place("2501", 500, 100, "r1");
+  Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
+  Link("Serial", 100, 100, "Serial1", 300, 100, "Serial1");
+  w->picNetwork_DragDrop(105, 105, "Serial");  // nothing left to link
+  ui.picks = {"Ethernet0"};
+  w->picNetwork_DragDrop(105, 105, "Ethernet");
+  ui.okCancel = {false};
+  w->picNetwork_MouseDown(kLeftButton, 500, 500);  // Improper Selection: given up
+  ui.answers = {common::Ui::Answer::No};
+  ui.popups = {PopupCommand::RemoveDevice};
+  w->picNetwork_MouseDown(kRightButton, 105, 105);
+  ui.answers = {common::Ui::Answer::Cancel};
+  w->Form_Unload();
+
+  const std::vector<std::pair<std::string, Icon>> expected = {
+      {"No Network has been designed to save", Icon::Critical},
+      {"No Network has been designed to export", Icon::Critical},
+      {"This hosname is already used,Please choose another name", Icon::Critical},
+      {"There are no free interfaces for this device", Icon::Critical},
+      {"Please selcet the appropritae place to make the Connection.\r\nClick on Cancel to cancel this connection",
+       Icon::None},
+      {"Are you sure you want to remove the Device", Icon::Question},
+      {"Do you want to save the netwotk", Icon::Question}};
+  ASSERT_EQ(ui.told.size(), ui.icons.size());
+  std::vector<std::pair<std::string, Icon>> shown;
+  for (std::size_t k = 0; k < ui.told.size(); ++k) shown.emplace_back(ui.told[k], ui.icons[k]);
+  EXPECT_EQ(shown, expected);
 }

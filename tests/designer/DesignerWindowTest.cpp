@@ -11,6 +11,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImageReader>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -22,6 +25,9 @@
 
 #include "common/Paths.h"
 #include "designer/DesignTables.h"
+#include "designer/frmRemcon.h"
+#include "designer/frminterfaces.h"
+#include "designer/ui/DesignerDialogs.h"
 #include "designer/ui/frmdesmain.h"
 #include "shell/ui/Windows.h"
 #include "support/TestDb.h"
@@ -60,6 +66,34 @@ QStringList Texts(QGraphicsScene* scene) {
     if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i)) out << t->text();
   out.sort();
   return out;
+}
+
+QPushButton* ButtonOf(QWidget* dialog, const QString& text) {
+  for (auto* b : dialog->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+// Runs `steps` on the modal dialog once it shows.
+void OnceShown(std::function<void(QWidget*, QListWidget*)> steps) {
+  QTimer::singleShot(0, [steps] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    QVERIFY(dialog);
+    steps(dialog, dialog->findChild<QListWidget*>());
+  });
+}
+
+// The list takes the focus as it does when the user tabs into it: it then
+// has a current row that nobody chose.
+void FocusWithoutChoosing(QListWidget* list) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(list, &in);
+  QCOMPARE(list->currentRow(), 0);
+  QVERIFY(list->selectedItems().isEmpty());
+}
+
+void ClickRow(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 }  // namespace
@@ -294,6 +328,68 @@ class DesignerWindowTest : public QObject {
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY2(f.readAll().contains("the Network here\r\nA PC alone\r\n<connectors>"), "typed text not saved");
+  }
+
+  // "Select and close" takes only a row the user chose.
+  void interfacePickerWithNothingChosen() {
+    designer::ui::DialogsUi dialogs(w_);
+    designer::ModNwDes m;
+    m.LinkSrcHost = m.LinkDstHost = "R1";
+    m.LinkConnector = "Serial";
+    designer::frminterfaces d(*db_, m, *ui_);
+    d.lstFreeInterfaces = {"Serial0", "Serial1"};
+    bool stayedOpen = false;
+    OnceShown([&](QWidget* dialog, QListWidget* list) {
+      FocusWithoutChoosing(list);
+      ButtonOf(dialog, "Select and close")->click();
+      stayedOpen = dialog->isVisible();
+      ClickRow(list, 1);
+      ButtonOf(dialog, "Select and close")->click();
+    });
+    dialogs.ShowModal(d);
+    QVERIFY(stayedOpen);
+    QCOMPARE(ui_->told, std::vector<std::string>({"Please Select the interface"}));
+    QCOMPARE(ui_->icons.front(), common::Ui::Icon::None);
+    QCOMPARE(m.LinkSrcInt, std::string("Serial1"));
+    QVERIFY(!m.IntPickCancelled);
+  }
+
+  // Remove takes only a row the user chose; the confirmation comes first.
+  void removeConnectionWithNothingChosen() {
+    Place("2501", {60, 60});
+    Place("2501", {260, 60});
+    ui_->picks = {"Serial0", "Serial1"};
+    Select("Serial");
+    Drop({65, 65});
+    Click({265, 65});
+    QCOMPARE(designer::IpRows(*db_, "connected = 1").size(), 2u);
+
+    designer::ui::DialogsUi dialogs(w_);
+    w_->core().m.SelHostName = "R1";
+    designer::frmRemcon d(w_->core());
+    QCOMPARE(d.lstRemInt, std::vector<std::string>({"Serial0"}));
+    ui_->told.clear();
+    bool stayedOpen = false;
+    long long stillLinked = 0;
+    OnceShown([&](QWidget* dialog, QListWidget* list) {
+      FocusWithoutChoosing(list);
+      ButtonOf(dialog, "Remove")->click();
+      stayedOpen = dialog->isVisible();
+      stillLinked = static_cast<long long>(designer::IpRows(*db_, "connected = 1").size());
+      ClickRow(list, 0);
+      ButtonOf(dialog, "Remove")->click();
+      ButtonOf(dialog, "Close")->click();
+    });
+    dialogs.ShowModal(d);
+    QVERIFY(stayedOpen);
+    QCOMPARE(stillLinked, 2);
+    QCOMPARE(ui_->told, std::vector<std::string>({"Are you sure you want to remove the connection",
+                                                  "please select the interface to be removed",
+                                                  "Are you sure you want to remove the connection",
+                                                  "The Connection has been removed successfully"}));
+    QCOMPARE(ui_->icons[0], common::Ui::Icon::Question);
+    QCOMPARE(ui_->icons[1], common::Ui::Icon::None);
+    QVERIFY(designer::IpRows(*db_, "connected = 1").empty());
   }
 
   void emptyDesignerClosesWithoutAsking() {

@@ -50,6 +50,15 @@ TEST_F(ExportTest, StagingFillsConfigdataAndTheLiveRoutingTables) {
   EXPECT_EQ(routes.At(6, 5).Int(), 3);
   EXPECT_EQ(routes.At(17, 6).Int(), 18);
   EXPECT_EQ(routes.At(18, 0).Text() + routes.At(18, 3).Text() + routes.At(18, 4).Text(), "Serial1.1R1Serial1.1");
+  // Each end knows its peer's address; every interface is up, sub-interfaces
+  // keep the table's defaults.
+  auto hops = db.Query("SELECT int_name, next_hopip, next_hopmask, int_status FROM route_ip ORDER BY rowid");
+  EXPECT_EQ(hops.At(4, 0).Text() + " " + hops.At(4, 1).Text() + " " + hops.At(4, 2).Text(),
+            "Serial0 10.0.0.1 255.0.0.0");
+  EXPECT_EQ(hops.At(1, 1).Text(), "UA");  // the peer has no address yet
+  EXPECT_EQ(hops.At(0, 1).Text(), "UA");  // not linked
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM route_ip WHERE int_status = 1"), 18);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ospf_ip WHERE next_hopip = '10.0.0.1' AND int_status = 1"), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ospf_ip"), 22);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM eigrp_dev"), 3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM route_ip_def") > 0, true);  // the default set is untouched

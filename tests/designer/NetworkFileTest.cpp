@@ -99,24 +99,70 @@ TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
   EXPECT_EQ(std::count(w->picture.begin(), w->picture.end(), label), 1);
 }
 
-TEST_F(NetworkFileTest, ABadFileIsReportedAndChangesNothing) {
+// Two routers on one serial link, as the designer writes them.
+const std::vector<std::string> kTwoRouters = {
+    "<2501>", "[R9]", " 10 ", " 10 ",                                                         // 1-4
+    "Serial0", "10.0.0.1", "255.0.0.0", "True", "R8", "Serial0", "1", "Serial", "0", "0", "1",  // 5-15
+    "[R8]", " 100 ", " 10 ",                                                                  // 16-18
+    "Serial0", "10.0.0.2", "255.0.0.0", "True", "R9", "Serial0", "1", "Serial", "0", "0", "2",  // 19-29
+    "<sub_int_inforamtion>", "<deviceindex>", " 2 ", " 0 ", " 0 ", "<description>", "",      // 30-36
+    "<connectors>", " 15 ", " 105 ", " 15 ", " 15 ", "-2147483630 "};                        // 37-42
+
+TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
   Draw();
   fs::path file = dir.path / "bad.dgm";
-  const std::vector<std::vector<std::string>> bad = {
-      {"<2501>", "[R9]", " 10 ", " x ", "<sub_int_inforamtion>"},
-      {"<2501>", "[R9]", " 10 ", " 10 ", "Serial0", "", "", "Maybe", "", "", "0", "Serial", "0", "0", "1"},
-      {"<2501>", "[R9]", " 10 ", " 10 ", "Serial0", "", ""},
-      {"<sub_int_inforamtion>", "<deviceindex>", " 1 ", " 0 ", " 0 ", "<description>", "", "<connectors>", " 1 ", " 2 "}};
-  const char* reasons[] = {"line 4", "line 8", "ends inside an interface", "ends inside a link"};
-  long long rows = Count("SELECT COUNT(*) FROM ip");
-  for (std::size_t k = 0; k < bad.size(); ++k) {
-    ASSERT_TRUE(common::WriteTextLines(file, bad[k]));
+  using Lines = std::vector<std::string>;
+  auto with = [](std::size_t line, const std::string& text) {
+    Lines l = kTwoRouters;
+    l[line - 1] = text;
+    return l;
+  };
+  auto subInt = [](const Lines& record) {
+    Lines l = kTwoRouters;
+    l.insert(l.begin() + 30, record.begin(), record.end());
+    return l;
+  };
+  struct Case {
+    const char* name;
+    Lines lines;
+    const char* reason;
+  } cases[] = {
+      {"empty file", {}, "line 1: this is not a network file"},
+      {"no section at all", Lines(kTwoRouters.begin(), kTwoRouters.begin() + 29), "line 1: this is not a network file"},
+      {"model not in the catalogue", with(1, "<2502>"), "line 1: the model 2502 is not"},
+      {"link number beyond the links", with(11, "2"), "line 11: link 2 of R9 Serial0"},
+      {"connected without links", Lines(kTwoRouters.begin(), kTwoRouters.begin() + 36),
+       "line 8: the interface Serial0 of R9 is connected, but the file has no <connectors>"},
+      {"two interfaces numbered alike", with(29, "1"), "line 29: two interfaces have the number 1"},
+      {"sub-interface of no interface", subInt({"7", "1", "R8", "Serial0", "1", "0", "0", "0", "", "1", "EOR"}),
+       "line 31: the sub-interface link names interface number 7"},
+      {"sub-interface link beyond the links", subInt({"1", "1", "R8", "Serial0", "3", "0", "0", "0", "", "1", "EOR"}),
+       "line 35: link 3 of a sub-interface"},
+      {"position not a number", with(4, " x "), "line 4: \" x \" is not a whole number"},
+      {"connected neither True nor False", with(8, "Maybe"), "line 8: \"Maybe\" is neither True nor False"},
+      {"ends inside an interface", Lines{"<2501>", "[R9]", " 10 ", " 10 ", "Serial0", "", "", "<sub_int_inforamtion>"},
+       "ends inside an interface"},
+      {"ends inside a link", Lines(kTwoRouters.begin(), kTwoRouters.end() - 1), "ends inside a link"},
+  };
+  // The table's base is itself a good file.
+  ASSERT_TRUE(common::WriteTextLines(file, kTwoRouters));
+  std::string error;
+  ASSERT_TRUE(ReadNetworkFile(db, file, error)) << error;
+
+  auto before = db.Query("SELECT * FROM ip ORDER BY rowid").rows.size();
+  for (auto& c : cases) {
+    ASSERT_TRUE(common::WriteTextLines(file, c.lines));
+    ui.told.clear();
     ui.files = {file.string()};
     w->mnufileopen_Click();
-    EXPECT_NE(ui.told.back().find(reasons[k]), std::string::npos) << ui.told.back();
-    EXPECT_NE(ui.told.back().find("bad.dgm"), std::string::npos);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ip"), rows);
-    EXPECT_EQ(w->m.LineCount(), 3);
+    ASSERT_EQ(ui.told.size(), 1u) << c.name;
+    EXPECT_NE(ui.told.back().find(c.reason), std::string::npos) << c.name << ": " << ui.told.back();
+    EXPECT_NE(ui.told.back().find(file.string()), std::string::npos) << c.name;
+    EXPECT_EQ(ui.icons.back(), common::Ui::Icon::Critical);
+    EXPECT_EQ(db.Query("SELECT * FROM ip ORDER BY rowid").rows.size(), before) << c.name;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM devicenames"), 3) << c.name;
+    EXPECT_EQ(w->m.LineCount(), 3) << c.name;
+    EXPECT_EQ(w->DeviceCount, 3) << c.name;
   }
 }
 

@@ -20,6 +20,7 @@ using designer::PopupCommand;
 class ScriptedUi : public designer::DesignerUi {
  public:
   std::vector<std::string> told;  // every message, in order
+  std::vector<Icon> icons;         // the icon of each message
   std::deque<Answer> answers;     // for Yes/No questions; Yes when empty
   std::deque<std::string> names;  // host names typed; the proposal when empty
   std::deque<std::string> files;
@@ -32,8 +33,9 @@ class ScriptedUi : public designer::DesignerUi {
   std::function<void(designer::frmSubintProp&)> subint = [](designer::frmSubintProp& d) { d.cmdClose_Click(); };
   std::vector<std::vector<std::string>> shownProps;
 
-  Answer Ask(const std::string& text, const std::string&, Buttons buttons) override {
+  Answer Ask(const std::string& text, const std::string&, Buttons buttons, Icon icon) override {
     told.push_back(text);
+    icons.push_back(icon);
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (answers.empty()) return Answer::Yes;
     Answer a = answers.front();
@@ -54,6 +56,7 @@ class ScriptedUi : public designer::DesignerUi {
   }
   bool OkCancel(const std::string& text, const std::string&) override {
     told.push_back(text);
+    icons.push_back(Icon::None);
     if (okCancel.empty()) return false;
     bool b = okCancel.front();
     okCancel.pop_front();

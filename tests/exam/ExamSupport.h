@@ -15,7 +15,7 @@ namespace examtest {
 // Records every message; answers Ok.
 class RecordingUi : public common::Ui {
  public:
-  Answer Ask(const std::string& text, const std::string& title, Buttons) override {
+  Answer Ask(const std::string& text, const std::string& title, Buttons, Icon) override {
     messages.push_back(text);
     titles.push_back(title);
     return Answer::Ok;

@@ -38,7 +38,7 @@ namespace {
 class ScriptUi : public common::Ui {
  public:
   explicit ScriptUi(std::vector<Answer> answers) : answers_(std::move(answers)) {}
-  Answer Ask(const std::string& text, const std::string&, Buttons buttons) override {
+  Answer Ask(const std::string& text, const std::string&, Buttons buttons, Icon) override {
     if (buttons == Buttons::Ok) {
       std::cerr << "kestrine-script: message: " << text << "\n";
       return Answer::Ok;

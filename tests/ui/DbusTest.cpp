@@ -22,10 +22,10 @@ class DbusTest : public QObject {
     return env;
   }
 
-  void Start(QProcess& p) {
+  void Start(QProcess& p, const QStringList& args = {}) {
     p.setProcessEnvironment(Environment());
     p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(KESTRINE_PROGRAM, {});
+    p.start(KESTRINE_PROGRAM, args);
     QVERIFY(p.waitForStarted());
   }
 
@@ -64,6 +64,17 @@ class DbusTest : public QObject {
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
     QCOMPARE(OwnerPid(bus), uint(first.processId()));
+
+    // kestrine --designer hands the designer to the running instance too.
+    QProcess designer;
+    Start(designer, {"--designer"});
+    QVERIFY(designer.waitForFinished(15000));
+    QCOMPARE(designer.exitCode(), 0);
+    QProcess unknown;
+    Start(unknown, {"--designr"});
+    QVERIFY(unknown.waitForFinished(15000));
+    QCOMPARE(unknown.exitCode(), 2);
+    QCOMPARE(first.state(), QProcess::Running);
 
     first.terminate();
     QVERIFY(first.waitForFinished(15000));

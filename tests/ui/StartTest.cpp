@@ -10,6 +10,7 @@
 
 #include "UiTestSupport.h"
 #include "common/Paths.h"
+#include "designer/ui/frmdesmain.h"
 #include "shell/LicenceAgreement.h"
 #include "shell/ui/clsMain.h"
 #include "shell/ui/frmHelp.h"
@@ -165,6 +166,72 @@ class StartTest : public QObject {
       QVERIFY(help->Browser->toPlainText().contains("Router Simulator Help"));
     }
     QVERIFY(main->isEnabled());
+  }
+
+  // kestrine --designer: the agreement page first when it was never
+  // accepted, then the main window with the designer opened from it; the
+  // designer's menu stays hidden.
+  void designerOptionAfterTheAgreementPage() {
+    clsMain start;
+    QVERIFY(start.InitializeDesigner().isEmpty());
+    QPointer<shell::ui::frmLicenceAgreement> page = start.AgreementPage();
+    QVERIFY(page && page->isVisible());
+    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    page->Check1->setChecked(true);
+    page->Command1->click();
+    QTRY_VERIFY(!page);
+    auto* main = start.MainWindow();
+    QVERIFY(main && main->isVisible());
+    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    QCOMPARE(designers.size(), 1);
+    QCOMPARE(main->OpenedWindow(), designers.front());
+    QVERIFY(!main->isEnabled());
+    QVERIFY(!main->mnunwdes->menuAction()->isVisible());
+
+    // Closed, it gives the main window back; a plain creation opens no designer.
+    designers.front()->close();
+    QTRY_VERIFY(main->isEnabled());
+    QVERIFY(start.Initialize().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+  }
+
+  void designerOptionOnceAccepted() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    QVERIFY(start.InitializeDesigner().isEmpty());
+    QVERIFY(!start.AgreementPage());
+    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    // Asked again, the open designer comes forward; no second one opens.
+    QVERIFY(start.InitializeDesigner().isEmpty());
+    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+  }
+
+  // The help's contents lead to the page that says how to open the designer.
+  void helpSaysHowToOpenTheDesigner() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    start.Initialize();
+    start.MainWindow()->mnucont->trigger();
+    auto* help = shell::ui::frmHelp::Instance();
+    QVERIFY(help);
+    help->Browser->setSource(QUrl("index.html"));
+    QVERIFY(help->Browser->toHtml().contains("designer.html"));
+    help->Browser->setSource(QUrl("designer.html"));
+    QVERIFY(help->Browser->toPlainText().contains("kestrine --designer"));
+    QVERIFY(help->Browser->toPlainText().contains("Open Exported File"));
+  }
+
+  // The main window opens one window at a time: with the console open the
+  // designer is refused, and says why.
+  void designerOptionWhileTheConsoleIsOpen() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    QVERIFY(start.Initialize().isEmpty());
+    start.MainWindow()->mnuTamsel->trigger();
+    QVERIFY(start.MainWindow()->OpenedWindow());
+    QString error = start.InitializeDesigner();
+    QVERIFY(error.contains("another window"));
+    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
   }
 
   void exitClosesTheMainWindow() {

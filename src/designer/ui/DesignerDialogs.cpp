@@ -28,6 +28,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The row the user chose, -1 for none. A list that takes the focus gets a
+// current row without the user choosing it, so only a selection counts.
+int ChosenRow(const QListWidget* list) {
+  auto chosen = list->selectedItems();
+  return chosen.isEmpty() ? -1 : list->row(chosen.front());
+}
+
 void Fill(QListWidget* list, const std::vector<std::string>& items) {
   list->clear();
   for (auto& i : items) list->addItem(Q(i));
@@ -54,12 +61,13 @@ struct Dialog : QDialog {
 
 }  // namespace
 
-common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons) {
-  return shell::ui::MessageBoxUi(parent_).Ask(text, title, buttons);
+common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+  return shell::ui::MessageBoxUi(parent_).Ask(text, title, buttons, icon);
 }
 
 bool DialogsUi::OkCancel(const std::string& text, const std::string& title) {
-  return QMessageBox::question(parent_, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  return box.exec() == QMessageBox::Ok;
 }
 
 std::string DialogsUi::InputBox(const std::string& prompt, const std::string& title, const std::string& proposed) {
@@ -117,7 +125,7 @@ void DialogsUi::ShowModal(frminterfaces& d) {
   w.grid->addWidget(list, 1, 0, 1, 2);
   Fill(list, d.lstFreeInterfaces);
   QObject::connect(w.Button("Select and close", 2, 0), &QPushButton::clicked, [&] {
-    d.selected = list->currentRow();
+    d.selected = ChosenRow(list);
     d.cmdSelect_Click();
     if (d.unloaded) w.accept();
   });
@@ -232,7 +240,7 @@ void DialogsUi::ShowModal(frmSubintProp& d) {
   auto* remove = w.Button("Remove", 3, 1);
   remove->setVisible(d.removeVisible);
   QObject::connect(remove, &QPushButton::clicked, [&] {
-    d.selected = lists[0]->currentRow();
+    d.selected = ChosenRow(lists[0]);
     d.cmdRemove_Click();
     show();
   });
@@ -249,7 +257,7 @@ void DialogsUi::ShowModal(frmRemcon& d) {
   w.grid->addWidget(list, 1, 0, 1, 2);
   auto show = [&] {
     Fill(list, d.lstRemInt);
-    list->setCurrentRow(d.selected);
+    if (d.selected >= 0) list->setCurrentRow(d.selected);
   };
   show();
   QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem* i) {
@@ -257,7 +265,7 @@ void DialogsUi::ShowModal(frmRemcon& d) {
     show();
   });
   QObject::connect(w.Button("Remove", 2, 0), &QPushButton::clicked, [&] {
-    d.selected = list->currentRow();
+    d.selected = ChosenRow(list);
     d.cmdRemove_Click();
     show();
   });

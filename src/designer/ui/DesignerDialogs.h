@@ -11,7 +11,7 @@ namespace designer::ui {
 class DialogsUi : public DesignerUi {
  public:
   explicit DialogsUi(QWidget* parent) : parent_(parent) {}
-  Answer Ask(const std::string& text, const std::string& title, Buttons buttons) override;
+  Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
   bool OkCancel(const std::string& text, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& proposed) override;
   std::string ChooseFile(FileDialog kind) override;

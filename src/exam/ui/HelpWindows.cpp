@@ -88,7 +88,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 void frmAbout::StartSysInfo() {
   auto program = exam::frmAbout::SystemInfoProgram();
   if (!program || !QProcess::startDetached(QString::fromStdString(program->string()), {}))
-    QMessageBox::information(this, kAppTitle, QString::fromUtf8(kSysInfoUnavailable));
+    QMessageBox(QMessageBox::NoIcon, kAppTitle, QString::fromUtf8(kSysInfoUnavailable), QMessageBox::Ok, this).exec();
 }
 
 }  // namespace exam::ui

@@ -1,18 +1,27 @@
 #include "shell/ui/MessageBoxUi.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace shell::ui {
 
-common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string& title, Buttons buttons) {
+QMessageBox::Icon BoxIcon(common::Ui::Icon icon) {
+  switch (icon) {
+    case common::Ui::Icon::Information: return QMessageBox::Information;
+    case common::Ui::Icon::Question: return QMessageBox::Question;
+    case common::Ui::Icon::Exclamation: return QMessageBox::Warning;
+    case common::Ui::Icon::Critical: return QMessageBox::Critical;
+    case common::Ui::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
   QMessageBox::StandardButtons shown = QMessageBox::Ok;
   if (buttons == Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   // A question without a caption of its own carries the program's name.
   QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
-  QMessageBox box(buttons == Buttons::Ok ? QMessageBox::Information : QMessageBox::Question, caption,
-                  QString::fromStdString(text), shown, parent_);
+  QMessageBox box(BoxIcon(icon), caption, QString::fromStdString(text), shown, parent_);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "designer/ui/frmdesmain.h"
 #include "shell/LicenceAgreement.h"
 #include "shell/ui/frmLicenceAgreement.h"
 #include "shell/ui/frmMain.h"
@@ -20,11 +21,17 @@ clsMain::~clsMain() {
 }
 
 QString clsMain::Initialize() {
+  designerAsked_ = false;
+  return Begin();
+}
+
+QString clsMain::Begin() {
   if (AgreementAccepted()) return ShowMainWindow(true);
   if (!agreement_) {
     agreement_ = new frmLicenceAgreement;
     connect(agreement_, &frmLicenceAgreement::Accepted, this, [this] {
       QString error = ShowMainWindow(false);
+      if (error.isEmpty() && designerAsked_) error = OpenDesigner();
       if (!error.isEmpty())
         QMessageBox::critical(nullptr, QStringLiteral("Router Simulator"),
                               QStringLiteral("The simulator cannot start:\n%1").arg(error));
@@ -55,8 +62,35 @@ QString clsMain::ShowMainWindow(bool topLeft) {
   return {};
 }
 
+QString clsMain::InitializeDesigner() {
+  designerAsked_ = true;
+  QString error = Begin();
+  if (!error.isEmpty() || !main_) return error;  // the agreement page comes first
+  return OpenDesigner();
+}
+
+QString clsMain::OpenDesigner() {
+  designerAsked_ = false;
+  QWidget* opened = main_->OpenedWindow();
+  if (!opened) {
+    main_->mnuload->trigger();
+    return {};
+  }
+  opened->show();
+  opened->raise();
+  opened->activateWindow();
+  // The main window opens one window at a time.
+  if (qobject_cast<designer::ui::frmdesmain*>(opened)) return {};
+  return QStringLiteral("the network designer cannot open while another window of the simulator is open");
+}
+
 void clsMain::Create() {
   QString error = Initialize();
+  if (!error.isEmpty() && calledFromDBus()) sendErrorReply(QDBusError::Failed, error);
+}
+
+void clsMain::CreateDesigner() {
+  QString error = InitializeDesigner();
   if (!error.isEmpty() && calledFromDBus()) sendErrorReply(QDBusError::Failed, error);
 }
 
@@ -67,9 +101,9 @@ bool RegisterClsMain(QDBusConnection bus, clsMain* start) {
   return false;
 }
 
-RemoteCreation CreateInRunningInstance(QDBusConnection bus) {
-  QDBusMessage call = QDBusMessage::createMethodCall(kClsMainService, kClsMainPath, kClsMainInterface,
-                                                     QStringLiteral("Create"));
+RemoteCreation CreateInRunningInstance(QDBusConnection bus, bool designer) {
+  QString method = designer ? QStringLiteral("CreateDesigner") : QStringLiteral("Create");
+  QDBusMessage call = QDBusMessage::createMethodCall(kClsMainService, kClsMainPath, kClsMainInterface, method);
   QDBusMessage reply = bus.call(call);
   if (reply.type() == QDBusMessage::ReplyMessage) return {true, {}};
   if (reply.errorName() == QDBusError::errorString(QDBusError::Failed)) return {true, reply.errorMessage()};

@@ -28,6 +28,10 @@ class clsMain : public QObject, protected QDBusContext {
   // Runs the start steps; returns the reason when the main window cannot
   // load (and then no window is shown), else an empty text.
   QString Initialize();
+  // A creation that then opens the network designer, as the main window's
+  // hidden item "Open Network Designer" does; past the agreement page when
+  // that is shown first. Returns the reason when the designer cannot open.
+  QString InitializeDesigner();
 
   frmLicenceAgreement* AgreementPage() const { return agreement_; }
   frmMain* MainWindow() const { return main_; }
@@ -35,9 +39,13 @@ class clsMain : public QObject, protected QDBusContext {
  public slots:
   // The creation asked for over the bus; a failure reaches the caller as an error.
   Q_SCRIPTABLE void Create();
+  Q_SCRIPTABLE void CreateDesigner();
 
  private:
+  QString Begin();
   QString ShowMainWindow(bool topLeft);
+  QString OpenDesigner();
+  bool designerAsked_ = false;
 
   QPointer<frmLicenceAgreement> agreement_;
   QPointer<frmMain> main_;
@@ -53,6 +61,6 @@ struct RemoteCreation {
   bool reached = false;
   QString error;
 };
-RemoteCreation CreateInRunningInstance(QDBusConnection bus);
+RemoteCreation CreateInRunningInstance(QDBusConnection bus, bool designer = false);
 
 }  // namespace shell::ui

@@ -1,0 +1,98 @@
+// A network drawn in the designer, exported, opened in the console with
+// Open Exported File and tried at its consoles as a new user would.
+#include <filesystem>
+
+#include "DesignFixture.h"
+#include "configfiles/NetworkLoads.h"
+#include "console/frmRoutSim.h"
+#include "designer/frmIpassign.h"
+#include "support/TypedConsole.h"
+
+using namespace designer;
+using namespace designertest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DesignedNetworkTest : public DesignFixture {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("designed-network-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Configure Device from the popup of the device at (x, y): one address.
+  void Address(double x, double y, const std::string& iface, const std::string& ip, const std::string& mask) {
+    ui.address = [&](frmIpassign& d) {
+      for (std::size_t i = 0; i < d.lstIFace.size(); ++i)
+        if (d.lstIFace[i] == iface) d.lstIFace_Click(static_cast<int>(i));
+      d.txtIp = ip;
+      d.txtMask = mask;
+      EXPECT_TRUE(d.cmdIpAssign_Click()) << iface << " " << ip;
+      d.cmdClose_Click();
+    };
+    ui.popups = {PopupCommand::ConfigureDevice};
+    w->picNetwork_MouseDown(kRightButton, x + 5, y + 5);
+    ui.address = [](frmIpassign& d) { d.cmdClose_Click(); };
+  }
+
+  // The console's text from `from` on.
+  static std::string After(const console::frmRoutSim& con, std::size_t from) {
+    return con.tctConsole().Text().substr(from);
+  }
+};
+
+// R1 and R2 on a serial link; PC1 behind SW1 on R1's Ethernet; R2's
+// Ethernet addressed but not linked.
+TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
+  Place("2501", 100, 100);  // R1
+  Place("2501", 300, 100);  // R2
+  Place("2950", 100, 250);  // SW1
+  Place("PC", 100, 400);    // PC1
+  Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
+  Link("Ethernet", 100, 250, "FastEthernet0/1", 100, 100, "Ethernet0");
+  Link("Ethernet", 100, 400, "Ethernet0", 100, 250, "FastEthernet0/2");
+  Address(100, 100, "Serial0", "10.0.0.1", "255.255.255.0");
+  Address(300, 100, "Serial0", "10.0.0.2", "255.255.255.0");
+  Address(100, 100, "Ethernet0", "192.168.1.1", "255.255.255.0");
+  Address(100, 400, "Ethernet0", "192.168.1.10", "255.255.255.0");
+  Address(300, 100, "Ethernet0", "192.168.2.1", "255.255.255.0");
+  fs::path file = dir / "net.exp";
+  ui.files = {file.string()};
+  w->mnuExpCon_Click({});
+  ASSERT_TRUE(ui.told.empty()) << ui.told.back();
+
+  shell::Session s{db};
+  console::FixedClock clock{10, 0};
+  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+  con.Form_Load();
+  configfiles::frmRoutSim::OpenExportedFile(s, file);
+  testsupport::MoveConsoleTo(s, con, "R1");
+  testsupport::TypeLines(con, {"", "enable"});
+  std::size_t at = con.tctConsole().Text().size();
+  testsupport::TypeLines(con, {"show ip interface brief"});
+  std::string brief = After(con, at);
+  for (const char* assigned : {"Ethernet0 ", "Serial0 "}) {
+    auto line = brief.substr(brief.find(assigned), brief.find("\r\n", brief.find(assigned)) - brief.find(assigned));
+    EXPECT_EQ(line.find("UA"), std::string::npos) << line;
+  }
+  EXPECT_NE(brief.find("10.0.0.1"), std::string::npos) << brief;
+
+  testsupport::TypeLines(con, {"configure terminal", "router rip", "network 10.0.0.0", "network 192.168.1.0", "end"});
+  testsupport::MoveConsoleTo(s, con, "R2");
+  testsupport::TypeLines(con, {"enable", "configure terminal", "router rip", "network 10.0.0.0", "network 192.168.2.0",
+                               "end"});
+  testsupport::MoveConsoleTo(s, con, "R1");
+  at = con.tctConsole().Text().size();
+  testsupport::TypeLines(con, {"ping 10.0.0.2"});
+  EXPECT_NE(After(con, at).find("Success rate is 100 percent (5/5)"), std::string::npos) << After(con, at);
+
+  testsupport::MoveConsoleTo(s, con, "PC1");
+  testsupport::TypeLines(con, {"ip default-gateway 192.168.1.1"});
+  at = con.tctConsole().Text().size();
+  testsupport::TypeLines(con, {"ping 192.168.2.1"});
+  EXPECT_NE(After(con, at).find("Success rate is 100 percent (5/5)"), std::string::npos) << After(con, at);
+  EXPECT_EQ(After(con, at).find("Destination unreachable"), std::string::npos);
+}
+
+}  // namespace
