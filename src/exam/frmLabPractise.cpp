@@ -197,6 +197,8 @@ void frmLabPractise::Enter() {
     caret_ = text_.size();
     lockedForGood_ = true;
     timeVisible_ = false;
+    // A finished lab is not timed out afterwards.
+    clockRunning_ = false;
   } else if (lab_.CmdMatched && lab_.SwitchMenuMode) {
     Print(t + kCrLf + prompt);
     lab_.SwitchMenuMode = false;

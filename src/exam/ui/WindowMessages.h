@@ -1,0 +1,22 @@
+// Message boxes that belong to one window: shown over it, so that a message
+// during a lab leaves the lab window in front rather than raising the
+// program's main window over it.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "common/Ui.h"
+
+namespace exam::ui {
+
+class WindowMessages : public common::Ui {
+ public:
+  explicit WindowMessages(QWidget* owner) : owner_(owner) {}
+  Answer Ask(const std::string& text, const std::string& title, Buttons buttons) override;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace exam::ui
