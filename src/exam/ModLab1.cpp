@@ -12,18 +12,27 @@ namespace exam {
 
 namespace {
 
+bool IsConfigMode(const std::string& prompt) { return prompt.rfind("(config", 0) == 0; }
+
 // A typed line against the expected commands, on one device at one prompt.
 class LineMatch {
  public:
   LineMatch(ModLab1& lab, const std::string& prompt) : lab_(lab), prompt_(prompt) {}
 
-  bool Matches(const std::string& expected) {
-    if (common::IEquals(expected, lab_.LabCmdLine)) return true;
+  // True when the line is the command `expected` at `expectedPrompt`: at the
+  // console's prompt the same text or what the simulator takes for it; from
+  // a configuration sub-mode, a global command that the simulator takes
+  // there too (it moves to another interface, line or routing process
+  // without an exit first).
+  bool Matches(const std::string& expected, const std::string& expectedPrompt) {
+    bool here = expectedPrompt == prompt_;
+    if (!here && !(expectedPrompt == "(config)#" && IsConfigMode(prompt_))) return false;
+    if (here && common::IEquals(expected, lab_.LabCmdLine)) return true;
     SimulatorCommands* commands = Commands();
     if (!commands) return false;
     if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine);
     if (!*typed_) return false;
-    auto other = commands->Resolve(lab_.CurLabDevice, prompt_, expected);
+    auto other = commands->Resolve(lab_.CurLabDevice, expectedPrompt, expected);
     return other && *other == **typed_;
   }
 
@@ -56,14 +65,16 @@ void TakeEffects(ModLab1& lab, const std::string& command, const std::string& re
   lab.ModePrompt = prompt;
 }
 
-bool IsConfigMode(const std::string& prompt) { return prompt.rfind("(config", 0) == 0; }
-
 // "exit" and "end" leave a mode as the simulator's console does.
 std::optional<std::string> ModeLeft(const std::string& line, const std::string& prompt) {
-  if (common::IEquals(line, "end") && IsConfigMode(prompt)) return "#";
+  if (common::IEquals(line, "end")) {
+    if (prompt == ">" || prompt.empty()) return std::nullopt;
+    return "#";
+  }
   if (!common::IEquals(line, "exit")) return std::nullopt;
   if (prompt == "(config)#") return "#";
   if (IsConfigMode(prompt)) return "(config)#";
+  if (prompt == "(vlan)#") return "#";
   if (prompt == "#") return ">";
   return std::nullopt;
 }
@@ -81,14 +92,14 @@ void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
   lab.CmdMatched = false;
   const std::string before = lab.ModePrompt;
   LineMatch line(lab, before);
-  auto onThisDeviceHere = [&](std::size_t i) {
-    return PromptOf(rs.At(i, 2).Text()) == before && rs.At(i, 6).Text() == lab.CurLabDevice;
+  auto matches = [&](std::size_t i) {
+    return rs.At(i, 6).Text() == lab.CurLabDevice && line.Matches(rs.At(i, 0).Text(), PromptOf(rs.At(i, 2).Text()));
   };
   bool inRange = lab.CurInstructionNo >= 1 && lab.CurInstructionNo <= static_cast<int>(lab.InstructionIndexes.size());
   if (inRange) {
     long long current = lab.InstructionIndexes[lab.CurInstructionNo - 1];
     for (std::size_t i = 0; i < rs.size(); ++i) {
-      if (rs.At(i, 5).Int() != current || !onThisDeviceHere(i) || !line.Matches(rs.At(i, 0).Text())) continue;
+      if (rs.At(i, 5).Int() != current || !matches(i)) continue;
       TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), rs.At(i, 3).Text());
       long long k = rs.At(i, 4).Int();
       int remaining = MarkSublabCommandDone(lab, k);
@@ -109,7 +120,7 @@ void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
     long long k = rs.At(i, 4).Int();
     auto done = lab.SublabDoneList.begin() + std::min<std::size_t>(lab.SublabDoneCount, lab.SublabDoneList.size());
     if (std::find(lab.SublabDoneList.begin(), done, k) == done) continue;
-    if (!onThisDeviceHere(i) || !line.Matches(rs.At(i, 0).Text())) continue;
+    if (!matches(i)) continue;
     TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), rs.At(i, 3).Text());
     lab.CommandRepeated = true;
     return;

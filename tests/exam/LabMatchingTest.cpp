@@ -68,7 +68,7 @@ TEST_F(LabMatching, TheSimulatorsAbbreviationsCountAsTheExpectedCommand) {
   EXPECT_TRUE(Took("pass console"));
   EXPECT_TRUE(Took("log"));
   EXPECT_EQ(lab.CurInstructionNo, 3);
-  EXPECT_TRUE(Took("exit"));
+  // Straight from line mode to the interface, as the simulator allows.
   EXPECT_TRUE(Took("int s 0"));
   EXPECT_EQ(Prompt(), "R1(config-if)#");
   EXPECT_FALSE(Took("ip address 10.1.1.2 255.255.255.252"));
