@@ -24,7 +24,7 @@
 namespace {
 
 struct Row {
-  std::string command, prompt, next;
+  std::string command, prompt, next, response;
 };
 struct Instruction {
   std::string device;
@@ -43,9 +43,11 @@ std::vector<Sublab> ShippedSublabs() {
     Sublab sub{s[1].Text(), {}};
     for (auto& i : db.Query("SELECT \"index\", device FROM instructions WHERE ref = ? ORDER BY \"index\"", {s[0].Int()}).rows) {
       Instruction ins{i[1].Text(), {}};
-      for (auto& c : db.Query("SELECT command, comprompt, resprompt FROM comrestble WHERE ref1 = ? ORDER BY \"index\"",
+      for (auto& c : db.Query("SELECT command, comprompt, resprompt, response FROM comrestble WHERE ref1 = ? ORDER BY "
+                              "\"index\"",
                               {i[0].Int()}).rows)
-        ins.rows.push_back({c[0].Text(), exam::PromptOf(c[1].Text()), exam::PromptOf(c[2].Text())});
+        ins.rows.push_back({c[0].Text(), exam::PromptOf(c[1].Text()), exam::PromptOf(c[2].Text()),
+                            exam::IsNill(c[3].Text()) ? std::string() : c[3].Text()});
       sub.instructions.push_back(std::move(ins));
     }
     out.push_back(std::move(sub));
@@ -87,10 +89,13 @@ struct Simulator {
     testsupport::TypeLines(con, {""});
   }
   void MoveTo(const std::string& labDevice) { testsupport::MoveConsoleTo(s, con, SimulatorDevice(labDevice)); }
-  // False when the simulator refused the line.
-  bool Type(const std::string& line) {
+  // False when the simulator refused the line; `printed` gets what it
+  // printed for it.
+  bool Type(const std::string& line, std::string& printed) {
     int before = Refusals();
+    std::size_t length = con.tctConsole().Text().size();
     testsupport::TypeLines(con, {line});
+    printed = con.tctConsole().Text().substr(std::min(length, con.tctConsole().Text().size()));
     return Refusals() == before;
   }
   int Refusals() const {
@@ -119,14 +124,21 @@ class Candidate {
   }
 
   // Types a line; true when the lab console took it (and the simulator
-  // beside it, when there is one, took it too and is in the same mode).
-  bool Type(const std::string& line) {
+  // beside it, when there is one, took it too, printed every line of the
+  // lab's response and is in the same mode).
+  bool Type(const std::string& line, const std::string& response = "") {
     bool menu = lab.SwitchMenuMode;
     console.Type(line);
     console.Enter();
     if (!lab.CmdMatched) return false;
     if (simulator_ && !menu) {
-      EXPECT_TRUE(simulator_->Type(line)) << "the simulator refuses '" << line << "' on " << lab.CurLabDevice;
+      std::string printed;
+      EXPECT_TRUE(simulator_->Type(line, printed)) << "the simulator refuses '" << line << "' on " << lab.CurLabDevice;
+      for (auto& shown : common::Split(response, '\n')) {
+        std::string text = common::Trim(common::CollapseBlanks(common::Trim(shown)));
+        EXPECT_NE(common::CollapseBlanks(printed).find(text), std::string::npos)
+            << "the simulator does not print '" << text << "' for '" << line << "':\n" << printed;
+      }
       if (!lab.LabDone) {
         EXPECT_EQ(simulator_->s.ModePrompt, lab.ModePrompt) << "after '" << line << "'";
       }
@@ -222,7 +234,8 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
           return false;
         }
         for (auto& line : *way) EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
-        EXPECT_TRUE(c.Type(row.command)) << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
+        EXPECT_TRUE(c.Type(row.command, row.response)) << "'" << row.command << "' at " << row.prompt << " on "
+                                                        << ins.device;
         c.MarkTyped(row);
       }
     }
