@@ -300,6 +300,12 @@ TEST(GuidedLabContent, TenLabsOfSublabsOneThroughTheSwitchMenu) {
   for (auto& s : Sublabs())
     for (auto& i : s.instructions) rows += i.rows.size();
   EXPECT_EQ(static_cast<long long>(rows), db.Scalar("SELECT COUNT(*) FROM comrestble")->Int());
+  // A flash card fits its window: no line is cut at its edge.
+  for (auto& r : db.Query("SELECT sublabnane, flashcard FROM sublab").rows)
+    for (std::string line : common::Split(r[1].Text(), '\n')) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      EXPECT_LE(line.size(), 60u) << r[0].Text() << ": " << line;
+    }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(SideWindows, AnswersListTheExpectedCommandsWithTheirPrompts) {
 TEST_F(SideWindows, FlashCardAndDiagramOfTheSublab) {
   auto card = exam::frmFlashCard::Form_Load(lab);
   EXPECT_EQ(card.heading, "Card heading");
-  EXPECT_EQ(card.text, "first line\r\nsecond line");
+  // The blanks that line a card up are kept.
+  EXPECT_EQ(card.text, "first line\r\nsecond line\r\n    indented  as typed");
   auto picture = exam::frmLabNetDgm::DiagramPicture(lab);
   ASSERT_TRUE(picture);
   EXPECT_TRUE(std::filesystem::exists(*picture));
