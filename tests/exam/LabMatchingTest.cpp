@@ -5,6 +5,7 @@
 
 #include "ExamSupport.h"
 #include "exam/LabWindows.h"
+#include "exam/SimulatorCommands.h"
 #include "exam/frmLabPractise.h"
 
 namespace {
@@ -130,6 +131,44 @@ TEST_F(LabMatching, TheClockStopsWhenTheLabIsDone) {
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
   EXPECT_EQ(console.TimeText(), shown);
   EXPECT_EQ(exam::frmScore::ScoreText(lab), "10  ");
+}
+
+}  // namespace
+
+namespace {
+
+// The simulator's reading of a line, device by device and mode by mode.
+TEST(SimulatorCommands, TakeALineWhereTheSimulatorTakesIt) {
+  examtest::FixtureLabs home("");
+  exam::SimulatorCommands commands(exam::SimulatorDatabaseFile());
+  struct Case {
+    const char *device, *prompt, *typed, *expected;
+    bool same;
+  };
+  const Case cases[] = {
+      {"R1", "#", "conf t", "configure terminal", true},
+      {"R1", "#", "co t", "configure terminal", false},  // configure or copy
+      {"R1", "(config)#", "int s 0", "interface serial 0", true},
+      {"R1", "(config)#", "int s 1", "interface serial 0", false},
+      {"R1", "(config-if)#", "ip add 10.1.1.1 255.255.255.252", "ip address 10.1.1.1 255.255.255.252", true},
+      {"R1", "(config-if)#", "no shut", "no shutdown", true},
+      {"R1", "(config-if)#", "shut", "no shutdown", false},
+      {"R3", "(config-router)#", "net 10.0.0.0", "network 10.0.0.0", true},
+      {"2950", "(config)#", "int fa 0/2", "interface FastEthernet 0/2", true},
+      {"2950", "(config-if)#", "sw acc vlan 10", "switchport access vlan 10", true},
+      {"S1", "(config-if)#", "sw mode tr", "switchport mode trunk", true},
+      {"S1", "#", "vlan data", "vlan database", true},
+      {"R1", "(config)#", "hostname Edge", "hostname Branch1", false},
+      {"R1", "#", "configure", "configure terminal", false},  // incomplete
+      {"R1", "#", "exit", "exit", false},                    // the console's own, not the tree's
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(commands.Same(c.device, c.prompt, c.typed, c.expected), c.same)
+        << c.device << c.prompt << c.typed << " / " << c.expected;
+  // A line stands for its keywords in full and the values as typed.
+  EXPECT_EQ(commands.Resolve("R1", "(config)#", "hostname Edge"), std::optional<std::string>("hostname edge"));
+  EXPECT_EQ(commands.Resolve("R1", "(config)#", "int e 0"), std::optional<std::string>("interface ethernet 0"));
+  EXPECT_EQ(commands.Resolve("R1", ">", "enable"), std::optional<std::string>("enable"));
 }
 
 }  // namespace
