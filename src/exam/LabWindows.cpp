@@ -79,7 +79,11 @@ bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const s
     return false;
   }
   lab.CurLabDevice = chosen;
-  lab.CurHostName = IsMenuSwitch(chosen) ? std::string() : chosen;
+  auto renamed = lab.HostNames.find(chosen);
+  if (renamed != lab.HostNames.end())
+    lab.CurHostName = renamed->second;
+  else
+    lab.CurHostName = IsMenuSwitch(chosen) ? std::string() : chosen;
   lab.ModePrompt = lab.DevicePrompt;
   console.MoveToDevice();
   return true;

@@ -61,7 +61,10 @@ void TakeEffects(ModLab1& lab, const std::string& command, const std::string& re
   lab.LabResponse = lab.NoResponse ? std::string() : response;
   auto expected = common::Split(command, ' ');
   auto typed = common::Split(lab.LabCmdLine, ' ');
-  if (!expected.empty() && common::IEquals(expected[0], "hostname") && typed.size() >= 2) lab.CurHostName = typed[1];
+  if (!expected.empty() && common::IEquals(expected[0], "hostname") && typed.size() >= 2) {
+    lab.CurHostName = typed[1];
+    lab.HostNames[lab.CurLabDevice] = typed[1];
+  }
   lab.ModePrompt = prompt;
 }
 

@@ -2,6 +2,7 @@
 // against the commands the current instruction expects.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct ModLab1 {
 
   // The console's prompt: host name and mode suffix (">", "#", "(config)#").
   std::string CurHostName;
+  // Host names given by "hostname" commands, by device, so that the console
+  // moved back to a renamed device shows its new name.
+  std::map<std::string, std::string> HostNames;
   std::string ModePrompt;
   // The device the console works on; only its commands can match.
   std::string CurLabDevice;

@@ -29,6 +29,15 @@ instruction R1: Address Serial 0.
   (config-if)# no shutdown => (config-if)#
 instruction R2: On R2, privileged mode.
   > enable => #
+
+sublab 2: A new name
+diagram: marbeck-fig.gif
+instruction R1: Rename the router.
+  > enable => #
+  # configure terminal => (config)#
+  (config)# hostname Branch1 => (config)#
+instruction R1: Save.
+  # copy running-config startup-config => #
 )";
 
 class LabMatching : public ::testing::Test {
@@ -114,6 +123,20 @@ TEST_F(LabMatching, LeavingAModeEarlyAndComingBackContinuesTheInstruction) {
   EXPECT_FALSE(Took("exit"));
   EXPECT_FALSE(Took("end"));
   EXPECT_EQ(Prompt(), "R1>");
+}
+
+// The diagram used to put the device's old name back into the prompt.
+TEST_F(LabMatching, ARenamedDeviceKeepsItsNameWhenTheConsoleComesBack) {
+  lab = labs.Chosen("A new name");
+  console.Form_Load();
+  console.Enter();
+  for (auto line : {"enable", "conf t", "host Branch1"}) ASSERT_TRUE(Took(line)) << line;
+  EXPECT_EQ(Prompt(), "Branch1(config)#");
+  console.cmdShowNetDgm_Click();
+  ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R1*", ui));
+  EXPECT_EQ(Prompt(), "Branch1#");
+  EXPECT_TRUE(Took("copy running-config startup-config"));
+  EXPECT_TRUE(lab.LabDone);
 }
 
 TEST_F(LabMatching, TheClockStopsWhenTheLabIsDone) {
