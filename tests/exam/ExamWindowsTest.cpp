@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QImage>
@@ -330,6 +331,11 @@ class ExamWindowsTest : public QObject {
     printer.setOutputFileName(pdf);
     PrintText(card->TextToPrint(), printer);
     QVERIFY(IsPdf(pdf));
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QByteArray bytes = printed.readAll();
+    QString family = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    QVERIFY2(bytes.contains(family.remove(QLatin1Char(' ')).toLatin1()), qPrintable(family));
     delete card;
   }
 
