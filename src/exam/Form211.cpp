@@ -1,18 +1,22 @@
 #include "exam/Form211.h"
 
+#include "exam/Form3.h"
 #include "exam/Module3.h"
 #include "exam/QuestionDb.h"
 
 namespace exam {
 
-void Form211::Form_Load() {
+bool Form211::Form_Load() {
   running_ = true;
   elapsed_ = 0;
   clock_.clear();
   state_.QuestionNo += 1;
   int exam = ExamOf(state_.ExamMode);
   caption_ = "Exam #" + std::to_string(exam);
-  Module3::PickRandomQuestions(db_, state_.ExamMode, kExamQuestionCount, ui_);
+  // Choices left by an attempt that never reached the score sheet's Exit
+  // (the program closed or failed) must not count in this one.
+  ClearAnswers(db_, exam);
+  drawn_ = Module3::PickRandomQuestions(db_, state_.ExamMode, kExamQuestionCount, ui_);
   std::string table = db_.Ident(ExamTable(exam));
   // The drawn questions in the order of the draw.
   auto rs = db_.Query("SELECT " + QuestionColumns(table) + " FROM " + table +
@@ -21,6 +25,7 @@ void Form211::Form_Load() {
   for (std::size_t i = 0; i < rs.size(); ++i) rows.push_back(ReadQuestion(rs, i));
   walk_.Reset(std::move(rows));
   AfterMove();
+  return drawn_;
 }
 
 void Form211::SetChoice(int k, bool on) {

@@ -16,9 +16,11 @@ class Form211 {
  public:
   Form211(common::Db& db, Module1& state, common::Ui& ui) : db_(db), state_(state), ui_(ui) {}
 
-  // The opening: question number, caption, the draw of 108 questions and
-  // the first of them in view.
-  void Form_Load();
+  // The opening: question number, caption, the answers of the exam table
+  // cleared, the draw of 108 questions and the first of them in view. False
+  // when the table holds too few questions to draw (the user has been told).
+  bool Form_Load();
+  bool Drawn() const { return drawn_; }
   const std::string& Caption() const { return caption_; }
 
   bool Empty() const { return walk_.Empty(); }
@@ -64,6 +66,7 @@ class Form211 {
   std::string clock_;
   long long elapsed_ = 0;
   bool running_ = false;
+  bool drawn_ = false;
 };
 
 }  // namespace exam

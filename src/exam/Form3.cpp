@@ -1,7 +1,5 @@
 #include "exam/Form3.h"
 
-#include <cmath>
-
 #include "exam/QuestionDb.h"
 
 namespace exam {
@@ -13,6 +11,10 @@ namespace {
 std::string Joined(const std::string& e, const std::string& k) {
   return " FROM " + e + " INNER JOIN " + k + " ON " + e + ".ID = " + k + ".ID ";
 }
+
+// Only the questions drawn for the exam count: a table may hold more than
+// an exam asks, and the undrawn ones were never put to the candidate.
+std::string Drawn(const std::string& e) { return e + ".ID IN (SELECT Id FROM tblRandom)"; }
 
 std::string AllEqual(const std::string& e, const std::string& k) {
   std::string s = "(";
@@ -35,6 +37,10 @@ std::string SetExamTitleAndPassScore(Module1& state) {
   return "Vantry Practice Exam";
 }
 
+std::string RightOf(const CategoryResult& result) {
+  return std::to_string(result.correct) + " right of " + std::to_string(result.total);
+}
+
 std::string OutOf1000(int score) { return std::to_string(score) + "/1000"; }
 
 ScoreSheet Form3::Form_Initialize(common::Db& db, Module1& state) {
@@ -44,15 +50,15 @@ ScoreSheet Form3::Form_Initialize(common::Db& db, Module1& state) {
   ScoreSheet sheet;
   common::Transaction tx(db);
   db.Exec("DELETE FROM cat_scores");
-  double n = state.QuestionCount;
+  int drawn = Count(db, "SELECT COUNT(*) FROM " + e + " WHERE " + Drawn(e));
   // Exam 1 counts the questions answered right, exams 2 and 3 those
-  // answered wrong; on a table of exactly 108 questions both give the same.
+  // answered wrong; over the drawn questions both give the same score.
   if (exam == 1) {
-    sheet.count = Count(db, "SELECT COUNT(*)" + Joined(e, k) + "WHERE " + AllEqual(e, k));
-    sheet.score = static_cast<int>(std::floor(1000.0 * (sheet.count / n)));
+    sheet.count = Count(db, "SELECT COUNT(*)" + Joined(e, k) + "WHERE " + Drawn(e) + " AND " + AllEqual(e, k));
+    sheet.score = drawn > 0 ? sheet.count * 1000 / drawn : 0;
   } else {
-    sheet.count = Count(db, "SELECT COUNT(*)" + Joined(e, k) + "WHERE NOT " + AllEqual(e, k));
-    sheet.score = static_cast<int>(std::floor(1000.0 * ((n - sheet.count) / n)));
+    sheet.count = Count(db, "SELECT COUNT(*)" + Joined(e, k) + "WHERE " + Drawn(e) + " AND NOT " + AllEqual(e, k));
+    sheet.score = drawn > 0 ? (drawn - sheet.count) * 1000 / drawn : 0;
   }
   sheet.examTitle = SetExamTitleAndPassScore(state);
   sheet.passed = sheet.score >= state.PassScore;
@@ -64,10 +70,14 @@ ScoreSheet Form3::Form_Initialize(common::Db& db, Module1& state) {
     CategoryResult r;
     r.catId = static_cast<int>(cats.At(i, 0).Int());
     r.description = cats.At(i, 1).Text();
-    r.total = Count(db, "SELECT COUNT(*) FROM " + e + " WHERE catID = ?", {r.catId});
-    r.correct = Count(db, "SELECT COUNT(*)" + Joined(e, k) + "WHERE " + AllEqual(e, k) + " AND " + e + ".catID = ?",
+    r.total = Count(db, "SELECT COUNT(*) FROM " + e + " WHERE " + Drawn(e) + " AND catID = ?", {r.catId});
+    r.correct = Count(db,
+                      "SELECT COUNT(*)" + Joined(e, k) + "WHERE " + Drawn(e) + " AND " + AllEqual(e, k) + " AND " + e +
+                          ".catID = ?",
                       {r.catId});
-    r.percent = r.total > 0 ? static_cast<int>(std::floor((static_cast<double>(r.correct) / r.total) * 100)) : 0;
+    // Whole numbers throughout: 29 of 50 is 58, not the 57 a floating
+    // division would floor to.
+    r.percent = r.total > 0 ? r.correct * 100 / r.total : 0;
     db.Exec("INSERT INTO cat_scores (catid, cat_total, Cat_correct, cat_scores) VALUES (?, ?, ?, ?)",
             {r.catId, r.total, r.correct, r.percent});
     sheet.categories.push_back(std::move(r));
@@ -76,12 +86,14 @@ ScoreSheet Form3::Form_Initialize(common::Db& db, Module1& state) {
   return sheet;
 }
 
+void ClearAnswers(common::Db& db, int exam) {
+  std::string e = db.Ident(ExamTable(exam));
+  db.Exec("UPDATE " + e + " SET correctanswer1 = 0, correctanswer2 = 0, correctanswer3 = 0, correctanswer4 = 0");
+}
+
 void Form3::CmdExit_Click(common::Db& db, Module1& state) {
   int exam = ExamOf(state.ExamMode);
-  if (exam >= 1 && exam <= 3 && state.ExamMode == exam) {
-    std::string e = db.Ident(ExamTable(exam));
-    db.Exec("UPDATE " + e + " SET correctanswer1 = 0, correctanswer2 = 0, correctanswer3 = 0, correctanswer4 = 0");
-  }
+  if (exam >= 1 && exam <= 3 && state.ExamMode == exam) ClearAnswers(db, exam);
   state.QuestionNo = 0;
   state.WrongAnswerMode = 0;
   state.ExamMode = 0;

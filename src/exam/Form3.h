@@ -15,7 +15,7 @@ struct CategoryResult {
   std::string description;
   int total = 0;
   int correct = 0;
-  int percent = 0;  // 0 for a category without questions
+  int percent = 0;  // 0 for a category without questions drawn
 };
 
 struct ScoreSheet {
@@ -30,12 +30,18 @@ struct ScoreSheet {
 // Sets the pass mark and returns the score sheet's title.
 std::string SetExamTitleAndPassScore(Module1& state);
 
+// Sets every choice of the exam's table back to No.
+void ClearAnswers(common::Db& db, int exam);
+
+// "5 right of 7": a category's result as the score sheet lists it.
+std::string RightOf(const CategoryResult& result);
+
 // "849/1000"
 std::string OutOf1000(int score);
 
 struct Form3 {
-  // Scores the exam of `state.ExamMode` and records the category results
-  // in cat_scores.
+  // Scores the questions drawn for the exam of `state.ExamMode` (those in
+  // tblRandom) and records the category results in cat_scores.
   static ScoreSheet Form_Initialize(common::Db& db, Module1& state);
   // Clears the choices of the exam taken and the program state.
   static void CmdExit_Click(common::Db& db, Module1& state);

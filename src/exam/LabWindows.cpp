@@ -8,7 +8,6 @@
 #include "exam/Module1.h"
 #include "exam/frmLabPractise.h"
 #include "shell/DataSource.h"
-#include "shell/ShippedPages.h"
 
 namespace exam {
 
@@ -32,7 +31,7 @@ common::Recordset SelectedSublabRow(common::Db& db, const ModLab1& lab) {
 std::vector<LabMenu> frmMain::Form_Load(ModLab1& lab) {
   lab.DsnName = kLabDsn;
   shell::RegisterUserDsn(lab.DsnName, LabDatabaseFile().string());
-  lab.LogoPicturePath = shell::LogoPicturePath().string();
+  lab.LogoPicturePath = (common::DataDir() / "vantry" / "vantry-logo.png").string();
   return load_labs(lab);
 }
 
@@ -68,23 +67,23 @@ std::vector<std::string> frmLabNetDgm::Combo1_DropDown(const ModLab1& lab) {
   return out;
 }
 
-void frmLabNetDgm::Combo1_Click(ModLab1& lab, const std::string& chosen) {
-  if (chosen.empty()) return;
-  lab.CurLabDevice = lab.CurHostName = chosen;
-}
-
 bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText,
                                   common::Ui& ui) {
   if (listText.empty() || listText == "devices") return true;
-  if (!lab.CurHostName.empty() && lab.CurHostName.back() == '*') {
-    lab.CurHostName.pop_back();
-    lab.CurLabDevice = lab.CurHostName;
-  }
-  if (lab.CurHostName != lab.InstructionDevice) {
+  std::string chosen = listText;
+  if (chosen.back() == '*') chosen.pop_back();
+  // A refused choice leaves the console on its device: the lab goes on
+  // there as before.
+  if (chosen != lab.InstructionDevice) {
     ui.Tell("Please select appropriate device (denoted by *)", "Select Device");
     return false;
   }
-  if (IsMenuSwitch(lab.CurHostName)) lab.CurHostName.clear();
+  lab.CurLabDevice = chosen;
+  auto renamed = lab.HostNames.find(chosen);
+  if (renamed != lab.HostNames.end())
+    lab.CurHostName = renamed->second;
+  else
+    lab.CurHostName = IsMenuSwitch(chosen) ? std::string() : chosen;
   lab.ModePrompt = lab.DevicePrompt;
   console.MoveToDevice();
   return true;

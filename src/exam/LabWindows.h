@@ -37,9 +37,9 @@ struct frmLabNetDgm {
   static std::optional<std::filesystem::path> DiagramPicture(ModLab1& lab);
   // The sublab's devices, the current instruction's marked with "*".
   static std::vector<std::string> Combo1_DropDown(const ModLab1& lab);
-  static void Combo1_Click(ModLab1& lab, const std::string& chosen);
   // Select & Exit with the list showing `listText`: true when the window
-  // closes, false when the choice is refused and it stays open.
+  // closes, false when the choice is refused and it stays open. The choice
+  // in the list changes nothing until it is accepted here.
   static bool Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText, common::Ui& ui);
 };
 

@@ -1,10 +1,88 @@
 #include "exam/ModLab1.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "common/Text.h"
 #include "exam/LabDb.h"
 #include "exam/Module1.h"
+#include "exam/SimulatorCommands.h"
 
 namespace exam {
+
+namespace {
+
+bool IsConfigMode(const std::string& prompt) { return prompt.rfind("(config", 0) == 0; }
+
+// A typed line against the expected commands, on one device at one prompt.
+class LineMatch {
+ public:
+  LineMatch(ModLab1& lab, const std::string& prompt) : lab_(lab), prompt_(prompt) {}
+
+  // True when the line is the command `expected` at `expectedPrompt`: at the
+  // console's prompt the same text or what the simulator takes for it; from
+  // a configuration sub-mode, a global command that the simulator takes
+  // there too (it moves to another interface, line or routing process
+  // without an exit first).
+  bool Matches(const std::string& expected, const std::string& expectedPrompt) {
+    bool here = expectedPrompt == prompt_;
+    if (!here && !(expectedPrompt == "(config)#" && IsConfigMode(prompt_))) return false;
+    if (here && common::IEquals(expected, lab_.LabCmdLine)) return true;
+    SimulatorCommands* commands = Commands();
+    if (!commands) return false;
+    if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine);
+    if (!*typed_) return false;
+    auto other = commands->Resolve(lab_.CurLabDevice, expectedPrompt, expected);
+    return other && *other == **typed_;
+  }
+
+ private:
+  SimulatorCommands* Commands() {
+    if (!lab_.Commands && !lab_.CommandsUnavailable) {
+      try {
+        lab_.Commands = std::make_shared<SimulatorCommands>(SimulatorDatabaseFile());
+      } catch (const std::exception&) {
+        lab_.CommandsUnavailable = true;
+      }
+    }
+    return lab_.Commands.get();
+  }
+
+  ModLab1& lab_;
+  const std::string& prompt_;
+  std::optional<std::optional<std::string>> typed_;
+};
+
+// What a matched row does to the console: its response, the host name of a
+// "hostname" command (the name as typed), the prompt after it.
+void TakeEffects(ModLab1& lab, const std::string& command, const std::string& response, const std::string& prompt) {
+  lab.CmdMatched = true;
+  lab.NoResponse = IsNill(response);
+  lab.LabResponse = lab.NoResponse ? std::string() : response;
+  auto expected = common::Split(command, ' ');
+  auto typed = common::Split(lab.LabCmdLine, ' ');
+  if (!expected.empty() && common::IEquals(expected[0], "hostname") && typed.size() >= 2) {
+    lab.CurHostName = typed[1];
+    lab.HostNames[lab.CurLabDevice] = typed[1];
+  }
+  lab.ModePrompt = prompt;
+}
+
+// "exit" and "end" leave a mode as the simulator's console does.
+std::optional<std::string> ModeLeft(const std::string& line, const std::string& prompt) {
+  if (common::IEquals(line, "end")) {
+    if (prompt == ">" || prompt.empty()) return std::nullopt;
+    return "#";
+  }
+  if (!common::IEquals(line, "exit")) return std::nullopt;
+  if (prompt == "(config)#") return "#";
+  if (IsConfigMode(prompt)) return "(config)#";
+  if (prompt == "(vlan)#") return "#";
+  if (prompt == "#") return ">";
+  return std::nullopt;
+}
+
+}  // namespace
 
 void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
   auto db = OpenLabConnection(lab.DsnName);
@@ -15,29 +93,43 @@ void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
       "ORDER BY comrestble.\"index\"",
       {sublabIndex});
   lab.CmdMatched = false;
-  std::string before = lab.ModePrompt;
+  const std::string before = lab.ModePrompt;
+  LineMatch line(lab, before);
+  auto matches = [&](std::size_t i) {
+    return rs.At(i, 6).Text() == lab.CurLabDevice && line.Matches(rs.At(i, 0).Text(), PromptOf(rs.At(i, 2).Text()));
+  };
+  bool inRange = lab.CurInstructionNo >= 1 && lab.CurInstructionNo <= static_cast<int>(lab.InstructionIndexes.size());
+  if (inRange) {
+    long long current = lab.InstructionIndexes[lab.CurInstructionNo - 1];
+    for (std::size_t i = 0; i < rs.size(); ++i) {
+      if (rs.At(i, 5).Int() != current || !matches(i)) continue;
+      TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), rs.At(i, 3).Text());
+      long long k = rs.At(i, 4).Int();
+      int remaining = MarkSublabCommandDone(lab, k);
+      lab.LabDone = false;
+      int p = MarkInstructionCommandDone(lab, k);
+      if (p >= static_cast<int>(lab.InstructionDoneList.size()) - 1) GoToNextInstruction(lab, ui);
+      if (remaining == 0) lab.LabDone = true;
+      // A command typed before goes on to a later row of the same text; when
+      // there is none it keeps the effects of the last one, prompt included.
+      if (!lab.CommandRepeated) return;
+    }
+    if (lab.CmdMatched) return;
+  }
+  // Not expected now: a command this sublab has already had typed on this
+  // device at this prompt does again what it did (entering a mode again after
+  // leaving it early), without counting twice.
   for (std::size_t i = 0; i < rs.size(); ++i) {
-    if (lab.CurInstructionNo < 1 || lab.CurInstructionNo > static_cast<int>(lab.InstructionIndexes.size())) break;
-    bool match = common::IEquals(rs.At(i, 0).Text(), lab.LabCmdLine) &&
-                 PromptOf(rs.At(i, 2).Text()) == lab.ModePrompt &&
-                 rs.At(i, 5).Int() == lab.InstructionIndexes[lab.CurInstructionNo - 1] &&
-                 rs.At(i, 6).Text() == lab.CurLabDevice;
-    if (!match) continue;
-    lab.CmdMatched = true;
-    std::string response = rs.At(i, 1).Text();
-    lab.NoResponse = IsNill(response);
-    lab.LabResponse = lab.NoResponse ? std::string() : response;
-    auto words = common::Split(lab.LabCmdLine, ' ');
-    if (words.size() >= 2 && words[0] == "hostname") lab.CurHostName = words[1];
-    lab.ModePrompt = rs.At(i, 3).Text();
     long long k = rs.At(i, 4).Int();
-    int remaining = MarkSublabCommandDone(lab, k);
-    lab.LabDone = false;
-    int p = MarkInstructionCommandDone(lab, k);
-    if (p >= static_cast<int>(lab.InstructionDoneList.size()) - 1) GoToNextInstruction(lab, ui);
-    if (remaining == 0) lab.LabDone = true;
-    if (!lab.CommandRepeated) break;
-    lab.ModePrompt = before;
+    auto done = lab.SublabDoneList.begin() + std::min<std::size_t>(lab.SublabDoneCount, lab.SublabDoneList.size());
+    if (std::find(lab.SublabDoneList.begin(), done, k) == done) continue;
+    if (!matches(i)) continue;
+    TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), rs.At(i, 3).Text());
+    lab.CommandRepeated = true;
+    return;
+  }
+  if (auto left = ModeLeft(lab.LabCmdLine, before)) {
+    TakeEffects(lab, lab.LabCmdLine, "nill", *left);
   }
 }
 

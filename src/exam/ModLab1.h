@@ -2,12 +2,16 @@
 // against the commands the current instruction expects.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Ui.h"
 
 namespace exam {
+
+class SimulatorCommands;
 
 struct ModLab1 {
   // Set when the lab menu window opens.
@@ -18,6 +22,9 @@ struct ModLab1 {
 
   // The console's prompt: host name and mode suffix (">", "#", "(config)#").
   std::string CurHostName;
+  // Host names given by "hostname" commands, by device, so that the console
+  // moved back to a renamed device shows its new name.
+  std::map<std::string, std::string> HostNames;
   std::string ModePrompt;
   // The device the console works on; only its commands can match.
   std::string CurLabDevice;
@@ -47,10 +54,21 @@ struct ModLab1 {
   bool LabDone = false;
   bool SwitchMenuMode = false;
   bool MenuStartPending = false;
+
+  // The simulator's reading of typed lines, opened at the first match; left
+  // empty (and lines then compared as text) when its database is missing.
+  std::shared_ptr<SimulatorCommands> Commands;
+  bool CommandsUnavailable = false;
 };
 
 // Decides whether LabCmdLine is a command the current instruction expects
 // at the current prompt on the console's device, and records the progress.
+// A line matches an expected command when it is the same text (case and
+// blank runs aside) or when the simulator's command tree takes both to the
+// same command. A line that is not expected now still moves the prompt as
+// the device would when it is a command already typed in this sublab at
+// this prompt on this device, or "exit" or "end" in a configuration mode:
+// so leaving a mode early never strands the lab.
 void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui);
 // Records a command of the sublab as typed; the commands still to type.
 int MarkSublabCommandDone(ModLab1& lab, long long index);

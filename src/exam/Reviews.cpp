@@ -4,6 +4,8 @@
 
 namespace exam {
 
+// The questions of the exam just scored that were answered wrong: only
+// drawn questions were put to the candidate, and only they were scored.
 void WrongAnswerReview::Form_Load(common::Db& db, Module1& state) {
   state.WrongAnswerMode = exam_;
   std::string e = db.Ident(ExamTable(exam_)), k = db.Ident(KeyTable(exam_));
@@ -14,7 +16,8 @@ void WrongAnswerReview::Form_Load(common::Db& db, Module1& state) {
   }
   auto rs = db.Query("SELECT " + QuestionColumns(k) + ", " + e + ".correctanswer1, " + e + ".correctanswer2, " + e +
                      ".correctanswer3, " + e + ".correctanswer4, " + e + ".cat_desc FROM " + e + " INNER JOIN " + k +
-                     " ON " + e + ".ID = " + k + ".ID WHERE " + differs + " ORDER BY " + e + ".rowid");
+                     " ON " + e + ".ID = " + k + ".ID WHERE (" + differs + ") AND " + e +
+                     ".ID IN (SELECT Id FROM tblRandom) ORDER BY " + e + ".rowid");
   rows_.clear();
   for (std::size_t i = 0; i < rs.size(); ++i) {
     WrongAnswer w;

@@ -79,6 +79,7 @@ void frmLabPractise::Form_Load() {
     return;
   }
   lab_.LabDevices.clear();
+  lab_.HostNames.clear();
   lab_.SublabDoneCount = 0;
 
   auto ins = db.Query("SELECT instruction, device, \"index\" FROM instructions WHERE ref = ? ORDER BY \"index\"",
@@ -197,6 +198,8 @@ void frmLabPractise::Enter() {
     caret_ = text_.size();
     lockedForGood_ = true;
     timeVisible_ = false;
+    // A finished lab is not timed out afterwards.
+    clockRunning_ = false;
   } else if (lab_.CmdMatched && lab_.SwitchMenuMode) {
     Print(t + kCrLf + prompt);
     lab_.SwitchMenuMode = false;

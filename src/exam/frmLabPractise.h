@@ -41,8 +41,9 @@ class frmLabPractise {
   void Type(const std::string& chars);
   void Backspace();
   void Enter();
-  // One second; false once the clock has stopped.
+  // One second; false once the clock has stopped (time up, or the lab done).
   bool Timer1_Timer();
+  bool ClockRunning() const { return clockRunning_; }
 
   void cmdShowNetDgm_Click();
   // The diagram window moved the console to another device.

@@ -74,6 +74,7 @@ diagram: marbeck-fig.gif
 flashcard heading: Card heading
 flashcard: first line
 flashcard: second line
+flashcard:     indented  as typed
 instruction R1: Enter configuration mode.
   > enable => #
   # configure terminal => (config)#

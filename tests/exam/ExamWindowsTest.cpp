@@ -7,6 +7,11 @@
 #include <QDBusError>
 #include <QCheckBox>
 #include <QFile>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +33,7 @@
 #include "exam/ui/Form1.h"
 #include "exam/ui/HelpWindows.h"
 #include "exam/ui/LabWindows.h"
+#include "exam/ui/Logo.h"
 #include "exam/ui/Printing.h"
 #include "exam/ui/QuestionView.h"
 #include "exam/ui/Program.h"
@@ -73,6 +79,34 @@ class ExamWindowsTest : public QObject {
           box->accept();
         }
     });
+  }
+
+  // Closes the next message box; records its text and the window it belongs to.
+  struct Message {
+    QString text;
+    QPointer<QWidget> owner;
+  };
+  static void CloseMessage(Message* seen) {
+    QTimer::singleShot(0, [seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      seen->text = box->text();
+      seen->owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+      box->accept();
+    });
+  }
+
+  static frmLabNetDgm* OpenDiagram(LabConsoleWindow* console) {
+    console->cmdShowNetDgm->click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<frmLabNetDgm*>(w); d && d->isVisible()) return d;
+    return nullptr;
+  }
+
+  static bool ShowsVantryLogo(QWidget* window) {
+    auto* logo = window->findChild<QLabel*>(QStringLiteral("Picture1"));
+    QImage expected(QString::fromStdString(VantryLogoFile().string()));
+    return logo && !expected.isNull() && logo->pixmap().toImage() == expected.convertToFormat(logo->pixmap().toImage().format());
   }
 
   static bool IsPdf(const QString& file) {
@@ -134,6 +168,11 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(score->lblCandName->text(), QStringLiteral("Ada"));
     QCOMPARE(score->Label1->text(), QStringLiteral("Please try again!"));
     QCOMPARE(score->DBGrid1->rowCount(), static_cast<int>(db_->Scalar("SELECT COUNT(*) FROM cat")->Int()));
+    QCOMPARE(score->DBGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Objective"));
+    QCOMPARE(score->DBGrid2->horizontalHeaderItem(0)->text(), QStringLiteral("Answered right"));
+    QCOMPARE(score->DBGrid2->horizontalHeaderItem(1)->text(), QStringLiteral("% Correct"));
+    QVERIFY(score->DBGrid2->item(0, 0)->text().contains(QStringLiteral(" right of ")));
+    QVERIFY(ShowsVantryLogo(score));
 
     QString pdf = home_.filePath("score.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -182,6 +221,32 @@ class ExamWindowsTest : public QObject {
     bus.unregisterService(shell::ui::kClsMainService);
   }
 
+  void cancelOnTheNamePromptStartsNoExam() {
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QInputDialog*>(w); box && box->isVisible()) box->reject();
+    });
+    program_->MainWindow()->mnuExamsub[2]->trigger();
+    QVERIFY(!program_->Splash());
+    QCOMPARE(program_->state.ExamMode, 0);
+    QVERIFY(program_->MainWindow()->isVisible());
+  }
+
+  void tooFewQuestionsLeadBackToTheMainWindow() {
+    db_->Exec("DELETE FROM IIS_Exam1 WHERE ID = (SELECT MAX(ID) FROM IIS_Exam1)");
+    AnswerInputBox(QStringLiteral("Ada"));
+    program_->MainWindow()->mnuExamsub[0]->trigger();
+    program_->Splash()->Command1->click();
+    Message seen;
+    CloseMessage(&seen);
+    program_->Rules()->OKButton->click();
+    QCOMPARE(seen.text, QStringLiteral("Request is greated than the total number of records."));
+    QVERIFY(!program_->ExamWindow());
+    QVERIFY(program_->MainWindow()->isVisible());
+    QVERIFY(!program_->Rules()->isVisible());
+    QCOMPARE(program_->state.ExamMode, 0);
+  }
+
   void aKeyOnTheCardAbandonsTheStart() {
     AnswerInputBox(QString());
     program_->MainWindow()->mnuExamsub[0]->trigger();
@@ -212,12 +277,28 @@ class ExamWindowsTest : public QObject {
     QVERIFY(page->text->toPlainText().contains(QStringLiteral("Distribution License")));
     page->Command1->click();
     QVERIFY(!page->isVisible());
+    // The help pages lead to one another, to nothing outside the program.
+    for (int p = 1; p <= 4; ++p) {
+      program_->MainWindow()->mnuHelp[p - 1]->trigger();
+      QString html = program_->Help(p)->text->toHtml();
+      int links = 0;
+      auto it = QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(html);
+      while (it.hasNext()) {
+        QString target = it.next().captured(1);
+        ++links;
+        QVERIFY2(!target.contains(QStringLiteral(":")) && target.endsWith(QStringLiteral(".html")), qPrintable(target));
+        QVERIFY(QFile::exists(HelpPageFile(1).section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') + target));
+      }
+      QVERIFY(links >= 4);
+      program_->Help(p)->Command1->click();
+    }
   }
 
   void theAboutBoxClosesOnEscape() {
     program_->MainWindow()->mnuHelpsubCertification->trigger();
     QPointer<frmAbout> about = program_->MainWindow()->findChild<frmAbout*>();
     QVERIFY(about);
+    QVERIFY(ShowsVantryLogo(about));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Vantry"));
     QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 4.1.0"));
     QTest::keyClick(about, Qt::Key_Escape);
@@ -241,12 +322,20 @@ class ExamWindowsTest : public QObject {
 
     auto* card = new frmFlashCard(*program_);
     QCOMPARE(card->Label1->text(), QStringLiteral("Passwords on a router"));
+    // The cards line their columns up with blanks.
+    QVERIFY(QFontInfo(card->rtfData->font()).fixedPitch());
+    QVERIFY(ShowsVantryLogo(console));
     QString pdf = home_.filePath("card.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     PrintText(card->TextToPrint(), printer);
     QVERIFY(IsPdf(pdf));
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QByteArray bytes = printed.readAll();
+    QString family = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    QVERIFY2(bytes.contains(family.remove(QLatin1Char(' ')).toLatin1()), qPrintable(family));
     delete card;
   }
 
@@ -278,6 +367,74 @@ class ExamWindowsTest : public QObject {
     QVERIFY(console->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!console);
+  }
+
+  // A message during a guided lab belongs to the lab window in front: it
+  // used to raise the maximized main window over the lab, and after Select
+  // & Exit the typed commands went to the main window.
+  void aLabMessageLeavesTheLabInFrontWithTheConsoleFocused() {
+    program_->MainWindow()->showMaximized();
+    program_->OpenLabMenu();
+    program_->lab.SelectedSublab = "RIP between R1 and R2";
+    program_->OpenLabConsole();
+    QPointer<LabConsoleWindow> console = program_->LabConsole();
+    QVERIFY(console);
+    QTest::keyClick(console->txtRC, Qt::Key_Return);
+
+    Message seen;
+    frmLabNetDgm* diagram = OpenDiagram(console);
+    QVERIFY(diagram);
+    // A device without "*" is refused by a message over the diagram, and
+    // changes nothing.
+    diagram->Combo1->setEditText(QStringLiteral("R2"));
+    CloseMessage(&seen);
+    diagram->Command1->click();
+    QCOMPARE(seen.text, QStringLiteral("Please select appropriate device (denoted by *)"));
+    QCOMPARE(seen.owner.data(), static_cast<QWidget*>(diagram));
+    QCOMPARE(program_->lab.CurLabDevice, std::string("R1"));
+
+    diagram->Combo1->setEditText(QStringLiteral("R1*"));
+    diagram->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(console.data()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(console->txtRC));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("enable"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(console->txtRC->toPlainText().endsWith(QStringLiteral("R1>enable\nR1#\n")));
+
+    // A message of the console itself stays over the console.
+    program_->lab.SelectedSublab = "Switch set-up from the console menu";
+    console->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    program_->OpenLabConsole();
+    console = program_->LabConsole();
+    CloseMessage(&seen);
+    QTest::keyClicks(console->txtRC, QStringLiteral("m"));
+    QTest::keyClick(console->txtRC, Qt::Key_Return);
+    QCOMPARE(seen.text, QStringLiteral("Enter Command Line Interface"));
+    QCOMPARE(seen.owner.data(), static_cast<QWidget*>(console.data()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(console.data()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(console->txtRC));
+  }
+
+  // Closing the diagram by its close box changes nothing, whatever the list shows.
+  void theDiagramsCloseBoxChangesNothing() {
+    program_->OpenLabMenu();
+    program_->lab.SelectedSublab = "RIP between R1 and R2";
+    program_->OpenLabConsole();
+    LabConsoleWindow* console = program_->LabConsole();
+    QTest::keyClick(console->txtRC, Qt::Key_Return);
+    QString before = console->txtRC->toPlainText();
+    frmLabNetDgm* diagram = OpenDiagram(console);
+    QVERIFY(diagram);
+    diagram->Combo1->setCurrentIndex(diagram->Combo1->findText(QStringLiteral("R2")));
+    emit diagram->Combo1->activated(diagram->Combo1->currentIndex());
+    diagram->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(program_->lab.CurLabDevice, std::string("R1"));
+    QCOMPARE(program_->lab.CurHostName, std::string("R1"));
+    QCOMPARE(console->txtRC->toPlainText(), before);
+    QVERIFY(console->isEnabled());
   }
 };
 

@@ -133,11 +133,12 @@ TEST_F(LabConsole, ARepeatedCommandCountsOnceAndTakesALaterExpectedRow) {
   Line("exit");
   EXPECT_EQ(lab.RemainingCommands, 2);
   EXPECT_EQ(PromptLine(), "R1>");
-  // Expected nowhere further on: matched, counted once, the prompt unchanged.
+  // Expected nowhere further on: matched, counted once, and the prompt
+  // follows the command as the device's would.
   Line("interface serial 0");
   EXPECT_TRUE(lab.CmdMatched);
   EXPECT_EQ(lab.RemainingCommands, 2);
-  EXPECT_EQ(PromptLine(), "R1>");
+  EXPECT_EQ(PromptLine(), "R1(config-if)#");
   EXPECT_EQ(lab.CurInstructionNo, 1);
 }
 

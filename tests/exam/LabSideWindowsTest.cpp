@@ -34,11 +34,15 @@ TEST_F(SideWindows, TheDiagramMovesTheConsoleOnlyToTheMarkedDevice) {
   EXPECT_EQ(list, (std::vector<std::string>{"R1", "R2*"}));
   // Nothing chosen: the window just closes.
   EXPECT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "devices", ui));
-  exam::frmLabNetDgm::Combo1_Click(lab, "R1");
+  // A refused choice changes nothing: the console stays on its device and
+  // its prompt.
+  std::string before = console.Text();
   EXPECT_FALSE(exam::frmLabNetDgm::Command1_Click(lab, console, "R1", ui));
   EXPECT_EQ(ui.messages.back(), "Please select appropriate device (denoted by *)");
   EXPECT_EQ(ui.titles.back(), "Select Device");
-  exam::frmLabNetDgm::Combo1_Click(lab, "R2*");
+  EXPECT_EQ(lab.CurLabDevice, "R1");
+  EXPECT_EQ(lab.CurHostName, "Edge");
+  EXPECT_EQ(console.Text(), before);
   EXPECT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R2*", ui));
   EXPECT_EQ(lab.CurLabDevice, "R2");
   std::string t = console.Text();
@@ -61,7 +65,8 @@ TEST_F(SideWindows, AnswersListTheExpectedCommandsWithTheirPrompts) {
 TEST_F(SideWindows, FlashCardAndDiagramOfTheSublab) {
   auto card = exam::frmFlashCard::Form_Load(lab);
   EXPECT_EQ(card.heading, "Card heading");
-  EXPECT_EQ(card.text, "first line\r\nsecond line");
+  // The blanks that line a card up are kept.
+  EXPECT_EQ(card.text, "first line\r\nsecond line\r\n    indented  as typed");
   auto picture = exam::frmLabNetDgm::DiagramPicture(lab);
   ASSERT_TRUE(picture);
   EXPECT_TRUE(std::filesystem::exists(*picture));

@@ -2,12 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
+#include "exam/Module3.h"
 #include "exam/Reviews.h"
 
 namespace {
 
+// The questions of the exam drawn as an exam start draws them.
+void Draw(common::Db& db, int exam) {
+  examtest::RecordingUi ui;
+  ASSERT_TRUE(exam::Module3::PickRandomQuestions(db, exam, exam::kExamQuestionCount, ui, 7));
+}
+
 TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
   auto db = examtest::QuestionDbCopy();
+  Draw(db, 2);
   for (int id = 1; id <= 108; ++id)
     if (id != 5 && id != 17) examtest::AnswerRight(db, 2, id);
   // 5 answered with every choice ticked; 17 left without any.
@@ -33,8 +41,22 @@ TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
   EXPECT_EQ(review.Current().key.id, 5);
 }
 
+TEST(WrongAnswerReview, QuestionsNotDrawnAreNotAmongTheWrongAnswers) {
+  auto db = examtest::QuestionDbCopy();
+  Draw(db, 1);
+  for (auto& r : db.Query("SELECT ID FROM IIS_Exam1").rows) examtest::AnswerRight(db, 1, r[0].Int());
+  long long undrawn = db.Scalar("SELECT ID FROM tblRandom ORDER BY sl_no DESC LIMIT 1")->Int();
+  db.Exec("DELETE FROM tblRandom WHERE Id = ?", {undrawn});
+  examtest::Answer(db, "IIS_Exam1", undrawn, false, false, false, false);
+  exam::Module1 state;
+  exam::WrongAnswerReview review(1);
+  review.Form_Load(db, state);
+  EXPECT_EQ(review.Count(), 0u);
+}
+
 TEST(WrongAnswerReview, AnExamWithoutWrongAnswersHasNothingToShow) {
   auto db = examtest::QuestionDbCopy();
+  Draw(db, 3);
   for (int id = 1; id <= 108; ++id) examtest::AnswerRight(db, 3, id);
   exam::Module1 state;
   exam::WrongAnswerReview review(3);

@@ -29,7 +29,8 @@ std::string Prompt(const std::string& p) { return p == "-" ? "Null" : p; }
 //   lab N: caption
 //   sublab N: name
 //   description: text              diagram: picture     flashcard heading: text
-//   flashcard: text                (repeated lines make a card of several lines)
+//   flashcard: text                (repeated lines make a card of several lines;
+//                                   blanks after the first are kept)
 //   instruction DEVICE: text
 //   PROMPT COMMAND => NEWPROMPT    (an expected command; PROMPT "-" is empty)
 //   | text                         (a line of the response of the command above)
@@ -72,6 +73,12 @@ void LoadLabSource(common::Db& db, const std::filesystem::path& file) {
       if (sublab == 0) throw SourceError(file, ln, "sublab setting before any sublab");
       auto colon = l.find(':');
       std::string key = l.substr(0, colon), value = common::Trim(l.substr(colon + 1));
+      // A card lines its text up with blanks: only the one blank after the
+      // colon goes.
+      if (key == "flashcard") {
+        value = l.substr(colon + 1);
+        if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+      }
       if (key == "description") {
         db.Exec("UPDATE sublab SET description = ? WHERE \"index\" = ?", {value, sublab});
       } else if (key == "diagram") {

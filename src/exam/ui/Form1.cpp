@@ -50,11 +50,12 @@ Form1::Form1(Program& program) : program_(program) {
 }
 
 void Form1::mnuExamsub_Click(int exam) {
-  program_.state.ExamMode = exam;
   bool ok = false;
   QString name = QInputDialog::getText(this, QStringLiteral("Type_Name"), QStringLiteral("Please Type your Name"),
                                        QLineEdit::Normal, QStringLiteral("Candidate's Name"), &ok);
-  program_.StartExam(exam, ok ? name : QString());
+  // Cancel means the candidate does not want to start: no exam, nothing changed.
+  if (!ok) return;
+  program_.StartExam(exam, name);
 }
 
 void Form1::mnuFileSubExit_Click() {

@@ -12,6 +12,7 @@
 #include "common/Paths.h"
 #include "exam/Module1.h"
 #include "exam/frmAbout.h"
+#include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
 #include "shell/ui/Windows.h"
 
@@ -31,8 +32,8 @@ HelpPage::HelpPage(Program& program, int page) {
   setWindowTitle(HelpPageCaption(page));
   auto* layout = new QVBoxLayout(this);
   text = shell::ui::PageBrowser(HelpPageFile(page).toStdString(), this);
-  // The pages' web links open in the system's browser.
-  text->setOpenExternalLinks(true);
+  // The pages link only to one another; nothing is opened outside the program.
+  text->setOpenExternalLinks(false);
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSizeF(9.75);
   text->setFont(font);
@@ -47,7 +48,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromStdString(exam::frmAbout::Caption()));
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
-  head->addWidget(shell::ui::LogoPicture(this));
+  head->addWidget(VantryLogo(this));
   auto* titles = new QVBoxLayout;
   lblTitle = new QLabel(QString::fromUtf8(kAppTitle), this);
   lblVersion = new QLabel(QString::fromStdString(VersionText()), this);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "exam/LabWindows.h"
 #include "exam/Module1.h"
 #include "exam/ui/Printing.h"
+#include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
 #include "shell/ui/Windows.h"
@@ -136,10 +138,10 @@ void ConsoleEdit::contextMenuEvent(QContextMenuEvent* e) {
   menu.exec(e->globalPos());
 }
 
-LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(program.lab, program.ui) {
+LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(program.lab, messages_) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* grid = new QGridLayout(this);
-  grid->addWidget(shell::ui::LogoPicture(this), 0, 0);
+  grid->addWidget(VantryLogo(this), 0, 0);
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel(QStringLiteral("Lab Description:"), this));
   txtLabDes = LockedBox(this);
@@ -181,17 +183,17 @@ LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(
   });
   connect(cmdShowNetDgm, &QPushButton::clicked, this, [this] {
     core_.cmdShowNetDgm_Click();
-    shell::ui::OpenFrom(this, new frmLabNetDgm(program_, *this), [this] { txtRC->setFocus(); });
+    shell::ui::OpenFrom(this, new frmLabNetDgm(program_, *this), [this] { TakeFocus(); });
   });
   connect(cmdShowAns, &QPushButton::clicked, this, [this] {
     auto* w = new frmShowAnswer(program_);
     w->move(Twips(1450), Twips(1500));
-    shell::ui::OpenFrom(this, w, [this] { txtRC->setFocus(); });
+    shell::ui::OpenFrom(this, w, [this] { TakeFocus(); });
   });
   connect(cmdShowFlsah, &QPushButton::clicked, this, [this] {
     auto* w = new frmFlashCard(program_);
     w->move(Twips(2500), Twips(2300));
-    shell::ui::OpenFrom(this, w, [this] { txtRC->setFocus(); });
+    shell::ui::OpenFrom(this, w, [this] { TakeFocus(); });
   });
   connect(cmdScore, &QPushButton::clicked, this, [this] {
     (new frmScore(program_))->show();
@@ -223,6 +225,12 @@ void LabConsoleWindow::Refresh() {
   txtRC->Refresh();
 }
 
+void LabConsoleWindow::TakeFocus() {
+  raise();
+  activateWindow();
+  txtRC->setFocus();
+}
+
 void LabConsoleWindow::closeEvent(QCloseEvent* e) {
   if (!isEnabled()) {
     e->ignore();
@@ -234,7 +242,7 @@ void LabConsoleWindow::closeEvent(QCloseEvent* e) {
 frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : program_(program), console_(&console) {
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(shell::ui::LogoPicture(this));
+  layout->addWidget(VantryLogo(this));
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   layout->addWidget(line);
@@ -264,18 +272,16 @@ frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : progra
   });
   for (auto& d : exam::frmLabNetDgm::Combo1_DropDown(program.lab)) Combo1->addItem(QString::fromStdString(d));
   Combo1->setEditText(QStringLiteral("devices"));
-  connect(Combo1, &QComboBox::activated, this, [this](int i) {
-    exam::frmLabNetDgm::Combo1_Click(program_.lab, Combo1->itemText(i).toStdString());
-  });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!console_) {
       close();
       return;
     }
     if (exam::frmLabNetDgm::Command1_Click(program_.lab, console_->core(), Combo1->currentText().toStdString(),
-                                           program_.ui)) {
+                                           messages_)) {
       console_->Refresh();
       close();
+      console_->TakeFocus();
     }
   });
 }
@@ -283,7 +289,7 @@ frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : progra
 frmShowAnswer::frmShowAnswer(Program& program) {
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(shell::ui::LogoPicture(this));
+  layout->addWidget(VantryLogo(this));
   layout->addWidget(new QLabel(QStringLiteral("Command Sequence:"), this));
   Text1 = LockedBox(this);
   Text1->setToolTip(QStringLiteral("Commands."));
@@ -314,6 +320,10 @@ frmFlashCard::frmFlashCard(Program& program) {
   Label1 = new QLabel(this);
   layout->addWidget(Label1);
   rtfData = LockedBox(this);
+  // The cards line their columns up with blanks.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  rtfData->setFont(fixed);
+  rtfData->setLineWrapMode(QPlainTextEdit::NoWrap);
   layout->addWidget(rtfData, 1);
   auto* bar = new QHBoxLayout;
   Command2 = new QPushButton(QStringLiteral("&Print"), this);
@@ -345,7 +355,7 @@ frmScore::frmScore(Program& program) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QGridLayout(this);
-  layout->addWidget(shell::ui::LogoPicture(this), 0, 0);
+  layout->addWidget(VantryLogo(this), 0, 0);
   auto* Label1 = new QLabel(QStringLiteral("Score"), this);
   QFont underlined = Label1->font();
   underlined.setUnderline(true);

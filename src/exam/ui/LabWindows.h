@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "exam/frmLabPractise.h"
+#include "exam/ui/WindowMessages.h"
 
 class QComboBox;
 class QLabel;
@@ -65,6 +66,8 @@ class LabConsoleWindow : public QWidget {
   ConsoleEdit* txtRC;
   QTimer Timer1;
   void Refresh();
+  // Brings the console in front with the keys going to its text box.
+  void TakeFocus();
 
  protected:
   // While a side window is open the console is disabled and stays open,
@@ -73,6 +76,8 @@ class LabConsoleWindow : public QWidget {
 
  private:
   Program& program_;
+  // Messages of the lab belong to the console window.
+  WindowMessages messages_{this};
   exam::frmLabPractise core_;
 };
 
@@ -87,6 +92,7 @@ class frmLabNetDgm : public QWidget {
  private:
   Program& program_;
   QPointer<LabConsoleWindow> console_;
+  WindowMessages messages_{this};
 };
 
 class frmShowAnswer : public QWidget {

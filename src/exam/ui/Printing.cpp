@@ -1,6 +1,7 @@
 #include "exam/ui/Printing.h"
 
 #include <QDateTime>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -29,6 +30,8 @@ bool PrintWindowImage(QWidget* window, QPrinter& printer) {
 
 void PrintText(const QString& text, QPrinter& printer) {
   QTextDocument doc;
+  // The cards line their columns up with blanks, on paper as on screen.
+  doc.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   doc.setPlainText(text);
   doc.print(&printer);
 }

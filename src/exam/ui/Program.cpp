@@ -79,11 +79,21 @@ void Program::SplashNext() {
 void Program::RulesOk() {
   if (state.ExamMode < 1 || state.ExamMode > 3) return;
   exam_ = new Form211(*this);
+  if (splash_) splash_->hide();
+  rules_->hide();
+  if (!exam_->core().Drawn()) {
+    // Too few questions to draw: the candidate has been told, and goes back
+    // to the main window rather than into an exam with nothing to answer.
+    delete exam_.data();
+    state.ExamMode = 0;
+    state.QuestionNo = 0;
+    main_->show();
+    main_->raise();
+    return;
+  }
   new CloseBox(exam_, [this] { EndExam(); });
   Front(exam_);
-  if (splash_) splash_->hide();
   main_->hide();
-  rules_->hide();
 }
 
 void Program::RulesCancel() {

@@ -9,7 +9,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "exam/Form3.h"
 #include "exam/ui/Printing.h"
+#include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
 #include "shell/ui/Windows.h"
 
@@ -45,7 +47,7 @@ Form3::Form3(Program& program) : program_(program) {
 
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
-  head->addWidget(shell::ui::LogoPicture(this));
+  head->addWidget(VantryLogo(this));
   lblExamTitle = new QLabel(QString::fromStdString(sheet_.examTitle), this);
   lblExamTitle->setAlignment(Qt::AlignCenter);
   head->addWidget(lblExamTitle, 1);
@@ -81,16 +83,22 @@ Form3::Form3(Program& program) : program_(program) {
   auto* grids = new QGridLayout;
   grids->addWidget(new QLabel(QStringLiteral("Sectionwise Scoring"), this), 0, 0);
   grids->addWidget(new QLabel(QStringLiteral("% Correct"), this), 0, 1);
-  DBGrid1 = Grid({QStringLiteral("catid"), QStringLiteral("cat_desc")}, this);
-  DBGrid2 = Grid({QStringLiteral("Cat_correct"), QStringLiteral("cat_scores")}, this);
+  DBGrid1 = Grid({QStringLiteral("No."), QStringLiteral("Objective")}, this);
+  DBGrid2 = Grid({QStringLiteral("Answered right"), QStringLiteral("% Correct")}, this);
   for (auto& c : sheet_.categories) {
     int row = DBGrid1->rowCount();
     DBGrid1->insertRow(row);
     DBGrid2->insertRow(row);
-    DBGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(c.catId)));
+    DBGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(c.catId + 1)));
     DBGrid1->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(c.description)));
-    DBGrid2->setItem(row, 0, new QTableWidgetItem(QString::number(c.correct)));
+    DBGrid2->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(RightOf(c))));
     DBGrid2->setItem(row, 1, new QTableWidgetItem(QString::number(c.percent)));
+  }
+  // Headings and cells are shown whole, none cut at a column's edge.
+  for (QTableWidget* grid : {DBGrid1, DBGrid2}) {
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setWordWrap(false);
   }
   grids->addWidget(DBGrid1, 1, 0);
   grids->addWidget(DBGrid2, 1, 1);

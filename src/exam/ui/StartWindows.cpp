@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "exam/Module1.h"
+#include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
 #include "shell/ui/Windows.h"
 
@@ -22,7 +23,7 @@ frmSplash::frmSplash(Program& program) : QWidget(nullptr, Qt::Dialog | Qt::Frame
   Frame1 = new QFrame(this);
   Frame1->setFrameShape(QFrame::Box);
   auto* head = new QHBoxLayout(Frame1);
-  head->addWidget(shell::ui::LogoPicture(Frame1));
+  head->addWidget(VantryLogo(Frame1));
   auto* brand = new QLabel(QStringLiteral("Quorvex"), Frame1);
   lblProductName = new QLabel(QString::fromUtf8(kAppTitle), Frame1);
   lblVersion = new QLabel(QString::fromStdString(VersionText()), Frame1);

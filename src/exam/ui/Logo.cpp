@@ -1,0 +1,25 @@
+#include "exam/ui/Logo.h"
+
+#include <QPixmap>
+
+#include "common/Paths.h"
+#include "exam/Module1.h"
+
+namespace exam::ui {
+
+std::filesystem::path VantryLogoFile() { return common::DataDir() / "vantry" / "vantry-logo.png"; }
+
+QLabel* VantryLogo(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QStringLiteral("Picture1"));
+  QPixmap logo(QString::fromStdString(VantryLogoFile().string()));
+  if (logo.isNull()) {
+    label->setText(QString::fromUtf8(kAppTitle));
+  } else {
+    label->setPixmap(logo);
+    label->setFixedSize(logo.size());
+  }
+  return label;
+}
+
+}  // namespace exam::ui

@@ -1,0 +1,311 @@
+// Every shipped guided sublab walked as candidates walk it: in the order
+// its rows are listed, with each line also typed into the simulator on the
+// default network (the simulator takes every expected command, in the mode
+// the lab shows for it, and ends in the same mode), and then in every order
+// its prompts allow within each instruction, to DONE and a score of 10.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "ExamSupport.h"
+#include "common/Text.h"
+#include "console/frmRoutSim.h"
+#include "exam/LabDb.h"
+#include "exam/LabWindows.h"
+#include "exam/SimulatorCommands.h"
+#include "exam/frmLabPractise.h"
+#include "shell/DataSource.h"
+#include "support/TypedConsole.h"
+
+namespace {
+
+struct Row {
+  std::string command, prompt, next, response;
+};
+struct Instruction {
+  std::string device;
+  std::vector<Row> rows;
+};
+struct Sublab {
+  std::string name;
+  std::vector<Instruction> instructions;
+};
+
+std::vector<Sublab> ShippedSublabs() {
+  testsupport::DataDir();
+  auto db = common::Db::OpenCopy(exam::LabDatabaseFile().string());
+  std::vector<Sublab> out;
+  for (auto& s : db.Query("SELECT \"index\", sublabnane FROM sublab ORDER BY \"index\"").rows) {
+    Sublab sub{s[1].Text(), {}};
+    for (auto& i : db.Query("SELECT \"index\", device FROM instructions WHERE ref = ? ORDER BY \"index\"", {s[0].Int()}).rows) {
+      Instruction ins{i[1].Text(), {}};
+      for (auto& c : db.Query("SELECT command, comprompt, resprompt, response FROM comrestble WHERE ref1 = ? ORDER BY "
+                              "\"index\"",
+                              {i[0].Int()}).rows)
+        ins.rows.push_back({c[0].Text(), exam::PromptOf(c[1].Text()), exam::PromptOf(c[2].Text()),
+                            exam::IsNill(c[3].Text()) ? std::string() : c[3].Text()});
+      sub.instructions.push_back(std::move(ins));
+    }
+    out.push_back(std::move(sub));
+  }
+  return out;
+}
+
+const std::vector<Sublab>& Sublabs() {
+  static const std::vector<Sublab> all = ShippedSublabs();
+  return all;
+}
+
+std::vector<std::string> SublabNames() {
+  std::vector<std::string> names;
+  for (auto& s : Sublabs()) names.push_back(s.name);
+  return names;
+}
+
+// The default network's device that plays a lab's device: the menu
+// switches are its 2950.
+std::string SimulatorDevice(const std::string& labDevice) {
+  return labDevice.size() == 2 && labDevice[0] == 'S' ? "2950" : labDevice;
+}
+
+// Where "exit" and "end" take a device's console.
+std::optional<std::string> Left(const std::string& line, const std::string& prompt) {
+  if (line == "end") return prompt == ">" || prompt.empty() ? std::nullopt : std::optional<std::string>("#");
+  if (prompt == "(config)#" || prompt == "(vlan)#") return "#";
+  if (prompt.rfind("(config", 0) == 0) return "(config)#";
+  if (prompt == "#") return ">";
+  return std::nullopt;
+}
+
+// The simulator's console on the default network, typed into line by line
+// beside the lab console.
+struct Simulator {
+  Simulator() {
+    con.Form_Load();
+    testsupport::TypeLines(con, {""});
+  }
+  void MoveTo(const std::string& labDevice) { testsupport::MoveConsoleTo(s, con, SimulatorDevice(labDevice)); }
+  // False when the simulator refused the line; `printed` gets what it
+  // printed for it.
+  bool Type(const std::string& line, std::string& printed) {
+    int before = Refusals();
+    std::size_t length = con.tctConsole().Text().size();
+    testsupport::TypeLines(con, {line});
+    printed = con.tctConsole().Text().substr(std::min(length, con.tctConsole().Text().size()));
+    return Refusals() == before;
+  }
+  int Refusals() const {
+    int n = 0;
+    for (auto text : {"Command Not Found", "ambigious command", "incomplete command", "command is disabled"})
+      n += testsupport::CountPrinted(con, text);
+    return n;
+  }
+  common::Db db = testsupport::ShippedDb();
+  shell::Session s{db};
+  console::FixedClock clock{10, 0};
+  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+};
+
+// A candidate at the lab console of one sublab.
+class Candidate {
+ public:
+  Candidate(const Sublab& sublab, std::shared_ptr<exam::SimulatorCommands> commands, Simulator* simulator)
+      : sublab_(sublab), simulator_(simulator) {
+    lab.DsnName = exam::kLabDsn;
+    lab.SelectedSublab = sublab.name;
+    lab.Commands = std::move(commands);
+    console.Form_Load();
+    if (!lab.SwitchMenuMode) console.Enter();
+    if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
+  }
+
+  // Types a line; true when the lab console took it (and the simulator
+  // beside it, when there is one, took it too, printed every line of the
+  // lab's response and is in the same mode).
+  bool Type(const std::string& line, const std::string& response = "") {
+    bool menu = lab.SwitchMenuMode;
+    console.Type(line);
+    console.Enter();
+    if (!lab.CmdMatched) return false;
+    if (simulator_ && !menu) {
+      std::string printed;
+      EXPECT_TRUE(simulator_->Type(line, printed)) << "the simulator refuses '" << line << "' on " << lab.CurLabDevice;
+      for (auto& shown : common::Split(response, '\n')) {
+        std::string text = common::Trim(common::CollapseBlanks(common::Trim(shown)));
+        EXPECT_NE(common::CollapseBlanks(printed).find(text), std::string::npos)
+            << "the simulator does not print '" << text << "' for '" << line << "':\n" << printed;
+      }
+      if (!lab.LabDone) {
+        EXPECT_EQ(simulator_->s.ModePrompt, lab.ModePrompt) << "after '" << line << "'";
+      }
+    }
+    return true;
+  }
+
+  // Moves the console to the current instruction's device, as Show Network
+  // and Select & Exit do.
+  void FollowInstruction() {
+    if (lab.InstructionDevice == lab.CurLabDevice) return;
+    console.cmdShowNetDgm_Click();
+    ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, lab.InstructionDevice + "*", ui));
+    if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
+  }
+
+  // The lines that bring the console from its prompt to `target`: leaving
+  // modes and entering them again with commands already typed, never a
+  // line that would count as a row of the current instruction not yet typed.
+  std::optional<std::vector<std::string>> WayTo(const std::string& target, const Instruction& current) {
+    std::map<std::string, std::vector<std::string>> seen{{lab.ModePrompt, {}}};
+    std::deque<std::string> queue{lab.ModePrompt};
+    auto expectedHere = [&](const std::string& line, const std::string& prompt) {
+      for (auto& r : current.rows)
+        if (r.prompt == prompt && common::IEquals(r.command, line) && !Typed(r)) return true;
+      return false;
+    };
+    while (!queue.empty()) {
+      std::string at = queue.front();
+      queue.pop_front();
+      if (at == target) return seen[at];
+      std::vector<std::pair<std::string, std::string>> moves;
+      for (std::string line : {"exit", "end"})
+        if (auto to = Left(line, at)) moves.push_back({line, *to});
+      for (auto& ins : sublab_.instructions)
+        if (ins.device == lab.CurLabDevice)
+          for (auto& r : ins.rows)
+            if (r.prompt == at && Typed(r)) moves.push_back({r.command, r.next});
+      for (auto& [line, to] : moves) {
+        if (expectedHere(line, at) || seen.count(to)) continue;
+        seen[to] = seen[at];
+        seen[to].push_back(line);
+        queue.push_back(to);
+      }
+    }
+    return std::nullopt;
+  }
+
+  bool Typed(const Row& row) const { return typed_.count(&row) > 0; }
+  void MarkTyped(const Row& row) { typed_.insert({&row, true}); }
+
+  exam::ModLab1 lab;
+  examtest::RecordingUi ui;
+  exam::frmLabPractise console{lab, ui};
+
+ private:
+  const Sublab& sublab_;
+  Simulator* simulator_;
+  std::map<const Row*, bool> typed_;
+};
+
+class GuidedLab : public ::testing::TestWithParam<std::string> {
+ protected:
+  static void SetUpTestSuite() {
+    testsupport::DataDir();
+    commands_ = std::make_shared<exam::SimulatorCommands>(exam::SimulatorDatabaseFile());
+  }
+  static void TearDownTestSuite() { commands_.reset(); }
+
+  void SetUp() override {
+    // The shipped lab database behind the lab data source.
+    shell::RegisterUserDsn(exam::kLabDsn, exam::LabDatabaseFile().string());
+    for (auto& s : Sublabs())
+      if (s.name == GetParam()) sublab_ = &s;
+    ASSERT_TRUE(sublab_);
+  }
+
+  // Walks the sublab with the rows of instruction `permuted` typed in
+  // `order`, the others as listed. False when the prompts do not allow
+  // that order (a row's prompt cannot be reached when its turn comes).
+  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator) {
+    Candidate c(*sublab_, commands_, simulator);
+    for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
+      const Instruction& ins = sublab_->instructions[n];
+      if (ins.rows.empty()) continue;
+      EXPECT_EQ(c.lab.CurInstructionNo, static_cast<int>(n) + 1);
+      c.FollowInstruction();
+      for (std::size_t k = 0; k < ins.rows.size(); ++k) {
+        const Row& row = ins.rows[n == permuted ? order[k] : k];
+        auto way = c.WayTo(row.prompt, ins);
+        if (!way) {
+          EXPECT_EQ(n, permuted) << "the listed order cannot reach " << row.prompt << " for '" << row.command << "'";
+          return false;
+        }
+        for (auto& line : *way) EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
+        EXPECT_TRUE(c.Type(row.command, row.response)) << "'" << row.command << "' at " << row.prompt << " on "
+                                                        << ins.device;
+        c.MarkTyped(row);
+      }
+    }
+    EXPECT_TRUE(c.lab.LabDone);
+    EXPECT_TRUE(c.console.LockedForGood());
+    EXPECT_FALSE(c.console.ClockRunning());
+    EXPECT_EQ(c.lab.CompletedInstructions, c.lab.InstructionCount);
+    EXPECT_EQ(exam::frmScore::ScoreText(c.lab), "10  ");
+    EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
+    return true;
+  }
+
+  static std::shared_ptr<exam::SimulatorCommands> commands_;
+  examtest::FixtureLabs home_{""};  // a user folder of the test's own
+  const Sublab* sublab_ = nullptr;
+};
+
+std::shared_ptr<exam::SimulatorCommands> GuidedLab::commands_;
+
+TEST_P(GuidedLab, ItsCommandsAreTheSimulatorsInTheListedOrder) {
+  Simulator simulator;
+  EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator));
+}
+
+TEST_P(GuidedLab, EveryOrderThePromptsAllowReachesDone) {
+  for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
+    std::vector<std::size_t> order(sublab_->instructions[n].rows.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    int walked = 0;
+    do {
+      SCOPED_TRACE("instruction " + std::to_string(n + 1));
+      if (Walk(n, order, nullptr)) ++walked;
+      if (HasFailure()) return;
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_GE(walked, 1);
+  }
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name;
+  for (char ch : info.param) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, GuidedLab, ::testing::ValuesIn(SublabNames()), TestName);
+
+}  // namespace
+
+namespace {
+
+// What the lab menus offer: ten labs, each with sublabs, one of them on a
+// switch reached through its console menu.
+TEST(GuidedLabContent, TenLabsOfSublabsOneThroughTheSwitchMenu) {
+  testsupport::DataDir();
+  auto db = common::Db::OpenCopy(exam::LabDatabaseFile().string());
+  EXPECT_EQ(db.Scalar("SELECT COUNT(DISTINCT labs.\"index\") FROM labs INNER JOIN sublab ON labs.\"index\" = sublab.ref "
+                      "WHERE labs.\"index\" BETWEEN 1 AND 10")->Int(),
+            10);
+  EXPECT_GE(db.Scalar("SELECT COUNT(*) FROM comrestble")->Int(), 150);
+  EXPECT_GE(db.Scalar("SELECT COUNT(*) FROM instructions WHERE device IN ('S1', 'S3')")->Int(), 1);
+  std::size_t rows = 0;
+  for (auto& s : Sublabs())
+    for (auto& i : s.instructions) rows += i.rows.size();
+  EXPECT_EQ(static_cast<long long>(rows), db.Scalar("SELECT COUNT(*) FROM comrestble")->Int());
+  // A flash card fits its window: no line is cut at its edge.
+  for (auto& r : db.Query("SELECT sublabnane, flashcard FROM sublab").rows)
+    for (std::string line : common::Split(r[1].Text(), '\n')) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      EXPECT_LE(line.size(), 60u) << r[0].Text() << ": " << line;
+    }
+}
+
+}  // namespace

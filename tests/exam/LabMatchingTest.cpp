@@ -1,0 +1,197 @@
+// What the lab console takes as an expected command: the simulator's own
+// abbreviations, and a configuration typed in another order or with a mode
+// left early, which must never strand the lab.
+#include <gtest/gtest.h>
+
+#include "ExamSupport.h"
+#include "exam/LabWindows.h"
+#include "exam/SimulatorCommands.h"
+#include "exam/frmLabPractise.h"
+
+namespace {
+
+const char* const kLabs = R"(
+lab 1: Matching
+sublab 1: Passwords and an address
+diagram: marbeck-fig.gif
+instruction R1: Privileged mode, then configuration mode.
+  > enable => #
+  # configure terminal => (config)#
+  | Enter configuration commands, one per line.  End with CNTL/Z.
+instruction R1: The enable secret, then the console password.
+  (config)# enable secret vantry => (config)#
+  (config)# line console 0 => (config-line)#
+  (config-line)# password console => (config-line)#
+  (config-line)# login => (config-line)#
+instruction R1: Address Serial 0.
+  (config)# interface serial 0 => (config-if)#
+  (config-if)# ip address 10.1.1.1 255.255.255.252 => (config-if)#
+  (config-if)# no shutdown => (config-if)#
+instruction R2: On R2, privileged mode.
+  > enable => #
+
+sublab 2: A new name
+diagram: marbeck-fig.gif
+instruction R1: Rename the router.
+  > enable => #
+  # configure terminal => (config)#
+  (config)# hostname Branch1 => (config)#
+instruction R1: Save.
+  # copy running-config startup-config => #
+)";
+
+class LabMatching : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lab = labs.Chosen("Passwords and an address");
+    console.Form_Load();
+    console.Enter();
+  }
+  // Types a line and presses Enter; true when the console took it (no
+  // "command not found" under it).
+  bool Took(const std::string& typed) {
+    console.Type(typed);
+    console.Enter();
+    return lab.CmdMatched;
+  }
+  std::string Prompt() const { return lab.CurHostName + lab.ModePrompt; }
+
+  examtest::FixtureLabs labs{kLabs};
+  exam::ModLab1 lab;
+  examtest::RecordingUi ui;
+  exam::frmLabPractise console{lab, ui};
+};
+
+TEST_F(LabMatching, TheSimulatorsAbbreviationsCountAsTheExpectedCommand) {
+  EXPECT_TRUE(Took("en"));
+  // "co" begins both "configure" and "copy": ambiguous, as the simulator says.
+  EXPECT_FALSE(Took("co t"));
+  EXPECT_TRUE(Took("conf t"));
+  EXPECT_EQ(lab.CurInstructionNo, 2);
+  EXPECT_NE(console.Text().find("R1#conf t\r\nEnter configuration commands"), std::string::npos);
+  // Another command, or a word the simulator finds ambiguous, is no match.
+  EXPECT_FALSE(Took("enable password vantry"));
+  EXPECT_FALSE(Took("enable secret other"));
+  EXPECT_EQ(Prompt(), "R1(config)#");
+  EXPECT_TRUE(Took("e   SEC vantry"));
+  EXPECT_TRUE(Took("line con 0"));
+  EXPECT_TRUE(Took("pass console"));
+  EXPECT_TRUE(Took("log"));
+  EXPECT_EQ(lab.CurInstructionNo, 3);
+  // Straight from line mode to the interface, as the simulator allows.
+  EXPECT_TRUE(Took("int s 0"));
+  EXPECT_EQ(Prompt(), "R1(config-if)#");
+  EXPECT_FALSE(Took("ip address 10.1.1.2 255.255.255.252"));
+  EXPECT_TRUE(Took("ip add 10.1.1.1 255.255.255.252"));
+  EXPECT_TRUE(Took("no shut"));
+  EXPECT_EQ(lab.CurInstructionNo, 4);
+  EXPECT_EQ(lab.CompletedInstructions, 3);
+}
+
+// The console password set before the enable secret: the candidate leaves
+// line mode, sets the secret, and the lab goes on. It used to refuse both
+// "exit" and a second "configure terminal", so the lab could not be finished.
+TEST_F(LabMatching, LeavingAModeEarlyAndComingBackContinuesTheInstruction) {
+  Took("enable");
+  Took("configure terminal");
+  EXPECT_TRUE(Took("line console 0"));
+  EXPECT_TRUE(Took("password console"));
+  EXPECT_TRUE(Took("end"));
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_TRUE(Took("conf t"));  // typed before: it enters the mode again
+  EXPECT_EQ(Prompt(), "R1(config)#");
+  EXPECT_EQ(lab.RemainingCommands, 6);  // and counts once
+  EXPECT_TRUE(Took("enable secret vantry"));
+  EXPECT_TRUE(Took("line console 0"));
+  EXPECT_TRUE(Took("login"));
+  EXPECT_EQ(lab.CurInstructionNo, 3);
+  EXPECT_TRUE(Took("exit"));
+  EXPECT_TRUE(Took("interface serial 0"));
+  EXPECT_TRUE(Took("exit"));
+  EXPECT_EQ(Prompt(), "R1(config)#");
+  EXPECT_TRUE(Took("interface serial 0"));
+  EXPECT_EQ(Prompt(), "R1(config-if)#");
+  EXPECT_TRUE(Took("no shutdown"));
+  EXPECT_TRUE(Took("ip address 10.1.1.1 255.255.255.252"));
+  EXPECT_EQ(lab.CurInstructionNo, 4);
+  // Leaving a mode is taken where the device takes it, and nowhere else.
+  EXPECT_TRUE(Took("exit"));
+  EXPECT_TRUE(Took("exit"));
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_TRUE(Took("exit"));
+  EXPECT_EQ(Prompt(), "R1>");
+  EXPECT_FALSE(Took("exit"));
+  EXPECT_FALSE(Took("end"));
+  EXPECT_EQ(Prompt(), "R1>");
+}
+
+// The diagram used to put the device's old name back into the prompt.
+TEST_F(LabMatching, ARenamedDeviceKeepsItsNameWhenTheConsoleComesBack) {
+  lab = labs.Chosen("A new name");
+  console.Form_Load();
+  console.Enter();
+  for (auto line : {"enable", "conf t", "host Branch1"}) ASSERT_TRUE(Took(line)) << line;
+  EXPECT_EQ(Prompt(), "Branch1(config)#");
+  console.cmdShowNetDgm_Click();
+  ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R1*", ui));
+  EXPECT_EQ(Prompt(), "Branch1#");
+  EXPECT_TRUE(Took("copy running-config startup-config"));
+  EXPECT_TRUE(lab.LabDone);
+}
+
+TEST_F(LabMatching, TheClockStopsWhenTheLabIsDone) {
+  for (auto line : {"enable", "conf t", "enable secret vantry", "line console 0", "password console", "login", "exit",
+                    "interface serial 0", "ip address 10.1.1.1 255.255.255.252", "no shutdown"})
+    ASSERT_TRUE(Took(line)) << line;
+  console.cmdShowNetDgm_Click();
+  ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R2*", ui));
+  for (int i = 0; i < 100; ++i) console.Timer1_Timer();
+  EXPECT_TRUE(Took("enable"));
+  EXPECT_TRUE(lab.LabDone);
+  EXPECT_FALSE(console.ClockRunning());
+  std::string shown = console.TimeText();
+  for (int i = 0; i < 1300; ++i) EXPECT_FALSE(console.Timer1_Timer());
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  EXPECT_EQ(console.TimeText(), shown);
+  EXPECT_EQ(exam::frmScore::ScoreText(lab), "10  ");
+}
+
+}  // namespace
+
+namespace {
+
+// The simulator's reading of a line, device by device and mode by mode.
+TEST(SimulatorCommands, TakeALineWhereTheSimulatorTakesIt) {
+  examtest::FixtureLabs home("");
+  exam::SimulatorCommands commands(exam::SimulatorDatabaseFile());
+  struct Case {
+    const char *device, *prompt, *typed, *expected;
+    bool same;
+  };
+  const Case cases[] = {
+      {"R1", "#", "conf t", "configure terminal", true},
+      {"R1", "#", "co t", "configure terminal", false},  // configure or copy
+      {"R1", "(config)#", "int s 0", "interface serial 0", true},
+      {"R1", "(config)#", "int s 1", "interface serial 0", false},
+      {"R1", "(config-if)#", "ip add 10.1.1.1 255.255.255.252", "ip address 10.1.1.1 255.255.255.252", true},
+      {"R1", "(config-if)#", "no shut", "no shutdown", true},
+      {"R1", "(config-if)#", "shut", "no shutdown", false},
+      {"R3", "(config-router)#", "net 10.0.0.0", "network 10.0.0.0", true},
+      {"2950", "(config)#", "int fa 0/2", "interface FastEthernet 0/2", true},
+      {"2950", "(config-if)#", "sw acc vlan 10", "switchport access vlan 10", true},
+      {"S1", "(config-if)#", "sw mode tr", "switchport mode trunk", true},
+      {"S1", "#", "vlan data", "vlan database", true},
+      {"R1", "(config)#", "hostname Edge", "hostname Branch1", false},
+      {"R1", "#", "configure", "configure terminal", false},  // incomplete
+      {"R1", "#", "exit", "exit", false},                    // the console's own, not the tree's
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(commands.Same(c.device, c.prompt, c.typed, c.expected), c.same)
+        << c.device << c.prompt << c.typed << " / " << c.expected;
+  // A line stands for its keywords in full and the values as typed.
+  EXPECT_EQ(commands.Resolve("R1", "(config)#", "hostname Edge"), std::optional<std::string>("hostname edge"));
+  EXPECT_EQ(commands.Resolve("R1", "(config)#", "int e 0"), std::optional<std::string>("interface ethernet 0"));
+  EXPECT_EQ(commands.Resolve("R1", ">", "enable"), std::optional<std::string>("enable"));
+}
+
+}  // namespace
