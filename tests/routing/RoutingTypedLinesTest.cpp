@@ -73,7 +73,8 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
          "network 10.1.1.0 0.0.0.255 area 1", "area 0 stub", "area 1 stub", "area 1 stub no-summary"});
   EXPECT_EQ(Printed("Backbone area(Area 0) cannot be set as stub type"), 1);
   EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM route_ip_def WHERE ref = 1 ORDER BY rowid"),
-            (Rows{"Ethernet0 r", "Serial0 d", "Serial1 d"}));
+            (Rows{"Ethernet0 r", "Serial0 r", "Serial1 d"}))
+      << "the classful network covers both 10.x interfaces";
   EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM eigrp_ip_def WHERE ref = 1 ORDER BY rowid"),
             (Rows{"Ethernet0 d", "Serial0 e", "Serial1 d"}));
   auto ospf = [&] {

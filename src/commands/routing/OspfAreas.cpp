@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "commands/DeviceRows.h"
-#include "commands/InterfaceAddresses.h"
 #include "commands/routing/OspfBackbone.h"
 #include "common/Db.h"
+#include "common/Ipv4.h"
 #include "common/Text.h"
 
 namespace commands::ModRoutSim {
@@ -28,17 +28,22 @@ bool HasInterfaceInArea(shell::Session& s, long long no, long long area) {
       .has_value();
 }
 
-// The router that owns `routerId` among the others' interfaces, provided
-// the id is that router's highest address (the router-id order); empty
-// otherwise.
+// The far end of a virtual link: the other router that holds `routerId` as
+// its id, as show ip ospf displays it; failing that, the router owning the
+// address when it is that router's highest address (the router-id rule).
+// Empty when no router answers to the id.
 std::string FarRouter(shell::Session& s, const std::string& routerId) {
+  auto byId = s.db->Scalar("SELECT dev_name FROM " + s.T(Tbl::OspfDev) +
+                               " WHERE dev_name <> ? AND device_id = ? ORDER BY rowid",
+                           {s.CurDeviceColumn, routerId});
+  if (byId) return byId->Text();
   const std::string join = " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref";
   auto owner = s.db->Scalar("SELECT d.dev_name" + join + " WHERE d.dev_name <> ? AND i.ip = ? ORDER BY i.rowid",
                             {s.CurDeviceColumn, routerId});
   if (!owner) return "";
   std::string far = owner->Text();
   for (auto& r : s.db->Query("SELECT i.ip" + join + " WHERE d.dev_name = ?", {far}).rows)
-    if (RouterIdOutranks(r[0].Text(), routerId)) return "";
+    if (common::RouterIdOutranks(r[0].Text(), routerId)) return "";
   return far;
 }
 
