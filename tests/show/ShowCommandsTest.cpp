@@ -180,11 +180,8 @@ TEST_F(ShowCommandsTest, RouterWithoutOspfShowsHeadersOnly) {
 }
 
 TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
-  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown", "end"});
-  // R1's Serial0 (frame_ip index 2): a map of the main interface, then two sub-interfaces.
-  Exec("INSERT INTO frame_map_def (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, dlci_num, "
-       "broadcast, frame_type, ref) VALUES (-1, 'NA', 'NA', 'ip', '10.1.1.2', 102, 1, 'NA', 2), "
-       "(-1, 'NA', 'NA', 'ip', '10.1.1.3', 103, 0, 'cisco', 2)");
+  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown",
+         "frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map ip 10.1.1.3 103 cisco", "end"});
   EXPECT_EQ(Show("show frame-relay map"),
             "Serial0 (up) : ip 10.1.1.2 dlci 102 ,Dynamic, Broadcast, , status defined, active" + CRLF +
                 "Serial0 (up) : ip 10.1.1.3 dlci 103 ,Dynamic,cisco, status defined, active");
@@ -199,14 +196,18 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   EXPECT_NE(framed.find("Encapsulation FRAME-RELAY"), std::string::npos) << "the frame-relay block";
   EXPECT_EQ(Show("show interfaces serial 1").find("FRAME-RELAY"), std::string::npos);
 
-  Exec("INSERT INTO frame_map_def (subint_num, subint_ip, subint_mask, description, shutdown, intDlciNum, ref) "
-       "VALUES (1, '10.5.5.1', '255.255.255.0', 'UA', 1, 201, 2), (2, 'UA', 'UA', 'UA', 0, 0, 2)");
+  // The main interface's maps give way to two sub-interfaces; only the one
+  // brought up with "no shutdown" is listed as up.
+  Lines({"configure terminal", "interface serial 0", "no frame-relay map ip 10.1.1.2 102 broadcast",
+         "no frame-relay map ip 10.1.1.3 103 cisco", "exit", "interface serial 0.1 point-to-point",
+         "ip address 10.5.5.1 255.255.255.0", "frame-relay interface-dlci 201", "no shutdown", "exit",
+         "interface serial 0.2 point-to-point", "end"});
   const std::string listing = Joined(Show("show interfaces serial 0"));
   EXPECT_EQ(listing.substr(0, listing.find("|Interface:")),
             "interface serial0|no ip address|encapsulation frame-relay|no shut|!|"
-            "interface serial0.1 Point-to-Point|description Unassigned|ip address 10.5.5.1 255.255.255.0|"
+            "interface serial0.1 Point-to-Point|description Not Set|ip address 10.5.5.1 255.255.255.0|"
             " frame-relay interface-dlci 201|no shut|!|"
-            "interface serial0.2 Point-to-Point|description Unassigned|ip address Unassigned Unassigned|"
+            "interface serial0.2 Point-to-Point|description Not Set|ip address Unassigned Unassigned|"
             " frame-relay interface-dlci Unassigned|shutdown|!");
   EXPECT_NE(listing.find("|Interface: |"), std::string::npos)
       << "after a listing only configuration variables are filled in";
