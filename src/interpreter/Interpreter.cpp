@@ -115,6 +115,9 @@ class Walk {
     auto end = tree_.EndMarker(table, row.index);
     if (!end) return false;
     cmd.CmdIncomplete = false;
+    // An end marker carries no response: left empty, the console would
+    // print an empty line before the output.
+    if (s_.CmdResponse.empty()) s_.CmdResponse = "nill";
     if (end->hasvars) HandOver(s_, end->vars, KeywordText(k));
     EnterMode();
     ResetContext(s_);
@@ -161,10 +164,12 @@ class Walk {
     auto& cmd = s_.cmd;
     cmd.CmdFound = false;
     const std::string& word = words_[n];
-    bool banner = n == 2 && cmd.CmdKeywords[0] == "banner" && cmd.CmdKeywords[1] == "motd";
     for (const auto& ph : tree_.Placeholders(n, parent_[n - 1])) {
       SyntaxOutcome o = ModRoutSim::EvalSyntax(s_, ph.command, word);
       if (!o.accepted) continue;
+      // A banner or a text between # characters takes the rest of the line,
+      // blanks and all, and ends the command.
+      bool banner = ph.command == "<BANNER>" || ph.command == "<LINE>";
       bool last = Last(n) || banner;
       bool endHere = ph.morewords && last && !banner;
       bool tooLong = !ph.morewords && !last;

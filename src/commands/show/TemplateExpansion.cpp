@@ -58,15 +58,16 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
       return std::string();
     }
     const std::string name = options.portPrefix + bare;
-    if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
-    if (options.configOnly) return std::nullopt;
-    if (!settingsRead) {
-      settings = InterfaceSettings(s);
-      settingsRead = true;
+    if (!options.configOnly) {
+      if (!settingsRead) {
+        settings = InterfaceSettings(s);
+        settingsRead = true;
+      }
+      // The interface's own setting comes first: a device-wide variable of
+      // the same name (description) would hide what was typed for it.
+      if (auto v = Column(settings, name)) return (v->empty() || *v == " ") ? std::string("UA") : *v;
     }
-    auto v = Column(settings, name);
-    if (v && (v->empty() || *v == " ")) return std::string("UA");
-    return v;
+    return vars.Get(name, s.CurDeviceColumn);
   };
   ExpandBlocks(blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
 }
@@ -93,8 +94,8 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     common::Recordset ospf;
     bool ospfRead = false;
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
-      if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
       if (auto v = Column(settings, name)) return v;
+      if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
       if (!ospfRead) {
         ospf = OspfSettings(s);
         ospfRead = true;
