@@ -95,9 +95,9 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
          "description #uplink#", "end"});
   EXPECT_EQ(Joined(Show("show ip interface brief")),
             "Interface                   IP-Address     OK?   Method     Status    Protocol|"
-            "Ethernet0    UA      YES  Manual   down   down|"
+            "Ethernet0    unassigned      YES  Manual   down   down|"
             "Serial0    10.1.1.1      YES  Manual   down   down|"
-            "Serial1    UA      YES  Manual   down   down");
+            "Serial1    unassigned      YES  Manual   down   down");
   EXPECT_EQ(s.CurIntName, "Serial1") << "left at the last interface shown";
   const std::string all = Show("show interfaces");
   EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
@@ -254,7 +254,7 @@ TEST_F(ShowCommandsTest, HistoryClockAndTerminalOutputs) {
 
 TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {
   Lines({"enable", "configure terminal", "enable secret class", "line vty 0 4", "password vty", "end"});
-  EXPECT_EQ(Show("show startup-config"), "nill") << "nothing saved yet";
+  EXPECT_EQ(Show("show startup-config"), "not set") << "nothing saved yet";
   Type("copy running-config startup-config");
   auto saved = shell::RouterVariables(db, s.tables).Get("startup-config", "R1").value_or("");
   EXPECT_EQ(saved.substr(0, 36), "Current Configuration: 500 bytes" + CRLF + CRLF);
@@ -286,8 +286,11 @@ TEST_F(ShowCommandsTest, SwitchSaveReadsTheSwitchBlockAndThePcShowsItsAddress) {
             std::string::npos)
       << saved;
   const std::string brief = Show("show ip interface brief");
-  EXPECT_NE(brief.find("Vlan1                  10.0.0.5 "), std::string::npos) << brief;
-  EXPECT_NE(brief.find(" YES manual up up" + CRLF), std::string::npos) << brief;
+  EXPECT_NE(brief.find(CRLF + "Vlan1                  10.0.0.5        YES manual up                    up" + CRLF),
+            std::string::npos)
+      << brief;
+  EXPECT_EQ(brief.find("Protocol"), brief.find(CRLF) - 8) << "the heading's last column";
+  EXPECT_EQ(brief.find("OK?"), brief.find("YES") - brief.find(CRLF) - 2) << "values stand under their headings";
 
   MoveTo("PC1");
   Lines({"ip address 10.0.0.20 255.255.255.0"});

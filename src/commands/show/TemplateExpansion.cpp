@@ -38,9 +38,13 @@ common::Recordset OspfSettings(Session& s) {
 
 void ExpandBlocks(const std::vector<TemplateBlock>& blocks, const std::string& key, const ValueOf& valueOf,
                   const std::function<std::string()>& uptime, Scratch& out) {
+  ValueOf shown = [&](const std::string& name) -> std::optional<std::string> {
+    auto v = valueOf(name);
+    return v ? std::optional<std::string>(Shown(*v)) : std::nullopt;
+  };
   for (const auto& block : blocks) {
     if (block.key != key) continue;
-    for (const auto& line : block.body) out.push_back(ExpandLine(line, valueOf, uptime));
+    for (const auto& line : block.body) out.push_back(ExpandLine(line, shown, uptime));
   }
 }
 
