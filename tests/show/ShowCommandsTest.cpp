@@ -9,66 +9,16 @@
 #include "common/Db.h"
 #include "common/Text.h"
 #include "console/frmRoutSim.h"
-#include "support/TypedConsole.h"
+#include "support/ConsoleOutput.h"
 #include "shell/RouterVariables.h"
 #include "shell/SelectConsoleDevice.h"
 #include "support/TestDb.h"
 
 namespace {
 
-const std::string CRLF = "\r\n";
-
-class ShowCommandsTest : public testsupport::ConsoleOverShippedDb {
+class ShowCommandsTest : public testsupport::ConsoleWithOutput {
  protected:
-
-  void SetUp() override {
-    con.Form_Load();
-    Type("");
-  }
-  // A line typed while an output is being paged would only turn the page.
-  void FinishPaging() {
-    for (int page = 0; page < 10 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
-  }
-  void Type(const std::string& line) {
-    FinishPaging();
-    for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
-    con.Type(console::Key::Of(console::KeyCode::Enter));
-  }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) Type(line);
-  }
-  // What the console printed for `line`: the text after the typed line up to
-  // the prompt that follows it (the page and its --MORE-- when paged).
-  std::string Show(const std::string& line) {
-    FinishPaging();
-    const std::string before = con.tctConsole().Text();
-    Type(line);
-    std::string printed = con.tctConsole().Text().substr(before.size() + line.size());
-    if (printed.rfind(CRLF, 0) == 0) printed.erase(0, 2);
-    auto dropEnd = [&](const std::string& end) {
-      bool ends = printed.size() >= end.size() && printed.compare(printed.size() - end.size(), end.size(), end) == 0;
-      if (ends) printed.erase(printed.size() - end.size());
-      return ends;
-    };
-    while (dropEnd(CRLF)) {
-    }
-    dropEnd(s.CurHostName + s.ModePrompt);
-    while (dropEnd(CRLF)) {
-    }
-    return printed;
-  }
-  void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   void Exec(const std::string& sql, const common::Params& params = {}) { db.Exec(sql, params); }
-  // Lines of an output joined with "|", so a table of expectations reads easily.
-  static std::string Joined(const std::string& text) {
-    std::string out;
-    for (const auto& line : common::Split(text, '\n')) {
-      std::string l = line;
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      out += (out.empty() ? "" : "|") + l;
-    }
-    return out;
-  }
   // Two serial links and R1's Ethernet, all in OSPF area 0 and up: the
   // routing executors' result, written straight into the tables.
   void OspfNetwork() {
