@@ -1,0 +1,56 @@
+// Values typed into configuration commands on the default network: the
+// addresses a command takes, texts between # characters, and the answers
+// for a command typed where it does not belong.
+#include <gtest/gtest.h>
+
+#include "support/ConsoleOutput.h"
+
+namespace {
+
+using TypedValuesTest = testsupport::ConsoleWithOutput;
+
+TEST_F(TypedValuesTest, AnOctetWithALeadingZeroIsNoAddress) {
+  Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "end"});
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "interface serial 0"});
+  for (const char* line : {"ip address 10.1.1.01 255.255.255.0", "ip address 010.1.1.1 255.255.255.0",
+                           "ip address 10.1.1.2 255.255.255.00"})
+    EXPECT_EQ(Show(line), "Command Not Found") << line;
+  EXPECT_EQ(Show("ip address 10.1.1.1 255.255.255.0"),
+            "This address is already assigned.Please choose another Address");
+  Lines({"exit", "router rip"});
+  EXPECT_EQ(Show("network 010.0.0.0"), "Command Not Found");
+  Lines({"end"});
+  EXPECT_EQ(Joined(Show("show ip interface brief")).find("10.1.1."), std::string::npos)
+      << "R2 holds no spelling of R1's address";
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1"});
+  EXPECT_EQ(Show("ip address 10.0.0.05 255.255.255.0"), "Command Not Found");
+}
+
+TEST_F(TypedValuesTest, TextsBetweenHashesKeepTheirBlanks) {
+  Lines({"enable", "configure terminal", "banner motd #Authorized access only#", "interface serial 0"});
+  EXPECT_EQ(Show("description #link to R2#"), "");
+  Lines({"interface ethernet 0", "description #lan#", "end"});
+  EXPECT_NE(Show("show interfaces serial 0").find("  Description: link to R2" + CRLF), std::string::npos);
+  EXPECT_NE(AllPages("show interfaces").find("  Description: lan" + CRLF), std::string::npos);
+  Type("copy running-config startup-config");
+  EXPECT_NE(AllPages("show startup-config").find("banner motd" + CRLF + "Authorized access only" + CRLF),
+            std::string::npos);
+  Lines({"configure terminal", "interface serial 0"});
+  EXPECT_EQ(Show("description #no closing hash"), "Command Not Found");
+}
+
+TEST_F(TypedValuesTest, CommandsTypedWhereTheyDoNotBelongSaySo) {
+  Lines({"enable", "configure terminal", "interface serial 0"});
+  EXPECT_EQ(Show("frame-relay interface-dlci 102"), "Please create the suninterface fiirst");
+  Lines({"interface ethernet 0"});
+  EXPECT_EQ(Show("frame-relay interface-dlci 102"), "Command Not Found");
+  Lines({"exit"});
+  EXPECT_EQ(Show("router eigrp 5"), "only autonomus no 1 is supported");
+  EXPECT_EQ(s.ModePrompt, "(config)#");
+  Lines({"router eigrp 1"});
+  EXPECT_EQ(s.ModePrompt, "(config-router)#");
+}
+
+}  // namespace
