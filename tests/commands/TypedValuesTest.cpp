@@ -37,6 +37,8 @@ TEST_F(TypedValuesTest, TextsBetweenHashesKeepTheirBlanks) {
   Type("copy running-config startup-config");
   EXPECT_NE(AllPages("show startup-config").find("banner motd" + CRLF + "Authorized access only" + CRLF),
             std::string::npos);
+  Lines({"configure terminal", "interface serial 1.1 point-to-point", "description #to R3 over frame#", "end"});
+  EXPECT_NE(Show("show interfaces serial 1").find(CRLF + "description to R3 over frame" + CRLF), std::string::npos);
   Lines({"configure terminal", "interface serial 0"});
   EXPECT_EQ(Show("description #no closing hash"), "Command Not Found");
 }
