@@ -14,12 +14,6 @@ using shell::Tbl;
 
 namespace {
 
-std::string Pad(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  else text += ' ';
-  return text;
-}
-
 // A link end carries CDP while it is up: a router interface by its routing
 // row, a switch port unless shut down; a workstation sends no CDP at all.
 bool EndUp(Session& s, shell::RouterVariables& vars, const std::string& device, const std::string& kind,
@@ -75,8 +69,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
     if (!EndUp(s, vars, peer, kind, peerInt, peerStatus ? peerStatus->Int() : 0)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == "nill") holdtime = "180";
-    out.push_back(Pad(vars.Get("hostname", peer).value_or(peer), 17) + Pad(link[0].Text(), 18) + Pad(holdtime, 11) +
-                  Pad(kind == "1" ? "R" : "S I", 12) + Pad(model, 10) + peerInt);
+    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) + PadTo(holdtime, 11) +
+                  PadTo(kind == "1" ? "R" : "S I", 12) + PadTo(model, 10) + peerInt);
   }
 }
 
@@ -89,7 +83,7 @@ void Sessions(Session& s, Scratch& out) {
     std::string number = vars.Get("telnetsession_id", device).value_or("nill");
     if (number == "nill" || number.empty()) continue;  // disconnected
     std::string host = vars.Get("hostname", device).value_or(device);
-    lines.push_back(Pad("   " + number, 5) + Pad(host, 20) + Pad(FirstAddress(s, device), 20) + "   0     0 " + host);
+    lines.push_back(PadTo("   " + number, 5) + PadTo(host, 20) + PadTo(FirstAddress(s, device), 20) + "   0     0 " + host);
   }
   if (lines.empty()) {
     out.push_back("% No connections open");

@@ -23,6 +23,10 @@ using Scratch = std::vector<std::string>;
 // the screen ("UA" is "unassigned", "nill" and -1 are "not set").
 std::string Shown(const std::string& stored);
 
+// `text` padded with blanks to `width`, so the next column starts under its
+// heading; a longer text keeps one blank before the next column.
+std::string PadTo(std::string text, std::size_t width);
+
 // Appends the scratch lines that are not empty to PagedOutput, marks it
 // ready and asks for paging when it is longer than a page.
 void HandOff(shell::Session& s, const Scratch& scratch);

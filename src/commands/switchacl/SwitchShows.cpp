@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kPorts = 12;
 
-std::string Pad(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  else text += ' ';
-  return text;
-}
-
 std::string Upper(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -49,15 +43,15 @@ void MacAddressTable(Session& s, Scratch& out) {
   out.push_back("Vlan    Mac Address       Type        Ports");
   out.push_back("----    -----------       --------    -----");
   for (const char* cpu : {"000b.be53.2c00", "0100.0ccc.cccc", "0100.0ccc.cccd"})
-    out.push_back(" All    " + Pad(cpu, 18) + "STATIC      CPU");
+    out.push_back(" All    " + PadTo(cpu, 18) + "STATIC      CPU");
   for (const auto& r : s.db->Query("SELECT vla_num, mac_addr, type, ports FROM mac_addr ORDER BY rowid").rows)
-    out.push_back(Pad(" " + r[0].Text(), 8) + Pad(r[1].Text(), 18) + Pad(Upper(r[2].Text()), 12) +
+    out.push_back(PadTo(" " + r[0].Text(), 8) + PadTo(r[1].Text(), 18) + PadTo(Upper(r[2].Text()), 12) +
                   PortName(r[3].Text()));
   // A sticky address belongs to the VLAN of its port.
   for (const auto& r : s.db->Query("SELECT port, mac_addr FROM port_security ORDER BY rowid").rows) {
     int port = PortNumber(r[0].Text());
     std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), s.CurDeviceColumn).value_or("1") : "1";
-    out.push_back(Pad(" " + vlan, 8) + Pad(r[1].Text(), 18) + Pad("STICKY", 12) + PortName(r[0].Text()));
+    out.push_back(PadTo(" " + vlan, 8) + PadTo(r[1].Text(), 18) + PadTo("STICKY", 12) + PortName(r[0].Text()));
   }
 }
 
@@ -76,15 +70,15 @@ void PortSecurity(Session& s, Scratch& out) {
     for (const auto& r : sticky.rows) {
       if (PortNumber(r[0].Text()) != n) continue;
       ++current;
-      addresses.push_back(Pad("   " + vars.Get(PortVariable(n, "vlan"), s.CurDeviceColumn).value_or("1"), 8) +
-                          Pad(r[1].Text(), 18) + Pad("SecureSticky", 20) + "Fa0/" + std::to_string(n));
+      addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), s.CurDeviceColumn).value_or("1"), 8) +
+                          PadTo(r[1].Text(), 18) + PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
     }
     total += current;
     std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), s.CurDeviceColumn).value_or("shutdown"));
     if (!mode.empty()) mode[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mode[0])));
-    out.push_back(Pad("   Fa0/" + std::to_string(n), 20) +
-                  Pad(Shown(vars.Get(PortVariable(n, "secmax"), s.CurDeviceColumn).value_or("1")), 13) +
-                  Pad(std::to_string(current), 19) + Pad("0", 10) + mode);
+    out.push_back(PadTo("   Fa0/" + std::to_string(n), 20) +
+                  PadTo(Shown(vars.Get(PortVariable(n, "secmax"), s.CurDeviceColumn).value_or("1")), 13) +
+                  PadTo(std::to_string(current), 19) + PadTo("0", 10) + mode);
   }
   out.push_back(std::string(75, '-'));
   out.push_back("Total Addresses in System : " + std::to_string(total));
@@ -102,7 +96,7 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   // Each value starts under its heading, whatever its length.
   auto line = [](const std::string& name, const std::string& ip, const std::string& method, const std::string& status,
                  const std::string& protocol) {
-    return Pad(name, 23) + Pad(ip, 16) + "YES " + Pad(method, 7) + Pad(status, 22) + protocol;
+    return PadTo(name, 23) + PadTo(ip, 16) + "YES " + PadTo(method, 7) + PadTo(status, 22) + protocol;
   };
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
   std::string address = get("FastEthernet1_ip_address");
