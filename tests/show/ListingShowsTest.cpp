@@ -109,6 +109,21 @@ TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
   EXPECT_EQ(Show("show sessions"), "% No connections open");
 }
 
+// A lab's network comes without router ids: each router goes by its highest
+// address, in every OSPF show and in a virtual link.
+TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {
+  configfiles::frmRoutSim::LoadLabFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "end"});
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0",
+         "network 192.168.1.0 0.0.0.255 area 0", "end"});
+  EXPECT_EQ(Show("show ip ospf").find("Routing Process \"OSPF 1\" with ID 192.168.1.1" + CRLF), 0u);
+  EXPECT_NE(Show("show ip ospf neighbor").find(CRLF + "192.168.2.1       1    FULL"), std::string::npos);
+  EXPECT_NE(Show("show ip ospf database").find("OSPF Router with ID (192.168.1.1)"), std::string::npos);
+  EXPECT_NE(AllPages("show ip ospf interface").find("  Router ID: 192.168.1.1" + CRLF), std::string::npos);
+}
+
 // The store's markers: "nill" (unset), "UA" (no address), -1 (no area, no
 // list). None of them is anything a device prints.
 std::string StoreMarkers(const std::string& text) {

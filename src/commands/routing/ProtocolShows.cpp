@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "commands/RouterId.h"
 #include "commands/routing/ProcessView.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
@@ -11,7 +12,6 @@ namespace commands::show {
 
 using routing::ProcessView;
 using shell::Session;
-using shell::Tbl;
 
 namespace {
 
@@ -59,7 +59,7 @@ void IpProtocols(Session& s, Scratch& out) {
   ProcessView ospf(s, "o");
   if (ospf.AnyMarked(dev)) {
     if (!out.empty()) out.push_back(" ");
-    auto id = s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid", {dev});
+    const std::string id = RouterIdOf(s, dev);
     std::set<long long> areas;
     std::vector<std::string> networks;
     for (const auto& f : ospf.Of(dev)) {
@@ -73,7 +73,7 @@ void IpProtocols(Session& s, Scratch& out) {
     out.push_back("Routing Protocol is \"ospf 1\"");
     out.push_back("  Outgoing update filter list for all interfaces is not set");
     out.push_back("  Incoming update filter list for all interfaces is not set");
-    out.push_back("  Router ID " + (id && common::IsIpv4(id->Text()) ? id->Text() : Shown("UA")));
+    out.push_back("  Router ID " + (id.empty() ? Shown("UA") : id));
     out.push_back("  Number of areas in this router is " + std::to_string(areas.size()) + ". " +
                   std::to_string(areas.size()) + " normal 0 stub 0 nssa");
     out.push_back("  Routing for Networks:");

@@ -1,5 +1,6 @@
 // show ip rip database and the EIGRP shows: the networks the process learns
 // over links whose both ends run it, its neighbours and its interfaces.
+#include "commands/RouterId.h"
 #include "commands/routing/ProcessView.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
@@ -10,7 +11,6 @@ using routing::Iface;
 using routing::ProcessView;
 using routing::Route;
 using shell::Session;
-using shell::Tbl;
 
 namespace {
 
@@ -57,10 +57,8 @@ void EigrpNeighbors(Session& s, Scratch& out) {
 
 void EigrpTopology(Session& s, Scratch& out) {
   ProcessView eigrp(s, "e");
-  auto id = s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid",
-                         {s.CurDeviceColumn});
-  out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" +
-                (id && common::IsIpv4(id->Text()) ? id->Text() : std::string("0.0.0.0")) + ")");
+  const std::string id = RouterIdOf(s, s.CurDeviceColumn);
+  out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + (id.empty() ? std::string("0.0.0.0") : id) + ")");
   out.push_back(" ");
   out.push_back("Codes: P - Passive, A - Active, U - Update, Q - Query, R - Reply,");
   out.push_back("       r - reply Status, s - sia Status");

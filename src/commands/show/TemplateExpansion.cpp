@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "commands/RouterId.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
 #include "shell/RouterVariables.h"
@@ -98,6 +99,11 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     common::Recordset ospf;
     bool ospfRead = false;
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
+      // The id the router goes by, also when a loaded network gave it none.
+      if (name == "device_id") {
+        std::string id = RouterIdOf(s, s.CurDeviceColumn);
+        return id.empty() ? std::string("UA") : id;
+      }
       if (auto v = Column(settings, name)) return v;
       if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
       if (!ospfRead) {
