@@ -115,9 +115,6 @@ class Walk {
     auto end = tree_.EndMarker(table, row.index);
     if (!end) return false;
     cmd.CmdIncomplete = false;
-    // An end marker carries no response: left empty, the console would
-    // print an empty line before the output.
-    if (s_.CmdResponse.empty()) s_.CmdResponse = "nill";
     if (end->hasvars) HandOver(s_, end->vars, KeywordText(k));
     EnterMode();
     ResetContext(s_);
@@ -254,11 +251,13 @@ namespace ModRoutSim {
 void ExecuteCommand(Session& s) {
   s.cmd = shell::CommandResult{};
   s.cmd.WordCount = static_cast<int>(common::Split(s.CmdLine, ' ').size());
-  if (s.CmdLine.find(' ') != std::string::npos) {
+  if (s.CmdLine.find(' ') != std::string::npos)
     ProcessCommandTree(s);
-    return;
-  }
-  OneWord(s);
+  else
+    OneWord(s);
+  // A command that says nothing leaves no response: an empty one would
+  // print as an empty line before the output or the next prompt.
+  if (s.CmdResponse.empty()) s.CmdResponse = "nill";
 }
 
 void ProcessCommandTree(Session& s) { Walk(s).Run(); }

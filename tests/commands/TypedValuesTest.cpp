@@ -55,4 +55,28 @@ TEST_F(TypedValuesTest, CommandsTypedWhereTheyDoNotBelongSaySo) {
   EXPECT_EQ(s.ModePrompt, "(config-router)#");
 }
 
+// What the console prints right after the typed line: a command that says
+// nothing adds no empty line, before its output or before the next prompt.
+TEST_F(TypedValuesTest, ACommandThatSaysNothingPrintsNoEmptyLine) {
+  struct Case {
+    std::vector<const char*> before;
+    const char* line;
+    const char* next;  // what follows the typed line and its line break
+  } cases[] = {
+      {{"enable", "configure terminal", "interface serial 0"}, "ip address 10.1.1.1 255.255.255.0", "R1(config-if)#"},
+      {{"enable", "configure terminal", "router ospf 1"}, "area 1 virtual-link 10.1.1.2", "R1(config-router)#"},
+      {{"enable"}, "show frame-relay pvc", "PVC Statistics for interface"},
+      {{"enable"}, "show cdp neighbors", "Capability Codes:"},
+      {{"enable", "configure terminal"}, "banner motd #two words#", "R1(config)#"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (const char* line : c.before) Type(line);
+    Type(c.line);
+    const std::string& text = con.tctConsole().Text();
+    const std::string printed = text.substr(text.rfind(c.line));
+    EXPECT_EQ(printed.rfind(std::string(c.line) + CRLF + c.next, 0), 0u) << printed;
+  }
+}
+
 }  // namespace
