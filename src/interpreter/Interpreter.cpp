@@ -166,12 +166,12 @@ class Walk {
       if (!o.accepted) continue;
       // A banner or a text between # characters takes the rest of the line,
       // blanks and all, and ends the command.
-      bool banner = ph.command == "<BANNER>" || ph.command == "<LINE>";
-      bool last = Last(n) || banner;
-      bool endHere = ph.morewords && last && !banner;
+      bool restOfLine = ph.command == "<BANNER>" || ph.command == "<LINE>";
+      bool last = Last(n) || restOfLine;
+      bool endHere = ph.morewords && last && !restOfLine;
       bool tooLong = !ph.morewords && !last;
       bool plain = !ph.morewords && last && !ph.hasvars;
-      bool withVars = (ph.hasvars && last) || banner;
+      bool withVars = (ph.hasvars && last) || restOfLine;
       bool more = ph.morewords && !last;
       if (n == kWordTables && more) continue;  // an eleventh word: no command is that long
       if (!Apply(s_, o)) return Step::End;     // more values than a command can hold
