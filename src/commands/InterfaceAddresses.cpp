@@ -35,25 +35,12 @@ void UpdatePeer(shell::Session& s, long long ref, const std::string& address, co
   UpdateInterfaceRows(s, "next_hopip = ?, next_hopmask = ?", {address, mask}, peer.interface, peerNo);
 }
 
-std::string JoinedParts(const std::string& id, bool& ok) {
-  auto parts = common::Split(id, '.');
-  ok = parts.size() == 4;
-  return common::Join(parts, "");
-}
-
 bool InterfaceRowExists(shell::Session& s, long long ref) {
   return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {s.CurIntName, ref})
       .has_value();
 }
 
 }  // namespace
-
-bool RouterIdOutranks(const std::string& stored, const std::string& address) {
-  bool storedOk = false, addressOk = false;
-  std::string a = JoinedParts(stored, storedOk);
-  std::string b = JoinedParts(address, addressOk);
-  return storedOk && addressOk && b < a;
-}
 
 bool IsAddressAssigned(shell::Session& s, const std::string& address) {
   if (!common::IsIpv4(address)) return false;
@@ -89,11 +76,11 @@ bool SetInterfaceAddress(shell::Session& s, const std::string& address, const st
 
   UpdateInterfaceRows(s, "ip = ?, mask = ?", {address, mask}, s.CurIntName, no);
 
-  // The router id only ever rises.
+  // The router id only ever rises, by the one router-id rule.
   auto stored = s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid",
                              {s.CurDeviceColumn});
   std::string id = address;
-  if (stored && RouterIdOutranks(stored->Text(), address)) id = stored->Text();
+  if (stored && common::RouterIdOutranks(stored->Text(), address)) id = stored->Text();
   s.db->Exec("UPDATE " + s.T(Tbl::OspfDev) + " SET device_id = ? WHERE dev_no = ?", {id, no});
 
   UpdatePeer(s, no, address, mask);

@@ -28,9 +28,4 @@ bool SetInterfaceAddress(shell::Session& s, const std::string& address, const st
 // False, with nothing written, when the tables do not know the device.
 bool RemoveIpAddress(shell::Session& s);
 
-// The router-id order: both ids' four parts joined without points and
-// compared as text, so 9.1.1.1 outranks 10.0.0.1. Anything that is not four
-// parts never outranks.
-bool RouterIdOutranks(const std::string& stored, const std::string& address);
-
 }  // namespace commands::ModRoutSim

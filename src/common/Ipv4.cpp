@@ -12,7 +12,9 @@ std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
   if (parts.size() != 4) return std::nullopt;
   std::uint32_t v = 0;
   for (auto& p : parts) {
-    if (p.empty() || p.size() > 3) return std::nullopt;
+    // A leading zero ("010", "01") is refused: the same address would
+    // otherwise have several spellings and slip past every equality test.
+    if (p.empty() || p.size() > 3 || (p.size() > 1 && p[0] == '0')) return std::nullopt;
     unsigned n = 0;
     auto [e, ec] = std::from_chars(p.data(), p.data() + p.size(), n);
     if (ec != std::errc() || e != p.data() + p.size() || n > 255) return std::nullopt;
@@ -51,6 +53,19 @@ bool Ipv4Less(std::string_view a, std::string_view b) {
   if (x && y) return *x < *y;
   if (x != y) return x.has_value();  // addresses before anything else
   return a < b;
+}
+
+std::optional<std::uint32_t> ClassfulNetwork(std::uint32_t addr) {
+  std::uint32_t first = addr >> 24;
+  if (first >= 1 && first <= 126) return addr & 0xFF000000u;
+  if (first >= 128 && first <= 191) return addr & 0xFFFF0000u;
+  if (first >= 192 && first <= 223) return addr & 0xFFFFFF00u;
+  return std::nullopt;
+}
+
+bool RouterIdOutranks(std::string_view held, std::string_view address) {
+  auto h = ParseIpv4(held), a = ParseIpv4(address);
+  return h && a && *h > *a;
 }
 
 }  // namespace common

@@ -8,7 +8,8 @@
 
 namespace common {
 
-// Four numbers 0 to 255 separated by points, nothing else.
+// Four numbers 0 to 255 separated by points, nothing else; a number written
+// with a leading zero (010, 01) is no part of an address.
 std::optional<std::uint32_t> ParseIpv4(std::string_view text);
 std::string FormatIpv4(std::uint32_t addr);
 bool IsIpv4(std::string_view text);
@@ -23,5 +24,13 @@ bool MatchWildcard(std::uint32_t address, std::uint32_t pattern, std::uint32_t w
 
 // Numeric order, so that 9.1.1.1 sorts before 10.1.1.1.
 bool Ipv4Less(std::string_view a, std::string_view b);
+
+// The class A, B or C network of an address; none for 0, 127 and 224 up.
+std::optional<std::uint32_t> ClassfulNetwork(std::uint32_t addr);
+
+// The router-id rule, wherever an id is chosen or checked: the highest
+// address in numeric order. True when `held` is an address above `address`;
+// text that is no address never outranks one.
+bool RouterIdOutranks(std::string_view held, std::string_view address);
 
 }  // namespace common

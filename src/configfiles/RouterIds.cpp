@@ -25,10 +25,10 @@ void InsertDeviceId(shell::Session& s) {
       if (rows[i]->IsNull()) continue;
       std::string next = rows[i]->Text();
       if (!common::IsIpv4(next)) continue;
-      // Addresses compare as numbers: 172.16.10.1 is above 172.16.1.5. An
-      // equal address keeps the earlier row; text that is no address gives
-      // way to the first address.
-      if (!common::IsIpv4(candidate) || common::Ipv4Less(candidate, next)) candidate = next;
+      // The router-id rule typed addresses follow too: 172.16.10.1 is above
+      // 172.16.1.5. An equal address keeps the earlier row; text that is no
+      // address gives way to the first address.
+      if (!common::IsIpv4(candidate) || common::RouterIdOutranks(next, candidate)) candidate = next;
     }
     db.Exec("UPDATE " + dev + " SET device_id = ? WHERE dev_no = ?", {candidate, d[0]});
   }

@@ -267,7 +267,7 @@ void frmRoutSim::ComposeResult(std::string T) {
       M = c.CmdIncomplete ? "incomplete command" : c.CmdAmbiguous ? "ambigious command" : "command is disabled";
       notFoundLayout = c.CmdIncomplete || c.CmdAmbiguous;
     } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "eigrp") {
-      M = "only autonomus no 0 is supported";
+      M = "only autonomus no 1 is supported";
     } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "ospf") {
       M = "only process no 1 is supported";
     } else {

@@ -161,15 +161,17 @@ class Walk {
     auto& cmd = s_.cmd;
     cmd.CmdFound = false;
     const std::string& word = words_[n];
-    bool banner = n == 2 && cmd.CmdKeywords[0] == "banner" && cmd.CmdKeywords[1] == "motd";
     for (const auto& ph : tree_.Placeholders(n, parent_[n - 1])) {
       SyntaxOutcome o = ModRoutSim::EvalSyntax(s_, ph.command, word);
       if (!o.accepted) continue;
-      bool last = Last(n) || banner;
-      bool endHere = ph.morewords && last && !banner;
+      // A banner or a text between # characters takes the rest of the line,
+      // blanks and all, and ends the command.
+      bool restOfLine = ph.command == "<BANNER>" || ph.command == "<LINE>";
+      bool last = Last(n) || restOfLine;
+      bool endHere = ph.morewords && last && !restOfLine;
       bool tooLong = !ph.morewords && !last;
       bool plain = !ph.morewords && last && !ph.hasvars;
-      bool withVars = (ph.hasvars && last) || banner;
+      bool withVars = (ph.hasvars && last) || restOfLine;
       bool more = ph.morewords && !last;
       if (n == kWordTables && more) continue;  // an eleventh word: no command is that long
       if (!Apply(s_, o)) return Step::End;     // more values than a command can hold
@@ -249,11 +251,13 @@ namespace ModRoutSim {
 void ExecuteCommand(Session& s) {
   s.cmd = shell::CommandResult{};
   s.cmd.WordCount = static_cast<int>(common::Split(s.CmdLine, ' ').size());
-  if (s.CmdLine.find(' ') != std::string::npos) {
+  if (s.CmdLine.find(' ') != std::string::npos)
     ProcessCommandTree(s);
-    return;
-  }
-  OneWord(s);
+  else
+    OneWord(s);
+  // A command that says nothing leaves no response: an empty one would
+  // print as an empty line before the output or the next prompt.
+  if (s.CmdResponse.empty()) s.CmdResponse = "nill";
 }
 
 void ProcessCommandTree(Session& s) { Walk(s).Run(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "shell/RouterVariables.h"
 
@@ -158,13 +159,9 @@ Rule Range(long long lo, long long hi) {
 
 const std::map<std::string, Rule>& Rules() {
   static const std::map<std::string, Rule> rules = {
-      {"<A.B.C.D>", Recording([](const std::string& w) {
-         auto parts = common::Split(w, '.');
-         if (parts.size() != 4) return false;
-         for (auto& p : parts)
-           if (!InRange(p, 0, 255)) return false;
-         return true;
-       })},
+      // Every address and mask: an octet written with a leading zero is
+      // refused, or one address could be stored under two spellings.
+      {"<A.B.C.D>", Recording([](const std::string& w) { return common::IsIpv4(w); })},
       {"<WORD>", Recording(AlnumWord)},
       {"<LINE>", [](Session& s, const std::string&, const std::string&) { return Line(s); }},
       {"<BANNER>", [](Session& s, const std::string&, const std::string&) { return Banner(s); }},

@@ -1,11 +1,12 @@
 // Interface addresses in the routing tables: the duplicate test, the link
 // peer's view of an address, the OSPF router id and the segment list.
 #include "ExecutorTest.h"
+#include "common/Ipv4.h"
 
 using namespace commandtest;
 using commands::ModRoutSim::IsAddressAssigned;
 using commands::ModRoutSim::RemoveIpAddress;
-using commands::ModRoutSim::RouterIdOutranks;
+using common::RouterIdOutranks;
 using commands::ModRoutSim::SetInterfaceAddress;
 
 namespace {
@@ -82,15 +83,16 @@ TEST_F(InterfaceAddressesTest, AddressIsTakenByAnyOtherHolder) {
   EXPECT_FALSE(IsAddressAssigned(s, "UA")) << "a marker is no address";
 }
 
-TEST(RouterIdOrder, JoinedOctetsCompareAsText) {
+TEST(RouterIdOrder, HighestAddressInNumericOrder) {
   struct Case {
     const char* stored;
     const char* address;
     bool outranks;
   } cases[] = {
-      {"9.1.1.1", "10.0.0.1", true},        // "9111" > "10001"
-      {"10.0.0.1", "9.1.1.1", false},
-      {"192.168.1.10", "192.168.11.0", false},  // same digits: a tie gives the address
+      {"10.0.0.1", "9.1.1.1", true},
+      {"9.9.9.9", "10.0.0.2", false},
+      {"192.168.11.0", "192.168.1.10", true},
+      {"192.168.1.10", "192.168.1.10", false},  // a tie gives the address
       {"UA", "1.1.1.1", false},
       {"1.1.1", "1.1.1.0", false},
       {"", "1.1.1.1", false},
@@ -105,11 +107,11 @@ TEST_F(InterfaceAddressesTest, RouterIdOnlyRises) {
   EXPECT_EQ(id(), "10.1.1.1");
   s.CurIntName = "serial1";
   ASSERT_TRUE(SetInterfaceAddress(s, "100.1.1.1", kMask));
-  EXPECT_EQ(id(), "10.1.1.1") << "10011 sorts above 100111";
+  EXPECT_EQ(id(), "100.1.1.1") << "addresses rank as numbers";
   ASSERT_TRUE(SetInterfaceAddress(s, "9.1.1.1", kMask));
-  EXPECT_EQ(id(), "9.1.1.1");
+  EXPECT_EQ(id(), "100.1.1.1");
   ASSERT_TRUE(RemoveIpAddress(s));
-  EXPECT_EQ(id(), "9.1.1.1") << "removal keeps the id";
+  EXPECT_EQ(id(), "100.1.1.1") << "removal keeps the id";
 }
 
 TEST_F(InterfaceAddressesTest, RemovalDropsSegmentPairsOfTheOldAddressByKind) {

@@ -168,7 +168,7 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
       {"amb", "ambigious command", true},
       {"dis", "command is disabled", false},
       {"zzz", "Command Not Found", true},
-      {"router eigrp 5", "only autonomus no 0 is supported", true},
+      {"router eigrp 5", "only autonomus no 1 is supported", true},
       {"router ospf 2", "only process no 1 is supported", true},
   };
   for (const auto& c : cases) {

@@ -86,8 +86,10 @@ TEST_F(FrameRelayMapsTest, WithoutACurrentSubInterfaceMapsAndDlcisAreRefused) {
   cmd::SetIntDlciNum(s, 102);
   EXPECT_EQ(s.CmdResponse, cmd::kCreateSubInterfaceFirst);
 
+  // The sub-interface mode without a current sub-interface.
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
-  cmd::RemoveSubIntIpAddress(s);
+  db.Exec("DELETE FROM frame_map_def");
+  s.CurSubIntNum = -1;
   Map("frame-relay map ip 10.1.1.2 102", "frame-relay map _ _ _");
   EXPECT_EQ(s.CmdResponse, cmd::kCreateSubInterface);
   s.CmdResponse = "nill";

@@ -37,14 +37,17 @@ class NetworkCommandTest : public RoutingTest {
   }
 };
 
-TEST_F(NetworkCommandTest, RipAndEigrpCoverTheInterfacesOfTheTypedSubnet) {
-  Network("R1", "r", "10.0.0.0");
-  EXPECT_EQ(Column("route_ip", "nw_protocol"),
-            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
+TEST_F(NetworkCommandTest, RipAndEigrpCoverTheTypedSubnetOrClassfulNetwork) {
+  Network("R1", "r", "10.1.0.0");  // neither a subnet of R1 nor its class
+  EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM route_ip"), Rows{"d"});
   Network("R1", "r", "10.1.1.0");
-  Network("R2", "e", "10.2.0.0");
   EXPECT_EQ(Column("route_ip", "nw_protocol"),
             (Rows{"R1 Ethernet0 r", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
+  Network("R1", "r", "10.0.0.0");
+  Network("R2", "e", "10.2.0.0");
+  EXPECT_EQ(Column("route_ip", "nw_protocol"),
+            (Rows{"R1 Ethernet0 r", "R1 Serial0 r", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}))
+      << "the class covers every interface of the router in it, and no other router's";
   EXPECT_EQ(Column("eigrp_ip", "nw_protocol"),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 e", "R3 Serial0 d"}));
   EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM ospf_ip"), Rows{"d"});
@@ -69,7 +72,7 @@ TEST_F(NetworkCommandTest, OspfPutsTheWildcardsInterfacesAndTheirPeersIntoTheAre
   EXPECT_EQ(Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
             (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 d-1 -1",
                   "R3 Serial0 d-1 -1"}));
-  Network("R2", "o", "10.2.0.0", "0.0.0.3", 3);  // the last octet goes uncompared
+  Network("R2", "o", "10.2.0.0", "0.0.0.3", 3);  // 10.2.0.1: only the two low bits differ
   Network("R3", "o", "1.1.1.1", "255.255.255.255", 4);  // every addressed interface
   EXPECT_EQ(Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
             (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 o3 4",

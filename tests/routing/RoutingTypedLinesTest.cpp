@@ -40,14 +40,16 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
 
   Lines({"interface serial 0.1 point-to-point", "no frame-relay map ip 10.1.1.2 102 broadcast"});
   EXPECT_EQ(Read("SELECT dlci_num || ' ' || intDlciNum || ' ' || subint_ip FROM frame_map_def"), Rows{"0 102 10.1.1.1"});
-  Lines({"no ip address", "ip address 10.1.1.5 255.255.255.252", "frame-relay map ip 10.1.1.2 102", "end"});
-  EXPECT_EQ(Printed("Please create the suninterface fiirst"), 1);
-  EXPECT_EQ(Printed("Please create the Sub Interface"), 1);
-  EXPECT_EQ(Read("SELECT (SELECT count(*) FROM frame_map_def) + (SELECT count(*) FROM route_ip_def WHERE "
-                 "int_name LIKE '%.%')"),
-            Rows{"0"});
+  Lines({"no ip address", "frame-relay map ip 10.1.1.2 102", "end"});
+  EXPECT_EQ(Read("SELECT subint_num || ' ' || subint_ip || ' ' || dlci_num || ' ' || intDlciNum FROM frame_map_def"),
+            Rows{"1 UA 102 102"})
+      << "without its address the sub-interface keeps its DLCI and takes a map";
+  EXPECT_EQ(Read("SELECT DISTINCT ip FROM route_ip_def WHERE int_name = 'serial0.1'"), Rows{"UA"});
   Lines({"configure terminal", "interface serial 0"});
-  EXPECT_EQ(s.ModePrompt, "(config-if)#") << "with its sub-interface gone, serial0 is configured as a whole";
+  EXPECT_EQ(Printed("Please remove the subinterfaces before you configure an interface"), 2)
+      << "the sub-interface is still there";
+  Lines({"interface serial 0.1 point-to-point", "ip address 10.1.1.5 255.255.255.252", "end"});
+  EXPECT_EQ(Read("SELECT subint_ip FROM frame_map_def"), Rows{"10.1.1.5"});
 }
 
 TEST_F(RoutingTypedLinesTest, MainInterfaceMapsAddedRefusedAndRemoved) {
@@ -73,7 +75,8 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
          "network 10.1.1.0 0.0.0.255 area 1", "area 0 stub", "area 1 stub", "area 1 stub no-summary"});
   EXPECT_EQ(Printed("Backbone area(Area 0) cannot be set as stub type"), 1);
   EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM route_ip_def WHERE ref = 1 ORDER BY rowid"),
-            (Rows{"Ethernet0 r", "Serial0 d", "Serial1 d"}));
+            (Rows{"Ethernet0 r", "Serial0 r", "Serial1 d"}))
+      << "the classful network covers both 10.x interfaces";
   EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM eigrp_ip_def WHERE ref = 1 ORDER BY rowid"),
             (Rows{"Ethernet0 d", "Serial0 e", "Serial1 d"}));
   auto ospf = [&] {

@@ -1,5 +1,5 @@
 // Serial sub-interfaces on the default network: creation, the exclusion of
-// main interface and sub-interfaces, addresses and removal.
+// main interface and sub-interfaces, addresses given and removed.
 #include "RoutingFixture.h"
 
 namespace {
@@ -66,13 +66,12 @@ TEST_F(SubInterfacesTest, AnAddressHeldAnywhereIsTaken) {
   EXPECT_FALSE(cmd::IsSubintAddressAssigned(s, "10.1.1.2"));
 }
 
-TEST_F(SubInterfacesTest, RemovalTakesTheSubInterfaceAndUnlinksItsPeer) {
+TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLink) {
   ASSERT_TRUE(InSubInterface("R2", "serial0", 1));
   cmd::SetSubIntIpAddress(s, "10.1.1.2", "255.255.255.252");
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   cmd::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
-  InInterface("R1", "serial1");
-  Map("frame-relay map ip 10.2.2.2 202", "frame-relay map _ _ _");
+  cmd::SetIntDlciNum(s, 102);
   // A loaded network links the two sub-interfaces.
   for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"}) {
     db.Exec(std::string("UPDATE ") + t + " SET next_hop_devname = 'R2', next_hop_intname = 'Serial0.1', "
@@ -81,24 +80,18 @@ TEST_F(SubInterfacesTest, RemovalTakesTheSubInterfaceAndUnlinksItsPeer) {
             "next_hopip = '10.1.1.1', next_hopmask = '255.255.255.252' WHERE int_name = 'Serial0.1' AND ref = 2");
   }
 
-  ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   cmd::RemoveSubIntIpAddress(s);
-  EXPECT_EQ(s.CurSubIntNum, -1);
-  EXPECT_EQ(s.ModePrompt, "(config-subif)#");
-  EXPECT_TRUE(Maps("R1", "Serial0").empty());
-  EXPECT_EQ(Routing("count(*)", "R1", "Serial0.1"), Three("0"));
+  EXPECT_EQ(s.CurSubIntNum, 1);
+  EXPECT_EQ(Maps("R1", "Serial0", "subint_num, subint_ip, subint_mask, intDlciNum"), Rows{"1 UA UA 102"});
+  EXPECT_EQ(Routing("ip, mask, next_hop_devname, next_hop_intname", "R1", "Serial0.1"), Three("UA UA R2 Serial0.1"));
   EXPECT_EQ(Routing("ip, next_hop_devname, next_hop_intname, next_hopip, next_hopmask", "R2", "Serial0.1"),
-            Three("10.1.1.2 UA UA UA UA"));
+            Three("10.1.1.2 R1 Serial0.1 UA UA"));
 
-  // Without a current sub-interface nothing more goes, least of all the
-  // maps of another interface.
-  cmd::RemoveSubIntIpAddress(s);
-  EXPECT_EQ(s.CmdResponse, cmd::kCreateSubInterfaceFirst);
-  s.CmdResponse = "nill";
-  cmd::SetSubIntIpAddress(s, "10.1.1.9", "255.255.255.252");
-  EXPECT_EQ(s.CmdResponse, cmd::kCreateSubInterfaceFirst);
-  EXPECT_EQ(Maps("R1", "Serial1", "dlci_num"), Rows{"202"});
-  EXPECT_EQ(Maps("R2", "Serial0", "subint_ip"), Rows{"10.1.1.2"});
+  // The sub-interface takes a new address at once.
+  ASSERT_FALSE(cmd::IsSubintAddressAssigned(s, "10.1.1.5"));
+  cmd::SetSubIntIpAddress(s, "10.1.1.5", "255.255.255.252");
+  EXPECT_EQ(Routing("ip", "R1", "Serial0.1"), Three("10.1.1.5"));
+  EXPECT_EQ(Routing("next_hopip", "R2", "Serial0.1"), Three("10.1.1.5"));
 }
 
 TEST_F(SubInterfacesTest, AnInterfaceTheFrameRelayTablesDoNotKnowIsNotEntered) {

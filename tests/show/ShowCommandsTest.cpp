@@ -9,66 +9,16 @@
 #include "common/Db.h"
 #include "common/Text.h"
 #include "console/frmRoutSim.h"
-#include "support/TypedConsole.h"
+#include "support/ConsoleOutput.h"
 #include "shell/RouterVariables.h"
 #include "shell/SelectConsoleDevice.h"
 #include "support/TestDb.h"
 
 namespace {
 
-const std::string CRLF = "\r\n";
-
-class ShowCommandsTest : public testsupport::ConsoleOverShippedDb {
+class ShowCommandsTest : public testsupport::ConsoleWithOutput {
  protected:
-
-  void SetUp() override {
-    con.Form_Load();
-    Type("");
-  }
-  // A line typed while an output is being paged would only turn the page.
-  void FinishPaging() {
-    for (int page = 0; page < 10 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
-  }
-  void Type(const std::string& line) {
-    FinishPaging();
-    for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
-    con.Type(console::Key::Of(console::KeyCode::Enter));
-  }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) Type(line);
-  }
-  // What the console printed for `line`: the text after the typed line up to
-  // the prompt that follows it (the page and its --MORE-- when paged).
-  std::string Show(const std::string& line) {
-    FinishPaging();
-    const std::string before = con.tctConsole().Text();
-    Type(line);
-    std::string printed = con.tctConsole().Text().substr(before.size() + line.size());
-    if (printed.rfind(CRLF, 0) == 0) printed.erase(0, 2);
-    auto dropEnd = [&](const std::string& end) {
-      bool ends = printed.size() >= end.size() && printed.compare(printed.size() - end.size(), end.size(), end) == 0;
-      if (ends) printed.erase(printed.size() - end.size());
-      return ends;
-    };
-    while (dropEnd(CRLF)) {
-    }
-    dropEnd(s.CurHostName + s.ModePrompt);
-    while (dropEnd(CRLF)) {
-    }
-    return printed;
-  }
-  void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   void Exec(const std::string& sql, const common::Params& params = {}) { db.Exec(sql, params); }
-  // Lines of an output joined with "|", so a table of expectations reads easily.
-  static std::string Joined(const std::string& text) {
-    std::string out;
-    for (const auto& line : common::Split(text, '\n')) {
-      std::string l = line;
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      out += (out.empty() ? "" : "|") + l;
-    }
-    return out;
-  }
   // Two serial links and R1's Ethernet, all in OSPF area 0 and up: the
   // routing executors' result, written straight into the tables.
   void OspfNetwork() {
@@ -95,9 +45,9 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
          "description #uplink#", "end"});
   EXPECT_EQ(Joined(Show("show ip interface brief")),
             "Interface                   IP-Address     OK?   Method     Status    Protocol|"
-            "Ethernet0    UA      YES  Manual   down   down|"
+            "Ethernet0    unassigned      YES  Manual   down   down|"
             "Serial0    10.1.1.1      YES  Manual   down   down|"
-            "Serial1    UA      YES  Manual   down   down");
+            "Serial1    unassigned      YES  Manual   down   down");
   EXPECT_EQ(s.CurIntName, "Serial1") << "left at the last interface shown";
   const std::string all = Show("show interfaces");
   EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
@@ -180,11 +130,8 @@ TEST_F(ShowCommandsTest, RouterWithoutOspfShowsHeadersOnly) {
 }
 
 TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
-  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown", "end"});
-  // R1's Serial0 (frame_ip index 2): a map of the main interface, then two sub-interfaces.
-  Exec("INSERT INTO frame_map_def (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, dlci_num, "
-       "broadcast, frame_type, ref) VALUES (-1, 'NA', 'NA', 'ip', '10.1.1.2', 102, 1, 'NA', 2), "
-       "(-1, 'NA', 'NA', 'ip', '10.1.1.3', 103, 0, 'cisco', 2)");
+  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown",
+         "frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map ip 10.1.1.3 103 cisco", "end"});
   EXPECT_EQ(Show("show frame-relay map"),
             "Serial0 (up) : ip 10.1.1.2 dlci 102 ,Dynamic, Broadcast, , status defined, active" + CRLF +
                 "Serial0 (up) : ip 10.1.1.3 dlci 103 ,Dynamic,cisco, status defined, active");
@@ -199,14 +146,18 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   EXPECT_NE(framed.find("Encapsulation FRAME-RELAY"), std::string::npos) << "the frame-relay block";
   EXPECT_EQ(Show("show interfaces serial 1").find("FRAME-RELAY"), std::string::npos);
 
-  Exec("INSERT INTO frame_map_def (subint_num, subint_ip, subint_mask, description, shutdown, intDlciNum, ref) "
-       "VALUES (1, '10.5.5.1', '255.255.255.0', 'UA', 1, 201, 2), (2, 'UA', 'UA', 'UA', 0, 0, 2)");
+  // The main interface's maps give way to two sub-interfaces; only the one
+  // brought up with "no shutdown" is listed as up.
+  Lines({"configure terminal", "interface serial 0", "no frame-relay map ip 10.1.1.2 102 broadcast",
+         "no frame-relay map ip 10.1.1.3 103 cisco", "exit", "interface serial 0.1 point-to-point",
+         "ip address 10.5.5.1 255.255.255.0", "frame-relay interface-dlci 201", "no shutdown", "exit",
+         "interface serial 0.2 point-to-point", "end"});
   const std::string listing = Joined(Show("show interfaces serial 0"));
   EXPECT_EQ(listing.substr(0, listing.find("|Interface:")),
             "interface serial0|no ip address|encapsulation frame-relay|no shut|!|"
-            "interface serial0.1 Point-to-Point|description Unassigned|ip address 10.5.5.1 255.255.255.0|"
+            "interface serial0.1 Point-to-Point|description Not Set|ip address 10.5.5.1 255.255.255.0|"
             " frame-relay interface-dlci 201|no shut|!|"
-            "interface serial0.2 Point-to-Point|description Unassigned|ip address Unassigned Unassigned|"
+            "interface serial0.2 Point-to-Point|description Not Set|ip address Unassigned Unassigned|"
             " frame-relay interface-dlci Unassigned|shutdown|!");
   EXPECT_NE(listing.find("|Interface: |"), std::string::npos)
       << "after a listing only configuration variables are filled in";
@@ -253,7 +204,7 @@ TEST_F(ShowCommandsTest, HistoryClockAndTerminalOutputs) {
 
 TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {
   Lines({"enable", "configure terminal", "enable secret class", "line vty 0 4", "password vty", "end"});
-  EXPECT_EQ(Show("show startup-config"), "nill") << "nothing saved yet";
+  EXPECT_EQ(Show("show startup-config"), "not set") << "nothing saved yet";
   Type("copy running-config startup-config");
   auto saved = shell::RouterVariables(db, s.tables).Get("startup-config", "R1").value_or("");
   EXPECT_EQ(saved.substr(0, 36), "Current Configuration: 500 bytes" + CRLF + CRLF);
@@ -285,8 +236,11 @@ TEST_F(ShowCommandsTest, SwitchSaveReadsTheSwitchBlockAndThePcShowsItsAddress) {
             std::string::npos)
       << saved;
   const std::string brief = Show("show ip interface brief");
-  EXPECT_NE(brief.find("Vlan1                  10.0.0.5 "), std::string::npos) << brief;
-  EXPECT_NE(brief.find(" YES manual up up" + CRLF), std::string::npos) << brief;
+  EXPECT_NE(brief.find(CRLF + "Vlan1                  10.0.0.5        YES manual up                    up" + CRLF),
+            std::string::npos)
+      << brief;
+  EXPECT_EQ(brief.find("Protocol"), brief.find(CRLF) - 8) << "the heading's last column";
+  EXPECT_EQ(brief.find("OK?"), brief.find("YES") - brief.find(CRLF) - 2) << "values stand under their headings";
 
   MoveTo("PC1");
   Lines({"ip address 10.0.0.20 255.255.255.0"});

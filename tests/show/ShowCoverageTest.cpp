@@ -66,7 +66,11 @@ TEST(ShowCoverage, EveryShowCommandOfTheTreeHasAnOutput) {
       "show clock", "show history", "show Switch interfaces trunk", "show Switch vlan",
       "show Router frame-relay map", "show Router protocols", "show Router ip interface brief",
       "show Router ip ospf", "show Router ip ospf neighbor", "show Router ip ospf database",
-      "show Router ip route", "show Router ip nat translations"};
+      "show Router ip route", "show Router ip nat translations", "show Router access-lists",
+      "show Router ip nat statistics", "show Switch mac-address-table", "show Switch port-security",
+      "show Switch ip interface brief", "show Router ip protocols", "show Router ip rip database",
+      "show Router ip eigrp neighbors", "show Router ip eigrp topology", "show Router ip eigrp interfaces",
+      "show Router cdp neighbors", "show Switch cdp neighbors", "show Router sessions", "show Switch sessions"};
   // Keys the engine rewrites before it looks for their blocks.
   const std::map<std::string, std::string> rewritten = {
       {"show Router frame-relay pvc", "show Router frame-relay pvc pvc_num"},

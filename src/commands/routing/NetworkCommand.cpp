@@ -80,7 +80,8 @@ void MarkPools(shell::Session& s, long long no, const std::string& address, cons
   auto rows = s.db->Query("SELECT beg_in_global, subnet_mask FROM nat_pool WHERE dev_ref = ? ORDER BY rowid", {no});
   for (auto& r : rows.rows) {
     std::string begin = r[0].Text();
-    bool covered = letter == "o" ? WildcardMatch(begin, address, wildcard) : SubnetMatch(begin, r[1].Text(), address);
+    bool covered =
+        letter == "o" ? WildcardMatch(begin, address, wildcard) : NetworkCovers(begin, r[1].Text(), address);
     if (covered)
       s.db->Exec("UPDATE nat_pool SET glob_port = ? WHERE beg_in_global = ? AND dev_ref = ?", {letter, begin, no});
   }
@@ -104,7 +105,7 @@ void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::s
     std::string ip = r[0].Text(), mask = r[1].Text();
     if (letter == "o") {
       if (WildcardMatch(ip, address, wildcard)) PutIntoArea(s, no, ip, area);
-    } else if (SubnetMatch(ip, mask, address)) {
+    } else if (NetworkCovers(ip, mask, address)) {
       s.db->Exec("UPDATE " + s.T(InterfaceTable(letter)) + " SET nw_protocol = ? WHERE ip = ? AND ref = ?",
                  {letter, ip, no});
     }

@@ -1,14 +1,18 @@
-// Which addresses a "network" command covers. The rules compare the
-// octets as text, as the simulated routers always have: "010" is not "10",
-// and an OSPF wildcard octet other than 0 leaves its octet uncompared.
+// Which addresses a "network" command covers. Addresses compare as numbers;
+// text that is no address (UA, empty) is covered by nothing.
 #pragma once
 
 #include <string>
 
 namespace commands {
 
-// RIP and EIGRP, an interface or pool address under its mask: the address
-// ANDed with the mask, octet by octet, is the typed network.
+// RIP and EIGRP, an interface or pool address under its mask: the typed
+// network is the address's subnet (address AND mask) or the address's class
+// A, B or C network, so "network 10.0.0.0" covers 10.1.1.1/24 as it does on
+// every router a learner meets.
+bool NetworkCovers(const std::string& address, const std::string& mask, const std::string& network);
+
+// The subnet alone: the address ANDed with the mask is the typed network.
 bool SubnetMatch(const std::string& address, const std::string& mask, const std::string& network);
 
 // RIP and EIGRP, an address without a mask (a NAT global address): the
@@ -16,7 +20,8 @@ bool SubnetMatch(const std::string& address, const std::string& mask, const std:
 // never match.
 bool ClassfulMatch(const std::string& address, const std::string& network);
 
-// OSPF: every octet whose wildcard octet is 0 equals the typed octet.
+// OSPF: the address equals the typed network in every bit the wildcard
+// mask leaves at 0.
 bool WildcardMatch(const std::string& address, const std::string& network, const std::string& wildcard);
 
 }  // namespace commands

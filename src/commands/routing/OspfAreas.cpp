@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "commands/DeviceRows.h"
-#include "commands/InterfaceAddresses.h"
+#include "commands/RouterId.h"
 #include "commands/routing/OspfBackbone.h"
 #include "common/Db.h"
+#include "common/Ipv4.h"
 #include "common/Text.h"
 
 namespace commands::ModRoutSim {
@@ -28,17 +29,22 @@ bool HasInterfaceInArea(shell::Session& s, long long no, long long area) {
       .has_value();
 }
 
-// The router that owns `routerId` among the others' interfaces, provided
-// the id is that router's highest address (the router-id order); empty
-// otherwise.
+// The far end of a virtual link: the other router whose id, as show ip
+// ospf displays it, is `routerId`; failing that (an id held from an address
+// since replaced), the router owning the address when it is that router's
+// highest address. Empty when no router answers to the id.
 std::string FarRouter(shell::Session& s, const std::string& routerId) {
+  for (const auto& r : s.db->Query("SELECT dev_name FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name <> ? ORDER BY rowid",
+                                   {s.CurDeviceColumn})
+                           .rows)
+    if (RouterIdOf(s, r[0].Text()) == routerId) return r[0].Text();
   const std::string join = " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref";
   auto owner = s.db->Scalar("SELECT d.dev_name" + join + " WHERE d.dev_name <> ? AND i.ip = ? ORDER BY i.rowid",
                             {s.CurDeviceColumn, routerId});
   if (!owner) return "";
   std::string far = owner->Text();
   for (auto& r : s.db->Query("SELECT i.ip" + join + " WHERE d.dev_name = ?", {far}).rows)
-    if (RouterIdOutranks(r[0].Text(), routerId)) return "";
+    if (common::RouterIdOutranks(r[0].Text(), routerId)) return "";
   return far;
 }
 
@@ -97,9 +103,9 @@ std::string ConfigVirtualLink(shell::Session& s, long long area, const std::stri
   const std::string& dev = s.T(Tbl::OspfDev);
   s.db->Exec("UPDATE " + dev + " SET virtual_link = 1, transit_area = ?, vlink_to_router = ? WHERE dev_name = ?",
              {area, routerId, s.CurDeviceColumn});
-  auto ownId = s.db->Scalar("SELECT device_id FROM " + dev + " WHERE dev_name = ? ORDER BY rowid", {s.CurDeviceColumn});
+  std::string ownId = RouterIdOf(s, s.CurDeviceColumn);
   s.db->Exec("UPDATE " + dev + " SET virtual_link = 1, transit_area = ?, vlink_to_router = ? WHERE dev_name = ?",
-             {area, ownId ? ownId->Text() : std::string("UA"), far});
+             {area, ownId.empty() ? std::string("UA") : ownId, far});
 
   pending.erase(waiting);
   if (pending.empty()) pending.emplace_back();

@@ -123,35 +123,27 @@ void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std
 }
 
 void RemoveSubIntIpAddress(shell::Session& s) {
-  // Once removed, the sub-interface is gone: a repeated command must not
-  // take the main interface's maps (numbered -1) with it.
   if (s.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;
   }
   common::Transaction unit(*s.db);
-  long long no = RoutingDeviceNumber(s);
   long long index = FrameInterfaceIndex(s);
-  if (no == 0 || index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
   std::string name = SubInterfaceName(s);
+  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
 
-  s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + " WHERE subint_num = ? AND ref = ?", {s.CurSubIntNum, index});
-  s.CurSubIntNum = -1;
-
-  auto peer = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
-                              " WHERE int_name = ? AND ref = ? ORDER BY rowid LIMIT 1",
-                          {name, no});
-  for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
-    s.db->Exec("DELETE FROM " + s.T(t) + " WHERE int_name = ? AND ref = ?", {name, no});
-
-  if (!peer.Empty()) {
-    std::string peerDevice = peer.At(0, 0).Text(), peerInterface = peer.At(0, 1).Text();
-    long long peerNo = IsUnassigned(peerDevice) ? 0 : RoutingDeviceNumber(s, peerDevice);
-    // The far end keeps its own address; only its link goes.
-    if (peerNo != 0 && !IsUnassigned(peerInterface))
-      UpdateInterfaceRows(s, "next_hop_devname = 'UA', next_hop_intname = 'UA', next_hopip = 'UA', next_hopmask = 'UA'",
-                          {}, peerInterface, peerNo);
-  }
+  // Only the address goes: the sub-interface, its DLCI, its map and its
+  // link to the peer stay, so the learner can address it again without
+  // recabling anything.
+  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = 'UA', subint_mask = 'UA' WHERE ref = ? AND "
+             "subint_num = ?",
+             {index, s.CurSubIntNum});
+  std::string main = s.CurIntName;
+  s.CurIntName = name;
+  bool removed = RemoveIpAddress(s);
+  s.CurIntName = main;
+  if (!removed) return RefuseUnknownDevice(s);
   unit.Commit();
 }
 

@@ -32,9 +32,9 @@ bool IsSubintAddressAssigned(shell::Session& s, const std::string& address);
 // routing rows, with the router id and the link peer kept in step.
 void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask);
 
-// "no ip address" on the current sub-interface removes the sub-interface
-// itself and unlinks its peer; the console stays in "(config-subif)#"
-// without a current sub-interface.
+// "no ip address" on the current sub-interface: its address leaves the map
+// row, its routing rows and the peer's next hop; the sub-interface, its
+// DLCI and its link stay.
 void RemoveSubIntIpAddress(shell::Session& s);
 
 }  // namespace commands::ModRoutSim

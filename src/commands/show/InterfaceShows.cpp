@@ -24,7 +24,7 @@ void ForEachInterface(Session& s, Each each) {
 void IpInterfaceBrief(Session& s, Scratch& out) {
   out.push_back("Interface                   IP-Address     OK?   Method     Status    Protocol");
   ForEachInterface(s, [&](auto col) {
-    out.push_back(col("int_name") + "    " + col("ip_address") + "      YES  Manual   " + col("line") + "   " +
+    out.push_back(col("int_name") + "    " + Shown(col("ip_address")) + "      YES  Manual   " + col("line") + "   " +
                   col("prot"));
   });
 }
@@ -43,8 +43,9 @@ void RunningConfig(Session& s, Scratch& out) {
   out.push_back("hostname" + std::string(CRLF) + s.CurHostName);
   out.push_back(std::string("!") + CRLF + "ip subnet - zero" + CRLF + "!" + CRLF + "!");
   ForEachInterface(s, [&](auto col) {
-    out.push_back("interface " + col("int_name") + CRLF + "ip address" + CRLF + col("ip_address") + CRLF +
-                  "mask address" + CRLF + col("mask_address") + CRLF + "description" + CRLF + col("description"));
+    out.push_back("interface " + col("int_name") + CRLF + "ip address" + CRLF + Shown(col("ip_address")) + CRLF +
+                  "mask address" + CRLF + Shown(col("mask_address")) + CRLF + "description" + CRLF +
+                  Shown(col("description")));
     out.push_back(std::string("no ip directed-broadcast") + CRLF + "no fair - queue" + CRLF + "!" + CRLF + "!");
   });
   out.push_back(std::string("ip classless") + CRLF + "no ip http server" + CRLF + "no scheduler allocate" + CRLF +

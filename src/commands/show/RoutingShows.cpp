@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/RouterId.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -136,10 +137,7 @@ void IpRoute(Session& s, Scratch& out) {
 }
 
 void IpOspf(Session& s, Scratch& out) {
-  auto id = s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid",
-                         {s.CurDeviceColumn});
-  std::string routerId = id ? id->Text() : "0.0.0.0";
-  if (routerId == "0.0.0.0") routerId.clear();
+  const std::string routerId = RouterIdOf(s, s.CurDeviceColumn);
 
   const std::string join = " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
                            " i ON d.dev_no = i.ref WHERE d.dev_name = ?";
@@ -178,7 +176,8 @@ void OspfNeighbors(Session& s, Scratch& out) {
     if (far.Empty()) continue;
     const std::string ip = far.At(0, "ip").Text();
     if (ip == "UA" || ip.empty()) continue;
-    text += CRLF + far.At(0, "device_id").Text() + "       1    " + "FULL        00:00:36          " + ip + Blanks(4) +
+    text += CRLF + RouterIdOf(s, own.At(r, "next_hop_devname").Text()) + "       1    " +
+            "FULL        00:00:36          " + ip + Blanks(4) +
             far.At(0, "next_hop_intname").Text();
   }
   out.push_back(text);
@@ -200,8 +199,8 @@ std::string LinkLine(const std::string& id, const std::string& count) {
 void OspfDatabase(Session& s, Scratch& out) {
   const std::string& dev = s.CurDeviceColumn;
   auto first = OspfRows(s, dev, " AND i.nw_protocol = 'o'");
-  std::string routerId = first.Empty() ? "0.0.0.0" : first.At(0, "device_id").Text();
-  if (routerId == "0.0.0.0") return;
+  const std::string routerId = first.Empty() ? std::string() : RouterIdOf(s, dev);
+  if (routerId.empty()) return;
 
   std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
   auto areas = s.db->Query("SELECT DISTINCT i.int_area_num FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " +
@@ -225,7 +224,7 @@ void OspfDatabase(Session& s, Scratch& out) {
         auto farLinks = OspfRows(s, farDev, upInArea, {area});
         for (std::size_t f = 0; f < farLinks.size(); ++f)
           count += farLinks.At(f, "int_name").Text().find("Serial") != std::string::npos ? 2 : 1;
-        text += LinkLine(far.At(0, "device_id").Text(), Blanks(9) + std::to_string(count));
+        text += LinkLine(RouterIdOf(s, farDev), Blanks(9) + std::to_string(count));
       }
     }
     auto ethernet = OspfRows(s, dev, upInArea + " AND i.int_name LIKE 'Ethernet%'", {area});

@@ -1,5 +1,6 @@
 // The show engine: from the show key to the output the console pages.
 #include <filesystem>
+#include <map>
 
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
@@ -77,6 +78,27 @@ std::string ClockText(const Session& s) {
   return std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) + " " +
          months[(t.tm_mon % 12 + 12) % 12] + " " + std::to_string(t.tm_mday) + " " + std::to_string(t.tm_year + 1900) +
          CRLF;
+}
+
+// The outputs that list what the tables hold, each built by its own layout.
+const std::map<std::string, void (*)(Session&, Scratch&)>& OwnLayouts() {
+  static const std::map<std::string, void (*)(Session&, Scratch&)> layouts = {
+      {"show Router access-lists", AccessLists},
+      {"show Router ip nat statistics", NatStatistics},
+      {"show Switch mac-address-table", MacAddressTable},
+      {"show Switch port-security", PortSecurity},
+      {"show Switch ip interface brief", SwitchIpInterfaceBrief},
+      {"show Router ip protocols", IpProtocols},
+      {"show Router ip rip database", RipDatabase},
+      {"show Router ip eigrp neighbors", EigrpNeighbors},
+      {"show Router ip eigrp topology", EigrpTopology},
+      {"show Router ip eigrp interfaces", EigrpInterfaces},
+      {"show Router cdp neighbors", CdpNeighbors},
+      {"show Switch cdp neighbors", CdpNeighbors},
+      {"show Router sessions", Sessions},
+      {"show Switch sessions", Sessions},
+  };
+  return layouts;
 }
 
 std::string Word(const std::string& line, std::size_t k) {
@@ -183,6 +205,8 @@ void ExecShowCommand(shell::Session& s, const std::string& showKey) {
     IpRoute(s, out);
   } else if (key == "show Router ip nat translations") {
     NatTranslations(s, out);
+  } else if (auto own = OwnLayouts().find(key); own != OwnLayouts().end()) {
+    own->second(s, out);
   } else if (key == "show Router interfaces loopback" && LoopbackDisabled(s)) {
     s.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;

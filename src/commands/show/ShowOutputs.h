@@ -19,6 +19,14 @@ inline constexpr const char* CRLF = "\r\n";
 // breaks; each piece between breaks becomes one output line.
 using Scratch = std::vector<std::string>;
 
+// A stored value as the device shows it: the store's markers never reach
+// the screen ("UA" is "unassigned", "nill" and -1 are "not set").
+std::string Shown(const std::string& stored);
+
+// `text` padded with blanks to `width`, so the next column starts under its
+// heading; a longer text keeps one blank before the next column.
+std::string PadTo(std::string text, std::size_t width);
+
 // Appends the scratch lines that are not empty to PagedOutput, marks it
 // ready and asks for paging when it is longer than a page.
 void HandOff(shell::Session& s, const Scratch& scratch);
@@ -68,5 +76,21 @@ void FrameRelayMaps(shell::Session& s, Scratch& out);
 std::string SubInterfaceListing(shell::Session& s);
 // The interface of the device's map with `dlci`; nullopt when no map has it.
 std::optional<std::string> PvcInterface(shell::Session& s, long long dlci);
+
+// --- outputs that list what the tables hold, each beside the commands that
+// fill its tables: access lists and NAT (switchacl), the switch's tables
+// (switchacl), the routing processes (routing), neighbours and sessions.
+void AccessLists(shell::Session& s, Scratch& out);
+void NatStatistics(shell::Session& s, Scratch& out);
+void MacAddressTable(shell::Session& s, Scratch& out);
+void PortSecurity(shell::Session& s, Scratch& out);
+void SwitchIpInterfaceBrief(shell::Session& s, Scratch& out);
+void IpProtocols(shell::Session& s, Scratch& out);
+void RipDatabase(shell::Session& s, Scratch& out);
+void EigrpNeighbors(shell::Session& s, Scratch& out);
+void EigrpTopology(shell::Session& s, Scratch& out);
+void EigrpInterfaces(shell::Session& s, Scratch& out);
+void CdpNeighbors(shell::Session& s, Scratch& out);
+void Sessions(shell::Session& s, Scratch& out);
 
 }  // namespace commands::show

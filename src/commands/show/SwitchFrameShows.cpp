@@ -101,13 +101,22 @@ std::string SubInterfaceListing(Session& s) {
   const std::string& name = s.CurIntName;
   std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
                      "no shut" + CRLF + "!";
+  // A sub-interface is up or shut as its routing rows say: those are what
+  // a ping follows, and a new sub-interface stays down until "no shutdown".
+  auto up = [&](const std::string& subName) {
+    auto status = s.db->Scalar("SELECT i.int_status FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " +
+                                   s.T(Tbl::RouteIp) + " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
+                                   "i.int_name = ? ORDER BY i.rowid",
+                               {s.CurDeviceColumn, subName});
+    return status && status->Int() == 1;
+  };
   for (const auto& r : rows.rows) {
     // The DLCI that frame-relay interface-dlci gave the sub-interface, else the one of its map.
     long long dlci = r[6].Int() != 0 ? r[6].Int() : r[3].Int();
     text += std::string(CRLF) + "interface " + name + "." + r[0].Text() + " Point-to-Point" + CRLF + "description " +
             shown(r[5].Text()) + CRLF + "ip address " + shown(r[1].Text()) + " " + shown(r[2].Text()) + CRLF +
             " frame-relay interface-dlci " + (dlci == 0 ? std::string("Unassigned") : std::to_string(dlci)) + CRLF +
-            (r[4].Flag() ? "no shut" : "shutdown") + CRLF + "!";
+            (up(name + "." + r[0].Text()) ? "no shut" : "shutdown") + CRLF + "!";
   }
   return text + CRLF;
 }

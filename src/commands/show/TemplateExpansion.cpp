@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "commands/RouterId.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
 #include "shell/RouterVariables.h"
@@ -38,9 +39,13 @@ common::Recordset OspfSettings(Session& s) {
 
 void ExpandBlocks(const std::vector<TemplateBlock>& blocks, const std::string& key, const ValueOf& valueOf,
                   const std::function<std::string()>& uptime, Scratch& out) {
+  ValueOf shown = [&](const std::string& name) -> std::optional<std::string> {
+    auto v = valueOf(name);
+    return v ? std::optional<std::string>(Shown(*v)) : std::nullopt;
+  };
   for (const auto& block : blocks) {
     if (block.key != key) continue;
-    for (const auto& line : block.body) out.push_back(ExpandLine(line, valueOf, uptime));
+    for (const auto& line : block.body) out.push_back(ExpandLine(line, shown, uptime));
   }
 }
 
@@ -58,15 +63,16 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
       return std::string();
     }
     const std::string name = options.portPrefix + bare;
-    if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
-    if (options.configOnly) return std::nullopt;
-    if (!settingsRead) {
-      settings = InterfaceSettings(s);
-      settingsRead = true;
+    if (!options.configOnly) {
+      if (!settingsRead) {
+        settings = InterfaceSettings(s);
+        settingsRead = true;
+      }
+      // The interface's own setting comes first: a device-wide variable of
+      // the same name (description) would hide what was typed for it.
+      if (auto v = Column(settings, name)) return (v->empty() || *v == " ") ? std::string("UA") : *v;
     }
-    auto v = Column(settings, name);
-    if (v && (v->empty() || *v == " ")) return std::string("UA");
-    return v;
+    return vars.Get(name, s.CurDeviceColumn);
   };
   ExpandBlocks(blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
 }
@@ -93,8 +99,13 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     common::Recordset ospf;
     bool ospfRead = false;
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
-      if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
+      // The id the router goes by, also when a loaded network gave it none.
+      if (name == "device_id") {
+        std::string id = RouterIdOf(s, s.CurDeviceColumn);
+        return id.empty() ? std::string("UA") : id;
+      }
       if (auto v = Column(settings, name)) return v;
+      if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
       if (!ospfRead) {
         ospf = OspfSettings(s);
         ospfRead = true;

@@ -1,0 +1,15 @@
+// A router's OSPF router id as every command and show uses it.
+#pragma once
+
+#include <string>
+
+#include "shell/Session.h"
+
+namespace commands {
+
+// The id the device holds; when it holds none (a network loaded without
+// ids), its highest interface address by the router-id rule. Empty when
+// the device has no address at all.
+std::string RouterIdOf(shell::Session& s, const std::string& device);
+
+}  // namespace commands

@@ -1,0 +1,114 @@
+#include "commands/routing/ProcessView.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+#include "common/Ipv4.h"
+#include "common/Text.h"
+
+namespace commands::routing {
+
+using shell::Tbl;
+
+ProcessView::ProcessView(shell::Session& s, const std::string& letter) : letter_(letter) {
+  Tbl table = letter == "r" ? Tbl::RouteIp : letter == "e" ? Tbl::EigrpIp : Tbl::OspfIp;
+  const bool ospf = letter == "o";
+  auto rs = s.db->Query("SELECT d.dev_name, i.int_name, i.ip, i.mask, i.nw_protocol, i.next_hop_devname, "
+                        "i.next_hop_intname, i.int_status" +
+                            std::string(ospf ? ", i.int_area_num" : "") + " FROM " + s.T(Tbl::RoutDev) +
+                            " d INNER JOIN " + s.T(table) + " i ON d.dev_no = i.ref ORDER BY d.rowid, i.rowid");
+  for (const auto& r : rs.rows) {
+    Iface f{r[0].Text(), r[1].Text(), r[2].Text(), r[3].Text(), r[4].Text(), r[5].Text(), r[6].Text(),
+            r[7].Int() == 1, ospf ? r[8].Int() : -1};
+    byDevice_[common::ToLower(f.dev)].push_back(f);
+  }
+}
+
+const std::vector<Iface>& ProcessView::Of(const std::string& dev) const {
+  static const std::vector<Iface> none;
+  auto it = byDevice_.find(common::ToLower(dev));
+  return it == byDevice_.end() ? none : it->second;
+}
+
+bool ProcessView::Running(const Iface& f) const {
+  return Marked(f) && f.up && common::IsIpv4(f.ip) && common::IsIpv4(f.mask);
+}
+
+const Iface* ProcessView::Neighbor(const Iface& f) const {
+  if (!Running(f)) return nullptr;
+  for (const auto& g : Of(f.peerDev))
+    if (common::IEquals(g.name, f.peerInt)) return Running(g) ? &g : nullptr;
+  return nullptr;
+}
+
+std::vector<const Iface*> ProcessView::Neighbors(const std::string& device) const {
+  std::vector<const Iface*> out;
+  for (const auto& f : Of(device))
+    if (const Iface* n = Neighbor(f)) out.push_back(n);
+  return out;
+}
+
+bool ProcessView::AnyMarked(const std::string& device) const {
+  for (const auto& f : Of(device))
+    if (Marked(f)) return true;
+  return false;
+}
+
+int PrefixLength(std::uint32_t mask) {
+  int n = 0;
+  while (n < 32 && (mask & (0x80000000u >> n))) ++n;
+  return n;
+}
+
+std::string Prefix(const Route& r) { return common::FormatIpv4(r.network) + "/" + std::to_string(PrefixLength(r.mask)); }
+
+std::vector<Route> Routes(const ProcessView& v, const std::string& device, int maxHops) {
+  std::vector<Route> routes;
+  std::set<std::pair<std::uint32_t, std::uint32_t>> known;
+  auto add = [&](const Iface& f, int hops, const std::string& via, const std::string& out) {
+    auto ip = common::ParseIpv4(f.ip), mask = common::ParseIpv4(f.mask);
+    if (!ip || !mask) return;
+    if (known.insert({*ip & *mask, *mask}).second) routes.push_back({*ip & *mask, *mask, hops, via, out});
+  };
+  struct Step {
+    std::string dev, via, out;
+    int hops;
+  };
+  // Breadth first, each router once: the cost grows with the links, not the paths.
+  std::deque<Step> queue;
+  std::set<std::string> visited{common::ToLower(device)};
+  for (const auto& f : v.Of(device)) {
+    if (!v.Running(f)) continue;
+    add(f, 0, "", f.name);
+    if (const Iface* n = v.Neighbor(f)) queue.push_back({n->dev, n->ip, f.name, 1});
+  }
+  while (!queue.empty()) {
+    Step step = queue.front();
+    queue.pop_front();
+    if (step.hops > maxHops || !visited.insert(common::ToLower(step.dev)).second) continue;
+    for (const auto& f : v.Of(step.dev)) {
+      if (!v.Running(f)) continue;
+      add(f, step.hops, step.via, step.out);
+      if (const Iface* n = v.Neighbor(f)) queue.push_back({n->dev, step.via, step.out, step.hops + 1});
+    }
+  }
+  std::stable_sort(routes.begin(), routes.end(), [](const Route& a, const Route& b) { return a.network < b.network; });
+  return routes;
+}
+
+std::vector<std::string> ClassfulNetworks(const ProcessView& v, const std::string& device) {
+  std::vector<std::uint32_t> nets;
+  for (const auto& f : v.Of(device)) {
+    auto ip = common::ParseIpv4(f.ip);
+    if (!v.Marked(f) || !ip) continue;
+    if (auto net = common::ClassfulNetwork(*ip); net && std::find(nets.begin(), nets.end(), *net) == nets.end())
+      nets.push_back(*net);
+  }
+  std::sort(nets.begin(), nets.end());
+  std::vector<std::string> out;
+  for (auto n : nets) out.push_back(common::FormatIpv4(n));
+  return out;
+}
+
+}  // namespace commands::routing

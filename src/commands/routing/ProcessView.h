@@ -1,0 +1,63 @@
+// A routing process (RIP, EIGRP or OSPF) as the routing tables hold it:
+// which interfaces the network commands marked, which of them run, the
+// neighbours across links whose both ends run the process, and the networks
+// learned from them. The process shows read it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/Session.h"
+
+namespace commands::routing {
+
+struct Iface {
+  std::string dev, name, ip, mask, proto, peerDev, peerInt;
+  bool up = false;
+  long long area = -1;
+};
+
+// One protocol's interface table ("r", "e" or "o"), read once for the whole network.
+class ProcessView {
+ public:
+  ProcessView(shell::Session& s, const std::string& letter);
+
+  // The device's interfaces in table order.
+  const std::vector<Iface>& Of(const std::string& dev) const;
+  // Marked for the process by a network command.
+  bool Marked(const Iface& f) const { return f.proto == letter_; }
+  // Taking part: marked, up and addressed.
+  bool Running(const Iface& f) const;
+  // The interface at the far end of `f`'s link, when both ends run the process.
+  const Iface* Neighbor(const Iface& f) const;
+  // The far ends of the device's links that run the process.
+  std::vector<const Iface*> Neighbors(const std::string& device) const;
+  bool AnyMarked(const std::string& device) const;
+
+ private:
+  std::string letter_;
+  std::map<std::string, std::vector<Iface>> byDevice_;
+};
+
+struct Route {
+  std::uint32_t network = 0, mask = 0;
+  int hops = 0;
+  std::string via, out;  // via is empty for a connected network
+};
+
+// The networks the device knows by the process: its own, then those of the
+// routers beyond its links up to `maxHops` away, nearest first, each by the
+// first way found; in numeric order of the networks.
+std::vector<Route> Routes(const ProcessView& v, const std::string& device, int maxHops);
+
+// The classful networks of the device's interfaces marked for the process,
+// as a router lists the networks it routes for.
+std::vector<std::string> ClassfulNetworks(const ProcessView& v, const std::string& device);
+
+int PrefixLength(std::uint32_t mask);
+// "10.1.1.0/24".
+std::string Prefix(const Route& r);
+
+}  // namespace commands::routing

@@ -1,0 +1,86 @@
+// show ip protocols: each routing process of the router with the networks
+// it routes for and the neighbours it hears from.
+#include <algorithm>
+#include <set>
+
+#include "commands/RouterId.h"
+#include "commands/routing/ProcessView.h"
+#include "commands/show/ShowOutputs.h"
+#include "common/Ipv4.h"
+
+namespace commands::show {
+
+using routing::ProcessView;
+using shell::Session;
+
+namespace {
+
+void Sources(const ProcessView& v, const std::string& device, const char* distance, Scratch& out) {
+  out.push_back("  Routing Information Sources:");
+  out.push_back("    Gateway         Distance      Last Update");
+  for (const routing::Iface* n : v.Neighbors(device))
+    out.push_back("    " + PadTo(n->ip, 16) + PadTo(distance, 14) + "00:00:08");
+}
+
+}  // namespace
+
+void IpProtocols(Session& s, Scratch& out) {
+  const std::string& dev = s.CurDeviceColumn;
+  ProcessView rip(s, "r");
+  if (rip.AnyMarked(dev)) {
+    out.push_back("Routing Protocol is \"rip\"");
+    out.push_back("  Sending updates every 30 seconds, next due in 12 seconds");
+    out.push_back("  Invalid after 180 seconds, hold down 180, flushed after 240");
+    out.push_back("  Outgoing update filter list for all interfaces is not set");
+    out.push_back("  Incoming update filter list for all interfaces is not set");
+    out.push_back("  Redistributing: rip");
+    out.push_back("  Default version control: send version 1, receive any version");
+    out.push_back("  Routing for Networks:");
+    for (const auto& n : routing::ClassfulNetworks(rip, dev)) out.push_back("    " + n);
+    Sources(rip, dev, "120", out);
+    out.push_back("  Distance: (default is 120)");
+  }
+  ProcessView eigrp(s, "e");
+  if (eigrp.AnyMarked(dev)) {
+    if (!out.empty()) out.push_back(" ");
+    out.push_back("Routing Protocol is \"eigrp 1\"");
+    out.push_back("  Outgoing update filter list for all interfaces is not set");
+    out.push_back("  Incoming update filter list for all interfaces is not set");
+    out.push_back("  Default networks flagged in outgoing updates");
+    out.push_back("  Default networks accepted from incoming updates");
+    out.push_back("  EIGRP metric weight K1=1, K2=0, K3=1, K4=0, K5=0");
+    out.push_back("  Redistributing: eigrp 1");
+    out.push_back("  Automatic network summarization is in effect");
+    out.push_back("  Routing for Networks:");
+    for (const auto& n : routing::ClassfulNetworks(eigrp, dev)) out.push_back("    " + n);
+    Sources(eigrp, dev, "90", out);
+    out.push_back("  Distance: internal 90 external 170");
+  }
+  ProcessView ospf(s, "o");
+  if (ospf.AnyMarked(dev)) {
+    if (!out.empty()) out.push_back(" ");
+    const std::string id = RouterIdOf(s, dev);
+    std::set<long long> areas;
+    std::vector<std::string> networks;
+    for (const auto& f : ospf.Of(dev)) {
+      auto ip = common::ParseIpv4(f.ip), mask = common::ParseIpv4(f.mask);
+      if (!ospf.Marked(f) || !ip || !mask) continue;
+      areas.insert(f.area);
+      std::string line = "    " + common::FormatIpv4(*ip & *mask) + " " + common::FormatIpv4(~*mask) + " area " +
+                         std::to_string(f.area);
+      if (std::find(networks.begin(), networks.end(), line) == networks.end()) networks.push_back(line);
+    }
+    out.push_back("Routing Protocol is \"ospf 1\"");
+    out.push_back("  Outgoing update filter list for all interfaces is not set");
+    out.push_back("  Incoming update filter list for all interfaces is not set");
+    out.push_back("  Router ID " + (id.empty() ? Shown("UA") : id));
+    out.push_back("  Number of areas in this router is " + std::to_string(areas.size()) + ". " +
+                  std::to_string(areas.size()) + " normal 0 stub 0 nssa");
+    out.push_back("  Routing for Networks:");
+    for (const auto& n : networks) out.push_back(n);
+    Sources(ospf, dev, "110", out);
+    out.push_back("  Distance: (default is 110)");
+  }
+}
+
+}  // namespace commands::show

@@ -1,0 +1,96 @@
+// show cdp neighbors and show sessions: the devices at the far end of the
+// console device's links, and the telnet connections it has open.
+#include "commands/DeviceRows.h"
+#include "commands/show/ShowOutputs.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "shell/RouterVariables.h"
+#include "shell/SelectConsoleDevice.h"
+
+namespace commands::show {
+
+using shell::Session;
+using shell::Tbl;
+
+namespace {
+
+// A link end carries CDP while it is up: a router interface by its routing
+// row, a switch port unless shut down; a workstation sends no CDP at all.
+bool EndUp(Session& s, shell::RouterVariables& vars, const std::string& device, const std::string& kind,
+           const std::string& intName, long long status) {
+  if (kind == "1") return status == 1;
+  if (kind == "2") {
+    std::string port = intName;
+    auto at = common::ToLower(port).find("fastethernet");
+    if (at != std::string::npos) port = "FastEthernet" + port.substr(at + 12);
+    return vars.Get(port + "_shutdown", device).value_or("up") != "down";
+  }
+  (void)s;
+  return false;
+}
+
+// The first address a device answers on.
+std::string FirstAddress(Session& s, const std::string& device) {
+  auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
+                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> 'UA' ORDER BY i.rowid",
+                         {device});
+  if (ip && common::IsIpv4(ip->Text())) return ip->Text();
+  auto mgmt = shell::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
+  return mgmt && common::IsIpv4(*mgmt) ? *mgmt : std::string();
+}
+
+}  // namespace
+
+void CdpNeighbors(Session& s, Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  if (vars.Get("cdp_run", s.CurDeviceColumn).value_or("enable") == "disable") {
+    out.push_back("% CDP is not enabled");
+    return;
+  }
+  out.push_back("Capability Codes: R - Router, T - Trans Bridge, B - Source Route Bridge");
+  out.push_back("                  S - Switch, H - Host, I - IGMP, r - Repeater");
+  out.push_back(" ");
+  out.push_back("Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID");
+  std::string ownKind, ownModel;
+  shell::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
+  long long no = RoutingDeviceNumber(s);
+  auto links = s.db->Query("SELECT int_name, int_status, next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
+                               " WHERE ref = ? ORDER BY rowid",
+                           {no});
+  for (const auto& link : links.rows) {
+    const std::string peer = link[2].Text(), peerInt = link[3].Text();
+    if (IsUnassigned(peer) || IsUnassigned(peerInt)) continue;
+    if (!EndUp(s, vars, s.CurDeviceColumn, ownKind, link[0].Text(), link[1].Int())) continue;
+    std::string kind, model;
+    if (!shell::ReadDeviceKind(s, peer, kind, model)) continue;
+    auto peerStatus = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? AND int_name = ? "
+                                   "ORDER BY rowid",
+                                   {RoutingDeviceNumber(s, peer), peerInt});
+    if (!EndUp(s, vars, peer, kind, peerInt, peerStatus ? peerStatus->Int() : 0)) continue;
+    std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
+    if (holdtime == "nill") holdtime = "180";
+    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) + PadTo(holdtime, 11) +
+                  PadTo(kind == "1" ? "R" : "S I", 12) + PadTo(model, 10) + peerInt);
+  }
+}
+
+void Sessions(Session& s, Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  std::vector<std::string> lines;
+  for (const char* slot : {"telneted_host1", "telneted_host2", "telneted_host3"}) {
+    std::string device = vars.Get(slot, s.CurDeviceColumn).value_or("nill");
+    if (device == "nill" || device.empty()) continue;
+    std::string number = vars.Get("telnetsession_id", device).value_or("nill");
+    if (number == "nill" || number.empty()) continue;  // disconnected
+    std::string host = vars.Get("hostname", device).value_or(device);
+    lines.push_back(PadTo("   " + number, 5) + PadTo(host, 20) + PadTo(FirstAddress(s, device), 20) + "   0     0 " + host);
+  }
+  if (lines.empty()) {
+    out.push_back("% No connections open");
+    return;
+  }
+  out.push_back("Conn Host                Address             Byte  Idle Conn Name");
+  for (const auto& l : lines) out.push_back(l);
+}
+
+}  // namespace commands::show

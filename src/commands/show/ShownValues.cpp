@@ -1,0 +1,17 @@
+#include "commands/show/ShowOutputs.h"
+
+namespace commands::show {
+
+std::string Shown(const std::string& stored) {
+  if (stored == "UA") return "unassigned";
+  if (stored == "nill" || stored == "-1") return "not set";
+  return stored;
+}
+
+std::string PadTo(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  else text += ' ';
+  return text;
+}
+
+}  // namespace commands::show

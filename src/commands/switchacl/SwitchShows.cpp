@@ -1,0 +1,112 @@
+// The switch's tables as its show commands list them: static and sticky
+// MAC addresses, secured ports, and its interfaces' addresses and states.
+#include <cctype>
+
+#include "commands/show/ShowOutputs.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "shell/RouterVariables.h"
+
+namespace commands::show {
+
+using shell::Session;
+
+namespace {
+
+constexpr int kPorts = 12;
+
+std::string Upper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string PortVariable(int n, const char* name) { return "FastEthernet0/" + std::to_string(n) + "_" + name; }
+
+// "0/3" as typed for a port, or its number alone, shown as Fa0/3.
+std::string PortName(const std::string& typed) {
+  return "Fa" + (typed.find('/') == std::string::npos ? "0/" + typed : typed);
+}
+
+// The port number of a typed port ("0/3" gives 3); 0 for anything else.
+int PortNumber(const std::string& typed) {
+  auto slash = typed.rfind('/');
+  long long n = 0;
+  return common::ParseInt(slash == std::string::npos ? typed : typed.substr(slash + 1), n) ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
+void MacAddressTable(Session& s, Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  out.push_back("          Mac Address Table");
+  out.push_back("-------------------------------------------");
+  out.push_back("Vlan    Mac Address       Type        Ports");
+  out.push_back("----    -----------       --------    -----");
+  for (const char* cpu : {"000b.be53.2c00", "0100.0ccc.cccc", "0100.0ccc.cccd"})
+    out.push_back(" All    " + PadTo(cpu, 18) + "STATIC      CPU");
+  for (const auto& r : s.db->Query("SELECT vla_num, mac_addr, type, ports FROM mac_addr ORDER BY rowid").rows)
+    out.push_back(PadTo(" " + r[0].Text(), 8) + PadTo(r[1].Text(), 18) + PadTo(Upper(r[2].Text()), 12) +
+                  PortName(r[3].Text()));
+  // A sticky address belongs to the VLAN of its port.
+  for (const auto& r : s.db->Query("SELECT port, mac_addr FROM port_security ORDER BY rowid").rows) {
+    int port = PortNumber(r[0].Text());
+    std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), s.CurDeviceColumn).value_or("1") : "1";
+    out.push_back(PadTo(" " + vlan, 8) + PadTo(r[1].Text(), 18) + PadTo("STICKY", 12) + PortName(r[0].Text()));
+  }
+}
+
+void PortSecurity(Session& s, Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  auto sticky = s.db->Query("SELECT port, mac_addr FROM port_security ORDER BY rowid");
+  out.push_back("Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action");
+  out.push_back("                (Count)       (Count)          (Count)");
+  out.push_back(std::string(75, '-'));
+  std::vector<std::string> addresses;
+  int total = 0;
+  for (int n = 1; n <= kPorts; ++n) {
+    auto security = vars.Get(PortVariable(n, "security"), s.CurDeviceColumn);
+    if (!security || !common::IEquals(*security, "enable")) continue;
+    int current = 0;
+    for (const auto& r : sticky.rows) {
+      if (PortNumber(r[0].Text()) != n) continue;
+      ++current;
+      addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), s.CurDeviceColumn).value_or("1"), 8) +
+                          PadTo(r[1].Text(), 18) + PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
+    }
+    total += current;
+    std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), s.CurDeviceColumn).value_or("shutdown"));
+    if (!mode.empty()) mode[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mode[0])));
+    out.push_back(PadTo("   Fa0/" + std::to_string(n), 20) +
+                  PadTo(Shown(vars.Get(PortVariable(n, "secmax"), s.CurDeviceColumn).value_or("1")), 13) +
+                  PadTo(std::to_string(current), 19) + PadTo("0", 10) + mode);
+  }
+  out.push_back(std::string(75, '-'));
+  out.push_back("Total Addresses in System : " + std::to_string(total));
+  if (addresses.empty()) return;
+  out.push_back(" ");
+  out.push_back("          Secure Mac Address Table");
+  out.push_back("Vlan    Mac Address       Type                Ports");
+  out.push_back("----    -----------       ----                -----");
+  for (const auto& a : addresses) out.push_back(a);
+}
+
+void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  auto get = [&](const std::string& name) { return vars.Get(name, s.CurDeviceColumn).value_or("nill"); };
+  // Each value starts under its heading, whatever its length.
+  auto line = [](const std::string& name, const std::string& ip, const std::string& method, const std::string& status,
+                 const std::string& protocol) {
+    return PadTo(name, 23) + PadTo(ip, 16) + "YES " + PadTo(method, 7) + PadTo(status, 22) + protocol;
+  };
+  out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
+  std::string address = get("FastEthernet1_ip_address");
+  bool addressed = common::IsIpv4(address);
+  out.push_back(line("Vlan1", addressed ? address : "unassigned", addressed ? "manual" : "unset",
+                     Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot"))));
+  for (int n = 1; n <= kPorts; ++n) {
+    std::string state = Shown(get(PortVariable(n, "shutdown")));
+    out.push_back(line("FastEthernet0/" + std::to_string(n), "unassigned", "unset", state, state));
+  }
+}
+
+}  // namespace commands::show

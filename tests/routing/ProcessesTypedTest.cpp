@@ -1,0 +1,146 @@
+// Routing processes configured by typed lines on the default network's
+// three routers, and what a learner then sees: pings across the chain,
+// the routing shows and the router ids.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/ConsoleOutput.h"
+
+namespace {
+
+class ProcessesTypedTest : public testsupport::ConsoleWithOutput {
+ protected:
+  // R1 Ethernet0 192.168.1.1/24, Serial0 10.1.1.1/24 - R2 Serial0
+  // 10.1.1.2/24, Serial1 10.2.2.1/24 - R3 Serial0 10.2.2.2/24, Ethernet0
+  // 172.16.3.1/24; every interface brought up.
+  void Addresses() {
+    Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
+           "no shutdown", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"});
+    MoveTo("R2");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+           "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", "end"});
+    MoveTo("R3");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
+           "interface ethernet 0", "ip address 172.16.3.1 255.255.255.0", "no shutdown", "end"});
+  }
+  // The process line and its network lines typed on one router.
+  void Process(const std::string& router, const char* process, std::initializer_list<const char*> networks) {
+    MoveTo(router);
+    Lines({"enable", "configure terminal", process});
+    for (const char* n : networks) Type(n);
+    Type("end");
+  }
+  bool Pings(const std::string& from, const std::string& address) {
+    MoveTo(from);
+    Type("enable");
+    return Show("ping " + address).find("Success rate is 100 percent") != std::string::npos;
+  }
+};
+
+TEST_F(ProcessesTypedTest, ClassfulAndSubnetNetworkStatementsCarryAPingAcrossTheChain) {
+  struct Case {
+    const char* name;
+    const char* process;
+    std::vector<std::initializer_list<const char*>> networks;  // R1, R2, R3
+    const char* networksShownOnR1;
+  };
+  const Case cases[] = {
+      {"classful RIP", "router rip", {{"network 10.0.0.0", "network 192.168.1.0"}, {"network 10.0.0.0"},
+                                      {"network 10.0.0.0", "network 172.16.0.0"}},
+       "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
+      {"classful EIGRP", "router eigrp 1", {{"network 10.0.0.0", "network 192.168.1.0"}, {"network 10.0.0.0"},
+                                            {"network 10.0.0.0", "network 172.16.0.0"}},
+       "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
+      {"RIP by subnets", "router rip", {{"network 10.1.1.0", "network 192.168.1.0"},
+                                        {"network 10.1.1.0", "network 10.2.2.0"},
+                                        {"network 10.2.2.0", "network 172.16.3.0"}},
+       "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();  // a fresh console on the default network
+    Addresses();
+    EXPECT_FALSE(Pings("R1", "10.2.2.2")) << "no process yet";
+    const char* routers[] = {"R1", "R2", "R3"};
+    for (int r = 0; r < 3; ++r) Process(routers[r], c.process, c.networks[r]);
+    EXPECT_TRUE(Pings("R1", "10.2.2.2"));
+    EXPECT_TRUE(Pings("R1", "172.16.3.1"));
+    EXPECT_TRUE(Pings("R3", "192.168.1.1"));
+    MoveTo("R1");
+    Type("enable");
+    EXPECT_NE(Joined(Show("show ip protocols")).find(c.networksShownOnR1), std::string::npos)
+        << Show("show ip protocols");
+  }
+}
+
+TEST_F(ProcessesTypedTest, RipAndEigrpShowTheirNeighboursAndLearnedNetworks) {
+  Addresses();
+  for (const char* r : {"R1", "R2", "R3"}) Process(r, "router eigrp 1", {"network 10.0.0.0", "network 172.16.0.0"});
+  Process("R1", "router rip", {"network 10.0.0.0"});
+  Process("R2", "router rip", {"network 10.0.0.0"});
+  MoveTo("R1");
+  Type("enable");
+  EXPECT_EQ(Joined(Show("show ip eigrp neighbors")),
+            "IP-EIGRP neighbors for process 1|"
+            "H   Address                 Interface       Hold Uptime   SRTT   RTO  Q  Seq|"
+            "                                            (sec)         (ms)       Cnt Num|"
+            "0   10.1.1.2                Serial0           13 00:00:08   40   240  0  3");
+  const std::string topology = Joined(Show("show ip eigrp topology"));
+  EXPECT_NE(topology.find("P 10.1.1.0/24, 1 successors, FD is 2169856|        via Connected, Serial0|"
+                          "P 10.2.2.0/24, 1 successors, FD is 2681856|        via 10.1.1.2 (2681856/2169856), Serial0|"
+                          "P 172.16.3.0/24, 1 successors, FD is 3193856|        via 10.1.1.2 (3193856/2681856), Serial0"),
+            std::string::npos)
+      << topology;
+  EXPECT_EQ(topology.find("192.168.1.0"), std::string::npos) << "Ethernet0 runs no EIGRP";
+  EXPECT_NE(Joined(Show("show ip eigrp interfaces")).find("|Serial0      1      0/0"), std::string::npos);
+  EXPECT_EQ(Joined(Show("show ip rip database")),
+            "10.0.0.0/8    auto-summary|10.1.1.0/24    directly connected, Serial0|10.2.2.0/24|"
+            "    [1] via 10.1.1.2, 00:00:08, Serial0")
+      << "R3 runs no RIP: its networks are not learned";
+
+  // A process removed leaves the other one running.
+  Lines({"configure terminal", "no router rip", "end"});
+  const std::string protocols = Joined(Show("show ip protocols"));
+  EXPECT_EQ(protocols.find("\"rip\""), std::string::npos);
+  EXPECT_EQ(protocols.find("Routing Protocol is \"eigrp 1\""), 0u) << protocols;
+}
+
+TEST_F(ProcessesTypedTest, OspfWildcardsCompareBitByBit) {
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.1.2.200 255.255.255.0", "exit",
+         "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "exit", "router ospf 1",
+         "network 10.1.2.0 0.0.0.3 area 1", "end"});
+  auto areas = [&] {
+    std::string out;
+    std::string text = AllPages("show ip ospf interface");
+    std::smatch m;
+    for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, std::regex("Area: ([^\\r]*)")); it = m[0].second)
+      out += m[1].str() + ";";
+    return out;
+  };
+  EXPECT_EQ(areas(), "not set;not set;not set;") << "10.1.2.200 is outside 10.1.2.0/30";
+  Lines({"configure terminal", "router ospf 1", "network 10.1.0.0 0.0.3.255 area 1", "end"});
+  EXPECT_EQ(areas(), "1;1;not set;") << "10.1.0.0/22 holds both addresses";
+}
+
+TEST_F(ProcessesTypedTest, RouterIdsRankAsNumbersAndAVirtualLinkTakesTheIdShown) {
+  Addresses();
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 9.9.9.9 255.255.255.0", "no shutdown",
+         "router ospf 1", "network 10.1.1.0 0.0.0.255 area 1", "network 10.2.2.0 0.0.0.255 area 2",
+         "network 9.9.9.0 0.0.0.255 area 2", "end"});
+  EXPECT_EQ(Show("show ip ospf").find("Routing Process \"OSPF 1\" with ID 10.2.2.1"), 0u)
+      << "10.2.2.1 is above 9.9.9.9";
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 192.168.1.0 0.0.0.255 area 0",
+         "network 10.1.1.0 0.0.0.255 area 1", "area 1 virtual-link 10.2.2.1", "end"});
+  EXPECT_EQ(s.VirtualLinkList, std::vector<std::string>{"R1R2"}) << "the id show ip ospf gives is accepted";
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 192.168.1.1", "end"});
+  EXPECT_NE(Show("show ip ospf virtual-links").find("Virtual link to router: 192.168.1.1"), std::string::npos);
+  MoveTo("R1");
+  Type("enable");
+  EXPECT_NE(Show("show ip ospf virtual-links").find("Virtual link to router: 10.2.2.1"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// Show commands that list what was typed: access lists, NAT, the switch's
+// MAC and port-security tables, CDP neighbours and telnet sessions, typed on
+// the default network; and no value marker of the store on any screen.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "configfiles/NetworkLoads.h"
+#include "support/ConsoleOutput.h"
+#include "support/TestDb.h"
+
+namespace {
+
+class ListingShowsTest : public testsupport::ConsoleWithOutput {
+ protected:
+  // R1 Serial0 10.1.1.1 - R2 Serial0 10.1.1.2, both up.
+  void SerialLink() {
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+           "end"});
+    MoveTo("R2");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+           "end"});
+    MoveTo("R1");
+    Type("enable");
+  }
+};
+
+TEST_F(ListingShowsTest, AccessListsAndNatStatisticsShowWhatWasTyped) {
+  Lines({"enable", "configure terminal", "access-list 2 permit any", "access-list 1 permit 10.1.1.0 0.0.0.255",
+         "access-list 1 deny 10.1.1.5", "ip nat inside source static 10.0.0.5 172.16.0.5",
+         "ip nat pool P1 200.1.1.10 200.1.1.20 netmask 255.255.255.0", "ip nat inside source list 1 pool P1",
+         "interface ethernet 0", "ip nat inside", "interface serial 0", "ip nat outside", "end"});
+  EXPECT_EQ(Joined(Show("show access-lists")),
+            "Standard IP access list 1|    permit 10.1.1.0, wildcard bits 0.0.0.255|    deny   10.1.1.5|"
+            "Standard IP access list 2|    permit any");
+  EXPECT_EQ(Joined(Show("show ip nat statistics")),
+            "Total active translations: 1 (1 static, 0 dynamic; 0 extended)|Outside interfaces:|  Serial0|"
+            "Inside interfaces:|  Ethernet0|Hits: 0  Misses: 0|Expired translations: 0|Static mappings:|"
+            "-- Inside Source 10.0.0.5 -> 172.16.0.5|Dynamic mappings:|-- Inside Source|"
+            "access-list 1 pool P1 refcount 0| pool P1: netmask 255.255.255.0|        start 200.1.1.10 end 200.1.1.20|"
+            "        type generic, total addresses 11, allocated 0 (0%), misses 0");
+
+  MoveTo("R2");
+  Type("enable");
+  EXPECT_EQ(Show("show access-lists"), "") << "the lists are R1's";
+  Lines({"configure terminal", "no access-list 1", "end"});
+  MoveTo("R1");
+  Type("enable");
+  EXPECT_NE(Show("show access-lists").find("access list 1"), std::string::npos);
+}
+
+TEST_F(ListingShowsTest, SwitchMacTableAndPortSecurityListTheirEntries) {
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "mac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet 0/4",
+         "interface FastEthernet 0/3", "switchport access vlan 5", "switchport port-security",
+         "switchport port-security maximum 2", "switchport port-security violation restrict",
+         "switchport port-security mac-address sticky 0000.aaaa.bbbb", "end"});
+  const std::string table = Joined(Show("show mac-address-table"));
+  EXPECT_NE(table.find("| 1      0000.1111.2222    STATIC      Fa0/4|"), std::string::npos) << table;
+  EXPECT_NE(table.find("| 5      0000.aaaa.bbbb    STICKY      Fa0/3"), std::string::npos) << table;
+  EXPECT_EQ(Joined(Show("show port-security")),
+            "Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action|"
+            "                (Count)       (Count)          (Count)|" + std::string(75, '-') +
+                "|   Fa0/3            2            1                  0         Restrict|" + std::string(75, '-') +
+                "|Total Addresses in System : 1| |          Secure Mac Address Table|"
+                "Vlan    Mac Address       Type                Ports|"
+                "----    -----------       ----                -----|"
+                "   5    0000.aaaa.bbbb    SecureSticky        Fa0/3");
+
+  Lines({"configure terminal", "interface FastEthernet 0/3", "no switchport port-security", "end"});
+  EXPECT_EQ(Joined(Show("show port-security")).find("Fa0/3"), std::string::npos);
+  EXPECT_EQ(Joined(Show("show mac-address-table")).find("STICKY"), std::string::npos);
+}
+
+TEST_F(ListingShowsTest, CdpNeighboursAreTheLinkedDevicesWhoseLinksAreUp) {
+  const std::string heading = "Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID";
+  Type("enable");
+  auto neighbours = [&] {
+    std::string out = Joined(Show("show cdp neighbors"));
+    return out.substr(out.find(heading) + heading.size());
+  };
+  EXPECT_EQ(neighbours(), "") << "every interface is shut";
+  SerialLink();
+  Lines({"configure terminal", "interface ethernet 0", "no shutdown", "end"});
+  EXPECT_EQ(neighbours(),
+            "|2950             Ethernet0         180        S I         2950      FastEthernet0/1"
+            "|R2               Serial0           180        R           2501      Serial0");
+  MoveTo("2950");
+  Type("enable");
+  EXPECT_EQ(neighbours(), "|R1               FastEthernet0/1   180        R           2501      Ethernet0")
+      << "the workstation sends no CDP";
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "no cdp run", "end"});
+  EXPECT_EQ(Show("show cdp neighbors"), "% CDP is not enabled");
+}
+
+TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
+  SerialLink();
+  EXPECT_EQ(Show("show sessions"), "% No connections open");
+  Type("telnet 10.1.1.2");
+  ASSERT_EQ(s.CurDeviceColumn, "R2");
+  con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
+  con.Type(console::Key::Char("x"));
+  ASSERT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(Joined(Show("show sessions")),
+            "Conn Host                Address             Byte  Idle Conn Name|"
+            "   1 R2                  10.1.1.2               0     0 R2");
+  Type("disconnect 1");
+  EXPECT_EQ(Show("show sessions"), "% No connections open");
+}
+
+// A lab's network comes without router ids: each router goes by its highest
+// address, in every OSPF show and in a virtual link.
+TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {
+  configfiles::frmRoutSim::LoadLabFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "end"});
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0",
+         "network 192.168.1.0 0.0.0.255 area 0", "end"});
+  EXPECT_EQ(Show("show ip ospf").find("Routing Process \"OSPF 1\" with ID 192.168.1.1" + CRLF), 0u);
+  EXPECT_NE(Show("show ip ospf neighbor").find(CRLF + "192.168.2.1       1    FULL"), std::string::npos);
+  EXPECT_NE(Show("show ip ospf database").find("OSPF Router with ID (192.168.1.1)"), std::string::npos);
+  EXPECT_NE(AllPages("show ip ospf interface").find("  Router ID: 192.168.1.1" + CRLF), std::string::npos);
+}
+
+// The store's markers: "nill" (unset), "UA" (no address), -1 (no area, no
+// list). None of them is anything a device prints.
+std::string StoreMarkers(const std::string& text) {
+  static const std::regex marker("(^|[^A-Za-z0-9_.-])(nill|UA|-1)([^A-Za-z0-9_.]|$)");
+  std::string found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), marker); it != std::sregex_iterator(); ++it)
+    found += "[" + (*it)[0].str() + "] ";
+  return found;
+}
+
+TEST_F(ListingShowsTest, NoStoreMarkerReachesTheScreen) {
+  const std::vector<std::string> router = {
+      "show sessions", "show users", "show terminal", "show cdp neighbors", "show cdp neighbors detail",
+      "show cdp entry R2", "show ip route", "show ip interface", "show ip interface brief", "show ip protocols",
+      "show ip ospf", "show ip ospf neighbor", "show ip ospf database", "show ip ospf interface",
+      "show ip ospf virtual-links", "show ip eigrp neighbors", "show ip eigrp topology", "show ip eigrp interfaces",
+      "show ip nat translations", "show ip nat statistics", "show ip rip database", "show protocols",
+      "show interfaces", "show interfaces serial 0", "show interfaces ethernet 0", "show controllers serial 0",
+      "show cdp interface", "show frame-relay map", "show frame-relay pvc", "show frame-relay lmi",
+      "show isdn status", "show dialer", "show access-lists", "show running-config", "show startup-config",
+      "write terminal", "show version"};
+  const std::vector<std::string> sw = {
+      "show sessions", "show cdp neighbors", "show running-config", "show startup-config", "show vlan",
+      "show vlan brief", "show vtp status", "show interfaces", "show interfaces trunk",
+      "show interfaces FastEthernet 0/1", "show interfaces FastEthernet 0/1 switchport", "show interfaces vlan 1",
+      "show mac-address-table", "show port-security", "show ip interface brief"};
+  auto sweep = [&](const std::string& device, const std::vector<std::string>& shows) {
+    MoveTo(device);
+    Type("enable");
+    for (const auto& show : shows) EXPECT_EQ(StoreMarkers(AllPages(show)), "") << device << ": " << show;
+  };
+  auto all = [&](const char* when) {
+    SCOPED_TRACE(when);
+    sweep("R1", router);
+    sweep("R3", router);
+    sweep("2950", sw);
+    MoveTo("PC1");
+    EXPECT_EQ(StoreMarkers(AllPages("show ip interface brief")), "");
+  };
+  all("the default network as it opens");
+
+  SerialLink();
+  Lines({"configure terminal", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0", "end", "telnet 10.1.1.2"});
+  con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
+  con.Type(console::Key::Char("x"));
+  all("with addresses, OSPF and a telnet session");
+
+  configfiles::frmRoutSim::OpenExportedFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
+  all("after a lab's network is loaded");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The console over the shipped database, with what it printed for a line:
+// for tests that type commands on the default network and read the output
+// as the learner reads it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "common/Text.h"
+#include "support/TypedConsole.h"
+
+namespace testsupport {
+
+class ConsoleWithOutput : public ConsoleOverShippedDb {
+ protected:
+  static inline const std::string CRLF = "\r\n";
+
+  void SetUp() override {
+    con.Form_Load();
+    Type("");
+  }
+  // A line typed while an output is being paged would only turn the page.
+  void FinishPaging() {
+    for (int page = 0; page < 10 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
+  }
+  void Type(const std::string& line) {
+    FinishPaging();
+    for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
+    con.Type(console::Key::Of(console::KeyCode::Enter));
+  }
+  void Lines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) Type(line);
+  }
+  // What the console printed for `line`: the text after the typed line up to
+  // the prompt that follows it (the page and its --MORE-- when paged).
+  std::string Show(const std::string& line) {
+    FinishPaging();
+    const std::string before = con.tctConsole().Text();
+    Type(line);
+    std::string printed = con.tctConsole().Text().substr(before.size() + line.size());
+    if (printed.rfind(CRLF, 0) == 0) printed.erase(0, 2);
+    auto dropEnd = [&](const std::string& end) {
+      bool ends = printed.size() >= end.size() && printed.compare(printed.size() - end.size(), end.size(), end) == 0;
+      if (ends) printed.erase(printed.size() - end.size());
+      return ends;
+    };
+    while (dropEnd(CRLF)) {
+    }
+    dropEnd(s.CurHostName + s.ModePrompt);
+    while (dropEnd(CRLF)) {
+    }
+    return printed;
+  }
+  // Everything the console printed for `line`, every page of it.
+  std::string AllPages(const std::string& line) {
+    FinishPaging();
+    const std::string before = con.tctConsole().Text();
+    Type(line);
+    FinishPaging();
+    return con.tctConsole().Text().substr(before.size());
+  }
+  void MoveTo(const std::string& device) { MoveConsoleTo(s, con, device); }
+  // Lines of an output joined with "|", so a table of expectations reads easily.
+  static std::string Joined(const std::string& text) {
+    std::string out;
+    for (const auto& line : common::Split(text, '\n')) {
+      std::string l = line;
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      out += (out.empty() ? "" : "|") + l;
+    }
+    return out;
+  }
+};
+
+}  // namespace testsupport
