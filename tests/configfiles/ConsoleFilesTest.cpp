@@ -1,5 +1,6 @@
-// The console's reload answered No on a loaded network: the last load runs
-// again, so every table holds what its file holds, whatever was typed since.
+// Files met through the console: the reload answered No on a loaded network
+// runs the last load again, and values typed at the console are saved so
+// that they come back, or refused by name.
 #include <algorithm>
 
 #include "ConfigFixture.h"
@@ -14,10 +15,11 @@ namespace {
 
 using namespace configfiles::frmRoutSim;
 
-class ReloadTest : public ConfigTest {
+class ConsoleFilesTest : public ConfigTest {
  protected:
-  ReloadTest() { con.Form_Load(); }
+  ConsoleFilesTest() { con.Form_Load(); }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void Line(const std::string& line) { testsupport::TypeLines(con, std::vector<std::string>{line}); }
   template <std::size_t N>
   void Lines(const std::string_view (&lines)[N]) {
     testsupport::TypeLines(con, lines);
@@ -51,7 +53,7 @@ constexpr std::string_view kChanges[] = {
     "ip nat pool p1 200.1.1.1 200.1.1.9 netmask 255.255.255.0", "interface serial 0",
     "ip address 10.9.9.9 255.255.255.0", "no shutdown", "exit", "router ospf 1", "end"};
 
-TEST_F(ReloadTest, EachKindOfLoadComesBackAsItsFileHoldsIt) {
+TEST_F(ConsoleFilesTest, EachKindOfLoadComesBackAsItsFileHoldsIt) {
   // A configuration file of our own, saved after typed lines.
   Lines({"", "enable", "configure terminal", "hostname Saved", "access-list 7 deny any", "end"});
   auto saved = dir / "typed.con";
@@ -86,7 +88,7 @@ TEST_F(ReloadTest, EachKindOfLoadComesBackAsItsFileHoldsIt) {
   EXPECT_TRUE(Tables() == lab) << FirstDifference(Tables(), lab);
 }
 
-TEST_F(ReloadTest, AFileThatHasGoneLeavesTheNetworkAndSaysSo) {
+TEST_F(ConsoleFilesTest, AFileThatHasGoneLeavesTheNetworkAndSaysSo) {
   Lines({""});
   auto file = dir / "gone.con";
   ASSERT_TRUE(SaveConfig(s, file));
@@ -103,13 +105,70 @@ TEST_F(ReloadTest, AFileThatHasGoneLeavesTheNetworkAndSaysSo) {
   EXPECT_EQ(Screen().find("Internal error"), std::string::npos);
 }
 
-TEST_F(ReloadTest, WithNoLoadTheDefaultNetworkComesBack) {
+TEST_F(ConsoleFilesTest, WithNoLoadTheDefaultNetworkComesBack) {
   testsupport::FixtureNetwork net(s);  // live tables that no load filled
   net.Device("X1", 1);
   ReloadLastSource(s);
   EXPECT_FALSE(s.LiveTablesInForce());
   EXPECT_EQ(s.CurHostName, "R1");
   EXPECT_TRUE(shell::RouterVariables(db, s.tables).HasDevice("PC1"));
+}
+
+}  // namespace
+}  // namespace configtest
+
+namespace configtest {
+namespace {
+
+// Values typed at the console that hold the format's own lines: each is
+// either saved so that it loads back as it was, or refused by name.
+TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
+  const char* texts[] = {"hostname:EVIL", "<routing information>", "<description>", "netpath:/etc/passwd", "EOR",
+                         "EORx", "nat pool", "intdet", "<1>"};
+  int saved = 0;
+  for (const char* text : texts) {
+    shell::frmRoutSim::SetTblesWithDefVal(s);
+    con.Form_Load();
+    Lines({"", "enable", "configure terminal"});
+    Line("banner motd #" + std::string(text) + "#");
+    Lines({"interface serial 0"});
+    Line("description " + std::string(text));
+    Lines({"end", "copy running-config startup-config"});
+    shell::RouterVariables vars(db, s.tables);
+    const auto banner = vars.Get("banner_motd", "R1"), startup = vars.Get("startup-config", "R1");
+    const auto interfaces = Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\"");
+    auto file = dir / "typed.con";
+    std::filesystem::remove(file);
+    std::string why;
+    if (!SaveConfig(s, file, &why)) {
+      EXPECT_NE(why.find(" on R1"), std::string::npos) << text << ": " << why;
+      EXPECT_FALSE(std::filesystem::exists(file)) << text;
+      continue;
+    }
+    ++saved;
+    LoadConfig(s, file);
+    shell::RouterVariables loaded(db, s.tables);
+    EXPECT_EQ(loaded.Devices(), (std::vector<std::string>{"R1", "R2", "R3", "2950", "PC1"})) << text;
+    EXPECT_EQ(loaded.Get("banner_motd", "R1"), banner) << text;
+    EXPECT_EQ(loaded.Get("startup-config", "R1"), startup) << text;
+    EXPECT_EQ(Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\""), interfaces) << text;
+  }
+  EXPECT_LT(saved, 9);  // the banner's own line in the startup configuration stops most
+}
+
+// A value that reads back as written is saved as it is: colons after the
+// first word, a line that only begins with a marker's text.
+TEST_F(ConsoleFilesTest, HarmlessValuesAreSavedAndComeBack) {
+  Lines({"", "enable", "configure terminal", "banner motd #at 10:30: EOR<none>#", "interface serial 0",
+         "description nat", "end", "copy running-config startup-config"});
+  shell::RouterVariables vars(db, s.tables);
+  const auto startup = vars.Get("startup-config", "R1");
+  auto file = dir / "harmless.con";
+  std::string why;
+  ASSERT_TRUE(SaveConfig(s, file, &why)) << why;
+  LoadConfig(s, file);
+  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("startup-config", "R1"), startup);
+  EXPECT_EQ(One("SELECT description FROM int_det WHERE ref = 1 AND int_name = 'Serial0'"), "nat");
 }
 
 }  // namespace
