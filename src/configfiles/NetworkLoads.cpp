@@ -74,7 +74,7 @@ void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, con
     shell::frmRoutSim::DelPrevInfoFromTbles(s);
     c.Advance();
     ApplyHeader(s, text, header);
-    if (header.picture) s.NetDiagramPicture = *header.picture;
+    if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
     if (routerIds) InsertDeviceId(s);
     c.Advance();
     ExportSteps(s, text, file, c);
@@ -97,7 +97,7 @@ void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Prog
     shell::frmRoutSim::DelPrevInfoFromTbles(s);
     c.Advance();
     ApplyHeader(s, text, header);
-    if (header.picture) s.NetDiagramPicture = *header.picture;
+    if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
     InsertDeviceId(s);
     c.Advance();
     SelectFirstDevice(s, false);

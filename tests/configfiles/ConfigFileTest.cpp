@@ -358,5 +358,18 @@ TEST_F(ConfigTest, PictureOfAnExportIsItsPathWithTheLastExtensionReplaced) {
   EXPECT_EQ(DiagramPicturePath("/u/my.dir/net"), "/u/my.dir/net.jpg");
 }
 
+TEST_F(ConfigTest, PictureLineIsTakenInTheFilesFolder) {
+  EXPECT_EQ(PictureLinePath("net.jpg", "/u/labs/net.con"), "/u/labs/net.jpg");
+  EXPECT_EQ(PictureLinePath("pics/net.jpg", "/u/labs/net.con"), "/u/labs/pics/net.jpg");
+  for (const char* kept : {"", "/srv/net.jpg", "C:\\pictures\\net.jpg", "\\\\server\\net.jpg", "../../etc/x.jpg"})
+    EXPECT_EQ(PictureLinePath(kept, "/u/labs/net.con"), kept);
+  auto file = dir / "pictured.con";
+  ASSERT_TRUE(SaveConfig(s, file));
+  auto lines = Lines(file);
+  lines[IndexOf(lines, "<routing information>") - 1] = "netpath:net.jpg";
+  LoadConfig(s, File("pictured.con", lines));
+  EXPECT_EQ(s.NetDiagramPicture, (dir / "net.jpg").string());
+}
+
 }  // namespace
 }  // namespace configtest
