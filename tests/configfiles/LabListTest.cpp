@@ -384,5 +384,34 @@ TEST_F(ConfigTest, AdministratorLoginTakesTheNameAndPasswordOfTheSettings) {
   EXPECT_FALSE(changed.Accepts("velox", "velox"));
 }
 
+// The help page's example, written as it says (in the folder it names,
+// behind the byte-order mark some editors add), is what the login reads.
+TEST_F(ConfigTest, TheHelpPageTellsWhereTheLoginIsKept) {
+  std::string page;
+  ASSERT_TRUE(common::ReadTextFile(common::DataDir() / "help" / "marbeckhelp1" / "admin.html", page));
+  ASSERT_NE(page.find("kestrine.ini"), std::string::npos);
+  EXPECT_EQ(frmAdminLogin::SettingsFile().filename(), "kestrine.ini");
+  EXPECT_NE(page.find("~/.local/share/kestrine"), std::string::npos);
+  auto from = page.find("<pre>\n") + 6, to = page.find("</pre>");
+  std::string example = page.substr(from, to - from);
+  for (auto [old, now] : {std::pair{"username=velox", "username=chief"}, std::pair{"password=velox", "password=s3cret"}}) {
+    ASSERT_NE(example.find(old), std::string::npos) << example;
+    example.replace(example.find(old), std::string(old).size(), now);
+  }
+  std::ofstream(frmAdminLogin::SettingsFile(), std::ios::binary) << "\xEF\xBB\xBF" << example;
+  frmAdminLogin login;
+  EXPECT_TRUE(login.Accepts("chief", "s3cret"));
+  EXPECT_FALSE(login.Accepts("velox", "velox"));
+}
+
+TEST_F(ConfigTest, ListsReadBehindAByteOrderMark) {
+  common::WriteTextLines(UserLabListFile(), {"\xEF\xBB\xBF[section]", "sectionname = Mine", "NumberOfLabs = 1",
+                                             "labname = A", "labpath = \\labs\\cover.html"});
+  common::WriteTextLines(ShippedListSeenFile(), ReadListLines(ShippedLabListFile()));
+  frmLabs browser(s);
+  browser.Form_Load();
+  EXPECT_EQ(Names(browser.tree), (Strings{"Mine", "  A"}));
+}
+
 }  // namespace
 }  // namespace configtest
