@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
 #include <fcntl.h>
@@ -63,13 +63,12 @@ std::string ToUtf8(const std::string& bytes) {
 bool ReadTextFile(const std::filesystem::path& file, std::string& text) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::string bytes = ss.str();
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
   // Editors on some systems open every UTF-8 file with a byte-order mark;
   // it would otherwise stick to the first line and hide it from readers.
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  text = ToUtf8(bytes);
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes = bytes.substr(3);
+  text = IsUtf8(bytes) ? std::move(bytes) : ToUtf8(bytes);
   return true;
 }
 
@@ -137,7 +136,10 @@ bool WriteFileReplacing(const fs::path& file, const std::string& bytes, std::str
   fs::path target;
   if (!FinalTarget(file, target, why)) return false;
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string leaf = ".";
+  leaf += target.filename().string();
+  leaf += ".XXXXXX";
+  std::string tmp = (folder / leaf).string();
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return Fail(why, "no file can be made in the folder " + folder.string(), errno);
   auto abandon = [&](const std::string& what) {

@@ -56,7 +56,12 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
   }
 }
 
-std::string Quoted(std::string_view line) { return "\"" + std::string(line) + "\""; }
+std::string Quoted(std::string_view line) {
+  std::string quoted(1, '"');
+  quoted += line;
+  quoted += '"';
+  return quoted;
+}
 
 }  // namespace
 

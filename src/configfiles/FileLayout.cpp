@@ -9,7 +9,12 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Quoted(std::string_view line) { return "\"" + std::string(line) + "\""; }
+std::string Quoted(std::string_view line) {
+  std::string quoted(1, '"');
+  quoted += line;
+  quoted += '"';
+  return quoted;
+}
 
 enum class Records { Interfaces, Description, Closed, SubInterfaces };
 
