@@ -61,10 +61,16 @@ std::string ToUtf8(const std::string& bytes) {
 }
 
 bool ReadTextFile(const std::filesystem::path& file, std::string& text) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return false;  // a read error of the system
+  }
   // Editors on some systems open every UTF-8 file with a byte-order mark;
   // it would otherwise stick to the first line and hide it from readers.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes = bytes.substr(3);

@@ -74,6 +74,7 @@ TEST(TextFile, LeadingByteOrderMarkIsDropped) {
   std::ofstream(f, std::ios::binary) << "\xEF\xBB\xBF";
   ASSERT_TRUE(common::ReadTextLines(f, lines));
   EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(common::ReadTextLines(f.parent_path(), lines));  // a folder is no text file
 }
 
 // Each way a write can fail leaves the old file as it was, no temporary file
