@@ -281,6 +281,20 @@ TEST_F(EditorTest, NamesAreTrimmedAndRefusedWhenTheListCannotHoldThem) {
     }
   }
   EXPECT_EQ(Names(ReadLabTree(List())), (Strings{"Routes", "  RIP", "  OSPF", "WAN"}));
+
+  // A list that cannot be written is left as it was, and the message says why.
+  std::filesystem::remove(LabListScratchFile());
+  std::filesystem::create_directories(LabListScratchFile());  // in the way of the scratch copy
+  frmLabsimAd editor(s, frmLabsimAd::Mode::AddLab);
+  editor.TreeView1_NodeClick("Routes", std::nullopt);
+  editor.Text2 = "EIGRP";
+  editor.Text3 = "\\labs\\rip-basic.html";
+  const auto before = List();
+  ui.told.clear();
+  editor.Command4_Click();
+  ASSERT_EQ(ui.told.size(), 1u);
+  EXPECT_NE(ui.told.back().find("Is a directory"), std::string::npos) << ui.told.back();
+  EXPECT_EQ(List(), before);
 }
 
 // A page from elsewhere is copied, with the lab file beside it, into the
