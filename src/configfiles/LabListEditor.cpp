@@ -201,7 +201,12 @@ void frmLabsimAd::Tell(const std::string& text) {
 bool frmLabsimAd::Rewrite(const std::vector<std::string>& before, const std::vector<std::string>& after,
                           bool keepScratch) {
   std::string why;
+  // The user's first own list starts from the shipped one as it is now: what
+  // the user removes from it must not come back as new.
+  std::error_code ec;
+  bool first = !std::filesystem::exists(ShippedListSeenFile(), ec);
   bool ok = (!keepScratch || common::WriteTextLines(LabListScratchFile(), before, &why)) &&
+            (!first || common::WriteTextLines(ShippedListSeenFile(), ReadListLines(ShippedLabListFile()), &why)) &&
             common::WriteTextLines(UserLabListFile(), after, &why);
   if (!ok) Tell("The lab list was not changed: " + why);
   return ok;

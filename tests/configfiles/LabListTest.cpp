@@ -368,6 +368,21 @@ TEST_F(EditorTest, TheUsersListTakesInWhatANewerShippedListAdds) {
   EXPECT_EQ(List(), after);
 }
 
+// The first change a user makes starts the user's own list from the shipped
+// one: a shipped lab removed then does not come back.
+TEST_F(ConfigTest, AShippedLabRemovedInTheFirstChangeStaysAway) {
+  auto tree = ReadLabTree(ReadListLines(ShippedLabListFile()));
+  ASSERT_FALSE(tree.empty() || tree.front().labs.empty());
+  frmLabsimAd editor(s, frmLabsimAd::Mode::Remove);
+  editor.TreeView1_NodeClick(tree.front().labs.front(), tree.front().name);
+  ui.answers = {common::Ui::Answer::Yes};
+  ASSERT_TRUE(editor.Command3_Click());
+  frmLabs browser(s);
+  browser.Form_Load();
+  ASSERT_FALSE(browser.tree.empty());
+  EXPECT_EQ(std::count(browser.tree.front().labs.begin(), browser.tree.front().labs.end(), tree.front().labs.front()), 0);
+}
+
 TEST(LabListEdit, ASectionRunningIntoTheNextKeepsOneHeaderBeforeIt) {
   Strings list = {"[section]", "sectionname = A", "NumberOfLabs = 1", "labname = x", "labpath = p", "[section]",
                   "sectionname = B", ""};
