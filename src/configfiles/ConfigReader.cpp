@@ -258,13 +258,6 @@ void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections
   FillNextHops(s, Tbl::EigrpDev, Tbl::EigrpIp);
 }
 
-void LoadConfigFromFile(shell::Session& s, const ConfigText& text, Flavour flavour) {
-  HeaderSections h = ParseHeader(text, TemplateVariables(*s.db), flavour);
-  ApplyHeader(s, text, h);
-  s.NetDescription.clear();
-  if (h.picture) s.NetDiagramPicture = *h.picture;
-}
-
 }  // namespace frmRoutSim
 
 }  // namespace configfiles

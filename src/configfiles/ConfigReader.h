@@ -52,10 +52,6 @@ namespace frmRoutSim {
 // work then leaves the store as it was.
 void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections& header);
 
-// The console's reader of a file: parse, check and write the header parts.
-// Sets NetDescription empty and NetDiagramPicture from a picture line.
-void LoadConfigFromFile(shell::Session& s, const ConfigText& text, Flavour flavour);
-
 }  // namespace frmRoutSim
 
 }  // namespace configfiles
