@@ -1,8 +1,11 @@
-// Configuration files: loading and saving a network of 50 routers in a
-// chain, every variable set and three interfaces each.
+// Configuration files: loading and saving networks of 50, 500 and 2000
+// routers in a chain, every variable set and three interfaces each. Budget:
+// 50 devices load under 20 ms, and the cost per device (the "per_device"
+// counter) stays within a factor of 2 from 50 devices to 2000.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "common/Paths.h"
@@ -63,34 +66,41 @@ void BuildChain(shell::Session& s, int routers) {
       db.Exec("INSERT INTO frame_ip VALUES (?, ?, ?)", {index, i.name, r});
     }
   }
-  s.NetDescription = "fifty routers in a chain";
+  s.NetDescription = "routers in a chain";
 }
 
-fs::path ChainFile(shell::Session& s) {
-  BuildChain(s, 50);
-  fs::path file = fs::temp_directory_path() / "kestrine-bench-chain50.con";
-  SaveConfig(s, file);
+fs::path ChainFile(shell::Session& s, int routers) {
+  BuildChain(s, routers);
+  fs::path file = fs::temp_directory_path() / ("kestrine-bench-chain" + std::to_string(routers) + ".con");
+  if (!SaveConfig(s, file)) throw std::runtime_error("the chain file cannot be written");
   return file;
 }
 
-// Times `step` over the saved chain file.
+// Times `step` over the saved chain file of state.range(0) routers.
 template <class Step>
 void OverChainFile(benchmark::State& state, Step step) {
   auto db = Shipped();
   shell::Session s(db);
-  fs::path file = ChainFile(s);
+  const int routers = static_cast<int>(state.range(0));
+  fs::path file = ChainFile(s, routers);
   for (auto _ : state) step(s, file);
+  state.counters["per_device"] =
+      benchmark::Counter(routers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   fs::remove(file);
 }
 
-void BM_LoadConfig50Devices(benchmark::State& state) {
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->ArgName("devices")->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+}
+
+void BM_LoadConfig(benchmark::State& state) {
   OverChainFile(state, [](shell::Session& s, const fs::path& file) { LoadConfig(s, file); });
 }
-BENCHMARK(BM_LoadConfig50Devices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadConfig)->Apply(Sizes);
 
-void BM_SaveConfig50Devices(benchmark::State& state) {
+void BM_SaveConfig(benchmark::State& state) {
   OverChainFile(state, [](shell::Session& s, const fs::path& file) { SaveConfig(s, file); });
 }
-BENCHMARK(BM_SaveConfig50Devices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveConfig)->Apply(Sizes);
 
 }  // namespace

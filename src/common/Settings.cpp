@@ -18,29 +18,33 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     }
     auto eq = line.find('=');
     if (eq == std::string::npos) continue;
-    sections_[section][Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
+    Set(section, Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)));
   }
 }
 
 std::string Settings::Get(const std::string& section, const std::string& key, const std::string& def) const {
-  auto s = sections_.find(section);
+  auto s = sections_.find(ToLower(section));
   if (s == sections_.end()) return def;
-  auto k = s->second.find(key);
-  return k == s->second.end() ? def : k->second;
+  auto k = s->second.keys.find(ToLower(key));
+  return k == s->second.keys.end() ? def : k->second.value;
 }
 
 void Settings::Set(const std::string& section, const std::string& key, const std::string& value) {
-  sections_[section][key] = value;
+  auto& sec = sections_[ToLower(section)];
+  if (sec.name.empty()) sec.name = section;
+  auto& entry = sec.keys[ToLower(key)];
+  if (entry.key.empty()) entry.key = key;
+  entry.value = value;
 }
 
-bool Settings::Save() const {
+bool Settings::Save(std::string* why) const {
   std::vector<std::string> lines;
-  for (auto& [name, keys] : sections_) {
-    lines.push_back("[" + name + "]");
-    for (auto& [k, v] : keys) lines.push_back(k + "=" + v);
+  for (auto& [lower, section] : sections_) {
+    lines.push_back("[" + section.name + "]");
+    for (auto& [k, entry] : section.keys) lines.push_back(entry.key + "=" + entry.value);
     lines.push_back("");
   }
-  return WriteTextLines(file_, lines);
+  return WriteTextLines(file_, lines, why);
 }
 
 }  // namespace common

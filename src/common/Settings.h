@@ -1,5 +1,6 @@
 // The settings store: an INI file in the per-user folder, in place of the
-// legacy registry entries.
+// legacy registry entries. Section and key names are matched without regard
+// to letter case, as hand-edited files spell them any way.
 #pragma once
 
 #include <filesystem>
@@ -13,13 +14,21 @@ class Settings {
   explicit Settings(std::filesystem::path file);
   std::string Get(const std::string& section, const std::string& key, const std::string& def = {}) const;
   void Set(const std::string& section, const std::string& key, const std::string& value);
-  // Written beside the target and renamed over it; false when it cannot be written.
-  bool Save() const;
+  // Written beside the target and renamed over it; false (with the reason in
+  // `why`) when it cannot be written.
+  bool Save(std::string* why = nullptr) const;
   const std::filesystem::path& file() const { return file_; }
 
  private:
   std::filesystem::path file_;
-  std::map<std::string, std::map<std::string, std::string>> sections_;
+  struct Entry {
+    std::string key, value;  // the key as first spelt
+  };
+  struct Section {
+    std::string name;                    // as first spelt
+    std::map<std::string, Entry> keys;   // by lower-case key
+  };
+  std::map<std::string, Section> sections_;  // by lower-case name
 };
 
 }  // namespace common

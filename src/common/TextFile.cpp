@@ -1,8 +1,14 @@
 #include "common/TextFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -55,11 +61,20 @@ std::string ToUtf8(const std::string& bytes) {
 }
 
 bool ReadTextFile(const std::filesystem::path& file, std::string& text) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  text = ToUtf8(ss.str());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return false;  // a read error of the system
+  }
+  // Editors on some systems open every UTF-8 file with a byte-order mark;
+  // it would otherwise stick to the first line and hide it from readers.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes = bytes.substr(3);
+  text = IsUtf8(bytes) ? std::move(bytes) : ToUtf8(bytes);
   return true;
 }
 
@@ -79,23 +94,106 @@ bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& 
   return true;
 }
 
-bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  std::filesystem::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (auto& l : lines) out << l << "\r\n";
-    out.flush();
-    if (!out) return false;
-  }
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Fail(std::string* why, const std::string& what, int error) {
+  if (why) *why = what + ": " + std::strerror(error);
+  return false;
+}
+
+// The file a chain of symbolic links ends at; the path itself when it is none.
+bool FinalTarget(const fs::path& file, fs::path& target, std::string* why) {
+  target = file;
   std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return false;
+  for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
+    if (hops == 40) return Fail(why, "the links to " + file.string() + " go round", ELOOP);
+    fs::path next = fs::read_symlink(target, ec);
+    if (ec) return Fail(why, "the link " + target.string() + " cannot be read", ec.value());
+    target = next.is_absolute() ? next : target.parent_path() / next;
   }
   return true;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileReplacing(const fs::path& file, const std::string& bytes, std::string* why) {
+  fs::path target;
+  if (!FinalTarget(file, target, why)) return false;
+  fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::string leaf = ".";
+  leaf += target.filename().string();
+  leaf += ".XXXXXX";
+  std::string tmp = (folder / leaf).string();
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return Fail(why, "no file can be made in the folder " + folder.string(), errno);
+  auto abandon = [&](const std::string& what) {
+    int error = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(tmp.c_str());
+    return Fail(why, what, error);
+  };
+  // The new file keeps what the old one allowed (and whose it was, where we may).
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) {
+      errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+      return abandon(target.string() + " is not a file that can be replaced");
+    }
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Only the owner's own rights are kept then.
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon("the rights of " + target.string() + " cannot be kept");
+  } else if (::fchmod(fd, NewFileMode()) != 0) {
+    return abandon("the new file " + target.string() + " cannot be given its rights");
+  }
+  if (!WriteAll(fd, bytes)) return abandon(target.string() + " cannot be written");
+  if (::fsync(fd) != 0) return abandon(target.string() + " cannot be written to the disk");
+  int closing = ::close(fd);
+  fd = -1;
+  if (closing != 0) return abandon(target.string() + " cannot be written to the disk");
+  if (::rename(tmp.c_str(), target.c_str()) != 0) return abandon(target.string() + " cannot be replaced");
+  // The rename itself reaches the disk with its folder.
+  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool WriteTextLines(const fs::path& file, const std::vector<std::string>& lines, std::string* why) {
+  std::string bytes;
+  for (auto& l : lines) {
+    bytes += l;
+    bytes += "\r\n";
+  }
+  return WriteFileReplacing(file, bytes, why);
+}
+
+bool IsReadableRegularFile(const fs::path& file) {
+  std::error_code ec;
+  return !file.empty() && fs::is_regular_file(file, ec) && ::access(file.c_str(), R_OK) == 0;
 }
 
 }  // namespace common

@@ -8,10 +8,24 @@
 
 namespace common {
 
-// Lines without their endings; UTF-8, or Windows-1252 when the bytes are not UTF-8.
+// Lines without their endings; UTF-8, or Windows-1252 when the bytes are not
+// UTF-8. A leading UTF-8 byte-order mark is dropped.
 bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines);
 bool ReadTextFile(const std::filesystem::path& file, std::string& text);
-bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// Replaces `file` as a whole or leaves it as it was: the bytes go to a
+// temporary file of a unique name in the target's folder, reach the disk,
+// take the target's permission bits and are renamed over it. A symbolic
+// link is written through to the file it names. On failure the temporary
+// file is gone and `why` (when given) says what stopped the write.
+bool WriteFileReplacing(const std::filesystem::path& file, const std::string& bytes, std::string* why = nullptr);
+// Each line followed by CR LF, written as above.
+bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                    std::string* why = nullptr);
+
+// A file that a picture or page can be read from: a regular file (through
+// links) that this process may read. Devices, pipes and folders are not.
+bool IsReadableRegularFile(const std::filesystem::path& file);
 
 // Bytes that are not valid UTF-8 read as Windows-1252.
 std::string ToUtf8(const std::string& bytes);

@@ -6,6 +6,7 @@
 
 #include "common/Text.h"
 #include "configfiles/Columns.h"
+#include "configfiles/FileLayout.h"
 #include "shell/RouterVariables.h"
 
 namespace configfiles {
@@ -26,7 +27,7 @@ int KindOf(const std::string& model) {
 std::string Inner(const std::string& line) { return line.substr(1, line.size() - 2); }
 
 // One of the routing, OSPF and EIGRP sections, read on from `i` up to its
-// ending marker (consumed) or the end of the file.
+// ending marker (consumed). The layout has been checked: the marker is there.
 void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, std::vector<InterfaceRecord>& out) {
   const auto& lines = text.lines;
   while (i < lines.size()) {
@@ -36,25 +37,30 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       return;
     }
     if (!line.empty() && line[0] == '<') {
-      if (line.size() < 2) throw text.Error(i, "a record's device number needs its angle brackets");
+      if (line.size() < 2 || line.back() != '>') throw text.Error(i, "a record's device number needs its angle brackets");
       long long no = 0;
       if (!common::ParseInt(Inner(line), no)) throw text.Error(i, "'" + Inner(line) + "' is no device number");
       if (no <= 0) throw text.Error(i, "device numbers start at 1");
       if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a record's device number");
       const std::string& name = lines[i + 1];
-      if (name == end) {  // an opened record that the section's end cuts off makes nothing
-        i += 2;
-        return;
-      }
-      if (name.size() < 2) throw text.Error(i + 1, "a record's device name needs its angle brackets");
+      if (name == end) throw text.Error(i, "the record that begins here ends before its device name");
+      if (name.size() < 2 || name.front() != '<' || name.back() != '>')
+        throw text.Error(i + 1, "a record's device name needs its angle brackets");
       out.push_back({i, no, Inner(name), {}});
       i += 2;
       continue;
     }
-    // A value line before the section's first record belongs to no row.
-    if (!out.empty()) out.back().values.emplace_back(i, line);
+    if (out.empty()) throw text.Error(i, "a value line stands before the section's first record");
+    out.back().values.emplace_back(i, line);
     ++i;
   }
+}
+
+std::string Quoted(std::string_view line) {
+  std::string quoted(1, '"');
+  quoted += line;
+  quoted += '"';
+  return quoted;
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ std::vector<std::string> TemplateVariables(common::Db& db) {
   return out;
 }
 
-HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables) {
+HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables, Flavour flavour) {
   // Keys mostly come in the template's own letter case: that is looked up first.
   std::unordered_set<std::string> exact(variables.begin(), variables.end()), known;
   for (auto& v : variables) known.insert(ToLower(v));
@@ -78,21 +84,28 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
   std::string model;
   bool valueOpen = false;  // the last variable line's value may go on over the next lines
   std::size_t i = 0;
+  std::size_t routing = ConfigText::npos;
   while (i < lines.size()) {
     const std::string& line = lines[i];
-    if (line == marker::kRouting || line == marker::kOspf) {
-      ++i;
+    if (line == marker::kRouting) {
+      routing = i;
       break;
     }
+    if (marker::IsSection(line))
+      throw text.Error(i, "the device blocks end at " + Quoted(line) + " instead of the picture line or " +
+                              Quoted(marker::kRouting));
     if (!line.empty() && line[0] == '<') {
       if (line.size() < 2) throw text.Error(i, "a model line needs its angle brackets");
       std::string m = Inner(line);
+      // A first block of no known model would give a device that knows no command.
+      if (h.devices.empty() && !KindOf(m)) throw text.Error(i, m + " is not a model of the catalogue");
       if (int k = KindOf(m)) {  // an unknown model keeps the kind and model of the block before
         kind = k;
         model = m;
       }
       if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a model line");
       const std::string& nameLine = lines[i + 1];
+      if (marker::IsSection(nameLine)) throw text.Error(i, "the device block ends before its name line");
       if (nameLine.size() < 2) throw text.Error(i + 1, "a device name line needs its brackets");
       std::string name = Inner(nameLine);
       if (name.empty()) throw text.Error(i + 1, "the device has no name");
@@ -105,8 +118,11 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
     auto colon = line.find(':');
     std::string key = colon == std::string::npos ? line : line.substr(0, colon);
     if (colon != std::string::npos && key == marker::kPicture) {
+      if (h.devices.empty()) throw text.Error(i, "the picture line stands before the first device block");
       h.picture = line.substr(colon + 1);
-      i += 2;  // the line after the picture line (the routing marker) goes with it
+      if (i + 1 < lines.size() && lines[i + 1] != marker::kRouting)
+        throw text.Error(i + 1, "the picture line is not followed by " + Quoted(marker::kRouting));
+      routing = i + 1;
       break;
     }
     if (colon != std::string::npos && isVariable(key)) {
@@ -128,7 +144,11 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
     ++i;
   }
   if (h.devices.empty()) throw LoadError(text.file, 0, "the file holds no device block");
-  i = std::min(i, lines.size());
+  if (routing == ConfigText::npos || routing >= lines.size())
+    throw text.Error(lines.size() - 1, "the file ends in the device blocks, before " + Quoted(marker::kRouting) +
+                                           ": it is cut short");
+  CheckLayout(text, routing, flavour);
+  i = routing + 1;
   ParseRecords(text, i, marker::kOspf, h.routing);
   ParseRecords(text, i, marker::kEigrp, h.ospf);
   ParseRecords(text, i, marker::kDescription, h.eigrp);
@@ -218,9 +238,15 @@ void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections
   auto& db = *s.db;
   shell::RouterVariables vars(db, s.tables);
   std::vector<std::pair<std::string, shell::RouterVariables::Values>> columns;
+  const auto variables = vars.Variables();
   for (auto& d : h.devices) {
     db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)", {d.kind, d.model, d.name});
     columns.emplace_back(d.name, d.values);
+    // A variable the block does not list is unset, as on a new device.
+    std::unordered_set<std::string> listed;
+    for (auto& [key, value] : d.values) listed.insert(ToLower(key));
+    for (auto& v : variables)
+      if (!listed.count(ToLower(v))) columns.back().second.emplace_back(v, "nill");
   }
   vars.AddDevices(columns);
   ApplyRecords(s, text, h.routing, Tbl::RoutDev, Tbl::RouteIp, true);
@@ -230,13 +256,6 @@ void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections
   FillNextHops(s, Tbl::OspfDev, Tbl::OspfIp);
   ApplyRecords(s, text, h.eigrp, Tbl::EigrpDev, Tbl::EigrpIp, false);
   FillNextHops(s, Tbl::EigrpDev, Tbl::EigrpIp);
-}
-
-void LoadConfigFromFile(shell::Session& s, const ConfigText& text) {
-  HeaderSections h = ParseHeader(text, TemplateVariables(*s.db));
-  ApplyHeader(s, text, h);
-  s.NetDescription.clear();
-  if (h.picture) s.NetDiagramPicture = *h.picture;
 }
 
 }  // namespace frmRoutSim

@@ -33,11 +33,11 @@ struct HeaderSections {
   std::vector<InterfaceRecord> routing, ospf, eigrp;
 };
 
-// Parses and checks the header parts without touching the store; throws
-// LoadError naming the line. `variables` are the configuration variables a
-// device can carry (a value that holds line breaks continues over the lines
-// that follow its variable line).
-HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables);
+// Parses the header parts and checks the layout of the whole file without
+// touching the store; throws LoadError naming the line. `variables` are the
+// configuration variables a device can carry (a value that holds line breaks
+// continues over the lines that follow its variable line).
+HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables, Flavour flavour);
 
 // The configuration variables of the template, in table order.
 std::vector<std::string> TemplateVariables(common::Db& db);
@@ -46,14 +46,11 @@ namespace frmRoutSim {
 
 // Writes parsed header parts into the tables in force (emptied by the
 // caller): devices, their variables, the routing, OSPF and EIGRP rows, the
-// frame-relay and interface-setting rows and the next-hop addresses.
+// frame-relay and interface-setting rows and the next-hop addresses. A
+// variable that a device block does not list is "nill".
 // Throws LoadError for a value its column cannot take; the caller's unit of
 // work then leaves the store as it was.
 void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections& header);
-
-// The console's reader of a file: parse, check and write the header parts.
-// Sets NetDescription empty and NetDiagramPicture from a picture line.
-void LoadConfigFromFile(shell::Session& s, const ConfigText& text);
 
 }  // namespace frmRoutSim
 

@@ -23,6 +23,12 @@ std::size_t ConfigText::Find(std::string_view line, std::size_t from) const {
   return npos;
 }
 
+bool marker::IsSection(std::string_view line) {
+  for (auto m : kSections)
+    if (line == m) return true;
+  return false;
+}
+
 LoadError ConfigText::Error(std::size_t index, std::string reason) const {
   return LoadError(file, static_cast<int>(index) + 1, std::move(reason));
 }

@@ -60,6 +60,18 @@ inline constexpr std::string_view kNatPool = "nat pool";
 inline constexpr std::string_view kSubInt = "<subint information>";
 inline constexpr std::string_view kPicture = "netpath";
 inline constexpr std::string_view kEndOfRecord = "EOR";
+
+// Every line that opens a section, in the order a configuration file holds them.
+inline constexpr std::string_view kSections[] = {kRouting,   kOspf,        kEigrp,     kDescription, kVlan,
+                                                 kMac,       kPortSecurity, kFrameMap, kIntDevice,   kIntDet,
+                                                 kVirtualLink, kNatDevice,  kNatMapping, kAccessList, kNatPool,
+                                                 kSubInt};
+bool IsSection(std::string_view line);
 }  // namespace marker
+
+// The two layouts: a configuration file (picture line and eleven record
+// sections after the description) and an export or lab file (sub-interface
+// records after it).
+enum class Flavour { Config, Export };
 
 }  // namespace configfiles

@@ -7,6 +7,7 @@ namespace configfiles {
 
 std::filesystem::path frmLabs::Form_Load() {
   LoadLabVisible = false;
+  TakeInShippedLabs();
   tree = ReadLabTree(ReadListLines(LabListFile()));
   return CoverPage();
 }
@@ -21,9 +22,11 @@ std::optional<std::filesystem::path> frmLabs::treLabs_NodeClick(const std::strin
 }
 
 std::optional<std::filesystem::path> frmLabs::LabFile() const {
-  auto value = FindLabFile(ReadListLines(LoadLabsFile()), SelectedLab);
-  if (!value) return std::nullopt;
-  return ResolveListedPath(*value, false);
+  if (auto value = FindLabFile(ReadListLines(LoadLabsFile()), SelectedLab)) return ResolveListedPath(*value, false);
+  // A lab added in the editor keeps its network beside its page.
+  auto page = FindLabPage(ReadListLines(LabListFile()), SelectedLab);
+  if (!page) return std::nullopt;
+  return ResolveListedPath(LabFileBesidePage(*page));
 }
 
 void frmLabs::LoadLab(const std::filesystem::path& file, const frmRoutSim::Progress& progress) {

@@ -1,8 +1,11 @@
 #include "configfiles/LabList.h"
 
+#include <algorithm>
+
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "configfiles/LabListEditor.h"
 
 namespace configfiles {
 
@@ -20,8 +23,10 @@ std::vector<LabSection> ReadLabTree(const std::vector<std::string>& lines) {
   std::size_t i = 0;
   // Lines before the first "[section]" belong to no section.
   while (i < n && lines[i] != "[section]") ++i;
-  while (i + 1 < n) {
-    ++i;
+  while (i < n) {
+    ++i;  // past "[section]"
+    // Every "[section]" line opens a section, wherever it stands.
+    if (i >= n || lines[i] == "[section]") continue;
     // The name line: split at its first "=", the value up to a second one.
     const std::string& nameLine = lines[i];
     if (auto eq = nameLine.find('='); eq != std::string::npos &&
@@ -29,27 +34,22 @@ std::vector<LabSection> ReadLabTree(const std::vector<std::string>& lines) {
       auto rest = nameLine.substr(eq + 1);
       tree.push_back({common::Trim(rest.substr(0, rest.find('='))), {}});
     }
-    if (i + 1 >= n) break;
     ++i;
     long long limit = 0;
-    auto count = SplitKeyLine(lines[i]);
-    if (!count || count->key != "NumberOfLabs" || !common::ParseInt(count->value, limit)) limit = 0;
-    long long added = 0;
-    bool nextSection = false;
-    while (i + 1 < n) {
+    if (i < n && lines[i] != "[section]") {
+      auto count = SplitKeyLine(lines[i]);
+      if (!count || count->key != "NumberOfLabs" || !common::ParseInt(count->value, limit)) limit = 0;
       ++i;
-      if (lines[i] == "[section]") {
-        nextSection = true;
-        break;
-      }
-      if (i + 1 >= n) break;  // the file's last line is not examined
+    }
+    long long added = 0;
+    for (; i < n && lines[i] != "[section]"; ++i) {
       auto kl = SplitKeyLine(lines[i]);
+      // A section without its name line has no node: its labs go under the one before.
       if (kl && kl->key == "labname" && added < limit && !tree.empty()) {
         tree.back().labs.push_back(kl->value);
         ++added;
       }
     }
-    if (!nextSection) break;
   }
   return tree;
 }
@@ -121,6 +121,43 @@ std::string ListedPathFor(const fs::path& page) {
     }
   }
   return page.string();
+}
+
+std::string LabFileBesidePage(const std::string& page) {
+  auto slash = page.find_last_of("/\\");
+  auto dot = page.rfind('.');
+  if (page.empty() || (dot != std::string::npos && slash != std::string::npos && dot < slash)) dot = std::string::npos;
+  return (dot == std::string::npos ? page : page.substr(0, dot)) + ".exp";
+}
+
+fs::path ShippedListSeenFile() { return common::UserDir() / "labs-sim-shipped.txt"; }
+
+bool TakeInShippedLabs(std::string* why) {
+  std::error_code ec;
+  if (!fs::exists(UserLabListFile(), ec)) return true;  // the shipped list is read directly
+  const auto shipped = ReadListLines(ShippedLabListFile());
+  const auto seen = ReadListLines(ShippedListSeenFile());
+  if (fs::exists(ShippedListSeenFile(), ec) && shipped == seen) return true;
+  auto has = [](const std::vector<LabSection>& tree, const std::string& section, const std::string* lab) {
+    for (auto& sec : tree)
+      if (sec.name == section && (!lab || std::find(sec.labs.begin(), sec.labs.end(), *lab) != sec.labs.end()))
+        return true;
+    return false;
+  };
+  const auto seenTree = ReadLabTree(seen);
+  auto lines = ReadListLines(UserLabListFile());
+  const auto before = lines;
+  for (auto& sec : ReadLabTree(shipped)) {
+    if (!has(seenTree, sec.name, nullptr) && LabListEdit::FindSection(lines, sec.name) == std::string::npos)
+      lines = LabListEdit::AddSection(lines, sec.name);
+    for (auto& lab : sec.labs) {
+      if (has(seenTree, sec.name, &lab) || LabListEdit::SectionHasLab(lines, sec.name, lab)) continue;
+      if (LabListEdit::FindSection(lines, sec.name) == std::string::npos) lines = LabListEdit::AddSection(lines, sec.name);
+      lines = LabListEdit::AddLab(lines, sec.name, lab, FindLabPage(shipped, lab).value_or(""));
+    }
+  }
+  if (lines != before && !common::WriteTextLines(UserLabListFile(), lines, why)) return false;
+  return common::WriteTextLines(ShippedListSeenFile(), shipped, why);
 }
 
 std::vector<std::string> ReadListLines(const fs::path& file) {

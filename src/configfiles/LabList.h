@@ -23,7 +23,7 @@ struct LabSection {
 };
 
 // The section tree: a section shows at most its first NumberOfLabs labs,
-// the file's last line is never a lab, and a section without its
+// every "[section]" line opens a section, and a section without its
 // "sectionname" line gets no node (its labs go under the section before).
 std::vector<LabSection> ReadLabTree(const std::vector<std::string>& lines);
 
@@ -56,5 +56,16 @@ std::string ListedPathFor(const std::filesystem::path& page);
 
 // Reads a list file; an unreadable or missing one reads as empty.
 std::vector<std::string> ReadListLines(const std::filesystem::path& file);
+
+// The lab file beside a page ("\labs\rip.html" gives "\labs\rip.exp"):
+// where a lab added in the editor keeps its network.
+std::string LabFileBesidePage(const std::string& page);
+
+// The shipped list as the user's own list last took it in.
+std::filesystem::path ShippedListSeenFile();
+// Brings into the user's own list the sections and labs that the shipped
+// list has gained since the user's list took it in last; labs the user
+// removed stay removed. False (with the reason) when the list cannot be written.
+bool TakeInShippedLabs(std::string* why = nullptr);
 
 }  // namespace configfiles

@@ -4,6 +4,8 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 
+#include <algorithm>
+
 namespace configfiles {
 
 namespace LabListEdit {
@@ -154,6 +156,19 @@ std::vector<std::string> RemoveLab(const std::vector<std::string>& lines, const 
 
 }  // namespace LabListEdit
 
+namespace {
+
+// A name the list can hold: one "=" per line is the format's only separator
+// and a line ends at a control character.
+bool Storable(const std::string& text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+constexpr const char* kBadName = "a name cannot hold \"=\" or a control character,please choose another name";
+
+}  // namespace
+
 frmLabsimAd::frmLabsimAd(shell::Session& s, Mode mode) : s_(s) {
   switch (mode) {
     case Mode::AddSection:
@@ -170,6 +185,8 @@ frmLabsimAd::frmLabsimAd(shell::Session& s, Mode mode) : s_(s) {
       RemoveEnabled = true;
       break;
   }
+  std::string why;
+  if (!TakeInShippedLabs(&why)) Tell("The new labs of the shipped list cannot be added to your list: " + why);
   loadintotree();
 }
 
@@ -183,9 +200,15 @@ void frmLabsimAd::Tell(const std::string& text) {
 
 bool frmLabsimAd::Rewrite(const std::vector<std::string>& before, const std::vector<std::string>& after,
                           bool keepScratch) {
-  bool ok = (!keepScratch || common::WriteTextLines(LabListScratchFile(), before)) &&
-            common::WriteTextLines(UserLabListFile(), after);
-  if (!ok) Tell("The lab list cannot be written to " + UserLabListFile().string());
+  std::string why;
+  // The user's first own list starts from the shipped one as it is now: what
+  // the user removes from it must not come back as new.
+  std::error_code ec;
+  bool first = !std::filesystem::exists(ShippedListSeenFile(), ec);
+  bool ok = (!keepScratch || common::WriteTextLines(LabListScratchFile(), before, &why)) &&
+            (!first || common::WriteTextLines(ShippedListSeenFile(), ReadListLines(ShippedLabListFile()), &why)) &&
+            common::WriteTextLines(UserLabListFile(), after, &why);
+  if (!ok) Tell("The lab list was not changed: " + why);
   return ok;
 }
 
@@ -227,14 +250,51 @@ void frmLabsimAd::TreeView1_NodeClick(const std::string& text, const std::option
 }
 
 void frmLabsimAd::Command1_Click(const std::string& chosen) {
-  if (!chosen.empty()) Text3 = ListedPathFor(chosen);
+  if (chosen.empty()) return;
+  namespace fs = std::filesystem;
+  std::string listed = ListedPathFor(chosen);
+  if (fs::path(listed).is_absolute()) {
+    // The browser shows pages of the data and user folders only: one from
+    // elsewhere is copied into the user's folder, with its lab file and
+    // diagram when they stand beside it.
+    fs::path folder = AddedLabsFolder();
+    fs::path page(chosen);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    for (const char* ext : {".html", ".exp", ".jpg"}) {
+      fs::path from = page;
+      if (std::string(ext) != ".html") from.replace_extension(ext);
+      if (from != page && !fs::exists(from, ec)) continue;
+      fs::path to = folder / (ext == std::string(".html") ? page.filename() : from.filename());
+      if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) {
+        Tell("The page cannot be copied into " + folder.string() + ": " + ec.message());
+        return;
+      }
+    }
+    listed = ListedPathFor(folder / page.filename());
+    Tell("The page was copied into " + folder.string() + ", where the lab browser can show it.");
+  }
+  if (!Storable(listed)) {
+    Tell("A page whose name holds \"=\" cannot be listed, please choose another page");
+    return;
+  }
+  Text3 = listed;
+  if (!ResolveListedPath(LabFileBesidePage(listed)))
+    Tell("No lab file " + LabFileBesidePage(listed) + " stands beside the page: the lab can be read but not loaded.");
 }
+
+std::filesystem::path frmLabsimAd::AddedLabsFolder() { return common::UserDir() / "added-labs"; }
 
 void frmLabsimAd::Command2_Click() {
   focus = Focus::None;
-  const std::string name = Text1;
+  const std::string name = common::Trim(Text1);
   if (name.empty()) {
     Tell("please enter the section name");
+    focus = Focus::SectionName;
+    return;
+  }
+  if (!Storable(name)) {
+    Tell(kBadName);
     focus = Focus::SectionName;
     return;
   }
@@ -248,8 +308,14 @@ void frmLabsimAd::Command2_Click() {
 
 void frmLabsimAd::Command4_Click() {
   focus = Focus::None;
-  if (Text2.empty() || Text3.empty()) {
+  const std::string lab = common::Trim(Text2), page = common::Trim(Text3);
+  if (lab.empty() || page.empty()) {
     Tell("please fill the details properly");
+    focus = Focus::LabName;
+    return;
+  }
+  if (!Storable(lab) || !Storable(page)) {
+    Tell(kBadName);
     focus = Focus::LabName;
     return;
   }
@@ -258,33 +324,54 @@ void frmLabsimAd::Command4_Click() {
     Tell("Please selct the section");
     return;
   }
-  if (LabListEdit::SectionHasLab(lines, SelectedName, Text2)) {
+  if (LabListEdit::SectionHasLab(lines, SelectedName, lab)) {
     Tell("this lab name already exis,please choose another lab name");
     return;
   }
-  if (Rewrite(lines, LabListEdit::AddLab(lines, SelectedName, Text2, Text3), true)) loadintotree();
+  if (Rewrite(lines, LabListEdit::AddLab(lines, SelectedName, lab, page), true)) loadintotree();
 }
 
 void frmLabsimAd::Command6_Click() {
+  focus = Focus::None;
   if (SelectedName.empty()) {
     Tell("please select either section or lab");
     return;
   }
   auto lines = Lines();
   if (SectionSelected) {
-    const std::string to = Text1;
-    if (!to.empty() && to != SelectedName && LabListEdit::FindSection(lines, to) != std::string::npos) {
+    const std::string to = common::Trim(Text1);
+    if (to.empty()) {
+      Tell("please enter the section name");
+      focus = Focus::SectionName;
+      return;
+    }
+    if (!Storable(to)) {
+      Tell(kBadName);
+      focus = Focus::SectionName;
+      return;
+    }
+    if (to != SelectedName && LabListEdit::FindSection(lines, to) != std::string::npos) {
       Tell("this Section name already exis,please choose another lab name");
       return;
     }
-    Rewrite(lines, LabListEdit::RenameSection(lines, SelectedName, to), true);
+    if (Rewrite(lines, LabListEdit::RenameSection(lines, SelectedName, to), true)) SelectedName = to;
   } else if (LabSelected) {
-    const std::string to = Text2;
-    if (!to.empty() && to != SelectedName && LabListEdit::SectionHasLab(lines, SelectedSection, to)) {
+    const std::string to = common::Trim(Text2), page = common::Trim(Text3);
+    if (to.empty() || page.empty()) {
+      Tell("please fill the details properly");
+      focus = Focus::LabName;
+      return;
+    }
+    if (!Storable(to) || !Storable(page)) {
+      Tell(kBadName);
+      focus = Focus::LabName;
+      return;
+    }
+    if (to != SelectedName && LabListEdit::SectionHasLab(lines, SelectedSection, to)) {
       Tell("this lab name already exis,please choose another lab name");
       return;
     }
-    Rewrite(lines, LabListEdit::EditLab(lines, SelectedSection, SelectedName, to, Text3), true);
+    if (Rewrite(lines, LabListEdit::EditLab(lines, SelectedSection, SelectedName, to, page), true)) SelectedName = to;
   }
   loadintotree();
 }

@@ -3,6 +3,7 @@
 // the user's folder and first keeps its previous content in the scratch copy.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,8 +53,10 @@ class frmLabsimAd {
   void loadintotree();
   // A node clicked: its text and, for a lab, its section's text.
   void TreeView1_NodeClick(const std::string& text, const std::optional<std::string>& parent);
-  // Browse: the chosen page, empty when the dialog was cancelled.
+  // Browse: the chosen page, empty when the dialog was cancelled. A page
+  // from outside the data and user folders is copied into AddedLabsFolder().
   void Command1_Click(const std::string& chosen);
+  static std::filesystem::path AddedLabsFolder();
   void Command2_Click();  // Add Section
   void Command4_Click();  // Add Lab
   void Command6_Click();  // Edit

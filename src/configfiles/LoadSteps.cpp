@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "common/Paths.h"
 #include "common/Text.h"
 #include "configfiles/ConfigReader.h"
 #include "shell/RouterVariables.h"
@@ -67,6 +68,13 @@ std::string DiagramPicturePath(const std::string& file) {
   auto dot = file.rfind('.');
   std::string base = dot == std::string::npos || dot < nameStart ? file : file.substr(0, dot);
   return base + ".jpg";
+}
+
+std::string PictureLinePath(const std::string& value, const std::filesystem::path& file) {
+  bool otherSystem = value.starts_with('\\') || (value.size() >= 2 && value[1] == ':');
+  if (value.empty() || otherSystem || std::filesystem::path(value).is_absolute()) return value;
+  auto inside = common::ResolveInside(std::filesystem::absolute(file).parent_path(), value);
+  return inside ? inside->string() : value;
 }
 
 void SetDiagramPicturePath(shell::Session& s, const std::filesystem::path& file) {

@@ -24,6 +24,10 @@ void ReadExportDescription(shell::Session& s, const ConfigText& text);
 // extension replaced by "jpg".
 void SetDiagramPicturePath(shell::Session& s, const std::filesystem::path& file);
 std::string DiagramPicturePath(const std::string& file);
+// The picture named by a configuration file's picture line: a relative path
+// is taken in the file's own folder (and refused, left as written, when it
+// would leave it); an absolute one, or one of another system's drives, stays.
+std::string PictureLinePath(const std::string& value, const std::filesystem::path& file);
 // The file's first device becomes the console's device. Without its
 // `device` row the prompt is set only when `promptWhenMissing`.
 void SelectFirstDevice(shell::Session& s, bool promptWhenMissing);

@@ -60,20 +60,21 @@ void EmptyLiveNetwork(shell::Session& s, bool withFrameMap) {
 }
 
 void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, const Progress& progress, bool routerIds,
-                       bool remember) {
+                       shell::Session::LoadKind kind) {
   ConfigText text = ConfigText::Read(file);
-  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db));
+  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db), Flavour::Export);
   Counter c{progress, 10};
   c.Advance();
   AsOneUnit(s, [&] {
     s.NetDescription = " ";
-    if (remember) s.LastConfigFile = file.string();
+    s.LastConfigFile = file.string();
+    s.LastLoadKind = kind;
     EmptyLiveNetwork(s, false);
     c.Advance();
     shell::frmRoutSim::DelPrevInfoFromTbles(s);
     c.Advance();
     ApplyHeader(s, text, header);
-    if (header.picture) s.NetDiagramPicture = *header.picture;
+    if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
     if (routerIds) InsertDeviceId(s);
     c.Advance();
     ExportSteps(s, text, file, c);
@@ -84,18 +85,19 @@ void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, con
 
 void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
   ConfigText text = ConfigText::Read(file);
-  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db));
+  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db), Flavour::Config);
   Counter c{progress, 14};
   c.Advance();
   AsOneUnit(s, [&] {
     s.NetDescription.clear();
     s.LastConfigFile = file.string();
+    s.LastLoadKind = shell::Session::LoadKind::ConfigFile;
     EmptyLiveNetwork(s, true);
     c.Advance();
     shell::frmRoutSim::DelPrevInfoFromTbles(s);
     c.Advance();
     ApplyHeader(s, text, header);
-    if (header.picture) s.NetDiagramPicture = *header.picture;
+    if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
     InsertDeviceId(s);
     c.Advance();
     SelectFirstDevice(s, false);
@@ -119,26 +121,28 @@ void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Prog
 }
 
 void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, true, true);
+  LoadExportFlavour(s, file, progress, true, shell::Session::LoadKind::ExportFile);
 }
 
 void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, false, false);
+  LoadExportFlavour(s, file, progress, false, shell::Session::LoadKind::Lab);
 }
 
-void ReloadConfigFile(shell::Session& s, const std::filesystem::path& file) {
-  ConfigText text = ConfigText::Read(file);
-  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db));
-  AsOneUnit(s, [&] {
-    // The console empties the routing tables; the rows that the reader
-    // makes again in the single tables go too, so none is doubled.
-    for (const char* t : {"device", "int_device", "int_det"}) s.db->Exec(std::string("DELETE FROM ") + t);
-    ApplyHeader(s, text, header);
-    s.NetDescription.clear();
-    if (header.picture) s.NetDiagramPicture = *header.picture;
-    DropSwitchAndPcInterfaceRows(s);
-    if (text.Has(marker::kIntDet)) LoadIntDetInfo(s, text);
-  });
+void ReloadLastSource(shell::Session& s) {
+  using Kind = shell::Session::LoadKind;
+  const std::filesystem::path file = s.LastConfigFile;
+  switch (s.LastConfigFile.empty() ? Kind::None : s.LastLoadKind) {
+    case Kind::ConfigFile:
+      return LoadConfig(s, file);
+    case Kind::ExportFile:
+      return OpenExportedFile(s, file);
+    case Kind::Lab:
+      return LoadLabFile(s, file);
+    case Kind::None:
+      s.tables = shell::TableSet::Default;
+      shell::frmRoutSim::SetTblesWithDefVal(s);
+      return;
+  }
 }
 
 }  // namespace configfiles::frmRoutSim

@@ -15,15 +15,19 @@ namespace configfiles::frmRoutSim {
 // Called after each step of a load with the step reached and the number of steps.
 using Progress = std::function<void(int step, int steps)>;
 
-// Load Config: a configuration file with all its sections. Sets LastConfigFile.
+// Each load records its file and its kind for the console's reload
+// (LastConfigFile, LastLoadKind).
+// Load Config: a configuration file with all its sections.
 void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
-// Open Exported File: an export file of the designer. Sets LastConfigFile.
+// Open Exported File: an export file of the designer.
 void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
-// Load the Lab: a lab file, read as an export file without router ids.
+// Load the Lab: a lab file, read as an export file.
 void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 
-// The console's reload of LastConfigFile into the live tables that the
-// console has just emptied: the devices and routing parts again.
-void ReloadConfigFile(shell::Session& s, const std::filesystem::path& file);
+// The console's reload of the live network: the last load runs again on its
+// file, so the network is what that file holds; with no load recorded the
+// default network comes back. Raises LoadError, and keeps the network, when
+// the file can no longer be loaded.
+void ReloadLastSource(shell::Session& s);
 
 }  // namespace configfiles::frmRoutSim

@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "configfiles/Columns.h"
 #include "configfiles/ConfigText.h"
+#include "configfiles/SaveChecks.h"
 #include "shell/RouterVariables.h"
 
 namespace configfiles::frmRoutSim {
@@ -34,7 +35,12 @@ void DeviceBlocks(shell::Session& s, std::vector<std::string>& out) {
       model = m->Text();
     out.push_back("<" + model + ">");
     out.push_back("[" + devices[d] + "]");
-    for (std::size_t v = 0; v < variables.size(); ++v) out.push_back(variables[v] + ":" + values[d][v]);
+    for (std::size_t v = 0; v < variables.size(); ++v) {
+      if (auto line = UnreadableVariableLine(values[d][v]))
+        throw SaveRefused("the value of " + variables[v] + " on " + devices[d] + " holds the line \"" + *line +
+                          "\", which the file would read as something else");
+      out.push_back(variables[v] + ":" + values[d][v]);
+    }
   }
 }
 
@@ -49,8 +55,25 @@ void InterfaceRecords(shell::Session& s, std::string_view mark, Tbl devT, Tbl ip
   for (auto& r : rs.rows) {
     out.push_back("<" + r[0].Text() + ">");
     out.push_back("<" + r[1].Text() + ">");
-    for (std::size_t k = 0; k < cols.size(); ++k) out.push_back(EncodeValue(r[k + 2], cols.names[k]));
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+      out.push_back(EncodeValue(r[k + 2], cols.names[k]));
+      if (auto bad = UnreadableRecordValue(out.back(), false))
+        throw SaveRefused("the value of " + cols.names[k] + " on " + r[1].Text() + " (\"" + *bad +
+                          "\") cannot be written so that it reads back");
+    }
   }
+}
+
+// The device a record section's row belongs to, for a refusal's message.
+std::string DeviceOfRow(shell::Session& s, const TableColumns& cols, const std::vector<common::Value>& r) {
+  if (int i = cols.Index("dev_name"); i >= 0) return r[i].Text();
+  for (const char* ref : {"ref", "ref_devce", "dev_ref"}) {
+    int i = cols.Index(ref);
+    if (i < 0) continue;
+    if (auto name = s.db->Scalar("SELECT dev_name FROM " + s.T(Tbl::RoutDev) + " WHERE dev_no = ?", {r[i]}))
+      return name->Text();
+  }
+  return "the network";
 }
 
 void RecordSection(shell::Session& s, std::string_view mark, const std::string& table, std::vector<std::string>& out) {
@@ -58,7 +81,12 @@ void RecordSection(shell::Session& s, std::string_view mark, const std::string& 
   out.emplace_back(mark);
   TableColumns cols = TableColumns::Of(db, table);
   for (auto& r : db.Query("SELECT * FROM " + db.Ident(table) + " ORDER BY rowid").rows) {
-    for (std::size_t k = 0; k < cols.size(); ++k) out.push_back(EncodeValue(r[k], cols.names[k]));
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+      out.push_back(EncodeValue(r[k], cols.names[k]));
+      if (auto bad = UnreadableRecordValue(out.back(), true))
+        throw SaveRefused("the value of " + cols.names[k] + " on " + DeviceOfRow(s, cols, r) + " (\"" + *bad +
+                          "\") cannot be written so that it reads back");
+    }
     out.emplace_back(marker::kEndOfRecord);
   }
 }
@@ -74,6 +102,9 @@ std::vector<std::string> ConfigFileLines(shell::Session& s) {
   InterfaceRecords(s, marker::kOspf, Tbl::OspfDev, Tbl::OspfIp, out);
   InterfaceRecords(s, marker::kEigrp, Tbl::EigrpDev, Tbl::EigrpIp, out);
   out.emplace_back(marker::kDescription);
+  if (auto line = UnreadableDescriptionLine(s.NetDescription))
+    throw SaveRefused("the network description holds the line \"" + *line +
+                      "\", which the file would read as something else");
   out.push_back(s.NetDescription);
   const std::pair<std::string_view, std::string> sections[] = {
       {marker::kVlan, "vlan_info"},
@@ -93,8 +124,15 @@ std::vector<std::string> ConfigFileLines(shell::Session& s) {
   return out;
 }
 
-bool SaveConfig(shell::Session& s, const std::filesystem::path& file) {
-  return common::WriteTextLines(file, ConfigFileLines(s));
+bool SaveConfig(shell::Session& s, const std::filesystem::path& file, std::string* why) {
+  std::vector<std::string> lines;
+  try {
+    lines = ConfigFileLines(s);
+  } catch (const SaveRefused& refused) {
+    if (why) *why = refused.what();
+    return false;
+  }
+  return common::WriteTextLines(file, lines, why);
 }
 
 }  // namespace configfiles::frmRoutSim

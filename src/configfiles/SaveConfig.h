@@ -10,11 +10,14 @@
 
 namespace configfiles::frmRoutSim {
 
-// The lines of the configuration file for the network in force.
+// The lines of the configuration file for the network in force. Throws
+// SaveRefused, naming the device and the variable, for a value that the
+// file could not give back as it is.
 std::vector<std::string> ConfigFileLines(shell::Session& s);
 
 // Writes the file through a temporary file renamed over it; false (and the
-// target untouched) when it cannot be written. Changes no table.
-bool SaveConfig(shell::Session& s, const std::filesystem::path& file);
+// target untouched) when a value cannot be written or the file cannot be,
+// with the reason in `why`. Changes no table.
+bool SaveConfig(shell::Session& s, const std::filesystem::path& file, std::string* why = nullptr);
 
 }  // namespace configfiles::frmRoutSim

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+
+#include "common/Text.h"
 
 #include "configfiles/Columns.h"
 
@@ -78,38 +81,63 @@ void LoadRecords(shell::Session& s, const ConfigText& text, std::string_view mar
 }
 
 // Device-keyed sections: rows made by the routing reader take the values
-// of the record whose device name they carry, from `first` on.
+// of the record whose device name they carry, from `first` on. Each record
+// is one statement on the rows of its device, found through a map made once.
 void LoadDeviceKeyed(shell::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
                      const std::string& table, std::size_t first, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
   TableColumns cols = TableColumns::Of(*s.db, table);
   auto& db = *s.db;
+  std::unordered_map<std::string, std::vector<common::Value>> rows;  // by lower-case device name
+  for (auto& r : db.Query("SELECT dev_name, rowid FROM " + db.Ident(table) + " ORDER BY rowid").rows)
+    rows[common::ToLower(r[0].Text())].push_back(r[1]);
+  std::string device;
+  std::vector<std::optional<Value>> cells;
+  auto flush = [&] {
+    auto it = rows.find(common::ToLower(device));
+    if (it == rows.end()) return;  // a device the routing records did not make
+    std::string sets;
+    common::Params params;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      if (!cells[k]) continue;
+      sets += (sets.empty() ? "" : ", ") + cols.quoted[k] + " = ?";
+      params.push_back(*cells[k]);
+    }
+    if (sets.empty()) return;
+    params.emplace_back();
+    for (auto& rowid : it->second) {
+      params.back() = rowid;
+      db.Exec("UPDATE " + db.Ident(table) + " SET " + sets + " WHERE rowid = ?", params);
+    }
+  };
   std::size_t i = sec.begin;
   // The two key lines: device number (not used) and device name.
-  auto readKey = [&](std::string& name) {
+  auto readKey = [&] {
     if (i + 1 >= sec.end) return false;
-    name = text.lines[i + 1];
+    device = text.lines[i + 1];
     i += 2;
+    cells.assign(cols.size(), std::nullopt);
     return true;
   };
-  std::string device;
-  if (!readKey(device)) return;
+  if (!readKey()) return;
   std::size_t k = first;
-  for (; i < sec.end; ++i) {
+  while (i < sec.end) {
     const std::string& line = text.lines[i];
     if (EndsRecord(line)) {
+      flush();
       ++i;
-      if (!readKey(device)) return;
-      --i;
+      if (!readKey()) return;
       k = first;
       continue;
     }
-    if (k >= cols.size()) continue;
-    if (auto v = Decode(cols, k, line, emptyText))
-      db.Exec("UPDATE " + table + " SET " + cols.quoted[k] + " = ? WHERE dev_name = ?", {*v, device});
-    ++k;
+    if (k < cols.size()) {
+      cells[k] = Decode(cols, k, line, emptyText);
+      ++k;
+    }
+    ++i;
   }
+  flush();
 }
 
 }  // namespace

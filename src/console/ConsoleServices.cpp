@@ -1,15 +1,22 @@
 #include "console/ConsoleServices.h"
 
 #include "commands/LineStatus.h"
+#include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
 
 namespace console {
 
 void ConsoleServices::UpdateIsdnLineStatus(shell::Session& s) { commands::ModRoutSim::UpdateIsdnLineStatus(s); }
 void ConsoleServices::UpdateFrameLineStatus(shell::Session& s) { commands::ModRoutSim::UpdateFrameLineStatus(s); }
-bool ConsoleServices::LoadConfigFromFile(shell::Session& s, const std::string& path) {
-  configfiles::frmRoutSim::ReloadConfigFile(s, path);
-  return true;
+std::string ConsoleServices::ReloadNetwork(shell::Session& s) {
+  try {
+    configfiles::frmRoutSim::ReloadLastSource(s);
+  } catch (const configfiles::LoadError& e) {
+    if (e.line() == 0) return "% The file " + e.file() + " cannot be read; the network was kept";
+    return "% The file " + e.file() + " cannot be loaded (line " + std::to_string(e.line()) + ": " + e.reason() +
+           "); the network was kept";
+  }
+  return {};
 }
 
 ConsoleServices& DefaultServices() {

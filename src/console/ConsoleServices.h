@@ -1,6 +1,6 @@
 // What the console calls in its neighbours beyond the interpreter: the line
-// state of an interface it leaves, and the loader that reads a configuration
-// file again when the device is reloaded.
+// state of an interface it leaves, and the load that brings a loaded network
+// back when the device is reloaded.
 #pragma once
 
 #include <string>
@@ -14,10 +14,10 @@ class ConsoleServices {
   virtual ~ConsoleServices() = default;
   virtual void UpdateIsdnLineStatus(shell::Session& s);
   virtual void UpdateFrameLineStatus(shell::Session& s);
-  // Reads the devices and routing parts of the file at `path` again into the
-  // live tables, emptied just before. Raises, naming the file, the line and
-  // the reason, on a file that cannot be read.
-  virtual bool LoadConfigFromFile(shell::Session& s, const std::string& path);
+  // Runs the last network load again (the default network when there was
+  // none). Returns the console line that says why the network was kept, or
+  // nothing when it was loaded again.
+  virtual std::string ReloadNetwork(shell::Session& s);
 };
 
 // The services as built so far.

@@ -307,13 +307,9 @@ void frmRoutSim::ReloadDialog(std::string T) {
     s_.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
     T += CRLF + s_.PagedOutput;
     if (s_.LiveTablesInForce()) {
-      // The live network is emptied only when its file can be read again;
-      // with no file known it stays as it is.
-      if (!s_.LastConfigFile.empty()) {
-        common::Transaction reload(*s_.db);
-        shell::frmRoutSim::DelPrevInfoFromTbles(s_);
-        if (services_.LoadConfigFromFile(s_, s_.LastConfigFile)) reload.Commit();
-      }
+      // The network goes back to what its file holds; a file that can no
+      // longer be loaded leaves it as it is, and says so.
+      if (std::string kept = services_.ReloadNetwork(s_); !kept.empty()) T += kept + CRLF;
     } else {
       shell::frmRoutSim::SetTblesWithDefVal(s_);
       w.HomeModePrompt.clear();

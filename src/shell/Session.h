@@ -119,9 +119,11 @@ struct Session {
   interpreter::Executors* executors = nullptr;
 
   // --- console state ---
-  // The configuration file that a reload answered No reads again while the
-  // live tables are in force; a loader records here the file it loaded.
+  // The file of the last network load and the kind of load that read it: a
+  // reload answered No while the live tables are in force runs that load again.
   std::string LastConfigFile;
+  enum class LoadKind { None, ConfigFile, ExportFile, Lab };
+  LoadKind LastLoadKind = LoadKind::None;
 
   // --- command executors' state ---
   // path search: the record of the one search that runs at a time, shared by

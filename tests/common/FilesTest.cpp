@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/Paths.h"
 #include "common/Settings.h"
@@ -14,6 +22,32 @@ fs::path TempDir() {
   fs::path d = fs::temp_directory_path() / ("kestrine-files-" + std::to_string(::getpid()));
   fs::create_directories(d);
   return d;
+}
+
+// A fresh, empty folder for one test.
+fs::path FreshDir(const std::string& name) {
+  fs::path d = TempDir() / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string Bytes(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+mode_t Mode(const fs::path& f) {
+  struct stat st {};
+  ::stat(f.c_str(), &st);
+  return st.st_mode & 07777;
 }
 }  // namespace
 
@@ -28,6 +62,102 @@ TEST(TextFile, WritesCrLfAndReadsEitherEnding) {
   ASSERT_TRUE(common::ReadTextLines(f, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"x", "y", "z"}));
   EXPECT_FALSE(fs::exists(f.string() + ".tmp"));
+}
+
+TEST(TextFile, LeadingByteOrderMarkIsDropped) {
+  fs::path f = FreshDir("bom") / "bom.txt";
+  std::ofstream(f, std::ios::binary) << "\xEF\xBB\xBF[admin]\r\nname=\xEF\xBB\xBFx\r\n";
+  std::vector<std::string> lines;
+  ASSERT_TRUE(common::ReadTextLines(f, lines));
+  // Only the mark that opens the file goes; one inside a line is text.
+  EXPECT_EQ(lines, (std::vector<std::string>{"[admin]", "name=\xEF\xBB\xBFx"}));
+  std::ofstream(f, std::ios::binary) << "\xEF\xBB\xBF";
+  ASSERT_TRUE(common::ReadTextLines(f, lines));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(common::ReadTextLines(f.parent_path(), lines));  // a folder is no text file
+}
+
+// Each way a write can fail leaves the old file as it was, no temporary file
+// beside it, and a reason.
+TEST(TextFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  fs::path dir = FreshDir("failures");
+  fs::path target = dir / "net.con";
+  ASSERT_TRUE(common::WriteTextLines(target, {"old"}));
+  std::string big(1 << 20, 'x');
+
+  // A full disk: the child may write no more than 4 KiB.
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string why;
+    bool written = common::WriteTextLines(target, {big}, &why);
+    ::_exit(written ? 1 : why.find("too large") != std::string::npos ? 0 : 2);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written anyway, 2: no reason given";
+  EXPECT_EQ(Bytes(target), "old\r\n");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"net.con"});
+
+  // Paths that stop the write even for root: through a regular file, and
+  // onto a folder.
+  fs::create_directories(dir / "folder.con");
+  struct Case {
+    fs::path path;
+    const char* reason;
+  } cases[] = {{target / "inner.con", "Not a directory"}, {dir / "folder.con", "Is a directory"}};
+  for (auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(common::WriteTextLines(c.path, {"new"}, &why)) << c.path;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
+  EXPECT_EQ(Bytes(target), "old\r\n");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"folder.con", "net.con"}));
+  if (::geteuid() != 0) {  // root writes into read-only folders
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string why;
+    EXPECT_FALSE(common::WriteTextLines(target, {"new"}, &why));
+    EXPECT_NE(why.find("Permission denied"), std::string::npos) << why;
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(Bytes(target), "old\r\n");
+  }
+}
+
+TEST(TextFile, AWriteKeepsTheRightsOfTheFileAndGoesThroughLinks) {
+  fs::path dir = FreshDir("rights");
+  fs::path target = dir / "labs-sim.txt";
+  ASSERT_TRUE(common::WriteTextLines(target, {"one"}));
+  ::chmod(target.c_str(), 0640);
+  // A file of the old fixed temporary name is someone else's and stays.
+  std::ofstream(target.string() + ".tmp") << "keep";
+  ASSERT_TRUE(common::WriteTextLines(target, {"two"}));
+  EXPECT_EQ(Mode(target), 0640u);
+  EXPECT_EQ(Bytes(target.string() + ".tmp"), "keep");
+
+  fs::create_directories(dir / "real");
+  fs::path real = dir / "real" / "kestrine.ini";
+  ASSERT_TRUE(common::WriteTextLines(real, {"[admin]"}));
+  ::chmod(real.c_str(), 0600);
+  fs::create_symlink("real/kestrine.ini", dir / "kestrine.ini");
+  ASSERT_TRUE(common::WriteTextLines(dir / "kestrine.ini", {"[admin]", "password=x"}));
+  EXPECT_TRUE(fs::is_symlink(dir / "kestrine.ini"));
+  EXPECT_EQ(Bytes(real), "[admin]\r\npassword=x\r\n");
+  EXPECT_EQ(Mode(real), 0600u);
+  EXPECT_EQ(Names(dir / "real"), std::vector<std::string>{"kestrine.ini"});
+}
+
+TEST(TextFile, OnlyReadableRegularFilesCanBeShown) {
+  fs::path dir = FreshDir("shown");
+  ASSERT_TRUE(common::WriteTextLines(dir / "net.jpg", {"x"}));
+  EXPECT_TRUE(common::IsReadableRegularFile(dir / "net.jpg"));
+  EXPECT_FALSE(common::IsReadableRegularFile(dir));
+  EXPECT_FALSE(common::IsReadableRegularFile(dir / "missing.jpg"));
+  EXPECT_FALSE(common::IsReadableRegularFile("/dev/zero"));
+  EXPECT_FALSE(common::IsReadableRegularFile(""));
 }
 
 TEST(TextFile, NonUtf8ReadsAsWindows1252) {
@@ -45,6 +175,18 @@ TEST(Settings, RoundTripAndMissingFile) {
   s.Set("dsn", "DBQ", "/path with blanks/x.db");
   ASSERT_TRUE(s.Save());
   EXPECT_EQ(common::Settings(f).Get("dsn", "DBQ"), "/path with blanks/x.db");
+}
+
+TEST(Settings, NamesMatchInAnyLetterCaseBehindAByteOrderMark) {
+  fs::path f = TempDir() / "case.ini";
+  std::ofstream(f, std::ios::binary) << "\xEF\xBB\xBF[Admin]\r\nUserName = chief\r\n";
+  common::Settings s(f);
+  EXPECT_EQ(s.Get("admin", "username"), "chief");
+  s.Set("ADMIN", "PASSWORD", "secret");
+  s.Set("admin", "USERNAME", "boss");
+  ASSERT_TRUE(s.Save());
+  // The names keep the spelling they were first given.
+  EXPECT_EQ(Bytes(f), "[Admin]\r\nPASSWORD=secret\r\nUserName=boss\r\n\r\n");
 }
 
 TEST(Paths, ResolveInsideRefusesEscapes) {

@@ -136,13 +136,13 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4,
        "takes a number"},
       {"file ends after a record's number", with(routing + 1, {"<1>"}, good.size() - routing - 1),
-       static_cast<int>(routing) + 2, "ends after a record's device number"},
+       static_cast<int>(routing) + 2, "cut short"},
   };
   OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
   std::string before = Snapshot();
   for (const auto& c : cases) {
     auto file = File("bad.exp", c.lines);
-    for (auto load : {LoadConfig, OpenExportedFile, LoadLabFile}) {
+    for (auto load : {OpenExportedFile, LoadLabFile}) {
       try {
         load(s, file, {});
         ADD_FAILURE() << c.what << ": loaded";
@@ -158,6 +158,103 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// Damage to the layout: files cut short anywhere, blocks and sections that
+// run into the wrong marker, records left open. Each is refused with its
+// line and leaves the network as it was.
+TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
+  FillEveryTable(s, db);
+  auto saved = dir / "every.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  const Strings con = Lines(saved), exp = Lines(ShippedLab("frame-relay.exp"));
+  auto at = [](const Strings& lines, std::string_view line) {
+    return IndexOf(lines, std::string(line));
+  };
+  auto cut = [](const Strings& lines, std::size_t n) { return Strings(lines.begin(), lines.begin() + static_cast<long>(n)); };
+  auto without = [](Strings lines, std::size_t i) {
+    lines.erase(lines.begin() + static_cast<long>(i));
+    return lines;
+  };
+  struct Case {
+    std::string what;
+    Strings lines;
+    bool config;
+    int line;  // -1: not checked
+    std::string reason;
+  };
+  std::vector<Case> cases;
+  // A cut just before each marker, and so before every section after it.
+  for (auto mark : configfiles::marker::kSections) {
+    if (std::size_t i = at(con, mark); i < con.size())
+      cases.push_back({"config cut before " + std::string(mark), cut(con, i), true, -1, "cut short"});
+    if (std::size_t i = at(exp, mark); i < exp.size())
+      cases.push_back({"export cut before " + std::string(mark), cut(exp, i), false, -1, "cut short"});
+  }
+  cases.push_back({"cut inside the first device block", cut(con, 20), true, 20, "cut short"});
+  cases.push_back({"cut before the picture line's routing marker", cut(con, at(con, "<routing information>")),
+                   true, -1, "cut short"});
+  cases.push_back({"cut in the last record", cut(con, con.size() - 1), true, -1, "not closed by \"EOR\""});
+  Strings midLine = con;
+  midLine.back() = "EO";  // the last line cut in its middle
+  cases.push_back({"cut in the last line", midLine, true, -1, "not closed by \"EOR\""});
+  cases.push_back({"cut in a sub-interface record", cut(exp, exp.size() - 1), false, -1, "lacks its interface"});
+  Strings unknown = con;
+  unknown[0] = "<9999>";
+  cases.push_back({"unknown first model", unknown, true, 1, "9999 is not a model of the catalogue"});
+  std::size_t picture = at(con, "<routing information>") - 1;
+  Strings noRouting = con;
+  noRouting.erase(noRouting.begin() + static_cast<long>(picture), noRouting.begin() + static_cast<long>(at(con, "<ospf information>")));
+  cases.push_back({"blocks run into the OSPF marker", noRouting, true, static_cast<int>(picture) + 1,
+                   "device blocks end at \"<ospf information>\""});
+  cases.push_back({"section without its closing marker", without(con, at(con, "framemap")), true,
+                   static_cast<int>(at(con, "intdevice")), "\"<port security>\" is not closed by \"framemap\""});
+  cases.push_back({"record without its EOR", without(con, at(con, "framemap") - 1), true,
+                   static_cast<int>(at(con, "<port security>")) + 2, "not closed by \"EOR\""});
+  std::size_t lastRouting = at(con, "<ospf information>") - 21;  // two key lines and 19 columns a record
+  ASSERT_EQ(con[lastRouting].front(), '<');
+  cases.push_back({"routing record without its device name", without(con, lastRouting + 1), true,
+                   static_cast<int>(lastRouting) + 2, "device name needs its angle brackets"});
+  cases.push_back({"an export file as a configuration", exp, true, static_cast<int>(at(exp, "<subint information>")) + 1,
+                   "Open Exported File"});
+  cases.push_back({"a configuration file as an export", con, false, static_cast<int>(at(con, "<vlan information>")) + 1,
+                   "Load Config"});
+
+  OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
+  const std::string before = Snapshot();
+  for (const auto& c : cases) {
+    auto file = File("damaged", c.lines);
+    try {
+      if (c.config)
+        LoadConfig(s, file);
+      else
+        OpenExportedFile(s, file);
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const LoadError& e) {
+      if (c.line >= 0) {
+        EXPECT_EQ(e.line(), c.line) << c.what << ": " << e.reason();
+      }
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << c.what << ": " << e.reason();
+    }
+    EXPECT_TRUE(Snapshot() == before) << c.what;
+  }
+}
+
+TEST_F(ConfigTest, AByteOrderMarkAndAMissingVariableLineLoad) {
+  auto saved = dir / "default.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  auto lines = Lines(saved);
+  lines.erase(lines.begin() + static_cast<long>(IndexOf(lines, "hostname:R1")));
+  lines.front() = "\xEF\xBB\xBF" + lines.front();
+  LoadConfig(s, File("bom.con", lines));
+  shell::RouterVariables vars(db, s.tables);
+  EXPECT_EQ(vars.Get("hostname", "R1"), "nill");
+  EXPECT_EQ(vars.Get("hostname", "R2"), "R2");
+  EXPECT_EQ(s.Prompt, "nill>");
+  auto exp = Lines(ShippedLab("rip-basic.exp"));
+  exp.front() = "\xEF\xBB\xBF" + exp.front();
+  OpenExportedFile(s, File("bom.exp", exp));
+  EXPECT_EQ(s.CurHostName, "R1");
+}
+
 // The record sections as a configuration file may hold them when written
 // by hand: records closed by any line that begins with "EOR", a record cut
 // off by the section's end, more lines than columns, words for Yes/No.
@@ -169,7 +266,7 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
   lines.insert(lines.begin() + 2, "no_such_variable:ignored");  // after R1's first variable
   for (const char* line : {"<vlan information>", "10", "", "EOR", "20", "eor", "EORx",  //
                            "<mac information>", "1", "", "static", "fa0/1", "extra", "EOR",
-                           "<port security>", "fa0/2", "0001.0001.0001",  // cut off: no EOR
+                           "<port security>",
                            "framemap", "intdevice", "intdet", "virtual link", "1", "R1", "9.9.9.9", "True",
                            "EOR", "nat device", "nat mapping", "Access list", "5", "any", "any", "True", "1", "EOR",
                            "7", "10.0.0.0", "0.0.0.255", "False", "0", "EOR", "nat pool"})
@@ -177,7 +274,6 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
   LoadConfig(s, File("hand.con", lines));
   EXPECT_EQ(Rows("SELECT * FROM vlan_info ORDER BY rowid"), (std::vector<Strings>{{"10", ""}, {"20", "eor"}}));
   EXPECT_EQ(Rows("SELECT * FROM mac_addr"), (std::vector<Strings>{{"1", "UA", "static", "fa0/1"}}));
-  EXPECT_EQ(One("SELECT count(*) FROM port_security"), "0");
   EXPECT_EQ(Rows("SELECT device_id, virtual_link FROM ospf_dev WHERE dev_name = 'R1'"),
             (std::vector<Strings>{{"9.9.9.9", "1"}}));
   // The entry for device number 0 belongs to no device and is not kept.
@@ -214,10 +310,11 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
   EXPECT_NE(One("SELECT count(*) FROM sw_riplist"), "0");
 }
 
-TEST_F(ConfigTest, ALabComesInWithoutRouterIdsOrReloadFileAndWithItsSubInterfaces) {
+TEST_F(ConfigTest, ALabComesInWithoutRouterIdsAndWithItsSubInterfaces) {
   s.LastConfigFile = "earlier.con";
   LoadLabFile(s, ShippedLab("frame-relay.exp"));
-  EXPECT_EQ(s.LastConfigFile, "earlier.con");
+  EXPECT_EQ(s.LastConfigFile, ShippedLab("frame-relay.exp").string());  // a reload loads the lab again
+  EXPECT_EQ(s.LastLoadKind, shell::Session::LoadKind::Lab);
   EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "UA");
   auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");
   EXPECT_EQ(Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
@@ -228,17 +325,6 @@ TEST_F(ConfigTest, ALabComesInWithoutRouterIdsOrReloadFileAndWithItsSubInterface
   LoadLabFile(s, ShippedLab("rip-basic.exp"));
   EXPECT_EQ(One("SELECT count(*) FROM frame_map"), "0");
   EXPECT_EQ(One("SELECT count(*) FROM device WHERE Device_Name = 'Branch'"), "0");
-}
-
-TEST_F(ConfigTest, ReloadReadsTheFileAgainWithoutDoublingRows) {
-  OpenExportedFile(s, ShippedLab("rip-basic.exp"));
-  std::string devices = One("SELECT count(*) FROM device"), ints = One("SELECT count(*) FROM int_device");
-  shell::RouterVariables(db, s.tables).Set("hostname", "R1", "Changed");
-  shell::frmRoutSim::DelPrevInfoFromTbles(s);
-  ReloadConfigFile(s, s.LastConfigFile);
-  EXPECT_EQ(One("SELECT count(*) FROM device"), devices);
-  EXPECT_EQ(One("SELECT count(*) FROM int_device"), ints);
-  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
 }
 
 TEST_F(ConfigTest, RouterIdIsTheHighestAddressOfEachOspfDevice) {
@@ -270,6 +356,19 @@ TEST_F(ConfigTest, PictureOfAnExportIsItsPathWithTheLastExtensionReplaced) {
   EXPECT_EQ(DiagramPicturePath("/u/lab.old.exp"), "/u/lab.old.jpg");
   EXPECT_EQ(DiagramPicturePath("/u/net"), "/u/net.jpg");
   EXPECT_EQ(DiagramPicturePath("/u/my.dir/net"), "/u/my.dir/net.jpg");
+}
+
+TEST_F(ConfigTest, PictureLineIsTakenInTheFilesFolder) {
+  EXPECT_EQ(PictureLinePath("net.jpg", "/u/labs/net.con"), "/u/labs/net.jpg");
+  EXPECT_EQ(PictureLinePath("pics/net.jpg", "/u/labs/net.con"), "/u/labs/pics/net.jpg");
+  for (const char* kept : {"", "/srv/net.jpg", "C:\\pictures\\net.jpg", "\\\\server\\net.jpg", "../../etc/x.jpg"})
+    EXPECT_EQ(PictureLinePath(kept, "/u/labs/net.con"), kept);
+  auto file = dir / "pictured.con";
+  ASSERT_TRUE(SaveConfig(s, file));
+  auto lines = Lines(file);
+  lines[IndexOf(lines, "<routing information>") - 1] = "netpath:net.jpg";
+  LoadConfig(s, File("pictured.con", lines));
+  EXPECT_EQ(s.NetDiagramPicture, (dir / "net.jpg").string());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The lab list file, its editor, the lab browser's closing and the
 // administrator login.
+#include <algorithm>
 #include <fstream>
 
 #include "ConfigFixture.h"
@@ -37,11 +38,14 @@ TEST(LabTree, SectionsShowTheirFirstNumberOfLabsLabs) {
         "labname = C", ""},
        {"Routing", "  A", "  B"}},
       {"no count line: no labs", {"[section]", "sectionname = S", "labname = A", "labpath = p", ""}, {"S"}},
-      {"the last line is never a lab", {"[section]", "sectionname = S", "NumberOfLabs = 2", "labname = A"}, {"S"}},
+      {"a lab on the last line", {"[section]", "sectionname = S", "NumberOfLabs = 2", "labname = A"}, {"S", "  A"}},
       {"keys compare with case", {"[section]", "SectionName = S", "NumberOfLabs = 1", "labname = A", ""}, {}},
-      {"a section without its count swallows the next",
+      {"a section without its count is followed by the next",
        {"[section]", "sectionname = S", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A", ""},
-       {"S"}},
+       {"S", "T", "  A"}},
+      {"a header with no name line",
+       {"[section]", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A"}, {"T", "  A"}},
+      {"a section name on the last line", {"[section]", "sectionname = S"}, {"S"}},
       {"empty lines between sections",
        {"[section]", "sectionname = S", "", "", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A",
         "labpath = x", ""},
@@ -132,7 +136,11 @@ TEST_F(ConfigTest, BrowserClosingEnablesTheWindowThatOpenedIt) {
 
 class EditorTest : public ConfigTest {
  protected:
-  EditorTest() { common::WriteTextLines(UserLabListFile(), {}); }
+  // A user's own list, empty, that has taken in the shipped list as it is.
+  EditorTest() {
+    common::WriteTextLines(UserLabListFile(), {});
+    common::WriteTextLines(ShippedListSeenFile(), ReadListLines(ShippedLabListFile()));
+  }
   Strings List() { return Lines(UserLabListFile()); }
   Strings Scratch() { return Lines(LabListScratchFile()); }
 };
@@ -212,6 +220,169 @@ TEST_F(EditorTest, SectionsAndLabsAreAddedEditedAndRemovedThroughTheScratchCopy)
   EXPECT_EQ(Scratch(), beforeRemoval);
 }
 
+// Names are trimmed, and one the list cannot hold or already holds is
+// refused, when adding and when editing; the list stays as it was.
+TEST_F(EditorTest, NamesAreTrimmedAndRefusedWhenTheListCannotHoldThem) {
+  common::WriteTextLines(UserLabListFile(), {"[section]", "sectionname = Routing", "NumberOfLabs = 1",
+                                             "labname = RIP", "labpath = \\labs\\rip-basic.html", ""});
+  const std::string bad = "a name cannot hold \"=\" or a control character,please choose another name";
+  struct Case {
+    frmLabsimAd::Mode mode;
+    std::string section, lab, page;
+    std::string told;  // empty: accepted
+  };
+  const Case cases[] = {
+      {frmLabsimAd::Mode::AddSection, "  WAN  ", "", "", ""},
+      {frmLabsimAd::Mode::AddSection, "   ", "", "", "please enter the section name"},
+      {frmLabsimAd::Mode::AddSection, " Routing ", "", "", "this section name already exists,Please choose another section name"},
+      {frmLabsimAd::Mode::AddSection, "a=b", "", "", bad},
+      {frmLabsimAd::Mode::AddSection, "tab\there", "", "", bad},
+      {frmLabsimAd::Mode::AddLab, "", " OSPF ", "\\labs\\ospf-area0.html", ""},
+      {frmLabsimAd::Mode::AddLab, "", "RIP  ", "\\labs\\rip-basic.html", "this lab name already exis,please choose another lab name"},
+      {frmLabsimAd::Mode::AddLab, "", "x=y", "\\labs\\rip-basic.html", bad},
+      {frmLabsimAd::Mode::AddLab, "", "line\nbreak", "\\labs\\rip-basic.html", bad},
+      {frmLabsimAd::Mode::AddLab, "", " ", "\\labs\\rip-basic.html", "please fill the details properly"},
+      {frmLabsimAd::Mode::Edit, "", "  ", "\\labs\\rip-basic.html", "please fill the details properly"},
+      {frmLabsimAd::Mode::Edit, "", "a=b", "\\labs\\rip-basic.html", bad},
+      {frmLabsimAd::Mode::Edit, "", " OSPF", "\\labs\\rip-basic.html", "this lab name already exis,please choose another lab name"},
+      {frmLabsimAd::Mode::Edit, " ", "", "", "please enter the section name"},
+      {frmLabsimAd::Mode::Edit, "\x7f", "", "", bad},
+      {frmLabsimAd::Mode::Edit, "WAN ", "", "", "this Section name already exis,please choose another lab name"},
+      {frmLabsimAd::Mode::Edit, " Routes ", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    frmLabsimAd editor(s, c.mode);
+    const auto before = List();
+    ui.told.clear();
+    if (c.mode == frmLabsimAd::Mode::AddSection) {
+      editor.Text1 = c.section;
+      editor.Command2_Click();
+    } else if (c.mode == frmLabsimAd::Mode::AddLab) {
+      editor.TreeView1_NodeClick("Routing", std::nullopt);
+      editor.Text2 = c.lab;
+      editor.Text3 = c.page;
+      editor.Command4_Click();
+    } else if (!c.section.empty()) {
+      editor.TreeView1_NodeClick(editor.tree.front().name, std::nullopt);
+      editor.Text1 = c.section;
+      editor.Command6_Click();
+    } else {
+      editor.TreeView1_NodeClick("RIP", editor.tree.front().name);
+      editor.Text2 = c.lab;
+      editor.Text3 = c.page;
+      editor.Command6_Click();
+    }
+    if (c.told.empty()) {
+      EXPECT_TRUE(ui.told.empty()) << c.section << c.lab << ": " << (ui.told.empty() ? "" : ui.told.back());
+      EXPECT_NE(List(), before) << c.section << c.lab;
+    } else {
+      EXPECT_EQ(ui.told, Strings{c.told}) << c.section << c.lab;
+      EXPECT_EQ(List(), before) << c.section << c.lab;
+    }
+  }
+  EXPECT_EQ(Names(ReadLabTree(List())), (Strings{"Routes", "  RIP", "  OSPF", "WAN"}));
+
+  // A list that cannot be written is left as it was, and the message says why.
+  std::filesystem::remove(LabListScratchFile());
+  std::filesystem::create_directories(LabListScratchFile());  // in the way of the scratch copy
+  frmLabsimAd editor(s, frmLabsimAd::Mode::AddLab);
+  editor.TreeView1_NodeClick("Routes", std::nullopt);
+  editor.Text2 = "EIGRP";
+  editor.Text3 = "\\labs\\rip-basic.html";
+  const auto before = List();
+  ui.told.clear();
+  editor.Command4_Click();
+  ASSERT_EQ(ui.told.size(), 1u);
+  EXPECT_NE(ui.told.back().find("Is a directory"), std::string::npos) << ui.told.back();
+  EXPECT_EQ(List(), before);
+}
+
+// A page from elsewhere is copied, with the lab file beside it, into the
+// user's folder; the lab added with it is shown and loaded by the browser.
+TEST_F(EditorTest, ALabAddedFromAnotherFolderCanBeOpenedAndLoaded) {
+  auto elsewhere = std::filesystem::temp_directory_path() / ("kestrine-downloads-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(elsewhere);
+  std::filesystem::create_directories(elsewhere);
+  common::WriteTextLines(elsewhere / "my-rip.html", {"<html><body>my RIP lab</body></html>"});
+  std::filesystem::copy_file(ShippedLab("rip-basic.exp"), elsewhere / "my-rip.exp");
+  common::WriteTextLines(UserLabListFile(), {"[section]", "sectionname = Mine"});
+
+  frmLabsimAd editor(s, frmLabsimAd::Mode::AddLab);
+  editor.Command1_Click((common::DataDir() / "labs" / "ospf-area0.html").string());
+  EXPECT_EQ(editor.Text3, "\\labs\\ospf-area0.html");  // the shipped page stays where it is
+  EXPECT_TRUE(ui.told.empty());
+  editor.Command1_Click((elsewhere / "my-rip.html").string());
+  EXPECT_EQ(editor.Text3, "\\added-labs\\my-rip.html");
+  ASSERT_EQ(ui.told.size(), 1u);
+  EXPECT_NE(ui.told.back().find("copied"), std::string::npos);
+  editor.TreeView1_NodeClick("Mine", std::nullopt);
+  editor.Text2 = "My RIP";
+  editor.Command4_Click();
+
+  frmLabs browser(s);
+  browser.Form_Load();
+  EXPECT_EQ(Names(browser.tree), (Strings{"Mine", "  My RIP"}));
+  auto page = browser.treLabs_NodeClick("My RIP", true);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(*page, frmLabsimAd::AddedLabsFolder() / "my-rip.html");
+  auto file = browser.LabFile();
+  ASSERT_TRUE(file);
+  browser.LoadLab(*file);
+  EXPECT_EQ(s.CurHostName, "R1");
+  EXPECT_TRUE(s.LiveTablesInForce());
+
+  // A page without a lab file beside it can be listed, and the editor says so.
+  common::WriteTextLines(elsewhere / "notes.html", {"notes"});
+  editor.Command1_Click((elsewhere / "notes.html").string());
+  EXPECT_NE(ui.told.back().find("not loaded"), std::string::npos) << ui.told.back();
+  std::filesystem::remove_all(elsewhere);
+}
+
+// A newer shipped list brings its new sections and labs into the user's own
+// list; a shipped lab the user removed stays away.
+TEST_F(EditorTest, TheUsersListTakesInWhatANewerShippedListAdds) {
+  auto shipped = ReadListLines(ShippedLabListFile());
+  auto tree = ReadLabTree(shipped);
+  ASSERT_GE(tree.size(), 2u);
+  ASSERT_GE(tree.front().labs.size(), 2u);
+  // The list as shipped before: the first section with its first two labs, no other section.
+  auto older = LabListEdit::AddSection({}, tree.front().name);
+  for (std::size_t i = 0; i < 2; ++i)
+    older = LabListEdit::AddLab(older, tree.front().name, tree.front().labs[i], "\\labs\\x.html");
+  common::WriteTextLines(ShippedListSeenFile(), older);
+  // The user removed the second lab and added a section of their own.
+  auto mine = LabListEdit::RemoveLab(older, tree.front().name, tree.front().labs[1]);
+  mine = LabListEdit::AddSection(mine, "Mine");
+  common::WriteTextLines(UserLabListFile(), mine);
+
+  ASSERT_TRUE(TakeInShippedLabs());
+  auto names = Names(ReadLabTree(List()));
+  EXPECT_NE(std::find(names.begin(), names.end(), tree[1].name), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "  " + tree[1].labs.front()), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "  " + tree.front().labs[1]), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Mine"), names.end());
+  EXPECT_EQ(Lines(ShippedListSeenFile()), shipped);
+  // Once taken in, nothing changes again.
+  auto after = List();
+  ASSERT_TRUE(TakeInShippedLabs());
+  EXPECT_EQ(List(), after);
+}
+
+// The first change a user makes starts the user's own list from the shipped
+// one: a shipped lab removed then does not come back.
+TEST_F(ConfigTest, AShippedLabRemovedInTheFirstChangeStaysAway) {
+  auto tree = ReadLabTree(ReadListLines(ShippedLabListFile()));
+  ASSERT_FALSE(tree.empty() || tree.front().labs.empty());
+  frmLabsimAd editor(s, frmLabsimAd::Mode::Remove);
+  editor.TreeView1_NodeClick(tree.front().labs.front(), tree.front().name);
+  ui.answers = {common::Ui::Answer::Yes};
+  ASSERT_TRUE(editor.Command3_Click());
+  frmLabs browser(s);
+  browser.Form_Load();
+  ASSERT_FALSE(browser.tree.empty());
+  EXPECT_EQ(std::count(browser.tree.front().labs.begin(), browser.tree.front().labs.end(), tree.front().labs.front()), 0);
+}
+
 TEST(LabListEdit, ASectionRunningIntoTheNextKeepsOneHeaderBeforeIt) {
   Strings list = {"[section]", "sectionname = A", "NumberOfLabs = 1", "labname = x", "labpath = p", "[section]",
                   "sectionname = B", ""};
@@ -240,6 +411,35 @@ TEST_F(ConfigTest, AdministratorLoginTakesTheNameAndPasswordOfTheSettings) {
   frmAdminLogin changed;
   EXPECT_TRUE(changed.Accepts("velox", "n3w"));
   EXPECT_FALSE(changed.Accepts("velox", "velox"));
+}
+
+// The help page's example, written as it says (in the folder it names,
+// behind the byte-order mark some editors add), is what the login reads.
+TEST_F(ConfigTest, TheHelpPageTellsWhereTheLoginIsKept) {
+  std::string page;
+  ASSERT_TRUE(common::ReadTextFile(common::DataDir() / "help" / "marbeckhelp1" / "admin.html", page));
+  ASSERT_NE(page.find("kestrine.ini"), std::string::npos);
+  EXPECT_EQ(frmAdminLogin::SettingsFile().filename(), "kestrine.ini");
+  EXPECT_NE(page.find("~/.local/share/kestrine"), std::string::npos);
+  auto from = page.find("<pre>\n") + 6, to = page.find("</pre>");
+  std::string example = page.substr(from, to - from);
+  for (auto [old, now] : {std::pair{"username=velox", "username=chief"}, std::pair{"password=velox", "password=s3cret"}}) {
+    ASSERT_NE(example.find(old), std::string::npos) << example;
+    example.replace(example.find(old), std::string(old).size(), now);
+  }
+  std::ofstream(frmAdminLogin::SettingsFile(), std::ios::binary) << "\xEF\xBB\xBF" << example;
+  frmAdminLogin login;
+  EXPECT_TRUE(login.Accepts("chief", "s3cret"));
+  EXPECT_FALSE(login.Accepts("velox", "velox"));
+}
+
+TEST_F(ConfigTest, ListsReadBehindAByteOrderMark) {
+  common::WriteTextLines(UserLabListFile(), {"\xEF\xBB\xBF[section]", "sectionname = Mine", "NumberOfLabs = 1",
+                                             "labname = A", "labpath = \\labs\\cover.html"});
+  common::WriteTextLines(ShippedListSeenFile(), ReadListLines(ShippedLabListFile()));
+  frmLabs browser(s);
+  browser.Form_Load();
+  EXPECT_EQ(Names(browser.tree), (Strings{"Mine", "  A"}));
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ class RecordingServices : public console::ConsoleServices {
   std::vector<std::string> calls;
   void UpdateIsdnLineStatus(shell::Session&) override { calls.push_back("isdn"); }
   void UpdateFrameLineStatus(shell::Session&) override { calls.push_back("frame"); }
-  bool LoadConfigFromFile(shell::Session&, const std::string& path) override {
-    calls.push_back("load " + path);
-    return true;
+  std::string kept;  // what the reload answers
+  std::string ReloadNetwork(shell::Session& s) override {
+    calls.push_back("reload " + s.LastConfigFile);
+    return kept;
   }
 };
 

@@ -219,23 +219,20 @@ TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
   }
 }
 
-TEST_F(ConsoleTest, ReloadOfALoadedNetworkReadsItsFileAgainOnlyWhenOneIsKnown) {
+TEST_F(ConsoleTest, ReloadOfALoadedNetworkLoadsItAgainOrSaysWhyItWasKept) {
   fake.lines["reload"] = {.keywords = {"reload"}};
-  for (std::string file : {"", "lab1.con"}) {
+  for (std::string kept : {"", "% The file lab1.con cannot be read; the network was kept"}) {
     Open();
     Type("\n");
     testsupport::FixtureNetwork net(s);
     net.Device("R1", 1);
-    s.LastConfigFile = file;
+    s.LastConfigFile = "lab1.con";
     services.calls.clear();
+    services.kept = kept;
     ui.answers = {Answer::No};
     Type("reload\n");
-    if (file.empty()) {
-      EXPECT_EQ(services.calls, std::vector<std::string>{});
-      EXPECT_TRUE(shell::RouterVariables(db, s.tables).HasDevice("R1"));  // nothing to read: kept
-    } else {
-      EXPECT_EQ(services.calls, std::vector<std::string>{"load lab1.con"});
-    }
+    EXPECT_EQ(services.calls, std::vector<std::string>{"reload lab1.con"});
+    if (!kept.empty()) EXPECT_TRUE(Screen().ends_with(kept + "\nR1>\n")) << Screen();
   }
 }
 

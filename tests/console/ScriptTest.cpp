@@ -193,6 +193,22 @@ TEST_F(ScriptLoad, SavedAndExportedNetworksLoadBeforeTheFirstKey) {
   EXPECT_TRUE(r.out.ends_with("to start\nR1>\n")) << r.out;
 }
 
+// Reload answered No brings back the loaded file's network, whatever was
+// typed since; a lab is loaded again the same way.
+TEST_F(ScriptLoad, ReloadBringsBackTheLoadedNetwork) {
+  con.Form_Load();
+  testsupport::TypeLines(con, {"", "enable", "configure terminal", "hostname Edge", "end"});
+  auto saved = Scratch("edge.con");
+  ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, saved));
+  const std::string typed = "\nenable\nconfigure terminal\nhostname Changed\nend\nreload\nenable\n";
+  Outcome r = RunScript("--answers no --load " + saved.string(), typed);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.ends_with("RELEASE SOF\nEdge>enable\nEdge#\n")) << r.out;
+  r = RunScript("--answers no --lab \"OSPF in a single area\"", typed);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.ends_with("RELEASE SOF\nR1>enable\nR1#\n")) << r.out;
+}
+
 // A refused file or lab ends the run before the first key, with the
 // loader's reason on standard error.
 TEST_F(ScriptLoad, ARefusedFileOrLabTypesNothing) {
@@ -201,12 +217,18 @@ TEST_F(ScriptLoad, ARefusedFileOrLabTypesNothing) {
   auto missing = Scratch("missing.exp");
   auto text = Scratch("notes.txt");
   std::ofstream(text, std::ios::binary) << "hello\r\n";
+  auto cut = Scratch("cut.exp");
+  std::ofstream(cut, std::ios::binary) << "<2501>\r\n[R1]\r\nhostname:R1\r\n<routing information>\r\n";
+  auto unknown = Scratch("unknown.con");
+  std::ofstream(unknown, std::ios::binary) << "<9999>\r\n[R1]\r\nhostname:R1\r\n";
   struct Case {
     std::string args, reason;
   } cases[] = {
       {"--load " + empty.string(), "empty.con"},
       {"--load " + missing.string(), "missing.exp"},
       {"--load " + text.string(), "notes.txt"},
+      {"--load " + cut.string(), "cut short"},
+      {"--load " + unknown.string(), "line 1: 9999 is not a model of the catalogue"},
       {"--lab \"No such lab\"", "No such lab"},
   };
   for (const auto& c : cases) {

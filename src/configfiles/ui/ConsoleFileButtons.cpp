@@ -69,12 +69,15 @@ bool cmdSaveConfig_Click(QWidget* console, shell::Session& s) {
   QString file = ChooseFile()(console, QStringLiteral("Save Config As"), QStringLiteral("config(*.con)"), true);
   if (file.isEmpty()) return false;
   bool saved = false;
+  std::string why;
   try {
-    saved = frmRoutSim::SaveConfig(s, file.toStdString());
-  } catch (const std::exception&) {
+    saved = frmRoutSim::SaveConfig(s, file.toStdString(), &why);
+  } catch (const std::exception& e) {
     saved = false;
+    why = e.what();
   }
-  if (!saved) Tell(s, "The configuration could not be written to " + file.toStdString(), "Save Config As");
+  if (!saved)
+    Tell(s, "The configuration was not saved to " + file.toStdString() + ":\n" + why, "Save Config As");
   return saved;
 }
 

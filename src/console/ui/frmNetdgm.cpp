@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/TextFile.h"
 #include "shell/NetDiagram.h"
 #include "shell/ui/Windows.h"
 
@@ -50,7 +51,11 @@ frmNetdgm::frmNetdgm(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s
 
   Image1 = Place(new QLabel(this), 120, 1320, 8775, 6255);
   Image1->setAlignment(Qt::AlignCenter);
-  QPixmap picture(Q(s_.NetDiagramPicture));
+  // Only a file can be a picture: a folder, a device or a pipe would not
+  // load, or would never end loading.
+  QPixmap picture;
+  if (s_.NetDiagramPicture.starts_with('/') && common::IsReadableRegularFile(s_.NetDiagramPicture))
+    picture.load(Q(s_.NetDiagramPicture));
   if (picture.isNull()) {
     Image1->setWordWrap(true);
     Image1->setText(QStringLiteral("The network diagram %1 cannot be shown.").arg(Q(s_.NetDiagramPicture)));

@@ -1,0 +1,114 @@
+#include "configfiles/FileLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace configfiles {
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string Quoted(std::string_view line) {
+  std::string quoted(1, '"');
+  quoted += line;
+  quoted += '"';
+  return quoted;
+}
+
+enum class Records { Interfaces, Description, Closed, SubInterfaces };
+
+struct Step {
+  std::string_view mark;
+  Records records;
+};
+
+std::vector<Step> Sections(Flavour flavour) {
+  std::vector<Step> steps = {{marker::kRouting, Records::Interfaces},
+                             {marker::kOspf, Records::Interfaces},
+                             {marker::kEigrp, Records::Interfaces},
+                             {marker::kDescription, Records::Description}};
+  if (flavour == Flavour::Export) {
+    steps.push_back({marker::kSubInt, Records::SubInterfaces});
+    return steps;
+  }
+  for (auto m : {marker::kVlan, marker::kMac, marker::kPortSecurity, marker::kFrameMap, marker::kIntDevice,
+                 marker::kIntDet, marker::kVirtualLink, marker::kNatDevice, marker::kNatMapping, marker::kAccessList,
+                 marker::kNatPool})
+    steps.push_back({m, Records::Closed});
+  return steps;
+}
+
+// Where a section stops: at its last line, the record it holds must be complete.
+void CheckSectionEnd(const ConfigText& text, const Step& step, std::size_t recordStart, std::size_t open) {
+  if (open == 0) return;
+  switch (step.records) {
+    case Records::Closed:
+      throw text.Error(recordStart, "the record of " + Quoted(step.mark) + " that begins here is not closed by " +
+                                        Quoted(marker::kEndOfRecord));
+    case Records::SubInterfaces:
+      if (open < 3)
+        throw text.Error(recordStart, "the sub-interface record that begins here lacks its interface or number");
+      return;
+    case Records::Interfaces:
+    case Records::Description:
+      return;
+  }
+}
+
+}  // namespace
+
+void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
+  const auto steps = Sections(flavour);
+  const auto& lines = text.lines;
+  std::size_t at = 0;  // the section being read
+  std::size_t recordStart = routing, open = 0;
+  for (std::size_t i = routing + 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (marker::IsSection(line)) {
+      if (at + 1 < steps.size() && line == steps[at + 1].mark) {
+        CheckSectionEnd(text, steps[at], recordStart, open);
+        ++at;
+        open = 0;
+        continue;
+      }
+      std::string why = "the section " + Quoted(steps[at].mark) + " is not closed by " +
+                        (at + 1 < steps.size() ? Quoted(steps[at + 1].mark) : "the end of the file"s) + " but by " +
+                        Quoted(line);
+      if (flavour == Flavour::Export && line == marker::kVlan)
+        why = "this is a configuration file, not an exported network: load it with Load Config";
+      if (flavour == Flavour::Config && line == marker::kSubInt)
+        why = "this is an exported network, not a configuration file: load it with Open Exported File";
+      throw text.Error(i, why);
+    }
+    switch (steps[at].records) {
+      case Records::Closed:
+        if (open == 0) recordStart = i;
+        if (line.starts_with(marker::kEndOfRecord))
+          open = 0;
+        else
+          ++open;
+        break;
+      case Records::SubInterfaces:
+        if (!line.empty() && line[0] == '<') {
+          CheckSectionEnd(text, steps[at], recordStart, open);
+          recordStart = i;
+          open = 1;
+        } else if (open == 0) {
+          throw text.Error(i, "a sub-interface line stands before its host line");
+        } else {
+          ++open;
+        }
+        break;
+      case Records::Interfaces:
+      case Records::Description:
+        break;  // read by their own readers
+    }
+  }
+  if (at + 1 < steps.size())
+    throw text.Error(lines.empty() ? 0 : lines.size() - 1,
+                     "the file ends before " + Quoted(steps[at + 1].mark) + ": it is cut short");
+  CheckSectionEnd(text, steps[at], recordStart, open);
+}
+
+}  // namespace configfiles

@@ -1,0 +1,175 @@
+// Files met through the console: the reload answered No on a loaded network
+// runs the last load again, and values typed at the console are saved so
+// that they come back, or refused by name.
+#include <algorithm>
+
+#include "ConfigFixture.h"
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "console/frmRoutSim.h"
+#include "shell/RouterVariables.h"
+#include "support/TypedConsole.h"
+
+namespace configtest {
+namespace {
+
+using namespace configfiles::frmRoutSim;
+
+class ConsoleFilesTest : public ConfigTest {
+ protected:
+  ConsoleFilesTest() { con.Form_Load(); }
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void Line(const std::string& line) { testsupport::TypeLines(con, std::vector<std::string>{line}); }
+  template <std::size_t N>
+  void Lines(const std::string_view (&lines)[N]) {
+    testsupport::TypeLines(con, lines);
+  }
+  void Reload() {
+    ui.answers = {common::Ui::Answer::No};
+    Lines({"end", "reload"});
+  }
+  // Every table (the console's state follows the last one, the values).
+  std::string Tables() {
+    std::string all = Snapshot();
+    return all.substr(0, all.find('\n', all.find("\nroutervariables_values:") + 1));
+  }
+  // The first line of two dumps that differs, for a short report.
+  static std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    std::size_t from = a.rfind('\n', at);
+    from = from == std::string::npos ? 0 : from + 1;
+    return a.substr(from, std::min<std::size_t>(200, a.find('\n', at) - from));
+  }
+  const std::string& Screen() { return con.tctConsole().Text(); }
+
+  console::FixedClock clock{10, 0};
+  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+};
+
+// Lines that change what each kind of file brings: variables, interfaces,
+// access lists, NAT, the router id.
+constexpr std::string_view kChanges[] = {
+    "enable", "configure terminal", "hostname Changed", "access-list 5 permit any",
+    "ip nat pool p1 200.1.1.1 200.1.1.9 netmask 255.255.255.0", "interface serial 0",
+    "ip address 10.9.9.9 255.255.255.0", "no shutdown", "exit", "router ospf 1", "end"};
+
+TEST_F(ConsoleFilesTest, EachKindOfLoadComesBackAsItsFileHoldsIt) {
+  // A configuration file of our own, saved after typed lines.
+  Lines({"", "enable", "configure terminal", "hostname Saved", "access-list 7 deny any", "end"});
+  auto saved = dir / "typed.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  struct Case {
+    const char* what;
+    std::function<void()> load;
+  } cases[] = {
+      {"Load Config", [&] { LoadConfig(s, saved); }},
+      {"Open Exported File", [&] { OpenExportedFile(s, ShippedLab("ospf-area0.exp")); }},
+      {"Load the Lab", [&] { LoadLabFile(s, ShippedLab("frame-relay.exp")); }},
+  };
+  for (auto& c : cases) {
+    c.load();
+    const std::string loaded = Tables();
+    const std::string first = s.CurHostName;
+    Lines({""});
+    Lines(kChanges);
+    ASSERT_NE(Tables(), loaded) << c.what;
+    Reload();
+    EXPECT_TRUE(Tables() == loaded) << c.what << ": " << FirstDifference(Tables(), loaded);
+    EXPECT_NE(Screen().find("RELEASE SOF\r\n" + first + ">", Screen().size() - 100), std::string::npos)
+        << c.what << Screen().substr(Screen().size() - 200);
+  }
+  // A later lab is what the reload brings back, not the file before it.
+  LoadConfig(s, saved);
+  LoadLabFile(s, ShippedLab("rip-basic.exp"));
+  const std::string lab = Tables();
+  Lines({""});
+  Lines(kChanges);
+  Reload();
+  EXPECT_TRUE(Tables() == lab) << FirstDifference(Tables(), lab);
+}
+
+TEST_F(ConsoleFilesTest, AFileThatHasGoneLeavesTheNetworkAndSaysSo) {
+  Lines({""});
+  auto file = dir / "gone.con";
+  ASSERT_TRUE(SaveConfig(s, file));
+  LoadConfig(s, file);
+  Lines({""});
+  Lines(kChanges);
+  const std::string changed = Tables();
+  std::filesystem::remove(file);
+  Reload();
+  EXPECT_TRUE(Tables() == changed) << FirstDifference(Tables(), changed);
+  EXPECT_NE(Screen().find("% The file " + file.string() + " cannot be read; the network was kept\r\nChanged>"),
+            std::string::npos)
+      << Screen().substr(Screen().size() - 300);
+  EXPECT_EQ(Screen().find("Internal error"), std::string::npos);
+}
+
+TEST_F(ConsoleFilesTest, WithNoLoadTheDefaultNetworkComesBack) {
+  testsupport::FixtureNetwork net(s);  // live tables that no load filled
+  net.Device("X1", 1);
+  ReloadLastSource(s);
+  EXPECT_FALSE(s.LiveTablesInForce());
+  EXPECT_EQ(s.CurHostName, "R1");
+  EXPECT_TRUE(shell::RouterVariables(db, s.tables).HasDevice("PC1"));
+}
+
+}  // namespace
+}  // namespace configtest
+
+namespace configtest {
+namespace {
+
+// Values typed at the console that hold the format's own lines: each is
+// either saved so that it loads back as it was, or refused by name.
+TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
+  const char* texts[] = {"hostname:EVIL", "<routing information>", "<description>", "netpath:/etc/passwd", "EOR",
+                         "EORx", "nat pool", "intdet", "<1>"};
+  int saved = 0;
+  for (const char* text : texts) {
+    shell::frmRoutSim::SetTblesWithDefVal(s);
+    con.Form_Load();
+    Lines({"", "enable", "configure terminal"});
+    Line("banner motd #" + std::string(text) + "#");
+    Lines({"interface serial 0"});
+    Line("description " + std::string(text));
+    Lines({"end", "copy running-config startup-config"});
+    shell::RouterVariables vars(db, s.tables);
+    const auto banner = vars.Get("banner_motd", "R1"), startup = vars.Get("startup-config", "R1");
+    const auto interfaces = Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\"");
+    auto file = dir / "typed.con";
+    std::filesystem::remove(file);
+    std::string why;
+    if (!SaveConfig(s, file, &why)) {
+      EXPECT_NE(why.find(" on R1"), std::string::npos) << text << ": " << why;
+      EXPECT_FALSE(std::filesystem::exists(file)) << text;
+      continue;
+    }
+    ++saved;
+    LoadConfig(s, file);
+    shell::RouterVariables loaded(db, s.tables);
+    EXPECT_EQ(loaded.Devices(), (std::vector<std::string>{"R1", "R2", "R3", "2950", "PC1"})) << text;
+    EXPECT_EQ(loaded.Get("banner_motd", "R1"), banner) << text;
+    EXPECT_EQ(loaded.Get("startup-config", "R1"), startup) << text;
+    EXPECT_EQ(Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\""), interfaces) << text;
+  }
+  EXPECT_LT(saved, 9);  // the banner's own line in the startup configuration stops most
+}
+
+// A value that reads back as written is saved as it is: colons after the
+// first word, a line that only begins with a marker's text.
+TEST_F(ConsoleFilesTest, HarmlessValuesAreSavedAndComeBack) {
+  Lines({"", "enable", "configure terminal", "banner motd #at 10:30: EOR<none>#", "interface serial 0",
+         "description nat", "end", "copy running-config startup-config"});
+  shell::RouterVariables vars(db, s.tables);
+  const auto startup = vars.Get("startup-config", "R1");
+  auto file = dir / "harmless.con";
+  std::string why;
+  ASSERT_TRUE(SaveConfig(s, file, &why)) << why;
+  LoadConfig(s, file);
+  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("startup-config", "R1"), startup);
+  EXPECT_EQ(One("SELECT description FROM int_det WHERE ref = 1 AND int_name = 'Serial0'"), "nat");
+}
+
+}  // namespace
+}  // namespace configtest
