@@ -58,9 +58,8 @@ class Driver {
     } else if (command_ == "traceroute") {
       if (!ok) s_.CmdResponse = std::string(CRLF) + "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
     } else if (!ok) {
+      // The console stays where it was, in the mode it was in.
       s_.CmdResponse = "% Unrecognized host or address, or protocol not running.";
-      if (kind_ == 1) s_.ModePrompt = "#";
-      if (kind_ == 3) s_.ModePrompt = ":";
     }
     s_.PathSrcDevice.clear();
     s_.PingFromDevice.clear();

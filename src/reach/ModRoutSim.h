@@ -25,7 +25,8 @@ bool TraceRoute(shell::Session& s, const std::string& address, const std::string
 // Index of the first entry of the lowest-metric path; BestPathEnd its last. 0 and 0: none.
 long long GetBestPathIndex(shell::Session& s);
 bool TelnetToAddress(shell::Session& s, const std::string& address);
-void OpenTelnetSession(shell::Session& s);
+// Moves the console to the device the typed target names; false when no device owns it.
+bool OpenTelnetSession(shell::Session& s);
 std::string GetDeviceByHostname(shell::Session& s, const std::string& hostName);
 // The text printed for one successful echo of `address`.
 std::string EchoBlock(const std::string& address);

@@ -296,7 +296,7 @@ TEST_F(ReachTest, TelnetToASwitchByItsManagementAddressAndToAPc) {
   Type("telnet 10.0.0.5");
   EXPECT_EQ(s.CurDeviceColumn, "SW");
   EXPECT_EQ(s.CurHostName, "Access");
-  EXPECT_EQ(s.ModePrompt, "#") << "a switch keeps the prompt";
+  EXPECT_EQ(s.ModePrompt, ">") << "a session on a switch starts in user mode";
   At("R3");
   Type("telnet 10.0.0.20");
   EXPECT_EQ(s.CurDeviceColumn, "PC1");
