@@ -38,7 +38,7 @@ class Driver {
     if (command_ == "traceroute") s_.TraceViaSwitch = false;
     auto routers = R::GetSwitchMasters(s_);
     for (std::size_t i = 1; i < routers.size(); ++i) {
-      if (!TryFrom(routers[i], target)) continue;
+      if (!R::ConsoleReachesThrough(s_, routers[i], target) || !TryFrom(routers[i], target)) continue;
       if (command_ == "traceroute") PrefixUplink(routers[i]);
       return true;
     }

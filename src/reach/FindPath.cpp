@@ -308,9 +308,14 @@ void FindPath(shell::Session& s) {
       w.StartDevice = row->dev;
       aclOk = CheckAccessList(s, s.PathHopIp, "inbound_check");
     } else {
+      // The walk begins inside the router, on its interface towards the
+      // switch: it stands in that interface's own area, not in the area of
+      // the switch port at the far end of the link (which runs no OSPF).
       w.NextDevice = w.StartDevice = row->dev;
       s.PathHopIp = start;
       hopMask = row->mask;
+      if (Ospf(s))
+        if (const Iface* own = v.ospf.Find(start)) w.area = w.next = {own->area, own->areaType, own->toBackbone};
     }
     const std::string hop = s.PathHopIp;
     bool status = false, subnet = true;

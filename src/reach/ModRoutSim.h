@@ -50,6 +50,10 @@ bool IsInsideGlobalAddress(shell::Session& s);
 std::string GetPingSourceAddress(shell::Session& s);
 std::vector<std::string> GetMasterIps(shell::Session& s, const std::string& target);
 std::vector<std::string> GetSwitchMasters(shell::Session& s);
+// A switch or PC console reaches `target` through `router` only with an
+// address on the router's segment, and a target off its own subnet only
+// through the router as its default gateway.
+bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const std::string& target);
 void FindActiveProtocol(shell::Session& s);
 
 }  // namespace reach::ModRoutSim
