@@ -22,6 +22,9 @@ long long PathCount(const shell::Session& s);
 // --- ping, traceroute, telnet
 bool PingAddress(shell::Session& s, const std::string& address);
 bool TraceRoute(shell::Session& s, const std::string& address, const std::string& userTarget);
+// The cheapest way from PathSrcDevice to PathDestIp by the walk's rules, as
+// exits and far ends of links; false when there is none.
+bool FindCheapestPath(shell::Session& s, std::vector<std::string>& path);
 // Index of the first entry of the lowest-metric path; BestPathEnd its last. 0 and 0: none.
 long long GetBestPathIndex(shell::Session& s);
 bool TelnetToAddress(shell::Session& s, const std::string& address);

@@ -12,12 +12,11 @@
 namespace reach {
 
 // Bounds of the search. Each keeps the work of one command proportional to
-// the links walked: a walk visits every address at most once, a series keeps
-// a bounded number of paths, and a traceroute re-runs a bounded number of
-// searches. Networks of the exam's size stay far below every bound.
+// the links walked: a walk visits every address at most once and a series
+// keeps a bounded number of paths. Networks of thousands of routers stay far
+// below every bound.
 constexpr long long kMaxPathsPerSeries = 32;
-constexpr long long kMaxSearchesPerTrace = 128;
-constexpr long long kMaxWalkSteps = 100000;
+constexpr long long kMaxWalkSteps = 1000000;
 constexpr int kMaxGatewayChain = 64;
 
 // OSPF area of one side of a link.
