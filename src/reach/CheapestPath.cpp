@@ -116,7 +116,7 @@ class Search {
       hop_ = start;
       hopMask = row->mask;
       if (Ospf(s_))
-        if (const Iface* own = v_.ospf.Find(start)) w_.area = w_.next = {own->area, own->areaType, own->toBackbone};
+        if (const Iface* own = v_.ospf().Find(start)) w_.area = w_.next = {own->area, own->areaType, own->toBackbone};
     }
     std::string hopProtocol;
     bool status = false, subnet = true;

@@ -208,7 +208,8 @@ void FindPath(shell::Session& s) {
       aclOk = CheckAccessList(s, start, "inbound_check");
 
     if (s.PathProtocol.empty()) {
-      for (const RouteTable* t : {&v.rip, &v.ospf, &v.eigrp}) {
+      for (int k = 0; k < NetView::kTables; ++k) {
+        const RouteTable* t = &v.InLookupOrder(k);
         const Iface* p = t->Find(start);
         if (p && !p->proto.empty() && p->proto != "d") {
           s.PathProtocol = p->proto;
@@ -218,12 +219,12 @@ void FindPath(shell::Session& s) {
       }
     }
 
-    w.CurrentPath.assign(1, std::string());
+    w.ResetPath();
     bool visited = w.Visited(start);
     bool linkOk = LinkLayerOk(s, w, start);
     if (visited || !linkOk || !aclOk) continue;
     w.VisitInPlace(start);
-    w.CurrentPath[0] = start;
+    w.AddToPath(start);
 
     const Iface* row = v.rip.Find(start);
     std::string hopMask;
@@ -242,7 +243,7 @@ void FindPath(shell::Session& s) {
       s.PathHopIp = start;
       hopMask = row->mask;
       if (Ospf(s))
-        if (const Iface* own = v.ospf.Find(start)) w.area = w.next = {own->area, own->areaType, own->toBackbone};
+        if (const Iface* own = v.ospf().Find(start)) w.area = w.next = {own->area, own->areaType, own->toBackbone};
     }
     const std::string hop = s.PathHopIp;
     bool status = false, subnet = true;

@@ -24,7 +24,7 @@ inline bool In(const std::vector<std::string>& list, const std::string& ip) {
 }
 inline bool RouterConsole(const shell::Session& s) { return KindNumber(s.CurDevKind) == 1; }
 inline bool Ospf(const shell::Session& s) { return s.PathProtocol == "o"; }
-inline const RouteTable& RowsTable(const shell::Session& s, const NetView& v) { return Ospf(s) ? v.ospf : v.rip; }
+inline const RouteTable& RowsTable(const shell::Session& s, const NetView& v) { return Ospf(s) ? v.ospf() : v.rip; }
 
 // The protocol letter of an address in the table of the protocol in force.
 std::string HopProtocolOf(const shell::Session& s, const NetView& v, const std::string& ip);

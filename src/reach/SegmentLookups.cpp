@@ -108,7 +108,8 @@ void FindActiveProtocol(shell::Session& s) {
       gateway = f->nhIp;
       break;
     }
-  for (const RouteTable* t : {&v.rip, &v.ospf, &v.eigrp}) {
+  for (int k = 0; k < NetView::kTables; ++k) {
+    const RouteTable* t = &v.InLookupOrder(k);
     const Iface* f = t->Find(gateway);
     if (f && f->proto != "d") {
       s.PathProtocol = f->proto;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct WalkState {
   std::vector<std::string> VisitedList{std::string()};
   std::unordered_set<std::string> visited;  // keys of VisitedList, for the membership test
   std::vector<std::string> CurrentPath{std::string()};
+  // The first place of each address on CurrentPath, so that cutting the path
+  // costs what it removes rather than the length of the path.
+  std::unordered_map<std::string, std::size_t> pathIndex;
+  void ResetPath() {
+    CurrentPath.assign(1, std::string());
+    pathIndex.clear();
+  }
   std::vector<std::string> CandidateStack;
   long long StackTop = -1;
   std::string StartDevice, NextDevice;
