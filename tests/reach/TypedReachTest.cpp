@@ -223,6 +223,9 @@ TEST_F(TypedReachTest, APcUsesItsOwnAddressSubnetAndGateway) {
   Lines({"enable", "configure terminal", "ip default-gateway 192.168.1.77", "end"});
   EXPECT_TRUE(Reaches("ping 192.168.1.1"));
   EXPECT_FALSE(Reaches("ping 10.1.1.2"));
+  // And without its management address it reaches nothing.
+  Lines({"configure terminal", "interface vlan 1", "no ip address", "end"});
+  EXPECT_FALSE(Reaches("ping 192.168.1.1"));
 }
 
 TEST_F(TypedReachTest, TheFirstAnswerAfterAMoveStartsOnItsOwnLine) {
