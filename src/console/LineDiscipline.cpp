@@ -171,7 +171,11 @@ void frmRoutSim::TypedLine() {
     interp_.ExecuteCommand(s_);
     // A telnet leaves the device it came from as the home device; remember
     // the mode in which it was left, for the return with Ctrl+^ x.
-    if (s_.CurDeviceColumn != deviceBefore && s_.HomeDeviceColumn == deviceBefore) w.HomeModePrompt = modeBefore;
+    if (s_.CurDeviceColumn != deviceBefore && s_.HomeDeviceColumn == deviceBefore) {
+      w.HomeModePrompt = modeBefore;
+      // The password the home device still owed is not the far device's.
+      w.EnablePwdSet = false;
+    }
   } else {
     if (w.HistoryCount > 1) {
       w.HistoryFwdPos = 1;
@@ -217,6 +221,11 @@ void frmRoutSim::ComposeResult(std::string T) {
       s_.CmdResponse = "nill";
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
+    // Across a telnet session, enable asks the far device's own password.
+    if (c.CmdKeywords[0] == "enable" && s_.ModePrompt == "#" && TelnetSessionOpen() && !w.EnablePwdSet) {
+      ReadEnablePassword();
+      if (w.EnablePwdSet) s_.ModePrompt = ">";  // privileged only once the password is right
+    }
     if (w.EnablePwdSet || s_.VtyPwdPending) {
       if (w.EnablePwdSet) {
         s_.EnablePwdEntry = true;
@@ -230,8 +239,8 @@ void frmRoutSim::ComposeResult(std::string T) {
       s_.PagedOutput.clear();
       s_.PagedOutputReady = false;
       s_.MorePaging = false;
-      if (w.RewriteBreakPending) {
-        w.RewriteBreakPending = false;
+      if (w.RewriteBreakPending || s_.NewLinePending) {
+        w.RewriteBreakPending = s_.NewLinePending = false;
         T += CRLF;
       }
       T += "password:";
@@ -242,6 +251,8 @@ void frmRoutSim::ComposeResult(std::string T) {
       return;
     }
     if (s_.PagedOutputReady) {
+      // A page holds 20 lines: output that fits one is shown whole.
+      if (s_.MorePaging && OutputLines(s_.PagedOutput).size() <= static_cast<std::size_t>(kPageLines)) s_.MorePaging = false;
       if (s_.MorePaging) s_.PagedOutput = FirstPage();
       if (BreakPending()) {
         ClearBreakFlags();
@@ -253,19 +264,14 @@ void frmRoutSim::ComposeResult(std::string T) {
     } else if (BreakPending()) {
       ClearBreakFlags();
       T += CRLF + s_.PagedOutput + ThePrompt();
-    } else if (s_.NewLinePending) {
-      T += s_.PagedOutput + CRLF + ThePrompt();
-      s_.NewLinePending = false;
     } else {
       T += s_.PagedOutput + ThePrompt();
     }
     s_.PagedOutput.clear();
   } else {
     std::string M;
-    bool notFoundLayout = true;
     if (c.CmdFound) {
       M = c.CmdIncomplete ? "incomplete command" : c.CmdAmbiguous ? "ambigious command" : "command is disabled";
-      notFoundLayout = c.CmdIncomplete || c.CmdAmbiguous;
     } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "eigrp") {
       M = "only autonomus no 1 is supported";
     } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "ospf") {
@@ -276,9 +282,6 @@ void frmRoutSim::ComposeResult(std::string T) {
     if (BreakPending()) {
       ClearBreakFlags();
       T += CRLF + M + CRLF + ThePrompt();
-    } else if (notFoundLayout && s_.NewLinePending) {
-      T += CRLF + M + CRLF + ThePrompt();
-      s_.NewLinePending = false;
     } else {
       T += M + CRLF + ThePrompt();
     }
@@ -292,6 +295,10 @@ void frmRoutSim::ComposeResult(std::string T) {
 }
 
 void frmRoutSim::ReloadDialog(std::string T) {
+  if (s_.NewLinePending) {
+    s_.NewLinePending = false;
+    T += CRLF;
+  }
   s_.IgnoreNextUpKey = true;
   auto answer = s_.ui ? s_.ui->Ask("Do you like to save the changes to the configuration", "",
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)

@@ -4,9 +4,15 @@
 namespace console {
 
 namespace {
-constexpr int kPageLines = 20;
 const char* const kMarker = "--MORE--";
 }  // namespace
+
+std::vector<std::string> OutputLines(const std::string& output) {
+  auto lines = SplitLines(output);
+  // Output that ends with a line break has no empty line after it.
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  return lines;
+}
 
 // The text without the marker and the line break next to it (10 characters).
 std::string frmRoutSim::WithoutMarker() const {
@@ -15,9 +21,7 @@ std::string frmRoutSim::WithoutMarker() const {
 }
 
 std::string frmRoutSim::FirstPage() {
-  s_.MoreLines = SplitLines(s_.PagedOutput);
-  // Output that ends with a line break has no empty line after it.
-  if (s_.MoreLines.size() > 1 && s_.MoreLines.back().empty()) s_.MoreLines.pop_back();
+  s_.MoreLines = OutputLines(s_.PagedOutput);
   std::string page;
   for (int i = 0; i < kPageLines && i < static_cast<int>(s_.MoreLines.size()); ++i) page += s_.MoreLines[i] + CRLF;
   return page + kMarker;

@@ -5,7 +5,7 @@ namespace console {
 const std::string& StartText() {
   static const std::string text =
       "The router simulator is a software-based tool provided for learning purpose. The software would be "
-      "useful in getting familiarized with many of the Cisco\u00e2 router IOS commands. Only limited set of "
+      "useful in getting familiarized with many of the Cisco\u00ae router IOS commands. Only limited set of "
       "router commands are supported, and please be cautioned that the simulator is not a replacement for a "
       "real router, and has several limitations. The simulator is particularly useful for candidates "
       "preparing for any Cisco certification exams. Please read our full disclaimer before using the "

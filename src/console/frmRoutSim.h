@@ -16,6 +16,11 @@
 
 namespace console {
 
+// Lines shown per page of long output.
+inline constexpr int kPageLines = 20;
+// The lines of an output, without the empty one after a final line break.
+std::vector<std::string> OutputLines(const std::string& output);
+
 // Variables of the console window itself; a fresh set of values at every load.
 struct WindowVariables {
   int PageLastLine = 19;        // index in MoreLines of the last paged line shown
@@ -100,8 +105,11 @@ class frmRoutSim {
   bool TelnetSessionOpen() const;
   void UpdateLineStatus();
   std::string ThePrompt() const { return s_.CurHostName + s_.ModePrompt; }
-  bool BreakPending() const { return w.RewriteBreakPending || s_.PagingEnded; }
-  void ClearBreakFlags() { w.RewriteBreakPending = s_.PagingEnded = false; }
+  // The text ends on a line that the next output must not join: after a
+  // rewrite, a paging, or a move to another device, whose prompt was written
+  // without the line break that Enter leaves.
+  bool BreakPending() const { return w.RewriteBreakPending || s_.PagingEnded || s_.NewLinePending; }
+  void ClearBreakFlags() { w.RewriteBreakPending = s_.PagingEnded = s_.NewLinePending = false; }
 
   // Key-down handler (arrows, history, the program's own Up keys).
   void tctConsole_KeyDown(int keyCode);

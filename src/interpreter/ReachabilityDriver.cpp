@@ -38,7 +38,7 @@ class Driver {
     if (command_ == "traceroute") s_.TraceViaSwitch = false;
     auto routers = R::GetSwitchMasters(s_);
     for (std::size_t i = 1; i < routers.size(); ++i) {
-      if (!TryFrom(routers[i], target)) continue;
+      if (!R::ConsoleReachesThrough(s_, routers[i], target) || !TryFrom(routers[i], target)) continue;
       if (command_ == "traceroute") PrefixUplink(routers[i]);
       return true;
     }
@@ -58,9 +58,8 @@ class Driver {
     } else if (command_ == "traceroute") {
       if (!ok) s_.CmdResponse = std::string(CRLF) + "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
     } else if (!ok) {
+      // The console stays where it was, in the mode it was in.
       s_.CmdResponse = "% Unrecognized host or address, or protocol not running.";
-      if (kind_ == 1) s_.ModePrompt = "#";
-      if (kind_ == 3) s_.ModePrompt = ":";
     }
     s_.PathSrcDevice.clear();
     s_.PingFromDevice.clear();

@@ -29,13 +29,13 @@ void Continue(shell::Session& s, WalkState& w, const std::string& gateway, const
   for (int stage = 0; stage < kMaxGatewayChain; ++stage) {
     if (arrival == s.PathDestIp) return RecordPath(s, w.CurrentPath);
     if (ospf)
-      if (const Iface* a = v.ospf.Find(arrival)) arrivalArea = {a->area, a->areaType, a->toBackbone};
+      if (const Iface* a = v.ospf().Find(arrival)) arrivalArea = {a->area, a->areaType, a->toBackbone};
     std::string arrivalProtocol;
     if (known) {
       const RouteTable* t = v.Table(s.PathProtocolTable);
       if (const Iface* a = t ? t->Find(arrival) : nullptr) arrivalProtocol = a->proto;
     }
-    auto rows = (ospf ? v.ospf : v.rip).OfDevice(device);
+    auto rows = (ospf ? v.ospf() : v.rip).OfDevice(device);
     auto passes = [&](const Iface& f) {
       if (Unset(f.ip)) return false;
       bool proto = !s.PathProtocol.empty() && s.PathProtocol == arrivalProtocol &&
@@ -90,7 +90,7 @@ void Continue(shell::Session& s, WalkState& w, const std::string& gateway, const
   w.NextDevice = walkDevice;
   if (!deadDevice) {
     w.StackTop = -1;
-    w.CurrentPath.assign(1, std::string());
+    w.ResetPath();
   } else if (s.DeadEndReason == "all_int_down" && w.StackTop >= 0) {
     --w.StackTop;
     w.CutPathBefore(w.CandidateStack[w.StackTop + 1]);

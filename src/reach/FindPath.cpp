@@ -5,86 +5,13 @@
 
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
+#include "reach/HopChecks.h"
 #include "reach/SearchSetup.h"
 #include "reach/Walk.h"
 
 namespace reach::ModRoutSim {
 
 namespace {
-
-bool Marker(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA") || common::IEquals(ip, "NA"); }
-bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA"); }
-bool In(const std::vector<std::string>& list, const std::string& ip) {
-  return std::find(list.begin(), list.end(), ip) != list.end();
-}
-bool RouterConsole(const shell::Session& s) { return KindNumber(s.CurDevKind) == 1; }
-bool Ospf(const shell::Session& s) { return s.PathProtocol == "o"; }
-
-const RouteTable& RowsTable(const shell::Session& s, const NetView& v) { return Ospf(s) ? v.ospf : v.rip; }
-
-// The protocol letter of an address in the table of the protocol in force.
-std::string HopProtocolOf(const shell::Session& s, const NetView& v, const std::string& ip) {
-  if (s.PathProtocol != "o" && s.PathProtocol != "r" && s.PathProtocol != "e") return {};
-  const RouteTable* t = v.Table(s.PathProtocolTable);
-  const Iface* f = t ? t->Find(ip) : nullptr;
-  return f ? f->proto : std::string();
-}
-
-bool ProtocolOk(shell::Session& s, const std::string& ip, const std::string& hopProtocol) {
-  return !Unset(ip) && !s.PathProtocol.empty() && s.PathProtocol == hopProtocol &&
-         IsProtocolOnInterface(s, hopProtocol, ip);
-}
-
-bool StatusOk(shell::Session& s, const std::string& ip) { return !Unset(ip) && GetInterfaceStatus(s, ip); }
-
-// Frame-relay and ISDN links carry traffic only with their layer 2 up. While
-// OSPF is followed the interface's row also gives the area context.
-bool LinkLayerOk(shell::Session& s, WalkState& w, const std::string& ip) {
-  const Iface* f = RowsTable(s, w.v).Find(ip);
-  if (!f) return true;
-  if (Ospf(s)) {
-    w.area.num = f->area;
-    w.area.type = f->areaType;
-    w.next = {f->nxtArea, f->nxtAreaType, f->nxtToBackbone};
-    w.NextVirtualLink = f->virtualLink;
-  }
-  if (f->name.find("Serial") != std::string::npos) {
-    std::string encap;
-    if (w.v.Encapsulation(f->dev, f->name, encap) && common::IEquals(encap, "framerelay")) return f->l2Frame;
-    return true;
-  }
-  if (f->name.find("IsdnBri") != std::string::npos) return f->l2Isdn;
-  return true;
-}
-
-// A candidate interface's own area becomes the far side of the test.
-void RowArea(const shell::Session& s, WalkState& w, const Iface& f) {
-  if (!Ospf(s)) return;
-  w.next = {f.area, f.areaType, f.toBackbone};
-  w.NextVirtualLink = f.virtualLink;
-}
-
-bool AreaOk(const shell::Session& s, const WalkState& w) {
-  if (!Ospf(s)) return true;
-  const AreaSide &a = w.area, &n = w.next;
-  if (a.num == n.num) return true;
-  auto sn = [](const std::string& t) { return t == "S" || t == "N"; };
-  bool both = a.toBackbone && n.toBackbone;
-  if (sn(a.type) && sn(n.type) && both) return true;
-  if (sn(a.type) && n.type == "T" && both) return true;
-  return !both && w.NextVirtualLink;
-}
-
-bool NatOk(shell::Session& s, const std::string& ip, const std::string& mask, const std::string& dev) {
-  if (!FindNatOutsideEntry(s, dev)) return true;
-  return !Unset(ip) && GetOutsideLocalAddress(s, ip, mask, s.PathDestIp, dev);
-}
-
-bool Reached(const shell::Session& s, const std::string& ip, bool natOk) {
-  bool dest = ip == s.PathDestIp;
-  return (dest && !s.NatHopEnabled && !s.NatSrcEnabled) || (s.NatHopEnabled && natOk) ||
-         (dest && s.NatNoOutsideEntry);
-}
 
 // The default gateway of device d, when the walk may go on through it.
 bool DefaultGatewayOk(shell::Session& s, WalkState& w, const std::string& d, std::string& gateway,
@@ -281,7 +208,8 @@ void FindPath(shell::Session& s) {
       aclOk = CheckAccessList(s, start, "inbound_check");
 
     if (s.PathProtocol.empty()) {
-      for (const RouteTable* t : {&v.rip, &v.ospf, &v.eigrp}) {
+      for (int k = 0; k < NetView::kTables; ++k) {
+        const RouteTable* t = &v.InLookupOrder(k);
         const Iface* p = t->Find(start);
         if (p && !p->proto.empty() && p->proto != "d") {
           s.PathProtocol = p->proto;
@@ -291,12 +219,12 @@ void FindPath(shell::Session& s) {
       }
     }
 
-    w.CurrentPath.assign(1, std::string());
+    w.ResetPath();
     bool visited = w.Visited(start);
     bool linkOk = LinkLayerOk(s, w, start);
     if (visited || !linkOk || !aclOk) continue;
     w.VisitInPlace(start);
-    w.CurrentPath[0] = start;
+    w.AddToPath(start);
 
     const Iface* row = v.rip.Find(start);
     std::string hopMask;
@@ -308,9 +236,14 @@ void FindPath(shell::Session& s) {
       w.StartDevice = row->dev;
       aclOk = CheckAccessList(s, s.PathHopIp, "inbound_check");
     } else {
+      // The walk begins inside the router, on its interface towards the
+      // switch: it stands in that interface's own area, not in the area of
+      // the switch port at the far end of the link (which runs no OSPF).
       w.NextDevice = w.StartDevice = row->dev;
       s.PathHopIp = start;
       hopMask = row->mask;
+      if (Ospf(s))
+        if (const Iface* own = v.ospf().Find(start)) w.area = w.next = {own->area, own->areaType, own->toBackbone};
     }
     const std::string hop = s.PathHopIp;
     bool status = false, subnet = true;

@@ -22,10 +22,14 @@ long long PathCount(const shell::Session& s);
 // --- ping, traceroute, telnet
 bool PingAddress(shell::Session& s, const std::string& address);
 bool TraceRoute(shell::Session& s, const std::string& address, const std::string& userTarget);
+// The cheapest way from PathSrcDevice to PathDestIp by the walk's rules, as
+// exits and far ends of links; false when there is none.
+bool FindCheapestPath(shell::Session& s, std::vector<std::string>& path);
 // Index of the first entry of the lowest-metric path; BestPathEnd its last. 0 and 0: none.
 long long GetBestPathIndex(shell::Session& s);
 bool TelnetToAddress(shell::Session& s, const std::string& address);
-void OpenTelnetSession(shell::Session& s);
+// Moves the console to the device the typed target names; false when no device owns it.
+bool OpenTelnetSession(shell::Session& s);
 std::string GetDeviceByHostname(shell::Session& s, const std::string& hostName);
 // The text printed for one successful echo of `address`.
 std::string EchoBlock(const std::string& address);
@@ -49,6 +53,10 @@ bool IsInsideGlobalAddress(shell::Session& s);
 std::string GetPingSourceAddress(shell::Session& s);
 std::vector<std::string> GetMasterIps(shell::Session& s, const std::string& target);
 std::vector<std::string> GetSwitchMasters(shell::Session& s);
+// A switch or PC console reaches `target` through `router` only with an
+// address on the router's segment, and a target off its own subnet only
+// through the router as its default gateway.
+bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const std::string& target);
 void FindActiveProtocol(shell::Session& s);
 
 }  // namespace reach::ModRoutSim

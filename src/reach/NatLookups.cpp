@@ -106,9 +106,13 @@ bool FindNatOutsideEntry(shell::Session& s, const std::string& device) {
   if (v.HasNatRow(device)) result = s.NatHopEnabled = v.NatStatus(device) != 0;
   if (v.HasNatRow(s.PathSrcDevice)) s.NatSrcEnabled = v.NatStatus(s.PathSrcDevice) != 0;
   // Decided afresh for every hop: what one device holds says nothing of the next.
+  // Only an outside translation holds an outside local address; an inside
+  // one leaves the column unassigned.
   s.NatNoOutsideEntry = true;
   for (const auto& e : v.NatEntries(device))
-    if (!e.outsideLocal.empty() && !common::IEquals(e.outsideLocal, s.PathHopIp)) s.NatNoOutsideEntry = false;
+    if (!Unset(e.outsideLocal) && !common::IEquals(e.outsideLocal, "NA") &&
+        !common::IEquals(e.outsideLocal, s.PathHopIp))
+      s.NatNoOutsideEntry = false;
   return result;
 }
 

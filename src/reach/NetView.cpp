@@ -33,8 +33,11 @@ void ReadTable(shell::Session& s, RouteTable& t, Tbl table, bool ospf) {
   if (ospf)
     sql += ", i.int_area_num, i.nxt_int_area_num, i.int_area_type, i.nxt_int_area_type, i.con_to_backbone, "
            "i.nxt_con_to_backbone";
-  sql += " FROM " + t.name + " i INNER JOIN " + dev + " d ON d.dev_no = i.ref ORDER BY i.rowid, d.rowid";
-  for (auto& r : s.db->Query(sql).rows) {
+  sql += " FROM " + t.name + " i INNER JOIN " + dev + " d ON d.dev_no = i.ref ORDER BY i.rowid";
+  auto rs = s.db->Query(sql);
+  t.rows.reserve(rs.rows.size());
+  t.byIp.reserve(rs.rows.size());
+  for (auto& r : rs.rows) {
     Iface f;
     f.dev = r[0].Text(); f.name = r[1].Text(); f.ip = r[2].Text(); f.mask = r[3].Text();
     f.nhDev = r[4].Text(); f.nhInt = r[5].Text(); f.nhIp = r[6].Text(); f.nhMask = r[7].Text();
@@ -73,10 +76,8 @@ std::vector<const Iface*> RouteTable::OfDevice(const std::string& dev) const {
   return out;
 }
 
-NetView::NetView(shell::Session& s) {
+NetView::NetView(shell::Session& s) : s_(s), ospfName_(s.T(Tbl::OspfIp)), eigrpName_(s.T(Tbl::EigrpIp)) {
   ReadTable(s, rip, Tbl::RouteIp, false);
-  ReadTable(s, ospf, Tbl::OspfIp, true);
-  ReadTable(s, eigrp, Tbl::EigrpIp, false);
   for (auto& r : s.db->Query("SELECT dev_name, dev_no FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows)
     devNo_.emplace(Key(r[0].Text()), r[1].Int());
   for (auto& r : s.db->Query("SELECT dev_name, nat_status FROM " + s.T(Tbl::NatDev) + " ORDER BY rowid").rows)
@@ -104,9 +105,21 @@ NetView::NetView(shell::Session& s) {
     if (!c.pristine) gateway_.emplace(Key(c.device), c.value);
 }
 
+const RouteTable& NetView::ospf() const {
+  if (!ospf_) ReadTable(s_, ospf_.emplace(), Tbl::OspfIp, true);
+  return *ospf_;
+}
+
+const RouteTable& NetView::eigrp() const {
+  if (!eigrp_) ReadTable(s_, eigrp_.emplace(), Tbl::EigrpIp, false);
+  return *eigrp_;
+}
+
 const RouteTable* NetView::Table(const std::string& name) const {
-  for (const RouteTable* t : {&rip, &ospf, &eigrp})
-    if (!name.empty() && t->name == name) return t;
+  if (name.empty()) return nullptr;
+  if (name == rip.name) return &rip;
+  if (name == ospfName_) return &ospf();
+  if (name == eigrpName_) return &eigrp();
   return nullptr;
 }
 

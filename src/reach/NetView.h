@@ -5,6 +5,7 @@
 // The tables do not change while one command runs, so the copy is exact.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +51,14 @@ class NetView {
  public:
   explicit NetView(shell::Session& s);
 
-  RouteTable rip, ospf, eigrp;
+  RouteTable rip;
+  // The OSPF and EIGRP tables are read on first use: a search that follows
+  // RIP never needs them.
+  const RouteTable& ospf() const;
+  const RouteTable& eigrp() const;
+  // The tables in the order a protocol is looked up: 0 RIP, 1 OSPF, 2 EIGRP.
+  static constexpr int kTables = 3;
+  const RouteTable& InLookupOrder(int k) const { return k == 0 ? rip : k == 1 ? ospf() : eigrp(); }
   // The routing table named by a table name in force; nullptr for any other name.
   const RouteTable* Table(const std::string& name) const;
 
@@ -69,6 +77,9 @@ class NetView {
   std::vector<std::pair<std::string, std::string>> ethIpList;  // master_ip, sub_ip
 
  private:
+  shell::Session& s_;
+  std::string ospfName_, eigrpName_;
+  mutable std::optional<RouteTable> ospf_, eigrp_;
   std::unordered_map<std::string, long long> devNo_, natStatus_;
   std::unordered_map<std::string, std::vector<NatEntry>> nat_;
   std::unordered_map<long long, std::vector<NatPool>> pools_;

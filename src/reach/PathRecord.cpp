@@ -13,11 +13,18 @@ void WalkState::AddToPath(const std::string& ip) {
     CurrentPath.push_back(ip);
   else
     CurrentPath.back() = ip;
+  pathIndex.emplace(ip, CurrentPath.size() - 1);
 }
 
 void WalkState::CutPathBefore(const std::string& ip) {
-  auto it = std::find(CurrentPath.begin(), CurrentPath.end(), ip);
-  if (it != CurrentPath.end()) CurrentPath.erase(it, CurrentPath.end());
+  auto at = pathIndex.find(ip);
+  if (at == pathIndex.end()) return;
+  const std::size_t cut = at->second;
+  for (std::size_t i = cut; i < CurrentPath.size(); ++i) {
+    auto entry = pathIndex.find(CurrentPath[i]);
+    if (entry != pathIndex.end() && entry->second >= cut) pathIndex.erase(entry);
+  }
+  CurrentPath.resize(cut);
 }
 
 namespace ModRoutSim {

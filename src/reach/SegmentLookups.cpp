@@ -1,6 +1,7 @@
 // Where traffic of a console starts: the source address of a switch or PC,
 // the routers in front of a switched segment, and the protocol a PC's
 // default router runs.
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
@@ -41,6 +42,53 @@ std::vector<std::string> GetMasterIps(shell::Session& s, const std::string& targ
   return out;
 }
 
+namespace {
+
+// The console device's own address and mask: a switch's management address,
+// a PC's interface.
+void ConsoleAddress(shell::Session& s, const NetView& v, std::string& address, std::string& mask) {
+  address.clear();
+  mask.clear();
+  if (KindNumber(s.CurDevKind) == 2) {
+    shell::RouterVariables vars(*s.db, s.tables);
+    address = vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
+    mask = vars.Get("FastEthernet1_dec_mask", s.CurDeviceColumn).value_or("");
+    return;
+  }
+  auto rows = v.rip.OfDevice(s.CurDeviceColumn);
+  if (rows.empty()) return;
+  address = rows.front()->ip;
+  mask = rows.front()->mask;
+}
+
+bool SameNetwork(const std::string& a, const std::string& b, const std::string& mask) {
+  std::string x = common::NetworkText(a, mask);
+  return !x.empty() && x == common::NetworkText(b, mask);
+}
+
+}  // namespace
+
+bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const std::string& target) {
+  ViewScope scope(s);
+  const NetView& v = scope.view();
+  std::string address, mask;
+  ConsoleAddress(s, v, address, mask);
+  if (!common::IsIpv4(address) || !common::IsIpv4(mask)) return false;
+  // The router's interface on the console's segment, as it stands now.
+  auto uplink = s.db->Scalar("SELECT mast_int FROM sw_riplist WHERE sub_dev = ? AND mast_dev = ? ORDER BY rowid",
+                             {s.CurDeviceColumn, router});
+  if (!uplink) return false;
+  const Iface* side = nullptr;
+  for (const Iface* f : v.rip.OfDevice(router))
+    if (common::IEquals(f->name, uplink->Text())) side = f;
+  if (!side || !common::IsIpv4(side->ip)) return false;
+  // Both ends must see each other on one subnet, each under its own mask.
+  if (!SameNetwork(address, side->ip, mask) || !SameNetwork(address, side->ip, side->mask)) return false;
+  if (SameNetwork(address, target, mask)) return true;
+  std::string gateway;
+  return v.DefaultGateway(s.CurDeviceColumn, gateway) && gateway == side->ip;
+}
+
 std::vector<std::string> GetSwitchMasters(shell::Session& s) {
   std::vector<std::string> out{std::string()};
   for (auto& r : s.db->Query("SELECT mast_dev FROM sw_riplist WHERE sub_dev = ? ORDER BY rowid", {s.CurDeviceColumn}).rows)
@@ -60,7 +108,8 @@ void FindActiveProtocol(shell::Session& s) {
       gateway = f->nhIp;
       break;
     }
-  for (const RouteTable* t : {&v.rip, &v.ospf, &v.eigrp}) {
+  for (int k = 0; k < NetView::kTables; ++k) {
+    const RouteTable* t = &v.InLookupOrder(k);
     const Iface* f = t->Find(gateway);
     if (f && f->proto != "d") {
       s.PathProtocol = f->proto;

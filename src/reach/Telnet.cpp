@@ -41,14 +41,15 @@ std::string GetDeviceByHostname(shell::Session& s, const std::string& hostName) 
   return shell::GetDeviceByHostname(s, hostName);
 }
 
-void OpenTelnetSession(shell::Session& s) {
+bool OpenTelnetSession(shell::Session& s) {
   auto words = common::Split(s.CmdLine, ' ');
   std::string target = words.size() > 1 ? words[1] : std::string();
   shell::RouterVariables vars(*s.db, s.tables);
   // The device is found by its address or host name only; a password that
-  // happens to read like a host name never stands in for one.
+  // happens to read like a host name never stands in for one. An address
+  // that no device owns (a translated one) opens no session.
   std::string device = TargetDevice(s, vars, target);
-  if (device.empty()) return;
+  if (device.empty()) return false;
   std::string host = vars.Get("hostname", device).value_or(target);
 
   s.ExpectedPwd = vars.Get("linevty_pass", device).value_or("nill");
@@ -58,7 +59,8 @@ void OpenTelnetSession(shell::Session& s) {
   s.CurHostName = host;
   std::string kind, model;
   if (shell::ReadDeviceKind(s, device, kind, model)) s.CurDevKind = kind;
-  if (KindNumber(s.CurDevKind) == 3) s.ModePrompt = ":";
+  // A session starts in user mode, whatever mode it was opened from.
+  s.ModePrompt = KindNumber(s.CurDevKind) == 3 ? ":" : ">";
 
   if (s.ExpectedPwd != "nill") {
     s.PwdLength = static_cast<long long>(CharCount(s.ExpectedPwd));
@@ -79,28 +81,23 @@ void OpenTelnetSession(shell::Session& s) {
   // Up to three devices telnetted to from the home device, each once.
   static const char* const kSlots[] = {"telneted_host1", "telneted_host2", "telneted_host3"};
   for (const char* slot : kSlots)
-    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == device) return;
+    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == device) return true;
   for (const char* slot : kSlots)
     if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == "nill") {
       vars.Set(slot, s.HomeDeviceColumn, device);
-      return;
+      break;
     }
+  return true;
 }
 
 bool TelnetToAddress(shell::Session& s, const std::string& address) {
   ViewScope v(s);
   s.PathDestIp = address;
   s.PathFirstIdx = s.PathLastIdx = 0;
-  if (IsOwnUpAddress(s, address)) {
-    OpenTelnetSession(s);
-    return true;
-  }
+  if (IsOwnUpAddress(s, address)) return OpenTelnetSession(s);
   StartSearch(s);
-  bool found = s.PathHops.size() > 1;
-  if (found)
-    OpenTelnetSession(s);
-  else
-    s.ModePrompt = KindNumber(s.CurDevKind) == 3 ? ":" : "#";
+  // A failed try leaves the console in the mode it was in.
+  bool found = s.PathHops.size() > 1 && OpenTelnetSession(s);
   s.PrevHopIp.clear();
   s.PrevHopDevice.clear();
   return found;

@@ -1,8 +1,8 @@
-// Traceroute: the path search, then again from every hop of every path found
-// to collect the alternatives, and the path of the lowest summed metric shown
-// hop by hop.
+// Traceroute: the path search, then the cheapest way to the destination,
+// and the path of the lowest summed metric shown hop by hop.
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
+#include "reach/HopChecks.h"
 #include "reach/SearchSetup.h"
 #include "reach/Walk.h"
 
@@ -12,33 +12,10 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-long long PathMetric(const shell::Session& s, long long first, long long last, const RouteTable* t) {
+long long PathMetric(const shell::Session& s, const NetView& v, long long first, long long last) {
   long long sum = 0;
-  for (long long i = first; i <= last; i += 2)
-    if (const Iface* f = t ? t->Find(s.PathHops[i]) : nullptr) sum += f->metric;
+  for (long long i = first; i <= last; i += 2) sum += ExitMetric(s, v, s.PathHops[i]);
   return sum;
-}
-
-// Searches again from each exit of each recorded path, leaving out the exit
-// and the entry the path used there; paths found are recorded behind the
-// part of the path that led to that device.
-void CollectAlternatives(shell::Session& s, const NetView& v) {
-  long long searches = 0;
-  for (long long j = 1; j <= PathCount(s) && searches < kMaxSearchesPerTrace; ++j) {
-    const long long a = s.PathStarts[j - 1] + 1, b = s.PathStarts[j];
-    for (long long i = b - 1; i >= a && searches < kMaxSearchesPerTrace; i -= 2) {
-      s.PrevHopIp.clear();
-      s.PathFirstIdx = a;
-      if (s.PathHops[i] == s.PathDestIp) continue;
-      s.PrevHopDevice = s.PathHops[i];
-      s.PathLastIdx = i;
-      const std::string peer = s.PathHops[i + 1];
-      if (i > a && s.PathHops[i - 1] != s.PathDestIp) s.PrevHopIp = s.PathHops[i - 1];
-      if (const Iface* f = v.rip.Find(peer)) s.PathSrcDevice = f->nhDev;
-      FindPath(s);
-      ++searches;
-    }
-  }
 }
 
 }  // namespace
@@ -50,11 +27,10 @@ long long GetBestPathIndex(shell::Session& s) {
   if (s.PathHops.size() <= 1) return 0;
   long long best = s.PathStarts[0] + 1;
   s.BestPathEnd = s.PathStarts[1];
-  long long lowest = PathMetric(s, best, s.BestPathEnd, &v.rip);
-  const RouteTable* table = v.Table(s.PathProtocolTable);
+  long long lowest = PathMetric(s, v, best, s.BestPathEnd);
   for (long long k = 2; k <= PathCount(s); ++k) {
     long long a = s.PathStarts[k - 1] + 1, b = s.PathStarts[k];
-    long long m = PathMetric(s, a, b, table);
+    long long m = PathMetric(s, v, a, b);
     if (m < lowest) {
       best = a;
       s.BestPathEnd = b;
@@ -73,8 +49,11 @@ bool TraceRoute(shell::Session& s, const std::string& address, const std::string
     s.CmdResponse = EchoBlock(userTarget) + CRLF;
     return true;
   }
+  // The walk tells whether the destination is reached, as for a ping; the
+  // cheapest way joins it as a second path, which wins only when cheaper.
   StartSearch(s);
-  CollectAlternatives(s, scope.view());
+  std::vector<std::string> cheapest;
+  if (PathCount(s) > 0 && FindCheapestPath(s, cheapest)) RecordPath(s, cheapest);
   s.PrevHopIp.clear();
   s.PrevHopDevice.clear();
   s.CmdResponse.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -12,12 +13,11 @@
 namespace reach {
 
 // Bounds of the search. Each keeps the work of one command proportional to
-// the links walked: a walk visits every address at most once, a series keeps
-// a bounded number of paths, and a traceroute re-runs a bounded number of
-// searches. Networks of the exam's size stay far below every bound.
+// the links walked: a walk visits every address at most once and a series
+// keeps a bounded number of paths. Networks of thousands of routers stay far
+// below every bound.
 constexpr long long kMaxPathsPerSeries = 32;
-constexpr long long kMaxSearchesPerTrace = 128;
-constexpr long long kMaxWalkSteps = 100000;
+constexpr long long kMaxWalkSteps = 1000000;
 constexpr int kMaxGatewayChain = 64;
 
 // OSPF area of one side of a link.
@@ -35,6 +35,13 @@ struct WalkState {
   std::vector<std::string> VisitedList{std::string()};
   std::unordered_set<std::string> visited;  // keys of VisitedList, for the membership test
   std::vector<std::string> CurrentPath{std::string()};
+  // The first place of each address on CurrentPath, so that cutting the path
+  // costs what it removes rather than the length of the path.
+  std::unordered_map<std::string, std::size_t> pathIndex;
+  void ResetPath() {
+    CurrentPath.assign(1, std::string());
+    pathIndex.clear();
+  }
   std::vector<std::string> CandidateStack;
   long long StackTop = -1;
   std::string StartDevice, NextDevice;

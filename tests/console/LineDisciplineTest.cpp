@@ -21,7 +21,7 @@ TEST_F(ConsoleTest, OpensOnTheStartTextAndTheFirstReturnShowsThePrompt) {
   EXPECT_EQ(text, console::StartText());
   std::string disclaimer = text.substr(0, text.find("\r\n"));
   EXPECT_EQ(CodePoints(disclaimer), 493u);
-  EXPECT_NE(disclaimer.find("Cisco\u00e2 router"), std::string::npos);
+  EXPECT_NE(disclaimer.find("Cisco\u00ae router"), std::string::npos);
   EXPECT_TRUE(text.ends_with("software.\r\n\r\n" + std::string(42, ' ') + "Press \"Return\" to start"));
   EXPECT_EQ(con.tctConsole().SelStart(), text.size());
   EXPECT_TRUE(con.Label2().starts_with("09:30:00     "));
@@ -162,26 +162,24 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
   fake.lines["say"] = {.response = "hello"};
   struct Case {
     std::string line, message;
-    bool breaksOnNewLinePending;
   } cases[] = {
-      {"inc", "incomplete command", true},
-      {"amb", "ambigious command", true},
-      {"dis", "command is disabled", false},
-      {"zzz", "Command Not Found", true},
-      {"router eigrp 5", "only autonomus no 1 is supported", true},
-      {"router ospf 2", "only process no 1 is supported", true},
+      {"inc", "incomplete command"},
+      {"amb", "ambigious command"},
+      {"dis", "command is disabled"},
+      {"zzz", "Command Not Found"},
+      {"router eigrp 5", "only autonomus no 1 is supported"},
+      {"router ospf 2", "only process no 1 is supported"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     Open();
     Type("\n" + c.line + "\n");
     EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n" + c.message + "\nR1>\n"));
-    // After a written diagram selection the message starts on a line of its own.
+    // After a written diagram selection every message starts on a line of its own.
     s.NewLinePending = true;
     Type(c.line + "\n");
-    std::string gap = c.breaksOnNewLinePending ? "\n" : "";
-    EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n" + gap + c.message + "\nR1>\n"));
-    EXPECT_EQ(s.NewLinePending, !c.breaksOnNewLinePending);
+    EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n\n" + c.message + "\nR1>\n"));
+    EXPECT_FALSE(s.NewLinePending);
     // Ctrl+Z leaves the prompt without a line break: the message adds one.
     Type("mode (config)#\n{CTRL+Z}" + c.line + "\n");
     EXPECT_TRUE(Screen().ends_with("\nR1#" + c.line + "\n" + c.message + "\nR1#\n"));

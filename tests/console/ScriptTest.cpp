@@ -163,6 +163,20 @@ TEST(Script, DeviceLinesMoveTheConsole) {
   EXPECT_EQ(r.out.find("R2#enable"), std::string::npos) << "nothing is typed after the unknown name";
 }
 
+// After a device line the first answer of every kind starts on a line of
+// its own: a show, a ping's failure, a telnet's failure, an error message.
+TEST(Script, TheFirstAnswerAfterADeviceLineHasItsOwnLine) {
+  Outcome r = RunScript("--time 10:00",
+                        "\n{DEVICE R2}\nshow clock\n{DEVICE PC1}\nping 10.9.9.9\n{DEVICE 2950}\ntelnet 10.9.9.9\n"
+                        "{DEVICE R3}\nshow bogus\n");
+  EXPECT_EQ(r.code, 0);
+  std::string out = Printed(Tail(r.out, "R2>show clock"));
+  for (const char* line : {"R2>show clock\n10:0", "PC1:ping 10.9.9.9\nTrying 10.9.9.9\n",
+                           "2950>telnet 10.9.9.9\n% Unrecognized host or address, or protocol not running.\n2950>\n",
+                           "R3>show bogus\nCommand Not Found\nR3>\n"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
 class ScriptLoad : public testsupport::ConsoleOverShippedDb {
  protected:
   std::filesystem::path Scratch(const std::string& name) {

@@ -208,7 +208,7 @@ TEST_F(ReachTest, TracerouteShowsEveryHopOfTheBestPath) {
   SetColumn("R2", "Serial1", "metric", 1);
   SetColumn("R1", "Serial1", "metric", 5);
   EXPECT_EQ(Type("traceroute 10.3.3.1"), Trace({"10.1.1.1", "10.1.1.2", "10.2.2.1", "10.2.2.2", "10.3.3.1"}));
-  EXPECT_EQ(reach::ModRoutSim::PathCount(s), 2) << "the alternative was collected";
+  EXPECT_EQ(reach::ModRoutSim::PathCount(s), 1) << "the walk's own path is already the cheapest";
   SetColumn("R1", "Serial1", "metric", 1);
   EXPECT_EQ(Type("traceroute 10.3.3.1"), Trace({"10.4.4.1", "10.4.4.2", "10.3.3.1"}));
   SetColumn("R1", "Serial1", "metric", 2);
@@ -296,7 +296,7 @@ TEST_F(ReachTest, TelnetToASwitchByItsManagementAddressAndToAPc) {
   Type("telnet 10.0.0.5");
   EXPECT_EQ(s.CurDeviceColumn, "SW");
   EXPECT_EQ(s.CurHostName, "Access");
-  EXPECT_EQ(s.ModePrompt, "#") << "a switch keeps the prompt";
+  EXPECT_EQ(s.ModePrompt, ">") << "a session on a switch starts in user mode";
   At("R3");
   Type("telnet 10.0.0.20");
   EXPECT_EQ(s.CurDeviceColumn, "PC1");

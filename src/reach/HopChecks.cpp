@@ -1,0 +1,73 @@
+#include "reach/HopChecks.h"
+
+#include "reach/ModRoutSim.h"
+
+namespace reach::ModRoutSim {
+
+std::string HopProtocolOf(const shell::Session& s, const NetView& v, const std::string& ip) {
+  if (s.PathProtocol != "o" && s.PathProtocol != "r" && s.PathProtocol != "e") return {};
+  const RouteTable* t = v.Table(s.PathProtocolTable);
+  const Iface* f = t ? t->Find(ip) : nullptr;
+  return f ? f->proto : std::string();
+}
+
+bool ProtocolOk(shell::Session& s, const std::string& ip, const std::string& hopProtocol) {
+  return !Unset(ip) && !s.PathProtocol.empty() && s.PathProtocol == hopProtocol &&
+         IsProtocolOnInterface(s, hopProtocol, ip);
+}
+
+bool StatusOk(shell::Session& s, const std::string& ip) { return !Unset(ip) && GetInterfaceStatus(s, ip); }
+
+bool LinkLayerOk(shell::Session& s, WalkState& w, const std::string& ip) {
+  const Iface* f = RowsTable(s, w.v).Find(ip);
+  if (!f) return true;
+  if (Ospf(s)) {
+    w.area.num = f->area;
+    w.area.type = f->areaType;
+    w.next = {f->nxtArea, f->nxtAreaType, f->nxtToBackbone};
+    w.NextVirtualLink = f->virtualLink;
+  }
+  if (f->name.find("Serial") != std::string::npos) {
+    std::string encap;
+    if (w.v.Encapsulation(f->dev, f->name, encap) && common::IEquals(encap, "framerelay")) return f->l2Frame;
+    return true;
+  }
+  if (f->name.find("IsdnBri") != std::string::npos) return f->l2Isdn;
+  return true;
+}
+
+void RowArea(const shell::Session& s, WalkState& w, const Iface& f) {
+  if (!Ospf(s)) return;
+  w.next = {f.area, f.areaType, f.toBackbone};
+  w.NextVirtualLink = f.virtualLink;
+}
+
+bool AreaOk(const shell::Session& s, const WalkState& w) {
+  if (!Ospf(s)) return true;
+  const AreaSide &a = w.area, &n = w.next;
+  if (a.num == n.num) return true;
+  auto sn = [](const std::string& t) { return t == "S" || t == "N"; };
+  bool both = a.toBackbone && n.toBackbone;
+  if (sn(a.type) && sn(n.type) && both) return true;
+  if (sn(a.type) && n.type == "T" && both) return true;
+  return !both && w.NextVirtualLink;
+}
+
+bool NatOk(shell::Session& s, const std::string& ip, const std::string& mask, const std::string& dev) {
+  if (!FindNatOutsideEntry(s, dev)) return true;
+  return !Unset(ip) && GetOutsideLocalAddress(s, ip, mask, s.PathDestIp, dev);
+}
+
+bool Reached(const shell::Session& s, const std::string& ip, bool natOk) {
+  bool dest = ip == s.PathDestIp;
+  return (dest && !s.NatHopEnabled && !s.NatSrcEnabled) || (s.NatHopEnabled && natOk) ||
+         (dest && s.NatNoOutsideEntry);
+}
+
+long long ExitMetric(const shell::Session& s, const NetView& v, const std::string& ip) {
+  const RouteTable* t = v.Table(s.PathProtocolTable);
+  const Iface* f = (t ? t : &v.rip)->Find(ip);
+  return f ? f->metric : 0;
+}
+
+}  // namespace reach::ModRoutSim

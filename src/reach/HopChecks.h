@@ -1,0 +1,45 @@
+// The checks the path search makes of a hop or a candidate interface:
+// markers, status, protocol, link layer, OSPF areas, NAT, and whether the
+// destination is reached. The depth-first walk and the cheapest-path search
+// apply them alike.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/Text.h"
+#include "reach/NetView.h"
+#include "reach/SearchSetup.h"
+#include "reach/Walk.h"
+
+namespace reach::ModRoutSim {
+
+inline bool Marker(const std::string& ip) {
+  return ip.empty() || common::IEquals(ip, "UA") || common::IEquals(ip, "NA");
+}
+inline bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA"); }
+inline bool In(const std::vector<std::string>& list, const std::string& ip) {
+  return std::find(list.begin(), list.end(), ip) != list.end();
+}
+inline bool RouterConsole(const shell::Session& s) { return KindNumber(s.CurDevKind) == 1; }
+inline bool Ospf(const shell::Session& s) { return s.PathProtocol == "o"; }
+inline const RouteTable& RowsTable(const shell::Session& s, const NetView& v) { return Ospf(s) ? v.ospf() : v.rip; }
+
+// The protocol letter of an address in the table of the protocol in force.
+std::string HopProtocolOf(const shell::Session& s, const NetView& v, const std::string& ip);
+bool ProtocolOk(shell::Session& s, const std::string& ip, const std::string& hopProtocol);
+bool StatusOk(shell::Session& s, const std::string& ip);
+// Frame-relay and ISDN links carry traffic only with their layer 2 up. While
+// OSPF is followed the interface's row also gives the area context.
+bool LinkLayerOk(shell::Session& s, WalkState& w, const std::string& ip);
+// A candidate interface's own area becomes the far side of the test.
+void RowArea(const shell::Session& s, WalkState& w, const Iface& f);
+bool AreaOk(const shell::Session& s, const WalkState& w);
+bool NatOk(shell::Session& s, const std::string& ip, const std::string& mask, const std::string& dev);
+bool Reached(const shell::Session& s, const std::string& ip, bool natOk);
+// The metric an exit adds to a path: from the table of the protocol in
+// force, or the RIP table while none is known.
+long long ExitMetric(const shell::Session& s, const NetView& v, const std::string& ip);
+
+}  // namespace reach::ModRoutSim

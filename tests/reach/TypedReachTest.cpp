@@ -1,0 +1,279 @@
+// Ping, traceroute and telnet as a learner meets them on the default
+// network (R1, R2, R3, the switch 2950, PC1): addresses, RIP, OSPF and NAT
+// typed at the consoles, the console moved between the devices.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/TypedConsole.h"
+
+namespace {
+
+const char* const kReached = "Success rate is 100 percent (5/5)";
+const char* const kUnreachable = "% Destination unreachable; gateway or host down";
+const char* const kNoTelnet = "% Unrecognized host or address, or protocol not running.";
+
+class TypedReachTest : public testsupport::ConsoleOverShippedDb {
+ protected:
+  void SetUp() override {
+    con.Form_Load();
+    Lines({""});
+    clock_ = Answer("show clock");
+    clock_ = clock_.substr(0, clock_.find('\n') + 1);
+  }
+  std::string clock_;  // the line "show clock" prints
+
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void At(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
+
+  // The console text with plain line breaks.
+  std::string Screen() const {
+    std::string out;
+    for (char c : con.tctConsole().Text())
+      if (c != '\r') out += c;
+    return out;
+  }
+  // Types one line at the current prompt; returns what follows it, the next
+  // prompt included.
+  std::string Answer(const std::string& line) {
+    const std::string typed = s.CurHostName + s.ModePrompt + line + "\n";
+    Lines({line});
+    std::string screen = Screen();
+    auto at = screen.rfind(typed);
+    return at == std::string::npos ? "<no line " + typed + ">" : screen.substr(at + typed.size());
+  }
+  bool Reaches(const std::string& command) { return Answer(command).find(kReached) != std::string::npos; }
+  std::string LastLine() const {
+    std::string t = Screen();
+    while (t.ends_with("\n")) t.pop_back();
+    return t.substr(t.rfind('\n') + 1);
+  }
+
+  // Addresses of the default network: R1 E0 192.168.1.1 towards the switch
+  // and PC1, R1 S0 10.1.1.1 - R2 S0 10.1.1.2, R2 S1 10.2.2.1 - R3 S0 10.2.2.2.
+  void Addresses() {
+    At("R1");
+    Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
+           "no shutdown", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"});
+    At("R2");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+           "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", "end"});
+    At("R3");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
+           "end"});
+    At("PC1");
+    Lines({"ip address 192.168.1.10 255.255.255.0", "ip default-gateway 192.168.1.1"});
+    At("2950");
+    Lines({"enable", "configure terminal", "interface vlan 1", "ip address 192.168.1.2 255.255.255.0", "exit",
+           "ip default-gateway 192.168.1.1", "end"});
+  }
+  // RIP on the three routers, each network by its subnet.
+  void Rip() {
+    At("R1");
+    Lines({"enable", "configure terminal", "router rip", "network 192.168.1.0", "network 10.1.1.0", "end"});
+    At("R2");
+    Lines({"enable", "configure terminal", "router rip", "network 10.1.1.0", "network 10.2.2.0", "end"});
+    At("R3");
+    Lines({"enable", "configure terminal", "router rip", "network 10.2.2.0", "end"});
+  }
+  // OSPF on the three routers, every network in area 0.
+  void Ospf() {
+    At("R1");
+    Lines({"enable", "configure terminal", "router ospf 1", "network 192.168.1.0 0.0.0.255 area 0",
+           "network 10.1.1.0 0.0.0.255 area 0", "end"});
+    At("R2");
+    Lines({"enable", "configure terminal", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0",
+           "network 10.2.2.0 0.0.0.255 area 0", "end"});
+    At("R3");
+    Lines({"enable", "configure terminal", "router ospf 1", "network 10.2.2.0 0.0.0.255 area 0", "end"});
+  }
+};
+
+TEST_F(TypedReachTest, AFailedTelnetLeavesTheConsoleInItsMode) {
+  Addresses();
+  for (const char* device : {"R1", "2950"})
+    for (bool privileged : {false, true}) {
+      SCOPED_TRACE(std::string(device) + (privileged ? " #" : " >"));
+      At(device);
+      if (privileged) Lines({"enable"});
+      const std::string prompt = std::string(device) + (privileged ? "#" : ">");
+      EXPECT_EQ(Answer("telnet 9.9.9.9"), std::string(kNoTelnet) + "\n" + prompt + "\n");
+      EXPECT_EQ(s.CurDeviceColumn, device);
+    }
+  At("PC1");
+  EXPECT_EQ(Answer("telnet 9.9.9.9"), std::string(kNoTelnet) + "\nPC1:\n");
+}
+
+TEST_F(TypedReachTest, ATelnetLandsInUserModeOnARouterOrSwitchAndAtTheColonOnAPc) {
+  Addresses();
+  Rip();
+  struct Case {
+    std::string from, target, lands;
+  } cases[] = {
+      {"R1", "10.1.1.2", "R2>"},          // router to router, typed at "#"
+      {"R3", "10.1.1.1", "R1>"},          // over two links
+      {"PC1", "192.168.1.1", "R1>"},      // PC to router
+      {"PC1", "192.168.1.2", "2950>"},    // PC to switch
+      {"R1", "192.168.1.10", "PC1:"},     // router to PC
+      {"R2", "R3", "R3>"},                // by host name
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from + " to " + c.target);
+    At(c.from);
+    if (c.from != "PC1") Lines({"enable"});
+    EXPECT_EQ(Answer("telnet " + c.target), c.lands + "\n");
+    // Commands now run on the far device, and its first answer has a line of its own.
+    EXPECT_EQ(Answer("show clock"), clock_ + c.lands + "\n");
+    EXPECT_EQ(Answer("xyz"), "Command Not Found\n" + c.lands + "\n");
+  }
+}
+
+TEST_F(TypedReachTest, EnableOnTheFarDeviceAsksItsOwnPassword) {
+  Addresses();
+  At("R2");
+  Lines({"enable", "configure terminal", "enable secret sesame", "end"});
+  At("R1");
+  Lines({"enable", "configure terminal", "enable password r1pass", "end"});
+  At("PC1");
+  EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
+  EXPECT_EQ(Answer("enable"), "password:\n");
+  Lines({"r1pass"});
+  EXPECT_EQ(LastLine(), "R1#");
+  EXPECT_EQ(Answer("telnet 10.1.1.2"), "R2>\n");
+  EXPECT_EQ(Answer("enable"), "password:\n");
+  Lines({"r1pass"});  // the home device's password opens nothing here
+  EXPECT_TRUE(Screen().ends_with("wrong Password\npassword:\n"));
+  Lines({"sesame"});
+  EXPECT_EQ(LastLine(), "R2#");
+  EXPECT_EQ(s.CurDeviceColumn, "R2");
+}
+
+TEST_F(TypedReachTest, ATranslatedAddressThatNoDeviceOwnsOpensNoSession) {
+  Addresses();
+  Rip();
+  // R1 translates 10.1.1.50 on its outside to PC1 (stored as outside local
+  // 192.168.1.10, outside global 10.1.1.50).
+  At("R1");
+  Lines({"enable", "configure terminal", "ip nat outside source static 192.168.1.10 10.1.1.50", "interface ethernet 0",
+         "ip nat inside", "interface serial 0", "ip nat outside", "end"});
+  At("R3");
+  Lines({"enable"});
+  EXPECT_TRUE(Reaches("ping 10.1.1.50")) << "the search reaches the translated address";
+  EXPECT_EQ(Answer("telnet 10.1.1.50"), std::string(kNoTelnet) + "\nR3#\n");
+  EXPECT_EQ(s.CurDeviceColumn, "R3");
+  EXPECT_EQ(Answer("telnet 10.1.1.1"), "R1>\n") << "an owned address still opens one";
+}
+
+TEST_F(TypedReachTest, PcAndSwitchReachWhatTheirOspfRouterReaches) {
+  Addresses();
+  Ospf();
+  At("R1");
+  EXPECT_TRUE(Reaches("ping 10.2.2.2"));
+  for (const char* device : {"PC1", "2950"}) {
+    SCOPED_TRACE(device);
+    At(device);
+    EXPECT_TRUE(Reaches("ping 10.2.2.2"));
+    EXPECT_TRUE(Reaches("ping 10.1.1.2"));
+    EXPECT_TRUE(Reaches("traceroute 10.2.2.2"));
+    EXPECT_TRUE(Reaches("ping 192.168.1.1"));
+  }
+}
+
+TEST_F(TypedReachTest, ANatRoutersOwnInterfacesStayReachableFromOutside) {
+  Addresses();
+  Rip();
+  At("R1");
+  Lines({"enable", "configure terminal", "ip nat inside source static 192.168.1.10 10.1.1.100",
+         "interface ethernet 0", "ip nat inside", "interface serial 0", "ip nat outside", "end"});
+  At("R3");
+  Lines({"enable"});
+  EXPECT_TRUE(Reaches("ping 192.168.1.1"));
+  EXPECT_TRUE(Reaches("ping 10.1.1.1"));
+  EXPECT_TRUE(Reaches("traceroute 192.168.1.1"));
+  EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
+}
+
+TEST_F(TypedReachTest, APcUsesItsOwnAddressSubnetAndGateway) {
+  Addresses();
+  Rip();
+  At("PC1");
+  struct Case {
+    std::vector<std::string_view> setup;
+    const char* what;
+    bool router, beyond;  // reaches 192.168.1.1, reaches 10.2.2.2
+  } cases[] = {
+      {{}, "addressed, gateway the router", true, true},
+      {{"no ip address"}, "without an address", false, false},
+      {{"ip address 192.168.2.10 255.255.255.0"}, "off the router's subnet", false, false},
+      {{"ip address 192.168.1.10 255.255.255.0", "ip default-gateway 192.168.1.99"}, "a wrong gateway", true, false},
+      {{"ip default-gateway 192.168.1.1"}, "the gateway mended", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto line : c.setup) Lines({line});
+    EXPECT_EQ(Reaches("ping 192.168.1.1"), c.router);
+    EXPECT_EQ(Reaches("ping 10.2.2.2"), c.beyond);
+    EXPECT_EQ(Reaches("traceroute 10.2.2.2"), c.beyond);
+    if (!c.beyond) {
+      EXPECT_NE(Answer("ping 10.2.2.2").find(kUnreachable), std::string::npos);
+    }
+  }
+  // The switch alike: without a gateway it reaches its own subnet only.
+  At("2950");
+  Lines({"enable", "configure terminal", "ip default-gateway 192.168.1.77", "end"});
+  EXPECT_TRUE(Reaches("ping 192.168.1.1"));
+  EXPECT_FALSE(Reaches("ping 10.1.1.2"));
+  // And without its management address it reaches nothing.
+  Lines({"configure terminal", "interface vlan 1", "no ip address", "end"});
+  EXPECT_FALSE(Reaches("ping 192.168.1.1"));
+}
+
+TEST_F(TypedReachTest, TheFirstAnswerAfterAMoveStartsOnItsOwnLine) {
+  Addresses();
+  Rip();
+  // The diagram's choice.
+  At("R2");
+  EXPECT_EQ(Answer("show clock"), clock_ + "R2>\n");
+  At("R2");
+  EXPECT_EQ(Answer("ping 10.2.2.9"), "Trying 10.2.2.9\n" + std::string(kUnreachable) + "\nR2>\n");
+  At("PC1");
+  EXPECT_EQ(Answer("ping 10.2.2.9"), "Trying 10.2.2.9\n" + std::string(kUnreachable) + "\nPC1:\n");
+  At("2950");
+  EXPECT_EQ(Answer("telnet 9.9.9.9"), std::string(kNoTelnet) + "\n2950>\n");
+  At("R3");
+  Lines({""});
+  EXPECT_TRUE(Screen().ends_with("\nR3>\nR3>\n"));
+  // A telnet and a resume.
+  At("R1");
+  Lines({"enable", "telnet 10.1.1.2"});
+  EXPECT_EQ(Answer("show clock"), clock_ + "R2>\n");
+  con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
+  con.Type(console::Key::Char("x"));
+  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  std::string resumed = Answer("resume 1");
+  EXPECT_TRUE(resumed == "R2>\n" || resumed == "\nR2>\n") << resumed;
+  EXPECT_EQ(Answer("show clock"), clock_ + "R2>\n");
+}
+
+TEST_F(TypedReachTest, OutputOfAPageIsNotPaged) {
+  // "show history" lists the entered lines, itself included.
+  for (int total : {19, 20, 21}) {
+    SCOPED_TRACE(total);
+    con.Form_Load();
+    Lines({""});
+    for (int i = 1; i < total; ++i) Lines({"show clock"});
+    std::string answer = Answer("show history");
+    if (total <= 20) {
+      EXPECT_TRUE(answer.ends_with("show clock\nshow history\nR1>\n"));
+      EXPECT_EQ(std::count(answer.begin(), answer.end(), '\n'), total + 1) << answer;
+    } else {
+      EXPECT_TRUE(answer.ends_with("show clock\n--MORE--\n")) << answer;
+      EXPECT_EQ(std::count(answer.begin(), answer.end(), '\n'), 21) << answer;
+      Lines({""});  // one Enter shows the last line and the prompt
+      EXPECT_TRUE(Screen().ends_with("show clock\nshow history\nR1>\n"));
+    }
+    EXPECT_EQ(answer.find("--MORE--") == std::string::npos, total <= 20);
+  }
+}
+
+}  // namespace

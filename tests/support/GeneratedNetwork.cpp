@@ -1,0 +1,117 @@
+#include "support/GeneratedNetwork.h"
+
+#include <cmath>
+#include <deque>
+
+#include "shell/DeviceStore.h"
+#include "shell/RouterVariables.h"
+
+namespace testsupport {
+
+namespace {
+
+using shell::Tbl;
+
+class Builder {
+ public:
+  Builder(shell::Session& s, GeneratedNetwork& net) : s_(s), net_(net), vars_(*s.db, shell::TableSet::Live) {
+    s_.tables = shell::TableSet::Live;
+    shell::frmRoutSim::DelPrevInfoFromTbles(s_);
+    for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist"})
+      s_.db->Exec(std::string("DELETE FROM ") + t);
+    vars_.DropAllVariables();
+    for (auto& r : s_.db->Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)
+      vars_.AddVariable(r[0].Text());
+  }
+
+  void Router(int i) {
+    std::string name = Name(i);
+    s_.db->Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (1, '2620', ?)", {name});
+    for (auto t : {Tbl::RoutDev, Tbl::OspfDev, Tbl::EigrpDev, Tbl::NatDev})
+      s_.db->Exec("INSERT INTO " + s_.T(t) + " (dev_no, dev_name) VALUES (?, ?)", {i + 1, name});
+    vars_.AddDevice(name);
+    vars_.Set("hostname", name, name);
+    ports_.push_back(0);
+    net_.neighbours.emplace_back();
+  }
+
+  // A point-to-point link between routers a and b in its own /30; b's end becomes the target.
+  void Link(int a, int b) {
+    int n = links_++;
+    std::string prefix = "10." + std::to_string(n / 64) + "." + std::to_string(n % 64 * 4) + ".";
+    std::string ia = "Serial" + std::to_string(ports_[a]++), ib = "Serial" + std::to_string(ports_[b]++);
+    Side(a, ia, prefix + "1", b, ib, prefix + "2");
+    Side(b, ib, prefix + "2", a, ia, prefix + "1");
+    net_.neighbours[a].push_back(b);
+    net_.neighbours[b].push_back(a);
+    net_.target = prefix + "2";
+    net_.targetRouter = b;
+  }
+
+ private:
+  static std::string Name(int i) { return "R" + std::to_string(i); }
+  void Side(int dev, const std::string& in, const std::string& ip, int peer, const std::string& peerIn,
+            const std::string& peerIp) {
+    for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+      s_.db->Exec("INSERT INTO " + s_.T(t) +
+                      " (\"index\", int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, "
+                      "metric, nw_protocol, int_status, ref) VALUES (0, ?, ?, '255.255.255.252', ?, ?, ?, "
+                      "'255.255.255.252', 1, ?, 1, ?)",
+                  {in, ip, Name(peer), peerIn, peerIp, t == Tbl::RouteIp ? "r" : "d", dev + 1});
+  }
+  shell::Session& s_;
+  GeneratedNetwork& net_;
+  shell::RouterVariables vars_;
+  std::vector<int> ports_;
+  int links_ = 0;
+};
+
+}  // namespace
+
+GeneratedNetwork Generate(shell::Session& s, Topology topology, int n) {
+  GeneratedNetwork net;
+  Builder b(s, net);
+  for (int i = 0; i < n; ++i) b.Router(i);
+  if (topology == Topology::Grid) {
+    int cols = static_cast<int>(std::ceil(std::sqrt(2.0 * n))), rows = (n + cols - 1) / cols;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        int i = r * cols + c;
+        if (i >= n) continue;
+        if (c + 1 < cols && i + 1 < n) b.Link(i, i + 1);
+        if (i + cols < n) b.Link(i, i + cols);
+      }
+  } else {
+    for (int i = 0; i + 1 < n; ++i) b.Link(i, i + 1);
+    if (topology == Topology::Ring) {
+      // The closing link; the target stays the far end of the chain.
+      std::string target = net.target;
+      int router = net.targetRouter;
+      b.Link(n - 1, 0);
+      net.target = target;
+      net.targetRouter = router;
+    }
+  }
+  s.CurDeviceColumn = s.CurHostName = "R0";
+  s.CurDevKind = "1";
+  s.ModePrompt = "#";
+  return net;
+}
+
+int LinksBetween(const GeneratedNetwork& net, int a, int b) {
+  std::vector<int> dist(net.neighbours.size(), -1);
+  std::deque<int> todo{a};
+  dist[a] = 0;
+  while (!todo.empty()) {
+    int x = todo.front();
+    todo.pop_front();
+    for (int y : net.neighbours[x])
+      if (dist[y] < 0) {
+        dist[y] = dist[x] + 1;
+        todo.push_back(y);
+      }
+  }
+  return dist[b];
+}
+
+}  // namespace testsupport
