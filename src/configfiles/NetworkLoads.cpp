@@ -59,8 +59,7 @@ void EmptyLiveNetwork(shell::Session& s, bool withFrameMap) {
   RebuildRouterVariables(s);
 }
 
-void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, const Progress& progress, bool routerIds,
-                       bool remember) {
+void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, const Progress& progress, bool remember) {
   ConfigText text = ConfigText::Read(file);
   HeaderSections header = ParseHeader(text, TemplateVariables(*s.db));
   Counter c{progress, 10};
@@ -74,7 +73,9 @@ void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, con
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = *header.picture;
-    if (routerIds) InsertDeviceId(s);
+    // A lab's OSPF routers need their ids as much as an exported
+    // network's: without them no neighbour has a name.
+    InsertDeviceId(s);
     c.Advance();
     ExportSteps(s, text, file, c);
   });
@@ -119,11 +120,11 @@ void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Prog
 }
 
 void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, true, true);
+  LoadExportFlavour(s, file, progress, true);
 }
 
 void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, false, false);
+  LoadExportFlavour(s, file, progress, false);
 }
 
 void ReloadConfigFile(shell::Session& s, const std::filesystem::path& file) {

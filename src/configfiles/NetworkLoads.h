@@ -19,7 +19,7 @@ using Progress = std::function<void(int step, int steps)>;
 void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 // Open Exported File: an export file of the designer. Sets LastConfigFile.
 void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
-// Load the Lab: a lab file, read as an export file without router ids.
+// Load the Lab: a lab file, read as an export file (router ids included).
 void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 
 // The console's reload of LastConfigFile into the live tables that the

@@ -214,11 +214,11 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
   EXPECT_NE(One("SELECT count(*) FROM sw_riplist"), "0");
 }
 
-TEST_F(ConfigTest, ALabComesInWithoutRouterIdsOrReloadFileAndWithItsSubInterfaces) {
+TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfacesButNoReloadFile) {
   s.LastConfigFile = "earlier.con";
   LoadLabFile(s, ShippedLab("frame-relay.exp"));
   EXPECT_EQ(s.LastConfigFile, "earlier.con");
-  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "UA");
+  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "192.168.10.1");
   auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");
   EXPECT_EQ(Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
             (std::vector<Strings>{{"100", One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 1")},
