@@ -71,6 +71,28 @@ void RoutingSection(common::Db& db, const Lab& lab, const std::string& table, st
       out.push_back(v != values.end() ? v->second : DefaultValue(c[1]));
     }
   }
+  // A drawn sub-interface has routing rows of its own, as the designer
+  // exports them: no index, cabled to the sub-interface of the same number
+  // at the far end of its interface's cable.
+  for (const auto& sub : lab.subInterfaces) {
+    std::string peerDevice = "UA", peerInterface = "UA";
+    for (const auto& i : lab.interfaces)
+      if (i.device == sub.device && i.name == sub.iface && i.peerDevice != "UA") {
+        peerDevice = i.peerDevice;
+        peerInterface = i.peerInterface + "." + sub.number;
+      }
+    std::map<std::string, std::string> values = {{"int_name", sub.iface + "." + sub.number},
+                                                 {"next_hop_devname", peerDevice},
+                                                 {"next_hop_intname", peerInterface},
+                                                 {"int_status", "1"},
+                                                 {"ref", std::to_string(number[sub.device])}};
+    out.push_back("<" + std::to_string(number[sub.device]) + ">");
+    out.push_back("<" + sub.device + ">");
+    for (auto& c : columns.rows) {
+      auto v = values.find(c[0].Text());
+      out.push_back(v != values.end() ? v->second : DefaultValue(c[1]));
+    }
+  }
 }
 
 }  // namespace
