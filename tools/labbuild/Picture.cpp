@@ -33,6 +33,12 @@ void Label(QPainter& p, QPointF at, const QString& text) {
   p.drawText(box, Qt::AlignCenter, text);
 }
 
+bool IsSwitch(const labbuild::Lab& lab, const std::string& device) {
+  for (const auto& d : lab.devices)
+    if (d.name == device) return d.model == "2950" || d.model == "1912";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +87,10 @@ int main(int argc, char** argv) {
   p.setPen(Qt::black);
   stubs.clear();
   for (const auto& i : lab.interfaces) {
-    QString text = QString::fromStdString(i.name + subs[{i.device, i.name}]);
+    // Switch ports crowd round their switch: they go by the short name.
+    std::string name = i.name;
+    if (name.rfind("FastEthernet", 0) == 0 && IsSwitch(lab, i.device)) name = "Fa" + name.substr(12);
+    QString text = QString::fromStdString(name + subs[{i.device, i.name}]);
     if (i.ip != "UA") text += "\n" + QString::fromStdString(i.ip);
     if (i.peerDevice == "UA") {
       if (i.ip != "UA")
