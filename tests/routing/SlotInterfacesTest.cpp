@@ -101,6 +101,21 @@ TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
     EXPECT_EQ(d->Text(), "slot");
     testsupport::TypeLines(con, {"disable"});
   }
+  // A serial port in a slot is a serial interface like Serial0: it takes
+  // frame relay maps, whichever way its name is spelled.
+  long long serials = 0;
+  for (const auto& p : ports) {
+    if (p.typed.rfind("serial", 0) != 0) continue;
+    ++serials;
+    SCOPED_TRACE(p.device + " " + p.name);
+    testsupport::MoveConsoleTo(s, con, p.device);
+    testsupport::TypeLines(con, {"", "enable", "configure terminal", "interface " + p.typed, "encapsulation frame-relay"});
+    int refusals = testsupport::CountPrinted(con, "Command Not Found");
+    testsupport::TypeLines(con, {"frame-relay map ip 10.9.9.9 100 broadcast", "end", "disable"});
+    EXPECT_EQ(testsupport::CountPrinted(con, "Command Not Found"), refusals);
+  }
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM frame_map WHERE dest_ipadd = '10.9.9.9'")->Int(), serials);
+
   // A port the router does not have is still refused.
   testsupport::MoveConsoleTo(s, con, "Lab");
   testsupport::TypeLines(con, {"", "enable", "configure terminal", "interface serial 1/0"});
