@@ -8,6 +8,9 @@
 //   =/> TEXT            the output of the command before does not hold TEXT
 //   anything else       a line typed into the console, then Enter
 //
+// A check compares runs of blanks as one blank, so that it does not depend
+// on the columns a show output aligns.
+//
 // A check that waits for a fault to be mended elsewhere stays in the file,
 // disabled, as "#=> TEXT" under a comment "# waits for issue N: what".
 #pragma once
