@@ -59,7 +59,7 @@ void EmptyLiveNetwork(shell::Session& s, bool withFrameMap) {
   RebuildRouterVariables(s);
 }
 
-void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, const Progress& progress, bool routerIds,
+void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, const Progress& progress,
                        shell::Session::LoadKind kind) {
   ConfigText text = ConfigText::Read(file);
   HeaderSections header = ParseHeader(text, TemplateVariables(*s.db), Flavour::Export);
@@ -75,9 +75,12 @@ void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, con
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
-    if (routerIds) InsertDeviceId(s);
     c.Advance();
     ExportSteps(s, text, file, c);
+    // A lab's OSPF routers need their ids as much as an exported network's:
+    // without them no neighbour has a name. Taken once the sub-interfaces
+    // have their addresses too.
+    InsertDeviceId(s);
   });
 }
 
@@ -121,11 +124,11 @@ void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Prog
 }
 
 void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, true, shell::Session::LoadKind::ExportFile);
+  LoadExportFlavour(s, file, progress, shell::Session::LoadKind::ExportFile);
 }
 
 void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, false, shell::Session::LoadKind::Lab);
+  LoadExportFlavour(s, file, progress, shell::Session::LoadKind::Lab);
 }
 
 void ReloadLastSource(shell::Session& s) {

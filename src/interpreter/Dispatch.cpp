@@ -1,6 +1,8 @@
 // What a complete command does beyond the variables its tree row lists: the
 // executors picked by its keywords, and the console state of the interface,
 // line and routing-process commands.
+#include <cctype>
+
 #include "common/Text.h"
 #include "interpreter/Executors.h"
 #include "interpreter/Walk.h"
@@ -14,16 +16,24 @@ namespace {
 
 const char* const kAddressTaken = "This address is already assigned.Please choose another Address";
 
-// "serial" for serial0 or WAN Slot 1/serial0; one character (the number) is dropped.
+// "serial" for serial0, WAN Slot 1/serial0, WAN 1/Serial0 or Serial0/0: the
+// interface's type word in lower case, without its numbers.
 std::string IntType(const std::string& name) {
   if (name.empty()) return "";
   std::string part = name;
   auto slash = name.find('/');
+  // A name that begins with its type word ("Serial0/0") keeps it in front
+  // of the slash; a slot module's name ("WAN 1/Serial0") after it.
+  if (slash != std::string::npos && !std::isalpha(static_cast<unsigned char>(name[slash - 1]))) {
+    std::size_t letters = 0;
+    while (letters < name.size() && std::isalpha(static_cast<unsigned char>(name[letters]))) ++letters;
+    if (letters > 0 && letters < slash && name.find(' ') > slash) return common::ToLower(name.substr(0, letters));
+  }
   if (slash != std::string::npos) {
     auto next = name.find('/', slash + 1);
     part = name.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
   }
-  return part.empty() ? part : part.substr(0, part.size() - 1);
+  return common::ToLower(part.empty() ? part : part.substr(0, part.size() - 1));
 }
 
 long long Number(const std::string& text) {

@@ -73,6 +73,30 @@ bool InterfaceExists(Session& s, const std::string& name) {
   return false;
 }
 
+// The interface row of the current device that a typed slot and port name
+// (the type word, "0" and "1" for serial 0/1). A port in a slot is spelled
+// three ways: "Serial0/1" as the router names it, "WAN 1/Serial0" as the
+// designer names the ports of a WAN slot module, and "WAN Slot 1/serial0"
+// as the console itself builds it. Empty when the device has no such port.
+std::string SlotInterface(Session& s, const std::string& type, const std::string& slot, const std::string& port) {
+  auto rs = s.db->Query(
+      "SELECT int_det.int_name FROM int_device INNER JOIN int_det ON int_device.\"index\" = int_det.ref "
+      "WHERE int_device.dev_name = ? ORDER BY int_det.rowid",
+      {s.CurDeviceColumn});
+  for (auto& r : rs.rows) {
+    std::string name = r[0].Text();
+    if (IEquals(name, type + slot + "/" + port)) return name;
+    auto slash = name.find('/');
+    if (slash == std::string::npos) continue;
+    std::string module = name.substr(0, slash), rest = name.substr(slash + 1);
+    std::string number = " " + slot;
+    if (module.size() > number.size() && module.compare(module.size() - number.size(), number.size(), number) == 0 &&
+        IEquals(rest, type + port))
+      return name;
+  }
+  return {};
+}
+
 // The word an interface name starts from: the type keyword after "interface",
 // or after "show interfaces".
 std::string BaseWord(const Session& s, const std::string& kw1, const std::string& kw2) {
@@ -129,7 +153,9 @@ SyntaxOutcome Interface(Session& s, const std::string& placeholder, const std::s
       return Reject();
     spellBri();
     o.switchPort = BaseWord(s, kw1, kw2) + parts[1];
-    o.intName = "WAN Slot " + parts[0] + "/" + *o.switchPort;
+    o.intName = SlotInterface(s, BaseWord(s, kw1, kw2), parts[0], parts[1]);
+    o.accepted = !o.intName->empty();
+    return o;
   } else {  // "<SLOT_NUMBER>/<PORT_NUMBER>.<SUBINT_NUM>"
     auto dot = word.find('.');
     if (dot == std::string::npos) return Reject();
@@ -139,9 +165,11 @@ SyntaxOutcome Interface(Session& s, const std::string& placeholder, const std::s
         !Whole(word.substr(dot + 1), sub) || sub < 1 || sub > kMaxSmallNumber)
       return Reject();
     o.switchPort = BaseWord(s, kw1, kw2) + parts[1];
-    o.intName = "WAN Slot " + parts[0] + "/" + *o.switchPort;
+    o.intName = SlotInterface(s, BaseWord(s, kw1, kw2), parts[0], parts[1]);
     o.portNum = port;
     o.subIntNum = sub;
+    o.accepted = !o.intName->empty();
+    return o;
   }
   o.accepted = InterfaceExists(s, *o.intName);
   return o;

@@ -27,8 +27,19 @@ class Driver {
     auto candidates = R::GetMasterIps(s_, target);
     if (candidates.size() < 2) return Operation(target, target);
     for (std::size_t i = 1; i < candidates.size(); ++i)
-      if (Operation(candidates[i], target)) return true;
+      if (Operation(candidates[i], target) && MayLeaveFor(candidates[i], source)) return true;
     return false;
+  }
+
+  // What comes from beyond the router that fronts a segment leaves for the
+  // segment through that interface, and a list applied outbound there
+  // filters it. Traffic from the router itself, or from the segment, does
+  // not go out of it.
+  bool MayLeaveFor(const std::string& master, const std::string& source) {
+    reach::ViewScope scope(s_);
+    const reach::Iface* f = scope.view().rip.Find(master);
+    if (!f || f->dev == source) return true;
+    return R::CheckAccessList(s_, master, "outbound_check");
   }
 
   // A router console tries from itself; a switch or PC console from each

@@ -34,6 +34,22 @@ bool BehindInside(const NetView& v, const std::string& router, const std::string
   return false;
 }
 
+// Whether a pool's access list lets the address through: its first entry
+// that matches the address, bit by bit under the entry's wildcard mask,
+// decides ("access-list 1 permit 10.0.0.0 0.0.0.255" admits 10.0.0.5).
+bool AccessListAdmits(const std::vector<AclEntry>& entries, const std::string& address) {
+  auto a = common::ParseIpv4(address);
+  for (const auto& e : entries) {
+    bool match = common::IEquals(e.ip, "any");
+    if (!match) {
+      auto ip = common::ParseIpv4(e.ip), wild = common::ParseIpv4(e.wildcard);
+      match = a && ip && wild ? common::MatchWildcard(*a, *ip, *wild) : common::IEquals(e.ip, address);
+    }
+    if (match) return !e.deny;
+  }
+  return false;
+}
+
 bool PoolReachesNetwork(const NatPool& p, const std::string& network) {
   auto b = common::ParseIpv4(p.begin), e = common::ParseIpv4(p.end);
   if (!b || !e) return false;
@@ -74,7 +90,7 @@ std::vector<std::string> GetNatSourceAddresses(shell::Session& s, const std::str
         out.push_back(o->ip);
   }
 
-  // Otherwise a pool whose access list names the console device's address.
+  // Otherwise a pool whose access list admits the console device's address.
   if (out.empty()) {
     long long devNo = v.DeviceNumber(router);
     for (const Iface* c : console) {
@@ -82,9 +98,10 @@ std::vector<std::string> GetNatSourceAddresses(shell::Session& s, const std::str
       const NatPool* pool = nullptr;
       for (const auto& p : v.Pools(devNo)) {
         if (common::IEquals(p.begin, "UA")) continue;
-        for (const auto& a : v.AccessList(p.acl, devNo))
-          if (!a.deny && common::IEquals(a.ip, c->ip)) { pool = &p; break; }
-        if (pool) break;
+        if (AccessListAdmits(v.AccessList(p.acl, devNo), c->ip)) {
+          pool = &p;
+          break;
+        }
       }
       if (!pool) continue;
       for (const Iface* o : outside) {

@@ -310,12 +310,12 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
   EXPECT_NE(One("SELECT count(*) FROM sw_riplist"), "0");
 }
 
-TEST_F(ConfigTest, ALabComesInWithoutRouterIdsAndWithItsSubInterfaces) {
+TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {
   s.LastConfigFile = "earlier.con";
   LoadLabFile(s, ShippedLab("frame-relay.exp"));
   EXPECT_EQ(s.LastConfigFile, ShippedLab("frame-relay.exp").string());  // a reload loads the lab again
   EXPECT_EQ(s.LastLoadKind, shell::Session::LoadKind::Lab);
-  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "UA");
+  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "192.168.10.1");
   auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");
   EXPECT_EQ(Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
             (std::vector<Strings>{{"100", One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 1")},

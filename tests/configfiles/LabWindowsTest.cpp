@@ -66,7 +66,7 @@ class LabWindowsTest : public QObject {
     QVERIFY(!Main()->isEnabled());
     QVERIFY(!labs->mnuAddSec->isVisible() && !labs->mnuEdit->isVisible());
     QVERIFY(!labs->cmdLoadLab->isVisible());
-    QCOMPARE(labs->treLabs->topLevelItemCount(), 2);
+    QCOMPARE(labs->treLabs->topLevelItemCount(), 4);
 
     Click(labs->treLabs, "Routing");
     QVERIFY(!labs->cmdLoadLab->isVisible());
@@ -136,14 +136,14 @@ class LabWindowsTest : public QObject {
     QTRY_VERIFY(!labs);
     QPointer<frmLabsimAd> editor = Only<frmLabsimAd>();
     QVERIFY(editor && editor->Text1->isEnabled() && !editor->Text2->isEnabled());
-    editor->Text1->setText("Switching");
+    editor->Text1->setText("Troubleshooting");
     editor->Command2->click();
-    QVERIFY(Node(editor->TreeView1, "Switching"));
+    QVERIFY(Node(editor->TreeView1, "Troubleshooting"));
     QVERIFY(std::filesystem::exists(configfiles::UserLabListFile()));
     editor->Command5->click();
     QTRY_VERIFY(!editor);
     labs = Only<frmLabs>();
-    QVERIFY(labs && Node(labs->treLabs, "Switching"));
+    QVERIFY(labs && Node(labs->treLabs, "Troubleshooting"));
     QVERIFY(!admin->isEnabled());
     labs->mnuExit->trigger();
     QTRY_VERIFY(!labs);

@@ -25,6 +25,15 @@ TEST_F(ReachTest, EchoBlockIsTheFixedText) {
             "Timeout is 2 seconds:\r\n !!!!! \r\nSuccess rate is 100 percent (5/5), round-trip min/avg/max = 6/6/6 ms");
 }
 
+// RIP everywhere, and R1's Ethernet0 (in front of PC1) with a list applied
+// outbound that denies every source.
+void DenyAllOutOfR1Ethernet(ReachTest& t) {
+  t.RunEverywhere("r");
+  t.SetColumn("R1", "Ethernet0", "out_acl_num", 5);
+  t.db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (5, 'any', 'any', 1, ?)",
+            {t.DevNo("R1")});
+}
+
 TEST_F(ReachTest, PingFollowsLinksStatusAndRouting) {
   Chain();
   struct Case {
@@ -59,6 +68,11 @@ TEST_F(ReachTest, PingFollowsLinksStatusAndRouting) {
        "ping 10.2.2.2", Echo("10.2.2.2")},
       {"a router pings a PC through the router in front of it", [](ReachTest& t) { t.RunEverywhere("r"); }, "R3",
        "ping 10.0.0.20", Echo("10.0.0.20")},
+      {"a list applied outbound where a segment is fronted filters what leaves for it", DenyAllOutOfR1Ethernet,
+       "R3", "ping 10.0.0.20", PingFailure("10.0.0.20")},
+      {"but not what is addressed to that interface", DenyAllOutOfR1Ethernet, "R3", "ping 10.0.0.1",
+       Echo("10.0.0.1")},
+      {"nor what stays on the segment", DenyAllOutOfR1Ethernet, "PC1", "ping 10.0.0.1", Echo("10.0.0.1")},
       {"a frame-relay link with its layer 2 down",
        [](ReachTest& t) {
          t.db.Exec("INSERT INTO int_det (\"index\", int_name, encap_short, ref) VALUES (2, 'Serial0', 'framerelay', ?)",

@@ -134,12 +134,35 @@ TEST_F(NatTest, SourcesBehindTheRouterAreItsOutsideAddresses) {
   EXPECT_FALSE(R::IsNatEnabled(s)) << "a router console never starts behind NAT";
 }
 
-TEST_F(NatTest, PoolsAdmitOnlyTheAddressTheirListNames) {
-  Pool("10.1.1.1", "10.1.1.2", 5, "10.0.0.0");
-  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), Path{""}) << "the list names a network, not the PC";
-  db.Exec("DELETE FROM nat_pool");
-  Pool("10.1.1.1", "10.1.1.2", 6, "10.0.0.20");
-  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), (Path{"10.1.1.1", ""}));
+TEST_F(NatTest, PoolsAdmitWhatTheirAccessListPermits) {
+  struct Entry {
+    std::string ip, wildcard;
+    bool deny;
+  };
+  struct Case {
+    std::vector<Entry> list;
+    bool admitted;
+  } cases[] = {
+      {{{"10.0.0.0", "0.0.0.255", false}}, true},    // the PC's network
+      {{{"10.0.0.20", "0.0.0.0", false}}, true},     // the PC itself
+      {{{"10.0.0.21", "0.0.0.0", false}}, false},    // another host
+      {{{"10.0.1.0", "0.0.0.255", false}}, false},   // another network
+      {{{"any", "", false}}, true},
+      {{{"10.0.0.20", "0.0.0.0", true}, {"10.0.0.0", "0.0.0.255", false}}, false},  // the first match decides
+      {{{"10.0.0.30", "0.0.0.0", true}, {"10.0.0.0", "0.0.0.255", false}}, true},
+  };
+  for (const auto& c : cases) {
+    db.Exec("DELETE FROM nat_pool");
+    db.Exec("DELETE FROM access_list");
+    db.Exec("INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref) "
+            "VALUES ('p', '10.1.1.1', '10.1.1.2', '255.255.255.0', 5, ?)",
+            {DevNo("R1")});
+    for (const auto& e : c.list)
+      db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (5, ?, ?, ?, ?)",
+              {e.ip, e.wildcard, e.deny ? 1 : 0, DevNo("R1")});
+    EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), c.admitted ? (Path{"10.1.1.1", ""}) : (Path{""}))
+        << c.list.front().ip << " " << c.list.front().wildcard;
+  }
 }
 
 TEST_F(NatTest, InsideGlobalAddressesOfTheSourceAnswerAtOnce) {

@@ -155,11 +155,11 @@ TEST_F(ListingShowsTest, NoStoreMarkerReachesTheScreen) {
     Type("enable");
     for (const auto& show : shows) EXPECT_EQ(StoreMarkers(AllPages(show)), "") << device << ": " << show;
   };
-  auto all = [&](const char* when) {
+  auto all = [&](const char* when, const char* theSwitch = "2950") {
     SCOPED_TRACE(when);
     sweep("R1", router);
     sweep("R3", router);
-    sweep("2950", sw);
+    sweep(theSwitch, sw);
     MoveTo("PC1");
     EXPECT_EQ(StoreMarkers(AllPages("show ip interface brief")), "");
   };
@@ -172,7 +172,7 @@ TEST_F(ListingShowsTest, NoStoreMarkerReachesTheScreen) {
   all("with addresses, OSPF and a telnet session");
 
   configfiles::frmRoutSim::OpenExportedFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
-  all("after a lab's network is loaded");
+  all("after a lab's network is loaded", "SW1");
 }
 
 }  // namespace

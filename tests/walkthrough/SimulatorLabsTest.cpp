@@ -1,0 +1,187 @@
+// The shipped simulator labs, each walked through from its page: loaded
+// with --lab, typed device by device, every promised result checked.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Transcript.h"
+#include "support/TestDb.h"
+
+namespace fs = std::filesystem;
+using namespace walkthrough;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct HarnessRun {
+  int code = -1;
+  std::string out, err;
+};
+
+// The harness with the lab loaded, typing `script`; the user's folder is a
+// fresh one, so no edited lab list of this machine takes part.
+HarnessRun RunHarness(const std::string& lab, const std::string& script) {
+  fs::path dir = fs::temp_directory_path() / ("walkthrough-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path in = dir / "script.txt", err = dir / "stderr.txt";
+  std::ofstream(in, std::ios::binary) << script;
+  std::string quoted = "'";
+  for (char c : lab) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + KESTRINE_SCRIPT + " --data '" +
+                    testsupport::DataDir() + "' --time 10:00 --lab " + quoted + " '" + in.string() + "' 2>'" +
+                    err.string() + "'";
+  HarnessRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = ReadFile(err);
+  fs::remove_all(dir);
+  return r;
+}
+
+// The values of the "labname" lines of a lab list file, in order.
+std::vector<std::string> LabNames(const fs::path& list) {
+  std::vector<std::string> names;
+  std::ifstream in(list);
+  static const std::regex labname(R"(^\s*labname\s*=\s*(.*?)\s*\r?$)");
+  std::smatch m;
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_match(line, m, labname)) names.push_back(m[1]);
+  return names;
+}
+
+// The page of each lab of labs-sim.txt, by lab name.
+std::vector<std::pair<std::string, std::string>> LabPages() {
+  std::vector<std::pair<std::string, std::string>> pages;
+  std::ifstream in(fs::path(testsupport::DataDir()) / "labs" / "labs-sim.txt");
+  static const std::regex key(R"(^\s*(labname|labpath)\s*=\s*(.*?)\s*\r?$)");
+  std::smatch m;
+  for (std::string line; std::getline(in, line);) {
+    if (!std::regex_match(line, m, key)) continue;
+    if (m[1] == "labname") pages.push_back({m[2], ""});
+    else if (!pages.empty()) pages.back().second = m[2];
+  }
+  return pages;
+}
+
+std::vector<fs::path> TranscriptFiles() {
+  std::vector<fs::path> files;
+  for (auto& e : fs::directory_iterator(WALKTHROUGH_DIR))
+    if (e.path().extension() == ".txt") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Collapses runs of blanks, so that a check does not depend on the
+// columns a show output aligns.
+std::string Squeezed(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+  return out;
+}
+
+class LabWalkthrough : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(LabWalkthrough, EveryPromisedResultShows) {
+  Transcript t = ParseTranscript(ReadFile(GetParam()));
+  ASSERT_EQ(t.error, "") << GetParam();
+  HarnessRun r = RunHarness(t.lab, ScriptOf(t));
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  std::string error;
+  auto outputs = OutputsOf(t, r.out, error);
+  ASSERT_EQ(error, "") << r.out;
+  for (std::size_t i = 0; i < t.steps.size(); ++i)
+    for (const auto& e : t.steps[i].expect) {
+      bool found = Squeezed(outputs[i]).find(Squeezed(e.text)) != std::string::npos;
+      EXPECT_EQ(found, e.present) << GetParam().filename().string() << " line " << e.line << ": \""
+                                  << t.steps[i].typed << "\" should " << (e.present ? "" : "not ") << "print \""
+                                  << e.text << "\"; it printed:\n"
+                                  << outputs[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Labs, LabWalkthrough, ::testing::ValuesIn(TranscriptFiles()),
+                         [](const ::testing::TestParamInfo<fs::path>& info) {
+                           std::string name = info.param.stem().string();
+                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+// Every lab the browser lists has its lab file and loads, its page and
+// picture exist, and a transcript walks it, typing every command the page
+// asks for (the page marks them <kbd>).
+TEST(SimulatorLabs, EveryListedLabLoadsAndIsWalkedThroughItsPage) {
+  fs::path labs = fs::path(testsupport::DataDir()) / "labs";
+  auto pages = LabPages();
+  ASSERT_FALSE(pages.empty());
+  auto loadable = LabNames(labs / "load_labs.txt");
+  std::map<std::string, Transcript> transcripts;
+  for (auto& f : TranscriptFiles()) {
+    Transcript t = ParseTranscript(ReadFile(f));
+    transcripts[t.lab] = t;
+  }
+  for (auto& [lab, page] : pages) {
+    SCOPED_TRACE(lab);
+    EXPECT_NE(std::find(loadable.begin(), loadable.end(), lab), loadable.end()) << "not in load_labs.txt";
+    HarnessRun r = RunHarness(lab, "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+
+    ASSERT_FALSE(page.empty());
+    std::string relative = page.substr(page.find_first_not_of("\\/"));
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    std::string html = ReadFile(fs::path(testsupport::DataDir()) / relative);
+    ASSERT_FALSE(html.empty()) << page;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(html, m, std::regex(R"(<img src="([^"]+)\")"))) << page;
+    std::string picture = ReadFile(labs / m[1].str());
+    EXPECT_TRUE(picture.size() > 1000 && picture.compare(0, 3, "\xFF\xD8\xFF") == 0) << m[1] << " is no JPEG picture";
+
+    auto t = transcripts.find(lab);
+    ASSERT_TRUE(t != transcripts.end()) << "no transcript walks this lab";
+    std::set<std::string> typed;
+    for (auto& s : t->second.steps) typed.insert(s.typed);
+    static const std::regex kbd("<kbd>([^<]*)</kbd>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), kbd); it != std::sregex_iterator(); ++it) {
+      std::string cmd = (*it)[1];
+      EXPECT_TRUE(typed.count(cmd)) << "the page asks for \"" << cmd << "\", which the transcript never types";
+    }
+  }
+}
+
+TEST(SimulatorLabs, TranscriptsSplitTheConsoleByCommand) {
+  Transcript t = ParseTranscript(
+      "lab L\n{DEVICE R1}\nshow clock\n=> 10:00\nping 1.1.1.1\n=/> Success\n# waits for issue 0: nothing\n#=> x\n");
+  ASSERT_EQ(t.error, "");
+  ASSERT_EQ(t.steps.size(), 3u);
+  EXPECT_EQ(t.steps[1].expect.size(), 1u);
+  EXPECT_FALSE(t.steps[2].expect[0].present);
+  std::string error;
+  auto out = OutputsOf(t, "Press \"Return\" to start\nR1>\n\nR1>show clock\n10:00:00\nR1>ping 1.1.1.1\nfailed\nR1>", error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(out[1], "\n10:00:00\n");
+  EXPECT_EQ(out[2], "\nfailed\nR1>");
+  for (const char* bad : {"=> first\n", "lab L\n{DEVICE R1}\n=> x\n", "lab L\nlab M\n", "lab L\nshow\n=>\n"})
+    EXPECT_NE(ParseTranscript(bad).error, "") << bad;
+}
+
+}  // namespace

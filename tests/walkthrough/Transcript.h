@@ -1,0 +1,52 @@
+// A lab walkthrough: what a learner types, device by device, and what each
+// command must print. One text file per lab:
+//
+//   lab NAME            the lab loaded first, as Load the Lab does (first line)
+//   # text              a comment
+//   {DEVICE NAME}       the console moves to that device (Select & Exit)
+//   => TEXT             the output of the command before holds TEXT
+//   =/> TEXT            the output of the command before does not hold TEXT
+//   anything else       a line typed into the console, then Enter
+//
+// A check compares runs of blanks as one blank, so that it does not depend
+// on the columns a show output aligns.
+//
+// A check that waits for a fault to be mended elsewhere stays in the file,
+// disabled, as "#=> TEXT" under a comment "# waits for issue N: what".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace walkthrough {
+
+struct Expectation {
+  bool present = true;  // "=>" or "=/>"
+  std::string text;
+  std::size_t line = 0;  // in the transcript file
+};
+
+struct Step {
+  std::string typed;        // the line typed, or empty for a device choice
+  std::string device;       // the device chosen by a {DEVICE NAME} line
+  std::size_t line = 0;
+  std::vector<Expectation> expect;  // checked against this step's output
+};
+
+struct Transcript {
+  std::string lab;
+  std::vector<Step> steps;
+  std::string error;  // empty when the file is well formed
+};
+
+Transcript ParseTranscript(const std::string& text);
+
+// The harness script of the transcript: the Return that starts the
+// console, then every step.
+std::string ScriptOf(const Transcript& t);
+
+// The console text split by step: what each step's command printed, from
+// after its echo up to the echo of the next step's command.
+std::vector<std::string> OutputsOf(const Transcript& t, const std::string& console, std::string& error);
+
+}  // namespace walkthrough
