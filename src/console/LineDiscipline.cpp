@@ -140,6 +140,14 @@ void frmRoutSim::TypedLine() {
     }
   }
   if (own == Own::No && common::IEquals(s_.CmdLine, "logout") && (mode == ">" || mode == "#")) own = Own::LoggedOut;
+  // Leaving the far device of a telnet session closes the session: the
+  // console goes back to the device the telnet was typed on, as Ctrl+^ x
+  // does, rather than logging the whole console out on the far device.
+  if (own == Own::LoggedOut && TelnetSessionOpen()) {
+    ReturnToHomeDevice();
+    own = Own::Handled;
+    s_.CmdResponse = "nill";
+  }
   // A PC's ":" is no mode that "end" leaves; the line goes to the interpreter.
   if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ">" && mode != ":") {
     own = Own::Handled;
@@ -405,6 +413,13 @@ void frmRoutSim::EndTelnetSession() {
     box_.Locked = true;
     return;
   }
+  ReturnToHomeDevice();
+  box_.Write(box_.Text() + ThePrompt());
+  s_.RepromptPending = true;
+  box_.Queue(KeyCode::Up);
+}
+
+void frmRoutSim::ReturnToHomeDevice() {
   EndPasswordEntry();
   s_.MorePaging = false;
   w.PageLastLine = 19;
@@ -420,9 +435,6 @@ void frmRoutSim::EndTelnetSession() {
   s_.CurSwitchPort.clear();
   s_.CurRouterProtocol.clear();
   w.HomeModePrompt.clear();
-  box_.Write(box_.Text() + ThePrompt());
-  s_.RepromptPending = true;
-  box_.Queue(KeyCode::Up);
 }
 
 }  // namespace console

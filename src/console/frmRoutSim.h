@@ -102,6 +102,9 @@ class frmRoutSim {
   void CtrlZKey();
   void BackspaceKey();
   void EndTelnetSession();
+  // The console back on the device a telnet session was opened from, in
+  // the mode it was left in; the session is closed.
+  void ReturnToHomeDevice();
   bool TelnetSessionOpen() const;
   void UpdateLineStatus();
   std::string ThePrompt() const { return s_.CurHostName + s_.ModePrompt; }

@@ -128,6 +128,35 @@ TEST_F(TypedReachTest, ATelnetLandsInUserModeOnARouterOrSwitchAndAtTheColonOnAPc
   }
 }
 
+// Leaving the far device closes the session and brings the console home,
+// in the mode the telnet was typed in; only then does exit log out.
+TEST_F(TypedReachTest, ExitOrLogoutOnTheFarDeviceEndsTheSessionOnly) {
+  Addresses();
+  Rip();
+  struct Case {
+    std::string from, target, far, leave;
+    bool privileged;
+    std::string home;
+  } cases[] = {
+      {"R1", "10.1.1.2", "R2>", "exit", true, "R1#"},
+      {"R1", "10.1.1.2", "R2>", "logout", false, "R1>"},
+      {"PC1", "192.168.1.1", "R1>", "exit", false, "PC1:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from + " " + c.leave);
+    At(c.from);
+    if (c.privileged) Lines({"enable"});
+    ASSERT_EQ(Answer("telnet " + c.target), c.far + "\n");
+    EXPECT_EQ(Answer(c.leave), c.home + "\n");
+    EXPECT_EQ(s.CurDeviceColumn, c.from);
+    EXPECT_EQ(Answer("show clock"), clock_ + c.home + "\n");
+  }
+  // Without a session, exit at ">" logs out as before.
+  At("R1");
+  Lines({"exit"});
+  EXPECT_TRUE(Screen().ends_with("Press \"Return\" to start\n")) << Screen();
+}
+
 TEST_F(TypedReachTest, EnableOnTheFarDeviceAsksItsOwnPassword) {
   Addresses();
   At("R2");
