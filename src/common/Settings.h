@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace common {
 
@@ -13,11 +14,22 @@ class Settings {
  public:
   explicit Settings(std::filesystem::path file);
   std::string Get(const std::string& section, const std::string& key, const std::string& def = {}) const;
+  // The key is in the file, even with an empty value.
+  bool Has(const std::string& section, const std::string& key) const;
   void Set(const std::string& section, const std::string& key, const std::string& value);
   // Written beside the target and renamed over it; false (with the reason in
   // `why`) when it cannot be written.
   bool Save(std::string* why = nullptr) const;
   const std::filesystem::path& file() const { return file_; }
+
+  // Sets one key in the file itself and keeps every other line as it stands
+  // (comments, order, spelling, a byte-order mark): the section's lines of
+  // `key` and of the `replaced` keys give way to one `key=value` line where
+  // the first of them stood, or at the section's end; a section the file
+  // lacks is added at its end. Written as Save writes.
+  static bool SetInFile(const std::filesystem::path& file, const std::string& section, const std::string& key,
+                        const std::string& value, const std::vector<std::string>& replaced,
+                        std::string* why = nullptr);
 
  private:
   std::filesystem::path file_;

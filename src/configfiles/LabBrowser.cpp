@@ -1,8 +1,5 @@
 #include "configfiles/LabBrowser.h"
 
-#include "common/Paths.h"
-#include "common/Settings.h"
-
 namespace configfiles {
 
 std::filesystem::path frmLabs::Form_Load() {
@@ -55,33 +52,6 @@ frmLabs::Enable frmLabs::Form_Unload() {
   }
   LabLoadedFromMenu = false;
   return enable;
-}
-
-std::filesystem::path frmAdminLogin::SettingsFile() { return common::UserDir() / "kestrine.ini"; }
-
-frmAdminLogin::frmAdminLogin() {
-  common::Settings settings(SettingsFile());
-  AdminUserName = settings.Get("admin", "username", "velox");
-  AdminPassword = settings.Get("admin", "password", "velox");
-}
-
-namespace {
-
-// Compares without stopping at the first difference, so the time taken
-// does not tell how much of the entry was right.
-bool SameText(const std::string& a, const std::string& b) {
-  unsigned diff = a.size() != b.size() ? 1u : 0u;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    diff |= static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b.empty() ? 0 : b[i % b.size()]);
-  return diff == 0;
-}
-
-}  // namespace
-
-bool frmAdminLogin::Accepts(const std::string& user, const std::string& password) const {
-  bool userOk = SameText(user, AdminUserName);
-  bool passwordOk = SameText(password, AdminPassword);
-  return userOk && passwordOk;
 }
 
 }  // namespace configfiles

@@ -46,16 +46,4 @@ class frmLabs {
   shell::Session& s_;
 };
 
-// The administrator login: the user name and password come from the
-// settings (section "admin"; both "velox" until set).
-class frmAdminLogin {
- public:
-  frmAdminLogin();
-  bool Accepts(const std::string& user, const std::string& password) const;
-  static std::filesystem::path SettingsFile();
-
- private:
-  std::string AdminUserName, AdminPassword;
-};
-
 }  // namespace configfiles

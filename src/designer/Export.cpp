@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "configfiles/SaveChecks.h"
 #include "designer/DesignTables.h"
 #include "designer/frmdesmain.h"
 
@@ -135,26 +136,39 @@ std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string
   return out;
 }
 
-void frmdesmain::mnuExpCon_Click(const std::function<bool(const std::string&)>& savePicture) {
+void frmdesmain::mnuExpCon_Click(const std::function<std::string()>& drawPicture) {
   // A drawing whose only device was refused at its name has nothing to export.
   if (!NetworkDesigned || HostList(db_).empty()) {
     ui_.Tell("No Network has been designed to export", "", common::Ui::Icon::Critical);
     return;
+  }
+  // The description ends at the next marker, and the format has no quoting:
+  // such a line would make a file the console refuses to open.
+  if (DescEntered) {
+    if (auto line = configfiles::UnreadableDescriptionLine(txtNetDes)) {
+      ui_.Tell("The network could not be exported: the network description holds the line \"" + *line +
+                   "\", which the exported file would read as something else",
+               "", common::Ui::Icon::Critical);
+      return;
+    }
   }
   std::string path = ui_.ChooseFile(FileDialog::Export);
   if (path.empty()) return;
   try {
     common::Transaction t(db_);
     StageExport(db_);
-    if (!common::WriteTextLines(path, ExportLines(db_, DescEntered, txtNetDes)))
-      throw common::DbError("the file " + path + " cannot be written");
+    std::string why;
+    if (!common::WriteTextLines(path, ExportLines(db_, DescEntered, txtNetDes), &why)) throw common::DbError(why);
     t.Commit();
   } catch (const common::DbError& e) {
     ui_.Tell(std::string("The network could not be exported: ") + e.what(), "", common::Ui::Icon::Critical);
     return;
   }
-  if (savePicture && !savePicture(PicturePath(path)))
-    ui_.Tell("The picture of the network could not be saved to " + PicturePath(path), "", common::Ui::Icon::Critical);
+  if (!drawPicture) return;
+  std::string picturePath = PicturePath(path), bytes = drawPicture(), why = "the drawing cannot be made into a picture";
+  if (bytes.empty() || !common::WriteFileReplacing(picturePath, bytes, &why))
+    ui_.Tell("The picture of the network could not be saved to " + picturePath + ": " + why, "",
+             common::Ui::Icon::Critical);
 }
 
 }  // namespace designer

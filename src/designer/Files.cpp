@@ -10,8 +10,9 @@ namespace designer {
 
 bool frmdesmain::SaveNetwork(const std::string& path) {
   auto lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.Line1);
-  if (common::WriteTextLines(path, lines)) return true;
-  ui_.Tell("The network could not be saved to " + path, "", common::Ui::Icon::Critical);
+  std::string why;
+  if (common::WriteTextLines(path, lines, &why)) return true;
+  ui_.Tell("The network could not be saved to " + path + ": " + why, "", common::Ui::Icon::Critical);
   return false;
 }
 

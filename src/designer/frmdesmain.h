@@ -64,8 +64,9 @@ class frmdesmain {
   void mndDrLine_Click();
   void mnufilesave_Click();
   void mnufileopen_Click();
-  // `savePicture` writes the drawing with its links to the path given.
-  void mnuExpCon_Click(const std::function<bool(const std::string&)>& savePicture);
+  // `drawPicture` gives the drawing with its links as an image file's
+  // bytes (empty when it cannot be drawn); it is written beside the export.
+  void mnuExpCon_Click(const std::function<std::string()>& drawPicture);
   void mnucondev_Click();
   void mnudevprop_Click();
   void mnuremcon_Click();

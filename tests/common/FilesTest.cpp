@@ -189,6 +189,37 @@ TEST(Settings, NamesMatchInAnyLetterCaseBehindAByteOrderMark) {
   EXPECT_EQ(Bytes(f), "[Admin]\r\nPASSWORD=secret\r\nUserName=boss\r\n\r\n");
 }
 
+// A key set in the file itself leaves every other line as it was written.
+TEST(Settings, SetInFileKeepsTheRestOfTheFile) {
+  struct Case {
+    const char* what;
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {"replaced keys give way to one line where the first stood, any letter case",
+       "\xEF\xBB\xBF; mine\n[ADMIN]\nUserName = chief\nPassWord = s3cret\n# note\nHash = old\n\n[Other]\nk = v\n",
+       "\xEF\xBB\xBF; mine\r\n[ADMIN]\r\nUserName = chief\r\nhash=new\r\n# note\r\n\r\n[Other]\r\nk = v\r\n"},
+      {"lines of the same names in other sections stay",
+       "[other]\r\npassword=x\r\n[admin]\r\npassword=y\r\n", "[other]\r\npassword=x\r\n[admin]\r\nhash=new\r\n"},
+      {"a section without the key takes it after its last line",
+       "[admin]\r\nusername=chief\r\n\r\n[other]\r\n", "[admin]\r\nusername=chief\r\nhash=new\r\n\r\n[other]\r\n"},
+      {"a file without the section gets it at its end", "[other]\r\nk=v\r\n",
+       "[other]\r\nk=v\r\n\r\n[admin]\r\nhash=new\r\n"},
+      {"an empty file", "", "[admin]\r\nhash=new\r\n"},
+  };
+  fs::path f = TempDir() / "inplace.ini";
+  for (const auto& c : cases) {
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << c.before;
+    ASSERT_TRUE(common::Settings::SetInFile(f, "admin", "hash", "new", {"password"})) << c.what;
+    EXPECT_EQ(Bytes(f), c.after) << c.what;
+    EXPECT_EQ(common::Settings(f).Get("Admin", "HASH"), "new") << c.what;
+    EXPECT_FALSE(common::Settings(f).Has("admin", "password")) << c.what;
+  }
+  std::string why;
+  EXPECT_FALSE(common::Settings::SetInFile(f / "inner.ini", "admin", "hash", "new", {}, &why));
+  EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
+}
+
 TEST(Paths, ResolveInsideRefusesEscapes) {
   fs::path base = "/data/user";
   EXPECT_EQ(common::ResolveInside(base, "lab1.con").value(), fs::path("/data/user/lab1.con"));

@@ -7,6 +7,7 @@
 #include "common/Paths.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
+#include "configfiles/AdminLogin.h"
 #include "configfiles/LabBrowser.h"
 #include "configfiles/LabList.h"
 #include "configfiles/LabListEditor.h"
@@ -431,6 +432,12 @@ TEST_F(ConfigTest, TheHelpPageTellsWhereTheLoginIsKept) {
   frmAdminLogin login;
   EXPECT_TRUE(login.Accepts("chief", "s3cret"));
   EXPECT_FALSE(login.Accepts("velox", "velox"));
+  // As the page says, the password gives way to its hash.
+  std::string kept;
+  ASSERT_TRUE(common::ReadTextFile(frmAdminLogin::SettingsFile(), kept));
+  EXPECT_EQ(kept.find("s3cret"), std::string::npos) << kept;
+  EXPECT_NE(page.find("password_hash=pbkdf2-sha256$"), std::string::npos);
+  EXPECT_NE(kept.find("password_hash=pbkdf2-sha256$"), std::string::npos) << kept;
 }
 
 TEST_F(ConfigTest, ListsReadBehindAByteOrderMark) {

@@ -95,4 +95,21 @@ TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
   EXPECT_EQ(After(con, at).find("Destination unreachable"), std::string::npos);
 }
 
+// Lines that look like parts of the file but are no section marker are
+// exported and read back as the user wrote them.
+TEST_F(DesignedNetworkTest, TheDescriptionReadsBackAsWritten) {
+  Place("2501", 100, 100);
+  const std::string description =
+      "Two routers\r\n<subint information> \r\n<R1>\r\nhostname:EVIL\r\nnetpath:x\r\nEOR\r\n\r\nAccess list 1";
+  w->DescEntered = true;
+  w->txtNetDes = description;
+  fs::path file = dir / "described.exp";
+  ui.files = {file.string()};
+  w->mnuExpCon_Click({});
+  ASSERT_TRUE(ui.told.empty()) << ui.told.back();
+  shell::Session s{db};
+  configfiles::frmRoutSim::OpenExportedFile(s, file);
+  EXPECT_EQ(s.NetDescription, description);
+}
+
 }  // namespace

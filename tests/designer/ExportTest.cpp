@@ -1,5 +1,8 @@
 // The export: staged tables and the file the console reads.
+#include <algorithm>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "DesignFixture.h"
 #include "common/TextFile.h"
@@ -70,12 +73,11 @@ TEST_F(ExportTest, FileAndPicture) {
   fs::create_directories(dir);
   fs::path file = dir / "net.v1.exp";
   ui.files = {file.string()};
+  w->mnuExpCon_Click([] { return std::string("picture bytes"); });
+  ASSERT_TRUE(ui.told.empty()) << ui.told.back();
   std::string picture;
-  w->mnuExpCon_Click([&](const std::string& p) {
-    picture = p;
-    return true;
-  });
-  EXPECT_EQ(picture, (dir / "net.v1.jpg").string());
+  ASSERT_TRUE(common::ReadTextFile(dir / "net.v1.jpg", picture));
+  EXPECT_EQ(picture, "picture bytes");
   std::vector<std::string> lines;
   ASSERT_TRUE(common::ReadTextLines(file, lines));
   EXPECT_EQ(Strings(lines.begin(), lines.begin() + 2), (Strings{"<2501>", "[R1]"}));
@@ -99,4 +101,79 @@ TEST_F(ExportTest, NothingToExport) {
   Place("2501", 10, 10);  // refused at its name: designed, yet empty
   w->mnuExpCon_Click({});
   EXPECT_EQ(ui.told.back(), "No Network has been designed to export");
+}
+
+// Each write that fails says why, and leaves nothing behind.
+TEST_F(ExportTest, FailedWritesSayWhy) {
+  Draw();
+  fs::path dir = fs::temp_directory_path() / ("designer-write-failures-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "net.jpg");  // where the picture would go
+  common::WriteTextLines(dir / "plain", {"a file"});
+  const std::string throughFile = (dir / "plain" / "net").string();
+
+  EXPECT_FALSE(w->SaveNetwork(throughFile + ".dgm"));
+  EXPECT_EQ(ui.told.back(), "The network could not be saved to " + throughFile + ".dgm: no file can be made in the "
+                            "folder " + (dir / "plain").string() + ": Not a directory");
+  EXPECT_EQ(ui.icons.back(), common::Ui::Icon::Critical);
+
+  ui.files = {throughFile + ".exp"};
+  w->mnuExpCon_Click([] { return std::string("picture bytes"); });
+  EXPECT_NE(ui.told.back().find("The network could not be exported: "), std::string::npos) << ui.told.back();
+  EXPECT_NE(ui.told.back().find("Not a directory"), std::string::npos) << ui.told.back();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM configdata"), 0);  // the staging rolled back
+
+  struct Case {
+    const char* what;
+    fs::path exported;
+    std::string picture;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"no picture drawn", dir / "a.exp", "", "The picture of the network could not be saved to " +
+                                                   (dir / "a.jpg").string() +
+                                                   ": the drawing cannot be made into a picture"},
+      {"a folder in the picture's place", dir / "net.exp", "bytes",
+       "The picture of the network could not be saved to " + (dir / "net.jpg").string() + ": " +
+           (dir / "net.jpg").string() + " is not a file that can be replaced: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    ui.files = {c.exported.string()};
+    w->mnuExpCon_Click([&] { return c.picture; });
+    EXPECT_EQ(ui.told.back(), c.told) << c.what;
+    EXPECT_TRUE(fs::is_regular_file(c.exported)) << c.what;  // the export itself was written
+  }
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Strings{"a.exp", "net.exp", "net.jpg", "plain"}));
+  fs::remove_all(dir);
+}
+
+// A description line that the console's reader takes for a section marker
+// would make an export it refuses: the export is refused, naming the line,
+// before a file is chosen.
+TEST_F(ExportTest, ADescriptionLineThatReadsAsAMarkerIsRefused) {
+  Draw();
+  for (const char* marker : {"<routing information>", "<description>", "<subint information>", "<vlan information>",
+                             "nat pool", "Access list"}) {
+    w->DescEntered = true;
+    w->txtNetDes = std::string("Two routers\r\n") + marker + "\r\nand a switch";
+    ui.files = {"/nonexistent/never-chosen.exp"};
+    w->mnuExpCon_Click([] { return std::string("bytes"); });
+    EXPECT_EQ(ui.told.back(), std::string("The network could not be exported: the network description holds the "
+                                          "line \"") + marker +
+                                  "\", which the exported file would read as something else");
+    EXPECT_EQ(ui.files.size(), 1u) << "no file is asked for";
+  }
+  // Never entered, the description is the placeholder, which is not written.
+  w->DescEntered = false;
+  w->txtNetDes = "<description>";
+  fs::path file = fs::temp_directory_path() / ("placeholder-" + std::to_string(::getpid()) + ".exp");
+  ui.files = {file.string()};
+  std::size_t told = ui.told.size();
+  w->mnuExpCon_Click({});
+  EXPECT_EQ(ui.told.size(), told);
+  EXPECT_TRUE(fs::exists(file));
+  fs::remove(file);
 }

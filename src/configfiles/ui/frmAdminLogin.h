@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "configfiles/LabBrowser.h"
+#include "configfiles/AdminLogin.h"
 #include "configfiles/ui/frmLabs.h"
 
 class QAction;
@@ -35,6 +35,7 @@ class frmAdminLogin : public QWidget {
   configfiles::frmAdminLogin core_;
   LabOpeners openers_;
   bool loggedIn_ = false;
+  bool clearPasswordTold_ = false;
 };
 
 class frmAdminMain : public QWidget {

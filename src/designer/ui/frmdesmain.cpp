@@ -1,5 +1,6 @@
 #include "designer/ui/frmdesmain.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -167,7 +168,7 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainW
   mnufileopen = mnufile->addAction("&Open Config File", this, [this] { Run([this] { core_->mnufileopen_Click(); }); });
   mnufilesave = mnufile->addAction("&Save Configuaration", this, [this] { Run([this] { core_->mnufilesave_Click(); }); });
   mnuExpCon = mnufile->addAction("&Export Configuration", this, [this] {
-    Run([this] { core_->mnuExpCon_Click([this](const std::string& p) { return SavePicture(p); }); });
+    Run([this] { core_->mnuExpCon_Click([this] { return PictureBytes(); }); });
   });
   mnufile->addSeparator();
   mnuexit = mnufile->addAction("E&xit", this, &QWidget::close);
@@ -238,13 +239,17 @@ void frmdesmain::Refresh() {
   }
 }
 
-bool frmdesmain::SavePicture(const std::string& path) {
+std::string frmdesmain::PictureBytes() {
   QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
   image.fill(palette().color(QPalette::Base));
   QPainter painter(&image);
   scene->render(&painter);
   painter.end();
-  return image.save(Q(path), "PNG");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return bytes.toStdString();
 }
 
 void frmdesmain::closeEvent(QCloseEvent* e) {

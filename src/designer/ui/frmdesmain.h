@@ -53,8 +53,9 @@ class frmdesmain : public QMainWindow {
   std::string SelectedNode() const;
   // Paints the logic's picture and lines into the scene.
   void Refresh();
-  // The drawing with its links, as the export saves it.
-  bool SavePicture(const std::string& path);
+  // The drawing with its links as PNG bytes, as the export saves it; empty
+  // when it cannot be drawn.
+  std::string PictureBytes();
 
   QTreeWidget* treDevices;
   QPlainTextEdit* txtNetDes;

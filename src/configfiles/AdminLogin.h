@@ -1,0 +1,31 @@
+// The administrator login. The name and the password's hash come from the
+// settings (section "admin": keys "username" and "password_hash"); both name
+// and password are "velox" until set. A password the user writes there in the
+// clear ("password=...") counts once and is replaced in the file by its hash,
+// so that no password stays on the disk.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace configfiles {
+
+class frmAdminLogin {
+ public:
+  frmAdminLogin();
+  bool Accepts(const std::string& user, const std::string& password) const;
+  static std::filesystem::path SettingsFile();
+  // Why a password written in the clear is still in the file; empty when
+  // there was none or it has been replaced by its hash.
+  const std::string& ClearPasswordKept() const { return clearPasswordKept_; }
+
+ private:
+  std::string AdminUserName;
+  // nullopt while the settings hold no password: the default's hash is then
+  // made at the first check.
+  mutable std::optional<std::string> AdminPasswordHash;
+  std::string clearPasswordKept_;
+};
+
+}  // namespace configfiles

@@ -1,0 +1,151 @@
+// The administrator's password: kept as a salted hash, a password written by
+// hand taken once and replaced by its hash in the file.
+#include <csignal>
+#include <fstream>
+#include <regex>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ConfigFixture.h"
+#include "configfiles/AdminLogin.h"
+#include "configfiles/PasswordHash.h"
+
+namespace configtest {
+namespace {
+
+using namespace configfiles;
+
+std::string Bytes(const std::filesystem::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteSettings(const std::string& bytes) {
+  std::ofstream(frmAdminLogin::SettingsFile(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(PasswordHash, StoredFormAndCheck) {
+  std::string a = HashPassword("s3cret", 1000), b = HashPassword("s3cret", 1000);
+  EXPECT_TRUE(std::regex_match(a, std::regex(R"(pbkdf2-sha256\$1000\$[0-9a-f]{32}\$[0-9a-f]{64})"))) << a;
+  EXPECT_NE(a, b);  // each hash has its own salt
+  EXPECT_TRUE(std::regex_match(HashPassword("x"), std::regex(R"(pbkdf2-sha256\$600000\$.*)")));
+  struct Case {
+    const char* password;
+    std::string stored;
+    bool matches;
+  };
+  // The published PBKDF2-HMAC-SHA256 vectors ("passwd", "salt", 1 round, 64
+  // bytes; "password", "salt", 2 rounds, 32 bytes): hex of either case.
+  const std::string rfc = "pbkdf2-sha256$1$73616c74$55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                          "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783";
+  const std::string two = "pbkdf2-sha256$2$73616C74$AE4D0C95AF6B46D32D0ADFF928F06DD02A303F8EF3C251DFD6E2D85A95474C43";
+  const Case cases[] = {
+      {"s3cret", a, true},
+      {"s3cret", b, true},
+      {"S3cret", a, false},
+      {"s3cret ", a, false},
+      {"", a, false},
+      {"passwd", rfc, true},
+      {"password", two, true},
+      {"password", rfc, false},
+      // Damaged stored forms match nothing.
+      {"passwd", "", false},
+      {"passwd", "!", false},
+      {"passwd", "pbkdf2-sha1$1$73616c74$55ac046e56e3089fec1691c22544b605", false},
+      {"passwd", "pbkdf2-sha256$0$73616c74$55ac046e56e3089fec1691c22544b605", false},
+      {"passwd", "pbkdf2-sha256$-1$73616c74$55ac046e56e3089fec1691c22544b605", false},
+      {"passwd", "pbkdf2-sha256$99999999$73616c74$55ac046e56e3089fec1691c22544b605", false},
+      {"passwd", "pbkdf2-sha256$1$$55ac046e56e3089fec1691c22544b605", false},
+      {"passwd", "pbkdf2-sha256$1$73616c7$55ac046e56e3089fec1691c22544b605", false},
+      {"passwd", "pbkdf2-sha256$1$73616c74$55ac046e56e3089fec1691c22544b6zz", false},
+      {"passwd", "pbkdf2-sha256$1$73616c74$55ac", false},  // too short a hash to stand for the password
+      {"passwd", "pbkdf2-sha256$1$73616c74", false},
+      {"passwd", rfc + "$", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PasswordMatches(c.password, c.stored), c.matches) << c.password << " " << c.stored;
+}
+
+TEST_F(ConfigTest, TheDefaultLoginWritesNothing) {
+  frmAdminLogin login;
+  EXPECT_TRUE(login.Accepts("velox", "velox"));
+  EXPECT_FALSE(login.Accepts("velox", "wrong"));
+  EXPECT_FALSE(std::filesystem::exists(frmAdminLogin::SettingsFile()));
+  EXPECT_TRUE(login.ClearPasswordKept().empty());
+}
+
+// A password written by hand (behind a byte-order mark, in any letter case)
+// counts once; the file then holds its hash and everything else as it was.
+TEST_F(ConfigTest, AClearPasswordIsReplacedByItsHash) {
+  WriteSettings("\xEF\xBB\xBF; my settings\r\n[ADMIN]\r\nUserName = chief\r\nPassWord = s3cret\r\n\r\n[dsn]\r\nDBQ=x\r\n");
+  frmAdminLogin first;
+  EXPECT_TRUE(first.ClearPasswordKept().empty());
+  std::string file = Bytes(frmAdminLogin::SettingsFile());
+  EXPECT_EQ(file.find("s3cret"), std::string::npos) << file;
+  EXPECT_TRUE(std::regex_match(
+      file, std::regex("\xEF\xBB\xBF; my settings\r\n\\[ADMIN\\]\r\nUserName = chief\r\n"
+                       "password_hash=pbkdf2-sha256\\$600000\\$[0-9a-f]{32}\\$[0-9a-f]{64}\r\n\r\n\\[dsn\\]\r\nDBQ=x\r\n")))
+      << file;
+  EXPECT_TRUE(first.Accepts("chief", "s3cret"));
+
+  frmAdminLogin next;  // reads the hash; the file stays as it is
+  EXPECT_EQ(Bytes(frmAdminLogin::SettingsFile()), file);
+  struct Case {
+    const char* user;
+    const char* password;
+    bool ok;
+  };
+  const Case cases[] = {{"chief", "s3cret", true}, {"chief", "S3CRET", false}, {"velox", "velox", false},
+                        {"Chief", "s3cret", false}, {"chief", "", false}};
+  for (const auto& c : cases) EXPECT_EQ(next.Accepts(c.user, c.password), c.ok) << c.user << "/" << c.password;
+}
+
+// The help page's way to change the password: a new clear line under the hash.
+TEST_F(ConfigTest, ANewClearPasswordTakesThePlaceOfTheHash) {
+  WriteSettings("[admin]\npassword_hash=" + HashPassword("old", 1000) + "\npassword=n3w\n");
+  frmAdminLogin login;
+  EXPECT_TRUE(login.Accepts("velox", "n3w"));
+  EXPECT_FALSE(login.Accepts("velox", "old"));
+  std::vector<std::string> lines = Lines(frmAdminLogin::SettingsFile());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "[admin]");
+  EXPECT_TRUE(lines[1].starts_with("password_hash=pbkdf2-sha256$600000$")) << lines[1];
+}
+
+// A hash line that was set admits nobody when it is empty or damaged, the
+// default password included.
+TEST_F(ConfigTest, ADamagedHashAdmitsNobody) {
+  for (const char* stored : {"", "velox", "pbkdf2-sha256$1$zz$00"}) {
+    WriteSettings(std::string("[admin]\r\npassword_hash=") + stored + "\r\n");
+    frmAdminLogin login;
+    EXPECT_FALSE(login.Accepts("velox", "velox")) << stored;
+    EXPECT_FALSE(login.Accepts("velox", stored)) << stored;
+  }
+}
+
+// A file that cannot be rewritten (a full disk) keeps the clear password,
+// and the login says so; the password still works.
+TEST_F(ConfigTest, AClearPasswordThatCannotBeReplacedIsToldOf) {
+  const std::string before = "[admin]\r\npassword=s3cret\r\n";
+  WriteSettings(before);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{64, 64};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    frmAdminLogin login;
+    bool told = login.ClearPasswordKept().find("too large") != std::string::npos;
+    ::_exit(!told ? 1 : login.Accepts("velox", "s3cret") ? 0 : 2);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not told, 2: the password was refused";
+  EXPECT_EQ(Bytes(frmAdminLogin::SettingsFile()), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary file left
+}
+
+}  // namespace
+}  // namespace configtest
