@@ -132,7 +132,7 @@ void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between
 }
 
 void ResetConsoleAfterLoad(shell::Session& s) {
-  s.IgnoreNextUpKey = false;
+  ++s.NetworkLoadCount;
   s.PagedOutput.clear();
   s.CmdResponse = "nill";
   s.MorePaging = false;

@@ -37,6 +37,8 @@ void RaisePcInterfaces(shell::Session& s);
 void DropSwitchAndPcInterfaceRows(shell::Session& s);
 // Rebuilds eth_iplist and sw_riplist; `progress` runs between the two.
 void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between = {});
+// The console goes on after a load with no output held or paged; the load
+// is counted, so that the console knows of it at its next key.
 void ResetConsoleAfterLoad(shell::Session& s);
 
 }  // namespace configfiles::frmRoutSim

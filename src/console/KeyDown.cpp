@@ -75,7 +75,7 @@ void frmRoutSim::UpKey() {
   }
   if (s_.RepromptPending) {
     s_.RepromptPending = false;
-    s_.IgnoreNextUpKey = false;
+    w.IgnoreNextUpKey = false;
     std::string S = WithoutLastLine(box_.Text());
     w.RewriteBreakPending = true;
     if (!s_.MorePaging) S += CRLF + ThePrompt();
@@ -94,7 +94,7 @@ void frmRoutSim::UpKey() {
       W += " ";
       s_.HelpTrailingBlank = false;
     }
-    s_.IgnoreNextUpKey = false;
+    w.IgnoreNextUpKey = false;
     box_.Write(S + CRLF + ThePrompt() + W + CRLF);
     box_.Queue(KeyCode::End);
     return;
@@ -105,7 +105,7 @@ void frmRoutSim::UpKey() {
     box_.Queue(KeyCode::End);
     return;
   }
-  if (s_.MorePaging && !s_.IgnoreNextUpKey) {
+  if (s_.MorePaging && !w.IgnoreNextUpKey) {
     EndPagingByArrow();
     return UndoUpCaretMove();
   }
@@ -113,8 +113,8 @@ void frmRoutSim::UpKey() {
     w.RewriteBreakPending = false;
     return UndoUpCaretMove();
   }
-  if (s_.IgnoreNextUpKey) {
-    s_.IgnoreNextUpKey = false;
+  if (w.IgnoreNextUpKey) {
+    w.IgnoreNextUpKey = false;
     return;
   }
   // At a password prompt the history is not shown.

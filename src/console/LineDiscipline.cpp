@@ -81,11 +81,11 @@ void frmRoutSim::EnterKey() {
   if (s_.ConsolePwdEntry) {
     s_.ConsolePwdCheck = true;
     s_.ConsolePwdEntry = false;
-    return ModRoutSim::CheckPassword(s_, box_, s_.ExpectedPwd);
+    return CheckTypedPassword(s_.ExpectedPwd);
   }
   if (s_.EnablePwdEntry) {
     s_.EnablePwdEntry = false;
-    return ModRoutSim::CheckPassword(s_, box_, w.EnablePwd);
+    return CheckTypedPassword(w.EnablePwd);
   }
   if (s_.MorePaging) return NextPagedLine();
   TypedLine();
@@ -95,7 +95,7 @@ void frmRoutSim::StartReturn() {
   ReadConsolePassword();
   ReadEnablePassword();
   box_.Write(box_.Text() + CRLF + s_.Prompt);
-  s_.IgnoreNextUpKey = true;
+  w.IgnoreNextUpKey = true;
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
   s_.AwaitingReturn = false;
@@ -252,7 +252,7 @@ void frmRoutSim::ComposeResult(std::string T) {
         T += CRLF;
       }
       T += "password:";
-      s_.IgnoreNextUpKey = true;
+      w.IgnoreNextUpKey = true;
       box_.Write(T);
       box_.Queue(KeyCode::Up);
       box_.Queue(KeyCode::End);
@@ -294,7 +294,7 @@ void frmRoutSim::ComposeResult(std::string T) {
       T += M + CRLF + ThePrompt();
     }
   }
-  s_.IgnoreNextUpKey = true;
+  w.IgnoreNextUpKey = true;
   box_.Write(T);
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
@@ -307,7 +307,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
     s_.NewLinePending = false;
     T += CRLF;
   }
-  s_.IgnoreNextUpKey = true;
+  w.IgnoreNextUpKey = true;
   auto answer = s_.ui ? s_.ui->Ask("Do you like to save the changes to the configuration", "",
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
@@ -332,7 +332,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
   } else {
     T += CRLF;
   }
-  s_.IgnoreNextUpKey = true;
+  w.IgnoreNextUpKey = true;
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
   T += ThePrompt();
@@ -363,8 +363,14 @@ void frmRoutSim::HelpKey() {
   auto rewrite = s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text())
                                     : interp_.ShowContextHelp(s_, box_.Text());
   box_.Write(rewrite.text);
-  for (const auto& name : rewrite.keys)
-    if (auto k = NamedKey(name)) box_.Queue(*k);
+  // The interpreter rewrote the text; an Up it asks for finishes that
+  // rewrite and is the console's own, not the user's.
+  for (const auto& name : rewrite.keys) {
+    auto k = NamedKey(name);
+    if (!k) continue;
+    if (k->code == KeyCode::Up) w.IgnoreNextUpKey = true;
+    box_.Queue(*k);
+  }
 }
 
 void frmRoutSim::CtrlZKey() {

@@ -35,7 +35,7 @@ void frmRoutSim::NextPagedLine() {
   if (w.PageLastLine < last) {
     P += kMarker;
   } else {
-    s_.IgnoreNextUpKey = true;
+    w.IgnoreNextUpKey = true;
     box_.Queue(KeyCode::Up);
     P += ThePrompt();
     s_.MorePaging = false;
@@ -50,7 +50,7 @@ void frmRoutSim::NextPagedLine() {
   }
   s_.PagedOutput.clear();
   s_.PagingEnded = true;
-  s_.IgnoreNextUpKey = true;
+  w.IgnoreNextUpKey = true;
   box_.Write(S);
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
@@ -87,7 +87,7 @@ void frmRoutSim::NextPage() {
     w.HistoryBackPos = w.HistoryCount - 1;
   }
   s_.PagingEnded = true;
-  s_.IgnoreNextUpKey = true;
+  w.IgnoreNextUpKey = true;
   box_.Write(S);
   box_.Queue(KeyCode::Backspace);  // takes back the Space the box inserts
   ClosingSteps();

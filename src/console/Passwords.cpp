@@ -72,6 +72,12 @@ void frmRoutSim::PasswordBackspace() {
   if (static_cast<std::size_t>(s_.PwdCharCount) < s_.PwdChars.size()) s_.PwdChars[s_.PwdCharCount].clear();
 }
 
+// The Up the check queues finishes its rewrite: it is the console's own.
+void frmRoutSim::CheckTypedPassword(const std::string& expected) {
+  ModRoutSim::CheckPassword(s_, box_, expected);
+  w.IgnoreNextUpKey = true;
+}
+
 void frmRoutSim::EndPasswordEntry() {
   s_.ConsolePwdEntry = s_.ConsolePwdCheck = s_.EnablePwdEntry = false;
   s_.VtyPwdPending = s_.PwdEchoPending = false;
@@ -88,7 +94,6 @@ void CheckPassword(shell::Session& s, TextBox& box, const std::string& expected)
   for (auto& c : s.PwdChars) c.clear();
   s.PwdCharCount = 0;
   if (typed != expected) {
-    s.IgnoreNextUpKey = true;
     if (s.ConsolePwdCheck) {
       s.ConsolePwdEntry = true;
       s.ConsolePwdCheck = false;
@@ -107,7 +112,6 @@ void CheckPassword(shell::Session& s, TextBox& box, const std::string& expected)
       s.ModePrompt = "#";
     }
     box.Write(box.Text() + s.CurHostName + s.ModePrompt);
-    s.IgnoreNextUpKey = true;
   }
   box.Queue(KeyCode::Up);
   box.Queue(KeyCode::End);

@@ -51,7 +51,7 @@ void frmRoutSim::Form_Load() {
   s_.AwaitingReturn = true;
   s_.EnablePwdEntry = false;
   s_.ConsolePwdEntry = false;
-  s_.IgnoreNextUpKey = false;
+  w.NetworkLoadsSeen = s_.NetworkLoadCount;
   s_.PagedOutput.clear();
   s_.CmdResponse = "nill";
   s_.MorePaging = false;
@@ -99,8 +99,19 @@ void frmRoutSim::tctConsole_DblClick() { tctConsole_Click(); }
 bool frmRoutSim::tctConsole_MouseDown(int button) { return button == 2; }
 
 void frmRoutSim::Type(const Key& k) {
+  NoticeLoadsSinceLastKey();
   Process(k);
   while (box_.HasQueued()) Process(box_.TakeQueued());
+  // A load the key ran itself (the reload) is not news at the next key.
+  w.NetworkLoadsSeen = s_.NetworkLoadCount;
+}
+
+// A load between two keys started the console afresh: an Up it had queued
+// itself before is no longer awaited.
+void frmRoutSim::NoticeLoadsSinceLastKey() {
+  if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return;
+  w.NetworkLoadsSeen = s_.NetworkLoadCount;
+  w.IgnoreNextUpKey = false;
 }
 
 void frmRoutSim::DeviceSelected() {
@@ -109,7 +120,7 @@ void frmRoutSim::DeviceSelected() {
   s_.NewLinePending = true;
   s_.PagedOutput.clear();
   EndPasswordEntry();
-  s_.IgnoreNextUpKey = false;
+  w.IgnoreNextUpKey = false;
   s_.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
@@ -153,7 +164,7 @@ void frmRoutSim::ReportInternalError(const std::string& textBefore, const std::s
   if (!T.ends_with(CRLF)) T += CRLF;
   T += "% Internal error: " + what + CRLF + ThePrompt() + CRLF;
   ClearBreakFlags();
-  s_.IgnoreNextUpKey = true;
+  w.IgnoreNextUpKey = true;
   box_.Write(T);
   box_.Locked = true;  // the key itself is not applied
   box_.Queue(KeyCode::Up);

@@ -39,6 +39,11 @@ struct WindowVariables {
   // The Down queued after an Up that was served without a history step only
   // puts the caret back; it must not step the history.
   bool SkipDownAfterUp = false;
+  // The next Up is one the console queued itself to finish a rewrite of its
+  // text; it is not the user's and steps no history.
+  bool IgnoreNextUpKey = false;
+  // The session's count of network loads when the last key was done.
+  long long NetworkLoadsSeen = 0;
   // The mode in which the home device was left for a telnet session; empty
   // while no session is open.
   std::string HomeModePrompt;
@@ -86,6 +91,7 @@ class frmRoutSim {
 
  private:
   void Process(const Key& k);
+  void NoticeLoadsSinceLastKey();
   void GuardedKeyPress(const Key& k, int keyAscii);
   void ReportInternalError(const std::string& textBefore, const std::string& what);
 
@@ -136,6 +142,7 @@ class frmRoutSim {
   void OpenPasswordEntry(long long length);
   void PasswordCharacter(const std::string& ch);
   void PasswordBackspace();
+  void CheckTypedPassword(const std::string& expected);
   void EndPasswordEntry();
   bool InPasswordEntry() const { return s_.ConsolePwdEntry || s_.EnablePwdEntry; }
 

@@ -38,4 +38,13 @@ std::string ExamTable(int exam) {
 
 std::string KeyTable(int exam) { return ExamTable(exam) + std::to_string(exam); }
 
+std::optional<TestInformation> ReadTestInformation(common::Db& db) {
+  auto rs = db.Query(
+      "SELECT test_name, author_name, copyright_date, test_description, test_disclaimer, number_of_questions FROM "
+      "\"Test Information\" ORDER BY rowid LIMIT 1");
+  if (rs.Empty()) return std::nullopt;
+  return TestInformation{rs.At(0, 0).Text(), rs.At(0, 1).Text(), rs.At(0, 2).Text(),
+                         rs.At(0, 3).Text(), rs.At(0, 4).Text(), rs.At(0, 5).Text()};
+}
+
 }  // namespace exam

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/Db.h"
@@ -21,5 +22,18 @@ common::Db OpenQuestionDb();
 // throws, so only these names ever reach SQL.
 std::string ExamTable(int exam);
 std::string KeyTable(int exam);
+
+// What the database says of the exams it holds, shown on the card before an
+// exam starts.
+struct TestInformation {
+  std::string name;
+  std::string author;
+  std::string copyright;
+  std::string description;
+  std::string disclaimer;
+  std::string questionCount;
+};
+// The first row of "Test Information"; nothing when the table is empty.
+std::optional<TestInformation> ReadTestInformation(common::Db& db);
 
 }  // namespace exam

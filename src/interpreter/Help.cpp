@@ -146,7 +146,6 @@ ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
     list.push_back("<carriage return>");
   }
   std::string text = consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.CurHostName + s.ModePrompt;
-  s.IgnoreNextUpKey = true;
   s.HelpRetypePending = true;
   return {text, {"{UP}"}};
 }
@@ -179,7 +178,6 @@ ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText)
   }
   text += paged;
   s.PagedOutput.clear();
-  s.IgnoreNextUpKey = true;
   text += kCrLf + s.CurHostName + s.ModePrompt;
   s.RepromptPending = true;
   return {text, {"{UP}"}};

@@ -14,16 +14,17 @@
 //
 //  * "?" help. Both help routines take the console text as it stands (the "?"
 //    not in it) and return the whole new console text plus the synthetic keys
-//    to queue after the rewrite (always {"{UP}"}). They also set the flags the
-//    console's key-down handler serves that Up with:
-//      - ShowContextHelp: s.IgnoreNextUpKey, s.HelpRetypePending, and the help
-//        state s.HelpWords, s.HelpWordIndex, s.HelpTrailingBlank (Session,
+//    to queue after the rewrite (always {"{UP}"}); the console takes that Up
+//    as its own. They also set the flags the console's key-down handler
+//    serves that Up with:
+//      - ShowContextHelp: s.HelpRetypePending, and the help state
+//        s.HelpWords, s.HelpWordIndex, s.HelpTrailingBlank (Session,
 //        "interpreter state"). Precondition: s.CmdLine holds the text after
 //        the prompt exactly as typed (not trimmed, blanks not collapsed), not
 //        empty. Help evaluates placeholders but changes no console state
 //        (current interface, port, loopback number, s.cmd stay as they were).
-//      - ShowSupportedCommands: s.IgnoreNextUpKey, s.RepromptPending, and the
-//        paging state s.MorePaging, s.MoreLines, s.PagedOutput (emptied again);
+//      - ShowSupportedCommands: s.RepromptPending, and the paging state
+//        s.MorePaging, s.MoreLines, s.PagedOutput (emptied again);
 //        reads and clears s.PagingEnded and s.NewLinePending.
 //    The console writes ConsoleRewrite::text over the whole box, then queues
 //    ConsoleRewrite::keys.

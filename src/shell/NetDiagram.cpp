@@ -72,7 +72,6 @@ bool SelectDevice(Session& s, const std::string& hostName) {
   s.PagedOutput.clear();
   s.EnablePwdEntry = false;
   s.ConsolePwdEntry = false;
-  s.IgnoreNextUpKey = false;
   s.MorePaging = false;
   s.CmdResponse = "nill";
   s.AwaitingReturn = false;

@@ -76,7 +76,6 @@ struct Session {
   std::vector<std::string> MoreLines;
   bool NewLinePending = false;
   bool PagingEnded = false;
-  bool IgnoreNextUpKey = false;
   bool RepromptPending = false;
   bool AwaitingReturn = false;
 
@@ -124,6 +123,9 @@ struct Session {
   std::string LastConfigFile;
   enum class LoadKind { None, ConfigFile, ExportFile, Lab };
   LoadKind LastLoadKind = LoadKind::None;
+  // Loads that have replaced the network so far: the console tells by it
+  // that a load came between two keys.
+  long long NetworkLoadCount = 0;
 
   // --- command executors' state ---
   // path search: the record of the one search that runs at a time, shared by

@@ -105,6 +105,31 @@ TEST_F(ConsoleFilesTest, AFileThatHasGoneLeavesTheNetworkAndSaysSo) {
   EXPECT_EQ(Screen().find("Internal error"), std::string::npos);
 }
 
+// After output paged to its end with Space the console still owes itself an
+// Up and swallows the next one the user types; a load between two keys
+// starts the console afresh, so that Up is no longer owed.
+TEST_F(ConsoleFilesTest, ALoadBetweenKeysDropsTheUpTheConsoleStillOwesItself) {
+  struct Case {
+    bool loadBetween;
+    int upsUntilHistory;
+  } cases[] = {{false, 3}, {true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loadBetween ? "load between" : "no load");
+    con.Form_Load();
+    Lines({"", "enable", "show running-config"});
+    ASSERT_TRUE(s.MorePaging);
+    for (int i = 0; i < 20 && s.MorePaging; ++i) con.Type(console::Key::Char(" "));
+    ASSERT_FALSE(s.MorePaging);
+    if (c.loadBetween) OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
+    int ups = 0;
+    while (ups < 5 && !Screen().ends_with("show running-config\r\n")) {
+      con.Type(console::Key::Of(console::KeyCode::Up));
+      ++ups;
+    }
+    EXPECT_EQ(ups, c.upsUntilHistory) << Screen().substr(Screen().size() - 200);
+  }
+}
+
 TEST_F(ConsoleFilesTest, WithNoLoadTheDefaultNetworkComesBack) {
   testsupport::FixtureNetwork net(s);  // live tables that no load filled
   net.Device("X1", 1);

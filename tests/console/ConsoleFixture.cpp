@@ -40,13 +40,11 @@ void FakeInterpreter::ExecuteCommand(shell::Session& s) {
 interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(shell::Session& s, const std::string& consoleText) {
   s.HelpWords = common::Split(s.CmdLine, ' ');
   s.HelpWordIndex = static_cast<int>(s.HelpWords.size()) - 1;
-  s.IgnoreNextUpKey = true;
   s.HelpRetypePending = true;
   return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
 }
 
 interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(shell::Session& s, const std::string& consoleText) {
-  s.IgnoreNextUpKey = true;
   s.RepromptPending = true;
   return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
 }

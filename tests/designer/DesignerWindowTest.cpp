@@ -29,8 +29,8 @@
 #include "designer/frminterfaces.h"
 #include "designer/ui/DesignerDialogs.h"
 #include "designer/ui/frmdesmain.h"
-#include "shell/ui/Windows.h"
 #include "support/TestDb.h"
+#include "windows/WindowHelpers.h"
 
 using designer::ui::frmdesmain;
 using designertest::ScriptedUi;
@@ -113,7 +113,7 @@ class DesignerWindowTest : public QObject {
   // Opened as the main window opens it: the opener is disabled meanwhile.
   frmdesmain* Open() {
     w_ = new frmdesmain(*db_, nullptr, ui_.get());
-    shell::ui::OpenFrom(main_.get(), w_);
+    windows::OpenFrom(main_.get(), w_);
     return w_;
   }
 

@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include "common/Paths.h"
+#include "common/SimulatorBus.h"
 #include "exam/QuestionDb.h"
 #include "exam/ui/ExamWindows.h"
 #include "exam/ui/Form1.h"
@@ -40,7 +41,6 @@
 #include "exam/ui/ReviewWindows.h"
 #include "exam/ui/ScoreWindow.h"
 #include "exam/ui/Simulator.h"
-#include "shell/ui/clsMain.h"
 #include "exam/ui/StartWindows.h"
 #include "support/TestDb.h"
 
@@ -210,15 +210,15 @@ class ExamWindowsTest : public QObject {
   void theSimulatorMenuCreatesTheRunningSimulator() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) QSKIP("no session bus: run under dbus-run-session");
-    if (!bus.registerService(shell::ui::kClsMainService)) QSKIP("a simulator already owns this session bus");
+    if (!bus.registerService(common::kSimulatorBusService)) QSKIP("a simulator already owns this session bus");
     FakeSimulator fake;
-    QVERIFY(bus.registerObject(shell::ui::kClsMainPath, &fake, QDBusConnection::ExportScriptableSlots));
+    QVERIFY(bus.registerObject(common::kSimulatorBusPath, &fake, QDBusConnection::ExportScriptableSlots));
     QCOMPARE(CreateSimulator(), QString());
     QCOMPARE(fake.creations, 1);
     fake.refuse = true;
     QVERIFY(CreateSimulator().contains(QStringLiteral("cannot start")));
-    bus.unregisterObject(shell::ui::kClsMainPath);
-    bus.unregisterService(shell::ui::kClsMainService);
+    bus.unregisterObject(common::kSimulatorBusPath);
+    bus.unregisterService(common::kSimulatorBusService);
   }
 
   void cancelOnTheNamePromptStartsNoExam() {

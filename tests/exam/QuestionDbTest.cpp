@@ -81,6 +81,25 @@ TEST(QuestionDatabase, TheUserCopyKeepsAnswersUntilTheShippedFileChanges) {
   std::filesystem::remove_all(home);
 }
 
+// Each field of the start card comes from its own column, the first row
+// only; a database without the row leaves the card empty.
+TEST(QuestionDatabase, TheTestInformationCardReadsTheFirstRowColumnByColumn) {
+  auto db = examtest::QuestionDbCopy();
+  auto info = exam::ReadTestInformation(db);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->name, "Vantry Practice Exam");
+  EXPECT_EQ(info->author, "The Vantry authors");
+  EXPECT_EQ(info->copyright, "2026");
+  EXPECT_TRUE(info->description.starts_with("Three practice exams")) << info->description;
+  EXPECT_TRUE(info->disclaimer.starts_with("This practice test is for self-study only.")) << info->disclaimer;
+  EXPECT_EQ(info->questionCount, std::to_string(exam::kExamQuestionCount));
+
+  db.Exec("INSERT INTO \"Test Information\" VALUES ('Second', 'b', 'c', 'd', 'e', 1)");
+  EXPECT_EQ(exam::ReadTestInformation(db)->name, "Vantry Practice Exam");
+  db.Exec("DELETE FROM \"Test Information\"");
+  EXPECT_FALSE(exam::ReadTestInformation(db));
+}
+
 TEST(QuestionDatabase, OnlyTheSixQuestionTablesCanBeNamed) {
   EXPECT_EQ(exam::ExamTable(2), "IIS_Exam2");
   EXPECT_EQ(exam::KeyTable(3), "IIS_Exam33");

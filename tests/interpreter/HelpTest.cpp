@@ -18,7 +18,6 @@ class HelpTest : public InterpreterTest {
     s.CmdLine = typed;
     auto r = interpreter::ModRoutSim::ShowContextHelp(s, console + typed);
     EXPECT_EQ(r.keys, std::vector<std::string>{"{UP}"});
-    EXPECT_TRUE(s.IgnoreNextUpKey);
     EXPECT_TRUE(s.HelpRetypePending);
     std::string head = console + typed + "\r\n", tail = "\r\n" + s.CurHostName + s.ModePrompt;
     EXPECT_EQ(r.text.substr(0, head.size()), head);
@@ -115,7 +114,6 @@ TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
   EXPECT_EQ(r.text, expected);
   EXPECT_EQ(r.keys, std::vector<std::string>{"{UP}"});
   EXPECT_TRUE(s.RepromptPending);
-  EXPECT_TRUE(s.IgnoreNextUpKey);
   EXPECT_FALSE(s.MorePaging);
   EXPECT_EQ(s.PagedOutput, "");
 }

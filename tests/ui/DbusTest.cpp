@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/SimulatorBus.h"
 #include "shell/ui/clsMain.h"
 
 class DbusTest : public QObject {
@@ -30,7 +31,7 @@ class DbusTest : public QObject {
   }
 
   static uint OwnerPid(QDBusConnection bus) {
-    auto reply = bus.interface()->servicePid(shell::ui::kClsMainService);
+    auto reply = bus.interface()->servicePid(common::kSimulatorBusService);
     return reply.isValid() ? reply.value() : 0;
   }
 
@@ -38,7 +39,7 @@ class DbusTest : public QObject {
   void initTestCase() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) QSKIP("no session bus: run under dbus-run-session");
-    if (bus.interface()->isServiceRegistered(shell::ui::kClsMainService))
+    if (bus.interface()->isServiceRegistered(common::kSimulatorBusService))
       QSKIP("a simulator already owns this session bus");
     QDir(home_.path()).mkpath("kestrine");
     QFile flag(home_.path() + "/kestrine/licencseviewcheck.agr");
@@ -50,7 +51,7 @@ class DbusTest : public QObject {
     QDBusConnection bus = QDBusConnection::sessionBus();
     QProcess first;
     Start(first);
-    QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(shell::ui::kClsMainService), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(common::kSimulatorBusService), 15000);
     QCOMPARE(OwnerPid(bus), uint(first.processId()));
 
     auto created = shell::ui::CreateInRunningInstance(bus);
@@ -78,7 +79,7 @@ class DbusTest : public QObject {
 
     first.terminate();
     QVERIFY(first.waitForFinished(15000));
-    QTRY_VERIFY_WITH_TIMEOUT(!bus.interface()->isServiceRegistered(shell::ui::kClsMainService), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bus.interface()->isServiceRegistered(common::kSimulatorBusService), 15000);
     QVERIFY(!shell::ui::CreateInRunningInstance(bus).reached);
   }
 };

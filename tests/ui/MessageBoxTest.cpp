@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/ui/MessageBoxUi.h"
+#include "windows/MessageBoxUi.h"
 
 using Icon = common::Ui::Icon;
 using Buttons = common::Ui::Buttons;
@@ -44,7 +44,7 @@ class MessageBoxTest : public QObject {
       seenTitle = box->windowTitle();
       box->buttons().last()->click();
     });
-    shell::ui::MessageBoxUi ui;
+    windows::MessageBoxUi ui;
     ui.Ask("text", "Caption", buttons, icon);
     QCOMPARE(seenIcon, shown);
     QCOMPARE(seenButtons, buttonCount);
@@ -59,7 +59,7 @@ class MessageBoxTest : public QObject {
       seenIcon = box->icon();
       box->buttons().first()->click();
     });
-    shell::ui::MessageBoxUi ui;
+    windows::MessageBoxUi ui;
     ui.Tell("Please Select the interface", "");
     QCOMPARE(seenIcon, int(QMessageBox::NoIcon));
   }

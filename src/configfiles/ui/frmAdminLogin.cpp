@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
 
-using shell::ui::Twips;
+using windows::Twips;
 
 namespace {
 
@@ -30,7 +30,7 @@ frmAdminLogin::frmAdminLogin(shell::Session& s, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Admin Login:"));
-  shell::ui::MakeFixedWindow(this, Twips(6450), Twips(3165));
+  windows::MakeFixedWindow(this, Twips(6450), Twips(3165));
   Text1 = new QLineEdit(this);
   Text2 = new QLineEdit(this);
   Text2->setEchoMode(QLineEdit::Password);
@@ -46,7 +46,7 @@ frmAdminLogin::frmAdminLogin(shell::Session& s, LabOpeners openers)
   buttons->addWidget(Command2);
   buttons->addWidget(Command1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(shell::ui::LogoPicture(this));
+  layout->addWidget(windows::LogoPicture(this));
   layout->addWidget(Line(this));
   layout->addLayout(grid);
   layout->addLayout(buttons);
@@ -87,7 +87,7 @@ frmAdminMain::frmAdminMain(shell::Session& s, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Admin Main"));
-  shell::ui::MakeFixedWindow(this, Twips(6735), Twips(2865));
+  windows::MakeFixedWindow(this, Twips(6735), Twips(2865));
   auto* bar = new QMenuBar(this);
   mnuexam = bar->addMenu(QStringLiteral("Exams"));
   for (const char* item : {"Add", "Modify", "Delete"}) mnuexam->addAction(QString::fromUtf8(item));
@@ -100,7 +100,7 @@ frmAdminMain::frmAdminMain(shell::Session& s, LabOpeners openers)
   buttons->addWidget(Command1);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
-  layout->addWidget(shell::ui::LogoPicture(this));
+  layout->addWidget(windows::LogoPicture(this));
   layout->addWidget(Line(this));
   layout->addStretch();
   layout->addLayout(buttons);

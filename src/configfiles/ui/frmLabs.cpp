@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "configfiles/ui/frmLabsimAd.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
 
-using shell::ui::Twips;
+using windows::Twips;
 
 namespace {
 QPointer<frmLabs> current;
@@ -69,7 +69,7 @@ frmLabs::frmLabs(shell::Session& s, LabOpeners openers, bool editing)
   connect(treLabs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treLabs_NodeClick(item); });
   connect(cmdLoadLab, &QPushButton::clicked, this, &frmLabs::cmdLoadLab_Click);
 
-  shell::ui::ShowPage(WebBrowser1, core_.Form_Load());
+  windows::ShowPage(WebBrowser1, core_.Form_Load());
   for (auto& section : core_.tree) {
     auto* node = new QTreeWidgetItem(treLabs, QStringList(QString::fromStdString(section.name)));
     for (auto& lab : section.labs) new QTreeWidgetItem(node, QStringList(QString::fromStdString(lab)));
@@ -99,7 +99,7 @@ void frmLabs::treLabs_NodeClick(QTreeWidgetItem* item) {
   auto page = core_.treLabs_NodeClick(item->text(0).toStdString(), isLab);
   cmdLoadLab->setVisible(core_.LoadLabVisible);
   if (page) {
-    shell::ui::ShowPage(WebBrowser1, *page);
+    windows::ShowPage(WebBrowser1, *page);
   } else {
     WebBrowser1->setPlainText(QStringLiteral("The lab %1 has no page that can be shown.").arg(item->text(0)));
   }

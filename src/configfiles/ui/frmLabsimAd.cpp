@@ -10,11 +10,11 @@
 #include <QTreeWidget>
 
 #include "common/Paths.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
 
-using shell::ui::Twips;
+using windows::Twips;
 
 std::function<QString(QWidget*)>& frmLabsimAd::ChoosePage() {
   static std::function<QString(QWidget*)> chooser = [](QWidget* parent) {

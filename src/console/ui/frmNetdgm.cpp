@@ -10,11 +10,11 @@
 
 #include "common/TextFile.h"
 #include "shell/NetDiagram.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace console::ui {
 
-using shell::ui::Twips;
+using windows::Twips;
 
 namespace {
 
@@ -36,10 +36,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 frmNetdgm::frmNetdgm(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s) {
   setWindowTitle(QStringLiteral("Form1"));
-  shell::ui::MakeFixedWindow(this, Twips(11910), Twips(7695));
+  windows::MakeFixedWindow(this, Twips(11910), Twips(7695));
   setFont(Arial(9.75));
 
-  Picture1 = shell::ui::LogoPicture(this);
+  Picture1 = windows::LogoPicture(this);
   Picture1->move(0, 0);
   Label5 = Place(new QLabel(QStringLiteral("Network Description:"), this), 3840, 0, 2055, 255);
   Label5->setFont(Arial(11.25));

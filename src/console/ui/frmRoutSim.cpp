@@ -15,11 +15,11 @@
 #include "console/ui/ConsoleView.h"
 #include "console/ui/frmNetdgm.h"
 #include "console/ui/frmSupportedcommands.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace console::ui {
 
-using shell::ui::Twips;
+using windows::Twips;
 
 namespace {
 
@@ -34,9 +34,9 @@ B* Button(B* b, const char* text, const char* tip) {
 
 frmRoutSim::frmRoutSim(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
   core_.Form_Load();
-  shell::ui::MakeFixedWindow(this, 860, 600);
+  windows::MakeFixedWindow(this, 860, 600);
 
-  Picture1 = shell::ui::LogoPicture(this);
+  Picture1 = windows::LogoPicture(this);
   Label1 = new QLabel(QStringLiteral("Console"), this);
   Label2 = new QLabel(this);
   cmdViewLabs = Button(new QToolButton(this), nullptr, "View Existing Labs.");
@@ -143,7 +143,7 @@ void frmRoutSim::cmdSupCmds_Click() {
   auto* page = new frmSupportedcommands;
   page->move(x(), Twips(650));
   opened_ = page;
-  shell::ui::OpenFrom(this, page, [this] { FocusConsole(); });
+  windows::OpenFrom(this, page, [this] { FocusConsole(); });
 }
 
 void frmRoutSim::cmdLoadNwDgm_Click() {
@@ -151,7 +151,7 @@ void frmRoutSim::cmdLoadNwDgm_Click() {
   diagram->move(x(), Twips(200));
   connect(diagram, &frmNetdgm::DeviceSelected, this, &frmRoutSim::DeviceSelected);
   opened_ = diagram;
-  shell::ui::OpenFrom(this, diagram, [this] {
+  windows::OpenFrom(this, diagram, [this] {
     FocusConsole();
     Type(Key::Of(KeyCode::End));
   });

@@ -7,15 +7,15 @@
 #include <QVBoxLayout>
 
 #include "shell/ShippedPages.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace console::ui {
 
 frmSupportedcommands::frmSupportedcommands(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Supported Commands"));
-  shell::ui::MakeFixedWindow(this, 640, 560);
-  WebBrowser1 = shell::ui::PageBrowser(shell::SupportedCommandsPage(), this);
-  Picture1 = shell::ui::LogoPicture(this);
+  windows::MakeFixedWindow(this, 640, 560);
+  WebBrowser1 = windows::PageBrowser(shell::SupportedCommandsPage(), this);
+  Picture1 = windows::LogoPicture(this);
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 

@@ -20,7 +20,7 @@
 #include "designer/frmRemcon.h"
 #include "designer/frmSlotSel.h"
 #include "designer/frminterfaces.h"
-#include "shell/ui/MessageBoxUi.h"
+#include "windows/MessageBoxUi.h"
 
 namespace designer::ui {
 
@@ -62,7 +62,7 @@ struct Dialog : QDialog {
 }  // namespace
 
 common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
-  return shell::ui::MessageBoxUi(parent_).Ask(text, title, buttons, icon);
+  return windows::MessageBoxUi(parent_).Ask(text, title, buttons, icon);
 }
 
 bool DialogsUi::OkCancel(const std::string& text, const std::string& title) {

@@ -14,7 +14,7 @@
 #include "exam/frmAbout.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace exam::ui {
 
@@ -31,7 +31,7 @@ QString HelpPageCaption(int page) {
 HelpPage::HelpPage(Program& program, int page) {
   setWindowTitle(HelpPageCaption(page));
   auto* layout = new QVBoxLayout(this);
-  text = shell::ui::PageBrowser(HelpPageFile(page).toStdString(), this);
+  text = windows::PageBrowser(HelpPageFile(page).toStdString(), this);
   // The pages link only to one another; nothing is opened outside the program.
   text->setOpenExternalLinks(false);
   QFont font(QStringLiteral("MS Sans Serif"));

@@ -21,11 +21,11 @@
 #include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace exam::ui {
 
-using shell::ui::Twips;
+using windows::Twips;
 
 namespace {
 
@@ -74,7 +74,7 @@ LabMenuWindow::LabMenuWindow(Program& program) {
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   setCentralWidget(line);
-  shell::ui::MakeFixedWindow(this, 420, 120);
+  windows::MakeFixedWindow(this, 420, 120);
 }
 
 ConsoleEdit::ConsoleEdit(exam::frmLabPractise& console, QWidget* parent) : QPlainTextEdit(parent), console_(console) {
@@ -174,7 +174,7 @@ LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(
   grid->addWidget(txtRC, 5, 0, 1, 2);
   grid->setRowStretch(5, 1);
   grid->setColumnStretch(1, 1);
-  shell::ui::MakeFixedWindow(this, Twips(11880), Twips(8115));
+  windows::MakeFixedWindow(this, Twips(11880), Twips(8115));
 
   connect(txtRC, &ConsoleEdit::Entered, this, [this] { Refresh(); });
   connect(&Timer1, &QTimer::timeout, this, [this] {
@@ -183,17 +183,17 @@ LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(
   });
   connect(cmdShowNetDgm, &QPushButton::clicked, this, [this] {
     core_.cmdShowNetDgm_Click();
-    shell::ui::OpenFrom(this, new frmLabNetDgm(program_, *this), [this] { TakeFocus(); });
+    windows::OpenFrom(this, new frmLabNetDgm(program_, *this), [this] { TakeFocus(); });
   });
   connect(cmdShowAns, &QPushButton::clicked, this, [this] {
     auto* w = new frmShowAnswer(program_);
     w->move(Twips(1450), Twips(1500));
-    shell::ui::OpenFrom(this, w, [this] { TakeFocus(); });
+    windows::OpenFrom(this, w, [this] { TakeFocus(); });
   });
   connect(cmdShowFlsah, &QPushButton::clicked, this, [this] {
     auto* w = new frmFlashCard(program_);
     w->move(Twips(2500), Twips(2300));
-    shell::ui::OpenFrom(this, w, [this] { TakeFocus(); });
+    windows::OpenFrom(this, w, [this] { TakeFocus(); });
   });
   connect(cmdScore, &QPushButton::clicked, this, [this] {
     (new frmScore(program_))->show();
@@ -259,7 +259,7 @@ frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : progra
   bar->addWidget(Combo1);
   bar->addWidget(Command1);
   layout->addLayout(bar);
-  shell::ui::MakeFixedWindow(this, Twips(11880), Twips(8445));
+  windows::MakeFixedWindow(this, Twips(11880), Twips(8445));
 
   Reported(this, [&] {
     auto picture = exam::frmLabNetDgm::DiagramPicture(program.lab);
@@ -301,7 +301,7 @@ frmShowAnswer::frmShowAnswer(Program& program) {
   Command1->setToolTip(QStringLiteral("Exit Answers."));
   for (auto* b : {Command3, Command2, Command1}) bar->addWidget(b);
   layout->addLayout(bar);
-  shell::ui::MakeFixedWindow(this, Twips(9495), Twips(5550));
+  windows::MakeFixedWindow(this, Twips(9495), Twips(5550));
   auto show = [this, &program](bool full) {
     Reported(this, [&] {
       Text1->setPlainText(FromCrLf(full ? exam::frmShowAnswer::FullAnswer(program.lab)
@@ -331,7 +331,7 @@ frmFlashCard::frmFlashCard(Program& program) {
   bar->addWidget(Command2);
   bar->addWidget(Command1);
   layout->addLayout(bar);
-  shell::ui::MakeFixedWindow(this, Twips(7350), Twips(4365));
+  windows::MakeFixedWindow(this, Twips(7350), Twips(4365));
   Reported(this, [&] {
     auto card = exam::frmFlashCard::Form_Load(program.lab);
     rtfData->setPlainText(FromCrLf(card.text));
@@ -367,7 +367,7 @@ frmScore::frmScore(Program& program) {
   layout->addWidget(new QLabel(QStringLiteral("Of 10"), this), 1, 2);
   Command1 = new QPushButton(QStringLiteral("&Close"), this);
   layout->addWidget(Command1, 2, 2);
-  shell::ui::MakeFixedWindow(this, Twips(7530), Twips(3195));
+  windows::MakeFixedWindow(this, Twips(7530), Twips(3195));
   move(Twips(2450), Twips(2000));
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
   // However the score window goes, the lab menus come back.

@@ -10,7 +10,7 @@
 #include "common/Db.h"
 #include "exam/ModLab1.h"
 #include "exam/Module1.h"
-#include "shell/ui/MessageBoxUi.h"
+#include "windows/MessageBoxUi.h"
 
 namespace exam::ui {
 
@@ -38,7 +38,7 @@ class Program : public QObject {
   common::Db& db;
   Module1 state;
   ModLab1 lab;
-  shell::ui::MessageBoxUi ui;
+  windows::MessageBoxUi ui;
 
   Form1* MainWindow() const { return main_; }
 

@@ -13,7 +13,7 @@
 #include "exam/ui/Printing.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace exam::ui {
 

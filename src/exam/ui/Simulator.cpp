@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "shell/ui/clsMain.h"
+#include "common/SimulatorBus.h"
 
 namespace exam::ui {
 
@@ -16,8 +16,8 @@ QString CreateSimulator() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   QString busProblem;
   if (bus.isConnected()) {
-    QDBusMessage call = QDBusMessage::createMethodCall(shell::ui::kClsMainService, shell::ui::kClsMainPath,
-                                                       shell::ui::kClsMainInterface, QStringLiteral("Create"));
+    QDBusMessage call = QDBusMessage::createMethodCall(common::kSimulatorBusService, common::kSimulatorBusPath,
+                                                       common::kSimulatorBusInterface, QStringLiteral("Create"));
     QDBusMessage reply = bus.call(call);
     if (reply.type() == QDBusMessage::ReplyMessage) return {};
     // A simulator that answered but could not start reports its reason.

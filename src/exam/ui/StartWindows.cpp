@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 
 #include "exam/Module1.h"
+#include "exam/QuestionDb.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace exam::ui {
 
@@ -53,16 +54,13 @@ frmSplash::frmSplash(Program& program) : QWidget(nullptr, Qt::Dialog | Qt::Frame
   layout->addWidget(Command1, 0, Qt::AlignRight);
   connect(Command1, &QPushButton::clicked, this, [this] { program_.SplashNext(); });
 
-  auto rs = program.db.Query(
-      "SELECT test_name, author_name, copyright_date, test_description, test_disclaimer, number_of_questions FROM "
-      "\"Test Information\" ORDER BY rowid LIMIT 1");
-  if (!rs.Empty()) {
-    Text1->setText(QString::fromStdString(rs.At(0, 0).Text()));
-    Text2->setText(QString::fromStdString(rs.At(0, 1).Text()));
-    Text3->setText(QString::fromStdString(rs.At(0, 2).Text()));
-    Text4->setPlainText(QString::fromStdString(rs.At(0, 3).Text()));
-    Text5->setPlainText(QString::fromStdString(rs.At(0, 4).Text()));
-    Text6->setText(QString::fromStdString(rs.At(0, 5).Text()));
+  if (auto info = ReadTestInformation(program.db)) {
+    Text1->setText(QString::fromStdString(info->name));
+    Text2->setText(QString::fromStdString(info->author));
+    Text3->setText(QString::fromStdString(info->copyright));
+    Text4->setPlainText(QString::fromStdString(info->description));
+    Text5->setPlainText(QString::fromStdString(info->disclaimer));
+    Text6->setText(QString::fromStdString(info->questionCount));
     lblProductName->setText(Text1->text());
   }
   // The card sees every key before its controls do.

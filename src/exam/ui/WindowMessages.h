@@ -3,11 +3,11 @@
 // program's main window over it.
 #pragma once
 
-#include "shell/ui/MessageBoxUi.h"
+#include "windows/MessageBoxUi.h"
 
 namespace exam::ui {
 
-class WindowMessages : public shell::ui::MessageBoxUi {
+class WindowMessages : public windows::MessageBoxUi {
  public:
   explicit WindowMessages(QWidget* owner) : MessageBoxUi(owner), owner_(owner) {}
   Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;

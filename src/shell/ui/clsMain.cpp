@@ -95,15 +95,15 @@ void clsMain::CreateDesigner() {
 }
 
 bool RegisterClsMain(QDBusConnection bus, clsMain* start) {
-  if (!bus.registerObject(kClsMainPath, start, QDBusConnection::ExportScriptableSlots)) return false;
-  if (bus.registerService(kClsMainService)) return true;
-  bus.unregisterObject(kClsMainPath);
+  if (!bus.registerObject(common::kSimulatorBusPath, start, QDBusConnection::ExportScriptableSlots)) return false;
+  if (bus.registerService(common::kSimulatorBusService)) return true;
+  bus.unregisterObject(common::kSimulatorBusPath);
   return false;
 }
 
 RemoteCreation CreateInRunningInstance(QDBusConnection bus, bool designer) {
   QString method = designer ? QStringLiteral("CreateDesigner") : QStringLiteral("Create");
-  QDBusMessage call = QDBusMessage::createMethodCall(kClsMainService, kClsMainPath, kClsMainInterface, method);
+  QDBusMessage call = QDBusMessage::createMethodCall(common::kSimulatorBusService, common::kSimulatorBusPath, common::kSimulatorBusInterface, method);
   QDBusMessage reply = bus.call(call);
   if (reply.type() == QDBusMessage::ReplyMessage) return {true, {}};
   if (reply.errorName() == QDBusError::errorString(QDBusError::Failed)) return {true, reply.errorMessage()};

@@ -9,14 +9,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "common/SimulatorBus.h"
 #include "shell/ui/frmLicenceAgreement.h"
 #include "shell/ui/frmMain.h"
 
 namespace shell::ui {
-
-inline constexpr const char* kClsMainService = "org.kestrine.Kestrine";
-inline constexpr const char* kClsMainPath = "/clsMain";
-inline constexpr const char* kClsMainInterface = "org.kestrine.Pellomar.clsMain";
 
 class clsMain : public QObject, protected QDBusContext {
   Q_OBJECT

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ShippedPages.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace shell::ui {
 
@@ -21,14 +21,14 @@ QPointer<frmHelp>& Open() {
 frmHelp::frmHelp() : QWidget(nullptr, Qt::Window) {
   setWindowTitle(QStringLiteral("Router Simulator Help"));
   setAttribute(Qt::WA_DeleteOnClose);
-  Browser = PageBrowser(HelpContentsPage(), this);
+  Browser = windows::PageBrowser(HelpContentsPage(), this);
   auto* back = new QPushButton(QStringLiteral("&Back"), this);
   auto* contents = new QPushButton(QStringLiteral("C&ontents"), this);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   connect(back, &QPushButton::clicked, Browser, &QTextBrowser::backward);
   connect(Browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
   back->setEnabled(false);
-  connect(contents, &QPushButton::clicked, this, [this] { ShowPage(Browser, HelpContentsPage()); });
+  connect(contents, &QPushButton::clicked, this, [this] { windows::ShowPage(Browser, HelpContentsPage()); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;
@@ -44,7 +44,7 @@ frmHelp::frmHelp() : QWidget(nullptr, Qt::Window) {
 
 frmHelp* frmHelp::ShowContents() {
   if (!Open()) Open() = new frmHelp;
-  ShowPage(Open()->Browser, HelpContentsPage());
+  windows::ShowPage(Open()->Browser, HelpContentsPage());
   Open()->show();
   Open()->raise();
   Open()->activateWindow();

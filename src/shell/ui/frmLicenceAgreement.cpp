@@ -10,7 +10,7 @@
 
 #include "shell/LicenceAgreement.h"
 #include "shell/ShippedPages.h"
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 namespace shell::ui {
 
@@ -21,8 +21,8 @@ const char* kCaption = "Licence agreement";
 frmLicenceAgreement::frmLicenceAgreement(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(kCaption);
   setAttribute(Qt::WA_DeleteOnClose);
-  Picture1 = LogoPicture(this);
-  WebBrowser1 = PageBrowser(DisclaimerPage(), this);
+  Picture1 = windows::LogoPicture(this);
+  WebBrowser1 = windows::PageBrowser(DisclaimerPage(), this);
   Check1 = new QCheckBox(QStringLiteral("I agree with the End-User Licence Agreement"), this);
   Command1 = new QPushButton(QStringLiteral("Next"), this);
 

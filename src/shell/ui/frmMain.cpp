@@ -7,8 +7,8 @@
 #include "configfiles/ui/frmLabs.h"
 #include "console/ui/frmRoutSim.h"
 #include "designer/ui/frmdesmain.h"
-#include "shell/ui/Windows.h"
 #include "shell/ui/frmHelp.h"
+#include "windows/WindowHelpers.h"
 
 namespace shell::ui {
 
@@ -17,7 +17,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   ui_.SetParent(this);
   session().ui = &ui_;
   setWindowTitle(QStringLiteral("Router SImulator"));
-  MakeFixedWindow(this, 640, 420);
+  windows::MakeFixedWindow(this, 640, 420);
 
   mnuRsim = menuBar()->addMenu(QStringLiteral("&Simulator"));
   mnuRoutSim = mnuRsim->addAction(QStringLiteral("&Router Simulator"), this, &frmMain::mnuRoutSim_Click);
@@ -67,13 +67,13 @@ void frmMain::OpenConsole() {
     return;
   }
   opened_ = console;
-  OpenFrom(this, console);
+  windows::OpenFrom(this, console);
 }
 
 void frmMain::mnuload_Click() {
   auto* window = new designer::ui::frmdesmain(*session().db);
   opened_ = window;
-  OpenFrom(this, window);
+  windows::OpenFrom(this, window);
 }
 
 void frmMain::ShowHelp() { frmHelp::ShowContents(); }

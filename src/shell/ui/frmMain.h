@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "shell/DataSource.h"
-#include "shell/ui/MessageBoxUi.h"
+#include "windows/MessageBoxUi.h"
 
 class QAction;
 class QMenu;
@@ -51,7 +51,7 @@ class frmMain : public QMainWindow {
   void ShowHelp();
 
   shell::frmMain core_;
-  MessageBoxUi ui_;
+  windows::MessageBoxUi ui_;
   QPointer<QWidget> opened_;
 };
 

@@ -1,4 +1,4 @@
-#include "shell/ui/Windows.h"
+#include "windows/WindowHelpers.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -7,7 +7,7 @@
 
 #include "shell/ShippedPages.h"
 
-namespace shell::ui {
+namespace windows {
 
 void OpenFrom(QWidget* opener, QWidget* window, std::function<void()> onClosed) {
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -28,7 +28,7 @@ void MakeFixedWindow(QWidget* window, int width, int height) {
 
 QLabel* LogoPicture(QWidget* parent) {
   auto* label = new QLabel(parent);
-  QPixmap logo(QString::fromStdString(LogoPicturePath().string()));
+  QPixmap logo(QString::fromStdString(shell::LogoPicturePath().string()));
   if (logo.isNull()) {
     label->setText(QStringLiteral("Router Simulator"));
   } else {
@@ -54,4 +54,4 @@ QTextBrowser* PageBrowser(const std::filesystem::path& page, QWidget* parent) {
   return browser;
 }
 
-}  // namespace shell::ui
+}  // namespace windows

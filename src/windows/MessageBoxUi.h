@@ -7,7 +7,7 @@
 
 #include "common/Ui.h"
 
-namespace shell::ui {
+namespace windows {
 
 class MessageBoxUi : public common::Ui {
  public:
@@ -22,4 +22,4 @@ class MessageBoxUi : public common::Ui {
 // The message box's own picture for each icon a message names.
 QMessageBox::Icon BoxIcon(common::Ui::Icon icon);
 
-}  // namespace shell::ui
+}  // namespace windows

@@ -1,5 +1,5 @@
-// What every window of the simulator shares: how one window opens another,
-// the logo, and the shipped pages.
+// What the windows of both programs share: how one window opens another,
+// fixed-size windows, the simulator's logo, and the shipped pages.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +9,7 @@ class QLabel;
 class QTextBrowser;
 class QWidget;
 
-namespace shell::ui {
+namespace windows {
 
 // Shows `window` as a window of its own while `opener` is disabled. However
 // the window goes (a button, its close box, its deletion) the opener is
@@ -29,4 +29,4 @@ void ShowPage(QTextBrowser* browser, const std::filesystem::path& page);
 // Legacy window places were given in twips, 15 to a pixel.
 constexpr int Twips(int twips) { return twips / 15; }
 
-}  // namespace shell::ui
+}  // namespace windows

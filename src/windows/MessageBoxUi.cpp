@@ -1,8 +1,8 @@
-#include "shell/ui/MessageBoxUi.h"
+#include "windows/MessageBoxUi.h"
 
 #include <QApplication>
 
-namespace shell::ui {
+namespace windows {
 
 QMessageBox::Icon BoxIcon(common::Ui::Icon icon) {
   switch (icon) {
@@ -30,4 +30,4 @@ common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string&
   }
 }
 
-}  // namespace shell::ui
+}  // namespace windows
