@@ -109,6 +109,37 @@ TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
   EXPECT_EQ(Show("show sessions"), "% No connections open");
 }
 
+// The area count names how many of the router's areas are of each type.
+TEST_F(ListingShowsTest, OspfCountsTheAreasOfEachType) {
+  SerialLink();
+  Lines({"configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown",
+         "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0", "end"});
+  struct Case {
+    const char* typed;
+    const char* count;
+    const char* area1;  // what the area 1 section says, when there is one
+  } cases[] = {
+      {"", "Number of areas in this router is 1.   1 normal 0 stub 0 nssa", nullptr},
+      {"network 192.168.1.0 0.0.0.255 area 1", "Number of areas in this router is 2.   2 normal 0 stub 0 nssa",
+       "It is a Normal area"},
+      {"area 1 stub", "Number of areas in this router is 2.   1 normal 1 stub 0 nssa", "It is a Stub area"},
+      {"area 1 stub no-summary", "Number of areas in this router is 2.   1 normal 1 stub 0 nssa",
+       "It is a Totally Stub area"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (*c.typed) Lines({"configure terminal", "router ospf 1", c.typed, "end"});
+    const std::string shown = Joined(Show("show ip ospf"));
+    EXPECT_NE(shown.find("|" + std::string(c.count) + "|    Area 0|"), std::string::npos) << shown;
+    if (c.area1) {
+      EXPECT_NE(shown.find("|    Area 1|        Number of interfaces in this area is 1|        " +
+                           std::string(c.area1) + "|"),
+                std::string::npos)
+          << shown;
+    }
+  }
+}
+
 // A lab's network comes without router ids: each router goes by its highest
 // address, in every OSPF show and in a virtual link.
 TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {

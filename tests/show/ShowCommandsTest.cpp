@@ -95,7 +95,7 @@ TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
 
   EXPECT_EQ(Joined(Show("show ip ospf")),
             "Routing Process \"OSPF 1\" with ID 192.168.1.1|Supports only single TOS(TOS0) routes |....|"
-            "Number of areas in this router is 1.   0 normal 1 stub 0 nssa|    Area 0|"
+            "Number of areas in this router is 1.   1 normal 0 stub 0 nssa|    Area 0|"
             "        Number of interfaces in this area is 2|        It is a Normal area|"
             "        Area has no authentication|        ......");
 

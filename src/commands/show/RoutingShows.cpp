@@ -145,20 +145,34 @@ void IpOspf(Session& s, Scratch& out) {
                            {s.CurDeviceColumn});
   if (areas.Empty()) return;
 
-  std::string text = "Routing Process \"OSPF 1\" with ID " + routerId + CRLF +
-                     "Supports only single TOS(TOS0) routes " + CRLF + "...." + CRLF +
-                     "Number of areas in this router is " + std::to_string(areas.size()) + "." +
-                     "   0 normal 1 stub 0 nssa";
+  // Each area's interfaces; the type of its last interface is the area's.
+  struct Area {
+    std::string number, type;
+    std::size_t interfaces = 0;
+  };
+  std::vector<Area> list;
+  int normal = 0, stub = 0;
   for (const auto& area : areas.rows) {
     auto rows = s.db->Query("SELECT i.int_area_type" + join + " AND i.int_area_num = ? ORDER BY d.rowid, i.rowid",
                             {s.CurDeviceColumn, area[0]});
     std::string type = rows.Empty() ? std::string() : rows.rows.back()[0].Text();
+    if (type == "N") ++normal;
+    if (type == "S" || type == "T") ++stub;  // a totally stubby area is a stub area
+    list.push_back({area[0].Text(), type, rows.size()});
+  }
+
+  std::string text = "Routing Process \"OSPF 1\" with ID " + routerId + CRLF +
+                     "Supports only single TOS(TOS0) routes " + CRLF + "...." + CRLF +
+                     "Number of areas in this router is " + std::to_string(areas.size()) + "." + "   " +
+                     std::to_string(normal) + " normal " + std::to_string(stub) + " stub 0 nssa";
+  for (const Area& area : list) {
+    std::string type = area.type;
     if (type == "N") type = "Normal";
     else if (type == "S") type = "Stub";
     else if (type == "T") type = "Totally Stub";
     const std::string indent = CRLF + Blanks(8);
-    text += CRLF + std::string("    Area ") + area[0].Text() + indent + "Number of interfaces in this area is " +
-            std::to_string(rows.size()) + indent + "It is a " + type + " area" + indent +
+    text += CRLF + std::string("    Area ") + area.number + indent + "Number of interfaces in this area is " +
+            std::to_string(area.interfaces) + indent + "It is a " + type + " area" + indent +
             "Area has no authentication" + indent + "......";
   }
   out.push_back(text);
