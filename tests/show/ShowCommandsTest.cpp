@@ -159,8 +159,12 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
             " frame-relay interface-dlci 201|no shut|!|"
             "interface serial0.2 Point-to-Point|description Not Set|ip address Unassigned Unassigned|"
             " frame-relay interface-dlci Unassigned|shutdown|!");
-  EXPECT_NE(listing.find("|Interface: |"), std::string::npos)
-      << "after a listing only configuration variables are filled in";
+  // Then the main interface itself, as a frame relay interface with its own settings.
+  EXPECT_NE(listing.find("|Interface: Serial0|  Hardware is a synchronous serial controller|  Line status: up|"),
+            std::string::npos)
+      << listing;
+  const std::string pages = Joined(AllPages("show interfaces serial 0"));
+  EXPECT_NE(pages.find("|  Encapsulation FRAME-RELAY, loopback not set|"), std::string::npos) << pages;
 }
 
 TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
