@@ -193,6 +193,41 @@ TEST_F(TypedReachTest, ANatRoutersOwnInterfacesStayReachableFromOutside) {
   EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
 }
 
+// A list applied inbound filters what enters by that interface, the
+// interface's own address and the router's others included.
+TEST_F(TypedReachTest, AnInboundListFiltersPingsToTheRouterItself) {
+  Addresses();
+  Rip();
+  At("R2");
+  Lines({"enable", "configure terminal", "access-list 3 deny 10.1.1.1", "access-list 3 permit any",
+         "interface serial 0", "ip access-group 3 in", "end"});
+  At("R1");
+  Lines({"enable", "configure terminal", "access-list 4 deny 192.168.1.10", "access-list 4 permit any",
+         "interface ethernet 0", "ip access-group 4 in", "end"});
+  struct Case {
+    const char* from;
+    const char* target;
+    bool reached;
+  } cases[] = {
+      {"R1", "10.1.1.2", false},      // R2 Serial0's own address, R1's source denied there
+      {"R1", "10.2.2.1", false},      // R2's other interface behind it
+      {"R3", "10.1.1.2", true},       // entering R2 by Serial1, without a list
+      {"PC1", "192.168.1.1", false},  // R1 Ethernet0's own address, PC1 denied there
+      {"PC1", "10.1.1.1", false},     // R1's other interface
+      {"PC1", "192.168.1.2", true},   // the switch: on PC1's segment, nothing enters R1
+      {"2950", "192.168.1.1", true},  // the switch's address is let in
+      {"2950", "10.1.1.2", true},     // and through R2's list as well
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.target);
+    At(c.from);
+    EXPECT_EQ(Reaches(std::string("ping ") + c.target), c.reached);
+    if (c.from[0] == 'R') {
+      EXPECT_EQ(Reaches(std::string("traceroute ") + c.target), c.reached);
+    }
+  }
+}
+
 TEST_F(TypedReachTest, APcUsesItsOwnAddressSubnetAndGateway) {
   Addresses();
   Rip();
