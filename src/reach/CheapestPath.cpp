@@ -118,6 +118,7 @@ class Search {
       if (Ospf(s_))
         if (const Iface* own = v_.ospf().Find(start)) w_.area = w_.next = {own->area, own->areaType, own->toBackbone};
     }
+    s_.PathHopIp = hop_;  // the translation lookups ask by which address the walk entered
     std::string hopProtocol;
     bool status = false, subnet = true;
     if (!Marker(hop_)) {
@@ -160,7 +161,7 @@ class Search {
     if (!linkOk) return false;
     const Iface* row = RowsTable(s_, v_).Find(c);
     if (!row) return false;
-    hop_ = row->nhIp;
+    hop_ = s_.PathHopIp = row->nhIp;
     const std::string hopMask = row->nhMask, next = row->nhDev;
     bool status = StatusOk(s_, hop_), subnet = false;
     std::string hopProtocol;

@@ -193,6 +193,37 @@ TEST_F(TypedReachTest, ANatRoutersOwnInterfacesStayReachableFromOutside) {
   EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
 }
 
+// A static inside translation answers from outside for its inside host.
+TEST_F(TypedReachTest, AStaticInsideGlobalAddressReachesTheInsideHostFromOutside) {
+  Addresses();
+  Rip();
+  At("R1");
+  Lines({"enable", "configure terminal", "ip nat inside source static 192.168.1.10 10.1.1.100",
+         "ip nat inside source static 192.168.1.77 10.1.1.101", "interface ethernet 0", "ip nat inside",
+         "interface serial 0", "ip nat outside", "end"});
+  struct Case {
+    const char* from;
+    const char* target;
+    bool reached;
+  } cases[] = {
+      {"R3", "10.1.1.100", true},     // PC1 under its global address, two links away
+      {"R2", "10.1.1.100", true},     // from the far end of R1's outside link
+      {"R3", "192.168.1.10", false},  // its inside address stays hidden
+      {"R3", "10.1.1.101", false},    // a translation for a host that is not there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.target);
+    At(c.from);
+    EXPECT_EQ(Reaches(std::string("ping ") + c.target), c.reached);
+    EXPECT_EQ(Reaches(std::string("traceroute ") + c.target), c.reached);
+  }
+  // With the inside interface shut, the host is out of reach.
+  At("R1");
+  Lines({"enable", "configure terminal", "interface ethernet 0", "shutdown", "end"});
+  At("R3");
+  EXPECT_FALSE(Reaches("ping 10.1.1.100"));
+}
+
 // A list applied inbound filters what enters by that interface, the
 // interface's own address and the router's others included.
 TEST_F(TypedReachTest, AnInboundListFiltersPingsToTheRouterItself) {
