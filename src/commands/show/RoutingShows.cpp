@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/RouterId.h"
+#include "commands/routing/OspfAreaRule.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -22,7 +23,7 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 common::Recordset OspfRows(Session& s, const std::string& device, const std::string& where,
                            common::Params params = {}) {
   params.insert(params.begin(), device);
-  return s.db->Query("SELECT d.device_id, i.* FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
+  return s.db->Query("SELECT d.device_id, d.virtual_link, i.* FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
                          " i ON d.dev_no = i.ref WHERE d.dev_name = ?" + where + " ORDER BY d.rowid, i.rowid",
                      params);
 }
@@ -34,6 +35,10 @@ bool InterfaceUp(Session& s, const std::string& address) {
   auto status = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? ORDER BY rowid",
                              {address});
   return status && status->Flag();
+}
+
+OspfArea AreaOf(const common::Recordset& rows, std::size_t r) {
+  return {rows.At(r, "int_area_num").Int(), rows.At(r, "int_area_type").Text(), rows.At(r, "con_to_backbone").Flag()};
 }
 
 struct Route {
@@ -75,12 +80,21 @@ std::vector<Route> RouteList(Session& s) {
     std::string network = common::NetworkText(own.At(r, ip).Text(), own.At(r, mask).Text());
     if (!network.empty()) routes.push_back({network, "NA", own.At(r, name).Text()});
   }
+  const int area = own.ColumnIndex("int_area_num");
   for (std::size_t r = 0; r < own.size(); ++r) {
     const std::string nextHop = own.At(r, hop).Text();
     if (!InterfaceUp(s, nextHop)) continue;
-    auto far = OspfRows(s, own.At(r, hopDev).Text(),
-                        " AND i.nw_protocol = 'o' AND i.int_status = 1 AND i.next_hop_devname <> ?", {dev});
+    const std::string neighbour = own.At(r, hopDev).Text();
+    // The neighbour runs OSPF on its end of the link, in the link's area.
+    auto entry = OspfRows(s, neighbour, " AND i.ip = ? AND i.nw_protocol = 'o'", {nextHop});
+    if (entry.Empty() || entry.At(0, area).Int() != own.At(r, area).Int()) continue;
+    const OspfArea linkArea = AreaOf(entry, 0);
+    const bool virtualLink = entry.At(0, "virtual_link").Flag();
+    auto far = OspfRows(s, neighbour, " AND i.nw_protocol = 'o' AND i.int_status = 1 AND i.next_hop_devname <> ?",
+                        {dev});
     for (std::size_t f = 0; f < far.size(); ++f) {
+      // Its other networks by the area rule a ping follows through it.
+      if (!OspfAreasJoin(linkArea, AreaOf(far, f), virtualLink)) continue;
       std::string network = common::NetworkText(far.At(f, ip).Text(), far.At(f, mask).Text());
       if (!network.empty()) routes.push_back({network, nextHop, own.At(r, name).Text()});
     }
