@@ -193,6 +193,28 @@ TEST_F(TypedReachTest, ANatRoutersOwnInterfacesStayReachableFromOutside) {
   EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
 }
 
+// The switch answers at its management address only while it has one.
+TEST_F(TypedReachTest, TheSwitchAnswersOnlyAtAManagementAddress) {
+  Addresses();
+  Rip();
+  auto reachedFrom = [&](bool expected) {
+    for (const char* from : {"R1", "R3", "PC1"}) {
+      SCOPED_TRACE(from);
+      At(from);
+      EXPECT_EQ(Reaches("ping 192.168.1.2"), expected);
+    }
+  };
+  reachedFrom(true);
+  At("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1", "no ip address", "end"});
+  reachedFrom(false);
+  At("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1", "ip address 192.168.1.3 255.255.255.0", "end"});
+  reachedFrom(false);  // the old address is gone for good
+  At("R1");
+  EXPECT_TRUE(Reaches("ping 192.168.1.3"));
+}
+
 // A static inside translation answers from outside for its inside host.
 TEST_F(TypedReachTest, AStaticInsideGlobalAddressReachesTheInsideHostFromOutside) {
   Addresses();
