@@ -25,10 +25,23 @@ class Driver {
   bool TryFrom(const std::string& source, const std::string& target) {
     s_.PathSrcDevice = s_.PingFromDevice = source;
     auto candidates = R::GetMasterIps(s_, target);
-    if (candidates.size() < 2) return Operation(target, target);
-    for (std::size_t i = 1; i < candidates.size(); ++i)
+    if (candidates.size() < 2) return MayEnter(source) && Operation(target, target);
+    for (std::size_t i = 1; i < candidates.size(); ++i) {
+      // A host on the console's own segment is reached without entering the router.
+      bool ownSegment = kind_ != 1 && candidates[i] == R::ConsoleUplinkAddress(s_, source);
+      if (!ownSegment && !MayEnter(source)) continue;
       if (Operation(candidates[i], target) && MayLeaveFor(candidates[i], source)) return true;
+    }
     return false;
+  }
+
+  // A ping from a switch or PC enters the router by its interface on the
+  // console's segment, and a list applied inbound there filters it, also
+  // when it is meant for the router itself.
+  bool MayEnter(const std::string& router) {
+    if (kind_ == 1 || command_ != "ping") return true;
+    const std::string uplink = R::ConsoleUplinkAddress(s_, router);
+    return uplink.empty() || R::CheckAccessList(s_, uplink, "inbound_check");
   }
 
   // What comes from beyond the router that fronts a segment leaves for the

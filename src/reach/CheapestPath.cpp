@@ -118,6 +118,7 @@ class Search {
       if (Ospf(s_))
         if (const Iface* own = v_.ospf().Find(start)) w_.area = w_.next = {own->area, own->areaType, own->toBackbone};
     }
+    s_.PathHopIp = hop_;  // the translation lookups ask by which address the walk entered
     std::string hopProtocol;
     bool status = false, subnet = true;
     if (!Marker(hop_)) {
@@ -131,7 +132,7 @@ class Search {
     w_.Visit(start);
     w_.Visit(hop_);
     hops_[at] = hop_;
-    if (Reached(s_, hop_, NatOk(s_, hop_, hopMask, next))) return true;
+    if (Reached(s_, hop_, NatOk(s_, hop_, hopMask, next)) && aclOk) return true;
     w_.area = w_.next;
 
     // The first device: the destination among its interfaces, else its exits.
@@ -160,7 +161,7 @@ class Search {
     if (!linkOk) return false;
     const Iface* row = RowsTable(s_, v_).Find(c);
     if (!row) return false;
-    hop_ = row->nhIp;
+    hop_ = s_.PathHopIp = row->nhIp;
     const std::string hopMask = row->nhMask, next = row->nhDev;
     bool status = StatusOk(s_, hop_), subnet = false;
     std::string hopProtocol;
@@ -184,7 +185,7 @@ class Search {
       bool area = !Unset(f->ip) && AreaOk(s_, w_);
       bool nat = NatOk(s_, f->ip, f->mask, f->dev);
       bool areaHere = f->ip == hop_ ? rowArea == w_.area.num : area;
-      if (Reached(s_, f->ip, nat) && proto && st && hopLink && areaHere && (hop_ == s_.PathDestIp || aclOk))
+      if (Reached(s_, f->ip, nat) && proto && st && hopLink && areaHere && aclOk)
         return true;
       if (f->ip != hop_ && !Unset(f->ip) && !common::IEquals(f->ip, "Unassigned") && proto && st && area && aclOk &&
           !w_.Visited(f->ip))
@@ -193,7 +194,7 @@ class Search {
     if (exits.empty()) {
       // A dead end: the far end of the link may itself be the destination.
       bool nat = NatOk(s_, hop_, hopMask, next);
-      return Reached(s_, hop_, nat) && StatusOk(s_, hop_) && hopLink;
+      return Reached(s_, hop_, nat) && StatusOk(s_, hop_) && hopLink && aclOk;
     }
     for (const Iface* f : exits) Push(f->ip, steps_[at].start, at, steps_[at].cost, false);
     return false;

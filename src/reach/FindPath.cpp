@@ -132,7 +132,9 @@ struct Walker {
         bool area = !Unset(f->ip) && AreaOk(s, w);
         bool nat = NatOk(s, f->ip, f->mask, f->dev);
         bool areaHere = f->ip == hop ? rowArea == w.area.num : area;
-        if (Reached(s, f->ip, nat) && proto && st && hopLink && areaHere && (hop == s.PathDestIp || aclOk)) {
+        // The list on the interface the traffic enters by filters what is
+        // meant for that interface too.
+        if (Reached(s, f->ip, nat) && proto && st && hopLink && areaHere && aclOk) {
           RecordPath(s, w.CurrentPath);
           return Outcome::Done;
         }
@@ -151,7 +153,7 @@ struct Walker {
       }
       // A dead end: the far end of the link may itself be the destination.
       bool nat = NatOk(s, hop, hopMask, w.NextDevice);
-      if (Reached(s, hop, nat) && StatusOk(s, hop) && hopLink) {
+      if (Reached(s, hop, nat) && StatusOk(s, hop) && hopLink && aclOk) {
         RecordPath(s, w.CurrentPath);
         return Outcome::Done;
       }
@@ -263,7 +265,7 @@ void FindPath(shell::Session& s) {
     w.Visit(hop);
     w.AddToPath(hop);
     bool nat = NatOk(s, hop, hopMask, w.NextDevice);
-    if (Reached(s, hop, nat)) {
+    if (Reached(s, hop, nat) && aclOk) {
       RecordPath(s, w.CurrentPath);
       return;
     }

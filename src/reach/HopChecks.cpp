@@ -43,14 +43,7 @@ void RowArea(const shell::Session& s, WalkState& w, const Iface& f) {
 }
 
 bool AreaOk(const shell::Session& s, const WalkState& w) {
-  if (!Ospf(s)) return true;
-  const AreaSide &a = w.area, &n = w.next;
-  if (a.num == n.num) return true;
-  auto sn = [](const std::string& t) { return t == "S" || t == "N"; };
-  bool both = a.toBackbone && n.toBackbone;
-  if (sn(a.type) && sn(n.type) && both) return true;
-  if (sn(a.type) && n.type == "T" && both) return true;
-  return !both && w.NextVirtualLink;
+  return !Ospf(s) || commands::OspfAreasJoin(w.area, w.next, w.NextVirtualLink);
 }
 
 bool NatOk(shell::Session& s, const std::string& ip, const std::string& mask, const std::string& dev) {

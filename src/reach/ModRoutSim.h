@@ -57,6 +57,9 @@ std::vector<std::string> GetSwitchMasters(shell::Session& s);
 // address on the router's segment, and a target off its own subnet only
 // through the router as its default gateway.
 bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const std::string& target);
+// The address of the router's interface on the console's segment; empty
+// when the console does not hang off the router.
+std::string ConsoleUplinkAddress(shell::Session& s, const std::string& router);
 void FindActiveProtocol(shell::Session& s);
 
 }  // namespace reach::ModRoutSim

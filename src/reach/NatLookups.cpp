@@ -59,6 +59,27 @@ bool PoolReachesNetwork(const NatPool& p, const std::string& network) {
   return false;
 }
 
+// A static inside translation makes its inside host reachable from outside
+// under the global address: traffic that enters the translating router by
+// an outside interface on which the global address is reached (its subnet,
+// or the routing protocol that advertises the address) is passed to the
+// inside local address, on a segment behind an inside interface that is up.
+bool InsideHostByGlobal(const NetView& v, const std::string& router, const std::string& entry,
+                        const std::string& mask, const std::string& global) {
+  const Iface* in = v.rip.Find(entry);
+  if (!in || in->dev != router || !in->natOut) return false;
+  for (const auto& e : v.NatEntries(router)) {
+    if (!common::IEquals(e.insideGlobal, global)) continue;
+    if (!SameNetwork(global, entry, mask) && (e.inProto != in->proto || e.inProto == "d")) continue;
+    for (const auto& [master, sub] : v.ethIpList) {
+      if (!common::IEquals(sub, e.insideLocal)) continue;
+      const Iface* side = v.rip.Find(master);
+      if (side && side->dev == router && side->natIn && side->up) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsNatEnabled(shell::Session& s) {
@@ -137,6 +158,7 @@ bool GetOutsideLocalAddress(shell::Session& s, const std::string& address, const
                             const std::string& destination, const std::string& device) {
   ViewScope scope(s);
   const NetView& v = scope.view();
+  if (address == s.PathHopIp && InsideHostByGlobal(v, device, address, mask, destination)) return true;
   if (SameNetwork(destination, address, mask)) {
     for (const auto& e : v.NatEntries(device)) {
       if (!common::IEquals(e.outsideGlobal, destination)) continue;

@@ -66,6 +66,17 @@ bool SameNetwork(const std::string& a, const std::string& b, const std::string& 
   return !x.empty() && x == common::NetworkText(b, mask);
 }
 
+// The router's interface on the console's segment, as it stands now.
+const Iface* Uplink(shell::Session& s, const NetView& v, const std::string& router) {
+  auto name = s.db->Scalar("SELECT mast_int FROM sw_riplist WHERE sub_dev = ? AND mast_dev = ? ORDER BY rowid",
+                           {s.CurDeviceColumn, router});
+  if (!name) return nullptr;
+  const Iface* side = nullptr;
+  for (const Iface* f : v.rip.OfDevice(router))
+    if (common::IEquals(f->name, name->Text())) side = f;
+  return side;
+}
+
 }  // namespace
 
 bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const std::string& target) {
@@ -74,19 +85,19 @@ bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const s
   std::string address, mask;
   ConsoleAddress(s, v, address, mask);
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) return false;
-  // The router's interface on the console's segment, as it stands now.
-  auto uplink = s.db->Scalar("SELECT mast_int FROM sw_riplist WHERE sub_dev = ? AND mast_dev = ? ORDER BY rowid",
-                             {s.CurDeviceColumn, router});
-  if (!uplink) return false;
-  const Iface* side = nullptr;
-  for (const Iface* f : v.rip.OfDevice(router))
-    if (common::IEquals(f->name, uplink->Text())) side = f;
+  const Iface* side = Uplink(s, v, router);
   if (!side || !common::IsIpv4(side->ip)) return false;
   // Both ends must see each other on one subnet, each under its own mask.
   if (!SameNetwork(address, side->ip, mask) || !SameNetwork(address, side->ip, side->mask)) return false;
   if (SameNetwork(address, target, mask)) return true;
   std::string gateway;
   return v.DefaultGateway(s.CurDeviceColumn, gateway) && gateway == side->ip;
+}
+
+std::string ConsoleUplinkAddress(shell::Session& s, const std::string& router) {
+  ViewScope scope(s);
+  const Iface* side = Uplink(s, scope.view(), router);
+  return side ? side->ip : std::string();
 }
 
 std::vector<std::string> GetSwitchMasters(shell::Session& s) {

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "commands/routing/OspfAreaRule.h"
 #include "reach/NetView.h"
 #include "shell/Session.h"
 
@@ -21,11 +22,7 @@ constexpr long long kMaxWalkSteps = 1000000;
 constexpr int kMaxGatewayChain = 64;
 
 // OSPF area of one side of a link.
-struct AreaSide {
-  long long num = 0;
-  std::string type;
-  bool toBackbone = false;
-};
+using AreaSide = commands::OspfArea;
 
 struct WalkState {
   const NetView& v;

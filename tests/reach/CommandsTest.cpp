@@ -140,8 +140,8 @@ TEST_F(ReachTest, AccessListsOnTheWay) {
     std::string line, expected;
   } cases[] = {
       {"deny the source at the entry of R2", "10.1.1.0", "0.0.0.255", 1, "ping 10.3.3.1", PingFailure("10.3.3.1")},
-      {"the far end of the first link is not held to it", "10.1.1.0", "0.0.0.255", 1, "ping 10.1.1.2",
-       Echo("10.1.1.2")},
+      {"the entry's own address is held to it too", "10.1.1.0", "0.0.0.255", 1, "ping 10.1.1.2",
+       PingFailure("10.1.1.2")},
       {"permit the source", "10.1.1.1", "0.0.0.0", 0, "ping 10.3.3.1", Echo("10.3.3.1")},
       {"permit any", "any", "any", 0, "ping 10.3.3.1", Echo("10.3.3.1")},
       {"no entry matches: implicit deny", "10.9.0.0", "0.0.255.255", 0, "ping 10.3.3.1", PingFailure("10.3.3.1")},

@@ -222,6 +222,94 @@ TEST_F(TypedReachTest, ANatRoutersOwnInterfacesStayReachableFromOutside) {
   EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
 }
 
+// The switch answers at its management address only while it has one.
+TEST_F(TypedReachTest, TheSwitchAnswersOnlyAtAManagementAddress) {
+  Addresses();
+  Rip();
+  auto reachedFrom = [&](bool expected) {
+    for (const char* from : {"R1", "R3", "PC1"}) {
+      SCOPED_TRACE(from);
+      At(from);
+      EXPECT_EQ(Reaches("ping 192.168.1.2"), expected);
+    }
+  };
+  reachedFrom(true);
+  At("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1", "no ip address", "end"});
+  reachedFrom(false);
+  At("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1", "ip address 192.168.1.3 255.255.255.0", "end"});
+  reachedFrom(false);  // the old address is gone for good
+  At("R1");
+  EXPECT_TRUE(Reaches("ping 192.168.1.3"));
+}
+
+// A static inside translation answers from outside for its inside host.
+TEST_F(TypedReachTest, AStaticInsideGlobalAddressReachesTheInsideHostFromOutside) {
+  Addresses();
+  Rip();
+  At("R1");
+  Lines({"enable", "configure terminal", "ip nat inside source static 192.168.1.10 10.1.1.100",
+         "ip nat inside source static 192.168.1.77 10.1.1.101", "interface ethernet 0", "ip nat inside",
+         "interface serial 0", "ip nat outside", "end"});
+  struct Case {
+    const char* from;
+    const char* target;
+    bool reached;
+  } cases[] = {
+      {"R3", "10.1.1.100", true},     // PC1 under its global address, two links away
+      {"R2", "10.1.1.100", true},     // from the far end of R1's outside link
+      {"R3", "192.168.1.10", false},  // its inside address stays hidden
+      {"R3", "10.1.1.101", false},    // a translation for a host that is not there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.target);
+    At(c.from);
+    EXPECT_EQ(Reaches(std::string("ping ") + c.target), c.reached);
+    EXPECT_EQ(Reaches(std::string("traceroute ") + c.target), c.reached);
+  }
+  // With the inside interface shut, the host is out of reach.
+  At("R1");
+  Lines({"enable", "configure terminal", "interface ethernet 0", "shutdown", "end"});
+  At("R3");
+  EXPECT_FALSE(Reaches("ping 10.1.1.100"));
+}
+
+// A list applied inbound filters what enters by that interface, the
+// interface's own address and the router's others included.
+TEST_F(TypedReachTest, AnInboundListFiltersPingsToTheRouterItself) {
+  Addresses();
+  Rip();
+  At("R2");
+  Lines({"enable", "configure terminal", "access-list 3 deny 10.1.1.1", "access-list 3 permit any",
+         "interface serial 0", "ip access-group 3 in", "end"});
+  At("R1");
+  Lines({"enable", "configure terminal", "access-list 4 deny 192.168.1.10", "access-list 4 permit any",
+         "interface ethernet 0", "ip access-group 4 in", "end"});
+  struct Case {
+    const char* from;
+    const char* target;
+    bool reached;
+  } cases[] = {
+      {"R1", "10.1.1.2", false},      // R2 Serial0's own address, R1's source denied there
+      {"R1", "10.2.2.1", false},      // R2's other interface behind it
+      {"R3", "10.1.1.2", true},       // entering R2 by Serial1, without a list
+      {"PC1", "192.168.1.1", false},  // R1 Ethernet0's own address, PC1 denied there
+      {"PC1", "10.1.1.1", false},     // R1's other interface
+      {"PC1", "192.168.1.2", true},   // the switch: on PC1's segment, nothing enters R1
+      {"2950", "192.168.1.1", true},  // the switch's address is let in
+      {"2950", "10.1.1.2", true},     // and through R2's list as well
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.target);
+    At(c.from);
+    EXPECT_EQ(Reaches(std::string("ping ") + c.target), c.reached);
+    if (c.from[0] == 'R') {
+      EXPECT_EQ(Reaches(std::string("traceroute ") + c.target), c.reached);
+    }
+  }
+}
+
 TEST_F(TypedReachTest, APcUsesItsOwnAddressSubnetAndGateway) {
   Addresses();
   Rip();

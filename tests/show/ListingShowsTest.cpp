@@ -109,6 +109,77 @@ TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
   EXPECT_EQ(Show("show sessions"), "% No connections open");
 }
 
+// The routing table lists a neighbour's network where a ping can follow it:
+// area 2 (R2 - R3) does not touch the backbone until a virtual link across
+// area 1 (R1 - R2) joins it; R1's LAN is area 0.
+TEST_F(ListingShowsTest, OspfRoutesFollowTheAreaRulesOfAPing) {
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
+         "no shutdown", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "router ospf 1",
+         "network 192.168.1.0 0.0.0.255 area 0", "network 10.1.1.0 0.0.0.255 area 1", "end"});
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+         "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", "router ospf 1",
+         "network 10.1.1.0 0.0.0.255 area 1", "network 10.2.2.0 0.0.0.255 area 2", "end"});
+  MoveTo("R3");
+  Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
+         "router ospf 1", "network 10.2.2.0 0.0.0.255 area 2", "end"});
+  struct Case {
+    const char* at;
+    const char* route;  // the route line's start
+    const char* ping;   // an address of that network
+  };
+  auto check = [&](const Case& c, bool reached) {
+    SCOPED_TRACE(std::string(c.at) + " " + c.route + (reached ? " listed" : " not listed"));
+    MoveTo(c.at);
+    Type("enable");
+    EXPECT_EQ(AllPages("show ip route").find(c.route) != std::string::npos, reached);
+    EXPECT_EQ(Show(std::string("ping ") + c.ping).find("Success rate is 100 percent") != std::string::npos,
+              reached);
+  };
+  const Case intoBackbone{"R2", "O         192.168.1.0       [110/324] via 10.1.1.1", "192.168.1.1"};
+  const Case acrossArea1{"R3", "O         10.1.1.0       [110/324] via 10.2.2.1", "10.1.1.2"};
+  check(intoBackbone, true);
+  check(acrossArea1, false);
+
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 192.168.1.1", "end"});
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 10.2.2.1", "end"});
+  check(intoBackbone, true);
+  check(acrossArea1, true);
+}
+
+// The area count names how many of the router's areas are of each type.
+TEST_F(ListingShowsTest, OspfCountsTheAreasOfEachType) {
+  SerialLink();
+  Lines({"configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown",
+         "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0", "end"});
+  struct Case {
+    const char* typed;
+    const char* count;
+    const char* area1;  // what the area 1 section says, when there is one
+  } cases[] = {
+      {"", "Number of areas in this router is 1.   1 normal 0 stub 0 nssa", nullptr},
+      {"network 192.168.1.0 0.0.0.255 area 1", "Number of areas in this router is 2.   2 normal 0 stub 0 nssa",
+       "It is a Normal area"},
+      {"area 1 stub", "Number of areas in this router is 2.   1 normal 1 stub 0 nssa", "It is a Stub area"},
+      {"area 1 stub no-summary", "Number of areas in this router is 2.   1 normal 1 stub 0 nssa",
+       "It is a Totally Stub area"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (*c.typed) Lines({"configure terminal", "router ospf 1", c.typed, "end"});
+    const std::string shown = Joined(Show("show ip ospf"));
+    EXPECT_NE(shown.find("|" + std::string(c.count) + "|    Area 0|"), std::string::npos) << shown;
+    if (c.area1) {
+      EXPECT_NE(shown.find("|    Area 1|        Number of interfaces in this area is 1|        " +
+                           std::string(c.area1) + "|"),
+                std::string::npos)
+          << shown;
+    }
+  }
+}
+
 // A lab's network comes without router ids: each router goes by its highest
 // address, in every OSPF show and in a virtual link.
 TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {

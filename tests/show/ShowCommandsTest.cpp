@@ -95,7 +95,7 @@ TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
 
   EXPECT_EQ(Joined(Show("show ip ospf")),
             "Routing Process \"OSPF 1\" with ID 192.168.1.1|Supports only single TOS(TOS0) routes |....|"
-            "Number of areas in this router is 1.   0 normal 1 stub 0 nssa|    Area 0|"
+            "Number of areas in this router is 1.   1 normal 0 stub 0 nssa|    Area 0|"
             "        Number of interfaces in this area is 2|        It is a Normal area|"
             "        Area has no authentication|        ......");
 
@@ -159,8 +159,12 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
             " frame-relay interface-dlci 201|no shut|!|"
             "interface serial0.2 Point-to-Point|description Not Set|ip address Unassigned Unassigned|"
             " frame-relay interface-dlci Unassigned|shutdown|!");
-  EXPECT_NE(listing.find("|Interface: |"), std::string::npos)
-      << "after a listing only configuration variables are filled in";
+  // Then the main interface itself, as a frame relay interface with its own settings.
+  EXPECT_NE(listing.find("|Interface: Serial0|  Hardware is a synchronous serial controller|  Line status: up|"),
+            std::string::npos)
+      << listing;
+  const std::string pages = Joined(AllPages("show interfaces serial 0"));
+  EXPECT_NE(pages.find("|  Encapsulation FRAME-RELAY, loopback not set|"), std::string::npos) << pages;
 }
 
 TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/RouterId.h"
+#include "commands/routing/OspfAreaRule.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -22,7 +23,7 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 common::Recordset OspfRows(Session& s, const std::string& device, const std::string& where,
                            common::Params params = {}) {
   params.insert(params.begin(), device);
-  return s.db->Query("SELECT d.device_id, i.* FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
+  return s.db->Query("SELECT d.device_id, d.virtual_link, i.* FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
                          " i ON d.dev_no = i.ref WHERE d.dev_name = ?" + where + " ORDER BY d.rowid, i.rowid",
                      params);
 }
@@ -34,6 +35,10 @@ bool InterfaceUp(Session& s, const std::string& address) {
   auto status = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? ORDER BY rowid",
                              {address});
   return status && status->Flag();
+}
+
+OspfArea AreaOf(const common::Recordset& rows, std::size_t r) {
+  return {rows.At(r, "int_area_num").Int(), rows.At(r, "int_area_type").Text(), rows.At(r, "con_to_backbone").Flag()};
 }
 
 struct Route {
@@ -75,12 +80,21 @@ std::vector<Route> RouteList(Session& s) {
     std::string network = common::NetworkText(own.At(r, ip).Text(), own.At(r, mask).Text());
     if (!network.empty()) routes.push_back({network, "NA", own.At(r, name).Text()});
   }
+  const int area = own.ColumnIndex("int_area_num");
   for (std::size_t r = 0; r < own.size(); ++r) {
     const std::string nextHop = own.At(r, hop).Text();
     if (!InterfaceUp(s, nextHop)) continue;
-    auto far = OspfRows(s, own.At(r, hopDev).Text(),
-                        " AND i.nw_protocol = 'o' AND i.int_status = 1 AND i.next_hop_devname <> ?", {dev});
+    const std::string neighbour = own.At(r, hopDev).Text();
+    // The neighbour runs OSPF on its end of the link, in the link's area.
+    auto entry = OspfRows(s, neighbour, " AND i.ip = ? AND i.nw_protocol = 'o'", {nextHop});
+    if (entry.Empty() || entry.At(0, area).Int() != own.At(r, area).Int()) continue;
+    const OspfArea linkArea = AreaOf(entry, 0);
+    const bool virtualLink = entry.At(0, "virtual_link").Flag();
+    auto far = OspfRows(s, neighbour, " AND i.nw_protocol = 'o' AND i.int_status = 1 AND i.next_hop_devname <> ?",
+                        {dev});
     for (std::size_t f = 0; f < far.size(); ++f) {
+      // Its other networks by the area rule a ping follows through it.
+      if (!OspfAreasJoin(linkArea, AreaOf(far, f), virtualLink)) continue;
       std::string network = common::NetworkText(far.At(f, ip).Text(), far.At(f, mask).Text());
       if (!network.empty()) routes.push_back({network, nextHop, own.At(r, name).Text()});
     }
@@ -145,20 +159,34 @@ void IpOspf(Session& s, Scratch& out) {
                            {s.CurDeviceColumn});
   if (areas.Empty()) return;
 
-  std::string text = "Routing Process \"OSPF 1\" with ID " + routerId + CRLF +
-                     "Supports only single TOS(TOS0) routes " + CRLF + "...." + CRLF +
-                     "Number of areas in this router is " + std::to_string(areas.size()) + "." +
-                     "   0 normal 1 stub 0 nssa";
+  // Each area's interfaces; the type of its last interface is the area's.
+  struct Area {
+    std::string number, type;
+    std::size_t interfaces = 0;
+  };
+  std::vector<Area> list;
+  int normal = 0, stub = 0;
   for (const auto& area : areas.rows) {
     auto rows = s.db->Query("SELECT i.int_area_type" + join + " AND i.int_area_num = ? ORDER BY d.rowid, i.rowid",
                             {s.CurDeviceColumn, area[0]});
     std::string type = rows.Empty() ? std::string() : rows.rows.back()[0].Text();
+    if (type == "N") ++normal;
+    if (type == "S" || type == "T") ++stub;  // a totally stubby area is a stub area
+    list.push_back({area[0].Text(), type, rows.size()});
+  }
+
+  std::string text = "Routing Process \"OSPF 1\" with ID " + routerId + CRLF +
+                     "Supports only single TOS(TOS0) routes " + CRLF + "...." + CRLF +
+                     "Number of areas in this router is " + std::to_string(areas.size()) + "." + "   " +
+                     std::to_string(normal) + " normal " + std::to_string(stub) + " stub 0 nssa";
+  for (const Area& area : list) {
+    std::string type = area.type;
     if (type == "N") type = "Normal";
     else if (type == "S") type = "Stub";
     else if (type == "T") type = "Totally Stub";
     const std::string indent = CRLF + Blanks(8);
-    text += CRLF + std::string("    Area ") + area[0].Text() + indent + "Number of interfaces in this area is " +
-            std::to_string(rows.size()) + indent + "It is a " + type + " area" + indent +
+    text += CRLF + std::string("    Area ") + area.number + indent + "Number of interfaces in this area is " +
+            std::to_string(area.interfaces) + indent + "It is a " + type + " area" + indent +
             "Area has no authentication" + indent + "......";
   }
   out.push_back(text);

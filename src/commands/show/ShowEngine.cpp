@@ -148,17 +148,14 @@ void ExecShowCommand(shell::Session& s, const std::string& showKey) {
 
   auto keyWords = common::Split(key, ' ');
   if (keyWords.size() == 4 && keyWords[2] == "interfaces" && keyWords[3] == "serial") {
-    std::string listing = SubInterfaceListing(s);
-    if (!listing.empty()) {
-      s.PagedOutput = listing;
-      options.configOnly = true;
-    } else {
-      auto encap = s.db->Scalar(
-          "SELECT i.encap_short FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-          "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
-          {s.CurDeviceColumn, s.CurIntName});
-      if (encap && encap->Text() == "framerelay") key += " framerelay";
-    }
+    // Its sub-interfaces first, then the main interface's own settings;
+    // sub-interfaces are frame relay circuits, as the listing says.
+    s.PagedOutput = SubInterfaceListing(s);
+    auto encap = s.db->Scalar(
+        "SELECT i.encap_short FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+        "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
+        {s.CurDeviceColumn, s.CurIntName});
+    if (!s.PagedOutput.empty() || (encap && encap->Text() == "framerelay")) key += " framerelay";
   }
 
   if (key == "show Router frame-relay pvc") {

@@ -42,7 +42,6 @@ common::Recordset DeviceInterfaces(shell::Session& s);
 
 // --- template expansions
 struct KeyOptions {
-  bool configOnly = false;        // after a sub-interface listing: configuration variables alone
   std::string portPrefix;         // switch-port blocks: every name is looked up under this prefix
   bool pvcBlock = false;          // the PVC block: int_num and dlci_num alone
   std::string pvcInterface;

@@ -63,15 +63,13 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
       return std::string();
     }
     const std::string name = options.portPrefix + bare;
-    if (!options.configOnly) {
-      if (!settingsRead) {
-        settings = InterfaceSettings(s);
-        settingsRead = true;
-      }
-      // The interface's own setting comes first: a device-wide variable of
-      // the same name (description) would hide what was typed for it.
-      if (auto v = Column(settings, name)) return (v->empty() || *v == " ") ? std::string("UA") : *v;
+    if (!settingsRead) {
+      settings = InterfaceSettings(s);
+      settingsRead = true;
     }
+    // The interface's own setting comes first: a device-wide variable of
+    // the same name (description) would hide what was typed for it.
+    if (auto v = Column(settings, name)) return (v->empty() || *v == " ") ? std::string("UA") : *v;
     return vars.Get(name, s.CurDeviceColumn);
   };
   ExpandBlocks(blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
