@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <vector>
 
 #include "support/ConsoleOutput.h"
 
@@ -25,7 +26,7 @@ class ProcessesTypedTest : public testsupport::ConsoleWithOutput {
            "interface ethernet 0", "ip address 172.16.3.1 255.255.255.0", "no shutdown", "end"});
   }
   // The process line and its network lines typed on one router.
-  void Process(const std::string& router, const char* process, std::initializer_list<const char*> networks) {
+  void Process(const std::string& router, const char* process, const std::vector<const char*>& networks) {
     MoveTo(router);
     Lines({"enable", "configure terminal", process});
     for (const char* n : networks) Type(n);
@@ -42,7 +43,7 @@ TEST_F(ProcessesTypedTest, ClassfulAndSubnetNetworkStatementsCarryAPingAcrossThe
   struct Case {
     const char* name;
     const char* process;
-    std::vector<std::initializer_list<const char*>> networks;  // R1, R2, R3
+    std::vector<std::vector<const char*>> networks;  // R1, R2, R3
     const char* networksShownOnR1;
   };
   const Case cases[] = {
