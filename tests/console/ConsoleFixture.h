@@ -18,10 +18,10 @@ namespace consoletest {
 
 struct Scripted {
   bool found = true, enabled = true, ambiguous = false, incomplete = false;
-  std::string mode;              // the mode the line enters; "" keeps it
+  std::string mode{};            // the mode the line enters; "" keeps it
   std::string response = "nill";
-  std::vector<std::string> keywords;
-  std::function<void(shell::Session&)> action;
+  std::vector<std::string> keywords{};
+  std::function<void(shell::Session&)> action{};
 };
 
 // Lines it does not know are not found; "mode X" enters mode X; "show N"

@@ -57,32 +57,34 @@ TEST_F(ConsoleTest, RouterAndSwitchModesOpenOnTheirDeviceWithoutFileButtons) {
 
 struct OwnLineCase {
   std::string mode, line, newMode, printed;  // printed: the lines between the typed line and the prompt
+  bool dropsContext;                         // the interface context is "nill" afterwards
 };
 
 TEST_F(ConsoleTest, ExitEndAndCtrlZLeaveEachMode) {
   const std::string sys = "%SYS-5-CONFIG_I: Configured from console by console";
   std::vector<OwnLineCase> cases;
+  // Leaving a sub-mode, end and Ctrl+Z drop the interface context.
   for (std::string sub : {"(config-router)#", "(config-if)#", "(config-line)#", "(config-subif)#",
                           "(config-controller)#", "(config-ext-nacl)#"}) {
-    cases.push_back({sub, "exit", "(config)#", ""});
-    cases.push_back({sub, "end", "#", ""});
-    cases.push_back({sub, "{CTRL+Z}", "#", sys});
+    cases.push_back({sub, "exit", "(config)#", "", true});
+    cases.push_back({sub, "end", "#", "", true});
+    cases.push_back({sub, "{CTRL+Z}", "#", sys, true});
   }
   cases.insert(cases.end(), {
-      {"(config)#", "exit", "#", sys},
-      {"(config)#", "End", "#", ""},
-      {"(config)#", "{CTRL+Z}", "#", sys},
-      {"(vlan)#", "EXIT", "#", "APPLY completed.\nExiting..."},
-      {"(vlan)#", "{CTRL+Z}", "#", sys},
-      {"#", "exit", ">", ""},
-      {"#", "end", "#", ""},
-      {"#", "{CTRL+Z}", "#", ""},
-      {">", "{CTRL+Z}", ">", ""},
+      {"(config)#", "exit", "#", sys, false},
+      {"(config)#", "End", "#", "", true},
+      {"(config)#", "{CTRL+Z}", "#", sys, true},
+      {"(vlan)#", "EXIT", "#", "APPLY completed.\nExiting...", false},
+      {"(vlan)#", "{CTRL+Z}", "#", sys, true},
+      {"#", "exit", ">", "", false},
+      {"#", "end", "#", "", false},
+      {"#", "{CTRL+Z}", "#", "", false},
+      {">", "{CTRL+Z}", ">", "", false},
       // Not the console's own: the interpreter gets them.
-      {">", "end", ">", "Command Not Found"},
-      {"(config)#", "ex", "(config)#", "Command Not Found"},
-      {":", "exit", ":", "Command Not Found"},
-      {":", "end", ":", "Command Not Found"},
+      {">", "end", ">", "Command Not Found", false},
+      {"(config)#", "ex", "(config)#", "Command Not Found", false},
+      {":", "exit", ":", "Command Not Found", false},
+      {":", "end", ":", "Command Not Found", false},
   });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode + " " + c.line);
@@ -104,9 +106,9 @@ TEST_F(ConsoleTest, ExitEndAndCtrlZLeaveEachMode) {
     std::string screen = Screen();
     EXPECT_EQ(screen.substr(screen.rfind(enter) + enter.size()), expect);
     EXPECT_TRUE(CaretAtEndOfLastLine());
-    // Leaving a sub-mode, end and Ctrl+Z drop the interface context.
-    bool leavesContext = (c.newMode == "(config)#" && c.printed != "Command Not Found") || (c.newMode == "#" && c.mode != "#" && !common::IEquals(c.line, "exit"));
-    if (leavesContext) EXPECT_EQ(s.CurIntContext, "nill");
+    if (c.dropsContext) {
+      EXPECT_EQ(s.CurIntContext, "nill");
+    }
   }
 }
 
@@ -230,7 +232,9 @@ TEST_F(ConsoleTest, ReloadOfALoadedNetworkLoadsItAgainOrSaysWhyItWasKept) {
     ui.answers = {Answer::No};
     Type("reload\n");
     EXPECT_EQ(services.calls, std::vector<std::string>{"reload lab1.con"});
-    if (!kept.empty()) EXPECT_TRUE(Screen().ends_with(kept + "\nR1>\n")) << Screen();
+    if (!kept.empty()) {
+      EXPECT_TRUE(Screen().ends_with(kept + "\nR1>\n")) << Screen();
+    }
   }
 }
 

@@ -1,94 +1,133 @@
-// Every show command of the command tree has an output: a layout of its own
-// or a block of the shipped template file.
+// Every show command the command tree accepts prints an output when typed at
+// the console of the default network: no error, and not nothing (a show
+// without a layout or a template block prints nothing).
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
-#include <sstream>
+#include <map>
 #include <string>
+#include <vector>
 
-#include "commands/show/ShowTemplates.h"
+#include "common/Db.h"
 #include "common/Text.h"
-#include "common/TextFile.h"
-#include "support/TestDb.h"
+#include "support/ConsoleOutput.h"
 
 namespace {
 
-// The show keys of the tree's complete show and write terminal lines, as the
-// dispatch builds them: the device word of each kind the section is for,
-// then the keywords (placeholders add nothing).
-std::set<std::string> TreeShowKeys() {
+struct TreeShow {
+  std::string kinds, line;  // kinds: the section's device kinds, as written
+  bool privileged;          // the section is for "#" only
+};
+
+// The complete show and write terminal lines of the tree's EXEC and PC
+// sections, with a value typed for each placeholder. Forms in a slot are left
+// out: no device of the default network has slots.
+std::vector<TreeShow> TreeShows() {
+  const std::map<std::string, std::string> values = {
+      {"<PORT_NUMBER>", "0"}, {"<LOOPBACK_NUM>", "0"}, {"<DLCI_NUM>", "100"},
+      {"<PNUM>", "0/2"},      {"<VLAN_NUM>", "1"},     {"<WORD>", "R2"}};
   std::ifstream in(std::string(KESTRINE_SOURCE_DIR) + "/data/db/commandtree.txt");
-  std::set<std::string> keys;
-  std::vector<std::string> devices;
-  std::string line;
+  std::vector<TreeShow> shows;
+  std::string kinds, line;
+  bool exec = false, privileged = false;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     if (line[0] == '[') {
-      devices.clear();
-      for (const auto& w : common::SplitWords(line.substr(1, line.find(']') - 1))) {
-        if (w == "router") devices.push_back("Router");
-        if (w == "switch") devices.push_back("Switch");
-        if (w == "pc") devices.push_back("PC");
+      auto words = common::SplitWords(line.substr(1, line.find(']') - 1));
+      kinds.clear();
+      exec = privileged = false;
+      bool user = false;
+      for (const auto& w : words) {
+        if (w == "router" || w == "switch" || w == "pc") kinds += (kinds.empty() ? "" : " ") + w;
+        if (w == ">" || w == ":") user = exec = true;
+        if (w == "#") exec = true;
       }
+      privileged = !user;
       continue;
     }
     auto words = common::SplitWords(line.substr(0, line.find(" | ")));
-    if (words.empty() || (words[0] != "show" && words[0] != "write")) continue;
-    std::vector<std::string> keywords;
+    if (!exec || words.empty() || (words[0] != "show" && words[0] != "write")) continue;
+    if (words[0] == "write" && (words.size() != 2 || words[1] != "terminal")) continue;
+    std::vector<std::string> typed;
     bool complete = true;
-    for (std::size_t k = 1; k < words.size(); ++k) {
-      const std::string& w = words[k];
+    for (const auto& w : words) {
       if (w == "...") complete = false;
-      if (w == "say" || w == "->" || w == "disabled" || w[0] == '{' || w == "...") break;
-      if (w[0] != '<') keywords.push_back(w);
+      if (w == "..." || w == "->" || w == "say" || w == "disabled" || w[0] == '{') break;
+      if (w[0] != '<') {
+        typed.push_back(w);
+        continue;
+      }
+      auto value = values.find(w);
+      if (value == values.end()) complete = false;
+      else typed.push_back(value->second);
     }
-    if (!complete || keywords.empty()) continue;
-    if (words[0] == "write") {
-      if (keywords[0] == "terminal") keys.insert("write terminal");
-      continue;
-    }
-    for (const auto& device : devices) {
-      bool bare = keywords[0] == "clock" || keywords[0] == "history";
-      keys.insert("show " + (bare ? std::string() : device + " ") + common::Join(keywords, " "));
-    }
+    if (complete && words.size() > 1) shows.push_back({kinds, common::Join(typed, " "), privileged});
   }
-  return keys;
+  return shows;
 }
 
-TEST(ShowCoverage, EveryShowCommandOfTheTreeHasAnOutput) {
-  std::vector<std::string> lines;
-  ASSERT_TRUE(common::ReadTextLines(testsupport::DataDir() + "/showcommands.txt", lines));
-  std::set<std::string> blocks;
-  for (const auto& b : commands::show::ParseTemplates(lines)) blocks.insert(b.key);
-
-  const std::set<std::string> ownLayout = {
-      "show clock", "show history", "show Switch interfaces trunk", "show Switch vlan",
-      "show Router frame-relay map", "show Router protocols", "show Router ip interface brief",
-      "show Router ip ospf", "show Router ip ospf neighbor", "show Router ip ospf database",
-      "show Router ip route", "show Router ip nat translations", "show Router access-lists",
-      "show Router ip nat statistics", "show Switch mac-address-table", "show Switch port-security",
-      "show Switch ip interface brief", "show Router ip protocols", "show Router ip rip database",
-      "show Router ip eigrp neighbors", "show Router ip eigrp topology", "show Router ip eigrp interfaces",
-      "show Router cdp neighbors", "show Switch cdp neighbors", "show Router sessions", "show Switch sessions"};
-  // Keys the engine rewrites before it looks for their blocks.
-  const std::map<std::string, std::string> rewritten = {
-      {"show Router frame-relay pvc", "show Router frame-relay pvc pvc_num"},
-      {"show Switch interfaces FastEthernet switchport", "show Switch interfaces FastEthernet port_num switchport"},
-      {"show Switch interfaces FastEthernet", "show Switch interfaces FastEthernet port_num"}};
-
-  auto keys = TreeShowKeys();
-  ASSERT_GT(keys.size(), 50u);
-  for (const auto& key : keys) {
-    if (ownLayout.count(key)) continue;
-    auto it = rewritten.find(key);
-    const std::string block = it == rewritten.end() ? key : it->second;
-    EXPECT_TRUE(blocks.count(block)) << "no template block for " << block;
+class ShowCoverageTest : public testsupport::ConsoleWithOutput {
+ protected:
+  // R1 gets a BRI interface, as a 2503 would have: no router of the default
+  // network has one, and no command adds one.
+  void GiveR1ABri() {
+    db.Exec("INSERT INTO int_det (\"index\", int_name, ref) VALUES (20, 'IsdnBri0', 1)");
+    for (auto t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"})
+      db.Exec(std::string("INSERT INTO ") + t + " (\"index\", int_name, ref) VALUES (20, 'IsdnBri0', 1)");
   }
-  // Blocks reached only through the engine's own steps and the save.
-  for (const char* key : {"show Router interfaces serial framerelay", "show Router running-config",
-                          "show Switch running-config", "show Router interfaces loopback"})
-    EXPECT_TRUE(blocks.count(key)) << key;
+  // What `line` prints on `device`, typed in user mode or, for the lines of
+  // the privileged mode, after enable.
+  std::string ShownOn(const std::string& device, const std::string& line, bool privileged) {
+    MoveTo(device);
+    if (privileged) Type("enable");
+    std::string shown = Show(line);
+    if (privileged) Type("disable");
+    return shown;
+  }
+  static void ExpectAnOutput(const std::string& device, const std::string& line, const std::string& shown) {
+    EXPECT_FALSE(shown.empty()) << device << ": " << line << " printed nothing";
+    for (const char* error : {"Command Not Found", "incomplete command", "ambigious command",
+                              "command is disabled", "% Internal error"})
+      EXPECT_EQ(shown.find(error), std::string::npos) << device << ": " << line << "\n" << shown;
+  }
+};
+
+TEST_F(ShowCoverageTest, EveryShowLineOfTheTreePrintsAnOutputOnEachDeviceKind) {
+  GiveR1ABri();
+  // R1 with something for each of its listings to list.
+  Lines({"enable", "configure terminal", "access-list 1 permit any", "interface serial 0",
+         "ip address 10.1.1.1 255.255.255.0", "no shutdown", "interface serial 1", "encapsulation frame-relay",
+         "frame-relay map ip 10.2.2.2 100 broadcast", "no shutdown", "router ospf 1",
+         "network 10.1.1.0 0.0.0.255 area 0", "router rip", "network 10.0.0.0", "end", "disable"});
+  const std::map<std::string, std::string> deviceOf = {{"router", "R1"}, {"switch", "2950"}, {"pc", "PC1"}};
+  auto shows = TreeShows();
+  ASSERT_GT(shows.size(), 50u);
+  for (const auto& show : shows) {
+    for (const auto& kind : common::SplitWords(show.kinds)) {
+      const std::string& device = deviceOf.at(kind);
+      ExpectAnOutput(device, show.line, ShownOn(device, show.line, show.privileged));
+    }
+  }
+}
+
+// The interface layouts a show reaches only by the kind of the interface it
+// names: each prints its own, not the serial one.
+TEST_F(ShowCoverageTest, FrameRelayLoopbackAndBriInterfacesPrintTheirOwnLayouts) {
+  GiveR1ABri();
+  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "exit",
+         "interface loopback 0", "ip address 10.9.9.9 255.255.255.255", "end"});
+  const struct {
+    std::string line, layout;
+  } cases[] = {
+      {"show interfaces serial 0", "Encapsulation FRAME-RELAY, loopback not set"},
+      {"show interfaces loopback 0", "Hardware is Loopback"},
+      {"show interfaces bri 0", "Hardware is BRI"},
+  };
+  for (const auto& c : cases) {
+    std::string shown = Show(c.line);
+    ExpectAnOutput("R1", c.line, shown);
+    EXPECT_NE(shown.find(c.layout), std::string::npos) << c.line << "\n" << shown;
+  }
 }
 
 }  // namespace
