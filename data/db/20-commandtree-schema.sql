@@ -43,7 +43,8 @@ CREATE TABLE tblsublabcmds1 (
   ref INTEGER NOT NULL,                  -- 10 index of the parent row
   varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 11
   path TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 12 the command path (diagnostics)
-  sourceline INTEGER NOT NULL DEFAULT 0);            -- 13 line of commandtree.txt
+  sourceline INTEGER NOT NULL DEFAULT 0,             -- 13 line of commandtree.txt
+  action TEXT COLLATE NOCASE NOT NULL DEFAULT '');   -- 14 the command's action (see commandtree.txt) when it ends at this row
 CREATE INDEX tblsublabcmds1_ref ON tblsublabcmds1 (ref, command);
 --@copy-layout tblsublabcmds1 tblsublabcmds2 tblsublabcmds3 tblsublabcmds4 tblsublabcmds5 tblsublabcmds6 tblsublabcmds7 tblsublabcmds8 tblsublabcmds9
 

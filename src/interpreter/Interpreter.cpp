@@ -47,7 +47,7 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_);
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_);
   }
 
  private:
@@ -99,6 +99,7 @@ class Walk {
 
   void CompleteKeyword(const TreeRow& row, int k) {
     auto& cmd = s_.cmd;
+    action_ = row.action;
     Response(row);
     if (row.hasvars) HandOver(s_, row.vars, KeywordText(k));
     cmd.CmdFound = cmd.CmdEnabled = true;
@@ -115,6 +116,7 @@ class Walk {
     auto end = tree_.EndMarker(table, row.index);
     if (!end) return false;
     cmd.CmdIncomplete = false;
+    action_ = end->action;
     if (end->hasvars) HandOver(s_, end->vars, KeywordText(k));
     EnterMode();
     ResetContext(s_);
@@ -186,6 +188,7 @@ class Walk {
       }
       if (tooLong) return Step::End;
       if (plain) {
+        action_ = ph.action;
         cmd.CmdIncomplete = false;
         EnterMode();
         cmd.CmdFound = true;
@@ -194,6 +197,7 @@ class Walk {
         return Step::End;
       }
       if (withVars) {
+        action_ = ph.action;
         cmd.CmdIncomplete = false;
         cmd.CmdFound = true;
         HandOver(s_, ph.vars, KeywordText(n - 1));
@@ -211,6 +215,7 @@ class Walk {
   std::vector<std::string> words_;
   long long parent_[kWordTables + 1] = {};
   std::string newPrompt_;
+  std::string action_;  // the action of the row the command ended at
 };
 
 void OneWord(Session& s) {

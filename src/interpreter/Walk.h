@@ -21,8 +21,9 @@ void ResetContext(shell::Session& s, bool keepInLineAndIfOnly = false);
 bool IsInterfaceMode(const std::string& mode);  // (config-if)# or (config-subif)#
 
 namespace ModRoutSim {
-// The dispatch of a complete command to what its keywords ask for.
-void DispatchCommand(shell::Session& s);
+// Runs the action of a complete command (ActionRegistry.h); `action` is the
+// one its tree line names, empty for a command that writes variables only.
+void DispatchCommand(shell::Session& s, const std::string& action);
 }  // namespace ModRoutSim
 
 }  // namespace interpreter

@@ -40,7 +40,7 @@ std::set<std::string> TreeShowKeys() {
     for (std::size_t k = 1; k < words.size(); ++k) {
       const std::string& w = words[k];
       if (w == "...") complete = false;
-      if (w == "say" || w == "->" || w == "disabled" || w[0] == '{' || w == "...") break;
+      if (w == "say" || w == "->" || w == "=>" || w == "disabled" || w[0] == '{' || w == "...") break;
       if (w[0] != '<') keywords.push_back(w);
     }
     if (!complete || keywords.empty()) continue;
