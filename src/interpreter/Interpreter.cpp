@@ -12,9 +12,11 @@ using shell::Session;
 
 bool IsInterfaceMode(const std::string& mode) { return mode == "(config-if)#" || mode == "(config-subif)#"; }
 
-void HandOver(Session& s, const std::vector<std::string>& vars, const std::string& keywordText) {
+void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
+  const auto& vars = row.vars;
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
+  s.cmd.ImpliedValue = row.implied;
   long long kind = 0;
   common::ParseInt(s.CurDevKind, kind);
   if (kind == 2 || !IsInterfaceMode(s.ModePrompt))
@@ -101,7 +103,7 @@ class Walk {
     auto& cmd = s_.cmd;
     action_ = row.action;
     Response(row);
-    if (row.hasvars) HandOver(s_, row.vars, KeywordText(k));
+    if (row.hasvars) HandOver(s_, row, KeywordText(k));
     cmd.CmdFound = cmd.CmdEnabled = true;
     cmd.CmdIncomplete = false;
     EnterMode();
@@ -117,7 +119,7 @@ class Walk {
     if (!end) return false;
     cmd.CmdIncomplete = false;
     action_ = end->action;
-    if (end->hasvars) HandOver(s_, end->vars, KeywordText(k));
+    if (end->hasvars) HandOver(s_, *end, KeywordText(k));
     EnterMode();
     ResetContext(s_);
     return true;
@@ -200,7 +202,7 @@ class Walk {
         action_ = ph.action;
         cmd.CmdIncomplete = false;
         cmd.CmdFound = true;
-        HandOver(s_, ph.vars, KeywordText(n - 1));
+        HandOver(s_, ph, KeywordText(n - 1));
         EnterMode();
         return Step::End;
       }
@@ -237,7 +239,7 @@ void OneWord(Session& s) {
     if (!end) return;
     cmd.CmdIncomplete = false;
     cmd.CmdEnabled = true;
-    if (end->hasvars) HandOver(s, end->vars, row->command);
+    if (end->hasvars) HandOver(s, *end, row->command);
     ResetContext(s, true);
     return;
   }
@@ -246,7 +248,7 @@ void OneWord(Session& s) {
   s.ModePrompt = row->newprompt;
   s.CmdResponse = row->response;
   ResetContext(s, true);
-  if (row->hasvars) HandOver(s, row->vars, row->command);
+  if (row->hasvars) HandOver(s, *row, row->command);
 }
 
 }  // namespace
