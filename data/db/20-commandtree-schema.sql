@@ -25,7 +25,8 @@ CREATE TABLE tblsublabcmds (
   response TEXT COLLATE NOCASE NOT NULL DEFAULT 'nill',  -- 14 printed by the one-word command
   helptext TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 15
   remark TEXT COLLATE NOCASE NOT NULL DEFAULT '',        -- 16
-  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '');     -- 17
+  varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 17
+  implied TEXT COLLATE NOCASE NOT NULL DEFAULT '');      -- 18 the value the variables take ('': the typed values)
 CREATE INDEX tblsublabcmds_mode ON tblsublabcmds (ref, commandprompt, command);
 
 -- The nine word tables share one layout.
@@ -43,7 +44,9 @@ CREATE TABLE tblsublabcmds1 (
   ref INTEGER NOT NULL,                  -- 10 index of the parent row
   varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',  -- 11
   path TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 12 the command path (diagnostics)
-  sourceline INTEGER NOT NULL DEFAULT 0);            -- 13 line of commandtree.txt
+  sourceline INTEGER NOT NULL DEFAULT 0,             -- 13 line of commandtree.txt
+  action TEXT COLLATE NOCASE NOT NULL DEFAULT '',    -- 14 the command's action (see commandtree.txt) when it ends at this row
+  implied TEXT COLLATE NOCASE NOT NULL DEFAULT '');  -- 15 the value the variables take ('': the typed values)
 CREATE INDEX tblsublabcmds1_ref ON tblsublabcmds1 (ref, command);
 --@copy-layout tblsublabcmds1 tblsublabcmds2 tblsublabcmds3 tblsublabcmds4 tblsublabcmds5 tblsublabcmds6 tblsublabcmds7 tblsublabcmds8 tblsublabcmds9
 

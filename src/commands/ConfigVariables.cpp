@@ -38,12 +38,6 @@ std::vector<std::string> Keys(const shell::Session& s, const std::vector<std::st
   return keys;
 }
 
-bool IsOneOf(const std::string& kw, std::initializer_list<const char*> texts) {
-  for (const char* t : texts)
-    if (common::IEquals(kw, t)) return true;
-  return false;
-}
-
 // Every cell of the hostname row counts, the variable's own name and the
 // shipped names of the default network included, so a device's shipped name
 // stays reserved after a rename. Case matters: R1 and r1 are two names.
@@ -142,28 +136,21 @@ void Apply(shell::Session& s, const std::vector<std::string>& names, const std::
   }
   if (is("no ip address") && s.CurIntContext == "loopback") vars.Set("loopback_int", dev, "disable");
 
-  if (is("shutdown")) {
-    setAll("down");
-  } else if (is("no shutdown")) {
-    setAll("up");
-  } else if (IsOneOf(kw, {"ip routing", "login", "ipx routing", "cdp run", "cdp advertise-v2", "vtp pruning",
-                          "snmp-server enable traps vtp", "switchport port-security", "interface loopback"})) {
+  // The value a command implies ("ip routing": enable) is given by its line
+  // of the command tree; the commands below do more than write it.
+  const std::string& implied = s.cmd.ImpliedValue;
+  if (is("no switchport port-security")) {
+    DisablePortSecurity(s, keys, dev);
+  } else if (!implied.empty()) {
     long long index = 0;
     if (is("interface loopback") && (index = InterfaceDeviceIndex(s)) == 0) return RefuseUnknownDevice(s);
-    setAll("enable");
-    if (index != 0) CreateLoopback(s, index);
-  } else if (is("no switchport port-security")) {
-    DisablePortSecurity(s, keys, dev);
-  } else if (IsOneOf(kw, {"no ip domain-lookup", "no ip routing", "no ipx routing", "no cdp run"})) {
-    setAll("disable");
-  } else if (IsOneOf(kw, {"no banner motd", "no ip route", "no ip address"})) {
+    // The pairs of the removed address go, or a ping to it would still succeed.
     if (is("no ip address") && s.CurDevKind != "1") {
       std::string old = vars.Get("FastEthernet1_ip_address", dev).value_or("");
       if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE sub_ip = ?", {old});
     }
-    setAll("unassigned");
-  } else if (is("switchport mode trunk")) {
-    setAll("trunk");
+    setAll(implied);
+    if (index != 0) CreateLoopback(s, index);
   } else {
     if (is("hostname") && HostNameTaken(vars, word(2))) {
       s.CmdResponse = kHostNameTaken;

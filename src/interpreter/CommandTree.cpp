@@ -10,10 +10,10 @@ namespace {
 
 const std::string kFirstColumns =
     "\"index\", command, enabled, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
-    "helptext, newprompt";
+    "helptext, newprompt, '', implied";
 const std::string kWordColumns =
     "\"index\", command, 0, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
-    "commanddesc, ''";
+    "commanddesc, '', action, implied";
 
 std::vector<TreeRow> Rows(const common::Recordset& rs) {
   std::vector<TreeRow> out;
@@ -30,6 +30,8 @@ std::vector<TreeRow> Rows(const common::Recordset& rs) {
     t.response = r[10].Text();
     t.help = r[11].Text();
     t.newprompt = r[12].Text();
+    t.action = r[13].Text();
+    t.implied = r[14].Text();
     out.push_back(std::move(t));
   }
   return out;

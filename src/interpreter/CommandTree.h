@@ -25,6 +25,8 @@ struct TreeRow {
   std::string response;
   std::string help;        // helptext (first word) or commanddesc
   std::string newprompt;   // first word only
+  std::string action;      // word tables only: what the command runs when it ends here
+  std::string implied;     // the value every variable takes ("": the typed values)
 };
 
 inline constexpr const char* kEndMarker = "end_cmd";

@@ -1,14 +1,13 @@
-// What the interpreter's dispatch hands recognised commands to, beyond the
-// walk itself: the configuration executors, the show engine, the saving of
-// the startup configuration, the ping/traceroute/telnet driver and the
-// telnet resume.
+// The seam between the interpreter and the areas that keep a command's
+// effects: the action handlers (actions/*.cpp) and the hand-over of a
+// command's variables call these, never the areas' functions directly, so
+// that a session can put another implementation in force (s.executors): the
+// interpreter's tests record the calls and choose the answers to the yes/no
+// questions, and the exam's line resolver changes nothing.
 //
-// Later issues implement these (src/commands, src/reach) and install their
-// implementation in Session::executors. Every method has a harmless default
-// here, so the interpreter runs before they exist: tests answer nothing,
-// print nothing, change nothing, and the yes/no tests answer so that the
-// tree's own mode changes go through (a sub-interface may be created, no
-// interface has sub-interfaces, VLANs may be configured, no address is taken).
+// The defaults (Executors*.cpp) call the configuration executors, the show
+// engine, the saving of the startup configuration, the ping/traceroute/telnet
+// driver and the telnet resume.
 //
 // Conventions: every method works on the session it gets (the console state
 // and the result record s.cmd); the legacy -1/0 answers are bool.
@@ -35,26 +34,26 @@ class Executors {
   virtual void ExecShowCommand(shell::Session& s, const std::string& key);
   virtual void SaveStartupConfig(shell::Session& s);
 
-  // --- interfaces and sub-interfaces (row 7)
+  // --- interfaces and sub-interfaces
   virtual bool HasSubInterfaces(shell::Session& s);
   virtual bool CanCreateSubInterface(shell::Session& s);
   virtual void CreateSubInterface(shell::Session& s);
 
-  // --- routing processes, networks, OSPF areas (rows 9, 12, 14)
+  // --- routing processes, networks, OSPF areas
   virtual void RemoveRoutingProtocol(shell::Session& s);
   virtual void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::string& wildcard, long long area);
   // Both return the text that becomes CmdResponse ("" when the change was made).
   virtual std::string ConfigVirtualLink(shell::Session& s, long long area, const std::string& routerId);
   virtual std::string ConfigStubArea(shell::Session& s, long long area, const std::string& type);
 
-  // --- switches (rows 10, 11, 17, 18)
+  // --- switches
   virtual bool CanConfigVlan(shell::Session& s);
   virtual void ConfigVlan(shell::Session& s);
   virtual void SetVtpMode(shell::Session& s);
   virtual void AddStaticMacEntry(shell::Session& s);
   virtual void AddStickyMacAddress(shell::Session& s);
 
-  // --- frame relay and sub-interface addresses (rows 19 to 23)
+  // --- frame relay and sub-interface addresses
   virtual void SetFrameRelayMap(shell::Session& s);
   virtual void RemoveFrameRelayMap(shell::Session& s);
   virtual void RemoveSubIntIpAddress(shell::Session& s);
@@ -62,7 +61,7 @@ class Executors {
   virtual void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask);
   virtual void SetIntDlciNum(shell::Session& s, long long dlci);
 
-  // --- access lists and NAT (rows 24 to 29); keywordString is s.KeywordString
+  // --- access lists and NAT; keywordString is s.KeywordString
   virtual void AddAccessListEntry(shell::Session& s, const std::string& keywordString);
   virtual void ApplyAccessGroup(shell::Session& s, const std::string& keywordString);
   virtual void RemoveAccessGroup(shell::Session& s, const std::string& keywordString);

@@ -1,5 +1,7 @@
 // Dispatch targets: VLANs, VTP and MAC entries of switches; access lists and NAT.
-#include "commands/switchacl/SwitchAclExecutors.h"
+#include "commands/acl/AccessListCommands.h"
+#include "commands/nat/NatCommands.h"
+#include "commands/switching/SwitchCommands.h"
 #include "interpreter/Executors.h"
 
 namespace interpreter {

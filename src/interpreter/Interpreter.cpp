@@ -12,9 +12,11 @@ using shell::Session;
 
 bool IsInterfaceMode(const std::string& mode) { return mode == "(config-if)#" || mode == "(config-subif)#"; }
 
-void HandOver(Session& s, const std::vector<std::string>& vars, const std::string& keywordText) {
+void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
+  const auto& vars = row.vars;
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
+  s.cmd.ImpliedValue = row.implied;
   long long kind = 0;
   common::ParseInt(s.CurDevKind, kind);
   if (kind == 2 || !IsInterfaceMode(s.ModePrompt))
@@ -47,7 +49,7 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_);
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_);
   }
 
  private:
@@ -99,8 +101,9 @@ class Walk {
 
   void CompleteKeyword(const TreeRow& row, int k) {
     auto& cmd = s_.cmd;
+    action_ = row.action;
     Response(row);
-    if (row.hasvars) HandOver(s_, row.vars, KeywordText(k));
+    if (row.hasvars) HandOver(s_, row, KeywordText(k));
     cmd.CmdFound = cmd.CmdEnabled = true;
     cmd.CmdIncomplete = false;
     EnterMode();
@@ -115,7 +118,8 @@ class Walk {
     auto end = tree_.EndMarker(table, row.index);
     if (!end) return false;
     cmd.CmdIncomplete = false;
-    if (end->hasvars) HandOver(s_, end->vars, KeywordText(k));
+    action_ = end->action;
+    if (end->hasvars) HandOver(s_, *end, KeywordText(k));
     EnterMode();
     ResetContext(s_);
     return true;
@@ -186,6 +190,7 @@ class Walk {
       }
       if (tooLong) return Step::End;
       if (plain) {
+        action_ = ph.action;
         cmd.CmdIncomplete = false;
         EnterMode();
         cmd.CmdFound = true;
@@ -194,9 +199,10 @@ class Walk {
         return Step::End;
       }
       if (withVars) {
+        action_ = ph.action;
         cmd.CmdIncomplete = false;
         cmd.CmdFound = true;
-        HandOver(s_, ph.vars, KeywordText(n - 1));
+        HandOver(s_, ph, KeywordText(n - 1));
         EnterMode();
         return Step::End;
       }
@@ -211,6 +217,7 @@ class Walk {
   std::vector<std::string> words_;
   long long parent_[kWordTables + 1] = {};
   std::string newPrompt_;
+  std::string action_;  // the action of the row the command ended at
 };
 
 void OneWord(Session& s) {
@@ -232,7 +239,7 @@ void OneWord(Session& s) {
     if (!end) return;
     cmd.CmdIncomplete = false;
     cmd.CmdEnabled = true;
-    if (end->hasvars) HandOver(s, end->vars, row->command);
+    if (end->hasvars) HandOver(s, *end, row->command);
     ResetContext(s, true);
     return;
   }
@@ -241,7 +248,7 @@ void OneWord(Session& s) {
   s.ModePrompt = row->newprompt;
   s.CmdResponse = row->response;
   ResetContext(s, true);
-  if (row->hasvars) HandOver(s, row->vars, row->command);
+  if (row->hasvars) HandOver(s, *row, row->command);
 }
 
 }  // namespace

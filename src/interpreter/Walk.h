@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/CommandTree.h"
 #include "shell/Session.h"
 
 namespace interpreter {
 
 // Hands a command's variables to the configuration executors: interface
 // commands of a router or PC to ExecInterfaceCmd, everything else to
-// SetConfigVariables. The mode in force when it runs decides.
-void HandOver(shell::Session& s, const std::vector<std::string>& vars, const std::string& keywordText);
+// SetConfigVariables. The mode in force when it runs decides. The row gives
+// the variables and the value the command implies for them.
+void HandOver(shell::Session& s, const TreeRow& row, const std::string& keywordText);
 
 // After a command: outside the interface and line modes no interface or line
 // context stays open.
@@ -21,8 +23,9 @@ void ResetContext(shell::Session& s, bool keepInLineAndIfOnly = false);
 bool IsInterfaceMode(const std::string& mode);  // (config-if)# or (config-subif)#
 
 namespace ModRoutSim {
-// The dispatch of a complete command to what its keywords ask for.
-void DispatchCommand(shell::Session& s);
+// Runs the action of a complete command (ActionRegistry.h); `action` is the
+// one its tree line names, empty for a command that writes variables only.
+void DispatchCommand(shell::Session& s, const std::string& action);
 }  // namespace ModRoutSim
 
 }  // namespace interpreter

@@ -70,8 +70,22 @@ class ExecutorTest : public ::testing::Test {
       if (w != "_") kw.push_back(w);
     return common::Join(kw, " ");
   }
+  // The value the shipped tree's line for `pattern` gives its variables, as
+  // the walk hands it over ("" when the line writes the typed values).
+  std::string ImpliedOf(const std::string& pattern) {
+    std::string like;
+    for (auto& w : common::SplitWords(pattern)) like += (like.empty() ? "" : " ") + (w == "_" ? "<%>" : w);
+    for (int n = 0; n <= 9; ++n) {
+      std::string table = n == 0 ? "tblsublabcmds" : "tblsublabcmds" + std::to_string(n);
+      if (auto v = db.Scalar("SELECT implied FROM " + table + " WHERE implied <> '' AND path LIKE ? ORDER BY rowid",
+                             {like}))
+        return v->Text();
+    }
+    return "";
+  }
   void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
+    s.cmd.ImpliedValue = ImpliedOf(pattern);
     commands::ModRoutSim::SetConfigVariables(s, names, Keywords(pattern));
   }
   void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {

@@ -52,7 +52,7 @@ std::vector<TreeShow> TreeShows() {
     bool complete = true;
     for (const auto& w : words) {
       if (w == "...") complete = false;
-      if (w == "..." || w == "->" || w == "say" || w == "disabled" || w[0] == '{') break;
+      if (w == "..." || w == "->" || w == "=>" || w == "say" || w == "disabled" || w[0] == '{') break;
       if (w[0] != '<') {
         typed.push_back(w);
         continue;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "../commands/ExecutorTest.h"
-#include "commands/switchacl/SwitchAclExecutors.h"
+#include "commands/acl/AccessListCommands.h"
+#include "commands/nat/NatCommands.h"
+#include "commands/switching/SwitchCommands.h"
 
 namespace switchacltest {
 

@@ -22,6 +22,7 @@ const char* const kEndMarker = "end_cmd";
 const std::set<std::string> kModes = {
     ">", "#", "(config)#", "(config-if)#", "(config-subif)#", "(config-router)#", "(config-line)#",
     "(config-controller)#", "(config-ext-nacl)#", "(vlan)#", ":"};
+const std::set<std::string> kImpliedValues = {"up", "down", "enable", "disable", "unassigned", "trunk"};
 const std::map<std::string, int> kKinds = {{"router", 1}, {"switch", 2}, {"pc", 3}};
 
 struct Node {
@@ -34,6 +35,8 @@ struct Node {
   std::string response;
   bool hasResponse = false;
   std::string newMode;
+  std::string action;  // the handler the command runs when it ends here
+  std::string implied;  // the value every variable takes, instead of the typed values
   std::size_t line = 0;
   std::string path;
   std::vector<std::unique_ptr<Node>> children;
@@ -57,6 +60,14 @@ struct Tree {
 };
 
 bool IsPlaceholder(const std::string& w) { return !w.empty() && w[0] == '<'; }
+
+// Action names read as area.what: lower-case letters, digits, '-' and '.'.
+bool IsActionName(const std::string& w) {
+  if (w.empty() || w.front() == '.' || w.back() == '.') return false;
+  for (char c : w)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.')) return false;
+  return true;
+}
 
 // Splits the part of a line before " | " into blank-separated tokens; a
 // double-quoted text is one token (quotes removed, marked by a leading '"').
@@ -159,7 +170,7 @@ class Compiler {
     std::size_t k = 0;
     for (; k < toks.size(); ++k) {
       const auto& t = toks[k];
-      if (t == "..." || t == "->" || t == "say" || t == "disabled" || t[0] == '{' || t[0] == '"') break;
+      if (t == "..." || t == "->" || t == "=>" || t == "=" || t == "say" || t == "disabled" || t[0] == '{' || t[0] == '"') break;
       path.push_back(t);
     }
     if (path.empty()) throw SourceError(file_, n, "no command words");
@@ -175,6 +186,13 @@ class Compiler {
       } else if (t == "->") {
         if (++k == toks.size() || !kModes.count(toks[k])) throw SourceError(file_, n, "-> needs a mode");
         proto.newMode = toks[k];
+      } else if (t == "=>") {
+        if (++k == toks.size() || !IsActionName(toks[k])) throw SourceError(file_, n, "=> needs an action name");
+        proto.action = toks[k];
+      } else if (t == "=") {
+        if (++k == toks.size() || !kImpliedValues.count(toks[k]))
+          throw SourceError(file_, n, "= needs one of up, down, enable, disable, unassigned, trunk");
+        proto.implied = toks[k];
       } else if (t == "say") {
         if (++k == toks.size() || toks[k][0] != '"') throw SourceError(file_, n, "say needs a quoted text");
         proto.response = toks[k].substr(1);
@@ -232,6 +250,8 @@ class Compiler {
     node->response = proto.response;
     node->hasResponse = proto.hasResponse;
     node->newMode = proto.newMode;
+    node->action = proto.action;
+    node->implied = proto.implied;
     node->help = help;
     node->line = n;
     node->path = joined;
@@ -269,6 +289,11 @@ class Compiler {
       if (lost || !x.ends) throw SourceError(file_, x.line, "this command's response would never be printed");
     }
     if (IsPlaceholder(x.word) && depth == 0) throw SourceError(file_, x.line, "a command starts with a keyword");
+    // Only a walk over two or more words reaches the action registry.
+    if (!x.implied.empty() && x.vars.empty())
+      throw SourceError(file_, x.line, "= gives the value of the command's variables: list them in { }");
+    if (!x.action.empty() && (!x.ends || depth == 0))
+      throw SourceError(file_, x.line, "an action needs a command of two or more words that ends here");
     (void)t;
     for (auto& c : x.children) CheckNode(t, *c, depth + 1);
   }
@@ -282,13 +307,13 @@ class Compiler {
     long long index = ++next_[0];
     db_.Exec(
         "INSERT INTO tblsublabcmds (\"index\", ref, commandprompt, command, newprompt, enabled, hasvars, path, "
-        "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4, implied) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {index, t.kind, t.mode, r.word, mode, !r.disabled, ownVars && !r.vars.empty(), r.path,
          static_cast<long long>(r.line), static_cast<long long>(ownVars ? r.vars.size() : 0),
          Var(ownVars ? r.vars : std::vector<std::string>{}, 0), Var(ownVars ? r.vars : std::vector<std::string>{}, 1),
          Var(ownVars ? r.vars : std::vector<std::string>{}, 2), kids, r.hasResponse ? r.response : "nill", r.help,
-         Var(ownVars ? r.vars : std::vector<std::string>{}, 3)});
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 3), ownVars ? r.implied : std::string()});
     if (r.ends && kids) EmitEnd(1, index, r);
     for (auto& c : r.children) EmitWord(1, index, *c);
   }
@@ -300,23 +325,24 @@ class Compiler {
     long long index = ++next_[table];
     db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
                  " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
-                 "commanddesc, ref, varname4, path, sourceline) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
              {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1),
               Var(vars, 2), kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
-              static_cast<long long>(x.line)});
+              static_cast<long long>(x.line), kids ? std::string() : x.action, ownVars ? x.implied : std::string()});
     if (x.ends && kids) EmitEnd(table + 1, index, x);
     for (auto& c : x.children) EmitWord(table + 1, index, *c);
   }
 
-  // The marker that lets a command end at a word that also has further words.
+  // The marker that lets a command end at a word that also has further words;
+  // it carries the word's action, as a word without further words does.
   void EmitEnd(std::size_t table, long long parent, const Node& x) {
     long long index = ++next_[table];
     const auto& v = x.vars;
     db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
                  " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
-                 "commanddesc, ref, varname4, path, sourceline) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
              {index, kEndMarker, !v.empty(), static_cast<long long>(v.size()), Var(v, 0), Var(v, 1), Var(v, 2), false,
-              "null", "", parent, Var(v, 3), x.path, static_cast<long long>(x.line)});
+              "null", "", parent, Var(v, 3), x.path, static_cast<long long>(x.line), x.action, x.implied});
   }
 
   common::Db& db_;

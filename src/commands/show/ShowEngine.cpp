@@ -80,9 +80,25 @@ std::string ClockText(const Session& s) {
          CRLF;
 }
 
-// The outputs that list what the tables hold, each built by its own layout.
-const std::map<std::string, void (*)(Session&, Scratch&)>& OwnLayouts() {
-  static const std::map<std::string, void (*)(Session&, Scratch&)> layouts = {
+using Layout = void (*)(Session&, Scratch&);
+
+// Every output with a layout of its own, by show key; any other key expands
+// its blocks of the template file.
+const std::map<std::string, Layout, std::less<>>& OwnLayouts() {
+  static const std::map<std::string, Layout, std::less<>> layouts = {
+      {"show history", [](Session& s, Scratch&) { s.PagedOutput = History(s); }},
+      {"show clock", [](Session& s, Scratch&) { s.PagedOutput = ClockText(s); }},
+      {"show Switch interfaces trunk", [](Session& s, Scratch&) { s.PagedOutput = TrunkPorts(s); }},
+      {"show Switch vlan", [](Session& s, Scratch&) { s.PagedOutput = VlanTable(s); }},
+      {"show Router frame-relay map", FrameRelayMaps},
+      {"show Router running-config", RunningConfig},
+      {"show Router protocols", Protocols},
+      {"show Router ip interface brief", IpInterfaceBrief},
+      {"show Router ip ospf", IpOspf},
+      {"show Router ip ospf neighbor", OspfNeighbors},
+      {"show Router ip ospf database", OspfDatabase},
+      {"show Router ip route", IpRoute},
+      {"show Router ip nat translations", NatTranslations},
       {"show Router access-lists", AccessLists},
       {"show Router ip nat statistics", NatStatistics},
       {"show Switch mac-address-table", MacAddressTable},
@@ -173,43 +189,15 @@ void ExecShowCommand(shell::Session& s, const std::string& showKey) {
     options.pvcDlci = dlci;
   }
 
-  Scratch out;
-  if (key == "show history") {
-    s.PagedOutput = History(s);
-  } else if (key == "show clock") {
-    s.PagedOutput = ClockText(s);
-  } else if (key == "show Switch interfaces trunk") {
-    s.PagedOutput = TrunkPorts(s);
-  } else if (key == "show Switch vlan") {
-    s.PagedOutput = VlanTable(s);
-  } else if (key == "show Router frame-relay map") {
-    FrameRelayMaps(s, out);
-  } else if (key == "show Router running-config") {
-    RunningConfig(s, out);
-  } else if (key == "show Router protocols") {
-    Protocols(s, out);
-  } else if (IsPerInterfaceKey(key)) {
-    FromTemplates(s, key, options, true, out);
-  } else if (key == "show Router ip interface brief") {
-    IpInterfaceBrief(s, out);
-  } else if (key == "show Router ip ospf") {
-    IpOspf(s, out);
-  } else if (key == "show Router ip ospf neighbor") {
-    OspfNeighbors(s, out);
-  } else if (key == "show Router ip ospf database") {
-    OspfDatabase(s, out);
-  } else if (key == "show Router ip route") {
-    IpRoute(s, out);
-  } else if (key == "show Router ip nat translations") {
-    NatTranslations(s, out);
-  } else if (auto own = OwnLayouts().find(key); own != OwnLayouts().end()) {
-    own->second(s, out);
-  } else if (key == "show Router interfaces loopback" && LoopbackDisabled(s)) {
+  if (key == "show Router interfaces loopback" && LoopbackDisabled(s)) {
     s.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;
-  } else {
-    FromTemplates(s, key, options, false, out);
   }
+  Scratch out;
+  if (auto own = OwnLayouts().find(key); own != OwnLayouts().end())
+    own->second(s, out);
+  else
+    FromTemplates(s, key, options, IsPerInterfaceKey(key), out);
   HandOff(s, out);
 }
 

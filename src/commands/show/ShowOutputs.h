@@ -77,8 +77,8 @@ std::string SubInterfaceListing(shell::Session& s);
 std::optional<std::string> PvcInterface(shell::Session& s, long long dlci);
 
 // --- outputs that list what the tables hold, each beside the commands that
-// fill its tables: access lists and NAT (switchacl), the switch's tables
-// (switchacl), the routing processes (routing), neighbours and sessions.
+// fill its tables: access lists (acl), NAT (nat), the switch's tables
+// (switching), the routing processes (routing), neighbours and sessions.
 void AccessLists(shell::Session& s, Scratch& out);
 void NatStatistics(shell::Session& s, Scratch& out);
 void MacAddressTable(shell::Session& s, Scratch& out);

@@ -1,5 +1,5 @@
-// show access-lists and show ip nat statistics: the lists, translations,
-// pools and interface marks the access-list and NAT commands stored.
+// show ip nat statistics: the translations, pools and interface marks the
+// NAT commands stored.
 
 #include "commands/DeviceRows.h"
 #include "commands/show/ShowOutputs.h"
@@ -9,29 +9,6 @@ namespace commands::show {
 
 using shell::Session;
 using shell::Tbl;
-
-void AccessLists(Session& s, Scratch& out) {
-  long long n = RoutingDeviceNumber(s);
-  auto rows = s.db->Query("SELECT accesslist_num, ip, wildcard_mask, deny FROM access_list WHERE ref_devce = ? "
-                          "ORDER BY accesslist_num, rowid",
-                          {n});
-  std::string list;
-  for (const auto& r : rows.rows) {
-    if (r[0].Text() != list) {
-      list = r[0].Text();
-      out.push_back("Standard IP access list " + list);
-    }
-    std::string entry = std::string("    ") + (r[3].Flag() ? "deny   " : "permit ");
-    const std::string address = r[1].Text(), wildcard = r[2].Text();
-    if (address == "any")
-      entry += "any";
-    else if (wildcard == "0.0.0.0" || wildcard.empty())
-      entry += address;
-    else
-      entry += address + ", wildcard bits " + wildcard;
-    out.push_back(entry);
-  }
-}
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Numbered standard access lists of a router and their use on its interfaces.
 #include "commands/DeviceRows.h"
-#include "commands/switchacl/CurrentInterface.h"
-#include "commands/switchacl/SwitchAclExecutors.h"
-#include "commands/switchacl/TypedWords.h"
+#include "commands/CurrentInterface.h"
+#include "commands/acl/AccessListCommands.h"
+#include "commands/TypedWords.h"
 #include "common/Db.h"
 
 namespace commands::ModRoutSim {
 
 using shell::Tbl;
-using switchacl::KeywordAt;
-using switchacl::TypedWords;
+using commands::KeywordAt;
+using commands::TypedWords;
 
 namespace {
 
@@ -44,8 +44,8 @@ long long AppliedList(shell::Session& s, const char* column, const std::string& 
 template <class Apply>
 void OnInterface(shell::Session& s, Apply&& apply) {
   common::Transaction unit(*s.db);
-  std::string intName = switchacl::CurrentInterface(s);
-  if (long long n = switchacl::DeviceWithInterface(s, intName)) apply(intName, n);
+  std::string intName = commands::CurrentInterface(s);
+  if (long long n = commands::DeviceWithInterface(s, intName)) apply(intName, n);
   unit.Commit();
 }
 
@@ -58,7 +58,7 @@ void AddAccessListEntry(shell::Session& s, const std::string& keywordString) {
   bool any = KeywordAt(keywordString, 3) == "any";
   std::string address = any ? "any" : w[3];
   std::string wildcard = any ? "any" : w.size() == 5 ? w[4] : "0.0.0.0";
-  if (!any && !switchacl::AllAddresses(s, {address, wildcard})) return;
+  if (!any && !commands::AllAddresses(s, {address, wildcard})) return;
   // The placeholder admits permit and deny in any letter case; DENY means deny.
   bool deny = common::IEquals(w[2], "deny");
   common::Transaction unit(*s.db);

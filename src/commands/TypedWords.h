@@ -1,4 +1,4 @@
-// The typed line and the keyword string as these executors read them: by
+// The typed line and the keyword string as the table commands read them: by
 // word position, with a missing word read as empty text.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "common/Text.h"
 #include "shell/Session.h"
 
-namespace commands::switchacl {
+namespace commands {
 
 class TypedWords {
  public:
@@ -45,4 +45,4 @@ inline bool AllAddresses(shell::Session& s, std::initializer_list<std::string> v
   return true;
 }
 
-}  // namespace commands::switchacl
+}  // namespace commands

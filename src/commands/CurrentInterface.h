@@ -1,4 +1,4 @@
-// The interface an interface-mode command of these executors works on, and
+// The interface an interface-mode command of the table commands works on, and
 // the check that the routing tables hold it for the device.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include "commands/DeviceRows.h"
 #include "shell/Session.h"
 
-namespace commands::switchacl {
+namespace commands {
 
 // CurIntName, with a pending loopback completed by its number.
 inline std::string CurrentInterface(const shell::Session& s) {
@@ -30,4 +30,4 @@ inline long long DeviceWithInterface(shell::Session& s, const std::string& intNa
   return n;
 }
 
-}  // namespace commands::switchacl
+}  // namespace commands

@@ -1,14 +1,14 @@
 // Static translations, inside/outside marks of interfaces, and address pools.
 #include "commands/DeviceRows.h"
-#include "commands/switchacl/CurrentInterface.h"
-#include "commands/switchacl/SwitchAclExecutors.h"
-#include "commands/switchacl/TypedWords.h"
+#include "commands/CurrentInterface.h"
+#include "commands/nat/NatCommands.h"
+#include "commands/TypedWords.h"
 #include "common/Db.h"
 
 namespace commands::ModRoutSim {
 
 using shell::Tbl;
-using switchacl::TypedWords;
+using commands::TypedWords;
 
 namespace {
 
@@ -31,7 +31,7 @@ void StaticTranslation(shell::Session& s, const std::string& direction) {
   const char* columns = direction == "inside"    ? "inside_local, inside_global"
                         : direction == "outside" ? "outside_local, outside_global"
                                                  : nullptr;
-  if (columns && !switchacl::AllAddresses(s, {w[5], w[6]})) return;
+  if (columns && !commands::AllAddresses(s, {w[5], w[6]})) return;
   long long n = NatDeviceNumber(s);
   if (n == 0) return;
   // Repeating a translation stores it again: the tables keep every command.
@@ -46,8 +46,8 @@ void InterfaceMark(shell::Session& s, const std::string& direction) {
                             : direction == "outside" ? "nat_outside_int = 1, nat_inside_int = 0"
                                                      : nullptr;
   if (!assignments) return;
-  std::string intName = switchacl::CurrentInterface(s);
-  long long n = switchacl::DeviceWithInterface(s, intName);
+  std::string intName = commands::CurrentInterface(s);
+  long long n = commands::DeviceWithInterface(s, intName);
   if (n == 0) return;
   UpdateInterfaceRows(s, assignments, {}, intName, n);
 }
@@ -74,7 +74,7 @@ void ConfigNatPool(shell::Session& s, const std::string& kw2, const std::string&
       s.cmd.CmdFound = false;
       return;
     }
-  } else if (!switchacl::AllAddresses(s, {w[4], w[5], w[7]})) {
+  } else if (!commands::AllAddresses(s, {w[4], w[5], w[7]})) {
     return;
   }
   common::Transaction unit(*s.db);

@@ -1,13 +1,13 @@
 // Static MAC address entries and the sticky addresses of port security.
 #include "commands/DeviceRows.h"
-#include "commands/switchacl/SwitchAclExecutors.h"
-#include "commands/switchacl/TypedWords.h"
+#include "commands/switching/SwitchCommands.h"
+#include "commands/TypedWords.h"
 #include "common/Db.h"
 #include "shell/RouterVariables.h"
 
 namespace commands::ModRoutSim {
 
-using switchacl::TypedWords;
+using commands::TypedWords;
 
 namespace {
 

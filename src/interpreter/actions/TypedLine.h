@@ -1,0 +1,30 @@
+// Reading the typed line as the handlers do: by blank-separated position.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Text.h"
+#include "shell/Session.h"
+
+namespace interpreter::actions {
+
+inline std::vector<std::string> TypedWords(const shell::Session& s) { return common::Split(s.CmdLine, ' '); }
+
+inline std::string Word(const std::vector<std::string>& words, std::size_t k) {
+  return k < words.size() ? words[k] : "";
+}
+
+// A number the walk has already checked; anything else reads as 0.
+inline long long Number(const std::string& text) {
+  long long v = 0;
+  return common::ParseInt(text, v) ? v : 0;
+}
+
+// The device word of the show keys and of the saved configuration.
+inline void SetKindModel(shell::Session& s) {
+  if (s.CurDevKind == "1") s.CurDevModel = "Router";
+  if (s.CurDevKind == "2") s.CurDevModel = "Switch";
+}
+
+}  // namespace interpreter::actions
