@@ -70,10 +70,10 @@ class Driver {
   }
 
   void Run(const std::string& typed) {
-    if (command_ == "ping") {
-      s_.AclSourceIp.clear();
-      if (kind_ != 1) s_.AclSourceIp = R::GetPingSourceAddress(s_);
-    }
+    // Every command starts from its own console's source address: a router
+    // console's is set by the search at each start.
+    s_.AclSourceIp.clear();
+    if (kind_ != 1) s_.AclSourceIp = R::GetPingSourceAddress(s_);
     std::string shown;
     bool ok = Resolve(typed, shown);
     if (command_ == "ping") {

@@ -27,10 +27,29 @@ std::string GetPingSourceAddress(shell::Session& s) {
   return {};
 }
 
+namespace {
+
+// A switch answers and sends at its management address only while its VLAN 1
+// interface is not shut down.
+bool ManagementUp(shell::RouterVariables& vars, const std::string& device) {
+  return !common::IEquals(vars.Get("FastEthernet1_shutdown", device).value_or(""), "down");
+}
+
+// `address` is the management address of a switch whose VLAN 1 interface is shut down.
+bool ShutManagementAddress(shell::Session& s, const std::string& address) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  std::string device = vars.FindDevice("FastEthernet1_ip_address", address), kind, model;
+  return !device.empty() && shell::ReadDeviceKind(s, device, kind, model) && KindNumber(kind) == 2 &&
+         !ManagementUp(vars, device);
+}
+
+}  // namespace
+
 std::vector<std::string> GetMasterIps(shell::Session& s, const std::string& target) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   std::vector<std::string> out{std::string()};
+  if (ShutManagementAddress(s, target)) return out;
   for (const auto& [master, sub] : v.ethIpList) {
     if (!common::IEquals(sub, target)) continue;
     const Iface* f = v.rip.Find(master);
@@ -51,6 +70,7 @@ void ConsoleAddress(shell::Session& s, const NetView& v, std::string& address, s
   mask.clear();
   if (KindNumber(s.CurDevKind) == 2) {
     shell::RouterVariables vars(*s.db, s.tables);
+    if (!ManagementUp(vars, s.CurDeviceColumn)) return;
     address = vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
     mask = vars.Get("FastEthernet1_dec_mask", s.CurDeviceColumn).value_or("");
     return;

@@ -244,6 +244,59 @@ TEST_F(TypedReachTest, TheSwitchAnswersOnlyAtAManagementAddress) {
   EXPECT_TRUE(Reaches("ping 192.168.1.3"));
 }
 
+// A switch's VLAN 1 interface shut down takes its management address off
+// the network: nothing reaches it, and it reaches nothing, until no shutdown.
+TEST_F(TypedReachTest, AShutVlanOneInterfaceNeitherAnswersNorSends) {
+  Addresses();
+  Rip();
+  for (bool shut : {true, false}) {
+    SCOPED_TRACE(shut ? "shutdown" : "no shutdown");
+    At("2950");
+    Lines({"enable", "configure terminal", "interface vlan 1", shut ? "shutdown" : "no shutdown", "end"});
+    for (const char* from : {"R1", "R3", "PC1"}) {
+      SCOPED_TRACE(from);
+      At(from);
+      EXPECT_EQ(Reaches("ping 192.168.1.2"), !shut);
+    }
+    At("PC1");
+    EXPECT_EQ(Answer("telnet 192.168.1.2"), shut ? std::string(kNoTelnet) + "\nPC1:\n" : "2950>\n");
+    if (!shut) Lines({"exit"});
+    At("2950");
+    EXPECT_EQ(Reaches("ping 192.168.1.1"), !shut);
+    EXPECT_EQ(Reaches("ping 10.2.2.2"), !shut);
+  }
+}
+
+// Traceroute and telnet from a switch or PC are filtered by the console's
+// own address, whatever address the last ping went out from.
+TEST_F(TypedReachTest, TraceAndTelnetFromASwitchOrPcAreFilteredByTheirOwnAddress) {
+  Addresses();
+  Rip();
+  At("R1");
+  Lines({"enable", "configure terminal", "access-list 5 permit 192.168.1.10", "interface ethernet 0",
+         "ip access-group 5 in", "end"});
+  struct Case {
+    const char* pinger;  // pings just before, from the address R1 lets in or from the one it does not
+    const char* from;
+    bool let;
+  } cases[] = {
+      {"PC1", "2950", false},
+      {"2950", "PC1", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " after a ping from " + c.pinger);
+    At(c.pinger);
+    EXPECT_EQ(Reaches("ping 10.1.1.2"), !c.let);
+    At(c.from);
+    EXPECT_EQ(Reaches("traceroute 10.1.1.2"), c.let);
+    At(c.pinger);
+    Reaches("ping 10.1.1.2");
+    At(c.from);
+    EXPECT_EQ(Answer("telnet 10.1.1.2") == "R2>\n", c.let);
+    if (c.let) Lines({"exit"});
+  }
+}
+
 // A static inside translation answers from outside for its inside host.
 TEST_F(TypedReachTest, AStaticInsideGlobalAddressReachesTheInsideHostFromOutside) {
   Addresses();

@@ -195,6 +195,45 @@ TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {
   EXPECT_NE(AllPages("show ip ospf interface").find("  Router ID: 192.168.1.1" + CRLF), std::string::npos);
 }
 
+// "show frame-relay pvc" lists the circuits that exist, each by its own
+// DLCI; with a DLCI, that circuit alone.
+TEST_F(ListingShowsTest, FrameRelayPvcListsTheCircuitsThatExist) {
+  configfiles::frmRoutSim::LoadLabFile(s, testsupport::DataDir() + "/labs/frame-relay.exp");
+  MoveTo("Branch");
+  Lines({"enable", "configure terminal"});
+  for (const std::string dlci : {"100", "200"})
+    for (const std::string& line : {"interface serial 0/0." + dlci + " point-to-point",
+                                    std::string("encapsulation frame-relay"), "frame-relay interface-dlci " + dlci,
+                                    std::string("exit")})
+      Type(line);
+  Lines({"end"});
+  auto circuits = [](const std::string& shown) {
+    static const std::regex dlci("DLCI = (\\d+) +, DLCI USAGE");
+    std::string found;
+    for (auto it = std::sregex_iterator(shown.begin(), shown.end(), dlci); it != std::sregex_iterator(); ++it)
+      found += (*it)[1].str() + " ";
+    return found;
+  };
+  struct Case {
+    const char* command;
+    const char* circuits;
+  } cases[] = {
+      {"show frame-relay pvc", "100 200 "},
+      {"show frame-relay pvc 100", "100 "},
+      {"show frame-relay pvc 200", "200 "},
+      {"show frame-relay pvc 300", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string shown = AllPages(c.command);
+    EXPECT_EQ(circuits(shown), c.circuits);
+    EXPECT_NE(shown.find("PVC Statistics for interface"), std::string::npos);
+    if (*c.circuits) {
+      EXPECT_NE(shown.find("interface Serial0/0 "), std::string::npos);
+    }
+  }
+}
+
 // The store's markers: "nill" (unset), "UA" (no address), -1 (no area, no
 // list). None of them is anything a device prints.
 std::string StoreMarkers(const std::string& text) {

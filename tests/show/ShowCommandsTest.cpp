@@ -136,7 +136,12 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
             "Serial0 (up) : ip 10.1.1.2 dlci 102 ,Dynamic, Broadcast, , status defined, active" + CRLF +
                 "Serial0 (up) : ip 10.1.1.3 dlci 103 ,Dynamic,cisco, status defined, active");
   EXPECT_EQ(Show("show frame-relay pvc 555"), "PVC Statistics for interface");
-  EXPECT_EQ(Show("show frame-relay pvc"), "PVC Statistics for interface") << "no DLCI looks for 0";
+  const std::string every = Show("show frame-relay pvc");  // no DLCI: every circuit, in the order typed
+  const auto at102 = every.find("DLCI = 102 "), at103 = every.find("DLCI = 103 ");
+  EXPECT_NE(at102, std::string::npos);
+  EXPECT_NE(at103, std::string::npos);
+  EXPECT_LT(at102, at103);
+  EXPECT_EQ(every.find("DLCI = 0 "), std::string::npos);
   EXPECT_NE(Show("show frame-relay pvc 103").find("PVC Statistics for interface Serial0"), std::string::npos);
   EXPECT_NE(Show("show frame-relay lmi").find("LMI Statistics for interface Serial0 "), std::string::npos);
   EXPECT_EQ(Joined(Show("show frame-relay lmi")).find("Ethernet0"), std::string::npos)

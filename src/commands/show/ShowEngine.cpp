@@ -179,14 +179,13 @@ void ExecShowCommand(shell::Session& s, const std::string& showKey) {
     auto words = common::Split(s.CmdLine, ' ');
     long long dlci = 0;
     if (words.size() == 4 && !common::ParseInt(words[3], dlci)) dlci = 0;
-    auto intName = PvcInterface(s, dlci);
-    if (!intName) {
+    auto pvcs = Pvcs(s, dlci);
+    if (pvcs.empty()) {
       s.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
       return;
     }
     options.pvcBlock = true;
-    options.pvcInterface = *intName;
-    options.pvcDlci = dlci;
+    options.pvcs = std::move(pvcs);
   }
 
   if (key == "show Router interfaces loopback" && LoopbackDisabled(s)) {

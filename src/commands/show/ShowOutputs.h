@@ -40,12 +40,17 @@ std::optional<std::vector<TemplateBlock>> Templates(const shell::Session& s);
 // The interface rows (int_device joined with int_det) of the current device, in table order.
 common::Recordset DeviceInterfaces(shell::Session& s);
 
+// A frame relay circuit of the device: the interface it is on and its DLCI.
+struct Pvc {
+  std::string interface;
+  long long dlci = 0;
+};
+
 // --- template expansions
 struct KeyOptions {
   std::string portPrefix;         // switch-port blocks: every name is looked up under this prefix
-  bool pvcBlock = false;          // the PVC block: int_num and dlci_num alone
-  std::string pvcInterface;
-  long long pvcDlci = 0;
+  bool pvcBlock = false;          // the PVC block, once per circuit: int_num and dlci_num alone
+  std::vector<Pvc> pvcs;
 };
 void KeyExpansion(shell::Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
                   const KeyOptions& options, Scratch& out);
@@ -73,8 +78,8 @@ std::string VlanTable(shell::Session& s);
 void FrameRelayMaps(shell::Session& s, Scratch& out);
 // The listing of CurIntName's sub-interfaces; empty when it has none.
 std::string SubInterfaceListing(shell::Session& s);
-// The interface of the device's map with `dlci`; nullopt when no map has it.
-std::optional<std::string> PvcInterface(shell::Session& s, long long dlci);
+// The device's circuits, in table order: the one with `dlci`, or every one when `dlci` is 0.
+std::vector<Pvc> Pvcs(shell::Session& s, long long dlci);
 
 // --- outputs that list what the tables hold, each beside the commands that
 // fill its tables: access lists (acl), NAT (nat), the switch's tables

@@ -121,10 +121,16 @@ std::string SubInterfaceListing(Session& s) {
   return text + CRLF;
 }
 
-std::optional<std::string> PvcInterface(Session& s, long long dlci) {
-  auto rows = FrameRows(s, "i.int_name", " AND m.dlci_num = ?", {dlci});
-  if (rows.Empty()) return std::nullopt;
-  return rows.At(0, 0).Text();
+std::vector<Pvc> Pvcs(Session& s, long long dlci) {
+  std::vector<Pvc> out;
+  for (const auto& r : FrameRows(s, "i.int_name, m.dlci_num, m.intDlciNum", "").rows) {
+    // A sub-interface's circuit is the DLCI frame-relay interface-dlci gave it,
+    // else the one of its map; a map row without either is no circuit.
+    long long number = r[2].Int() != 0 ? r[2].Int() : r[1].Int();
+    if (number == 0 || (dlci != 0 && number != dlci)) continue;
+    out.push_back({r[0].Text(), number});
+  }
+  return out;
 }
 
 }  // namespace commands::show

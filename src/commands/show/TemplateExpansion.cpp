@@ -56,12 +56,18 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
   shell::RouterVariables vars(*s.db, s.tables);
   common::Recordset settings;
   bool settingsRead = false;
-  ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
-    if (options.pvcBlock) {
-      if (bare == "int_num") return options.pvcInterface;
-      if (bare == "dlci_num") return std::to_string(options.pvcDlci);
-      return std::string();
+  if (options.pvcBlock) {
+    for (const Pvc& pvc : options.pvcs) {
+      ValueOf ofPvc = [&](const std::string& bare) -> std::optional<std::string> {
+        if (bare == "int_num") return pvc.interface;
+        if (bare == "dlci_num") return std::to_string(pvc.dlci);
+        return std::string();
+      };
+      ExpandBlocks(blocks, key, ofPvc, [&] { return ModRoutSim::GetUpTime(s); }, out);
     }
+    return;
+  }
+  ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
     const std::string name = options.portPrefix + bare;
     if (!settingsRead) {
       settings = InterfaceSettings(s);
