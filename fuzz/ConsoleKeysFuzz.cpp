@@ -2,12 +2,16 @@
 // database. The mapping keeps a seed readable as a script: a printable
 // character is that key, a line break is Enter, and a few control bytes
 // are the keys that move the caret, edit the line or leave a mode.
-// Besides crashes, a key that makes the console report an internal error
-// (a statement or step that failed and was undone) is a find.
+// Besides crashes, an exception out of the interpreter or the console's
+// services is a find: nothing typed may make them fail (the console would
+// undo the key and report an internal error, which hides it).
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
+#include "console/CommandPort.h"
+#include "console/ConsoleServices.h"
 #include "console/frmRoutSim.h"
 
 namespace {
@@ -37,13 +41,44 @@ std::optional<Key> KeyOf(unsigned char b) {
   return std::nullopt;
 }
 
-int InternalErrors(const console::frmRoutSim& con) {
-  static const std::string kReport = "% Internal error: ";
-  const std::string& text = con.tctConsole().Text();
-  int n = 0;
-  for (auto at = text.find(kReport); at != std::string::npos; at = text.find(kReport, at + 1)) ++n;
-  return n;
+// Runs one call into the real code; an exception out of it stops the run.
+template <class Call>
+auto Watched(const char* what, Call call) {
+  try {
+    return call();
+  } catch (const std::exception& e) {
+    fuzz::Fail(std::string(what) + " threw: " + e.what());
+  }
 }
+
+// The real interpreter, watched.
+class WatchedInterpreter : public console::CommandPort {
+ public:
+  void ExecuteCommand(shell::Session& s) override {
+    Watched("ExecuteCommand", [&] { CommandPort::ExecuteCommand(s); });
+  }
+  std::string TrimExtraSpaces(std::string_view text) override {
+    return Watched("TrimExtraSpaces", [&] { return CommandPort::TrimExtraSpaces(text); });
+  }
+  interpreter::ConsoleRewrite ShowContextHelp(shell::Session& s, const std::string& text) override {
+    return Watched("ShowContextHelp", [&] { return CommandPort::ShowContextHelp(s, text); });
+  }
+  interpreter::ConsoleRewrite ShowSupportedCommands(shell::Session& s, const std::string& text) override {
+    return Watched("ShowSupportedCommands", [&] { return CommandPort::ShowSupportedCommands(s, text); });
+  }
+};
+
+// The real services, watched. No file is ever loaded here, so the reload
+// of one is left as it is.
+class WatchedServices : public console::ConsoleServices {
+ public:
+  void UpdateIsdnLineStatus(shell::Session& s) override {
+    Watched("UpdateIsdnLineStatus", [&] { ConsoleServices::UpdateIsdnLineStatus(s); });
+  }
+  void UpdateFrameLineStatus(shell::Session& s) override {
+    Watched("UpdateFrameLineStatus", [&] { ConsoleServices::UpdateFrameLineStatus(s); });
+  }
+};
 
 }  // namespace
 
@@ -53,21 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::RotatingUi ui;
   s.ui = &ui;
   console::FixedClock clock(10, 0);
-  console::frmRoutSim con(s, nullptr, nullptr, &clock);
+  WatchedInterpreter interpreter;
+  WatchedServices services;
+  console::frmRoutSim con(s, &interpreter, &services, &clock);
   con.Form_Load();
-  int reported = InternalErrors(con);
-  for (std::size_t i = 0; i < size; ++i) {
-    auto key = KeyOf(data[i]);
-    if (!key) continue;
-    con.Type(*key);
-    // A printable key only echoes; the report can come from the others.
-    if (key->code == KeyCode::Character && key->text != "?" && key->text != "x") continue;
-    int now = InternalErrors(con);
-    if (now > reported) {
-      const std::string& text = con.tctConsole().Text();
-      fuzz::Fail("the console reported an internal error:\n" + text.substr(text.rfind("% Internal error: ")));
-    }
-    reported = now;
-  }
+  for (std::size_t i = 0; i < size; ++i)
+    if (auto key = KeyOf(data[i])) con.Type(*key);
   return 0;
 }
