@@ -19,10 +19,30 @@
 
 namespace fuzz {
 
-// A file in the temporary folder that this process alone writes.
+// The process's own folder in the temporary folder, for the input written
+// as a file and for the user's folder; removed when the process exits
+// normally (a crash leaves it, beside the input that crashed).
+class ScratchFolder {
+ public:
+  static const std::filesystem::path& Path() {
+    static ScratchFolder folder;
+    return folder.path_;
+  }
+
+ private:
+  ScratchFolder() : path_(std::filesystem::temp_directory_path() / ("kestrine-fuzz-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::filesystem::path path_;
+};
+
+// The file that the input is written to.
 inline std::filesystem::path ScratchFile(const std::string& extension) {
-  return std::filesystem::temp_directory_path() /
-         ("kestrine-fuzz-" + std::to_string(::getpid()) + extension);
+  return ScratchFolder::Path() / ("input" + extension);
 }
 
 inline void WriteBytes(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
@@ -33,7 +53,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::uint8_t* da
 // The user's folder of a fuzz run is a scratch folder of its own, never the
 // folder of the person running it.
 inline const bool kScratchUserDir = [] {
-  common::SetUserDir(std::filesystem::temp_directory_path() / ("kestrine-fuzz-user-" + std::to_string(::getpid())));
+  common::SetUserDir(ScratchFolder::Path() / "user");
   return true;
 }();
 
