@@ -57,7 +57,10 @@ std::optional<fs::path> ResolveInside(const fs::path& folder, const std::string&
   fs::path full = (base / rel).lexically_normal();
   auto [b, f] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
   if (b != base.end() && !(b->empty())) return std::nullopt;
-  if (full == base) return std::nullopt;
+  // "." or "sub/.." come back to the folder itself (written with a
+  // trailing separator), which is no file inside it.
+  auto bare = [](const fs::path& p) { return p.has_filename() ? p : p.parent_path(); };
+  if (bare(full) == bare(base)) return std::nullopt;
   return full;
 }
 

@@ -228,3 +228,12 @@ TEST(Paths, ResolveInsideRefusesEscapes) {
   EXPECT_FALSE(common::ResolveInside(base, "/etc/passwd"));
   EXPECT_FALSE(common::ResolveInside(base, ""));
 }
+
+// The folder itself is not a file inside it, however the name comes back to it.
+TEST(Paths, ResolveInsideRefusesTheFolderItself) {
+  for (fs::path base : {fs::path("/data/user"), fs::path("/data/user/")}) {
+    for (const char* name : {".", "./", "sub/..", "sub/../.", "./sub/../"})
+      EXPECT_FALSE(common::ResolveInside(base, name)) << base << " + " << name;
+    EXPECT_EQ(common::ResolveInside(base, "./lab1.con").value(), fs::path("/data/user/lab1.con"));
+  }
+}

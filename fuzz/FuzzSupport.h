@@ -1,0 +1,82 @@
+// What the fuzz targets share: the input written to a file of the process's
+// own (the readers under test read files), a fresh copy of the shipped
+// database, answers to the questions a step asks, and a stop that libFuzzer
+// reports as a crash.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/Db.h"
+#include "common/Paths.h"
+#include "common/Ui.h"
+
+namespace fuzz {
+
+// The process's own folder in the temporary folder, for the input written
+// as a file and for the user's folder; removed when the process exits
+// normally (a crash leaves it, beside the input that crashed).
+class ScratchFolder {
+ public:
+  static const std::filesystem::path& Path() {
+    static ScratchFolder folder;
+    return folder.path_;
+  }
+
+ private:
+  ScratchFolder() : path_(std::filesystem::temp_directory_path() / ("kestrine-fuzz-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::filesystem::path path_;
+};
+
+// The file that the input is written to.
+inline std::filesystem::path ScratchFile(const std::string& extension) {
+  return ScratchFolder::Path() / ("input" + extension);
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// The user's folder of a fuzz run is a scratch folder of its own, never the
+// folder of the person running it.
+inline const bool kScratchUserDir = [] {
+  common::SetUserDir(ScratchFolder::Path() / "user");
+  return true;
+}();
+
+// The data folder is found beside the fuzz build's bin/, as for the programs.
+inline common::Db ShippedDb() { return common::Db::OpenCopy(common::SimulatorDatabase().string()); }
+
+// A property of the code under test does not hold: libFuzzer keeps the input.
+[[noreturn]] inline void Fail(const std::string& what) {
+  std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+  std::abort();
+}
+
+// Answers Yes, No and Cancel in turn, so that each branch of a question runs.
+class RotatingUi : public common::Ui {
+ public:
+  Answer Ask(const std::string&, const std::string&, Buttons buttons) override {
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    const Answer answers[] = {Answer::Yes, Answer::No, Answer::Cancel};
+    return answers[next_++ % 3];
+  }
+
+ private:
+  unsigned next_ = 0;
+};
+
+}  // namespace fuzz
