@@ -69,7 +69,7 @@ inline common::Db ShippedDb() { return common::Db::OpenCopy(common::SimulatorDat
 // Answers Yes, No and Cancel in turn, so that each branch of a question runs.
 class RotatingUi : public common::Ui {
  public:
-  Answer Ask(const std::string&, const std::string&, Buttons buttons) override {
+  Answer Ask(const std::string&, const std::string&, Buttons buttons, Icon) override {
     if (buttons == Buttons::Ok) return Answer::Ok;
     const Answer answers[] = {Answer::Yes, Answer::No, Answer::Cancel};
     return answers[next_++ % 3];
