@@ -72,6 +72,23 @@ TEST_F(ListingShowsTest, SwitchMacTableAndPortSecurityListTheirEntries) {
   EXPECT_EQ(Joined(Show("show mac-address-table")).find("STICKY"), std::string::npos);
 }
 
+TEST_F(ListingShowsTest, VlanBriefListsTheVlansTypedWithTheirPorts) {
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "vlan 10 name SALES", "vlan 20 name ADMIN", "interface FastEthernet 0/3",
+         "switchport access vlan 10", "interface FastEthernet 0/4", "switchport access vlan 10", "end"});
+  EXPECT_EQ(Joined(Show("show vlan brief")),
+            "VLAN Name                             Status    Ports|"
+            "---- -------------------------------- --------- -------------------------------|"
+            "1    default                          active    fa0/1,fa0/2,fa0/5,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,"
+            "fa0/12|"
+            "10   SALES                            active    fa0/3,fa0/4|"
+            "20   ADMIN                            active|"
+            "1002 fddi-default                     active|"
+            "1003 token-ring-default               active|"
+            "1004 fddinet-default                  active|"
+            "1005 trnet-default                    active");
+}
+
 TEST_F(ListingShowsTest, CdpNeighboursAreTheLinkedDevicesWhoseLinksAreUp) {
   const std::string heading = "Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID";
   Type("enable");

@@ -90,6 +90,7 @@ const std::map<std::string, Layout, std::less<>>& OwnLayouts() {
       {"show clock", [](Session& s, Scratch&) { s.PagedOutput = ClockText(s); }},
       {"show Switch interfaces trunk", [](Session& s, Scratch&) { s.PagedOutput = TrunkPorts(s); }},
       {"show Switch vlan", [](Session& s, Scratch&) { s.PagedOutput = VlanTable(s); }},
+      {"show Switch vlan brief", VlanBrief},
       {"show Router frame-relay map", FrameRelayMaps},
       {"show Router running-config", RunningConfig},
       {"show Router protocols", Protocols},

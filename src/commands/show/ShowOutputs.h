@@ -75,6 +75,7 @@ bool LoopbackDisabled(shell::Session& s);
 // --- switches and frame relay
 std::string TrunkPorts(shell::Session& s);
 std::string VlanTable(shell::Session& s);
+void VlanBrief(shell::Session& s, Scratch& out);
 void FrameRelayMaps(shell::Session& s, Scratch& out);
 // The listing of CurIntName's sub-interfaces; empty when it has none.
 std::string SubInterfaceListing(shell::Session& s);

@@ -76,6 +76,33 @@ std::string VlanTable(Session& s) {
   return text + CRLF;
 }
 
+// One line per VLAN with its access ports: the default VLAN, the VLANs typed
+// on the switch, then the four reserved ones, which hold no port.
+void VlanBrief(Session& s, Scratch& out) {
+  shell::RouterVariables vars(*s.db, s.tables);
+  const std::string& dev = s.CurDeviceColumn;
+  auto line = [&](const std::string& number, const std::string& name, const std::string& ports) {
+    std::string text = PadTo(number, 5) + PadTo(name, 33) + PadTo("active", 10) + ports;
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out.push_back(text);
+  };
+  out.push_back("VLAN Name                             Status    Ports");
+  out.push_back("---- -------------------------------- --------- -------------------------------");
+  line("1", "default", PortsWhere(vars, dev, "vlan", [](const std::string& v) {
+         long long n = 0;
+         return common::ParseInt(common::Trim(v), n) && n == 1;
+       }));
+  for (const auto& row : s.db->Query("SELECT vlan_num, vlan_name FROM vlan_info ORDER BY rowid").rows) {
+    const std::string number = row[0].Text();
+    line(number, row[1].Text(), PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; }));
+  }
+  for (const char* reserved : {"1002 fddi-default", "1003 token-ring-default", "1004 fddinet-default",
+                               "1005 trnet-default"}) {
+    std::string r = reserved;
+    line(r.substr(0, 4), r.substr(5), "");
+  }
+}
+
 void FrameRelayMaps(Session& s, Scratch& out) {
   auto maps = FrameRows(s, "i.int_name, m.dest_ipadd, m.dlci_num, m.broadcast, m.frame_type, m.subint_num", "");
   for (const auto& map : maps.rows) {
