@@ -178,19 +178,7 @@ class Search {
     w_.area = w_.next;
     bool aclOk = CheckAccessList(s_, hop_, "inbound_check");
     std::vector<const Iface*> exits;
-    for (const Iface* f : RowsTable(s_, v_).OfDevice(next)) {
-      bool st = StatusOk(s_, f->ip), proto = ProtocolOk(s_, f->ip, hopProtocol);
-      long long rowArea = Ospf(s_) ? f->area : w_.area.num;
-      RowArea(s_, w_, *f);
-      bool area = !Unset(f->ip) && AreaOk(s_, w_);
-      bool nat = NatOk(s_, f->ip, f->mask, f->dev);
-      bool areaHere = f->ip == hop_ ? rowArea == w_.area.num : area;
-      if (Reached(s_, f->ip, nat) && proto && st && hopLink && areaHere && aclOk)
-        return true;
-      if (f->ip != hop_ && !Unset(f->ip) && !common::IEquals(f->ip, "Unassigned") && proto && st && area && aclOk &&
-          !w_.Visited(f->ip))
-        exits.push_back(f);
-    }
+    if (AcrossTheLink(s_, w_, next, hop_, hopProtocol, hopLink, aclOk, exits)) return true;
     if (exits.empty()) {
       // A dead end: the far end of the link may itself be the destination.
       bool nat = NatOk(s_, hop_, hopMask, next);

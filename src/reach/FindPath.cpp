@@ -123,23 +123,14 @@ struct Walker {
       bool hopLink = LinkLayerOk(s, w, hop);
       w.area = w.next;
       aclOk = CheckAccessList(s, hop, "inbound_check");
-      auto rows = RowsTable(s, w.v).OfDevice(w.NextDevice);
-      std::vector<std::string> cands;
-      for (const Iface* f : rows) {
-        bool st = StatusOk(s, f->ip), proto = ProtocolOk(s, f->ip, hopProtocol);
-        long long rowArea = Ospf(s) ? f->area : w.area.num;
-        RowArea(s, w, *f);
-        bool area = !Unset(f->ip) && AreaOk(s, w);
-        bool nat = NatOk(s, f->ip, f->mask, f->dev);
-        bool areaHere = f->ip == hop ? rowArea == w.area.num : area;
-        // The list on the interface the traffic enters by filters what is
-        // meant for that interface too.
-        if (Reached(s, f->ip, nat) && proto && st && hopLink && areaHere && aclOk) {
-          RecordPath(s, w.CurrentPath);
-          return Outcome::Done;
-        }
-        if (CandidateBase(f->ip, hop) && proto && st && area && aclOk && !w.Visited(f->ip)) cands.push_back(f->ip);
+      std::vector<const Iface*> exits;
+      if (AcrossTheLink(s, w, w.NextDevice, hop, hopProtocol, hopLink, aclOk, exits)) {
+        RecordPath(s, w.CurrentPath);
+        return Outcome::Done;
       }
+      std::vector<std::string> cands;
+      for (const Iface* f : exits)
+        if (!Excluded(f->ip)) cands.push_back(f->ip);
       std::string gw, gwDev;
       bool gwOk = DefaultGatewayOk(s, w, w.NextDevice, gw, gwDev);
       if (!cands.empty()) {

@@ -57,6 +57,26 @@ bool Reached(const shell::Session& s, const std::string& ip, bool natOk) {
          (dest && s.NatNoOutsideEntry);
 }
 
+bool AcrossTheLink(shell::Session& s, WalkState& w, const std::string& device, const std::string& hop,
+                   const std::string& hopProtocol, bool hopLink, bool aclOk, std::vector<const Iface*>& exits) {
+  exits.clear();
+  for (const Iface* f : RowsTable(s, w.v).OfDevice(device)) {
+    bool st = StatusOk(s, f->ip), proto = ProtocolOk(s, f->ip, hopProtocol);
+    long long rowArea = Ospf(s) ? f->area : w.area.num;
+    RowArea(s, w, *f);
+    bool area = !Unset(f->ip) && AreaOk(s, w);
+    bool nat = NatOk(s, f->ip, f->mask, f->dev);
+    bool areaHere = f->ip == hop ? rowArea == w.area.num : area;
+    // The list on the interface the traffic enters by filters what is
+    // meant for that interface too.
+    if (Reached(s, f->ip, nat) && proto && st && hopLink && areaHere && aclOk) return true;
+    if (f->ip != hop && !Unset(f->ip) && !common::IEquals(f->ip, "Unassigned") && proto && st && area && aclOk &&
+        !w.Visited(f->ip))
+      exits.push_back(f);
+  }
+  return false;
+}
+
 long long ExitMetric(const shell::Session& s, const NetView& v, const std::string& ip) {
   const RouteTable* t = v.Table(s.PathProtocolTable);
   const Iface* f = (t ? t : &v.rip)->Find(ip);

@@ -38,6 +38,13 @@ void RowArea(const shell::Session& s, WalkState& w, const Iface& f);
 bool AreaOk(const shell::Session& s, const WalkState& w);
 bool NatOk(shell::Session& s, const std::string& ip, const std::string& mask, const std::string& dev);
 bool Reached(const shell::Session& s, const std::string& ip, bool natOk);
+// The device across a link, entered at `hop`: true when one of its rows is
+// the destination (the entered row judged by the area it was entered in, the
+// others by their own); otherwise `exits` receives, in table order, the rows
+// traffic may leave it by. The walk and the cheapest-path search both admit
+// a hop by this one rule.
+bool AcrossTheLink(shell::Session& s, WalkState& w, const std::string& device, const std::string& hop,
+                   const std::string& hopProtocol, bool hopLink, bool aclOk, std::vector<const Iface*>& exits);
 // The metric an exit adds to a path: from the table of the protocol in
 // force, or the RIP table while none is known.
 long long ExitMetric(const shell::Session& s, const NetView& v, const std::string& ip);
