@@ -12,8 +12,8 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
-#include "shell/DeviceStore.h"
-#include "shell/RouterVariables.h"
+#include "store/DeviceStore.h"
+#include "store/RouterVariables.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ common::Db Shipped() {
 std::string Address(int net, int host) { return "10." + std::to_string(net / 250) + "." + std::to_string(net % 250) + "." + std::to_string(host); }
 
 // Builds the chain R1 - R2 - ... - R50 in the live tables.
-void BuildChain(shell::Session& s, int routers) {
+void BuildChain(store::Session& s, int routers) {
   auto& db = *s.db;
   SwitchToLiveTables(s);
   EmptyNetworkTables(s, true);
   RebuildRouterVariables(s);
-  shell::frmRoutSim::DelPrevInfoFromTbles(s);
-  shell::RouterVariables vars(db, s.tables);
+  store::frmRoutSim::DelPrevInfoFromTbles(s);
+  store::RouterVariables vars(db, s.tables);
   auto defaults = db.Query("SELECT Config_Variable, \"default\" FROM config_template ORDER BY rowid");
   int index = 0;
   for (int r = 1; r <= routers; ++r) {
@@ -69,7 +69,7 @@ void BuildChain(shell::Session& s, int routers) {
   s.NetDescription = "routers in a chain";
 }
 
-fs::path ChainFile(shell::Session& s, int routers) {
+fs::path ChainFile(store::Session& s, int routers) {
   BuildChain(s, routers);
   fs::path file = fs::temp_directory_path() / ("kestrine-bench-chain" + std::to_string(routers) + ".con");
   if (!SaveConfig(s, file)) throw std::runtime_error("the chain file cannot be written");
@@ -80,7 +80,7 @@ fs::path ChainFile(shell::Session& s, int routers) {
 template <class Step>
 void OverChainFile(benchmark::State& state, Step step) {
   auto db = Shipped();
-  shell::Session s(db);
+  store::Session s(db);
   const int routers = static_cast<int>(state.range(0));
   fs::path file = ChainFile(s, routers);
   for (auto _ : state) step(s, file);
@@ -94,12 +94,12 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 void BM_LoadConfig(benchmark::State& state) {
-  OverChainFile(state, [](shell::Session& s, const fs::path& file) { LoadConfig(s, file); });
+  OverChainFile(state, [](store::Session& s, const fs::path& file) { LoadConfig(s, file); });
 }
 BENCHMARK(BM_LoadConfig)->Apply(Sizes);
 
 void BM_SaveConfig(benchmark::State& state) {
-  OverChainFile(state, [](shell::Session& s, const fs::path& file) { SaveConfig(s, file); });
+  OverChainFile(state, [](store::Session& s, const fs::path& file) { SaveConfig(s, file); });
 }
 BENCHMARK(BM_SaveConfig)->Apply(Sizes);
 

@@ -22,7 +22,7 @@ void TypeLine(console::frmRoutSim& con, const std::string& line) {
 void TypedLine(benchmark::State& state, const std::string& line, const std::vector<std::string>& setup) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
-  shell::Session s(db);
+  store::Session s(db);
   console::frmRoutSim con(s);
   auto open = [&] {
     con.Form_Load();

@@ -6,22 +6,22 @@
 #include "common/Paths.h"
 #include "interpreter/Executors.h"
 #include "interpreter/Interpreter.h"
-#include "shell/DeviceStore.h"
+#include "store/DeviceStore.h"
 
 namespace {
 
 class Idle : public interpreter::Executors {
  public:
-  void SetConfigVariables(shell::Session&, const std::vector<std::string>&, const std::string&) override {}
-  void ExecInterfaceCmd(shell::Session&, const std::vector<std::string>&) override {}
+  void SetConfigVariables(store::Session&, const std::vector<std::string>&, const std::string&) override {}
+  void ExecInterfaceCmd(store::Session&, const std::vector<std::string>&) override {}
 };
 
 struct Console {
   common::Db db;
-  shell::Session s{db};
+  store::Session s{db};
   Idle idle;
   Console() : db(Open()) {
-    shell::frmRoutSim::SetTblesWithDefVal(s);
+    store::frmRoutSim::SetTblesWithDefVal(s);
     s.executors = &idle;
   }
   static common::Db Open() {

@@ -10,7 +10,7 @@
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "interpreter/Executors.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 #include "support/GeneratedNetwork.h"
 
 namespace {
@@ -20,12 +20,12 @@ using testsupport::Topology;
 void Command(benchmark::State& state, const std::string& command) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
-  shell::Session s(db);
+  store::Session s(db);
   auto net = testsupport::Generate(s, static_cast<Topology>(state.range(0)), static_cast<int>(state.range(1)));
   auto& x = interpreter::ExecutorsOf(s);
   for (auto _ : state) {
     s.CmdLine = command + " " + net.target;
-    s.cmd = shell::CommandResult{};
+    s.cmd = store::CommandResult{};
     s.cmd.CmdKeywords[0] = command;
     x.RunReachabilityCommand(s);
     if (s.CmdResponse.find("Success rate") == std::string::npos) state.SkipWithError("target not reached");

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "common/Paths.h"
-#include "shell/LicenceAgreement.h"
-#include "shell/ui/clsMain.h"
+#include "common/LicenceAgreement.h"
+#include "mainwindow/clsMain.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ void BM_StartToMainWindow(benchmark::State& state) {
   QTemporaryDir user;
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   common::SetUserDir(user.path().toStdString());
-  shell::RecordAgreement();
+  common::RecordAgreement();
   for (auto _ : state) {
-    auto start = std::make_unique<shell::ui::clsMain>();
+    auto start = std::make_unique<mainwindow::clsMain>();
     if (!start->Initialize().isEmpty() || !start->MainWindow() || !start->MainWindow()->isVisible()) {
       state.SkipWithError("the main window did not open");
       break;

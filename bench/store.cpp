@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "common/Paths.h"
-#include "shell/DeviceStore.h"
-#include "shell/RouterVariables.h"
+#include "store/DeviceStore.h"
+#include "store/RouterVariables.h"
 
 namespace {
 
@@ -15,21 +15,21 @@ common::Db Shipped() {
 
 void BM_ResetDefaultNetwork(benchmark::State& state) {
   auto db = Shipped();
-  shell::Session s(db);
-  for (auto _ : state) shell::frmRoutSim::SetTblesWithDefVal(s);
+  store::Session s(db);
+  for (auto _ : state) store::frmRoutSim::SetTblesWithDefVal(s);
 }
 BENCHMARK(BM_ResetDefaultNetwork)->Unit(benchmark::kMillisecond);
 
 void BM_VariableRead(benchmark::State& state) {
   auto db = Shipped();
-  shell::RouterVariables vars(db, shell::TableSet::Default);
+  store::RouterVariables vars(db, store::TableSet::Default);
   for (auto _ : state) benchmark::DoNotOptimize(vars.Get("enable_password", "R2"));
 }
 BENCHMARK(BM_VariableRead)->Unit(benchmark::kMicrosecond);
 
 void BM_VariableWrite(benchmark::State& state) {
   auto db = Shipped();
-  shell::RouterVariables vars(db, shell::TableSet::Default);
+  store::RouterVariables vars(db, store::TableSet::Default);
   for (auto _ : state) vars.Set("enable_password", "R2", "cisco");
 }
 BENCHMARK(BM_VariableWrite)->Unit(benchmark::kMicrosecond);

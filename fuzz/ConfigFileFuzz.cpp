@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::filesystem::path file = fuzz::ScratchFile(".con");
   fuzz::WriteBytes(file, data, size);
   common::Db db = fuzz::ShippedDb();
-  shell::Session s(db);
+  store::Session s(db);
   fuzz::RotatingUi ui;
   s.ui = &ui;
   console::FixedClock clock(10, 0);
   console::frmRoutSim con(s, nullptr, nullptr, &clock);
   con.Form_Load();
-  using Load = void (*)(shell::Session&, const std::filesystem::path&, const configfiles::frmRoutSim::Progress&);
+  using Load = void (*)(store::Session&, const std::filesystem::path&, const configfiles::frmRoutSim::Progress&);
   for (Load load : {Load{configfiles::frmRoutSim::LoadConfig}, Load{configfiles::frmRoutSim::OpenExportedFile},
                     Load{configfiles::frmRoutSim::LoadLabFile}}) {
     try {

@@ -54,16 +54,16 @@ auto Watched(const char* what, Call call) {
 // The real interpreter, watched.
 class WatchedInterpreter : public console::CommandPort {
  public:
-  void ExecuteCommand(shell::Session& s) override {
+  void ExecuteCommand(store::Session& s) override {
     Watched("ExecuteCommand", [&] { CommandPort::ExecuteCommand(s); });
   }
   std::string TrimExtraSpaces(std::string_view text) override {
     return Watched("TrimExtraSpaces", [&] { return CommandPort::TrimExtraSpaces(text); });
   }
-  interpreter::ConsoleRewrite ShowContextHelp(shell::Session& s, const std::string& text) override {
+  interpreter::ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& text) override {
     return Watched("ShowContextHelp", [&] { return CommandPort::ShowContextHelp(s, text); });
   }
-  interpreter::ConsoleRewrite ShowSupportedCommands(shell::Session& s, const std::string& text) override {
+  interpreter::ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& text) override {
     return Watched("ShowSupportedCommands", [&] { return CommandPort::ShowSupportedCommands(s, text); });
   }
 };
@@ -72,10 +72,10 @@ class WatchedInterpreter : public console::CommandPort {
 // of one is left as it is.
 class WatchedServices : public console::ConsoleServices {
  public:
-  void UpdateIsdnLineStatus(shell::Session& s) override {
+  void UpdateIsdnLineStatus(store::Session& s) override {
     Watched("UpdateIsdnLineStatus", [&] { ConsoleServices::UpdateIsdnLineStatus(s); });
   }
-  void UpdateFrameLineStatus(shell::Session& s) override {
+  void UpdateFrameLineStatus(store::Session& s) override {
     Watched("UpdateFrameLineStatus", [&] { ConsoleServices::UpdateFrameLineStatus(s); });
   }
 };
@@ -84,7 +84,7 @@ class WatchedServices : public console::ConsoleServices {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   common::Db db = fuzz::ShippedDb();
-  shell::Session s(db);
+  store::Session s(db);
   fuzz::RotatingUi ui;
   s.ui = &ui;
   console::FixedClock clock(10, 0);

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "shell/ui/clsMain.h"
+#include "mainwindow/clsMain.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -26,13 +26,13 @@ int main(int argc, char** argv) {
     }
   }
 
-  shell::ui::clsMain start;
+  mainwindow::clsMain start;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (bus.isConnected()) {
     // The instance found may be on its way out; then this one takes over.
     for (int attempt = 0; attempt < 2; ++attempt) {
-      if (shell::ui::RegisterClsMain(bus, &start)) break;
-      auto remote = shell::ui::CreateInRunningInstance(bus, designer);
+      if (mainwindow::RegisterClsMain(bus, &start)) break;
+      auto remote = mainwindow::CreateInRunningInstance(bus, designer);
       if (remote.reached) {
         if (remote.error.isEmpty()) return 0;
         std::fprintf(stderr, "kestrine: the running simulator cannot %s: %s\n",

@@ -6,7 +6,7 @@
 
 #include "commands/InterfaceAddresses.h"
 #include "commands/LineStatus.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
@@ -17,15 +17,15 @@ inline constexpr const char* kHostNameTaken = "this host name is already assigne
 // Stores the values of a command's configuration variables for the current
 // device. `names` are the variable names of the command's tree row,
 // `keywords` the command's keywords joined by single blanks.
-void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names, const std::string& keywords);
+void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords);
 
 // Resets the port-security variables among `keys` (already prefixed with the
 // port) for the device column `column`, and forgets the port's sticky MAC
 // addresses.
-void DisablePortSecurity(shell::Session& s, const std::vector<std::string>& keys, const std::string& column);
+void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys, const std::string& column);
 
 // Writes a router interface (or sub-interface) command into int_det (or the
 // frame-relay map table); `names` are its column names.
-void ExecInterfaceCmd(shell::Session& s, const std::vector<std::string>& names);
+void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names);
 
 }  // namespace commands::ModRoutSim

@@ -9,12 +9,12 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
-#include "shell/SegmentLists.h"
+#include "store/RouterVariables.h"
+#include "store/SegmentLists.h"
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -25,7 +25,7 @@ bool StartsWithWords(const std::string& text, const std::string& words) {
 // Per-interface and per-line variables carry the context as a prefix. A
 // switch keeps its management address and its description bare, and its
 // VLAN 1 interface shares the management interface's keys.
-std::vector<std::string> Keys(const shell::Session& s, const std::vector<std::string>& names, const std::string& kw) {
+std::vector<std::string> Keys(const store::Session& s, const std::vector<std::string>& names, const std::string& kw) {
   bool bare = s.CurDevKind == "2" && (kw == "ip address" || StartsWithWords(kw, "no ip address") || kw == "description");
   bool inContext = !s.CurIntContext.empty() && s.CurIntContext != "nill" && !bare;
   std::vector<std::string> keys;
@@ -41,7 +41,7 @@ std::vector<std::string> Keys(const shell::Session& s, const std::vector<std::st
 // Every cell of the hostname row counts, the variable's own name and the
 // shipped names of the default network included, so a device's shipped name
 // stays reserved after a rename. Case matters: R1 and r1 are two names.
-bool HostNameTaken(shell::RouterVariables& vars, const std::string& name) {
+bool HostNameTaken(store::RouterVariables& vars, const std::string& name) {
   auto row = vars.Row("hostname");
   if (row.empty()) return false;
   if (name == "hostname") return true;
@@ -51,7 +51,7 @@ bool HostNameTaken(shell::RouterVariables& vars, const std::string& name) {
 }
 
 // The switch or PC address command. False when the command ends here.
-bool AssignDeviceAddress(shell::Session& s, shell::RouterVariables& vars, const std::string& address,
+bool AssignDeviceAddress(store::Session& s, store::RouterVariables& vars, const std::string& address,
                          const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
     s.cmd.CmdFound = false;
@@ -78,13 +78,13 @@ bool AssignDeviceAddress(shell::Session& s, shell::RouterVariables& vars, const 
   }
   // The pairs of the replaced address go, or a ping to it would still succeed.
   if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE sub_ip = ?", {old});
-  shell::ModRoutSim::AddEthIpListEntries(s, address, mask);
+  store::ModRoutSim::AddEthIpListEntries(s, address, mask);
   return true;
 }
 
 // "disconnect N": the session number N is forgotten wherever a device holds
 // it. The shipped values of the default network are never rewritten.
-void Disconnect(shell::RouterVariables& vars, const std::vector<std::string>& keys, const std::string& number) {
+void Disconnect(store::RouterVariables& vars, const std::vector<std::string>& keys, const std::string& number) {
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     for (const auto& cell : vars.Row(*key)) {
       if (!cell.pristine && cell.value == number) {
@@ -97,7 +97,7 @@ void Disconnect(shell::RouterVariables& vars, const std::vector<std::string>& ke
 
 // A device has at most one loopback interface; a second "interface
 // loopback" adds nothing.
-void CreateLoopback(shell::Session& s, long long index) {
+void CreateLoopback(store::Session& s, long long index) {
   if (s.db->Scalar("SELECT 1 FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                    "WHERE d.dev_name = ? AND i.int_name LIKE 'loopback%'",
                    {s.CurDeviceColumn}))
@@ -109,8 +109,8 @@ void CreateLoopback(shell::Session& s, long long index) {
     s.db->Exec("INSERT INTO " + s.T(t) + " (int_name, int_status, ref) VALUES (?, 1, ?)", {name, index});
 }
 
-void Apply(shell::Session& s, const std::vector<std::string>& names, const std::string& kw) {
-  shell::RouterVariables vars(*s.db, s.tables);
+void Apply(store::Session& s, const std::vector<std::string>& names, const std::string& kw) {
+  store::RouterVariables vars(*s.db, s.tables);
   const std::string& dev = s.CurDeviceColumn;
   if (!vars.HasDevice(dev)) return RefuseUnknownDevice(s);
 
@@ -164,7 +164,7 @@ void Apply(shell::Session& s, const std::vector<std::string>& names, const std::
 
 }  // namespace
 
-void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names, const std::string& keywords) {
+void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords) {
   common::Transaction unit(*s.db);
   Apply(s, names, common::Trim(keywords));
   // A PC has no interface mode: after its address command the next command
@@ -174,8 +174,8 @@ void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names
   unit.Commit();
 }
 
-void DisablePortSecurity(shell::Session& s, const std::vector<std::string>& keys, const std::string& column) {
-  shell::RouterVariables vars(*s.db, s.tables);
+void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys, const std::string& column) {
+  store::RouterVariables vars(*s.db, s.tables);
   for (const auto& key : keys) {
     auto pos = key.find('_');
     if (pos == std::string::npos) continue;

@@ -5,25 +5,25 @@
 #include <string>
 
 #include "commands/DeviceRows.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands {
 
 // CurIntName, with a pending loopback completed by its number.
-inline std::string CurrentInterface(const shell::Session& s) {
+inline std::string CurrentInterface(const store::Session& s) {
   return s.CurIntName == "loopback" ? "loopback" + std::to_string(s.LoopbackNum) : s.CurIntName;
 }
 
 // The console device's number in rout_dev when the device is known and the
 // route_ip in force holds `intName` for it; otherwise 0, with the refusal
 // already in CmdResponse.
-inline long long DeviceWithInterface(shell::Session& s, const std::string& intName) {
+inline long long DeviceWithInterface(store::Session& s, const std::string& intName) {
   long long n = RoutingDeviceNumber(s);
   if (n == 0) {
     RefuseUnknownDevice(s);
     return 0;
   }
-  if (!s.db->Scalar("SELECT 1 FROM " + s.T(shell::Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, n})) {
+  if (!s.db->Scalar("SELECT 1 FROM " + s.T(store::Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, n})) {
     RefuseUnknownInterface(s, intName);
     return 0;
   }

@@ -3,11 +3,11 @@
 #include "commands/DeviceRows.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -17,7 +17,7 @@ struct Peer {
 
 // The link peer named by the interface's route_ip row; empty names when the
 // row is missing or the interface is not linked.
-Peer ReadPeer(shell::Session& s, long long ref) {
+Peer ReadPeer(store::Session& s, long long ref) {
   auto rs = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
                             " WHERE int_name = ? AND ref = ? ORDER BY rowid LIMIT 1",
                         {s.CurIntName, ref});
@@ -27,7 +27,7 @@ Peer ReadPeer(shell::Session& s, long long ref) {
 
 // Writes what the peer sees of this interface. A peer that the tables do
 // not know is left alone rather than written under device number 0.
-void UpdatePeer(shell::Session& s, long long ref, const std::string& address, const std::string& mask) {
+void UpdatePeer(store::Session& s, long long ref, const std::string& address, const std::string& mask) {
   Peer peer = ReadPeer(s, ref);
   if (IsUnassigned(peer.device) || IsUnassigned(peer.interface)) return;
   long long peerNo = RoutingDeviceNumber(s, peer.device);
@@ -35,14 +35,14 @@ void UpdatePeer(shell::Session& s, long long ref, const std::string& address, co
   UpdateInterfaceRows(s, "next_hopip = ?, next_hopmask = ?", {address, mask}, peer.interface, peerNo);
 }
 
-bool InterfaceRowExists(shell::Session& s, long long ref) {
+bool InterfaceRowExists(store::Session& s, long long ref) {
   return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {s.CurIntName, ref})
       .has_value();
 }
 
 }  // namespace
 
-bool IsAddressAssigned(shell::Session& s, const std::string& address) {
+bool IsAddressAssigned(store::Session& s, const std::string& address) {
   if (!common::IsIpv4(address)) return false;
   bool taken = false;
 
@@ -55,7 +55,7 @@ bool IsAddressAssigned(shell::Session& s, const std::string& address) {
 
   // Switch management addresses of the other devices; a shipped value stays
   // taken even after its switch changed its own address.
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   for (auto& cell : vars.Row("FastEthernet1_ip_address")) {
     if (cell.value == address && (cell.pristine || !common::IEquals(cell.device, s.CurDeviceColumn))) {
       taken = true;
@@ -69,7 +69,7 @@ bool IsAddressAssigned(shell::Session& s, const std::string& address) {
   return taken;
 }
 
-bool SetInterfaceAddress(shell::Session& s, const std::string& address, const std::string& mask) {
+bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) return false;
   long long no = RoutingDeviceNumber(s);
   if (no == 0 || !InterfaceRowExists(s, no)) return false;
@@ -87,7 +87,7 @@ bool SetInterfaceAddress(shell::Session& s, const std::string& address, const st
   return true;
 }
 
-bool RemoveIpAddress(shell::Session& s) {
+bool RemoveIpAddress(store::Session& s) {
   long long no = RoutingDeviceNumber(s);
   if (no == 0) return false;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
@@ -14,18 +14,18 @@ namespace commands::ModRoutSim {
 // shipped values of the default network included) or a frame-relay
 // sub-interface already holds `address`. Text that is no address is never
 // "held": the callers check addresses before they ask.
-bool IsAddressAssigned(shell::Session& s, const std::string& address);
+bool IsAddressAssigned(store::Session& s, const std::string& address);
 
 // Writes the address and mask into the interface's rows, raises the OSPF
 // router id when the address outranks it and gives the link peer its new
 // next hop. False, with nothing written, when the address or mask is not
 // four numbers 0 to 255, or the tables know neither the device nor the
 // interface.
-bool SetInterfaceAddress(shell::Session& s, const std::string& address, const std::string& mask);
+bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask);
 
 // Marks the interface unaddressed (routing tables and int_det), clears the
 // peer's next hop and drops the pairs of the old address from eth_iplist.
 // False, with nothing written, when the tables do not know the device.
-bool RemoveIpAddress(shell::Session& s);
+bool RemoveIpAddress(store::Session& s);
 
 }  // namespace commands::ModRoutSim

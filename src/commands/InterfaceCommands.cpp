@@ -7,11 +7,11 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/SegmentLists.h"
+#include "store/SegmentLists.h"
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 // spells its interface keywords.
 bool NameHas(const std::string& intName, const char* part) { return common::IContains(intName, part); }
 
-void InterfacePath(shell::Session& s, const std::vector<std::string>& names, long long index) {
+void InterfacePath(store::Session& s, const std::vector<std::string>& names, long long index) {
   if (!HasInterfaceSettings(s, index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
 
   auto& cmd = s.cmd;
@@ -60,7 +60,7 @@ void InterfacePath(shell::Session& s, const std::vector<std::string>& names, lon
       // The pairs of the replaced address go before the rebuild adds the
       // new ones, or a ping to the old address would still succeed.
       if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE master_ip = ?", {old});
-      shell::ModRoutSim::BuildEthIpList(s);
+      store::ModRoutSim::BuildEthIpList(s);
       s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
                  {address, s.CurDeviceColumn, s.CurIntName});
     }
@@ -103,7 +103,7 @@ void InterfacePath(shell::Session& s, const std::vector<std::string>& names, lon
   for (auto& p : cmd.CmdParams) p.clear();
 }
 
-void SubInterfacePath(shell::Session& s, const std::vector<std::string>& names, long long index) {
+void SubInterfacePath(store::Session& s, const std::vector<std::string>& names, long long index) {
   auto& cmd = s.cmd;
   const auto& k = cmd.CmdKeywords;
   std::string subName = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
@@ -145,7 +145,7 @@ void SubInterfacePath(shell::Session& s, const std::vector<std::string>& names, 
 
 }  // namespace
 
-void ExecInterfaceCmd(shell::Session& s, const std::vector<std::string>& names) {
+void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names) {
   common::Transaction unit(*s.db);
   if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
   long long index = InterfaceDeviceIndex(s);

@@ -4,17 +4,17 @@
 
 #include "commands/DeviceRows.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
 // One setting of the console's interface in int_det; nullopt when the
 // interface has no row there.
-std::optional<std::string> InterfaceSetting(shell::Session& s, const char* column) {
+std::optional<std::string> InterfaceSetting(store::Session& s, const char* column) {
   auto v = s.db->Scalar(std::string("SELECT i.") + column + " FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                         "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
                         {s.CurDeviceColumn, s.CurIntName});
@@ -26,10 +26,10 @@ bool IsSet(const std::optional<std::string>& v) { return v && !common::IEquals(*
 
 }  // namespace
 
-void UpdateIsdnLineStatus(shell::Session& s) {
+void UpdateIsdnLineStatus(store::Session& s) {
   long long no = RoutingDeviceNumber(s);
   if (no == 0) return;
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   auto dlist = vars.Get("dlist_type", s.CurDeviceColumn);
   bool up = IsSet(vars.Get("isdn_switch_type", s.CurDeviceColumn)) && InterfaceSetting(s, "encap_short") == "ppp" &&
             IsSet(InterfaceSetting(s, "dailer_dest_ip")) && dlist && common::IEquals(*dlist, "permit") &&
@@ -37,7 +37,7 @@ void UpdateIsdnLineStatus(shell::Session& s) {
   UpdateInterfaceRows(s, "l2_isdn = ?", {up ? 1 : 0}, s.CurIntName, no);
 }
 
-void UpdateFrameLineStatus(shell::Session& s) {
+void UpdateFrameLineStatus(store::Session& s) {
   long long no = RoutingDeviceNumber(s);
   if (no == 0) return;
   const std::string mapsOfInterface = " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +

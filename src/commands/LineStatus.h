@@ -4,18 +4,18 @@
 // interface l2_frame.
 #pragma once
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
 // l2_isdn of CurIntName: up when the device has an ISDN switch type and a
 // dialer list that permits, and the interface has PPP encapsulation, a
 // dialer destination, a dialer group and a dialer string.
-void UpdateIsdnLineStatus(shell::Session& s);
+void UpdateIsdnLineStatus(store::Session& s);
 
 // l2_frame of CurIntName ("(config-if)#") or of the sub-interface
 // CurIntName.CurSubIntNum ("(config-subif)#"): up when it is encapsulated
 // for frame relay and, on a main interface, has a frame-relay type or a map.
-void UpdateFrameLineStatus(shell::Session& s);
+void UpdateFrameLineStatus(store::Session& s);
 
 }  // namespace commands::ModRoutSim

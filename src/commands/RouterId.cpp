@@ -4,9 +4,9 @@
 
 namespace commands {
 
-using shell::Tbl;
+using store::Tbl;
 
-std::string RouterIdOf(shell::Session& s, const std::string& device) {
+std::string RouterIdOf(store::Session& s, const std::string& device) {
   auto held = s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid",
                            {device});
   if (held && common::IsIpv4(held->Text())) return held->Text();

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands {
 
 // The id the device holds; when it holds none (a network loaded without
 // ids), its highest interface address by the router-id rule. Empty when
 // the device has no address at all.
-std::string RouterIdOf(shell::Session& s, const std::string& device);
+std::string RouterIdOf(store::Session& s, const std::string& device);
 
 }  // namespace commands

@@ -8,13 +8,13 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands {
 
 class TypedWords {
  public:
-  explicit TypedWords(const shell::Session& s) : words_(common::SplitWords(s.CmdLine)) {}
+  explicit TypedWords(const store::Session& s) : words_(common::SplitWords(s.CmdLine)) {}
   std::size_t size() const { return words_.size(); }
   std::string operator[](std::size_t k) const { return k < words_.size() ? words_[k] : std::string(); }
   // Word k as a whole number; nullopt when it is none.
@@ -36,7 +36,7 @@ inline std::string KeywordAt(const std::string& keywordString, std::size_t k) {
 
 // Every value must be an address before anything is written; a value that is
 // none leaves the command unrecognised, as the placeholder check would have.
-inline bool AllAddresses(shell::Session& s, std::initializer_list<std::string> values) {
+inline bool AllAddresses(store::Session& s, std::initializer_list<std::string> values) {
   for (const auto& v : values)
     if (!common::IsIpv4(v)) {
       s.cmd.CmdFound = false;

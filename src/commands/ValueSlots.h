@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/CommandResult.h"
+#include "store/CommandResult.h"
 
 namespace commands {
 
@@ -13,9 +13,9 @@ namespace commands {
 // first empty slot ends the writing, so a later name never takes a value
 // meant for an earlier one. Returns the slot after the last one used.
 template <class Write>
-int WriteFromSlots(const shell::CommandResult& cmd, const std::vector<std::string>& names, int slot, Write&& write) {
+int WriteFromSlots(const store::CommandResult& cmd, const std::vector<std::string>& names, int slot, Write&& write) {
   for (const auto& name : names) {
-    if (slot < 0 || slot >= shell::CommandResult::kMaxParams || cmd.CmdParams[slot].empty()) break;
+    if (slot < 0 || slot >= store::CommandResult::kMaxParams || cmd.CmdParams[slot].empty()) break;
     write(name, cmd.CmdParams[slot]);
     ++slot;
   }

@@ -7,13 +7,13 @@
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/FileLayout.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace configfiles {
 
 using common::ToLower;
 using common::Value;
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -159,7 +159,7 @@ namespace frmRoutSim {
 
 namespace {
 
-void ApplyRecords(shell::Session& s, const ConfigText& text, const std::vector<InterfaceRecord>& records, Tbl devT,
+void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<InterfaceRecord>& records, Tbl devT,
                   Tbl ipT, bool routing) {
   auto& db = *s.db;
   const std::string& devTable = s.T(devT);
@@ -193,7 +193,7 @@ void ApplyRecords(shell::Session& s, const ConfigText& text, const std::vector<I
 }
 
 // The frame-relay and interface-setting rows of every numbered interface.
-void AddInterfaceRows(shell::Session& s) {
+void AddInterfaceRows(store::Session& s) {
   auto& db = *s.db;
   auto rs = db.Query("SELECT \"index\", int_name, ip, mask, ref FROM " + s.T(Tbl::RouteIp) + " ORDER BY rowid");
   for (auto& r : rs.rows) {
@@ -206,7 +206,7 @@ void AddInterfaceRows(shell::Session& s) {
 }
 
 // Every linked interface learns its peer's address and mask.
-void FillNextHops(shell::Session& s, Tbl devT, Tbl ipT) {
+void FillNextHops(store::Session& s, Tbl devT, Tbl ipT) {
   auto& db = *s.db;
   const std::string& dev = s.T(devT);
   const std::string& ip = s.T(ipT);
@@ -234,10 +234,10 @@ void FillNextHops(shell::Session& s, Tbl devT, Tbl ipT) {
 
 }  // namespace
 
-void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections& h) {
+void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections& h) {
   auto& db = *s.db;
-  shell::RouterVariables vars(db, s.tables);
-  std::vector<std::pair<std::string, shell::RouterVariables::Values>> columns;
+  store::RouterVariables vars(db, s.tables);
+  std::vector<std::pair<std::string, store::RouterVariables::Values>> columns;
   const auto variables = vars.Variables();
   for (auto& d : h.devices) {
     db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)", {d.kind, d.model, d.name});

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "configfiles/ConfigText.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace configfiles {
 
@@ -50,7 +50,7 @@ namespace frmRoutSim {
 // variable that a device block does not list is "nill".
 // Throws LoadError for a value its column cannot take; the caller's unit of
 // work then leaves the store as it was.
-void ApplyHeader(shell::Session& s, const ConfigText& text, const HeaderSections& header);
+void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections& header);
 
 }  // namespace frmRoutSim
 

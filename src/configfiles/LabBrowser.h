@@ -9,13 +9,13 @@
 
 #include "configfiles/LabList.h"
 #include "configfiles/NetworkLoads.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace configfiles {
 
 class frmLabs {
  public:
-  explicit frmLabs(shell::Session& s) : s_(s) {}
+  explicit frmLabs(store::Session& s) : s_(s) {}
 
   std::vector<LabSection> tree;
   std::string SelectedLab;
@@ -43,7 +43,7 @@ class frmLabs {
   Enable Form_Unload();
 
  private:
-  shell::Session& s_;
+  store::Session& s_;
 };
 
 }  // namespace configfiles

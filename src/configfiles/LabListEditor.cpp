@@ -169,7 +169,7 @@ constexpr const char* kBadName = "a name cannot hold \"=\" or a control characte
 
 }  // namespace
 
-frmLabsimAd::frmLabsimAd(shell::Session& s, Mode mode) : s_(s) {
+frmLabsimAd::frmLabsimAd(store::Session& s, Mode mode) : s_(s) {
   switch (mode) {
     case Mode::AddSection:
       Text1Enabled = AddSectionEnabled = true;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "configfiles/LabList.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace configfiles {
 
@@ -35,7 +35,7 @@ std::vector<std::string> RemoveLab(const std::vector<std::string>& lines, const 
 class frmLabsimAd {
  public:
   enum class Mode { AddSection, AddLab, Edit, Remove };
-  frmLabsimAd(shell::Session& s, Mode mode);
+  frmLabsimAd(store::Session& s, Mode mode);
 
   // What the window shows and which controls work.
   std::vector<LabSection> tree;
@@ -71,7 +71,7 @@ class frmLabsimAd {
   void Tell(const std::string& text);
   bool Rewrite(const std::vector<std::string>& before, const std::vector<std::string>& after, bool keepScratch);
 
-  shell::Session& s_;
+  store::Session& s_;
 };
 
 }  // namespace configfiles

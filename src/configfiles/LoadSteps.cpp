@@ -5,13 +5,13 @@
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "configfiles/ConfigReader.h"
-#include "shell/RouterVariables.h"
-#include "shell/SegmentLists.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/RouterVariables.h"
+#include "store/SegmentLists.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace configfiles::frmRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -19,7 +19,7 @@ namespace {
 // names compared without case); -1 for a device it does not list.
 class Kinds {
  public:
-  explicit Kinds(shell::Session& s) {
+  explicit Kinds(store::Session& s) {
     for (auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY rowid").rows)
       kinds_.emplace(common::ToLower(r[0].Text()), r[1].Int());
   }
@@ -34,23 +34,23 @@ class Kinds {
 
 }  // namespace
 
-void SwitchToLiveTables(shell::Session& s) { s.tables = shell::TableSet::Live; }
+void SwitchToLiveTables(store::Session& s) { s.tables = store::TableSet::Live; }
 
-void EmptyNetworkTables(shell::Session& s, bool withFrameMap) {
+void EmptyNetworkTables(store::Session& s, bool withFrameMap) {
   auto& db = *s.db;
   for (const char* t : {"device", "vlan_info", "mac_addr", "port_security"}) db.Exec(std::string("DELETE FROM ") + t);
   if (withFrameMap) db.Exec("DELETE FROM " + s.T(Tbl::FrameMap));
   for (const char* t : {"int_device", "int_det", "eth_iplist", "sw_riplist"}) db.Exec(std::string("DELETE FROM ") + t);
 }
 
-void RebuildRouterVariables(shell::Session& s) {
-  shell::RouterVariables vars(*s.db, s.tables);
+void RebuildRouterVariables(store::Session& s) {
+  store::RouterVariables vars(*s.db, s.tables);
   vars.DropAllDevices();
   vars.DropAllVariables();
   for (auto& v : TemplateVariables(*s.db)) vars.AddVariable(v);
 }
 
-void ReadExportDescription(shell::Session& s, const ConfigText& text) {
+void ReadExportDescription(store::Session& s, const ConfigText& text) {
   std::size_t m = text.Find(marker::kDescription);
   if (m == ConfigText::npos || m + 1 >= text.lines.size()) {
     s.NetDescription = " ";  // none given
@@ -77,19 +77,19 @@ std::string PictureLinePath(const std::string& value, const std::filesystem::pat
   return inside ? inside->string() : value;
 }
 
-void SetDiagramPicturePath(shell::Session& s, const std::filesystem::path& file) {
+void SetDiagramPicturePath(store::Session& s, const std::filesystem::path& file) {
   s.NetDiagramPicture = DiagramPicturePath(file.string());
 }
 
-void SelectFirstDevice(shell::Session& s, bool promptWhenMissing) {
-  auto devices = shell::RouterVariables(*s.db, s.tables).Devices();
+void SelectFirstDevice(store::Session& s, bool promptWhenMissing) {
+  auto devices = store::RouterVariables(*s.db, s.tables).Devices();
   if (devices.empty()) return;
   bool listed = Kinds(s).Of(devices.front()) >= 0;
-  auto prompt = listed || promptWhenMissing ? shell::PromptRule::KindPrompt : shell::PromptRule::None;
-  shell::SelectConsoleDevice(s, shell::DeviceBy::FirstDevice, {}, shell::HomeRule::SetToNew, true, prompt);
+  auto prompt = listed || promptWhenMissing ? store::PromptRule::KindPrompt : store::PromptRule::None;
+  store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew, true, prompt);
 }
 
-void RaisePcInterfaces(shell::Session& s) {
+void RaisePcInterfaces(store::Session& s) {
   auto& db = *s.db;
   Kinds kinds(s);
   for (auto& r : db.Query("SELECT dev_no, dev_name FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows) {
@@ -100,7 +100,7 @@ void RaisePcInterfaces(shell::Session& s) {
   }
 }
 
-void DropSwitchAndPcInterfaceRows(shell::Session& s) {
+void DropSwitchAndPcInterfaceRows(store::Session& s) {
   auto& db = *s.db;
   Kinds kinds(s);
   for (auto& r : db.Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows) {
@@ -113,7 +113,7 @@ void DropSwitchAndPcInterfaceRows(shell::Session& s) {
   }
 }
 
-void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between) {
+void RebuildSegmentLists(store::Session& s, const std::function<void()>& between) {
   auto rows = s.db->Query("SELECT d.dev_name, i.int_name FROM " + s.T(Tbl::RoutDev) + " d JOIN " + s.T(Tbl::RouteIp) +
                           " i ON d.dev_no = i.ref ORDER BY i.rowid");
   // The address list follows the whole network, so one run stands for the
@@ -126,12 +126,12 @@ void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between
     if (long long k = kinds.Of(r[0].Text()); k >= 0) kind = k;
     if (kind == 1 && common::IContains(r[1].Text(), "ethernet")) routerEthernet = true;
   }
-  if (routerEthernet) shell::ModRoutSim::BuildEthIpList(s);
+  if (routerEthernet) store::ModRoutSim::BuildEthIpList(s);
   if (between) between();
-  shell::ModRoutSim::BuildSwRipList(s);
+  store::ModRoutSim::BuildSwRipList(s);
 }
 
-void ResetConsoleAfterLoad(shell::Session& s) {
+void ResetConsoleAfterLoad(store::Session& s) {
   ++s.NetworkLoadCount;
   s.PagedOutput.clear();
   s.CmdResponse = "nill";

@@ -7,22 +7,22 @@
 #include <string>
 
 #include "configfiles/ConfigText.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace configfiles::frmRoutSim {
 
-void SwitchToLiveTables(shell::Session& s);
+void SwitchToLiveTables(store::Session& s);
 // Empties the per-network tables that exist once; the frame-relay map table
 // in force too when asked.
-void EmptyNetworkTables(shell::Session& s, bool withFrameMap);
+void EmptyNetworkTables(store::Session& s, bool withFrameMap);
 // The live variable store with the template's variables and no device.
-void RebuildRouterVariables(shell::Session& s);
+void RebuildRouterVariables(store::Session& s);
 // The description of an export or lab file: the lines after "<description>"
 // up to "<subint information>"; " " when the file has none.
-void ReadExportDescription(shell::Session& s, const ConfigText& text);
+void ReadExportDescription(store::Session& s, const ConfigText& text);
 // The picture beside an export or lab file: its path with the last
 // extension replaced by "jpg".
-void SetDiagramPicturePath(shell::Session& s, const std::filesystem::path& file);
+void SetDiagramPicturePath(store::Session& s, const std::filesystem::path& file);
 std::string DiagramPicturePath(const std::string& file);
 // The picture named by a configuration file's picture line: a relative path
 // is taken in the file's own folder (and refused, left as written, when it
@@ -30,15 +30,15 @@ std::string DiagramPicturePath(const std::string& file);
 std::string PictureLinePath(const std::string& value, const std::filesystem::path& file);
 // The file's first device becomes the console's device. Without its
 // `device` row the prompt is set only when `promptWhenMissing`.
-void SelectFirstDevice(shell::Session& s, bool promptWhenMissing);
+void SelectFirstDevice(store::Session& s, bool promptWhenMissing);
 // Every interface of every PC is up.
-void RaisePcInterfaces(shell::Session& s);
+void RaisePcInterfaces(store::Session& s);
 // Switches and PCs keep no interface-setting or frame-relay rows.
-void DropSwitchAndPcInterfaceRows(shell::Session& s);
+void DropSwitchAndPcInterfaceRows(store::Session& s);
 // Rebuilds eth_iplist and sw_riplist; `progress` runs between the two.
-void RebuildSegmentLists(shell::Session& s, const std::function<void()>& between = {});
+void RebuildSegmentLists(store::Session& s, const std::function<void()>& between = {});
 // The console goes on after a load with no output held or paged; the load
 // is counted, so that the console knows of it at its next key.
-void ResetConsoleAfterLoad(shell::Session& s);
+void ResetConsoleAfterLoad(store::Session& s);
 
 }  // namespace configfiles::frmRoutSim

@@ -5,7 +5,7 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/RouterIds.h"
 #include "configfiles/SectionLoaders.h"
-#include "shell/DeviceStore.h"
+#include "store/DeviceStore.h"
 
 namespace configfiles::frmRoutSim {
 
@@ -14,8 +14,8 @@ namespace {
 // Runs `steps` as one unit of work; on failure the console state goes back
 // to what it was and the error goes on to the caller.
 template <class Steps>
-void AsOneUnit(shell::Session& s, Steps steps) {
-  shell::Session before = s;
+void AsOneUnit(store::Session& s, Steps steps) {
+  store::Session before = s;
   try {
     common::Transaction unit(*s.db);
     steps();
@@ -36,7 +36,7 @@ struct Counter {
 };
 
 // The steps of an export or lab file, from the description on.
-void ExportSteps(shell::Session& s, const ConfigText& text, const std::filesystem::path& file, Counter& c) {
+void ExportSteps(store::Session& s, const ConfigText& text, const std::filesystem::path& file, Counter& c) {
   ReadExportDescription(s, text);
   c.Advance();
   LoadSubIntInfo(s, text);
@@ -53,14 +53,14 @@ void ExportSteps(shell::Session& s, const ConfigText& text, const std::filesyste
 }
 
 // The steps before the file is read: live names, the tables emptied.
-void EmptyLiveNetwork(shell::Session& s, bool withFrameMap) {
+void EmptyLiveNetwork(store::Session& s, bool withFrameMap) {
   SwitchToLiveTables(s);
   EmptyNetworkTables(s, withFrameMap);
   RebuildRouterVariables(s);
 }
 
-void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, const Progress& progress,
-                       shell::Session::LoadKind kind) {
+void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, const Progress& progress,
+                       store::Session::LoadKind kind) {
   ConfigText text = ConfigText::Read(file);
   HeaderSections header = ParseHeader(text, TemplateVariables(*s.db), Flavour::Export);
   Counter c{progress, 10};
@@ -71,7 +71,7 @@ void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, con
     s.LastLoadKind = kind;
     EmptyLiveNetwork(s, false);
     c.Advance();
-    shell::frmRoutSim::DelPrevInfoFromTbles(s);
+    store::frmRoutSim::DelPrevInfoFromTbles(s);
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
@@ -86,7 +86,7 @@ void LoadExportFlavour(shell::Session& s, const std::filesystem::path& file, con
 
 }  // namespace
 
-void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
+void LoadConfig(store::Session& s, const std::filesystem::path& file, const Progress& progress) {
   ConfigText text = ConfigText::Read(file);
   HeaderSections header = ParseHeader(text, TemplateVariables(*s.db), Flavour::Config);
   Counter c{progress, 14};
@@ -94,10 +94,10 @@ void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Prog
   AsOneUnit(s, [&] {
     s.NetDescription.clear();
     s.LastConfigFile = file.string();
-    s.LastLoadKind = shell::Session::LoadKind::ConfigFile;
+    s.LastLoadKind = store::Session::LoadKind::ConfigFile;
     EmptyLiveNetwork(s, true);
     c.Advance();
-    shell::frmRoutSim::DelPrevInfoFromTbles(s);
+    store::frmRoutSim::DelPrevInfoFromTbles(s);
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
@@ -123,16 +123,16 @@ void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Prog
   });
 }
 
-void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, shell::Session::LoadKind::ExportFile);
+void OpenExportedFile(store::Session& s, const std::filesystem::path& file, const Progress& progress) {
+  LoadExportFlavour(s, file, progress, store::Session::LoadKind::ExportFile);
 }
 
-void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress) {
-  LoadExportFlavour(s, file, progress, shell::Session::LoadKind::Lab);
+void LoadLabFile(store::Session& s, const std::filesystem::path& file, const Progress& progress) {
+  LoadExportFlavour(s, file, progress, store::Session::LoadKind::Lab);
 }
 
-void ReloadLastSource(shell::Session& s) {
-  using Kind = shell::Session::LoadKind;
+void ReloadLastSource(store::Session& s) {
+  using Kind = store::Session::LoadKind;
   const std::filesystem::path file = s.LastConfigFile;
   switch (s.LastConfigFile.empty() ? Kind::None : s.LastLoadKind) {
     case Kind::ConfigFile:
@@ -142,8 +142,8 @@ void ReloadLastSource(shell::Session& s) {
     case Kind::Lab:
       return LoadLabFile(s, file);
     case Kind::None:
-      s.tables = shell::TableSet::Default;
-      shell::frmRoutSim::SetTblesWithDefVal(s);
+      s.tables = store::TableSet::Default;
+      store::frmRoutSim::SetTblesWithDefVal(s);
       return;
   }
 }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace configfiles::frmRoutSim {
 
@@ -18,16 +18,16 @@ using Progress = std::function<void(int step, int steps)>;
 // Each load records its file and its kind for the console's reload
 // (LastConfigFile, LastLoadKind).
 // Load Config: a configuration file with all its sections.
-void LoadConfig(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
+void LoadConfig(store::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 // Open Exported File: an export file of the designer.
-void OpenExportedFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
+void OpenExportedFile(store::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 // Load the Lab: a lab file, read as an export file (router ids included).
-void LoadLabFile(shell::Session& s, const std::filesystem::path& file, const Progress& progress = {});
+void LoadLabFile(store::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 
 // The console's reload of the live network: the last load runs again on its
 // file, so the network is what that file holds; with no load recorded the
 // default network comes back. Raises LoadError, and keeps the network, when
 // the file can no longer be loaded.
-void ReloadLastSource(shell::Session& s);
+void ReloadLastSource(store::Session& s);
 
 }  // namespace configfiles::frmRoutSim

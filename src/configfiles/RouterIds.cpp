@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "common/Ipv4.h"
-#include "shell/TableSet.h"
+#include "store/TableSet.h"
 
 namespace configfiles::frmRoutSim {
 
-void InsertDeviceId(shell::Session& s) {
+void InsertDeviceId(store::Session& s) {
   auto& db = *s.db;
-  const std::string& dev = s.T(shell::Tbl::OspfDev);
-  const std::string& ip = s.T(shell::Tbl::OspfIp);
+  const std::string& dev = s.T(store::Tbl::OspfDev);
+  const std::string& ip = s.T(store::Tbl::OspfIp);
   // The addresses of each device in table order, read once.
   std::map<long long, std::vector<const common::Value*>> addresses;
   auto all = db.Query("SELECT ref, ip FROM " + ip + " ORDER BY rowid");

@@ -4,17 +4,17 @@
 #include "configfiles/Columns.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/SaveChecks.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace configfiles::frmRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
-void DeviceBlocks(shell::Session& s, std::vector<std::string>& out) {
+void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
   auto& db = *s.db;
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   auto devices = vars.Devices();
   auto variables = vars.Variables();
   // One read per variable gives every device's value (pristine twins of the
@@ -44,7 +44,7 @@ void DeviceBlocks(shell::Session& s, std::vector<std::string>& out) {
   }
 }
 
-void InterfaceRecords(shell::Session& s, std::string_view mark, Tbl devT, Tbl ipT, std::vector<std::string>& out) {
+void InterfaceRecords(store::Session& s, std::string_view mark, Tbl devT, Tbl ipT, std::vector<std::string>& out) {
   auto& db = *s.db;
   out.emplace_back(mark);
   const std::string& dev = s.T(devT);
@@ -65,7 +65,7 @@ void InterfaceRecords(shell::Session& s, std::string_view mark, Tbl devT, Tbl ip
 }
 
 // The device a record section's row belongs to, for a refusal's message.
-std::string DeviceOfRow(shell::Session& s, const TableColumns& cols, const std::vector<common::Value>& r) {
+std::string DeviceOfRow(store::Session& s, const TableColumns& cols, const std::vector<common::Value>& r) {
   if (int i = cols.Index("dev_name"); i >= 0) return r[i].Text();
   for (const char* ref : {"ref", "ref_devce", "dev_ref"}) {
     int i = cols.Index(ref);
@@ -76,7 +76,7 @@ std::string DeviceOfRow(shell::Session& s, const TableColumns& cols, const std::
   return "the network";
 }
 
-void RecordSection(shell::Session& s, std::string_view mark, const std::string& table, std::vector<std::string>& out) {
+void RecordSection(store::Session& s, std::string_view mark, const std::string& table, std::vector<std::string>& out) {
   auto& db = *s.db;
   out.emplace_back(mark);
   TableColumns cols = TableColumns::Of(db, table);
@@ -93,7 +93,7 @@ void RecordSection(shell::Session& s, std::string_view mark, const std::string& 
 
 }  // namespace
 
-std::vector<std::string> ConfigFileLines(shell::Session& s) {
+std::vector<std::string> ConfigFileLines(store::Session& s) {
   std::vector<std::string> out;
   common::Transaction unit(*s.db);  // one consistent read
   DeviceBlocks(s, out);
@@ -124,7 +124,7 @@ std::vector<std::string> ConfigFileLines(shell::Session& s) {
   return out;
 }
 
-bool SaveConfig(shell::Session& s, const std::filesystem::path& file, std::string* why) {
+bool SaveConfig(store::Session& s, const std::filesystem::path& file, std::string* why) {
   std::vector<std::string> lines;
   try {
     lines = ConfigFileLines(s);

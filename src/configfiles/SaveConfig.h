@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace configfiles::frmRoutSim {
 
 // The lines of the configuration file for the network in force. Throws
 // SaveRefused, naming the device and the variable, for a value that the
 // file could not give back as it is.
-std::vector<std::string> ConfigFileLines(shell::Session& s);
+std::vector<std::string> ConfigFileLines(store::Session& s);
 
 // Writes the file through a temporary file renamed over it; false (and the
 // target untouched) when a value cannot be written or the file cannot be,
 // with the reason in `why`. Changes no table.
-bool SaveConfig(shell::Session& s, const std::filesystem::path& file, std::string* why = nullptr);
+bool SaveConfig(store::Session& s, const std::filesystem::path& file, std::string* why = nullptr);
 
 }  // namespace configfiles::frmRoutSim

@@ -11,7 +11,7 @@
 namespace configfiles::frmRoutSim {
 
 using common::Value;
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -57,7 +57,7 @@ int DeviceColumn(const TableColumns& cols) {
 // Record-numbered sections: each record's lines fill the columns from 0 and
 // the record closes at a line that begins with "EOR"; a record that the
 // section's end cuts off before its "EOR" is dropped.
-void LoadRecords(shell::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
+void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
                  const std::string& table, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
@@ -83,7 +83,7 @@ void LoadRecords(shell::Session& s, const ConfigText& text, std::string_view mar
 // Device-keyed sections: rows made by the routing reader take the values
 // of the record whose device name they carry, from `first` on. Each record
 // is one statement on the rows of its device, found through a map made once.
-void LoadDeviceKeyed(shell::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
+void LoadDeviceKeyed(store::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
                      const std::string& table, std::size_t first, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
@@ -142,7 +142,7 @@ void LoadDeviceKeyed(shell::Session& s, const ConfigText& text, std::string_view
 
 }  // namespace
 
-void LoadNetDescription(shell::Session& s, const ConfigText& text) {
+void LoadNetDescription(store::Session& s, const ConfigText& text) {
   Section sec = Find(text, marker::kDescription, marker::kVlan);
   // No line after the marker (or none before the stop line): the caller's description stands.
   if (!sec.found || sec.begin >= sec.end) return;
@@ -150,44 +150,44 @@ void LoadNetDescription(shell::Session& s, const ConfigText& text) {
   for (std::size_t i = sec.begin + 1; i < sec.end; ++i) s.NetDescription += kCrLf + text.lines[i];
 }
 
-void LoadVlanInfo(shell::Session& s, const ConfigText& t) {
+void LoadVlanInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kVlan, marker::kMac, "vlan_info", "");
 }
-void LoadMacAddInfo(shell::Session& s, const ConfigText& t) {
+void LoadMacAddInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kMac, marker::kPortSecurity, "mac_addr", "UA");
 }
-void LoadPortInfo(shell::Session& s, const ConfigText& t) {
+void LoadPortInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kPortSecurity, marker::kFrameMap, "port_security", "UA");
 }
-void LoadFrameMapInfo(shell::Session& s, const ConfigText& t) {
+void LoadFrameMapInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kFrameMap, marker::kIntDevice, s.T(Tbl::FrameMap), "UA");
 }
-void LoadIntDevInfo(shell::Session& s, const ConfigText& t) {
+void LoadIntDevInfo(store::Session& s, const ConfigText& t) {
   // int_device has its two key columns only, so its records set nothing
   // beyond what the routing reader made.
   LoadDeviceKeyed(s, t, marker::kIntDevice, marker::kIntDet, "int_device", 2, "UA");
 }
-void LoadIntDetInfo(shell::Session& s, const ConfigText& t) {
+void LoadIntDetInfo(store::Session& s, const ConfigText& t) {
   s.db->Exec("DELETE FROM int_det");
   LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, "int_det", "UA");
 }
-void LoadVLinkInfo(shell::Session& s, const ConfigText& t) {
+void LoadVLinkInfo(store::Session& s, const ConfigText& t) {
   LoadDeviceKeyed(s, t, marker::kVirtualLink, marker::kNatDevice, s.T(Tbl::OspfDev), 2, "UA");
 }
-void LoadNatDevInfo(shell::Session& s, const ConfigText& t) {
+void LoadNatDevInfo(store::Session& s, const ConfigText& t) {
   LoadDeviceKeyed(s, t, marker::kNatDevice, marker::kNatMapping, s.T(Tbl::NatDev), 2, "");
 }
-void LoadNatMapInfo(shell::Session& s, const ConfigText& t) {
+void LoadNatMapInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kNatMapping, marker::kAccessList, s.T(Tbl::NatInout), "UA");
 }
-void LoadAccLstInfo(shell::Session& s, const ConfigText& t) {
+void LoadAccLstInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kAccessList, marker::kNatPool, "access_list", "UA");
 }
-void LoadNatPoolInfo(shell::Session& s, const ConfigText& t) {
+void LoadNatPoolInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kNatPool, {}, "nat_pool", "UA");
 }
 
-void LoadSubIntInfo(shell::Session& s, const ConfigText& text) {
+void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
   Section sec = Find(text, marker::kSubInt, {});
   if (!sec.found) return;
   auto& db = *s.db;

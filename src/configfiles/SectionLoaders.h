@@ -6,23 +6,23 @@
 #pragma once
 
 #include "configfiles/ConfigText.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace configfiles::frmRoutSim {
 
-void LoadNetDescription(shell::Session& s, const ConfigText& text);
-void LoadVlanInfo(shell::Session& s, const ConfigText& text);
-void LoadMacAddInfo(shell::Session& s, const ConfigText& text);
-void LoadPortInfo(shell::Session& s, const ConfigText& text);
-void LoadFrameMapInfo(shell::Session& s, const ConfigText& text);
-void LoadIntDevInfo(shell::Session& s, const ConfigText& text);
+void LoadNetDescription(store::Session& s, const ConfigText& text);
+void LoadVlanInfo(store::Session& s, const ConfigText& text);
+void LoadMacAddInfo(store::Session& s, const ConfigText& text);
+void LoadPortInfo(store::Session& s, const ConfigText& text);
+void LoadFrameMapInfo(store::Session& s, const ConfigText& text);
+void LoadIntDevInfo(store::Session& s, const ConfigText& text);
 // Empties int_det first: the section is the whole of it.
-void LoadIntDetInfo(shell::Session& s, const ConfigText& text);
-void LoadVLinkInfo(shell::Session& s, const ConfigText& text);
-void LoadNatDevInfo(shell::Session& s, const ConfigText& text);
-void LoadNatMapInfo(shell::Session& s, const ConfigText& text);
-void LoadAccLstInfo(shell::Session& s, const ConfigText& text);
-void LoadNatPoolInfo(shell::Session& s, const ConfigText& text);
-void LoadSubIntInfo(shell::Session& s, const ConfigText& text);
+void LoadIntDetInfo(store::Session& s, const ConfigText& text);
+void LoadVLinkInfo(store::Session& s, const ConfigText& text);
+void LoadNatDevInfo(store::Session& s, const ConfigText& text);
+void LoadNatMapInfo(store::Session& s, const ConfigText& text);
+void LoadAccLstInfo(store::Session& s, const ConfigText& text);
+void LoadNatPoolInfo(store::Session& s, const ConfigText& text);
+void LoadSubIntInfo(store::Session& s, const ConfigText& text);
 
 }  // namespace configfiles::frmRoutSim

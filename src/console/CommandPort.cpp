@@ -2,17 +2,17 @@
 
 namespace console {
 
-void CommandPort::ExecuteCommand(shell::Session& s) { interpreter::ModRoutSim::ExecuteCommand(s); }
+void CommandPort::ExecuteCommand(store::Session& s) { interpreter::ModRoutSim::ExecuteCommand(s); }
 
 std::string CommandPort::TrimExtraSpaces(std::string_view text) {
   return interpreter::ModRoutSim::TrimExtraSpaces(text);
 }
 
-interpreter::ConsoleRewrite CommandPort::ShowContextHelp(shell::Session& s, const std::string& consoleText) {
+interpreter::ConsoleRewrite CommandPort::ShowContextHelp(store::Session& s, const std::string& consoleText) {
   return interpreter::ModRoutSim::ShowContextHelp(s, consoleText);
 }
 
-interpreter::ConsoleRewrite CommandPort::ShowSupportedCommands(shell::Session& s, const std::string& consoleText) {
+interpreter::ConsoleRewrite CommandPort::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
   return interpreter::ModRoutSim::ShowSupportedCommands(s, consoleText);
 }
 

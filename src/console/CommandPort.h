@@ -7,17 +7,17 @@
 #include <string_view>
 
 #include "interpreter/Interpreter.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace console {
 
 class CommandPort {
  public:
   virtual ~CommandPort() = default;
-  virtual void ExecuteCommand(shell::Session& s);
+  virtual void ExecuteCommand(store::Session& s);
   virtual std::string TrimExtraSpaces(std::string_view text);
-  virtual interpreter::ConsoleRewrite ShowContextHelp(shell::Session& s, const std::string& consoleText);
-  virtual interpreter::ConsoleRewrite ShowSupportedCommands(shell::Session& s, const std::string& consoleText);
+  virtual interpreter::ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& consoleText);
+  virtual interpreter::ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& consoleText);
 };
 
 // The interpreter itself.

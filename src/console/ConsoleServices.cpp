@@ -6,9 +6,9 @@
 
 namespace console {
 
-void ConsoleServices::UpdateIsdnLineStatus(shell::Session& s) { commands::ModRoutSim::UpdateIsdnLineStatus(s); }
-void ConsoleServices::UpdateFrameLineStatus(shell::Session& s) { commands::ModRoutSim::UpdateFrameLineStatus(s); }
-std::string ConsoleServices::ReloadNetwork(shell::Session& s) {
+void ConsoleServices::UpdateIsdnLineStatus(store::Session& s) { commands::ModRoutSim::UpdateIsdnLineStatus(s); }
+void ConsoleServices::UpdateFrameLineStatus(store::Session& s) { commands::ModRoutSim::UpdateFrameLineStatus(s); }
+std::string ConsoleServices::ReloadNetwork(store::Session& s) {
   try {
     configfiles::frmRoutSim::ReloadLastSource(s);
   } catch (const configfiles::LoadError& e) {

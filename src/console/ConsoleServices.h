@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace console {
 
 class ConsoleServices {
  public:
   virtual ~ConsoleServices() = default;
-  virtual void UpdateIsdnLineStatus(shell::Session& s);
-  virtual void UpdateFrameLineStatus(shell::Session& s);
+  virtual void UpdateIsdnLineStatus(store::Session& s);
+  virtual void UpdateFrameLineStatus(store::Session& s);
   // Runs the last network load again (the default network when there was
   // none). Returns the console line that says why the network was kept, or
   // nothing when it was loaded again.
-  virtual std::string ReloadNetwork(shell::Session& s);
+  virtual std::string ReloadNetwork(store::Session& s);
 };
 
 // The services as built so far.

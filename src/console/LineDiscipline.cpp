@@ -2,8 +2,8 @@
 #include "common/Text.h"
 #include "console/StartText.h"
 #include "console/frmRoutSim.h"
-#include "shell/DeviceStore.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/DeviceStore.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace console {
 
@@ -326,7 +326,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
       // longer be loaded leaves it as it is, and says so.
       if (std::string kept = services_.ReloadNetwork(s_); !kept.empty()) T += kept + CRLF;
     } else {
-      shell::frmRoutSim::SetTblesWithDefVal(s_);
+      store::frmRoutSim::SetTblesWithDefVal(s_);
       w.HomeModePrompt.clear();
     }
   } else {
@@ -433,7 +433,7 @@ void frmRoutSim::ReturnToHomeDevice() {
   s_.CurHostName = s_.HomeHostName;
   s_.CurDeviceColumn = s_.HomeDeviceColumn;
   std::string kind, model;
-  if (shell::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDevKind = kind;
+  if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDevKind = kind;
   s_.ModePrompt = KindNumber(s_.CurDevKind) == 3 ? ":" : w.HomeModePrompt;
   s_.Prompt = ThePrompt();
   s_.CurIntContext = "nill";

@@ -1,7 +1,7 @@
 // Password prompts: reading the device's passwords, the characters typed
 // at "password:" (echoed as "*"), and the check.
 #include "console/frmRoutSim.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace console {
 
@@ -18,7 +18,7 @@ std::size_t CharCount(const std::string& t) {
 
 // "nill" means no password; a device without the row has none either.
 std::string frmRoutSim::DevicePassword(const std::string& variable) const {
-  shell::RouterVariables vars(*s_.db, s_.tables);
+  store::RouterVariables vars(*s_.db, s_.tables);
   return vars.Get(variable, s_.CurDeviceColumn).value_or("nill");
 }
 
@@ -87,7 +87,7 @@ void frmRoutSim::EndPasswordEntry() {
 
 namespace ModRoutSim {
 
-void CheckPassword(shell::Session& s, TextBox& box, const std::string& expected) {
+void CheckPassword(store::Session& s, TextBox& box, const std::string& expected) {
   std::string typed;
   for (long long i = 0; i < s.PwdCharCount && i < static_cast<long long>(s.PwdChars.size()); ++i) typed += s.PwdChars[i];
   // What was typed is not kept once it has been compared.

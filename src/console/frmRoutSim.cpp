@@ -3,7 +3,7 @@
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "console/StartText.h"
-#include "shell/DeviceStore.h"
+#include "store/DeviceStore.h"
 
 namespace console {
 
@@ -11,14 +11,14 @@ namespace {
 const SystemClock kSystemClock;
 }  // namespace
 
-frmRoutSim::frmRoutSim(shell::Session& s, CommandPort* interpreter, ConsoleServices* services, const Clock* clock)
+frmRoutSim::frmRoutSim(store::Session& s, CommandPort* interpreter, ConsoleServices* services, const Clock* clock)
     : s_(s),
       interp_(interpreter ? *interpreter : Interpreter()),
       services_(services ? *services : DefaultServices()),
       clock_(clock ? *clock : kSystemClock) {}
 
 void frmRoutSim::Form_Load() {
-  s_.tables = shell::TableSet::Default;
+  s_.tables = store::TableSet::Default;
   s_.NetDiagramPicture = (common::DataDir() / "marbeck-fig.gif").string();
   s_.PwdCharCount = 0;
   w = WindowVariables{};
@@ -41,7 +41,7 @@ void frmRoutSim::Form_Load() {
     return tm;
   };
 
-  shell::frmRoutSim::SetTblesWithDefVal(s_);
+  store::frmRoutSim::SetTblesWithDefVal(s_);
   s_.ModePrompt = ">";
   s_.Prompt = s_.CurHostName + ">";
 
@@ -67,7 +67,7 @@ void frmRoutSim::Form_Load() {
 }
 
 void frmRoutSim::Form_Unload() {
-  shell::frmRoutSim::DelPrevInfoFromTbles(s_);
+  store::frmRoutSim::DelPrevInfoFromTbles(s_);
   s_.SwitchOnlyMode = false;
   s_.RouterOnlyMode = false;
   s_.LabsFromConsole = false;
@@ -143,7 +143,7 @@ void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
   // line, page or enter a password, and cannot fail.
   bool mayFail = keyAscii == 13 || keyAscii == '?' || keyAscii == 26 || (keyAscii == 'x' && w.EscapePending);
   if (!mayFail) return tctConsole_KeyPress(keyAscii, k.text);
-  shell::Session sessionBefore = s_;
+  store::Session sessionBefore = s_;
   WindowVariables windowBefore = w;
   std::string textBefore = box_.Text();
   std::size_t queuedBefore = box_.QueueSize();

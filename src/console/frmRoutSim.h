@@ -12,7 +12,7 @@
 #include "console/CommandPort.h"
 #include "console/ConsoleServices.h"
 #include "console/TextBox.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace console {
 
@@ -54,7 +54,7 @@ struct WindowVariables {
 class frmRoutSim {
  public:
   // The interpreter, services and clock default to the real ones.
-  explicit frmRoutSim(shell::Session& s, CommandPort* interpreter = nullptr, ConsoleServices* services = nullptr,
+  explicit frmRoutSim(store::Session& s, CommandPort* interpreter = nullptr, ConsoleServices* services = nullptr,
                       const Clock* clock = nullptr);
 
   // --- lifecycle
@@ -148,7 +148,7 @@ class frmRoutSim {
 
   void RefreshLabel();
 
-  shell::Session& s_;
+  store::Session& s_;
   CommandPort& interp_;
   ConsoleServices& services_;
   const Clock& clock_;
@@ -160,7 +160,7 @@ namespace ModRoutSim {
 // Compares the characters typed at the password prompt with `expected` and
 // writes the console: "wrong Password" and the prompt again, or the device
 // prompt in user mode (console-line and vty check) or privileged mode.
-void CheckPassword(shell::Session& s, TextBox& box, const std::string& expected);
+void CheckPassword(store::Session& s, TextBox& box, const std::string& expected);
 }  // namespace ModRoutSim
 
 }  // namespace console

@@ -7,7 +7,7 @@
 #include "exam/LabDb.h"
 #include "exam/Module1.h"
 #include "exam/frmLabPractise.h"
-#include "shell/DataSource.h"
+#include "store/DataSource.h"
 
 namespace exam {
 
@@ -30,7 +30,7 @@ common::Recordset SelectedSublabRow(common::Db& db, const ModLab1& lab) {
 
 std::vector<LabMenu> frmMain::Form_Load(ModLab1& lab) {
   lab.DsnName = kLabDsn;
-  shell::RegisterUserDsn(lab.DsnName, LabDatabaseFile().string());
+  store::RegisterUserDsn(lab.DsnName, LabDatabaseFile().string());
   lab.LogoPicturePath = (common::DataDir() / "vantry" / "vantry-logo.png").string();
   return load_labs(lab);
 }

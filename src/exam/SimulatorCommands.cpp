@@ -4,8 +4,8 @@
 #include "common/Text.h"
 #include "interpreter/Executors.h"
 #include "interpreter/Interpreter.h"
-#include "shell/DeviceStore.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/DeviceStore.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace exam {
 
@@ -13,7 +13,7 @@ namespace exam {
 // show or reach something does nothing, and the walk's yes/no questions are
 // answered so that its own mode changes go through.
 struct SimulatorCommands::NoChanges : interpreter::Executors {
-  using S = shell::Session;
+  using S = store::Session;
   void SetConfigVariables(S&, const std::vector<std::string>&, const std::string&) override {}
   void ExecInterfaceCmd(S&, const std::vector<std::string>&) override {}
   void ExecShowCommand(S&, const std::string&) override {}
@@ -51,7 +51,7 @@ std::filesystem::path SimulatorDatabaseFile() { return common::DataDir() / "db" 
 
 SimulatorCommands::SimulatorCommands(const std::filesystem::path& database)
     : db_(common::Db::OpenCopy(database.string())), s_(db_), executors_(std::make_unique<NoChanges>()) {
-  shell::frmRoutSim::SetTblesWithDefVal(s_);
+  store::frmRoutSim::SetTblesWithDefVal(s_);
   s_.executors = executors_.get();
 }
 
@@ -59,8 +59,8 @@ SimulatorCommands::~SimulatorCommands() = default;
 
 bool SimulatorCommands::OnDevice(const std::string& device) {
   auto select = [&](const std::string& column) {
-    return shell::SelectConsoleDevice(s_, shell::DeviceBy::Column, column, shell::HomeRule::SetToNew, true,
-                                      shell::PromptRule::None);
+    return store::SelectConsoleDevice(s_, store::DeviceBy::Column, column, store::HomeRule::SetToNew, true,
+                                      store::PromptRule::None);
   };
   if (select(device)) return true;
   // The labs' menu switches (S1, S2, S3) are played by the default

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/Db.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace exam {
 
@@ -38,7 +38,7 @@ class SimulatorCommands {
   bool OnDevice(const std::string& device);
 
   common::Db db_;
-  shell::Session s_;
+  store::Session s_;
   struct NoChanges;
   std::unique_ptr<NoChanges> executors_;
 };

@@ -34,7 +34,7 @@ std::vector<std::string> ActionNames() {
   return names;
 }
 
-void RunAction(shell::Session& s, const std::string& name) {
+void RunAction(store::Session& s, const std::string& name) {
   if (name.empty()) return;
   if (ActionHandler handler = FindAction(name)) handler(s);
 }

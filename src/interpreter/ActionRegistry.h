@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace interpreter {
 
-using ActionHandler = void (*)(shell::Session&);
+using ActionHandler = void (*)(store::Session&);
 
 // The handler of `name`; nullptr for a name no area registers.
 ActionHandler FindAction(std::string_view name);
@@ -22,6 +22,6 @@ ActionHandler FindAction(std::string_view name);
 std::vector<std::string> ActionNames();
 
 // Runs the action the walk ended on; an empty name runs nothing.
-void RunAction(shell::Session& s, const std::string& name);
+void RunAction(store::Session& s, const std::string& name);
 
 }  // namespace interpreter

@@ -5,10 +5,10 @@
 
 namespace interpreter::ModRoutSim {
 
-void DispatchCommand(shell::Session& s, const std::string& action) {
+void DispatchCommand(store::Session& s, const std::string& action) {
   const auto& kw = s.cmd.CmdKeywords;
   s.KeywordString = kw[0];
-  for (int k = 1; k < shell::CommandResult::kMaxWords; ++k) s.KeywordString += " " + kw[k];
+  for (int k = 1; k < store::CommandResult::kMaxWords; ++k) s.KeywordString += " " + kw[k];
   RunAction(s, action);
 }
 

@@ -4,7 +4,7 @@
 
 namespace interpreter {
 
-using shell::Session;
+using store::Session;
 
 void Executors::SetConfigVariables(Session& s, const std::vector<std::string>& names, const std::string& keywords) {
   commands::ModRoutSim::SetConfigVariables(s, names, keywords);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace interpreter {
 
@@ -27,57 +27,57 @@ class Executors {
 
   // --- hand-over of a command's variables ; the defaults call
   // commands::ModRoutSim::SetConfigVariables / ExecInterfaceCmd.
-  virtual void SetConfigVariables(shell::Session& s, const std::vector<std::string>& names, const std::string& keywords);
-  virtual void ExecInterfaceCmd(shell::Session& s, const std::vector<std::string>& names);
+  virtual void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords);
+  virtual void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names);
 
   // --- show engine and startup configuration 
-  virtual void ExecShowCommand(shell::Session& s, const std::string& key);
-  virtual void SaveStartupConfig(shell::Session& s);
+  virtual void ExecShowCommand(store::Session& s, const std::string& key);
+  virtual void SaveStartupConfig(store::Session& s);
 
   // --- interfaces and sub-interfaces
-  virtual bool HasSubInterfaces(shell::Session& s);
-  virtual bool CanCreateSubInterface(shell::Session& s);
-  virtual void CreateSubInterface(shell::Session& s);
+  virtual bool HasSubInterfaces(store::Session& s);
+  virtual bool CanCreateSubInterface(store::Session& s);
+  virtual void CreateSubInterface(store::Session& s);
 
   // --- routing processes, networks, OSPF areas
-  virtual void RemoveRoutingProtocol(shell::Session& s);
-  virtual void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::string& wildcard, long long area);
+  virtual void RemoveRoutingProtocol(store::Session& s);
+  virtual void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
   // Both return the text that becomes CmdResponse ("" when the change was made).
-  virtual std::string ConfigVirtualLink(shell::Session& s, long long area, const std::string& routerId);
-  virtual std::string ConfigStubArea(shell::Session& s, long long area, const std::string& type);
+  virtual std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId);
+  virtual std::string ConfigStubArea(store::Session& s, long long area, const std::string& type);
 
   // --- switches
-  virtual bool CanConfigVlan(shell::Session& s);
-  virtual void ConfigVlan(shell::Session& s);
-  virtual void SetVtpMode(shell::Session& s);
-  virtual void AddStaticMacEntry(shell::Session& s);
-  virtual void AddStickyMacAddress(shell::Session& s);
+  virtual bool CanConfigVlan(store::Session& s);
+  virtual void ConfigVlan(store::Session& s);
+  virtual void SetVtpMode(store::Session& s);
+  virtual void AddStaticMacEntry(store::Session& s);
+  virtual void AddStickyMacAddress(store::Session& s);
 
   // --- frame relay and sub-interface addresses
-  virtual void SetFrameRelayMap(shell::Session& s);
-  virtual void RemoveFrameRelayMap(shell::Session& s);
-  virtual void RemoveSubIntIpAddress(shell::Session& s);
-  virtual bool IsSubintAddressAssigned(shell::Session& s, const std::string& address);
-  virtual void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask);
-  virtual void SetIntDlciNum(shell::Session& s, long long dlci);
+  virtual void SetFrameRelayMap(store::Session& s);
+  virtual void RemoveFrameRelayMap(store::Session& s);
+  virtual void RemoveSubIntIpAddress(store::Session& s);
+  virtual bool IsSubintAddressAssigned(store::Session& s, const std::string& address);
+  virtual void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask);
+  virtual void SetIntDlciNum(store::Session& s, long long dlci);
 
   // --- access lists and NAT; keywordString is s.KeywordString
-  virtual void AddAccessListEntry(shell::Session& s, const std::string& keywordString);
-  virtual void ApplyAccessGroup(shell::Session& s, const std::string& keywordString);
-  virtual void RemoveAccessGroup(shell::Session& s, const std::string& keywordString);
-  virtual void ConfigNat(shell::Session& s, const std::string& kw2);
-  virtual void ConfigNatPool(shell::Session& s, const std::string& kw2, const std::string& kw6);
-  virtual void DeleteAccessList(shell::Session& s);
-  virtual void RemoveIpAddress(shell::Session& s);
+  virtual void AddAccessListEntry(store::Session& s, const std::string& keywordString);
+  virtual void ApplyAccessGroup(store::Session& s, const std::string& keywordString);
+  virtual void RemoveAccessGroup(store::Session& s, const std::string& keywordString);
+  virtual void ConfigNat(store::Session& s, const std::string& kw2);
+  virtual void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string& kw6);
+  virtual void DeleteAccessList(store::Session& s);
+  virtual void RemoveIpAddress(store::Session& s);
 
   // --- ping, traceroute, telnet: the whole driver (reads
   // s.cmd.CmdKeywords[0] and s.CmdLine, leaves the answer in s.CmdResponse).
-  virtual void RunReachabilityCommand(shell::Session& s);
+  virtual void RunReachabilityCommand(store::Session& s);
   // --- resume of a telnet session by its number.
-  virtual void ResumeTelnetSession(shell::Session& s);
+  virtual void ResumeTelnetSession(store::Session& s);
 };
 
 // The implementation in force for a session: s.executors, or the defaults.
-Executors& ExecutorsOf(shell::Session& s);
+Executors& ExecutorsOf(store::Session& s);
 
 }  // namespace interpreter

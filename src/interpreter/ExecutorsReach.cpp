@@ -3,7 +3,7 @@
 
 namespace interpreter {
 
-using shell::Session;
+using store::Session;
 
 // ReachabilityDriver.cpp and TelnetResume.cpp.
 void RunReachabilityDriver(Session& s);

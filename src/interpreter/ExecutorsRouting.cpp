@@ -7,7 +7,7 @@
 
 namespace interpreter {
 
-using shell::Session;
+using store::Session;
 namespace cmd = commands::ModRoutSim;
 
 bool Executors::HasSubInterfaces(Session& s) { return cmd::HasSubInterfaces(s); }

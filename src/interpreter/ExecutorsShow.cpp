@@ -4,7 +4,7 @@
 
 namespace interpreter {
 
-using shell::Session;
+using store::Session;
 
 void Executors::ExecShowCommand(Session& s, const std::string& key) { commands::ModRoutSim::ExecShowCommand(s, key); }
 void Executors::SaveStartupConfig(Session& s) { commands::ModRoutSim::SaveStartupConfig(s); }

@@ -6,7 +6,7 @@
 
 namespace interpreter {
 
-using shell::Session;
+using store::Session;
 namespace cmd = commands::ModRoutSim;
 
 bool Executors::CanConfigVlan(Session& s) { return cmd::CanConfigVlan(s); }

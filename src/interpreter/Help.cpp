@@ -7,7 +7,7 @@
 
 namespace interpreter::ModRoutSim {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 
@@ -30,7 +30,7 @@ class ContextHelp {
   std::vector<std::string> Run() {
     const std::string& line = s_.CmdLine;
     bool nextWord = !line.empty() && line.back() == ' ';
-    s_.cmd = shell::CommandResult{};
+    s_.cmd = store::CommandResult{};
     s_.HelpWords = common::Split(line, ' ');
     words_ = s_.HelpWords;
     int upper = static_cast<int>(words_.size()) - 1;
@@ -135,7 +135,7 @@ class ContextHelp {
 ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
   // The placeholder rules read the keywords matched so far; the help works on
   // a copy of the line's record so the console's own record stays as it was.
-  shell::CommandResult saved = s.cmd;
+  store::CommandResult saved = s.cmd;
   std::string savedLine = s.CmdLine;
   ContextHelp help(s);
   std::vector<std::string> list = help.Run();

@@ -8,7 +8,7 @@
 
 namespace interpreter {
 
-using shell::Session;
+using store::Session;
 
 bool IsInterfaceMode(const std::string& mode) { return mode == "(config-if)#" || mode == "(config-subif)#"; }
 
@@ -256,7 +256,7 @@ void OneWord(Session& s) {
 namespace ModRoutSim {
 
 void ExecuteCommand(Session& s) {
-  s.cmd = shell::CommandResult{};
+  s.cmd = store::CommandResult{};
   s.cmd.WordCount = static_cast<int>(common::Split(s.CmdLine, ' ').size());
   if (s.CmdLine.find(' ') != std::string::npos)
     ProcessCommandTree(s);

@@ -39,7 +39,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace interpreter {
 
@@ -53,21 +53,21 @@ namespace ModRoutSim {
 
 // Resolves the entered line s.CmdLine (one word here, several
 // words through ProcessCommandTree) and dispatches a complete command.
-void ExecuteCommand(shell::Session& s);
+void ExecuteCommand(store::Session& s);
 
 // The walk of a line of two or more words, then the dispatch.
 // Called by ExecuteCommand; public for tests.
-void ProcessCommandTree(shell::Session& s);
+void ProcessCommandTree(store::Session& s);
 
 // Runs of blanks become one blank, trailing blanks go, a leading
 // run of blanks keeps one blank (the console trims it afterwards).
 std::string TrimExtraSpaces(std::string_view text);
 
 // "?" after text. `consoleText` is the console text without the "?".
-ConsoleRewrite ShowContextHelp(shell::Session& s, const std::string& consoleText);
+ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& consoleText);
 
 // "?" on an empty line: the supported-command list, paged by 20 lines.
-ConsoleRewrite ShowSupportedCommands(shell::Session& s, const std::string& consoleText);
+ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& consoleText);
 
 }  // namespace ModRoutSim
 }  // namespace interpreter

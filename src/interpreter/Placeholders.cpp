@@ -5,12 +5,12 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace interpreter {
 
 using common::IEquals;
-using shell::Session;
+using store::Session;
 
 namespace {
 
@@ -205,13 +205,13 @@ const std::map<std::string, Rule>& Rules() {
       {"<D_GROUP_NUM>", Range(1, 99)},
       {"<AGNUM>",
        [](Session& s, const std::string&, const std::string& w) {
-         auto v = shell::RouterVariables(*s.db, s.tables).Get("accesslist_num", s.CurDeviceColumn);
+         auto v = store::RouterVariables(*s.db, s.tables).Get("accesslist_num", s.CurDeviceColumn);
          return v && *v == w ? Accept() : Reject();
        }},
       {"<TELNET_ID>",
        [](Session& s, const std::string&, const std::string& w) {
          if (w == "nill") return Reject();
-         for (auto& cell : shell::RouterVariables(*s.db, s.tables).Row("telnetsession_id"))
+         for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("telnetsession_id"))
            if (cell.value == w) return Accept();
          return Reject();
        }},
@@ -296,7 +296,7 @@ SyntaxOutcome EvalSyntax(Session& s, const std::string& placeholder, const std::
 
 bool Apply(Session& s, const SyntaxOutcome& o) {
   auto& cmd = s.cmd;
-  if (cmd.CmdParamCount + static_cast<int>(o.values.size()) > shell::CommandResult::kMaxParams) {
+  if (cmd.CmdParamCount + static_cast<int>(o.values.size()) > store::CommandResult::kMaxParams) {
     cmd.TooManyValues = true;
     return false;
   }

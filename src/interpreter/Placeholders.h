@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace interpreter {
 
@@ -32,13 +32,13 @@ namespace ModRoutSim {
 // Judges `word` against `placeholder` for the line s.CmdLine whose keywords so
 // far are s.cmd.CmdKeywords. A placeholder missing from tblevalsyntax, or one
 // that has no rule, accepts nothing.
-SyntaxOutcome EvalSyntax(shell::Session& s, const std::string& placeholder, const std::string& word);
+SyntaxOutcome EvalSyntax(store::Session& s, const std::string& placeholder, const std::string& word);
 
 }  // namespace ModRoutSim
 
 // Records an accepted outcome: its values into s.cmd.CmdParams and the console
 // state it names. False (and nothing recorded) when the values would not fit
 // in the seven entries of CmdParams.
-bool Apply(shell::Session& s, const SyntaxOutcome& o);
+bool Apply(store::Session& s, const SyntaxOutcome& o);
 
 }  // namespace interpreter

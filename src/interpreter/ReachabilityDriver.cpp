@@ -4,13 +4,13 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
-#include "shell/RouterVariables.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace interpreter {
 
 namespace R = reach::ModRoutSim;
-using shell::Session;
+using store::Session;
 
 namespace {
 
@@ -109,9 +109,9 @@ class Driver {
     }
     std::string device = R::GetDeviceByHostname(s_, typed);
     std::string kind, model;
-    bool listed = !device.empty() && shell::ReadDeviceKind(s_, device, kind, model);
+    bool listed = !device.empty() && store::ReadDeviceKind(s_, device, kind, model);
     if (listed && R::KindNumber(kind) == 2) {
-      shell::RouterVariables vars(*s_.db, s_.tables);
+      store::RouterVariables vars(*s_.db, s_.tables);
       std::string address;
       for (const auto& c : vars.Row("FastEthernet1_ip_address"))
         if (!c.pristine && c.device == device) address = c.value;

@@ -1,17 +1,17 @@
 // "resume <n>": back to the device of telnet session n.
 #include "common/Text.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace interpreter {
 
-void ResumeTelnetSessionByNumber(shell::Session& s) {
+void ResumeTelnetSessionByNumber(store::Session& s) {
   auto words = common::Split(s.CmdLine, ' ');
   if (words.size() < 2) return;
   // Only session numbers name a session: a device whose host name reads like
   // a number is not taken for one. The model, the first-line prompt and the
   // home device stay, so leaving the session still returns home.
-  if (!shell::SelectConsoleDevice(s, shell::DeviceBy::TelnetSession, words[1], shell::HomeRule::Untouched, false,
-                                  shell::PromptRule::None))
+  if (!store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, words[1], store::HomeRule::Untouched, false,
+                                  store::PromptRule::None))
     return;
   s.CmdResponse = "nill";
   s.ModePrompt = s.CurDevKind == "3" ? ":" : ">";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "interpreter/CommandTree.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace interpreter {
 
@@ -14,18 +14,18 @@ namespace interpreter {
 // commands of a router or PC to ExecInterfaceCmd, everything else to
 // SetConfigVariables. The mode in force when it runs decides. The row gives
 // the variables and the value the command implies for them.
-void HandOver(shell::Session& s, const TreeRow& row, const std::string& keywordText);
+void HandOver(store::Session& s, const TreeRow& row, const std::string& keywordText);
 
 // After a command: outside the interface and line modes no interface or line
 // context stays open.
-void ResetContext(shell::Session& s, bool keepInLineAndIfOnly = false);
+void ResetContext(store::Session& s, bool keepInLineAndIfOnly = false);
 
 bool IsInterfaceMode(const std::string& mode);  // (config-if)# or (config-subif)#
 
 namespace ModRoutSim {
 // Runs the action of a complete command (ActionRegistry.h); `action` is the
 // one its tree line names, empty for a command that writes variables only.
-void DispatchCommand(shell::Session& s, const std::string& action);
+void DispatchCommand(store::Session& s, const std::string& action);
 }  // namespace ModRoutSim
 
 }  // namespace interpreter

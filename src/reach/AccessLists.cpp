@@ -6,7 +6,7 @@
 
 namespace reach::ModRoutSim {
 
-bool MatchWildcard(shell::Session& s, const std::string& entryAddress, const std::string& wildcard) {
+bool MatchWildcard(store::Session& s, const std::string& entryAddress, const std::string& wildcard) {
   // The "any" form matches every source, whatever the source holds.
   if (common::IEquals(entryAddress, "any")) return true;
   auto src = common::ParseIpv4(s.AclSourceIp), addr = common::ParseIpv4(entryAddress),
@@ -16,7 +16,7 @@ bool MatchWildcard(shell::Session& s, const std::string& entryAddress, const std
   return common::MatchWildcard(*src, *addr, *wild);
 }
 
-bool CheckAccessList(shell::Session& s, const std::string& address, const std::string& checkKind) {
+bool CheckAccessList(store::Session& s, const std::string& address, const std::string& checkKind) {
   ViewScope v(s);
   const Iface* f = v.view().rip.Find(address);
   if (!f) return true;

@@ -17,7 +17,7 @@ bool In(const std::vector<std::string>& list, const std::string& ip) {
 }
 bool StubOrNormal(const std::string& t) { return t == "S" || t == "N"; }
 
-void Continue(shell::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice,
+void Continue(store::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice,
               bool deadDevice) {
   const NetView& v = w.v;
   const bool ospf = s.PathProtocol == "o";
@@ -99,11 +99,11 @@ void Continue(shell::Session& s, WalkState& w, const std::string& gateway, const
 
 }  // namespace
 
-void BacktrackPath(shell::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice) {
+void BacktrackPath(store::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice) {
   Continue(s, w, gateway, gatewayDevice, false);
 }
 
-void BacktrackPathOnDeadDevice(shell::Session& s, WalkState& w, const std::string& gateway,
+void BacktrackPathOnDeadDevice(store::Session& s, WalkState& w, const std::string& gateway,
                                const std::string& gatewayDevice) {
   Continue(s, w, gateway, gatewayDevice, true);
 }

@@ -36,7 +36,7 @@ struct LaterFirst {
 
 class Search {
  public:
-  Search(shell::Session& s, const NetView& v) : s_(s), v_(v), w_(v), queue_(LaterFirst{&steps_}) {}
+  Search(store::Session& s, const NetView& v) : s_(s), v_(v), w_(v), queue_(LaterFirst{&steps_}) {}
 
   bool Run(std::vector<std::string>& path) {
     for (const Iface* f : v_.rip.OfDevice(s_.PathSrcDevice))
@@ -65,7 +65,7 @@ class Search {
   }
 
  private:
-  shell::Session& s_;
+  store::Session& s_;
   const NetView& v_;
   WalkState w_;
   std::vector<Step> steps_;
@@ -191,7 +191,7 @@ class Search {
 
 }  // namespace
 
-bool FindCheapestPath(shell::Session& s, std::vector<std::string>& path) {
+bool FindCheapestPath(store::Session& s, std::vector<std::string>& path) {
   ViewScope scope(s);
   path.clear();
   return Search(s, scope.view()).Run(path);

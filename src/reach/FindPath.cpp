@@ -14,7 +14,7 @@ namespace reach::ModRoutSim {
 namespace {
 
 // The default gateway of device d, when the walk may go on through it.
-bool DefaultGatewayOk(shell::Session& s, WalkState& w, const std::string& d, std::string& gateway,
+bool DefaultGatewayOk(store::Session& s, WalkState& w, const std::string& d, std::string& gateway,
                       std::string& gatewayDevice) {
   gateway.clear();
   gatewayDevice.clear();
@@ -36,7 +36,7 @@ bool DefaultGatewayOk(shell::Session& s, WalkState& w, const std::string& d, std
 enum class Outcome { Done, Exhausted };
 
 struct Walker {
-  shell::Session& s;
+  store::Session& s;
   WalkState& w;
   std::string hopProtocol;
   bool aclOk = true;
@@ -163,7 +163,7 @@ struct Walker {
 
 }  // namespace
 
-void FindPath(shell::Session& s) {
+void FindPath(store::Session& s) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   WalkState w(v);

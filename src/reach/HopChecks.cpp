@@ -4,21 +4,21 @@
 
 namespace reach::ModRoutSim {
 
-std::string HopProtocolOf(const shell::Session& s, const NetView& v, const std::string& ip) {
+std::string HopProtocolOf(const store::Session& s, const NetView& v, const std::string& ip) {
   if (s.PathProtocol != "o" && s.PathProtocol != "r" && s.PathProtocol != "e") return {};
   const RouteTable* t = v.Table(s.PathProtocolTable);
   const Iface* f = t ? t->Find(ip) : nullptr;
   return f ? f->proto : std::string();
 }
 
-bool ProtocolOk(shell::Session& s, const std::string& ip, const std::string& hopProtocol) {
+bool ProtocolOk(store::Session& s, const std::string& ip, const std::string& hopProtocol) {
   return !Unset(ip) && !s.PathProtocol.empty() && s.PathProtocol == hopProtocol &&
          IsProtocolOnInterface(s, hopProtocol, ip);
 }
 
-bool StatusOk(shell::Session& s, const std::string& ip) { return !Unset(ip) && GetInterfaceStatus(s, ip); }
+bool StatusOk(store::Session& s, const std::string& ip) { return !Unset(ip) && GetInterfaceStatus(s, ip); }
 
-bool LinkLayerOk(shell::Session& s, WalkState& w, const std::string& ip) {
+bool LinkLayerOk(store::Session& s, WalkState& w, const std::string& ip) {
   const Iface* f = RowsTable(s, w.v).Find(ip);
   if (!f) return true;
   if (Ospf(s)) {
@@ -36,28 +36,28 @@ bool LinkLayerOk(shell::Session& s, WalkState& w, const std::string& ip) {
   return true;
 }
 
-void RowArea(const shell::Session& s, WalkState& w, const Iface& f) {
+void RowArea(const store::Session& s, WalkState& w, const Iface& f) {
   if (!Ospf(s)) return;
   w.next = {f.area, f.areaType, f.toBackbone};
   w.NextVirtualLink = f.virtualLink;
 }
 
-bool AreaOk(const shell::Session& s, const WalkState& w) {
+bool AreaOk(const store::Session& s, const WalkState& w) {
   return !Ospf(s) || commands::OspfAreasJoin(w.area, w.next, w.NextVirtualLink);
 }
 
-bool NatOk(shell::Session& s, const std::string& ip, const std::string& mask, const std::string& dev) {
+bool NatOk(store::Session& s, const std::string& ip, const std::string& mask, const std::string& dev) {
   if (!FindNatOutsideEntry(s, dev)) return true;
   return !Unset(ip) && GetOutsideLocalAddress(s, ip, mask, s.PathDestIp, dev);
 }
 
-bool Reached(const shell::Session& s, const std::string& ip, bool natOk) {
+bool Reached(const store::Session& s, const std::string& ip, bool natOk) {
   bool dest = ip == s.PathDestIp;
   return (dest && !s.NatHopEnabled && !s.NatSrcEnabled) || (s.NatHopEnabled && natOk) ||
          (dest && s.NatNoOutsideEntry);
 }
 
-bool AcrossTheLink(shell::Session& s, WalkState& w, const std::string& device, const std::string& hop,
+bool AcrossTheLink(store::Session& s, WalkState& w, const std::string& device, const std::string& hop,
                    const std::string& hopProtocol, bool hopLink, bool aclOk, std::vector<const Iface*>& exits) {
   exits.clear();
   for (const Iface* f : RowsTable(s, w.v).OfDevice(device)) {
@@ -77,7 +77,7 @@ bool AcrossTheLink(shell::Session& s, WalkState& w, const std::string& device, c
   return false;
 }
 
-long long ExitMetric(const shell::Session& s, const NetView& v, const std::string& ip) {
+long long ExitMetric(const store::Session& s, const NetView& v, const std::string& ip) {
   const RouteTable* t = v.Table(s.PathProtocolTable);
   const Iface* f = (t ? t : &v.rip)->Find(ip);
   return f ? f->metric : 0;

@@ -7,20 +7,20 @@
 
 namespace reach::ModRoutSim {
 
-bool GetInterfaceStatus(shell::Session& s, const std::string& address) {
+bool GetInterfaceStatus(store::Session& s, const std::string& address) {
   ViewScope v(s);
   const Iface* f = v.view().rip.Find(address);
   return f && f->up;
 }
 
-bool IsProtocolOnInterface(shell::Session& s, const std::string& letter, const std::string& address) {
+bool IsProtocolOnInterface(store::Session& s, const std::string& letter, const std::string& address) {
   ViewScope v(s);
   const RouteTable* t = v.view().Table(s.PathProtocolTable);
   const Iface* f = t ? t->Find(address) : nullptr;
   return f && f->proto == letter;
 }
 
-bool IsLinkOnSameSubnet(shell::Session& s, const std::string& address) {
+bool IsLinkOnSameSubnet(store::Session& s, const std::string& address) {
   ViewScope v(s);
   const Iface* f = v.view().rip.Find(address);
   if (!f) return false;

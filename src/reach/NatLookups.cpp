@@ -82,13 +82,13 @@ bool InsideHostByGlobal(const NetView& v, const std::string& router, const std::
 
 }  // namespace
 
-bool IsNatEnabled(shell::Session& s) {
+bool IsNatEnabled(store::Session& s) {
   ViewScope v(s);
   if (KindNumber(s.CurDevKind) == 1 || !v.view().HasNatRow(s.PathSrcDevice)) return false;
   return v.view().NatStatus(s.PathSrcDevice) != 0;
 }
 
-std::vector<std::string> GetNatSourceAddresses(shell::Session& s, const std::string& router) {
+std::vector<std::string> GetNatSourceAddresses(store::Session& s, const std::string& router) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   std::vector<std::string> out;
@@ -136,7 +136,7 @@ std::vector<std::string> GetNatSourceAddresses(shell::Session& s, const std::str
   return out;
 }
 
-bool FindNatOutsideEntry(shell::Session& s, const std::string& device) {
+bool FindNatOutsideEntry(store::Session& s, const std::string& device) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   s.NatHopEnabled = false;
@@ -154,7 +154,7 @@ bool FindNatOutsideEntry(shell::Session& s, const std::string& device) {
   return result;
 }
 
-bool GetOutsideLocalAddress(shell::Session& s, const std::string& address, const std::string& mask,
+bool GetOutsideLocalAddress(store::Session& s, const std::string& address, const std::string& mask,
                             const std::string& destination, const std::string& device) {
   ViewScope scope(s);
   const NetView& v = scope.view();
@@ -173,7 +173,7 @@ bool GetOutsideLocalAddress(shell::Session& s, const std::string& address, const
   return false;
 }
 
-bool IsInsideGlobalAddress(shell::Session& s) {
+bool IsInsideGlobalAddress(store::Session& s) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   if (!v.HasNatRow(s.PathSrcDevice) || v.NatStatus(s.PathSrcDevice) != 1) return false;

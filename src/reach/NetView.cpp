@@ -1,11 +1,11 @@
 #include "reach/NetView.h"
 
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace reach {
 
-using shell::Tbl;
+using store::Tbl;
 
 std::string Key(const std::string& text) { return common::ToLower(text); }
 
@@ -18,7 +18,7 @@ const std::vector<AclEntry> kNoAcl;
 std::string PairKey(const std::string& a, const std::string& b) { return Key(a) + '\n' + Key(b); }
 std::string AclKey(long long num, long long dev) { return std::to_string(num) + ':' + std::to_string(dev); }
 
-void ReadTable(shell::Session& s, RouteTable& t, Tbl table, bool ospf) {
+void ReadTable(store::Session& s, RouteTable& t, Tbl table, bool ospf) {
   t.name = s.T(table);
   const std::string& dev = s.T(Tbl::RoutDev);
   std::string sql =
@@ -76,7 +76,7 @@ std::vector<const Iface*> RouteTable::OfDevice(const std::string& dev) const {
   return out;
 }
 
-NetView::NetView(shell::Session& s) : s_(s), ospfName_(s.T(Tbl::OspfIp)), eigrpName_(s.T(Tbl::EigrpIp)) {
+NetView::NetView(store::Session& s) : s_(s), ospfName_(s.T(Tbl::OspfIp)), eigrpName_(s.T(Tbl::EigrpIp)) {
   ReadTable(s, rip, Tbl::RouteIp, false);
   for (auto& r : s.db->Query("SELECT dev_name, dev_no FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows)
     devNo_.emplace(Key(r[0].Text()), r[1].Int());
@@ -100,7 +100,7 @@ NetView::NetView(shell::Session& s) : s_(s), ospfName_(s.T(Tbl::OspfIp)), eigrpN
     encap_.emplace(PairKey(r[0].Text(), r[1].Text()), r[2].Text());
   for (auto& r : s.db->Query("SELECT master_ip, sub_ip FROM eth_iplist ORDER BY rowid").rows)
     ethIpList.emplace_back(r[0].Text(), r[1].Text());
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   for (auto& c : vars.Row("default_gateway"))
     if (!c.pristine) gateway_.emplace(Key(c.device), c.value);
 }
@@ -164,7 +164,7 @@ bool NetView::Encapsulation(const std::string& dev, const std::string& intName, 
   return true;
 }
 
-ViewScope::ViewScope(shell::Session& s) : s_(s) {
+ViewScope::ViewScope(store::Session& s) : s_(s) {
   if (!s_.PathNetView) {
     s_.PathNetView = std::make_shared<NetView>(s_);
     owner_ = true;

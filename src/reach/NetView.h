@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace reach {
 
@@ -49,7 +49,7 @@ struct AclEntry {
 
 class NetView {
  public:
-  explicit NetView(shell::Session& s);
+  explicit NetView(store::Session& s);
 
   RouteTable rip;
   // The OSPF and EIGRP tables are read on first use: a search that follows
@@ -77,7 +77,7 @@ class NetView {
   std::vector<std::pair<std::string, std::string>> ethIpList;  // master_ip, sub_ip
 
  private:
-  shell::Session& s_;
+  store::Session& s_;
   std::string ospfName_, eigrpName_;
   mutable std::optional<RouteTable> ospf_, eigrp_;
   std::unordered_map<std::string, long long> devNo_, natStatus_;
@@ -92,14 +92,14 @@ class NetView {
 // command however deep the calls nest.
 class ViewScope {
  public:
-  explicit ViewScope(shell::Session& s);
+  explicit ViewScope(store::Session& s);
   ~ViewScope();
   ViewScope(const ViewScope&) = delete;
   ViewScope& operator=(const ViewScope&) = delete;
   const NetView& view() const { return *s_.PathNetView; }
 
  private:
-  shell::Session& s_;
+  store::Session& s_;
   bool owner_ = false;
 };
 

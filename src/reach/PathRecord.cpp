@@ -29,15 +29,15 @@ void WalkState::CutPathBefore(const std::string& ip) {
 
 namespace ModRoutSim {
 
-void ResetPathRecord(shell::Session& s) {
+void ResetPathRecord(store::Session& s) {
   s.PathHops.assign(1, std::string());
   s.PathStarts.assign(1, 0);
   s.PathFirstIdx = s.PathLastIdx = 0;
 }
 
-long long PathCount(const shell::Session& s) { return static_cast<long long>(s.PathStarts.size()) - 1; }
+long long PathCount(const store::Session& s) { return static_cast<long long>(s.PathStarts.size()) - 1; }
 
-void RecordPath(shell::Session& s, const std::vector<std::string>& walk) {
+void RecordPath(store::Session& s, const std::vector<std::string>& walk) {
   s.PathSearchDone = true;
   std::vector<std::string> prefix;
   long long last = std::min<long long>(s.PathLastIdx, static_cast<long long>(s.PathHops.size()));

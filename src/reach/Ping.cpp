@@ -16,14 +16,14 @@ std::string EchoBlock(const std::string& address) {
          "Success rate is 100 percent (5/5), round-trip min/avg/max = 6/6/6 ms";
 }
 
-bool IsOwnUpAddress(shell::Session& s, const std::string& address) {
+bool IsOwnUpAddress(store::Session& s, const std::string& address) {
   ViewScope v(s);
   for (const Iface& f : v.view().rip.rows)
     if (f.ip == address && f.dev == s.PingFromDevice && f.ip != "UA" && f.up) return true;
   return false;
 }
 
-void StartSearch(shell::Session& s) {
+void StartSearch(store::Session& s) {
   ViewScope v(s);
   // A source without addresses has none: nothing of an earlier search stays.
   s.SrcAddrList.clear();
@@ -34,7 +34,7 @@ void StartSearch(shell::Session& s) {
   FindPath(s);
 }
 
-bool PingAddress(shell::Session& s, const std::string& address) {
+bool PingAddress(store::Session& s, const std::string& address) {
   ViewScope v(s);
   s.PathDestIp = address;
   s.PathFirstIdx = s.PathLastIdx = 0;

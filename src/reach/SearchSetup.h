@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/Text.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace reach::ModRoutSim {
 
@@ -16,8 +16,8 @@ inline long long KindNumber(const std::string& kind) {
 }
 
 // `address` is an up interface address of PingFromDevice: it answers at once.
-bool IsOwnUpAddress(shell::Session& s, const std::string& address);
+bool IsOwnUpAddress(store::Session& s, const std::string& address);
 // Source addresses, a fresh record, the protocol of a PC's router, one search.
-void StartSearch(shell::Session& s);
+void StartSearch(store::Session& s);
 
 }  // namespace reach::ModRoutSim

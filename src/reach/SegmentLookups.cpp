@@ -6,15 +6,15 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
-#include "shell/RouterVariables.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace reach::ModRoutSim {
 
-std::string GetPingSourceAddress(shell::Session& s) {
+std::string GetPingSourceAddress(store::Session& s) {
   long long kind = KindNumber(s.CurDevKind);
   if (kind == 2) {
-    shell::RouterVariables vars(*s.db, s.tables);
+    store::RouterVariables vars(*s.db, s.tables);
     for (const auto& c : vars.Row("FastEthernet1_ip_address"))
       if (!c.pristine && c.device == s.CurDeviceColumn) return c.value;
     return {};
@@ -31,21 +31,21 @@ namespace {
 
 // A switch answers and sends at its management address only while its VLAN 1
 // interface is not shut down.
-bool ManagementUp(shell::RouterVariables& vars, const std::string& device) {
+bool ManagementUp(store::RouterVariables& vars, const std::string& device) {
   return !common::IEquals(vars.Get("FastEthernet1_shutdown", device).value_or(""), "down");
 }
 
 // `address` is the management address of a switch whose VLAN 1 interface is shut down.
-bool ShutManagementAddress(shell::Session& s, const std::string& address) {
-  shell::RouterVariables vars(*s.db, s.tables);
+bool ShutManagementAddress(store::Session& s, const std::string& address) {
+  store::RouterVariables vars(*s.db, s.tables);
   std::string device = vars.FindDevice("FastEthernet1_ip_address", address), kind, model;
-  return !device.empty() && shell::ReadDeviceKind(s, device, kind, model) && KindNumber(kind) == 2 &&
+  return !device.empty() && store::ReadDeviceKind(s, device, kind, model) && KindNumber(kind) == 2 &&
          !ManagementUp(vars, device);
 }
 
 }  // namespace
 
-std::vector<std::string> GetMasterIps(shell::Session& s, const std::string& target) {
+std::vector<std::string> GetMasterIps(store::Session& s, const std::string& target) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   std::vector<std::string> out{std::string()};
@@ -65,11 +65,11 @@ namespace {
 
 // The console device's own address and mask: a switch's management address,
 // a PC's interface.
-void ConsoleAddress(shell::Session& s, const NetView& v, std::string& address, std::string& mask) {
+void ConsoleAddress(store::Session& s, const NetView& v, std::string& address, std::string& mask) {
   address.clear();
   mask.clear();
   if (KindNumber(s.CurDevKind) == 2) {
-    shell::RouterVariables vars(*s.db, s.tables);
+    store::RouterVariables vars(*s.db, s.tables);
     if (!ManagementUp(vars, s.CurDeviceColumn)) return;
     address = vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
     mask = vars.Get("FastEthernet1_dec_mask", s.CurDeviceColumn).value_or("");
@@ -87,7 +87,7 @@ bool SameNetwork(const std::string& a, const std::string& b, const std::string& 
 }
 
 // The router's interface on the console's segment, as it stands now.
-const Iface* Uplink(shell::Session& s, const NetView& v, const std::string& router) {
+const Iface* Uplink(store::Session& s, const NetView& v, const std::string& router) {
   auto name = s.db->Scalar("SELECT mast_int FROM sw_riplist WHERE sub_dev = ? AND mast_dev = ? ORDER BY rowid",
                            {s.CurDeviceColumn, router});
   if (!name) return nullptr;
@@ -99,7 +99,7 @@ const Iface* Uplink(shell::Session& s, const NetView& v, const std::string& rout
 
 }  // namespace
 
-bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const std::string& target) {
+bool ConsoleReachesThrough(store::Session& s, const std::string& router, const std::string& target) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   std::string address, mask;
@@ -114,23 +114,23 @@ bool ConsoleReachesThrough(shell::Session& s, const std::string& router, const s
   return v.DefaultGateway(s.CurDeviceColumn, gateway) && gateway == side->ip;
 }
 
-std::string ConsoleUplinkAddress(shell::Session& s, const std::string& router) {
+std::string ConsoleUplinkAddress(store::Session& s, const std::string& router) {
   ViewScope scope(s);
   const Iface* side = Uplink(s, scope.view(), router);
   return side ? side->ip : std::string();
 }
 
-std::vector<std::string> GetSwitchMasters(shell::Session& s) {
+std::vector<std::string> GetSwitchMasters(store::Session& s) {
   std::vector<std::string> out{std::string()};
   for (auto& r : s.db->Query("SELECT mast_dev FROM sw_riplist WHERE sub_dev = ? ORDER BY rowid", {s.CurDeviceColumn}).rows)
     out.push_back(r[0].Text());
   return out;
 }
 
-void FindActiveProtocol(shell::Session& s) {
+void FindActiveProtocol(store::Session& s) {
   s.PathProtocol.clear();
   std::string kind, model;
-  if (!shell::ReadDeviceKind(s, s.CurDeviceColumn, kind, model) || KindNumber(kind) != 3) return;
+  if (!store::ReadDeviceKind(s, s.CurDeviceColumn, kind, model) || KindNumber(kind) != 3) return;
   ViewScope scope(s);
   const NetView& v = scope.view();
   std::string gateway;

@@ -5,8 +5,8 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
-#include "shell/RouterVariables.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace reach::ModRoutSim {
 
@@ -22,7 +22,7 @@ std::size_t CharCount(const std::string& text) {
 
 // The device a typed target names: the owner of an interface address or of
 // a switch's management address, or the bearer of a host name.
-std::string TargetDevice(shell::Session& s, shell::RouterVariables& vars, const std::string& target) {
+std::string TargetDevice(store::Session& s, store::RouterVariables& vars, const std::string& target) {
   if (common::Split(target, '.').size() == 4) {
     std::string owner;
     ViewScope v(s);
@@ -37,14 +37,14 @@ std::string TargetDevice(shell::Session& s, shell::RouterVariables& vars, const 
 
 }  // namespace
 
-std::string GetDeviceByHostname(shell::Session& s, const std::string& hostName) {
-  return shell::GetDeviceByHostname(s, hostName);
+std::string GetDeviceByHostname(store::Session& s, const std::string& hostName) {
+  return store::GetDeviceByHostname(s, hostName);
 }
 
-bool OpenTelnetSession(shell::Session& s) {
+bool OpenTelnetSession(store::Session& s) {
   auto words = common::Split(s.CmdLine, ' ');
   std::string target = words.size() > 1 ? words[1] : std::string();
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   // The device is found by its address or host name only; a password that
   // happens to read like a host name never stands in for one. An address
   // that no device owns (a translated one) opens no session.
@@ -58,7 +58,7 @@ bool OpenTelnetSession(shell::Session& s) {
   s.CurDeviceColumn = device;
   s.CurHostName = host;
   std::string kind, model;
-  if (shell::ReadDeviceKind(s, device, kind, model)) s.CurDevKind = kind;
+  if (store::ReadDeviceKind(s, device, kind, model)) s.CurDevKind = kind;
   // A session starts in user mode, whatever mode it was opened from.
   s.ModePrompt = KindNumber(s.CurDevKind) == 3 ? ":" : ">";
 
@@ -90,7 +90,7 @@ bool OpenTelnetSession(shell::Session& s) {
   return true;
 }
 
-bool TelnetToAddress(shell::Session& s, const std::string& address) {
+bool TelnetToAddress(store::Session& s, const std::string& address) {
   ViewScope v(s);
   s.PathDestIp = address;
   s.PathFirstIdx = s.PathLastIdx = 0;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-long long PathMetric(const shell::Session& s, const NetView& v, long long first, long long last) {
+long long PathMetric(const store::Session& s, const NetView& v, long long first, long long last) {
   long long sum = 0;
   for (long long i = first; i <= last; i += 2) sum += ExitMetric(s, v, s.PathHops[i]);
   return sum;
@@ -20,7 +20,7 @@ long long PathMetric(const shell::Session& s, const NetView& v, long long first,
 
 }  // namespace
 
-long long GetBestPathIndex(shell::Session& s) {
+long long GetBestPathIndex(store::Session& s) {
   ViewScope scope(s);
   const NetView& v = scope.view();
   s.BestPathEnd = 0;
@@ -40,7 +40,7 @@ long long GetBestPathIndex(shell::Session& s) {
   return best;
 }
 
-bool TraceRoute(shell::Session& s, const std::string& address, const std::string& userTarget) {
+bool TraceRoute(store::Session& s, const std::string& address, const std::string& userTarget) {
   ViewScope scope(s);
   s.PathFirstIdx = s.PathLastIdx = 0;
   s.PathDestIp = address;

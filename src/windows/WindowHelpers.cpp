@@ -5,7 +5,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "shell/ShippedPages.h"
+#include "windows/ShippedPages.h"
 
 namespace windows {
 
@@ -28,7 +28,7 @@ void MakeFixedWindow(QWidget* window, int width, int height) {
 
 QLabel* LogoPicture(QWidget* parent) {
   auto* label = new QLabel(parent);
-  QPixmap logo(QString::fromStdString(shell::LogoPicturePath().string()));
+  QPixmap logo(QString::fromStdString(windows::LogoPicturePath().string()));
   if (logo.isNull()) {
     label->setText(QStringLiteral("Router Simulator"));
   } else {

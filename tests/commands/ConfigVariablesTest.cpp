@@ -202,7 +202,7 @@ TEST_F(ConfigVariablesTest, OneLoopbackInterfacePerDevice) {
 }
 
 TEST_F(ConfigVariablesTest, DisconnectForgetsTheSessionNumber) {
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   vars.Set("telnetsession_id", "R2", "1");
   vars.Set("telnetsession_id", "R3", "2");
   At("R1", "1", "#");

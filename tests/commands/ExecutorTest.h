@@ -9,8 +9,8 @@
 
 #include "commands/ConfigExecutors.h"
 #include "common/Text.h"
-#include "shell/DeviceStore.h"
-#include "shell/RouterVariables.h"
+#include "store/DeviceStore.h"
+#include "store/RouterVariables.h"
 #include "support/TestDb.h"
 
 namespace commandtest {
@@ -31,9 +31,9 @@ inline Rows ReadRows(common::Db& db, const std::string& sql, const common::Param
 class ExecutorTest : public ::testing::Test {
  protected:
   common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
+  store::Session s{db};
 
-  void SetUp() override { shell::frmRoutSim::SetTblesWithDefVal(s); }
+  void SetUp() override { store::frmRoutSim::SetTblesWithDefVal(s); }
 
   // The console's device and mode.
   void At(const std::string& device, const std::string& kind, const std::string& mode = "(config)#",
@@ -52,7 +52,7 @@ class ExecutorTest : public ::testing::Test {
   // word the keyword the typed word matched.
   void Type(const std::string& line, const std::string& pattern) {
     s.CmdLine = line;
-    s.cmd = shell::CommandResult{};
+    s.cmd = store::CommandResult{};
     s.cmd.CmdFound = s.cmd.CmdEnabled = true;
     s.CmdResponse = "nill";
     auto words = common::SplitWords(line);
@@ -94,14 +94,14 @@ class ExecutorTest : public ::testing::Test {
   }
 
   std::string Var(const std::string& name, const std::string& device) {
-    return shell::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
+    return store::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
   }
   Rows Read(const std::string& sql, const common::Params& params = {}) { return ReadRows(db, sql, params); }
   // `columns` of an interface in route_ip, ospf_ip and eigrp_ip of the set in force.
   Rows Routing(const std::string& columns, const std::string& device, const std::string& intName) {
     Rows out;
-    for (auto t : {shell::Tbl::RouteIp, shell::Tbl::OspfIp, shell::Tbl::EigrpIp})
-      for (auto& r : Read("SELECT " + columns + " FROM " + s.T(t) + " i JOIN " + s.T(shell::Tbl::RoutDev) +
+    for (auto t : {store::Tbl::RouteIp, store::Tbl::OspfIp, store::Tbl::EigrpIp})
+      for (auto& r : Read("SELECT " + columns + " FROM " + s.T(t) + " i JOIN " + s.T(store::Tbl::RoutDev) +
                               " d ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ?",
                           {device, intName}))
         out.push_back(r);

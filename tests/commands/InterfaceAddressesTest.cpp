@@ -68,7 +68,7 @@ TEST_F(InterfaceAddressesTest, AddressIsTakenByAnyOtherHolder) {
   At("R2", "1", "(config-if)#", "Serial0", "serial0");
   EXPECT_TRUE(IsAddressAssigned(s, "10.1.1.1")) << "another router";
 
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   vars.Set("FastEthernet1_ip_address", "2950", "10.5.5.5");
   EXPECT_TRUE(IsAddressAssigned(s, "10.5.5.5")) << "a switch's management address";
   At("2950", "2", "(config-if)#", "vlan1", "");

@@ -23,8 +23,8 @@ const std::vector<std::string> kState{"shutdown", "line", "prot"};
 }  // namespace
 
 TEST_F(InterfaceCommandsTest, EthernetAddressFollowsIntoTheSegmentLists) {
-  shell::RouterVariables(db, s.tables).Set("FastEthernet1_ip_address", "2950", "10.0.0.5");
-  shell::RouterVariables(db, s.tables).Set("FastEthernet1_dec_mask", "2950", "255.255.255.0");
+  store::RouterVariables(db, s.tables).Set("FastEthernet1_ip_address", "2950", "10.0.0.5");
+  store::RouterVariables(db, s.tables).Set("FastEthernet1_dec_mask", "2950", "255.255.255.0");
   AtInterface("R1", "ethernet0");
   IpAddress("10.0.0.1");
   EXPECT_EQ(s.CmdResponse, "nill");

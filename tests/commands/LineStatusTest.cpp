@@ -17,7 +17,7 @@ class LineStatusTest : public ExecutorTest {
       db.Exec(std::string("INSERT INTO ") + t + " (\"index\", int_name, ref) VALUES (20, 'IsdnBri0', 1)");
   }
   void IsdnReady() {
-    shell::RouterVariables vars(db, s.tables);
+    store::RouterVariables vars(db, s.tables);
     vars.Set("isdn_switch_type", "R1", "basic-ni");
     vars.Set("dlist_type", "R1", "permit");
     db.Exec("UPDATE int_det SET encap_short = 'ppp', dailer_dest_ip = '10.9.9.9', d_group_num = '1', "

@@ -4,7 +4,7 @@
 #include "ExecutorTest.h"
 #include "console/frmRoutSim.h"
 #include "support/TypedConsole.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class TypedLinesTest : public testsupport::ConsoleOverShippedDb {
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
   void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   std::string Var(const std::string& name, const std::string& device) {
-    return shell::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
+    return store::RouterVariables(db, s.tables).Get(name, device).value_or("<none>");
   }
   Rows Read(const std::string& sql) { return commandtest::ReadRows(db, sql); }
 };

@@ -9,7 +9,7 @@
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/RouterIds.h"
 #include "configfiles/SaveConfig.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace configtest {
 namespace {
@@ -23,9 +23,9 @@ std::size_t IndexOf(const Strings& lines, const std::string& line) {
 }
 
 // A network with something in every table that a configuration file carries.
-void FillEveryTable(shell::Session& s, common::Db& db) {
+void FillEveryTable(store::Session& s, common::Db& db) {
   OpenExportedFile(s, ConfigTest::ShippedLab("frame-relay.exp"));
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   vars.Set("startup-config", "Branch", "hostname Branch\r\n!\r\ninterface Serial0/0\r\n encapsulation frame-relay");
   vars.Set("banner_motd", "Core", "at: 10:30: no entry");
   db.Exec("INSERT INTO vlan_info VALUES (10, 'sales'), (20, NULL)");
@@ -50,7 +50,7 @@ TEST_F(ConfigTest, SavedNetworkLoadsBackIntoEveryTableAndSavesToTheSameFile) {
   ASSERT_TRUE(SaveConfig(s, first));
   EXPECT_EQ(Snapshot(), before);  // a save changes nothing
 
-  shell::frmRoutSim::SetTblesWithDefVal(s);  // the console opened again: default network
+  store::frmRoutSim::SetTblesWithDefVal(s);  // the console opened again: default network
   int steps = 0;
   LoadConfig(s, first, [&](int step, int of) {
     EXPECT_EQ(step, steps + 1);
@@ -64,7 +64,7 @@ TEST_F(ConfigTest, SavedNetworkLoadsBackIntoEveryTableAndSavesToTheSameFile) {
   EXPECT_EQ(s.Prompt, "Branch>");
   EXPECT_EQ(s.NetDescription, "first line\r\n\r\nthird line");
   EXPECT_EQ(s.NetDiagramPicture, "C:\\pictures\\net.jpg");
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   EXPECT_EQ(vars.Get("startup-config", "Branch"), "hostname Branch\r\n!\r\ninterface Serial0/0\r\n encapsulation frame-relay");
   EXPECT_EQ(vars.Get("banner_motd", "Core"), "at: 10:30: no entry");
   EXPECT_EQ(Rows("SELECT * FROM vlan_info"), (std::vector<Strings>{{"10", "sales"}, {"20", ""}}));
@@ -245,7 +245,7 @@ TEST_F(ConfigTest, AByteOrderMarkAndAMissingVariableLineLoad) {
   lines.erase(lines.begin() + static_cast<long>(IndexOf(lines, "hostname:R1")));
   lines.front() = "\xEF\xBB\xBF" + lines.front();
   LoadConfig(s, File("bom.con", lines));
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   EXPECT_EQ(vars.Get("hostname", "R1"), "nill");
   EXPECT_EQ(vars.Get("hostname", "R2"), "R2");
   EXPECT_EQ(s.Prompt, "nill>");
@@ -278,7 +278,7 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
             (std::vector<Strings>{{"9.9.9.9", "1"}}));
   // The entry for device number 0 belongs to no device and is not kept.
   EXPECT_EQ(Rows("SELECT * FROM access_list"), (std::vector<Strings>{{"5", "any", "any", "1", "1"}}));
-  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
+  EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
 }
 
 TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs) {
@@ -314,7 +314,7 @@ TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {
   s.LastConfigFile = "earlier.con";
   LoadLabFile(s, ShippedLab("frame-relay.exp"));
   EXPECT_EQ(s.LastConfigFile, ShippedLab("frame-relay.exp").string());  // a reload loads the lab again
-  EXPECT_EQ(s.LastLoadKind, shell::Session::LoadKind::Lab);
+  EXPECT_EQ(s.LastLoadKind, store::Session::LoadKind::Lab);
   EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "192.168.10.1");
   auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");
   EXPECT_EQ(Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),

@@ -5,7 +5,7 @@
 
 #include "common/Paths.h"
 #include "common/TextFile.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace configtest {
 
@@ -18,7 +18,7 @@ ConfigTest::ConfigTest() : db(testsupport::ShippedDb()), s(db) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   common::SetUserDir(dir);
-  shell::frmRoutSim::SetTblesWithDefVal(s);
+  store::frmRoutSim::SetTblesWithDefVal(s);
 }
 
 ConfigTest::~ConfigTest() { fs::remove_all(dir); }

@@ -11,8 +11,8 @@
 
 #include "common/Db.h"
 #include "common/Ui.h"
-#include "shell/DeviceStore.h"
-#include "shell/Session.h"
+#include "store/DeviceStore.h"
+#include "store/Session.h"
 #include "support/TestDb.h"
 
 namespace configtest {
@@ -47,7 +47,7 @@ class ConfigTest : public ::testing::Test {
   std::string One(const std::string& sql, const common::Params& params = {});
 
   common::Db db;
-  shell::Session s;
+  store::Session s;
   ScriptedUi ui;
   std::filesystem::path dir;
 };

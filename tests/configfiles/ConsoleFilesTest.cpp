@@ -7,7 +7,7 @@
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
 #include "console/frmRoutSim.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 #include "support/TypedConsole.h"
 
 namespace configtest {
@@ -136,7 +136,7 @@ TEST_F(ConsoleFilesTest, WithNoLoadTheDefaultNetworkComesBack) {
   ReloadLastSource(s);
   EXPECT_FALSE(s.LiveTablesInForce());
   EXPECT_EQ(s.CurHostName, "R1");
-  EXPECT_TRUE(shell::RouterVariables(db, s.tables).HasDevice("PC1"));
+  EXPECT_TRUE(store::RouterVariables(db, s.tables).HasDevice("PC1"));
 }
 
 }  // namespace
@@ -152,14 +152,14 @@ TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
                          "EORx", "nat pool", "intdet", "<1>"};
   int saved = 0;
   for (const char* text : texts) {
-    shell::frmRoutSim::SetTblesWithDefVal(s);
+    store::frmRoutSim::SetTblesWithDefVal(s);
     con.Form_Load();
     Lines({"", "enable", "configure terminal"});
     Line("banner motd #" + std::string(text) + "#");
     Lines({"interface serial 0"});
     Line("description " + std::string(text));
     Lines({"end", "copy running-config startup-config"});
-    shell::RouterVariables vars(db, s.tables);
+    store::RouterVariables vars(db, s.tables);
     const auto banner = vars.Get("banner_motd", "R1"), startup = vars.Get("startup-config", "R1");
     const auto interfaces = Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\"");
     auto file = dir / "typed.con";
@@ -172,7 +172,7 @@ TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
     }
     ++saved;
     LoadConfig(s, file);
-    shell::RouterVariables loaded(db, s.tables);
+    store::RouterVariables loaded(db, s.tables);
     EXPECT_EQ(loaded.Devices(), (std::vector<std::string>{"R1", "R2", "R3", "2950", "PC1"})) << text;
     EXPECT_EQ(loaded.Get("banner_motd", "R1"), banner) << text;
     EXPECT_EQ(loaded.Get("startup-config", "R1"), startup) << text;
@@ -186,13 +186,13 @@ TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
 TEST_F(ConsoleFilesTest, HarmlessValuesAreSavedAndComeBack) {
   Lines({"", "enable", "configure terminal", "banner motd #at 10:30: EOR<none>#", "interface serial 0",
          "description nat", "end", "copy running-config startup-config"});
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   const auto startup = vars.Get("startup-config", "R1");
   auto file = dir / "harmless.con";
   std::string why;
   ASSERT_TRUE(SaveConfig(s, file, &why)) << why;
   LoadConfig(s, file);
-  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("startup-config", "R1"), startup);
+  EXPECT_EQ(store::RouterVariables(db, s.tables).Get("startup-config", "R1"), startup);
   EXPECT_EQ(One("SELECT description FROM int_det WHERE ref = 1 AND int_name = 'Serial0'"), "nat");
 }
 

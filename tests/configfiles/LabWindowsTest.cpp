@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "../ui/UiTestSupport.h"
+#include "support/UiTestSupport.h"
 #include "common/Paths.h"
 #include "configfiles/LabList.h"
 #include "configfiles/ui/ConsoleFileButtons.h"
@@ -18,8 +18,8 @@
 #include "configfiles/ui/frmLabs.h"
 #include "configfiles/ui/frmLabsimAd.h"
 #include "console/ui/frmRoutSim.h"
-#include "shell/LicenceAgreement.h"
-#include "shell/ui/clsMain.h"
+#include "common/LicenceAgreement.h"
+#include "mainwindow/clsMain.h"
 
 using configfiles::ui::frmAdminLogin;
 using configfiles::ui::frmAdminMain;
@@ -53,7 +53,7 @@ class LabWindowsTest : public QObject {
 
  private:
   uitest::StartedSimulator sim_;
-  shell::ui::frmMain* Main() { return sim_.Main(); }
+  mainwindow::frmMain* Main() { return sim_.Main(); }
 
  private slots:
   void init() { QVERIFY(sim_.Start()); }

@@ -2,12 +2,12 @@
 
 #include "ScriptParser.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace consoletest {
 
-void FakeInterpreter::ExecuteCommand(shell::Session& s) {
-  s.cmd = shell::CommandResult{};
+void FakeInterpreter::ExecuteCommand(store::Session& s) {
+  s.cmd = store::CommandResult{};
   auto& c = s.cmd;
   if (s.CmdLine.starts_with("mode ")) {
     c.CmdFound = c.CmdEnabled = true;
@@ -37,14 +37,14 @@ void FakeInterpreter::ExecuteCommand(shell::Session& s) {
   if (l.action) l.action(s);
 }
 
-interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(shell::Session& s, const std::string& consoleText) {
+interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(store::Session& s, const std::string& consoleText) {
   s.HelpWords = common::Split(s.CmdLine, ' ');
   s.HelpWordIndex = static_cast<int>(s.HelpWords.size()) - 1;
   s.HelpRetypePending = true;
   return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
 }
 
-interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(shell::Session& s, const std::string& consoleText) {
+interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
   s.RepromptPending = true;
   return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
 }
@@ -98,7 +98,7 @@ bool ConsoleTest::CaretAtEndOfLastLine() const {
 }
 
 void ConsoleTest::SetPassword(const std::string& variable, const std::string& value, const std::string& device) {
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   ASSERT_TRUE(vars.Set(variable, device, value));
 }
 

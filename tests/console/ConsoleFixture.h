@@ -21,7 +21,7 @@ struct Scripted {
   std::string mode{};            // the mode the line enters; "" keeps it
   std::string response = "nill";
   std::vector<std::string> keywords{};
-  std::function<void(shell::Session&)> action{};
+  std::function<void(store::Session&)> action{};
 };
 
 // Lines it does not know are not found; "mode X" enters mode X; "show N"
@@ -29,18 +29,18 @@ struct Scripted {
 class FakeInterpreter : public console::CommandPort {
  public:
   std::map<std::string, Scripted> lines;
-  void ExecuteCommand(shell::Session& s) override;
-  interpreter::ConsoleRewrite ShowContextHelp(shell::Session& s, const std::string& consoleText) override;
-  interpreter::ConsoleRewrite ShowSupportedCommands(shell::Session& s, const std::string& consoleText) override;
+  void ExecuteCommand(store::Session& s) override;
+  interpreter::ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& consoleText) override;
+  interpreter::ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& consoleText) override;
 };
 
 class RecordingServices : public console::ConsoleServices {
  public:
   std::vector<std::string> calls;
-  void UpdateIsdnLineStatus(shell::Session&) override { calls.push_back("isdn"); }
-  void UpdateFrameLineStatus(shell::Session&) override { calls.push_back("frame"); }
+  void UpdateIsdnLineStatus(store::Session&) override { calls.push_back("isdn"); }
+  void UpdateFrameLineStatus(store::Session&) override { calls.push_back("frame"); }
   std::string kept;  // what the reload answers
-  std::string ReloadNetwork(shell::Session& s) override {
+  std::string ReloadNetwork(store::Session& s) override {
     calls.push_back("reload " + s.LastConfigFile);
     return kept;
   }
@@ -68,7 +68,7 @@ class ConsoleTest : public ::testing::Test {
   void SetPassword(const std::string& variable, const std::string& value, const std::string& device = "R1");
 
   common::Db db;
-  shell::Session s;
+  store::Session s;
   FakeInterpreter fake;
   RecordingServices services;
   RecordingUi ui;

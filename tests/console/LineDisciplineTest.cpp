@@ -1,7 +1,7 @@
 #include "ConsoleFixture.h"
 #include "common/Text.h"
 #include "console/StartText.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace consoletest {
 namespace {
@@ -194,8 +194,8 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
 
 TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
   fake.lines["reload"] = {.keywords = {"reload"}};
-  fake.lines["hostname Core"] = {.action = [](shell::Session& s) {
-    shell::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Core");
+  fake.lines["hostname Core"] = {.action = [](store::Session& s) {
+    store::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Core");
     s.CurHostName = "Core";
   }};
   struct Case {
@@ -213,7 +213,7 @@ TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
     Type("\nmode #\nhostname Core\nreload\n");
     EXPECT_EQ(ui.asked, std::vector<std::string>{"Do you like to save the changes to the configuration"});
     EXPECT_TRUE(Screen().ends_with("Core#reload\n" + c.printed + c.host + c.mode + "\n")) << Screen();
-    EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), c.host);
+    EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), c.host);
     Type("\n");
     EXPECT_TRUE(Screen().ends_with(c.host + c.mode + "\n" + c.host + c.mode + "\n"));
   }
@@ -240,15 +240,15 @@ TEST_F(ConsoleTest, ReloadOfALoadedNetworkLoadsItAgainOrSaysWhyItWasKept) {
 
 TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
   fake.lines["say"] = {.response = "hello"};
-  fake.lines["boom"] = {.mode = "(config)#", .action = [](shell::Session& s) {
-    shell::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Broken");
+  fake.lines["boom"] = {.mode = "(config)#", .action = [](store::Session& s) {
+    store::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Broken");
     throw common::DbError("no such column: x");
   }};
   Open();
   Type("\nboom\n");
   EXPECT_TRUE(Screen().ends_with("R1>boom\n% Internal error: no such column: x\nR1>\n"));
   EXPECT_EQ(s.ModePrompt, ">");
-  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
+  EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
   EXPECT_TRUE(CaretAtEndOfLastLine());
   Type("say\n{UP}");
   EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>say\n"));
@@ -257,7 +257,7 @@ TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
 TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
   auto loopback = [](long long n) {
     return Scripted{.mode = "(config-if)#", .keywords = {"interface", "loopback"},
-                    .action = [n](shell::Session& s) { s.LoopbackNum = n; }};
+                    .action = [n](store::Session& s) { s.LoopbackNum = n; }};
   };
   fake.lines["interface loopback 0"] = loopback(0);
   fake.lines["interface loopback 1"] = loopback(1);
@@ -271,7 +271,7 @@ TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
 
 TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
   auto telnet = [](bool vtyPassword) {
-    return Scripted{.action = [vtyPassword](shell::Session& s) {
+    return Scripted{.action = [vtyPassword](store::Session& s) {
       s.HomeHostName = s.CurHostName;
       s.HomeDeviceColumn = s.CurDeviceColumn;
       s.CurHostName = s.CurDeviceColumn = "R2";

@@ -62,7 +62,7 @@ TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
   w->mnuExpCon_Click({});
   ASSERT_TRUE(ui.told.empty()) << ui.told.back();
 
-  shell::Session s{db};
+  store::Session s{db};
   console::FixedClock clock{10, 0};
   console::frmRoutSim con{s, nullptr, nullptr, &clock};
   con.Form_Load();
@@ -107,7 +107,7 @@ TEST_F(DesignedNetworkTest, TheDescriptionReadsBackAsWritten) {
   ui.files = {file.string()};
   w->mnuExpCon_Click({});
   ASSERT_TRUE(ui.told.empty()) << ui.told.back();
-  shell::Session s{db};
+  store::Session s{db};
   configfiles::frmRoutSim::OpenExportedFile(s, file);
   EXPECT_EQ(s.NetDescription, description);
 }

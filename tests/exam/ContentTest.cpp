@@ -22,7 +22,7 @@
 #include "console/frmRoutSim.h"
 #include "exam/Question.h"
 #include "exam/QuestionDb.h"
-#include "shell/NetDiagram.h"
+#include "store/NetDiagram.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -366,7 +366,7 @@ bool Refused(const std::string& printed) {
 // lines leading there are refused themselves.
 std::optional<std::string> TypeAt(const Place& place, const std::string& command) {
   common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
+  store::Session s{db};
   std::string where = place.console;
   s.RouterOnlyMode = where == "router";
   s.SwitchOnlyMode = where == "switch";
@@ -374,7 +374,7 @@ std::optional<std::string> TypeAt(const Place& place, const std::string& command
   console::frmRoutSim con{s, nullptr, nullptr, &clock};
   con.Form_Load();
   if (where != "router" && where != "switch") {
-    if (!shell::frmNetdgm::SelectDevice(s, where)) return std::nullopt;
+    if (!store::frmNetdgm::SelectDevice(s, where)) return std::nullopt;
     con.DeviceSelected();
   }
   auto type = [&](std::string_view line) {

@@ -7,7 +7,7 @@
 #include "common/TextFile.h"
 #include "exam/LabDb.h"
 #include "exam/QuestionDb.h"
-#include "shell/DataSource.h"
+#include "store/DataSource.h"
 #include "support/TestDb.h"
 
 namespace examtest {
@@ -43,7 +43,7 @@ FixtureLabs::FixtureLabs(const std::string& source) {
   common::WriteTextLines(dir / "labs.txt", {source});
   vantrydb::LoadLabSource(db, dir / "labs.txt");
   db.SaveTo((dir / exam::kLabDbFile).string());
-  shell::RegisterUserDsn(exam::kLabDsn, (dir / exam::kLabDbFile).string());
+  store::RegisterUserDsn(exam::kLabDsn, (dir / exam::kLabDbFile).string());
 }
 
 FixtureLabs::~FixtureLabs() {

@@ -18,7 +18,7 @@
 #include "exam/LabWindows.h"
 #include "exam/SimulatorCommands.h"
 #include "exam/frmLabPractise.h"
-#include "shell/DataSource.h"
+#include "store/DataSource.h"
 #include "support/TypedConsole.h"
 
 namespace {
@@ -105,7 +105,7 @@ struct Simulator {
     return n;
   }
   common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
+  store::Session s{db};
   console::FixedClock clock{10, 0};
   console::frmRoutSim con{s, nullptr, nullptr, &clock};
 };
@@ -210,7 +210,7 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
 
   void SetUp() override {
     // The shipped lab database behind the lab data source.
-    shell::RegisterUserDsn(exam::kLabDsn, exam::LabDatabaseFile().string());
+    store::RegisterUserDsn(exam::kLabDsn, exam::LabDatabaseFile().string());
     for (auto& s : Sublabs())
       if (s.name == GetParam()) sublab_ = &s;
     ASSERT_TRUE(sublab_);

@@ -4,7 +4,7 @@
 #include "ExamSupport.h"
 #include "exam/LabDb.h"
 #include "exam/LabWindows.h"
-#include "shell/DataSource.h"
+#include "store/DataSource.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(LabMenus, OpeningRegistersTheShippedDatabaseAndFindsItsLabs) {
   exam::ModLab1 lab;
   auto menus = exam::frmMain::Form_Load(lab);
   EXPECT_EQ(lab.DsnName, "tolv5");
-  EXPECT_EQ(shell::DataSourcePath("tolv5"), exam::LabDatabaseFile().string());
+  EXPECT_EQ(store::DataSourcePath("tolv5"), exam::LabDatabaseFile().string());
   EXPECT_FALSE(menus.empty());
   for (auto& m : menus) {
     EXPECT_GE(m.lab, 1);

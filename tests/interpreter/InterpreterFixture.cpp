@@ -1,21 +1,21 @@
 #include "InterpreterFixture.h"
 
 #include "common/Text.h"
-#include "shell/DeviceStore.h"
+#include "store/DeviceStore.h"
 
 namespace interpretertest {
 
-void RecordingExecutors::SetConfigVariables(shell::Session&, const std::vector<std::string>& names,
+void RecordingExecutors::SetConfigVariables(store::Session&, const std::vector<std::string>& names,
                                             const std::string& keywords) {
   calls.push_back("vars[" + common::Join(names, ",") + "|" + keywords + "]");
 }
 
-void RecordingExecutors::ExecInterfaceCmd(shell::Session&, const std::vector<std::string>& names) {
+void RecordingExecutors::ExecInterfaceCmd(store::Session&, const std::vector<std::string>& names) {
   calls.push_back("int[" + common::Join(names, ",") + "]");
 }
 
 InterpreterTest::InterpreterTest() {
-  shell::frmRoutSim::SetTblesWithDefVal(s);
+  store::frmRoutSim::SetTblesWithDefVal(s);
   s.executors = &x;
   On("R1", "#");
 }

@@ -1,7 +1,7 @@
 // Every placeholder rule, accepting and refusing.
 #include "InterpreterFixture.h"
 #include "interpreter/Placeholders.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace interpretertest {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(InterpreterTest, EvaluatingChangesNothingUntilApplied) {
 
 TEST_F(InterpreterTest, SessionNumbersAndAccessListOfTheDevice) {
   using interpreter::ModRoutSim::EvalSyntax;
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   EXPECT_FALSE(EvalSyntax(s, "<TELNET_ID>", "nill").accepted);
   EXPECT_FALSE(EvalSyntax(s, "<TELNET_ID>", "2").accepted);
   vars.Set("telnetsession_id", "R3", "2");

@@ -1,7 +1,7 @@
 // Lines resolved against the shipped command tree: abbreviations, ambiguity,
 // placeholders, mode changes, hand-over of variables and dispatch.
 #include "InterpreterFixture.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace interpretertest {
 namespace {
@@ -242,13 +242,13 @@ TEST_F(InterpreterTest, VlanNeedsServerOrTransparentMode) {
 
 TEST_F(InterpreterTest, EraseClearsTheSavedConfiguration) {
   EXPECT_EQ(Enter("erase startup-config"), "ok");
-  EXPECT_EQ(shell::RouterVariables(db, s.tables).Get("startup-config", "R1"),
+  EXPECT_EQ(store::RouterVariables(db, s.tables).Get("startup-config", "R1"),
             "%% Non-volatile configuration memory is not present");
 }
 
 TEST_F(InterpreterTest, ResumeTakesOnlyAnOpenSessionNumber) {
   EXPECT_EQ(Enter("resume 1"), "not found");
-  shell::RouterVariables(db, s.tables).Set("telnetsession_id", "R2", "1");
+  store::RouterVariables(db, s.tables).Set("telnetsession_id", "R2", "1");
   EXPECT_EQ(Enter("resume 1"), "ok");
   EXPECT_EQ(Calls(), "resume");
 }

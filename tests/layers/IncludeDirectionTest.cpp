@@ -41,7 +41,7 @@ std::string ReadFile(const fs::path& p) {
 
 // The libraries of src/ as CMake declares them.
 struct Layers {
-  std::map<std::string, std::vector<std::string>> librariesOf;  // folder ("shell/ui") -> libraries
+  std::map<std::string, std::vector<std::string>> librariesOf;  // folder ("console/ui") -> libraries
   std::map<std::string, std::set<std::string>> sourceStems;      // library -> stems of its listed .cpp
   std::map<std::string, std::set<std::string>> links;            // library -> libraries it names
 
@@ -168,6 +168,11 @@ std::vector<std::string> Breaches(const Layers& layers, bool withExceptions) {
   return out;
 }
 
+// The windows: each core folder's ui/, the helpers they share and the main window.
+bool IsWindowFolder(const std::string& folder) {
+  return folder.ends_with("/ui") || folder == "windows" || folder == "mainwindow";
+}
+
 std::string Lines(const std::vector<std::string>& v) {
   std::string s;
   for (const auto& l : v) s += "  " + l + "\n";
@@ -180,7 +185,7 @@ std::string Lines(const std::vector<std::string>& v) {
 // never back, and no core library over a window library.
 TEST(IncludeDirection, LinksRunDownTheLayers) {
   Layers layers = ReadLayers();
-  const std::vector<std::string> chain = {"console", "interpreter", "commands", "shell", "common"};
+  const std::vector<std::string> chain = {"console", "interpreter", "commands", "store", "common"};
   for (std::size_t i = 0; i < chain.size(); ++i) {
     ASSERT_TRUE(layers.IsLibrary(chain[i])) << chain[i];
     auto reached = layers.Reached(chain[i]);
@@ -194,9 +199,9 @@ TEST(IncludeDirection, LinksRunDownTheLayers) {
   }
   std::set<std::string> windowLibraries;
   for (const auto& [folder, libs] : layers.librariesOf)
-    if (folder.ends_with("/ui")) windowLibraries.insert(libs.begin(), libs.end());
+    if (IsWindowFolder(folder)) windowLibraries.insert(libs.begin(), libs.end());
   for (const auto& [folder, libs] : layers.librariesOf) {
-    if (folder.ends_with("/ui")) continue;
+    if (IsWindowFolder(folder)) continue;
     for (const auto& lib : libs) {
       for (const auto& reached : layers.Reached(lib)) {
         EXPECT_FALSE(windowLibraries.count(reached)) << "the core library " << lib << " reaches the window library "

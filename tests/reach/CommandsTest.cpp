@@ -2,7 +2,7 @@
 // network: the texts the console prints and the device it ends on.
 #include "ReachFixture.h"
 #include "reach/ModRoutSim.h"
-#include "shell/SegmentLists.h"
+#include "store/SegmentLists.h"
 
 namespace {
 
@@ -114,12 +114,12 @@ TEST_F(ReachTest, OspfAreasPassOnlyByTheirRules) {
     Chain();
     RunEverywhere("o");
     // R2 Serial1 - R3 are area 1; everything else area 0.
-    const std::string t = s.T(shell::Tbl::OspfIp);
+    const std::string t = s.T(store::Tbl::OspfIp);
     db.Exec("UPDATE " + t + " SET con_to_backbone = ?, nxt_con_to_backbone = ?", {c.backbone0, c.backbone0});
     db.Exec("UPDATE " + t + " SET int_area_num = 1, nxt_int_area_num = 1, int_area_type = ?, nxt_int_area_type = ?, "
             "con_to_backbone = ?, nxt_con_to_backbone = ? WHERE ip IN ('10.2.2.1', '10.2.2.2', '10.3.3.1')",
             {c.type1, c.type1, c.backbone1, c.backbone1});
-    db.Exec("UPDATE " + s.T(shell::Tbl::OspfDev) + " SET virtual_link = ?", {c.virtualLink});
+    db.Exec("UPDATE " + s.T(store::Tbl::OspfDev) + " SET virtual_link = ?", {c.virtualLink});
     At("R1");
     EXPECT_EQ(Type("ping 10.3.3.1"), c.reached ? Echo("10.3.3.1") : "Trying 10.3.3.1\r\n% Destination unreachable; gateway or host down")
         << c.what;
@@ -127,7 +127,7 @@ TEST_F(ReachTest, OspfAreasPassOnlyByTheirRules) {
   // An exit whose area differs from its link's far side is never used.
   Chain();
   RunEverywhere("o");
-  db.Exec("UPDATE " + s.T(shell::Tbl::OspfIp) + " SET nxt_int_area_num = 3 WHERE ip = '10.2.2.1'");
+  db.Exec("UPDATE " + s.T(store::Tbl::OspfIp) + " SET nxt_int_area_num = 3 WHERE ip = '10.2.2.1'");
   At("R1");
   EXPECT_EQ(Type("ping 10.3.3.1"), PingFailure("10.3.3.1"));
 }
@@ -168,12 +168,12 @@ TEST_F(ReachTest, AccessListsOnTheWay) {
 TEST_F(ReachTest, PingFromAPcBehindNatStartsFromTheOutsideAddress) {
   Chain();
   RunEverywhere("r");
-  db.Exec("UPDATE " + s.T(shell::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
+  db.Exec("UPDATE " + s.T(store::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
   SetColumn("R1", "Ethernet0", "nat_inside_int", 1);
   SetColumn("R1", "Serial0", "nat_outside_int", 1);
   At("PC1");
   EXPECT_EQ(Type("ping 10.3.3.1"), PingFailure("10.3.3.1")) << "no translation for the PC";
-  db.Exec("INSERT INTO " + s.T(shell::Tbl::NatInout) + " (inside_local, inside_global, ref) VALUES ('10.0.0.20', '10.1.1.3', ?)",
+  db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (inside_local, inside_global, ref) VALUES ('10.0.0.20', '10.1.1.3', ?)",
           {DevNo("R1")});
   EXPECT_EQ(Type("ping 10.3.3.1"), Echo("10.3.3.1"));
   EXPECT_EQ(s.AclSourceIp, "10.0.0.20");
@@ -305,7 +305,7 @@ TEST_F(ReachTest, TelnetToASwitchByItsManagementAddressAndToAPc) {
   RunEverywhere("r");
   net().SwitchAddress("SW", "10.0.0.5", "255.255.255.0");
   Variable("hostname", "SW", "Access");
-  shell::ModRoutSim::BuildEthIpList(s);
+  store::ModRoutSim::BuildEthIpList(s);
   At("R1");
   Type("telnet 10.0.0.5");
   EXPECT_EQ(s.CurDeviceColumn, "SW");
@@ -326,7 +326,7 @@ TEST_F(ReachTest, AHostOfAFourthTelnetIsNotRecorded) {
   Ring();
   RunEverywhere("r");
   net().SwitchAddress("SW", "10.0.0.5", "255.255.255.0");
-  shell::ModRoutSim::BuildEthIpList(s);
+  store::ModRoutSim::BuildEthIpList(s);
   for (auto target : {"10.1.1.2", "10.2.2.2", "10.0.0.5", "10.0.0.20"}) {
     At("R1");
     Type(std::string("telnet ") + target);

@@ -4,7 +4,7 @@
 
 #include "console/frmRoutSim.h"
 #include "support/TypedConsole.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/SelectConsoleDevice.h"
 #include "support/TestDb.h"
 
 namespace {

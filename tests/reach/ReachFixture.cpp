@@ -3,13 +3,13 @@
 #include "common/Text.h"
 #include "interpreter/Executors.h"
 #include "reach/ModRoutSim.h"
-#include "shell/RouterVariables.h"
-#include "shell/SegmentLists.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/RouterVariables.h"
+#include "store/SegmentLists.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace reachtest {
 
-using shell::Tbl;
+using store::Tbl;
 
 std::string Echo(const std::string& address) { return reach::ModRoutSim::EchoBlock(address); }
 
@@ -34,13 +34,13 @@ void ReachTest::Chain() {
   net().Link("R1", "Serial0", "R2", "Serial0");
   net().Link("R2", "Serial1", "R3", "Serial0");
   // Every device starts from the configuration template, as after a load.
-  shell::RouterVariables vars(db, s.tables);
+  store::RouterVariables vars(db, s.tables);
   for (auto& r : db.Query("SELECT Config_Variable, \"default\" FROM config_template ORDER BY rowid").rows)
     for (auto dev : {"R1", "R2", "R3", "SW", "PC1"})
       if (r[0].Text() != "hostname") vars.Set(r[0].Text(), dev, r[1].Text());
   Variable("default_gateway", "PC1", "10.0.0.1");
-  shell::ModRoutSim::BuildEthIpList(s);
-  shell::ModRoutSim::BuildSwRipList(s);
+  store::ModRoutSim::BuildEthIpList(s);
+  store::ModRoutSim::BuildSwRipList(s);
 }
 
 void ReachTest::Ring() {
@@ -66,11 +66,11 @@ void ReachTest::SetColumn(const std::string& dev, const std::string& intName, co
 }
 
 void ReachTest::Variable(const std::string& name, const std::string& dev, const std::string& value) {
-  ASSERT_TRUE(shell::RouterVariables(db, s.tables).Set(name, dev, value)) << name << " of " << dev;
+  ASSERT_TRUE(store::RouterVariables(db, s.tables).Set(name, dev, value)) << name << " of " << dev;
 }
 
 std::string ReachTest::Var(const std::string& name, const std::string& dev) {
-  return shell::RouterVariables(db, s.tables).Get(name, dev).value_or("<none>");
+  return store::RouterVariables(db, s.tables).Get(name, dev).value_or("<none>");
 }
 
 long long ReachTest::DevNo(const std::string& dev) {
@@ -78,14 +78,14 @@ long long ReachTest::DevNo(const std::string& dev) {
 }
 
 void ReachTest::At(const std::string& dev) {
-  ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, dev, shell::HomeRule::SetToNew, true,
-                                         shell::PromptRule::KindPrompt));
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, dev, store::HomeRule::SetToNew, true,
+                                         store::PromptRule::KindPrompt));
   if (s.CurDevKind != "3") s.ModePrompt = "#";
 }
 
 std::string ReachTest::Type(const std::string& line) {
   s.CmdLine = line;
-  s.cmd = shell::CommandResult{};
+  s.cmd = store::CommandResult{};
   s.cmd.CmdKeywords[0] = common::Split(line, ' ')[0];
   s.CmdResponse = "nill";
   auto& x = interpreter::ExecutorsOf(s);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/Db.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 #include "support/TestDb.h"
 
 namespace reachtest {
@@ -18,7 +18,7 @@ constexpr const char* CRLF = "\r\n";
 class ReachTest : public ::testing::Test {
  public:
   common::Db db = testsupport::ShippedDb();
-  shell::Session s{db};
+  store::Session s{db};
   std::unique_ptr<testsupport::FixtureNetwork> fixture;
   // The network being built; Chain() starts a fresh one.
   testsupport::FixtureNetwork& net() {

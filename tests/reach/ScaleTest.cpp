@@ -14,9 +14,9 @@ namespace {
 
 using testsupport::Topology;
 
-std::string Typed(shell::Session& s, const std::string& command, const std::string& target) {
+std::string Typed(store::Session& s, const std::string& command, const std::string& target) {
   s.CmdLine = command + " " + target;
-  s.cmd = shell::CommandResult{};
+  s.cmd = store::CommandResult{};
   s.cmd.CmdKeywords[0] = command;
   s.CmdResponse = "nill";
   interpreter::ExecutorsOf(s).RunReachabilityCommand(s);
@@ -39,7 +39,7 @@ TEST(GeneratedNetworks, TracerouteShowsTheShortestWayUpTo1000Routers) {
     for (int n : {10, 50, 130, 200, 1000}) {
       SCOPED_TRACE(std::string(t.name) + " of " + std::to_string(n));
       common::Db db = testsupport::ShippedDb();
-      shell::Session s(db);
+      store::Session s(db);
       auto net = testsupport::Generate(s, t.topology, n);
       EXPECT_EQ(Typed(s, "ping", net.target), reach::ModRoutSim::EchoBlock(net.target));
       std::string trace = Typed(s, "traceroute", net.target);
@@ -55,7 +55,7 @@ TEST(GeneratedNetworks, TracerouteShowsTheShortestWayUpTo1000Routers) {
 
 TEST(GeneratedNetworks, ARingOf1000RoutersIsTracedTheShortWayRound) {
   common::Db db = testsupport::ShippedDb();
-  shell::Session s(db);
+  store::Session s(db);
   auto net = testsupport::Generate(s, Topology::Ring, 1000);
   // R0's closing link to R999, then R999's own address on the chain's last link.
   const std::string closing = "10.15.156.";  // the 1000th /30: link 999

@@ -55,7 +55,7 @@ TEST_F(ReachTest, SubnetProtocolAndStatusOfOneInterface) {
   }
   EXPECT_FALSE(R::IsLinkOnSameSubnet(s, "10.99.0.1")) << "no row";
 
-  s.PathProtocolTable = s.T(shell::Tbl::RouteIp);
+  s.PathProtocolTable = s.T(store::Tbl::RouteIp);
   SetColumn("R1", "Serial0", "nw_protocol", "r");
   EXPECT_TRUE(R::IsProtocolOnInterface(s, "r", "10.1.1.1"));
   EXPECT_FALSE(R::IsProtocolOnInterface(s, "o", "10.1.1.1"));
@@ -101,14 +101,14 @@ class NatTest : public ReachTest {
  protected:
   void SetUp() override {
     Chain();
-    db.Exec("UPDATE " + s.T(shell::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
+    db.Exec("UPDATE " + s.T(store::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
     SetColumn("R1", "Ethernet0", "nat_inside_int", 1);
     SetColumn("R1", "Serial0", "nat_outside_int", 1);
     At("PC1");
     s.PathSrcDevice = s.PingFromDevice = "R1";
   }
   void Static(const std::string& local, const std::string& global, const std::string& proto = "d") {
-    db.Exec("INSERT INTO " + s.T(shell::Tbl::NatInout) + " (inside_local, inside_global, in_gl_rprot, ref) VALUES (?, ?, ?, ?)",
+    db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (inside_local, inside_global, in_gl_rprot, ref) VALUES (?, ?, ?, ?)",
             {local, global, proto, DevNo("R1")});
   }
   void Pool(const std::string& begin, const std::string& end, long long list, const std::string& permitted) {
@@ -170,12 +170,12 @@ TEST_F(NatTest, InsideGlobalAddressesOfTheSourceAnswerAtOnce) {
   s.CurDevKind = "1";
   At("R1");
   EXPECT_EQ(Type("ping 200.0.0.5"), reachtest::Echo("200.0.0.5"));
-  db.Exec("UPDATE " + s.T(shell::Tbl::NatDev) + " SET nat_status = 2 WHERE dev_name = 'R1'");
+  db.Exec("UPDATE " + s.T(store::Tbl::NatDev) + " SET nat_status = 2 WHERE dev_name = 'R1'");
   EXPECT_NE(Type("ping 200.0.0.5"), reachtest::Echo("200.0.0.5")) << "only the status 1 counts";
 }
 
 TEST_F(NatTest, HopsReadTheirOwnOutsideEntries) {
-  db.Exec("INSERT INTO " + s.T(shell::Tbl::NatInout) + " (outside_local, outside_global, ref) VALUES ('10.0.0.20', '10.1.1.9', ?)",
+  db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (outside_local, outside_global, ref) VALUES ('10.0.0.20', '10.1.1.9', ?)",
           {DevNo("R1")});
   s.PathHopIp = "10.1.1.1";
   EXPECT_TRUE(R::FindNatOutsideEntry(s, "R1"));
@@ -203,7 +203,7 @@ TEST_F(ReachTest, SegmentLookupsChooseSourcesAndCandidates) {
 
   s.PathSrcDevice = "R2";
   EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), (Path{"", "10.0.0.1"}));
-  db.Exec("UPDATE " + s.T(shell::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
+  db.Exec("UPDATE " + s.T(store::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
   EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), Path{""}) << "a translating router hides its segment";
   s.PathSrcDevice = "R1";
   EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), (Path{"", "10.0.0.1"})) << "unless the search starts there";

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <deque>
 
-#include "shell/DeviceStore.h"
-#include "shell/RouterVariables.h"
+#include "store/DeviceStore.h"
+#include "store/RouterVariables.h"
 
 namespace testsupport {
 
 namespace {
 
-using shell::Tbl;
+using store::Tbl;
 
 class Builder {
  public:
-  Builder(shell::Session& s, GeneratedNetwork& net) : s_(s), net_(net), vars_(*s.db, shell::TableSet::Live) {
-    s_.tables = shell::TableSet::Live;
-    shell::frmRoutSim::DelPrevInfoFromTbles(s_);
+  Builder(store::Session& s, GeneratedNetwork& net) : s_(s), net_(net), vars_(*s.db, store::TableSet::Live) {
+    s_.tables = store::TableSet::Live;
+    store::frmRoutSim::DelPrevInfoFromTbles(s_);
     for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist"})
       s_.db->Exec(std::string("DELETE FROM ") + t);
     vars_.DropAllVariables();
@@ -59,16 +59,16 @@ class Builder {
                       "'255.255.255.252', 1, ?, 1, ?)",
                   {in, ip, Name(peer), peerIn, peerIp, t == Tbl::RouteIp ? "r" : "d", dev + 1});
   }
-  shell::Session& s_;
+  store::Session& s_;
   GeneratedNetwork& net_;
-  shell::RouterVariables vars_;
+  store::RouterVariables vars_;
   std::vector<int> ports_;
   int links_ = 0;
 };
 
 }  // namespace
 
-GeneratedNetwork Generate(shell::Session& s, Topology topology, int n) {
+GeneratedNetwork Generate(store::Session& s, Topology topology, int n) {
   GeneratedNetwork net;
   Builder b(s, net);
   for (int i = 0; i < n; ++i) b.Router(i);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace testsupport {
 
@@ -24,7 +24,7 @@ struct GeneratedNetwork {
 
 // Routers R0 to R(n-1) replace the live network; the console is left on R0
 // in privileged mode.
-GeneratedNetwork Generate(shell::Session& s, Topology topology, int n);
+GeneratedNetwork Generate(store::Session& s, Topology topology, int n);
 
 // The fewest links between routers a and b.
 int LinksBetween(const GeneratedNetwork& net, int a, int b);

@@ -1,8 +1,8 @@
 #include "support/TestDb.h"
 
 #include "common/Paths.h"
-#include "shell/DeviceStore.h"
-#include "shell/RouterVariables.h"
+#include "store/DeviceStore.h"
+#include "store/RouterVariables.h"
 
 namespace testsupport {
 
@@ -13,12 +13,12 @@ common::Db ShippedDb() {
   return common::Db::OpenCopy(common::SimulatorDatabase().string());
 }
 
-FixtureNetwork::FixtureNetwork(shell::Session& s) : s_(s) {
-  s_.tables = shell::TableSet::Live;
-  shell::frmRoutSim::DelPrevInfoFromTbles(s_);
+FixtureNetwork::FixtureNetwork(store::Session& s) : s_(s) {
+  s_.tables = store::TableSet::Live;
+  store::frmRoutSim::DelPrevInfoFromTbles(s_);
   for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist"})
     s_.db->Exec(std::string("DELETE FROM ") + t);
-  shell::RouterVariables vars(*s_.db, shell::TableSet::Live);
+  store::RouterVariables vars(*s_.db, store::TableSet::Live);
   vars.DropAllVariables();
   for (auto& r : s_.db->Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)
     vars.AddVariable(r[0].Text());
@@ -28,13 +28,13 @@ int FixtureNetwork::Device(const std::string& name, int kind) {
   int no = next_++;
   static const char* models[] = {"", "2501", "2950", "PC"};
   s_.db->Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)", {kind, models[kind], name});
-  for (auto t : {shell::Tbl::RoutDev, shell::Tbl::OspfDev, shell::Tbl::EigrpDev, shell::Tbl::NatDev})
+  for (auto t : {store::Tbl::RoutDev, store::Tbl::OspfDev, store::Tbl::EigrpDev, store::Tbl::NatDev})
     s_.db->Exec("INSERT INTO " + s_.T(t) + " (dev_no, dev_name) VALUES (?, ?)", {no, name});
   if (kind == 1) {
     s_.db->Exec("INSERT INTO int_device (\"index\", dev_name) VALUES (?, ?)", {no, name});
-    s_.db->Exec("INSERT INTO " + s_.T(shell::Tbl::FrameDevice) + " (dev_no, dev_name) VALUES (?, ?)", {no, name});
+    s_.db->Exec("INSERT INTO " + s_.T(store::Tbl::FrameDevice) + " (dev_no, dev_name) VALUES (?, ?)", {no, name});
   }
-  shell::RouterVariables vars(*s_.db, shell::TableSet::Live);
+  store::RouterVariables vars(*s_.db, store::TableSet::Live);
   vars.AddDevice(name);
   vars.Set("hostname", name, name);
   return no;
@@ -42,9 +42,9 @@ int FixtureNetwork::Device(const std::string& name, int kind) {
 
 void FixtureNetwork::Interface(const std::string& dev, const std::string& name, const std::string& ip,
                                const std::string& mask) {
-  auto no = s_.db->Scalar("SELECT dev_no FROM " + s_.T(shell::Tbl::RoutDev) + " WHERE dev_name = ?", {dev});
-  auto index = s_.db->Scalar("SELECT count(*) + 1 FROM " + s_.T(shell::Tbl::RouteIp))->Int();
-  for (auto t : {shell::Tbl::RouteIp, shell::Tbl::OspfIp, shell::Tbl::EigrpIp})
+  auto no = s_.db->Scalar("SELECT dev_no FROM " + s_.T(store::Tbl::RoutDev) + " WHERE dev_name = ?", {dev});
+  auto index = s_.db->Scalar("SELECT count(*) + 1 FROM " + s_.T(store::Tbl::RouteIp))->Int();
+  for (auto t : {store::Tbl::RouteIp, store::Tbl::OspfIp, store::Tbl::EigrpIp})
     s_.db->Exec("INSERT INTO " + s_.T(t) + " (\"index\", int_name, ip, mask, int_status, ref) VALUES (?, ?, ?, ?, 1, ?)",
                 {index, name, ip, mask, no->Int()});
 }
@@ -53,14 +53,14 @@ void FixtureNetwork::Link(const std::string& devA, const std::string& intA, cons
                           const std::string& intB) {
   auto side = [&](const std::string& dev, const std::string& in, const std::string& peerDev,
                   const std::string& peerInt) {
-    auto peer = s_.db->Query("SELECT i.ip, i.mask FROM " + s_.T(shell::Tbl::RouteIp) + " i JOIN " +
-                                 s_.T(shell::Tbl::RoutDev) + " d ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ?",
+    auto peer = s_.db->Query("SELECT i.ip, i.mask FROM " + s_.T(store::Tbl::RouteIp) + " i JOIN " +
+                                 s_.T(store::Tbl::RoutDev) + " d ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ?",
                              {peerDev, peerInt});
     std::string ip = peer.Empty() ? "UA" : peer.At(0, 0).Text();
     std::string mask = peer.Empty() ? "UA" : peer.At(0, 1).Text();
-    for (auto t : {shell::Tbl::RouteIp, shell::Tbl::OspfIp, shell::Tbl::EigrpIp})
+    for (auto t : {store::Tbl::RouteIp, store::Tbl::OspfIp, store::Tbl::EigrpIp})
       s_.db->Exec("UPDATE " + s_.T(t) + " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, "
-                  "next_hopmask = ? WHERE int_name = ? AND ref = (SELECT dev_no FROM " + s_.T(shell::Tbl::RoutDev) +
+                  "next_hopmask = ? WHERE int_name = ? AND ref = (SELECT dev_no FROM " + s_.T(store::Tbl::RoutDev) +
                   " WHERE dev_name = ?)",
                   {peerDev, peerInt, ip, mask, in, dev});
   };
@@ -69,7 +69,7 @@ void FixtureNetwork::Link(const std::string& devA, const std::string& intA, cons
 }
 
 void FixtureNetwork::SwitchAddress(const std::string& dev, const std::string& ip, const std::string& mask) {
-  shell::RouterVariables vars(*s_.db, shell::TableSet::Live);
+  store::RouterVariables vars(*s_.db, store::TableSet::Live);
   vars.Set("FastEthernet1_ip_address", dev, ip);
   vars.Set("FastEthernet1_dec_mask", dev, mask);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/Db.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace testsupport {
 
@@ -18,7 +18,7 @@ common::Db ShippedDb();
 class FixtureNetwork {
  public:
   // Puts the live set in force and empties the live network.
-  explicit FixtureNetwork(shell::Session& s);
+  explicit FixtureNetwork(store::Session& s);
   // kind 1 router, 2 switch, 3 PC; returns the device number.
   int Device(const std::string& name, int kind);
   // An interface with its address and mask ("UA" for none), unlinked.
@@ -30,7 +30,7 @@ class FixtureNetwork {
   void SwitchAddress(const std::string& dev, const std::string& ip, const std::string& mask);
 
  private:
-  shell::Session& s_;
+  store::Session& s_;
   int next_ = 1;
 };
 

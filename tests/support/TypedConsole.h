@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/frmRoutSim.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/SelectConsoleDevice.h"
 #include "support/TestDb.h"
 
 namespace testsupport {
@@ -17,7 +17,7 @@ namespace testsupport {
 class ConsoleOverShippedDb : public ::testing::Test {
  protected:
   common::Db db = ShippedDb();
-  shell::Session s{db};
+  store::Session s{db};
   console::FixedClock clock{10, 0};
   console::frmRoutSim con{s, nullptr, nullptr, &clock};
 };
@@ -35,9 +35,9 @@ inline void TypeLines(console::frmRoutSim& con, std::initializer_list<std::strin
 }
 
 // Moves the console to another device, as the diagram window does.
-inline void MoveConsoleTo(shell::Session& s, console::frmRoutSim& con, const std::string& device) {
-  ASSERT_TRUE(shell::SelectConsoleDevice(s, shell::DeviceBy::Column, device, shell::HomeRule::SetToNew, true,
-                                         shell::PromptRule::KindPrompt));
+inline void MoveConsoleTo(store::Session& s, console::frmRoutSim& con, const std::string& device) {
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, device, store::HomeRule::SetToNew, true,
+                                         store::PromptRule::KindPrompt));
   con.DeviceSelected();
 }
 

@@ -30,7 +30,7 @@
 #include "configfiles/LabBrowser.h"
 #include "configfiles/NetworkLoads.h"
 #include "console/frmRoutSim.h"
-#include "shell/NetDiagram.h"
+#include "store/NetDiagram.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void PrintConsole(const std::string& text) {
 // Loads the file or lab the options name into the open console, through
 // the loaders behind the console's buttons and the lab browser. Returns
 // the reason when it is refused.
-std::optional<std::string> LoadNetwork(shell::Session& s, const std::string& file, const std::string& lab) {
+std::optional<std::string> LoadNetwork(store::Session& s, const std::string& file, const std::string& lab) {
   try {
     if (!file.empty()) {
       std::string ext = common::ToLower(std::filesystem::path(file).extension().string());
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  shell::Session s(*db);
+  store::Session s(*db);
   ScriptUi ui(std::move(answers));
   s.ui = &ui;
   s.RouterOnlyMode = mode == "router";
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& step : script.steps) {
     if (const auto* choice = std::get_if<script::DeviceChoice>(&step)) {
-      if (!shell::frmNetdgm::SelectDevice(s, choice->hostName)) {
+      if (!store::frmNetdgm::SelectDevice(s, choice->hostName)) {
         PrintConsole(console.tctConsole().Text());
         std::cerr << "kestrine-script: line " << choice->line << ": no device has the host name \""
                   << choice->hostName << "\"\n";

@@ -6,7 +6,7 @@
 #include "SourceError.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace dbbuild {
 
@@ -73,7 +73,7 @@ void LoadDefaultVariables(common::Db& db, const std::filesystem::path& file) {
       throw SourceError(file, i + 1, "no such device: " + dev);
     own[{common::ToLower(dev), common::ToLower(var)}] = Trim(line.substr(eq + 3));
   }
-  shell::RouterVariables vars(db, shell::TableSet::Default);
+  store::RouterVariables vars(db, store::TableSet::Default);
   auto tmpl = db.Query("SELECT Config_Variable, \"default\" FROM config_template ORDER BY rowid");
   for (auto& r : tmpl.rows) vars.AddVariable(r[0].Text());
   auto devices = db.Query("SELECT Device_Name FROM device_def ORDER BY rowid");

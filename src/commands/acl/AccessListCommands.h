@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
@@ -13,9 +13,9 @@ inline constexpr const char* kAccessGroupTaken = "Another access list is applied
 
 // keywordString holds the command's keywords, ten blanks
 // always, so field k is the keyword of word k.
-void AddAccessListEntry(shell::Session& s, const std::string& keywordString);
-void DeleteAccessList(shell::Session& s);
-void ApplyAccessGroup(shell::Session& s, const std::string& keywordString);
-void RemoveAccessGroup(shell::Session& s, const std::string& keywordString);
+void AddAccessListEntry(store::Session& s, const std::string& keywordString);
+void DeleteAccessList(store::Session& s);
+void ApplyAccessGroup(store::Session& s, const std::string& keywordString);
+void RemoveAccessGroup(store::Session& s, const std::string& keywordString);
 
 }  // namespace commands::ModRoutSim

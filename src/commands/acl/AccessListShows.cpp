@@ -4,7 +4,7 @@
 
 namespace commands::show {
 
-using shell::Session;
+using store::Session;
 
 void AccessLists(Session& s, Scratch& out) {
   long long n = RoutingDeviceNumber(s);

@@ -7,13 +7,13 @@
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 using commands::KeywordAt;
 using commands::TypedWords;
 
 namespace {
 
-long long KnownRouter(shell::Session& s) {
+long long KnownRouter(store::Session& s) {
   long long n = RoutingDeviceNumber(s);
   if (n == 0) RefuseUnknownDevice(s);
   return n;
@@ -21,7 +21,7 @@ long long KnownRouter(shell::Session& s) {
 
 // The list number typed at word k; a word that is none leaves the command
 // unrecognised.
-std::optional<long long> ListNumber(shell::Session& s, std::size_t k) {
+std::optional<long long> ListNumber(store::Session& s, std::size_t k) {
   auto list = TypedWords(s).Number(k);
   if (!list) s.cmd.CmdFound = false;
   return list;
@@ -32,7 +32,7 @@ const char* AclColumn(const std::string& direction) { return direction == "in" ?
 
 // The list applied to the current interface in one direction, read from
 // route_ip as the reachability engine reads it.
-long long AppliedList(shell::Session& s, const char* column, const std::string& intName, long long n) {
+long long AppliedList(store::Session& s, const char* column, const std::string& intName, long long n) {
   auto v = s.db->Scalar(std::string("SELECT ") + column + " FROM " + s.T(Tbl::RouteIp) +
                             " WHERE ref = ? AND int_name = ? ORDER BY rowid",
                         {n, intName});
@@ -42,7 +42,7 @@ long long AppliedList(shell::Session& s, const char* column, const std::string& 
 // Runs the interface-group command `apply` on the current interface of a
 // known router, inside one unit of work.
 template <class Apply>
-void OnInterface(shell::Session& s, Apply&& apply) {
+void OnInterface(store::Session& s, Apply&& apply) {
   common::Transaction unit(*s.db);
   std::string intName = commands::CurrentInterface(s);
   if (long long n = commands::DeviceWithInterface(s, intName)) apply(intName, n);
@@ -51,7 +51,7 @@ void OnInterface(shell::Session& s, Apply&& apply) {
 
 }  // namespace
 
-void AddAccessListEntry(shell::Session& s, const std::string& keywordString) {
+void AddAccessListEntry(store::Session& s, const std::string& keywordString) {
   TypedWords w(s);
   auto list = ListNumber(s, 1);
   if (!list) return;
@@ -70,7 +70,7 @@ void AddAccessListEntry(shell::Session& s, const std::string& keywordString) {
 
 // The list goes; interfaces and pools keep its number, so an interface that
 // applied it goes on refusing another list until the number is removed.
-void DeleteAccessList(shell::Session& s) {
+void DeleteAccessList(store::Session& s) {
   auto list = ListNumber(s, 2);
   if (!list) return;
   common::Transaction unit(*s.db);
@@ -79,7 +79,7 @@ void DeleteAccessList(shell::Session& s) {
   unit.Commit();
 }
 
-void ApplyAccessGroup(shell::Session& s, const std::string& keywordString) {
+void ApplyAccessGroup(store::Session& s, const std::string& keywordString) {
   auto list = ListNumber(s, 2);
   if (!list) return;
   const char* column = AclColumn(KeywordAt(keywordString, 3));
@@ -92,7 +92,7 @@ void ApplyAccessGroup(shell::Session& s, const std::string& keywordString) {
   });
 }
 
-void RemoveAccessGroup(shell::Session& s, const std::string& keywordString) {
+void RemoveAccessGroup(store::Session& s, const std::string& keywordString) {
   auto list = ListNumber(s, 3);
   if (!list) return;
   const char* column = AclColumn(KeywordAt(keywordString, 4));

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
 // "(config)#": a static inside or outside translation (words 5 and 6);
 // any other mode: marks the current interface as the inside or outside.
-void ConfigNat(shell::Session& s, const std::string& direction);
+void ConfigNat(store::Session& s, const std::string& direction);
 // A pool's range ("ip nat pool NAME FIRST LAST netmask MASK") or its access
 // list ("ip nat inside source list N pool NAME"); both fill the same row.
-void ConfigNatPool(shell::Session& s, const std::string& kw2, const std::string& kw6);
+void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string& kw6);
 
 }  // namespace commands::ModRoutSim

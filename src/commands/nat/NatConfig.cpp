@@ -7,14 +7,14 @@
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 using commands::TypedWords;
 
 namespace {
 
 // The router's number in nat_dev; 0 (refused on the console) when it has no
 // row there, so that no translation or pool is left belonging to no device.
-long long NatDeviceNumber(shell::Session& s) {
+long long NatDeviceNumber(store::Session& s) {
   auto no = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::NatDev) + " WHERE dev_name = ? ORDER BY rowid",
                          {s.CurDeviceColumn});
   long long n = no ? no->Int() : 0;
@@ -22,11 +22,11 @@ long long NatDeviceNumber(shell::Session& s) {
   return n;
 }
 
-void MarkTranslating(shell::Session& s, long long n) {
+void MarkTranslating(store::Session& s, long long n) {
   s.db->Exec("UPDATE " + s.T(Tbl::NatDev) + " SET nat_status = 1 WHERE dev_no = ?", {n});
 }
 
-void StaticTranslation(shell::Session& s, const std::string& direction) {
+void StaticTranslation(store::Session& s, const std::string& direction) {
   TypedWords w(s);
   const char* columns = direction == "inside"    ? "inside_local, inside_global"
                         : direction == "outside" ? "outside_local, outside_global"
@@ -41,7 +41,7 @@ void StaticTranslation(shell::Session& s, const std::string& direction) {
 }
 
 // One side marked clears the other: an interface is inside or outside, never both.
-void InterfaceMark(shell::Session& s, const std::string& direction) {
+void InterfaceMark(store::Session& s, const std::string& direction) {
   const char* assignments = direction == "inside"    ? "nat_inside_int = 1, nat_outside_int = 0"
                             : direction == "outside" ? "nat_outside_int = 1, nat_inside_int = 0"
                                                      : nullptr;
@@ -54,7 +54,7 @@ void InterfaceMark(shell::Session& s, const std::string& direction) {
 
 }  // namespace
 
-void ConfigNat(shell::Session& s, const std::string& direction) {
+void ConfigNat(store::Session& s, const std::string& direction) {
   common::Transaction unit(*s.db);
   if (s.ModePrompt == "(config)#")
     StaticTranslation(s, direction);
@@ -63,7 +63,7 @@ void ConfigNat(shell::Session& s, const std::string& direction) {
   unit.Commit();
 }
 
-void ConfigNatPool(shell::Session& s, const std::string& kw2, const std::string& kw6) {
+void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string& kw6) {
   TypedWords w(s);
   bool binding = kw6 == "pool";
   if (!binding && kw2 != "pool") return;

@@ -7,8 +7,8 @@
 
 namespace commands::show {
 
-using shell::Session;
-using shell::Tbl;
+using store::Session;
+using store::Tbl;
 
 namespace {
 

@@ -5,25 +5,25 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands {
 
 // The frame_ip index of CurIntName on the console's device; 0 when the
 // frame-relay tables do not know the interface (loaded interface numbers
 // start at 1, so 0 never names a real interface).
-long long FrameInterfaceIndex(shell::Session& s);
+long long FrameInterfaceIndex(store::Session& s);
 
 // "serial0.1": the main interface's name, a point and CurSubIntNum. The
 // line-status update names the sub-interface's routing rows the same way.
-std::string SubInterfaceName(const shell::Session& s);
+std::string SubInterfaceName(const store::Session& s);
 
 // True when the frame_map row of sub-interface `subIntNum` of the
 // interface `index` exists.
-bool SubInterfaceRowExists(shell::Session& s, long long index, long long subIntNum);
+bool SubInterfaceRowExists(store::Session& s, long long index, long long subIntNum);
 
 // Refuses a command for an interface the frame-relay tables do not know:
 // the device first, then the interface, so the console names the real gap.
-void RefuseUnknownFrameInterface(shell::Session& s, const std::string& intName);
+void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName);
 
 }  // namespace commands

@@ -12,7 +12,7 @@
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct MapWords {
 // after it, the optional ones read from the keywords the interpreter
 // matched. Nothing for any other shape or for an address or DLCI that is
 // not one.
-std::optional<MapWords> ReadMap(const shell::Session& s, std::size_t first) {
+std::optional<MapWords> ReadMap(const store::Session& s, std::size_t first) {
   auto words = common::Split(s.CmdLine, ' ');
   const auto& kw = s.cmd.CmdKeywords;
   std::size_t count = words.size();
@@ -49,7 +49,7 @@ std::optional<MapWords> ReadMap(const shell::Session& s, std::size_t first) {
 
 // The interface a map command works on, after the refusals the map
 // commands share; 0 when the command is refused or does nothing here.
-long long MapInterface(shell::Session& s, bool& sub) {
+long long MapInterface(store::Session& s, bool& sub) {
   sub = s.ModePrompt == "(config-subif)#";
   if (!sub && s.ModePrompt != "(config-if)#") return 0;
   if (sub && s.CurSubIntNum == -1) {
@@ -68,7 +68,7 @@ long long MapInterface(shell::Session& s, bool& sub) {
 
 }  // namespace
 
-void SetFrameRelayMap(shell::Session& s) {
+void SetFrameRelayMap(store::Session& s) {
   bool sub = false;
   long long index = MapInterface(s, sub);
   auto map = ReadMap(s, 2);
@@ -95,7 +95,7 @@ void SetFrameRelayMap(shell::Session& s) {
   unit.Commit();
 }
 
-void RemoveFrameRelayMap(shell::Session& s) {
+void RemoveFrameRelayMap(store::Session& s) {
   bool sub = false;
   long long index = MapInterface(s, sub);
   auto map = ReadMap(s, 3);
@@ -121,7 +121,7 @@ void RemoveFrameRelayMap(shell::Session& s) {
   unit.Commit();
 }
 
-void SetIntDlciNum(shell::Session& s, long long dlci) {
+void SetIntDlciNum(store::Session& s, long long dlci) {
   if (s.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;

@@ -2,7 +2,7 @@
 // interface, one per sub-interface) and the DLCI of a sub-interface.
 #pragma once
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
@@ -13,14 +13,14 @@ inline constexpr const char* kCreateSubInterfaceFirst = "Please create the sunin
 // "frame-relay map <protocol> <address> <dlci> [broadcast] [encapsulation]":
 // adds a map to the main interface (refused when the interface already
 // carries the DLCI) or replaces the current sub-interface's map.
-void SetFrameRelayMap(shell::Session& s);
+void SetFrameRelayMap(store::Session& s);
 
 // "no frame-relay map ..." with the words of the map: removes the main
 // interface's map that matches in every word, or takes the matching map
 // off the current sub-interface.
-void RemoveFrameRelayMap(shell::Session& s);
+void RemoveFrameRelayMap(store::Session& s);
 
 // "frame-relay interface-dlci <dlci>" on the current sub-interface.
-void SetIntDlciNum(shell::Session& s, long long dlci);
+void SetIntDlciNum(store::Session& s, long long dlci);
 
 }  // namespace commands::ModRoutSim

@@ -7,7 +7,7 @@
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
@@ -22,7 +22,7 @@ Tbl InterfaceTable(const std::string& letter) {
 // An area reaches the backbone through a router that borders area 0, or
 // because some router already joined it; a router entering area 0 joins
 // every area it has.
-void JoinBackbone(shell::Session& s, long long no, long long area) {
+void JoinBackbone(store::Session& s, long long no, long long area) {
   const std::string& ospf = s.T(Tbl::OspfIp);
   if (area != 0) {
     bool bordersBackbone =
@@ -39,7 +39,7 @@ void JoinBackbone(shell::Session& s, long long no, long long area) {
     MarkAreaJoined(s, r[0].Int());
 }
 
-void PutIntoArea(shell::Session& s, long long no, const std::string& ip, long long area) {
+void PutIntoArea(store::Session& s, long long no, const std::string& ip, long long area) {
   const std::string& ospf = s.T(Tbl::OspfIp);
   s.db->Exec("UPDATE " + ospf + " SET nw_protocol = 'o', int_area_num = ? WHERE ip = ? AND ref = ?", {area, ip, no});
   auto peer = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + ospf +
@@ -56,7 +56,7 @@ void PutIntoArea(shell::Session& s, long long no, const std::string& ip, long lo
 
 // A NAT global address is advertised by the process whose network covers
 // it; static addresses carry no mask, so RIP and EIGRP take their class.
-void MarkStaticTranslations(shell::Session& s, const std::string& address, const std::string& wildcard) {
+void MarkStaticTranslations(store::Session& s, const std::string& address, const std::string& wildcard) {
   const std::string& letter = s.CurRouterProtocol;
   auto natNo = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::NatDev) + " WHERE dev_name = ? ORDER BY rowid",
                             {s.CurDeviceColumn});
@@ -75,7 +75,7 @@ void MarkStaticTranslations(shell::Session& s, const std::string& address, const
   }
 }
 
-void MarkPools(shell::Session& s, long long no, const std::string& address, const std::string& wildcard) {
+void MarkPools(store::Session& s, long long no, const std::string& address, const std::string& wildcard) {
   const std::string& letter = s.CurRouterProtocol;
   auto rows = s.db->Query("SELECT beg_in_global, subnet_mask FROM nat_pool WHERE dev_ref = ? ORDER BY rowid", {no});
   for (auto& r : rows.rows) {
@@ -89,7 +89,7 @@ void MarkPools(shell::Session& s, long long no, const std::string& address, cons
 
 }  // namespace
 
-void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::string& wildcard, long long area) {
+void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
   const std::string letter = s.CurRouterProtocol;
   if (!KnownProtocol(letter)) return;
   common::Transaction unit(*s.db);
@@ -115,7 +115,7 @@ void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::s
   unit.Commit();
 }
 
-void RemoveRoutingProtocol(shell::Session& s) {
+void RemoveRoutingProtocol(store::Session& s) {
   const std::string letter = s.CurRouterProtocol;
   s.CurRouterProtocol.clear();
   if (!KnownProtocol(letter)) return;

@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
 // "network" under the process CurRouterProtocol ("r", "e" or "o"):
 // `wildcard` and `area` are OSPF's, empty and 0 for RIP and EIGRP. Marks
 // what the command covers now; nothing is undone.
-void ApplyNetworkCmd(shell::Session& s, const std::string& address, const std::string& wildcard, long long area);
+void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
 
 // "no router ..." for the process CurRouterProtocol: its interfaces and
 // the NAT addresses it advertised leave it; OSPF areas stay. Empties
 // CurRouterProtocol.
-void RemoveRoutingProtocol(shell::Session& s);
+void RemoveRoutingProtocol(store::Session& s);
 
 }  // namespace commands::ModRoutSim

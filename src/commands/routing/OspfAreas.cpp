@@ -11,12 +11,12 @@
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
 // The console's message for a device the tables do not know.
-std::string UnknownDevice(shell::Session& s) {
+std::string UnknownDevice(store::Session& s) {
   std::string saved = s.CmdResponse;
   RefuseUnknownDevice(s);
   std::string text = s.CmdResponse;
@@ -24,7 +24,7 @@ std::string UnknownDevice(shell::Session& s) {
   return text;
 }
 
-bool HasInterfaceInArea(shell::Session& s, long long no, long long area) {
+bool HasInterfaceInArea(store::Session& s, long long no, long long area) {
   return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::OspfIp) + " WHERE ref = ? AND int_area_num = ?", {no, area})
       .has_value();
 }
@@ -33,7 +33,7 @@ bool HasInterfaceInArea(shell::Session& s, long long no, long long area) {
 // ospf displays it, is `routerId`; failing that (an id held from an address
 // since replaced), the router owning the address when it is that router's
 // highest address. Empty when no router answers to the id.
-std::string FarRouter(shell::Session& s, const std::string& routerId) {
+std::string FarRouter(store::Session& s, const std::string& routerId) {
   for (const auto& r : s.db->Query("SELECT dev_name FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name <> ? ORDER BY rowid",
                                    {s.CurDeviceColumn})
                            .rows)
@@ -50,7 +50,7 @@ std::string FarRouter(shell::Session& s, const std::string& routerId) {
 
 }  // namespace
 
-std::string ConfigStubArea(shell::Session& s, long long area, const std::string& type) {
+std::string ConfigStubArea(store::Session& s, long long area, const std::string& type) {
   if (area == 0) return kBackboneNotStub;
   common::Transaction unit(*s.db);
   long long no = RoutingDeviceNumber(s);
@@ -63,7 +63,7 @@ std::string ConfigStubArea(shell::Session& s, long long area, const std::string&
   return "";
 }
 
-std::string ConfigVirtualLink(shell::Session& s, long long area, const std::string& routerId) {
+std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId) {
   const std::string& ospf = s.T(Tbl::OspfIp);
   if (s.db->Scalar("SELECT 1 FROM " + ospf + " WHERE int_area_num = ? AND int_area_type COLLATE BINARY IN ('S', 'T')",
                    {area}))

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
@@ -15,13 +15,13 @@ inline constexpr const char* kStubNotTransit = "Stub areas cannot act as transit
 // "area <n> stub" ("S") or "area <n> stub no-summary" ("T"): the type of
 // the console router's interfaces in the area, as their link peers see it
 // too. Each router declares it for its own interfaces.
-std::string ConfigStubArea(shell::Session& s, long long area, const std::string& type);
+std::string ConfigStubArea(store::Session& s, long long area, const std::string& type);
 
 // "area <n> virtual-link <router id>": the first end's request waits in
 // VirtualLinkList; the far end's matching request puts the link in force
 // on both routers and joins the areas beyond it to the backbone. A request
 // that cannot stand (no interface in the area, an id that is not the far
 // router's, no backbone router in the pair) is dropped without a word.
-std::string ConfigVirtualLink(shell::Session& s, long long area, const std::string& routerId);
+std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId);
 
 }  // namespace commands::ModRoutSim

@@ -3,13 +3,13 @@
 // router that has it, and on the far side of every link into it.
 #pragma once
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands {
 
 // Sets con_to_backbone on every OSPF interface row in `area` and
 // nxt_con_to_backbone on every row whose link peer is in it. Flags are
 // only ever set here.
-void MarkAreaJoined(shell::Session& s, long long area);
+void MarkAreaJoined(store::Session& s, long long area);
 
 }  // namespace commands

@@ -9,9 +9,9 @@
 
 namespace commands::routing {
 
-using shell::Tbl;
+using store::Tbl;
 
-ProcessView::ProcessView(shell::Session& s, const std::string& letter) : letter_(letter) {
+ProcessView::ProcessView(store::Session& s, const std::string& letter) : letter_(letter) {
   Tbl table = letter == "r" ? Tbl::RouteIp : letter == "e" ? Tbl::EigrpIp : Tbl::OspfIp;
   const bool ospf = letter == "o";
   auto rs = s.db->Query("SELECT d.dev_name, i.int_name, i.ip, i.mask, i.nw_protocol, i.next_hop_devname, "

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::routing {
 
@@ -22,7 +22,7 @@ struct Iface {
 // One protocol's interface table ("r", "e" or "o"), read once for the whole network.
 class ProcessView {
  public:
-  ProcessView(shell::Session& s, const std::string& letter);
+  ProcessView(store::Session& s, const std::string& letter);
 
   // The device's interfaces in table order.
   const std::vector<Iface>& Of(const std::string& dev) const;

@@ -11,7 +11,7 @@
 namespace commands::show {
 
 using routing::ProcessView;
-using shell::Session;
+using store::Session;
 
 namespace {
 

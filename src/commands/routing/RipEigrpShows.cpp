@@ -10,7 +10,7 @@ namespace commands::show {
 using routing::Iface;
 using routing::ProcessView;
 using routing::Route;
-using shell::Session;
+using store::Session;
 
 namespace {
 

@@ -7,34 +7,34 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
 
-using shell::Tbl;
+using store::Tbl;
 
 namespace {
 
 // The frame_map rows of the console's interface, reached from the device's
 // name as the frame-relay tables number it.
-std::string MapsOfInterface(const shell::Session& s) {
+std::string MapsOfInterface(const store::Session& s) {
   return " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
          s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
 }
 
-bool RoutingRowExists(shell::Session& s, const std::string& intName, long long ref) {
+bool RoutingRowExists(store::Session& s, const std::string& intName, long long ref) {
   return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, ref})
       .has_value();
 }
 
 }  // namespace
 
-bool HasSubInterfaces(shell::Session& s) {
+bool HasSubInterfaces(store::Session& s) {
   return s.db->Scalar("SELECT 1" + MapsOfInterface(s) + " AND m.subint_num <> -1", {s.CurDeviceColumn, s.CurIntName})
       .has_value();
 }
 
-bool CanCreateSubInterface(shell::Session& s) {
+bool CanCreateSubInterface(store::Session& s) {
   auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
                              " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
                          {s.CurDeviceColumn, s.CurIntName});
@@ -45,7 +45,7 @@ bool CanCreateSubInterface(shell::Session& s) {
   return !addressed && !mapped;
 }
 
-void CreateSubInterface(shell::Session& s) {
+void CreateSubInterface(store::Session& s) {
   common::Transaction unit(*s.db);
   long long no = RoutingDeviceNumber(s);
   long long index = FrameInterfaceIndex(s);
@@ -73,12 +73,12 @@ void CreateSubInterface(shell::Session& s) {
   unit.Commit();
 }
 
-bool IsSubintAddressAssigned(shell::Session& s, const std::string& address) {
+bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   // Unlike an interface's own test, the sub-interface's own routing row
   // counts: its address cannot be typed again.
   bool taken = s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? COLLATE BINARY", {address}).has_value();
 
-  for (auto& cell : shell::RouterVariables(*s.db, s.tables).Row("FastEthernet1_ip_address"))
+  for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("FastEthernet1_ip_address"))
     if (cell.value == address) {
       taken = true;
       break;
@@ -95,7 +95,7 @@ bool IsSubintAddressAssigned(shell::Session& s, const std::string& address) {
   return taken;
 }
 
-void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask) {
+void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
     s.cmd.CmdFound = false;
     return;
@@ -122,7 +122,7 @@ void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std
   unit.Commit();
 }
 
-void RemoveSubIntIpAddress(shell::Session& s) {
+void RemoveSubIntIpAddress(store::Session& s) {
   if (s.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;

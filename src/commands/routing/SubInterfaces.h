@@ -7,34 +7,34 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
 // True when the interface CurIntName of the console's device has
 // sub-interfaces.
-bool HasSubInterfaces(shell::Session& s);
+bool HasSubInterfaces(store::Session& s);
 
 // True when CurIntName has neither an address nor a map of its own, so a
 // sub-interface of it may be entered (existing ones may be entered again).
-bool CanCreateSubInterface(shell::Session& s);
+bool CanCreateSubInterface(store::Session& s);
 
 // Makes the rows of sub-interface CurSubIntNum of CurIntName unless they
 // exist. When the tables do not know the interface, the console is put
 // back to "(config)#" with the reason instead.
-void CreateSubInterface(shell::Session& s);
+void CreateSubInterface(store::Session& s);
 
 // True when a routing-table interface, a switch's management address or
 // another sub-interface holds `address`.
-bool IsSubintAddressAssigned(shell::Session& s, const std::string& address);
+bool IsSubintAddressAssigned(store::Session& s, const std::string& address);
 
 // "ip address" on the current sub-interface: its frame_map row and its
 // routing rows, with the router id and the link peer kept in step.
-void SetSubIntIpAddress(shell::Session& s, const std::string& address, const std::string& mask);
+void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask);
 
 // "no ip address" on the current sub-interface: its address leaves the map
 // row, its routing rows and the peer's next hop; the sub-interface, its
 // DLCI and its link stay.
-void RemoveSubIntIpAddress(shell::Session& s);
+void RemoveSubIntIpAddress(store::Session& s);
 
 }  // namespace commands::ModRoutSim

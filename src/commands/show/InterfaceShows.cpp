@@ -1,11 +1,11 @@
 // A router's interface summary, protocol states and running configuration,
 // read from its interface settings.
 #include "commands/show/ShowOutputs.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::show {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 
@@ -53,7 +53,7 @@ void RunningConfig(Session& s, Scratch& out) {
 }
 
 bool LoopbackDisabled(Session& s) {
-  auto value = shell::RouterVariables(*s.db, s.tables).Get("loopback_int", s.CurDeviceColumn);
+  auto value = store::RouterVariables(*s.db, s.tables).Get("loopback_int", s.CurDeviceColumn);
   return value && *value == "disable";
 }
 

@@ -4,19 +4,19 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
-#include "shell/SelectConsoleDevice.h"
+#include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace commands::show {
 
-using shell::Session;
-using shell::Tbl;
+using store::Session;
+using store::Tbl;
 
 namespace {
 
 // A link end carries CDP while it is up: a router interface by its routing
 // row, a switch port unless shut down; a workstation sends no CDP at all.
-bool EndUp(Session& s, shell::RouterVariables& vars, const std::string& device, const std::string& kind,
+bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, const std::string& kind,
            const std::string& intName, long long status) {
   if (kind == "1") return status == 1;
   if (kind == "2") {
@@ -35,14 +35,14 @@ std::string FirstAddress(Session& s, const std::string& device) {
                              " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> 'UA' ORDER BY i.rowid",
                          {device});
   if (ip && common::IsIpv4(ip->Text())) return ip->Text();
-  auto mgmt = shell::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
+  auto mgmt = store::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
   return mgmt && common::IsIpv4(*mgmt) ? *mgmt : std::string();
 }
 
 }  // namespace
 
 void CdpNeighbors(Session& s, Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   if (vars.Get("cdp_run", s.CurDeviceColumn).value_or("enable") == "disable") {
     out.push_back("% CDP is not enabled");
     return;
@@ -52,7 +52,7 @@ void CdpNeighbors(Session& s, Scratch& out) {
   out.push_back(" ");
   out.push_back("Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID");
   std::string ownKind, ownModel;
-  shell::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
+  store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
   long long no = RoutingDeviceNumber(s);
   auto links = s.db->Query("SELECT int_name, int_status, next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
                                " WHERE ref = ? ORDER BY rowid",
@@ -62,7 +62,7 @@ void CdpNeighbors(Session& s, Scratch& out) {
     if (IsUnassigned(peer) || IsUnassigned(peerInt)) continue;
     if (!EndUp(s, vars, s.CurDeviceColumn, ownKind, link[0].Text(), link[1].Int())) continue;
     std::string kind, model;
-    if (!shell::ReadDeviceKind(s, peer, kind, model)) continue;
+    if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
     auto peerStatus = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? AND int_name = ? "
                                    "ORDER BY rowid",
                                    {RoutingDeviceNumber(s, peer), peerInt});
@@ -75,7 +75,7 @@ void CdpNeighbors(Session& s, Scratch& out) {
 }
 
 void Sessions(Session& s, Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   std::vector<std::string> lines;
   for (const char* slot : {"telneted_host1", "telneted_host2", "telneted_host3"}) {
     std::string device = vars.Get(slot, s.CurDeviceColumn).value_or("nill");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
@@ -12,13 +12,13 @@ namespace commands::ModRoutSim {
 // "show clock", "write terminal" ...) and leaves it in s.PagedOutput for the
 // console, with PagedOutputReady and MorePaging set as the console pages it.
 // Changes no table; may leave CurIntName at the interface last shown.
-void ExecShowCommand(shell::Session& s, const std::string& key);
+void ExecShowCommand(store::Session& s, const std::string& key);
 
 // copy running-config startup-config, write memory: the device's running
 // configuration, built from its template block, becomes its startup-config.
-void SaveStartupConfig(shell::Session& s);
+void SaveStartupConfig(store::Session& s);
 
 // Whole minutes since the console was opened, in decimal.
-std::string GetUpTime(shell::Session& s);
+std::string GetUpTime(store::Session& s);
 
 }  // namespace commands::ModRoutSim

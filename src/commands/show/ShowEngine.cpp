@@ -9,7 +9,7 @@
 
 namespace commands::show {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 
@@ -146,7 +146,7 @@ namespace commands::ModRoutSim {
 
 using namespace commands::show;
 
-void ExecShowCommand(shell::Session& s, const std::string& showKey) {
+void ExecShowCommand(store::Session& s, const std::string& showKey) {
   std::string key = showKey;
   const auto& kw = s.cmd.CmdKeywords;
   KeyOptions options;

@@ -2,13 +2,13 @@
 // time since the console was opened.
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
 
 using namespace commands::show;
 
-void SaveStartupConfig(shell::Session& s) {
+void SaveStartupConfig(store::Session& s) {
   auto blocks = Templates(s);
   if (!blocks) {
     s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
@@ -24,7 +24,7 @@ void SaveStartupConfig(shell::Session& s) {
   // A device without a configuration block keeps the startup configuration it has.
   if (!block) return;
 
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   std::string text = std::string("Current Configuration: 500 bytes") + CRLF;
   // The block's first line heads the show output and is no part of the configuration.
   for (std::size_t i = 1; i < block->body.size(); ++i) {
@@ -41,7 +41,7 @@ void SaveStartupConfig(shell::Session& s) {
   vars.Set("startup-config", s.CurDeviceColumn, text);
 }
 
-std::string GetUpTime(shell::Session& s) {
+std::string GetUpTime(store::Session& s) {
   std::tm now = Now(s);
   long long minutes = (now.tm_hour - s.StartHour) * 60LL + (now.tm_min - s.StartMinute);
   // The start time has no date: a console opened before midnight counts on into the next day.

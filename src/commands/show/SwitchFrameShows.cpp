@@ -2,12 +2,12 @@
 // sub-interfaces and PVCs.
 #include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::show {
 
-using shell::Session;
-using shell::Tbl;
+using store::Session;
+using store::Tbl;
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string Port(int n) { return "fa0/" + std::to_string(n); }
 
 // The ports whose value of `variable` passes `test`, joined by commas.
 template <typename Test>
-std::string PortsWhere(shell::RouterVariables& vars, const std::string& device, const char* variable, Test test) {
+std::string PortsWhere(store::RouterVariables& vars, const std::string& device, const char* variable, Test test) {
   std::vector<std::string> ports;
   for (int n = 1; n <= kSwitchPorts; ++n) {
     auto value = vars.Get("FastEthernet0/" + std::to_string(n) + "_" + variable, device);
@@ -44,7 +44,7 @@ std::string TrunkPorts(Session& s) {
   std::string allowed = "Port   vlans allowed on trunk";
   std::string active = "Port   vlans allowed and active in management domain ";
   std::string forwarding = "Port   vlans in spanning tree forwarding state and not pruned";
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   for (int n = 1; n <= kSwitchPorts; ++n) {
     auto mode = vars.Get("FastEthernet0/" + std::to_string(n) + "_trunk_opmode", s.CurDeviceColumn);
     if (!mode || *mode != "trunk") continue;
@@ -57,7 +57,7 @@ std::string TrunkPorts(Session& s) {
 }
 
 std::string VlanTable(Session& s) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   const std::string& dev = s.CurDeviceColumn;
   std::string text = "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports" + CRLF +
                      std::string(68, '-');
@@ -79,7 +79,7 @@ std::string VlanTable(Session& s) {
 // One line per VLAN with its access ports: the default VLAN, the VLANs typed
 // on the switch, then the four reserved ones, which hold no port.
 void VlanBrief(Session& s, Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   const std::string& dev = s.CurDeviceColumn;
   auto line = [&](const std::string& number, const std::string& name, const std::string& ports) {
     std::string text = PadTo(number, 5) + PadTo(name, 33) + PadTo("active", 10) + ports;

@@ -6,12 +6,12 @@
 #include "commands/RouterId.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::show {
 
-using shell::Session;
-using shell::Tbl;
+using store::Session;
+using store::Tbl;
 
 namespace {
 
@@ -53,7 +53,7 @@ void ExpandBlocks(const std::vector<TemplateBlock>& blocks, const std::string& k
 
 void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
                   const KeyOptions& options, Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   common::Recordset settings;
   bool settingsRead = false;
   if (options.pvcBlock) {
@@ -92,7 +92,7 @@ bool IsPerInterfaceKey(const std::string& key) {
 
 void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
                            Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   auto interfaces = DeviceInterfaces(s);
   const int nameCol = interfaces.ColumnIndex("int_name");
   const int encapCol = interfaces.ColumnIndex("encap_short");

@@ -3,7 +3,7 @@
 #include "commands/switching/SwitchCommands.h"
 #include "commands/TypedWords.h"
 #include "common/Db.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
 
@@ -13,8 +13,8 @@ namespace {
 
 // The switch tables name no device, but a command typed on a device the
 // tables do not know is refused all the same.
-bool KnownDevice(shell::Session& s) {
-  if (shell::RouterVariables(*s.db, s.tables).HasDevice(s.CurDeviceColumn)) return true;
+bool KnownDevice(store::Session& s) {
+  if (store::RouterVariables(*s.db, s.tables).HasDevice(s.CurDeviceColumn)) return true;
   RefuseUnknownDevice(s);
   return false;
 }
@@ -23,7 +23,7 @@ bool KnownDevice(shell::Session& s) {
 
 // "mac-address-table static MAC vlan N interface FastEthernet PORT": the
 // address, the VLAN and the port as typed. A repeated entry is stored again.
-void AddStaticMacEntry(shell::Session& s) {
+void AddStaticMacEntry(store::Session& s) {
   TypedWords w(s);
   auto vlan = w.Number(4);
   if (w.size() < 8 || !vlan) {
@@ -35,7 +35,7 @@ void AddStaticMacEntry(shell::Session& s) {
 }
 
 // The port is the one being configured; the port's maximum is not checked.
-void AddStickyMacAddress(shell::Session& s) {
+void AddStickyMacAddress(store::Session& s) {
   if (!KnownDevice(s)) return;
   s.db->Exec("INSERT INTO port_security (port, mac_addr) VALUES (?, ?)", {s.CurSwitchPort, TypedWords(s)[4]});
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace commands::ModRoutSim {
 
@@ -14,12 +14,12 @@ inline constexpr const char* kVlanRefused = "switch should be either in server o
 
 // --- VLANs and VTP
 // False when the device is a VTP client or its VTP mode is unknown.
-bool CanConfigVlan(shell::Session& s);
-void ConfigVlan(shell::Session& s);
-void SetVtpMode(shell::Session& s);
+bool CanConfigVlan(store::Session& s);
+void ConfigVlan(store::Session& s);
+void SetVtpMode(store::Session& s);
 
 // --- the switch's MAC address tables
-void AddStaticMacEntry(shell::Session& s);
-void AddStickyMacAddress(shell::Session& s);
+void AddStaticMacEntry(store::Session& s);
+void AddStickyMacAddress(store::Session& s);
 
 }  // namespace commands::ModRoutSim

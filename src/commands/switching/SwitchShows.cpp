@@ -5,11 +5,11 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::show {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 
@@ -37,7 +37,7 @@ int PortNumber(const std::string& typed) {
 }  // namespace
 
 void MacAddressTable(Session& s, Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   out.push_back("          Mac Address Table");
   out.push_back("-------------------------------------------");
   out.push_back("Vlan    Mac Address       Type        Ports");
@@ -56,7 +56,7 @@ void MacAddressTable(Session& s, Scratch& out) {
 }
 
 void PortSecurity(Session& s, Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   auto sticky = s.db->Query("SELECT port, mac_addr FROM port_security ORDER BY rowid");
   out.push_back("Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action");
   out.push_back("                (Count)       (Count)          (Count)");
@@ -91,7 +91,7 @@ void PortSecurity(Session& s, Scratch& out) {
 }
 
 void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
-  shell::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*s.db, s.tables);
   auto get = [&](const std::string& name) { return vars.Get(name, s.CurDeviceColumn).value_or("nill"); };
   // Each value starts under its heading, whatever its length.
   auto line = [](const std::string& name, const std::string& ip, const std::string& method, const std::string& status,

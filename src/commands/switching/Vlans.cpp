@@ -3,7 +3,7 @@
 #include "commands/switching/SwitchCommands.h"
 #include "commands/TypedWords.h"
 #include "common/Db.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
 
@@ -18,7 +18,7 @@ std::string DefaultVlanName(long long n) {
   return "VLAN" + digits;
 }
 
-bool VlanExists(shell::Session& s, long long n) {
+bool VlanExists(store::Session& s, long long n) {
   return s.db->Scalar("SELECT 1 FROM vlan_info WHERE vlan_num = ?", {n}).has_value();
 }
 
@@ -26,12 +26,12 @@ bool VlanExists(shell::Session& s, long long n) {
 
 // A device whose VTP mode is unknown (no variable, no column) is refused
 // like a client: nothing says it may change the VLANs.
-bool CanConfigVlan(shell::Session& s) {
-  auto mode = shell::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.CurDeviceColumn);
+bool CanConfigVlan(store::Session& s) {
+  auto mode = store::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.CurDeviceColumn);
   return mode && !common::IEquals(*mode, "client");
 }
 
-void ConfigVlan(shell::Session& s) {
+void ConfigVlan(store::Session& s) {
   TypedWords w(s);
   const auto& kw = s.cmd.CmdKeywords;
   bool remove = kw[0] == "no" && kw[1] == "vlan";
@@ -53,8 +53,8 @@ void ConfigVlan(shell::Session& s) {
   unit.Commit();
 }
 
-void SetVtpMode(shell::Session& s) {
-  shell::RouterVariables vars(*s.db, s.tables);
+void SetVtpMode(store::Session& s) {
+  store::RouterVariables vars(*s.db, s.tables);
   if (!vars.HasDevice(s.CurDeviceColumn)) return RefuseUnknownDevice(s);
   common::Transaction unit(*s.db);
   vars.Set("vtp_mode", s.CurDeviceColumn, s.cmd.CmdKeywords[1]);

@@ -19,13 +19,13 @@ QString DefaultChooser(QWidget* parent, const QString& title, const QString& fil
               : QFileDialog::getOpenFileName(parent, title, UserFilesFolder(), filter);
 }
 
-void Tell(shell::Session& s, const std::string& text, const std::string& title) {
+void Tell(store::Session& s, const std::string& text, const std::string& title) {
   if (s.ui) s.ui->Tell(text, title);
 }
 
 // A load with the wait cursor and the progress bar at the window's foot.
-bool Load(QWidget* console, shell::Session& s, QProgressBar* progress, const QString& title, const QString& filter,
-          void (*load)(shell::Session&, const std::filesystem::path&, const frmRoutSim::Progress&)) {
+bool Load(QWidget* console, store::Session& s, QProgressBar* progress, const QString& title, const QString& filter,
+          void (*load)(store::Session&, const std::filesystem::path&, const frmRoutSim::Progress&)) {
   QString file = ChooseFile()(console, title, filter, false);
   if (file.isEmpty()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -65,7 +65,7 @@ QString UserFilesFolder() {
   return folder;
 }
 
-bool cmdSaveConfig_Click(QWidget* console, shell::Session& s) {
+bool cmdSaveConfig_Click(QWidget* console, store::Session& s) {
   QString file = ChooseFile()(console, QStringLiteral("Save Config As"), QStringLiteral("config(*.con)"), true);
   if (file.isEmpty()) return false;
   bool saved = false;
@@ -81,12 +81,12 @@ bool cmdSaveConfig_Click(QWidget* console, shell::Session& s) {
   return saved;
 }
 
-bool cmdLoadConfig_Click(QWidget* console, shell::Session& s, QProgressBar* progress) {
+bool cmdLoadConfig_Click(QWidget* console, store::Session& s, QProgressBar* progress) {
   return Load(console, s, progress, QStringLiteral("Load Config File"), QStringLiteral("config(*.con)"),
               frmRoutSim::LoadConfig);
 }
 
-bool cmdOpenExp_Click(QWidget* console, shell::Session& s, QProgressBar* progress) {
+bool cmdOpenExp_Click(QWidget* console, store::Session& s, QProgressBar* progress) {
   return Load(console, s, progress, QStringLiteral("Open Exported File"), QStringLiteral("export(*.exp)"),
               frmRoutSim::OpenExportedFile);
 }

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 class QProgressBar;
 class QWidget;
@@ -19,9 +19,9 @@ using FileChooser = std::function<QString(QWidget*, const QString&, const QStrin
 FileChooser& ChooseFile();
 
 // Each returns true when the network or the file changed.
-bool cmdSaveConfig_Click(QWidget* console, shell::Session& s);
-bool cmdLoadConfig_Click(QWidget* console, shell::Session& s, QProgressBar* progress);
-bool cmdOpenExp_Click(QWidget* console, shell::Session& s, QProgressBar* progress);
+bool cmdSaveConfig_Click(QWidget* console, store::Session& s);
+bool cmdLoadConfig_Click(QWidget* console, store::Session& s, QProgressBar* progress);
+bool cmdOpenExp_Click(QWidget* console, store::Session& s, QProgressBar* progress);
 
 // The folder the dialogs open on.
 QString UserFilesFolder();

@@ -26,7 +26,7 @@ QFrame* Line(QWidget* parent) {
 
 }  // namespace
 
-frmAdminLogin::frmAdminLogin(shell::Session& s, LabOpeners openers)
+frmAdminLogin::frmAdminLogin(store::Session& s, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Admin Login:"));
@@ -83,7 +83,7 @@ void frmAdminLogin::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-frmAdminMain::frmAdminMain(shell::Session& s, LabOpeners openers)
+frmAdminMain::frmAdminMain(store::Session& s, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Admin Main"));

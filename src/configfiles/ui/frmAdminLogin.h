@@ -18,7 +18,7 @@ class frmAdminLogin : public QWidget {
   Q_OBJECT
  public:
   // `openers.mainWindow` is the window disabled while the administrator's windows are open.
-  frmAdminLogin(shell::Session& s, LabOpeners openers);
+  frmAdminLogin(store::Session& s, LabOpeners openers);
 
   QLineEdit* Text1;  // user name
   QLineEdit* Text2;  // password
@@ -31,7 +31,7 @@ class frmAdminLogin : public QWidget {
  private:
   void Command2_Click();
 
-  shell::Session& s_;
+  store::Session& s_;
   configfiles::frmAdminLogin core_;
   LabOpeners openers_;
   bool loggedIn_ = false;
@@ -41,7 +41,7 @@ class frmAdminLogin : public QWidget {
 class frmAdminMain : public QWidget {
   Q_OBJECT
  public:
-  frmAdminMain(shell::Session& s, LabOpeners openers);
+  frmAdminMain(store::Session& s, LabOpeners openers);
 
   QMenu* mnuexam;
   QMenu* mnuSim;
@@ -54,7 +54,7 @@ class frmAdminMain : public QWidget {
  private:
   void mnuSimLabs_Click();
 
-  shell::Session& s_;
+  store::Session& s_;
   LabOpeners openers_;
 };
 

@@ -21,7 +21,7 @@ namespace {
 QPointer<frmLabs> current;
 }
 
-frmLabs::frmLabs(shell::Session& s, LabOpeners openers, bool editing)
+frmLabs::frmLabs(store::Session& s, LabOpeners openers, bool editing)
     : QMainWindow(openers.owner, Qt::Window), s_(s), core_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Labs"));
@@ -81,7 +81,7 @@ frmLabs::frmLabs(shell::Session& s, LabOpeners openers, bool editing)
 // session may be gone by then.
 frmLabs::~frmLabs() = default;
 
-frmLabs* frmLabs::Open(shell::Session& s, LabOpeners openers, bool editing, bool topLeft) {
+frmLabs* frmLabs::Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft) {
   auto* browser = new frmLabs(s, std::move(openers), editing);
   if (topLeft) browser->move(0, Twips(120));
   browser->show();

@@ -32,11 +32,11 @@ class frmLabs : public QMainWindow {
   Q_OBJECT
  public:
   // `editing`: the four editing items of the File menu stay visible.
-  frmLabs(shell::Session& s, LabOpeners openers, bool editing);
+  frmLabs(store::Session& s, LabOpeners openers, bool editing);
   ~frmLabs() override;
 
   // Opens a browser and shows it; `topLeft` places it at the screen's top left.
-  static frmLabs* Open(shell::Session& s, LabOpeners openers, bool editing, bool topLeft);
+  static frmLabs* Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft);
   // The browser open now, if any; closing it as the console's Exit does.
   static frmLabs* Current();
   static void UnloadOpen();
@@ -65,7 +65,7 @@ class frmLabs : public QMainWindow {
   void HandOver(int mode);
   void mnuOnTop_Click();
 
-  shell::Session& s_;
+  store::Session& s_;
   configfiles::frmLabs core_;
   LabOpeners openers_;
 };

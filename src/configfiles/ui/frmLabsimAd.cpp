@@ -24,7 +24,7 @@ std::function<QString(QWidget*)>& frmLabsimAd::ChoosePage() {
   return chooser;
 }
 
-frmLabsimAd::frmLabsimAd(shell::Session& s, configfiles::frmLabsimAd::Mode mode, LabOpeners openers)
+frmLabsimAd::frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), core_(s, mode), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("LabsAD"));

@@ -17,7 +17,7 @@ namespace configfiles::ui {
 class frmLabsimAd : public QWidget {
   Q_OBJECT
  public:
-  frmLabsimAd(shell::Session& s, configfiles::frmLabsimAd::Mode mode, LabOpeners openers);
+  frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode, LabOpeners openers);
 
   configfiles::frmLabsimAd& core() { return core_; }
 
@@ -44,7 +44,7 @@ class frmLabsimAd : public QWidget {
   void Sync();  // what was typed goes to the logic
   void Run(void (configfiles::frmLabsimAd::*operation)());
 
-  shell::Session& s_;
+  store::Session& s_;
   configfiles::frmLabsimAd core_;
   LabOpeners openers_;
 };

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "common/TextFile.h"
-#include "shell/NetDiagram.h"
+#include "store/NetDiagram.h"
 #include "windows/WindowHelpers.h"
 
 namespace console::ui {
@@ -34,7 +34,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frmNetdgm::frmNetdgm(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s) {
+frmNetdgm::frmNetdgm(store::Session& s, QWidget* parent) : QWidget(parent), s_(s) {
   setWindowTitle(QStringLiteral("Form1"));
   windows::MakeFixedWindow(this, Twips(11910), Twips(7695));
   setFont(Arial(9.75));
@@ -70,7 +70,7 @@ frmNetdgm::frmNetdgm(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s
   // Only the host names of the network in force can be chosen.
   cboDevices = Place(new QComboBox(this), 9120, 1800, 2000, 360);
   cboDevices->setPlaceholderText(QStringLiteral("Device list"));
-  for (auto& host : shell::frmNetdgm::HostNames(s_)) cboDevices->addItem(Q(host));
+  for (auto& host : store::frmNetdgm::HostNames(s_)) cboDevices->addItem(Q(host));
   cmdSelNExit = Place(new QPushButton(QStringLiteral("Select && Exit"), this), 10080, 2280, 1718, 450);
   cmdSelNExit->setToolTip(QStringLiteral("Select the Device And Exit Network Diagram."));
   Label2 = Place(new QLabel(QStringLiteral("Device Configuration Details"), this), 8880, 2880, 2775, 255);
@@ -91,13 +91,13 @@ void frmNetdgm::ShowDetails(bool naAsUnassigned) {
   List1->clear();
   std::string host = cboDevices->currentText().toStdString();
   if (cboDevices->currentIndex() < 0) return;
-  for (auto& line : shell::frmNetdgm::DetailLines(s_, host, naAsUnassigned)) List1->addItem(Q(line));
+  for (auto& line : store::frmNetdgm::DetailLines(s_, host, naAsUnassigned)) List1->addItem(Q(line));
 }
 
 void frmNetdgm::cboDevices_Click() { ShowDetails(true); }
 
 void frmNetdgm::cmdSelNExit_Click() {
-  if (cboDevices->currentIndex() >= 0 && shell::frmNetdgm::SelectDevice(s_, cboDevices->currentText().toStdString()))
+  if (cboDevices->currentIndex() >= 0 && store::frmNetdgm::SelectDevice(s_, cboDevices->currentText().toStdString()))
     emit DeviceSelected();
   close();
 }

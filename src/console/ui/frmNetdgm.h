@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/Session.h"
+#include "store/Session.h"
 
 class QComboBox;
 class QLabel;
@@ -18,7 +18,7 @@ class frmNetdgm : public QWidget {
   Q_OBJECT
  public:
   // Filled from the network in force: its first device is shown.
-  explicit frmNetdgm(shell::Session& s, QWidget* parent = nullptr);
+  explicit frmNetdgm(store::Session& s, QWidget* parent = nullptr);
 
   QLabel* Picture1;
   QLabel* Label5;
@@ -40,7 +40,7 @@ class frmNetdgm : public QWidget {
   void cmdSelNExit_Click();
   void ShowDetails(bool naAsUnassigned);
 
-  shell::Session& s_;
+  store::Session& s_;
 };
 
 }  // namespace console::ui

@@ -32,7 +32,7 @@ B* Button(B* b, const char* text, const char* tip) {
 
 }  // namespace
 
-frmRoutSim::frmRoutSim(shell::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
+frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
   core_.Form_Load();
   windows::MakeFixedWindow(this, 860, 600);
 

@@ -22,7 +22,7 @@ class frmRoutSim : public QWidget {
  public:
   // Loads the console: the default network is reset and the device chosen
   // by the session's mode. Throws when the reset fails; no window then.
-  explicit frmRoutSim(shell::Session& s, QWidget* parent = nullptr);
+  explicit frmRoutSim(store::Session& s, QWidget* parent = nullptr);
   ~frmRoutSim() override;
 
   console::frmRoutSim& core() { return core_; }
@@ -54,7 +54,7 @@ class frmRoutSim : public QWidget {
   void cmdViewLabs_Click();
   void DeviceSelected();
 
-  shell::Session& s_;
+  store::Session& s_;
   console::frmRoutSim core_;
   QPointer<QWidget> opened_;
 };

@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "shell/ShippedPages.h"
+#include "windows/ShippedPages.h"
 #include "windows/WindowHelpers.h"
 
 namespace console::ui {
@@ -14,7 +14,7 @@ namespace console::ui {
 frmSupportedcommands::frmSupportedcommands(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Supported Commands"));
   windows::MakeFixedWindow(this, 640, 560);
-  WebBrowser1 = windows::PageBrowser(shell::SupportedCommandsPage(), this);
+  WebBrowser1 = windows::PageBrowser(windows::SupportedCommandsPage(), this);
   Picture1 = windows::LogoPicture(this);
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);

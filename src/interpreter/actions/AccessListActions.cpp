@@ -5,7 +5,7 @@
 
 namespace interpreter::actions {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace interpreter::actions {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 

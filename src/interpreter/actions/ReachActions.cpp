@@ -4,7 +4,7 @@
 
 namespace interpreter::actions {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 

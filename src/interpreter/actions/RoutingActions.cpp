@@ -8,7 +8,7 @@
 
 namespace interpreter::actions {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "interpreter/Executors.h"
 #include "interpreter/actions/AreaActions.h"
 #include "interpreter/actions/TypedLine.h"
-#include "shell/RouterVariables.h"
+#include "store/RouterVariables.h"
 
 namespace interpreter::actions {
 
-using shell::Session;
+using store::Session;
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string ShowKey(Session& s) {
     SetKindModel(s);
     key += " " + s.CurDevModel;
   }
-  for (int k = 1; k < shell::CommandResult::kMaxWords; ++k)
+  for (int k = 1; k < store::CommandResult::kMaxWords; ++k)
     if (!kw[k].empty()) key += " " + kw[k];
   return key;
 }
@@ -36,7 +36,7 @@ void SaveConfig(Session& s) {
 }
 
 void EraseConfig(Session& s) {
-  shell::RouterVariables(*s.db, s.tables)
+  store::RouterVariables(*s.db, s.tables)
       .Set("startup-config", s.CurDeviceColumn, "%% Non-volatile configuration memory is not present");
 }
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "common/Text.h"
-#include "shell/Session.h"
+#include "store/Session.h"
 
 namespace interpreter::actions {
 
-inline std::vector<std::string> TypedWords(const shell::Session& s) { return common::Split(s.CmdLine, ' '); }
+inline std::vector<std::string> TypedWords(const store::Session& s) { return common::Split(s.CmdLine, ' '); }
 
 inline std::string Word(const std::vector<std::string>& words, std::size_t k) {
   return k < words.size() ? words[k] : "";
@@ -22,7 +22,7 @@ inline long long Number(const std::string& text) {
 }
 
 // The device word of the show keys and of the saved configuration.
-inline void SetKindModel(shell::Session& s) {
+inline void SetKindModel(store::Session& s) {
   if (s.CurDevKind == "1") s.CurDevModel = "Router";
   if (s.CurDevKind == "2") s.CurDevModel = "Switch";
 }

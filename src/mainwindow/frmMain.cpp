@@ -1,0 +1,108 @@
+#include "mainwindow/frmMain.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "configfiles/ui/frmAdminLogin.h"
+#include "configfiles/ui/frmLabs.h"
+#include "console/ui/frmRoutSim.h"
+#include "designer/ui/frmdesmain.h"
+#include "mainwindow/frmHelp.h"
+#include "windows/WindowHelpers.h"
+
+namespace mainwindow {
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+  core_.Form_Load();
+  ui_.SetParent(this);
+  session().ui = &ui_;
+  setWindowTitle(QStringLiteral("Router SImulator"));
+  windows::MakeFixedWindow(this, 640, 420);
+
+  mnuRsim = menuBar()->addMenu(QStringLiteral("&Simulator"));
+  mnuRoutSim = mnuRsim->addAction(QStringLiteral("&Router Simulator"), this, &frmMain::mnuRoutSim_Click);
+  mnuSwitSim = mnuRsim->addAction(QStringLiteral("&Switch Simulator"), this, &frmMain::mnuSwitSim_Click);
+  mnuTamsel = mnuRsim->addAction(QStringLiteral("&Network Simulator"), this, &frmMain::mnuTamsel_Click);
+  mnuExLabs = mnuRsim->addAction(QStringLiteral("&Example Labs"), this, &frmMain::mnuExLabs_Click);
+  mnuRsim->addSeparator();
+  mnuexit = mnuRsim->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+
+  mnunwdes = menuBar()->addMenu(QStringLiteral("&Network Designer"));
+  mnuload = mnunwdes->addAction(QStringLiteral("Open Network Designer"), this, &frmMain::mnuload_Click);
+  mnunwdes->menuAction()->setVisible(false);
+
+  mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnucont = mnuhelp->addAction(QStringLiteral("&Contents"), this, &frmMain::ShowHelp);
+  mnudisc = mnuhelp->addAction(QStringLiteral("&Disclaimer"), this, &frmMain::ShowHelp);
+  mnuadmin = mnuhelp->addAction(QStringLiteral("&Administrator"), this, &frmMain::mnuadmin_Click);
+  mnuabout = mnuhelp->addAction(QStringLiteral("&About"), this, &frmMain::ShowHelp);
+}
+
+frmMain::~frmMain() {
+  // A window opened from here works on this window's connection: it goes first.
+  delete opened_.data();
+  core_.Form_Unload();
+}
+
+void frmMain::mnuRoutSim_Click() {
+  session().RouterOnlyMode = true;
+  OpenConsole();
+}
+
+void frmMain::mnuSwitSim_Click() {
+  session().SwitchOnlyMode = true;
+  OpenConsole();
+}
+
+void frmMain::mnuTamsel_Click() { OpenConsole(); }
+
+void frmMain::OpenConsole() {
+  console::ui::frmRoutSim* console = nullptr;
+  try {
+    console = new console::ui::frmRoutSim(session());
+  } catch (const std::exception& e) {
+    // The console did not load: its mode ends with it.
+    session().RouterOnlyMode = session().SwitchOnlyMode = false;
+    QMessageBox::critical(this, windowTitle(), QStringLiteral("The console cannot open:\n%1").arg(e.what()));
+    return;
+  }
+  opened_ = console;
+  windows::OpenFrom(this, console);
+}
+
+void frmMain::mnuload_Click() {
+  auto* window = new designer::ui::frmdesmain(*session().db);
+  opened_ = window;
+  windows::OpenFrom(this, window);
+}
+
+void frmMain::ShowHelp() { frmHelp::ShowContents(); }
+
+namespace {
+
+// The lab browser and the administrator's windows belong to the main
+// window, which they disable; a lab loaded from them opens the console here.
+configfiles::ui::LabOpeners LabOpeners(frmMain* main, std::function<QWidget*()> console) {
+  return {main, main, nullptr, std::move(console)};
+}
+
+}  // namespace
+
+QWidget* frmMain::LabConsole() {
+  if (!qobject_cast<console::ui::frmRoutSim*>(opened_.data())) OpenConsole();
+  return qobject_cast<console::ui::frmRoutSim*>(opened_.data());
+}
+
+void frmMain::mnuExLabs_Click() {
+  setEnabled(false);
+  session().LabsFromMainMenu = true;
+  configfiles::ui::frmLabs::Open(session(), LabOpeners(this, [this] { return LabConsole(); }), false, true);
+}
+
+void frmMain::mnuadmin_Click() {
+  setEnabled(false);
+  auto* login = new configfiles::ui::frmAdminLogin(session(), LabOpeners(this, [this] { return LabConsole(); }));
+  login->show();
+}
+
+}  // namespace mainwindow

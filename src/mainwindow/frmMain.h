@@ -1,0 +1,58 @@
+// The simulator's main window: its menus open the console, and the help.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "store/DataSource.h"
+#include "windows/MessageBoxUi.h"
+
+class QAction;
+class QMenu;
+
+namespace mainwindow {
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Loads the data source and the connection; throws common::DbError when
+  // the database cannot be opened, and then no window exists.
+  explicit frmMain(QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  store::Session& session() { return core_.session(); }
+  // The window opened from this one, while it is open.
+  QWidget* OpenedWindow() const { return opened_; }
+
+  QMenu* mnuRsim;
+  QAction* mnuRoutSim;
+  QAction* mnuSwitSim;
+  QAction* mnuTamsel;
+  QAction* mnuExLabs;
+  QAction* mnuexit;
+  QMenu* mnunwdes;
+  QAction* mnuload;
+  QMenu* mnuhelp;
+  QAction* mnucont;
+  QAction* mnudisc;
+  QAction* mnuadmin;
+  QAction* mnuabout;
+
+ private:
+  void mnuRoutSim_Click();
+  void mnuSwitSim_Click();
+  void mnuTamsel_Click();
+  void mnuload_Click();
+  void OpenConsole();
+  void mnuExLabs_Click();
+  void mnuadmin_Click();
+  // The console for a lab: the open one, or a new one.
+  QWidget* LabConsole();
+  void ShowHelp();
+
+  store::frmMain core_;
+  windows::MessageBoxUi ui_;
+  QPointer<QWidget> opened_;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,31 @@
+// The record of one typed line: what the command tree matched and accepted.
+// A fresh one is made for every line (ExecuteCommand assigns
+// CommandResult{}), so nothing leaks from the line before: CmdParams starts
+// empty and a value is recorded only when its word is accepted.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace store {
+
+struct CommandResult {
+  static constexpr int kMaxWords = 11;
+  static constexpr int kMaxParams = 7;
+
+  std::array<std::string, kMaxWords> CmdKeywords{};  // keyword of each word position ("" for a placeholder)
+  std::array<std::string, kMaxParams> CmdParams{};   // accepted placeholder values, in typed order
+  int CmdParamCount = 0;
+  bool CmdFound = false;
+  bool CmdEnabled = false;
+  bool CmdAmbiguous = false;
+  bool CmdIncomplete = false;
+
+  // Beyond the legacy record, for the console, the executors and the tests.
+  int WordCount = 0;          // words of the entered line
+  std::string KeywordText;    // keyword text of the last variable hand-over ("" when none)
+  std::string ImpliedValue;   // the value the tree gives that hand-over's variables ("": the typed values)
+  bool TooManyValues = false; // an eighth value was offered and refused (the word was rejected)
+};
+
+}  // namespace store

@@ -1,0 +1,74 @@
+#include "store/DeviceStore.h"
+
+#include "common/Text.h"
+#include "store/RouterVariables.h"
+#include "store/SegmentLists.h"
+#include "store/SelectConsoleDevice.h"
+
+namespace store::frmRoutSim {
+
+namespace {
+
+// The twinned tables other than the variable store; each default table has
+// a copy of its shipped rows (suffix "_pristine") that a reset restores.
+constexpr Tbl kTwinned[] = {Tbl::RoutDev, Tbl::RouteIp, Tbl::OspfDev, Tbl::OspfIp, Tbl::EigrpDev, Tbl::EigrpIp,
+                            Tbl::NatDev, Tbl::NatInout, Tbl::FrameDevice, Tbl::FrameIp, Tbl::FrameMap};
+
+constexpr const char* kSingleTables[] = {"device", "vlan_info", "mac_addr", "port_security", "int_device",
+                                         "int_det", "eth_iplist", "sw_riplist", "access_list", "nat_pool"};
+
+}  // namespace
+
+void SetTblesWithDefVal(Session& s) {
+  auto& db = *s.db;
+  common::Transaction unit(db);
+  for (const char* t : kSingleTables) db.Exec(std::string("DELETE FROM ") + t);
+  db.Exec("INSERT INTO device SELECT * FROM device_def ORDER BY rowid");
+  RouterVariables(db, TableSet::Default).ResetToPristine();
+  for (Tbl t : kTwinned) {
+    const std::string& name = TableName(TableSet::Default, t);
+    db.Exec("DELETE FROM " + name);
+    db.Exec("INSERT INTO " + name + " SELECT * FROM " + name + "_pristine ORDER BY rowid");
+  }
+  db.Exec("INSERT INTO int_device SELECT * FROM int_device_def ORDER BY rowid");
+  db.Exec("INSERT INTO int_det SELECT * FROM int_det_def ORDER BY rowid");
+
+  s.tables = TableSet::Default;
+  if (!s.RouterOnlyMode && !s.SwitchOnlyMode) {
+    s.FileButtonsEnabled = true;
+    s.Caption = "Network Simulator";
+    SelectConsoleDevice(s, DeviceBy::FirstDevice, {}, HomeRule::SetToNew, true, PromptRule::None);
+  } else if (s.RouterOnlyMode) {
+    s.CurHostName = s.CurDeviceColumn = "R1";
+    s.CurDevKind = "1";
+    s.Caption = "Router Simulator";
+  } else {
+    s.CurHostName = s.CurDeviceColumn = "2950";
+    s.CurDevKind = "2";
+    s.Caption = "Switch Simulator";
+  }
+  std::string kind, model;
+  if (ReadDeviceKind(s, s.CurDeviceColumn, kind, model)) {
+    s.CurDevKind = kind;
+    s.CurDevModel = model;
+  }
+  // The shipped network is unaddressed, so the address list stays empty
+  // until an address is configured; the uplink list follows the links.
+  ModRoutSim::BuildEthIpList(s);
+  ModRoutSim::BuildSwRipList(s);
+  unit.Commit();
+}
+
+void DelPrevInfoFromTbles(Session& s) {
+  auto& db = *s.db;
+  common::Transaction unit(db);
+  if (s.LiveTablesInForce()) {
+    RouterVariables(db, TableSet::Live).DropAllDevices();
+    for (Tbl t : kTwinned) db.Exec("DELETE FROM " + TableName(TableSet::Live, t));
+  }
+  db.Exec("DELETE FROM access_list");
+  db.Exec("DELETE FROM nat_pool");
+  unit.Commit();
+}
+
+}  // namespace store::frmRoutSim

@@ -1,0 +1,144 @@
+#include "store/RouterVariables.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "common/Text.h"
+
+namespace store {
+
+using common::Params;
+
+RouterVariables::RouterVariables(common::Db& db, TableSet set)
+    : db_(db), set_(set), rows_(TableName(set, Tbl::RouterVariables)),
+      devices_(rows_ + "_devices"), values_(rows_ + "_values") {}
+
+std::vector<std::string> RouterVariables::Devices() {
+  std::vector<std::string> out;
+  for (auto& r : db_.Query("SELECT Device_Name FROM " + devices_ + " ORDER BY pos, rowid").rows)
+    out.push_back(r[0].Text());
+  return out;
+}
+
+std::vector<std::string> RouterVariables::Variables() {
+  std::vector<std::string> out;
+  for (auto& r : db_.Query("SELECT Config_Variable FROM " + rows_ + " ORDER BY rowid").rows)
+    out.push_back(r[0].Text());
+  return out;
+}
+
+bool RouterVariables::HasDevice(const std::string& device) {
+  return db_.Scalar("SELECT 1 FROM " + devices_ + " WHERE Device_Name = ?", {device}).has_value();
+}
+
+std::optional<std::string> RouterVariables::Get(const std::string& variable, const std::string& device) {
+  auto v = db_.Scalar("SELECT value FROM " + values_ + " WHERE Config_Variable = ? AND Device_Name = ?",
+                      {variable, device});
+  if (!v) return std::nullopt;
+  return v->Text();
+}
+
+bool RouterVariables::Set(const std::string& variable, const std::string& device, const std::string& value) {
+  return db_.Exec("UPDATE " + values_ + " SET value = ? WHERE Config_Variable = ? AND Device_Name = ?",
+                  {value, variable, device}) > 0;
+}
+
+std::vector<RouterVariables::Cell> RouterVariables::Row(const std::string& variable) {
+  std::vector<Cell> out;
+  auto rs = db_.Query("SELECT d.Device_Name, v.value, v.pristine FROM " + devices_ + " d JOIN " + values_ +
+                          " v ON v.Device_Name = d.Device_Name WHERE v.Config_Variable = ? ORDER BY d.pos, d.rowid",
+                      {variable});
+  for (auto& r : rs.rows) {
+    if (set_ == TableSet::Default) out.push_back({r[0].Text(), true, r[2].Text()});
+    out.push_back({r[0].Text(), false, r[1].Text()});
+  }
+  return out;
+}
+
+std::string RouterVariables::FindDevice(const std::string& variable, const std::string& value) {
+  for (auto& c : Row(variable))
+    if (!c.pristine && c.value == value) return c.device;
+  return {};
+}
+
+void RouterVariables::AddVariable(const std::string& variable) {
+  db_.Exec("INSERT INTO " + rows_ + " (Config_Variable) VALUES (?)", {variable});
+  db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name) SELECT ?, Device_Name FROM " +
+               devices_,
+           {variable});
+}
+
+void RouterVariables::AddDevice(const std::string& device) {
+  db_.Exec("INSERT INTO " + devices_ + " (pos, Device_Name) SELECT coalesce(max(pos), 0) + 1, ? FROM " + devices_,
+           {device});
+  db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name) SELECT Config_Variable, ? FROM " +
+               rows_,
+           {device});
+}
+
+void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values>>& devices) {
+  for (auto& d : devices)
+    db_.Exec("INSERT INTO " + devices_ + " (pos, Device_Name) SELECT coalesce(max(pos), 0) + 1, ? FROM " + devices_,
+             {d.first});
+  // Rows go in the order of the (variable, device) index, which keeps the
+  // inserts cheap, in statements of a few hundred rows.
+  auto variables = Variables();
+  std::sort(variables.begin(), variables.end(),
+            [](const std::string& a, const std::string& b) { return common::ToLower(a) < common::ToLower(b); });
+  // Each device's value per variable position; a name in other letter case
+  // finds its variable too.
+  std::unordered_map<std::string, std::size_t> position, lowerPosition;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    position.emplace(variables[i], i);
+    lowerPosition.emplace(common::ToLower(variables[i]), i);
+  }
+  std::vector<std::pair<std::string, std::vector<const std::string*>>> columns;
+  for (auto& [device, values] : devices) {
+    columns.emplace_back(device, std::vector<const std::string*>(variables.size(), nullptr));
+    for (auto& [variable, value] : values) {
+      if (auto it = position.find(variable); it != position.end())
+        columns.back().second[it->second] = &value;
+      else if (auto lower = lowerPosition.find(common::ToLower(variable)); lower != lowerPosition.end())
+        columns.back().second[lower->second] = &value;
+    }
+  }
+  std::sort(columns.begin(), columns.end(),
+            [](const auto& a, const auto& b) { return common::ToLower(a.first) < common::ToLower(b.first); });
+  constexpr std::size_t kRowsPerStatement = 400;
+  std::string sql;
+  Params params;
+  std::size_t rows = 0;
+  auto flush = [&] {
+    if (rows == 0) return;
+    db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name, value) VALUES " + sql, params);
+    sql.clear();
+    params.clear();
+    rows = 0;
+  };
+  for (std::size_t v = 0; v < variables.size(); ++v) {
+    for (auto& [device, values] : columns) {
+      sql += rows ? ",(?,?,?)" : "(?,?,?)";
+      params.push_back(variables[v]);
+      params.push_back(device);
+      params.push_back(values[v] ? common::Value(*values[v]) : common::Value());
+      if (++rows == kRowsPerStatement) flush();
+    }
+  }
+  flush();
+}
+
+void RouterVariables::DropAllDevices() {
+  db_.Exec("DELETE FROM " + values_);
+  db_.Exec("DELETE FROM " + devices_);
+}
+
+void RouterVariables::DropAllVariables() {
+  db_.Exec("DELETE FROM " + values_);
+  db_.Exec("DELETE FROM " + rows_);
+}
+
+void RouterVariables::ResetToPristine() {
+  if (set_ == TableSet::Default) db_.Exec("UPDATE " + values_ + " SET value = pristine");
+}
+
+}  // namespace store

@@ -1,0 +1,164 @@
+// The console state: everything the simulator knows about the work at the
+// console, kept in one struct that every step receives by reference.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Db.h"
+#include "common/Ui.h"
+#include "store/CommandResult.h"
+#include "store/TableSet.h"
+
+namespace interpreter {
+class Executors;
+}
+namespace reach {
+class NetView;
+}
+
+namespace store {
+
+struct Session {
+  explicit Session(common::Db& database) : db(&database) {}
+
+  common::Db* db;
+  common::Ui* ui = nullptr;
+
+  // Table set in force and the name of a twinned table under it.
+  TableSet tables = TableSet::Default;
+  const std::string& T(Tbl t) const { return TableName(tables, t); }
+  bool LiveTablesInForce() const { return tables == TableSet::Live; }
+
+  // How the console was opened.
+  bool RouterOnlyMode = false;
+  bool SwitchOnlyMode = false;
+  bool LabsFromConsole = false;
+
+  // What the reset decides for the console window.
+  std::string Caption;
+  bool FileButtonsEnabled = false;  // file, diagram and lab buttons (network mode)
+
+  // Current and home device.
+  std::string CurHostName;
+  std::string CurDeviceColumn;
+  std::string CurDevKind;   // "1" router, "2" switch, "3" PC
+  std::string CurDevModel;
+  std::string HomeHostName;
+  std::string HomeDeviceColumn;
+  std::string ModePrompt;
+  std::string Prompt;
+
+  std::string NetDescription;
+  std::string NetDiagramPicture;
+  int StartHour = 0;
+  int StartMinute = 0;
+
+  // Configuration context.
+  std::string CurIntContext;
+  std::string CurIntName;
+  std::string CurSwitchPort;
+  long long CurSubIntNum = 0;
+  long long CurPortNum = 0;
+  long long LoopbackNum = 0;
+  std::string CurRouterProtocol;
+
+  // The line and what it printed.
+  std::string CmdLine;
+  std::vector<std::string> CmdHistory{std::string()};  // index 0 stays empty
+  std::string CmdResponse = "nill";
+  std::string PagedOutput;
+  bool PagedOutputReady = false;
+  bool MorePaging = false;
+  std::vector<std::string> MoreLines;
+  bool NewLinePending = false;
+  bool PagingEnded = false;
+  bool RepromptPending = false;
+  bool AwaitingReturn = false;
+
+  // Password entry.
+  std::string ExpectedPwd;
+  std::vector<std::string> PwdChars;
+  long long PwdCharCount = 0;
+  long long PwdLength = 0;
+  bool PwdEchoPending = false;
+  bool ConsolePwdEntry = false;
+  bool ConsolePwdCheck = false;
+  bool EnablePwdEntry = false;
+  bool VtyPwdPending = false;
+  std::string TelnetSessionCount = "0";
+
+  // The record of the line being handled.
+  CommandResult cmd;
+
+  // Path-search fields that the reachability driver hands to the engine.
+  std::string PathSrcDevice;
+  std::string PingFromDevice;
+  std::string AclSourceIp;
+  bool TraceViaSwitch = false;
+
+  // OSPF virtual links configured so far.
+  std::vector<std::string> VirtualLinkList{std::string()};
+
+  // --- interpreter state ---
+  // Help state, served by the console's Up-key handler after a "?".
+  std::vector<std::string> HelpWords;  // the typed text split at every single blank
+  int HelpWordIndex = 0;               // last word to type again
+  bool HelpTrailingBlank = false;      // add one blank after the retyped words
+  bool HelpRetypePending = false;      // the next synthetic Up asks for the retype
+  // The dispatched command's keywords, ten blanks always: field k is word k's keyword.
+  std::string KeywordString;
+  // The placeholders of tblevalsyntax, read once: the shipped list never changes.
+  std::vector<std::string> KnownPlaceholders;
+  bool KnownPlaceholdersRead = false;
+  // Executors of the dispatch (interpreter/Executors.h); nullptr: harmless defaults.
+  interpreter::Executors* executors = nullptr;
+
+  // --- console state ---
+  // The file of the last network load and the kind of load that read it: a
+  // reload answered No while the live tables are in force runs that load again.
+  std::string LastConfigFile;
+  enum class LoadKind { None, ConfigFile, ExportFile, Lab };
+  LoadKind LastLoadKind = LoadKind::None;
+  // Loads that have replaced the network so far: the console tells by it
+  // that a load came between two keys.
+  long long NetworkLoadCount = 0;
+
+  // --- command executors' state ---
+  // path search: the record of the one search that runs at a time, shared by
+  // the walk, its backtracking, ping, traceroute, telnet and their driver.
+  std::string PathDestIp;
+  std::vector<std::string> SrcAddrList;  // the source device's own addresses
+  std::string PathProtocol;              // "r", "o", "e"; empty until known
+  std::string PathProtocolTable;         // the routing table in force of PathProtocol
+  std::string PrevHopIp, PrevHopDevice;  // addresses a traceroute re-run must not use
+  long long PathFirstIdx = 0, PathLastIdx = 0;  // prefix of a re-run: PathHops[first, last)
+  std::string PathHopIp;                 // far end of the link examined last
+  bool PathSearchDone = false;
+  std::string DeadEndReason;
+  bool NatHopEnabled = false, NatSrcEnabled = false, NatNoOutsideEntry = false;
+  std::vector<std::string> PathCandidate;
+  std::vector<std::string> PathHops{std::string()};  // recorded paths one after another
+  std::vector<long long> PathStarts{0};               // last index of each recorded path
+  long long BestPathEnd = 0;
+  // The routing, NAT and access-list tables as one command reads them; built
+  // once per ping, traceroute or telnet so its many searches do not go back
+  // to the database for every hop.
+  std::shared_ptr<reach::NetView> PathNetView;
+  // Show engine: the console's clock (show clock, uptime), set by the console
+  // that owns it; empty: the machine's local time. The show template file;
+  // empty: the shipped one.
+  std::function<std::tm()> ConsoleClock;
+  std::string ShowTemplateFile;
+  // Lab browser and lab list editor: by which way the browser was opened,
+  // and a hand-over to the editor (LabsFromConsole stands with the console's state).
+  bool LabsFromMainMenu = false;
+  bool LabsFromAdmin = false;
+  bool LabsToLabAdmin = false;
+  bool LabAdminEditMode = false;
+};
+
+}  // namespace store

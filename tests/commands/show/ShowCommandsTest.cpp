@@ -1,0 +1,260 @@
+// Show commands typed at the console of the default network, through the
+// real interpreter and console: what the console prints for each family of
+// outputs after the network has been configured.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "common/Db.h"
+#include "common/Text.h"
+#include "console/frmRoutSim.h"
+#include "support/ConsoleOutput.h"
+#include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
+#include "support/TestDb.h"
+
+namespace {
+
+class ShowCommandsTest : public testsupport::ConsoleWithOutput {
+ protected:
+  void Exec(const std::string& sql, const common::Params& params = {}) { db.Exec(sql, params); }
+  // Two serial links and R1's Ethernet, all in OSPF area 0 and up: the
+  // routing executors' result, written straight into the tables.
+  void OspfNetwork() {
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0",
+           "no shutdown", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "end"});
+    for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"}) {
+      Exec(std::string("UPDATE ") + t + " SET ip = '10.1.1.2', mask = '255.255.255.0', int_status = 1, "
+           "next_hopip = '10.1.1.1' WHERE ref = 2 AND int_name = 'Serial0'");
+      Exec(std::string("UPDATE ") + t + " SET ip = '10.2.2.1', mask = '255.255.255.0', int_status = 1, "
+           "next_hopip = '10.2.2.2' WHERE ref = 2 AND int_name = 'Serial1'");
+      Exec(std::string("UPDATE ") + t + " SET ip = '10.2.2.2', mask = '255.255.255.0', int_status = 1, "
+           "next_hopip = '10.2.2.1' WHERE ref = 3 AND int_name = 'Serial0'");
+      Exec(std::string("UPDATE ") + t + " SET next_hopip = '10.1.1.2' WHERE ref = 1 AND int_name = 'Serial0'");
+    }
+    Exec("UPDATE ospf_ip_def SET nw_protocol = 'o', int_area_num = 0 WHERE ref IN (1, 2, 3) AND int_status = 1");
+    Exec("UPDATE ospf_dev_def SET device_id = '192.168.1.1' WHERE dev_name = 'R1'");
+    Exec("UPDATE ospf_dev_def SET device_id = '10.2.2.1' WHERE dev_name = 'R2'");
+    Exec("UPDATE ospf_dev_def SET device_id = '10.2.2.2' WHERE dev_name = 'R3'");
+  }
+};
+
+TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
+  Lines({"enable", "configure terminal", "hostname Edge", "interface serial 0", "ip address 10.1.1.1 255.255.255.0",
+         "description #uplink#", "end"});
+  EXPECT_EQ(Joined(Show("show ip interface brief")),
+            "Interface                   IP-Address     OK?   Method     Status    Protocol|"
+            "Ethernet0    unassigned      YES  Manual   down   down|"
+            "Serial0    10.1.1.1      YES  Manual   down   down|"
+            "Serial1    unassigned      YES  Manual   down   down");
+  EXPECT_EQ(s.CurIntName, "Serial1") << "left at the last interface shown";
+  const std::string all = Show("show interfaces");
+  EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
+  EXPECT_NE(all.find("Interface: Serial0" + CRLF + "  Encapsulation: hdlc"), std::string::npos) << all;
+
+  Lines({"configure terminal", "interface serial 0", "no shutdown", "end"});
+  std::string protocols = Joined(Show("show protocols"));
+  EXPECT_EQ(protocols.substr(0, protocols.find("|Serial1")),
+            "Global values:|Internet Protocol routing is enabled|Ethernet0 is|down|line protocol is |down|"
+            "Serial0 is|up|line protocol is |up");
+
+  // Longer than a page: the console shows 20 lines and the marker, the
+  // space bar the rest.
+  std::string page = Joined(Show("show running-config"));
+  EXPECT_TRUE(s.MorePaging);
+  EXPECT_EQ(std::count(page.begin(), page.end(), '|'), 20) << page;
+  EXPECT_EQ(page.substr(page.rfind('|') + 1), "--MORE--");
+  EXPECT_NE(page.find("|hostname|Edge|"), std::string::npos) << page;
+  for (int page = 0; page < 5 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
+  EXPECT_FALSE(s.MorePaging);
+  std::string config = Joined(con.tctConsole().Text());
+  EXPECT_NE(config.find("|interface Serial0|ip address|10.1.1.1|mask address|255.255.255.0|description|uplink|"
+                        "no ip directed-broadcast|no fair - queue|!|!|interface Serial1|"),
+            std::string::npos)
+      << config;
+  EXPECT_NE(config.rfind("|End|Edge#"), std::string::npos) << config;
+}
+
+TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
+  OspfNetwork();
+  const std::string route = Show("show ip route");
+  EXPECT_NE(route.find(" Gateway of last rsort is not set" + CRLF + " " + CRLF), std::string::npos);
+  // Groups in the order of their first route: R1's Ethernet0 comes first.
+  EXPECT_NE(route.find(" " + CRLF + "     192.168.1.0 is subnetted, 1 subnets" + CRLF +
+                       "C         192.168.1.0 is directly connected, Ethernet0" + CRLF +
+                       "     10.0.0.0 is subnetted, 2 subnets" + CRLF +
+                       "C         10.1.1.0 is directly connected, Serial0" + CRLF +
+                       "O         10.2.2.0       [110/324] via 10.1.1.2, 00:00:08, Serial0"),
+            std::string::npos)
+      << route;
+
+  EXPECT_EQ(Show("show ip ospf neighbor"),
+            "Neighbor ID       pri   State        Dead Time      Address         Interface   " + CRLF +
+                "10.2.2.1       1    FULL        00:00:36          10.1.1.2    Serial0");
+
+  EXPECT_EQ(Joined(Show("show ip ospf")),
+            "Routing Process \"OSPF 1\" with ID 192.168.1.1|Supports only single TOS(TOS0) routes |....|"
+            "Number of areas in this router is 1.   1 normal 0 stub 0 nssa|    Area 0|"
+            "        Number of interfaces in this area is 2|        It is a Normal area|"
+            "        Area has no authentication|        ......");
+
+  const std::string database = Joined(Show("show ip ospf database"));
+  EXPECT_NE(database.find("        OSPF Router with ID (192.168.1.1) (process ID 1)| |" + std::string(25, ' ') +
+                          "Router Link States (Area 0)| | Link ID"),
+            std::string::npos)
+      << database;
+  // R2 has two serial interfaces up in the area: four links.
+  EXPECT_NE(database.find("|10.2.2.1       10.2.2.1         128          0x80000007    0XCEFF         4|"),
+            std::string::npos)
+      << database;
+  EXPECT_NE(database.find("Net Link States (Area 0)"), std::string::npos) << "R1's Ethernet is up in the area";
+
+  // A neighbour whose interface is down takes its networks out of the table.
+  for (const char* t : {"route_ip_def", "ospf_ip_def"})
+    db.Exec(std::string("UPDATE ") + t + " SET int_status = 0 WHERE ref = 2 AND int_name = 'Serial0'");
+  EXPECT_EQ(Show("show ip route").find("10.2.2.0"), std::string::npos);
+}
+
+TEST_F(ShowCommandsTest, RouterWithoutOspfShowsHeadersOnly) {
+  Lines({"enable"});
+  EXPECT_EQ(Show("show ip ospf"), "");
+  EXPECT_EQ(Show("show ip ospf database"), "");
+  const std::string route = Show("show ip route");
+  EXPECT_EQ(route.substr(route.size() - 36), " Gateway of last rsort is not set" + CRLF + " ")
+      << "the code header alone";
+  Exec("INSERT INTO nat_inout_def (inside_local, inside_global, ref) VALUES ('10.0.0.5', '172.16.0.5', 1)");
+  EXPECT_EQ(Show("show ip nat translations"),
+            "Pro    Inside global     Inside local      Outside local      Outside global" + CRLF + "---      " +
+                "172.16.0.5    10.0.0.5      ---" + std::string(15, ' ') + "       ---" + std::string(15, ' '));
+}
+
+TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
+  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown",
+         "frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map ip 10.1.1.3 103 cisco", "end"});
+  EXPECT_EQ(Show("show frame-relay map"),
+            "Serial0 (up) : ip 10.1.1.2 dlci 102 ,Dynamic, Broadcast, , status defined, active" + CRLF +
+                "Serial0 (up) : ip 10.1.1.3 dlci 103 ,Dynamic,cisco, status defined, active");
+  EXPECT_EQ(Show("show frame-relay pvc 555"), "PVC Statistics for interface");
+  const std::string every = Show("show frame-relay pvc");  // no DLCI: every circuit, in the order typed
+  const auto at102 = every.find("DLCI = 102 "), at103 = every.find("DLCI = 103 ");
+  EXPECT_NE(at102, std::string::npos);
+  EXPECT_NE(at103, std::string::npos);
+  EXPECT_LT(at102, at103);
+  EXPECT_EQ(every.find("DLCI = 0 "), std::string::npos);
+  EXPECT_NE(Show("show frame-relay pvc 103").find("PVC Statistics for interface Serial0"), std::string::npos);
+  EXPECT_NE(Show("show frame-relay lmi").find("LMI Statistics for interface Serial0 "), std::string::npos);
+  EXPECT_EQ(Joined(Show("show frame-relay lmi")).find("Ethernet0"), std::string::npos)
+      << "only frame-relay interfaces";
+
+  const std::string framed = Show("show interfaces serial 0");
+  EXPECT_NE(framed.find("Encapsulation FRAME-RELAY"), std::string::npos) << "the frame-relay block";
+  EXPECT_EQ(Show("show interfaces serial 1").find("FRAME-RELAY"), std::string::npos);
+
+  // The main interface's maps give way to two sub-interfaces; only the one
+  // brought up with "no shutdown" is listed as up.
+  Lines({"configure terminal", "interface serial 0", "no frame-relay map ip 10.1.1.2 102 broadcast",
+         "no frame-relay map ip 10.1.1.3 103 cisco", "exit", "interface serial 0.1 point-to-point",
+         "ip address 10.5.5.1 255.255.255.0", "frame-relay interface-dlci 201", "no shutdown", "exit",
+         "interface serial 0.2 point-to-point", "end"});
+  const std::string listing = Joined(Show("show interfaces serial 0"));
+  EXPECT_EQ(listing.substr(0, listing.find("|Interface:")),
+            "interface serial0|no ip address|encapsulation frame-relay|no shut|!|"
+            "interface serial0.1 Point-to-Point|description Not Set|ip address 10.5.5.1 255.255.255.0|"
+            " frame-relay interface-dlci 201|no shut|!|"
+            "interface serial0.2 Point-to-Point|description Not Set|ip address Unassigned Unassigned|"
+            " frame-relay interface-dlci Unassigned|shutdown|!");
+  // Then the main interface itself, as a frame relay interface with its own settings.
+  EXPECT_NE(listing.find("|Interface: Serial0|  Hardware is a synchronous serial controller|  Line status: up|"),
+            std::string::npos)
+      << listing;
+  const std::string pages = Joined(AllPages("show interfaces serial 0"));
+  EXPECT_NE(pages.find("|  Encapsulation FRAME-RELAY, loopback not set|"), std::string::npos) << pages;
+}
+
+TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface FastEthernet 0/2", "switchport mode trunk", "exit",
+         "interface FastEthernet 0/5", "switchport mode trunk", "end"});
+  db.Exec("UPDATE routervariables_def_values SET value = 'trunk' WHERE Device_Name = '2950' AND "
+          "Config_Variable IN ('FastEthernet0/2_trunk_opmode', 'FastEthernet0/5_trunk_opmode')");
+  db.Exec("UPDATE routervariables_def_values SET value = 'Trunk' WHERE Device_Name = '2950' AND "
+          "Config_Variable = 'FastEthernet0/7_trunk_opmode'");
+  EXPECT_EQ(Joined(Show("show interfaces trunk")),
+            "Port   Mode   Enacpsulation   Status    Native vlan|"
+            "fa0/2  on          802.1q           trunking      1|fa0/5  on          802.1q           trunking      1||"
+            "Port   vlans allowed on trunk|fa0/2  1-4094|fa0/5  1-4094||"
+            "Port   vlans allowed and active in management domain |fa0/2  1|fa0/5  1||"
+            "Port   vlans in spanning tree forwarding state and not pruned|fa0/2  1|fa0/5  1");
+
+  db.Exec("UPDATE routervariables_def_values SET value = '10' WHERE Device_Name = '2950' AND "
+          "Config_Variable = 'FastEthernet0/3_vlan'");
+  db.Exec("INSERT INTO vlan_info (vlan_num, vlan_name) VALUES (10, 'sales'), (20, 'empty')");
+  EXPECT_EQ(Joined(Show("show vlan")),
+            "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports|" + std::string(68, '-') +
+                "|1       default" + std::string(30, ' ') + "active" + std::string(24, ' ') +
+                "fa0/1,fa0/2,fa0/4,fa0/5,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,fa0/12||"
+                "|10       sales" + std::string(24, ' ') + "active" + std::string(25, ' ') + "fa0/3|"
+                "|20       empty" + std::string(24, ' ') + "active" + std::string(25, ' '));
+
+  const std::string port = Show("show interfaces FastEthernet 0/3 switchport");
+  EXPECT_NE(port.find("Access Mode VLAN: 10" + CRLF), std::string::npos) << port;
+  EXPECT_NE(Show("show interfaces FastEthernet 0/5").find("Port mode: trunk"), std::string::npos);
+}
+
+TEST_F(ShowCommandsTest, HistoryClockAndTerminalOutputs) {
+  Lines({"enable", "show clock"});
+  std::string clock = Show("show clock");
+  EXPECT_EQ(clock.substr(0, 7), "10:0:0 ") << clock;
+  EXPECT_EQ(Show("show history"), "enable" + CRLF + "show clock" + CRLF + "show clock" + CRLF + "show history");
+  EXPECT_NE(Show("write terminal").find("hostname" + CRLF + "R1" + CRLF), std::string::npos);
+  EXPECT_NE(Show("show version").find("Uptime in minutes:" + CRLF + "0" + CRLF), std::string::npos);
+}
+
+TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {
+  Lines({"enable", "configure terminal", "enable secret class", "line vty 0 4", "password vty", "end"});
+  EXPECT_EQ(Show("show startup-config"), "not set") << "nothing saved yet";
+  Type("copy running-config startup-config");
+  auto saved = store::RouterVariables(db, s.tables).Get("startup-config", "R1").value_or("");
+  EXPECT_EQ(saved.substr(0, 36), "Current Configuration: 500 bytes" + CRLF + CRLF);
+  EXPECT_EQ(saved.find("Building configuration"), std::string::npos) << "the block's first line is left out";
+  EXPECT_NE(saved.find(CRLF + "hostname" + CRLF + "R1" + CRLF + "!" + CRLF + "enable secret" + CRLF + "class" + CRLF +
+                       "enable password" + CRLF + "!" + CRLF),
+            std::string::npos)
+      << "an unset enable password leaves its line out";
+  EXPECT_EQ(saved.substr(saved.size() - 5), "end" + CRLF);
+  EXPECT_NE(Show("show startup-config").find("enable secret" + CRLF + "class" + CRLF), std::string::npos);
+
+  Lines({"erase startup-config"});
+  EXPECT_EQ(Show("show startup-config"), "%% Non-volatile configuration memory is not present");
+
+  EXPECT_EQ(Show("show interfaces loopback 0"), "Loopback Interface");
+  Lines({"configure terminal", "interface loopback 0", "ip address 1.1.1.1 255.255.255.255", "end"});
+  const std::string loopback = Show("show interfaces loopback 0");
+  EXPECT_NE(loopback.find("Interface: loopback0" + CRLF + "  Hardware is Loopback" + CRLF + "  Line status: up"),
+            std::string::npos)
+      << loopback;
+}
+
+TEST_F(ShowCommandsTest, SwitchSaveReadsTheSwitchBlockAndThePcShowsItsAddress) {
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1", "ip address 10.0.0.5 255.255.255.0", "end",
+         "write memory"});
+  auto saved = store::RouterVariables(db, s.tables).Get("startup-config", "2950").value_or("");
+  EXPECT_NE(saved.find("interface VLAN1" + CRLF + " ip address" + CRLF + "10.0.0.5" + CRLF + "255.255.255.0"),
+            std::string::npos)
+      << saved;
+  const std::string brief = Show("show ip interface brief");
+  EXPECT_NE(brief.find(CRLF + "Vlan1                  10.0.0.5        YES manual up                    up" + CRLF),
+            std::string::npos)
+      << brief;
+  EXPECT_EQ(brief.find("Protocol"), brief.find(CRLF) - 8) << "the heading's last column";
+  EXPECT_EQ(brief.find("OK?"), brief.find("YES") - brief.find(CRLF) - 2) << "values stand under their headings";
+
+  MoveTo("PC1");
+  Lines({"ip address 10.0.0.20 255.255.255.0"});
+  EXPECT_NE(Show("show ip interface brief").find("IP Address. . . . . . . . . . . . : 10.0.0.20"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The start class, the agreement page and the main window's menus.
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+
+#include "support/UiTestSupport.h"
+#include "common/Paths.h"
+#include "designer/ui/frmdesmain.h"
+#include "common/LicenceAgreement.h"
+#include "mainwindow/clsMain.h"
+#include "mainwindow/frmHelp.h"
+#include "mainwindow/frmLicenceAgreement.h"
+#include "mainwindow/frmMain.h"
+
+using mainwindow::clsMain;
+
+class StartTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<uitest::Folders> folders_;
+
+  void WriteFlag(const std::string& content) {
+    std::ofstream(common::AgreementFlagFile(), std::ios::binary) << content;
+  }
+
+ private slots:
+  void init() { folders_ = std::make_unique<uitest::Folders>(); }
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    folders_.reset();
+  }
+
+  void flagFile_data() {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("zero") << "0\r\n" << false;
+    QTest::newRow("zero between blanks") << "  0 \r\n1\r\n" << false;
+    QTest::newRow("one between blanks") << " 1 \r\n" << true;
+    QTest::newRow("two, LF ending") << "2\n" << true;
+    QTest::newRow("empty file") << "" << false;
+    QTest::newRow("blank first line") << "\r\n1\r\n" << false;
+    QTest::newRow("not a number") << "yes\r\n" << false;
+    QTest::newRow("number then junk") << "1x\r\n" << false;
+  }
+  void flagFile() {
+    QFETCH(QString, content);
+    QFETCH(bool, accepted);
+    WriteFlag(content.toStdString());
+    QCOMPARE(common::AgreementAccepted(), accepted);
+  }
+
+  void missingOrUnreadableFlagIsNotAccepted() {
+    QVERIFY(!common::AgreementAccepted());
+    std::filesystem::create_directory(common::AgreementFlagFile());
+    QVERIFY(!common::AgreementAccepted());
+  }
+
+  void agreementPageFlow() {
+    clsMain start;
+    QVERIFY(start.Initialize().isEmpty());
+    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(page->windowTitle(), QString("Licence agreement"));
+    QVERIFY(!start.MainWindow());
+
+    // Next unticked, then Cancel on the message: the page stays as it was.
+    {
+      uitest::MessageBoxAnswer cancel(QMessageBox::Cancel);
+      page->Command1->click();
+      QVERIFY(cancel.Answered());
+    }
+    QVERIFY(page && page->isVisible());
+    QVERIFY(!std::filesystem::exists(common::AgreementFlagFile()));
+
+    // A second creation while the page is open shows the same page again.
+    QVERIFY(start.Initialize().isEmpty());
+    QCOMPARE(start.AgreementPage(), page.data());
+
+    // Ticked: the flag is written and the main window opens.
+    page->Check1->setChecked(true);
+    page->Command1->click();
+    QTRY_VERIFY(!page);
+    QVERIFY(common::AgreementAccepted());
+    QVERIFY(start.MainWindow() && start.MainWindow()->isVisible());
+    QCOMPARE(start.MainWindow()->windowTitle(), QString("Router SImulator"));
+
+    // The next creation goes straight to the main window.
+    delete start.MainWindow();
+    clsMain again;
+    QVERIFY(again.Initialize().isEmpty());
+    QVERIFY(!again.AgreementPage());
+    QVERIFY(again.MainWindow() && again.MainWindow()->isVisible());
+  }
+
+  void okOnTheMustAgreeMessageClosesThePage() {
+    clsMain start;
+    start.Initialize();
+    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+    page->Command1->click();
+    QVERIFY(ok.Answered());
+    QTRY_VERIFY(!page);
+    QVERIFY(!start.MainWindow());
+    QVERIFY(!common::AgreementAccepted());
+  }
+
+  void unwritableFlagKeepsThePageOpen() {
+    std::filesystem::create_directory(common::AgreementFlagFile());
+    clsMain start;
+    start.Initialize();
+    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    page->Check1->setChecked(true);
+    uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+    page->Command1->click();
+    QVERIFY(ok.Answered());
+    QVERIFY(ok.text().contains("could not be recorded"));
+    QVERIFY(page && page->isVisible());
+    QVERIFY(!start.MainWindow());
+  }
+
+  void missingDatabaseFailsTheCreationWithoutAWindow() {
+    WriteFlag("1\r\n");
+    QTemporaryDir empty;
+    common::SetDataDir(empty.path().toStdString());
+    clsMain start;
+    QString error = start.Initialize();
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!start.MainWindow());
+    QVERIFY(uitest::VisibleWindows<QWidget>().isEmpty());
+  }
+
+  void mainWindowMenus() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    QVERIFY(start.Initialize().isEmpty());
+    auto* main = start.MainWindow();
+    QCOMPARE(main->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    QStringList menus;
+    for (QAction* a : main->menuBar()->actions())
+      if (a->isVisible()) menus << a->text();
+    QCOMPARE(menus, QStringList({"&Simulator", "&Help"}));
+    QStringList items;
+    for (QAction* a : main->mnuRsim->actions()) items << (a->isSeparator() ? "-" : a->text());
+    QCOMPARE(items, QStringList({"&Router Simulator", "&Switch Simulator", "&Network Simulator", "&Example Labs", "-",
+                                 "E&xit"}));
+  }
+
+  void helpItemsOpenTheHelpAtItsDefaultPage() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    start.Initialize();
+    auto* main = start.MainWindow();
+    for (QAction* item : {main->mnucont, main->mnudisc, main->mnuabout}) {
+      if (auto* open = mainwindow::frmHelp::Instance()) open->Browser->setSource(QUrl("about.html"));
+      item->trigger();
+      auto* help = mainwindow::frmHelp::Instance();
+      QVERIFY(help && help->isVisible());
+      QVERIFY2(help->Browser->source().toLocalFile().endsWith("help/marbeckhelp1/index.html"),
+               qPrintable(help->Browser->source().toString()));
+      QVERIFY(help->Browser->toPlainText().contains("Router Simulator Help"));
+    }
+    QVERIFY(main->isEnabled());
+  }
+
+  // kestrine --designer: the agreement page first when it was never
+  // accepted, then the main window with the designer opened from it; the
+  // designer's menu stays hidden.
+  void designerOptionAfterTheAgreementPage() {
+    clsMain start;
+    QVERIFY(start.InitializeDesigner().isEmpty());
+    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    QVERIFY(page && page->isVisible());
+    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    page->Check1->setChecked(true);
+    page->Command1->click();
+    QTRY_VERIFY(!page);
+    auto* main = start.MainWindow();
+    QVERIFY(main && main->isVisible());
+    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    QCOMPARE(designers.size(), 1);
+    QCOMPARE(main->OpenedWindow(), designers.front());
+    QVERIFY(!main->isEnabled());
+    QVERIFY(!main->mnunwdes->menuAction()->isVisible());
+
+    // Closed, it gives the main window back; a plain creation opens no designer.
+    designers.front()->close();
+    QTRY_VERIFY(main->isEnabled());
+    QVERIFY(start.Initialize().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+  }
+
+  void designerOptionOnceAccepted() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    QVERIFY(start.InitializeDesigner().isEmpty());
+    QVERIFY(!start.AgreementPage());
+    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    // Asked again, the open designer comes forward; no second one opens.
+    QVERIFY(start.InitializeDesigner().isEmpty());
+    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+  }
+
+  // The help's contents lead to the page that says how to open the designer.
+  void helpSaysHowToOpenTheDesigner() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    start.Initialize();
+    start.MainWindow()->mnucont->trigger();
+    auto* help = mainwindow::frmHelp::Instance();
+    QVERIFY(help);
+    help->Browser->setSource(QUrl("index.html"));
+    QVERIFY(help->Browser->toHtml().contains("designer.html"));
+    help->Browser->setSource(QUrl("designer.html"));
+    QVERIFY(help->Browser->toPlainText().contains("kestrine --designer"));
+    QVERIFY(help->Browser->toPlainText().contains("Open Exported File"));
+  }
+
+  // The main window opens one window at a time: with the console open the
+  // designer is refused, and says why.
+  void designerOptionWhileTheConsoleIsOpen() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    QVERIFY(start.Initialize().isEmpty());
+    start.MainWindow()->mnuTamsel->trigger();
+    QVERIFY(start.MainWindow()->OpenedWindow());
+    QString error = start.InitializeDesigner();
+    QVERIFY(error.contains("another window"));
+    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+  }
+
+  void exitClosesTheMainWindow() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    start.Initialize();
+    QPointer<mainwindow::frmMain> main = start.MainWindow();
+    main->mnuexit->trigger();
+    QTRY_VERIFY(!main);
+  }
+};
+
+QTEST_MAIN(StartTest)
+#include "StartTest.moc"

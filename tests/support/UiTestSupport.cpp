@@ -1,0 +1,68 @@
+#include "support/UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "common/Paths.h"
+#include "common/LicenceAgreement.h"
+#include "mainwindow/clsMain.h"
+#include "support/TestDb.h"
+
+namespace uitest {
+
+Folders::Folders() {
+  common::SetDataDir(testsupport::DataDir());
+  common::SetUserDir(user_.path().toStdString());
+}
+
+namespace {
+// Looks for the box for about five seconds, then gives up.
+void AnswerWhenShown(QMessageBox::StandardButton button, std::shared_ptr<QString> text, std::shared_ptr<bool> done,
+                     int triesLeft = 500) {
+  QTimer::singleShot(10, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (triesLeft > 0) AnswerWhenShown(button, text, done, triesLeft - 1);
+      return;
+    }
+    *text = box->text();
+    *done = true;
+    box->button(button)->click();
+  });
+}
+}  // namespace
+
+MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
+    : text_(std::make_shared<QString>()), done_(std::make_shared<bool>(false)) {
+  AnswerWhenShown(button, text_, done_);
+}
+
+bool MessageBoxAnswer::Answered(int timeoutMs) const {
+  return QTest::qWaitFor([this] { return *done_; }, timeoutMs);
+}
+
+StartedSimulator::StartedSimulator() = default;
+StartedSimulator::~StartedSimulator() { Stop(); }
+
+bool StartedSimulator::Start() {
+  folders_ = std::make_unique<Folders>();
+  if (!common::RecordAgreement()) return false;
+  start_ = std::make_unique<mainwindow::clsMain>();
+  return start_->Initialize().isEmpty();
+}
+
+void StartedSimulator::Stop() {
+  start_.reset();
+  // A window may own other top-level windows: each goes once, whoever goes first.
+  QList<QPointer<QWidget>> left;
+  for (QWidget* w : QApplication::topLevelWidgets()) left << w;
+  for (auto& w : left) delete w.data();
+  folders_.reset();
+}
+
+mainwindow::frmMain* StartedSimulator::Main() { return start_->MainWindow(); }
+
+}  // namespace uitest

@@ -1,0 +1,73 @@
+// What the window tests share: the shipped data, a fresh user folder, and
+// answers to the message boxes that windows ask.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class QWidget;
+namespace mainwindow {
+class clsMain;
+class frmMain;
+}  // namespace mainwindow
+
+namespace uitest {
+
+// Points the program at the build tree's data and at an empty user folder
+// that lives as long as this object.
+class Folders {
+ public:
+  Folders();
+  QString UserDir() const { return user_.path(); }
+
+ private:
+  QTemporaryDir user_;
+};
+
+// Answers the next message box that opens with `button` and records its
+// text; wait for it with Answered().
+class MessageBoxAnswer {
+ public:
+  explicit MessageBoxAnswer(QMessageBox::StandardButton button);
+  bool Answered(int timeoutMs = 5000) const;
+  QString text() const { return *text_; }
+
+ private:
+  std::shared_ptr<QString> text_;
+  std::shared_ptr<bool> done_;
+};
+
+// The simulator started past its agreement page, over fresh folders.
+class StartedSimulator {
+ public:
+  StartedSimulator();
+  ~StartedSimulator();
+  // False when the agreement cannot be recorded or the main window cannot open.
+  bool Start();
+  // Closes every window and removes the folders.
+  void Stop();
+  mainwindow::frmMain* Main();
+
+ private:
+  std::unique_ptr<Folders> folders_;
+  std::unique_ptr<mainwindow::clsMain> start_;
+};
+
+// The visible top-level windows of a type.
+template <class W>
+QList<W*> VisibleWindows();
+
+}  // namespace uitest
+
+#include <QApplication>
+namespace uitest {
+template <class W>
+QList<W*> VisibleWindows() {
+  QList<W*> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<W*>(w); t && t->isVisible()) out << t;
+  return out;
+}
+}  // namespace uitest
