@@ -66,7 +66,7 @@ namespace {
 // The keyword order of the tree's text columns, which ignore letter case.
 std::vector<TreeRow> ByKeyword(std::vector<TreeRow> rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const TreeRow& a, const TreeRow& b) {
-    return common::ToLower(a.command) < common::ToLower(b.command);
+    return common::ILess(a.command, b.command);
   });
   return rows;
 }
