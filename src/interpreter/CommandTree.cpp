@@ -51,14 +51,15 @@ const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
   auto key = std::make_pair(table, table == 0 ? 0 : parent);
   auto it = levels_.find(key);
   if (it != levels_.end()) return it->second;
-  common::Recordset rs;
+  static const common::Recordset kNone;
+  const common::Recordset* rs = &kNone;
   if (table == 0)
-    rs = db_.Query("SELECT " + kFirstColumns +
+    rs = &db_.QueryKept("SELECT " + kFirstColumns +
                        " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
                    {kind_, mode_});
   else if (table <= kWordTables)
-    rs = db_.Query("SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
-  return levels_.emplace(key, Rows(rs)).first->second;
+    rs = &db_.QueryKept("SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
+  return levels_.emplace(key, Rows(*rs)).first->second;
 }
 
 namespace {
