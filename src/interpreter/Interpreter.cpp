@@ -1,8 +1,9 @@
 #include "interpreter/Interpreter.h"
 
+#include "commands/ConfigExecutors.h"
 #include "common/Text.h"
+#include "interpreter/ChangesInForce.h"
 #include "interpreter/CommandTree.h"
-#include "interpreter/Executors.h"
 #include "interpreter/Placeholders.h"
 #include "interpreter/Walk.h"
 
@@ -19,10 +20,18 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
   s.cmd.ImpliedValue = row.implied;
   long long kind = 0;
   common::ParseInt(s.CurDevKind, kind);
-  if (kind == 2 || !IsInterfaceMode(s.ModePrompt))
-    ExecutorsOf(s).SetConfigVariables(s, vars, keywordText);
-  else
-    ExecutorsOf(s).ExecInterfaceCmd(s, vars);
+  const Changes* changes = ChangesOf(s);
+  if (kind == 2 || !IsInterfaceMode(s.ModePrompt)) {
+    if (changes && changes->configVariables)
+      changes->configVariables(s, vars, keywordText);
+    else
+      commands::ModRoutSim::SetConfigVariables(s, vars, keywordText);
+  } else {
+    if (changes && changes->interfaceVariables)
+      changes->interfaceVariables(s, vars);
+    else
+      commands::ModRoutSim::ExecInterfaceCmd(s, vars);
+  }
 }
 
 void ResetContext(Session& s, bool keepInLineAndIfOnly) {
