@@ -1,5 +1,7 @@
 #include "common/Db.h"
 
+#include "common/Text.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -187,7 +189,7 @@ Db::Db(Db&& o) noexcept
       identsVersion_(o.identsVersion_),
       stmts_(std::move(o.stmts_)),
       kept_(std::move(o.kept_)),
-      keptAtChanges_(o.keptAtChanges_) {
+      keptTables_(std::move(o.keptTables_)) {
   o.db_ = nullptr;
   o.stmts_.clear();
   o.kept_.clear();
@@ -204,14 +206,13 @@ Db& Db::operator=(Db&& o) noexcept {
     identsVersion_ = o.identsVersion_;
     kept_ = std::move(o.kept_);
     o.kept_.clear();
-    keptAtChanges_ = o.keptAtChanges_;
+    keptTables_ = std::move(o.keptTables_);
   }
   return *this;
 }
 
 int Db::Exec(std::string_view sql, const Params& params) {
-  // A write, or a rollback that undoes writes the kept reads may have seen.
-  kept_.clear();
+  ForgetKeptReads(sql);
   Stmt st;
   Prepare(*this, db_, sql, params, st);
   int rc;
@@ -223,6 +224,7 @@ int Db::Exec(std::string_view sql, const Params& params) {
 
 void Db::ExecScript(std::string_view sql) {
   kept_.clear();
+  keptTables_.clear();
   std::string s(sql);
   char* err = nullptr;
   if (sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -252,12 +254,7 @@ Recordset Db::Query(std::string_view sql, const Params& params) {
   return rs;
 }
 
-const Recordset& Db::QueryKept(std::string_view sql, const Params& params) {
-  std::int64_t changes = sqlite3_total_changes64(db_);
-  if (changes != keptAtChanges_) {
-    kept_.clear();
-    keptAtChanges_ = changes;
-  }
+const Recordset& Db::QueryKept(std::string_view table, std::string_view sql, const Params& params) {
   std::string key(sql);
   for (const auto& p : params) {
     key += '\x1f';
@@ -265,8 +262,23 @@ const Recordset& Db::QueryKept(std::string_view sql, const Params& params) {
     key += p.Text();
   }
   auto it = kept_.find(key);
-  if (it == kept_.end()) it = kept_.emplace(std::move(key), Query(sql, params)).first;
-  return it->second;
+  if (it != kept_.end()) return it->second;
+  std::string name = ToLower(table);
+  if (std::find(keptTables_.begin(), keptTables_.end(), name) == keptTables_.end()) keptTables_.push_back(name);
+  return kept_.emplace(std::move(key), Query(sql, params)).first->second;
+}
+
+// A statement that names a kept table may write it; a rollback may undo
+// writes that a kept read has seen.
+void Db::ForgetKeptReads(std::string_view sql) {
+  if (kept_.empty()) return;
+  std::string text = ToLower(sql);
+  bool forget = text.find("rollback") != std::string::npos;
+  for (const auto& t : keptTables_) forget = forget || text.find(t) != std::string::npos;
+  if (forget) {
+    kept_.clear();
+    keptTables_.clear();
+  }
 }
 
 std::optional<Value> Db::Scalar(std::string_view sql, const Params& params) {

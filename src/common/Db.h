@@ -94,10 +94,11 @@ class Db {
   // Runs several statements without parameters (schema scripts only).
   void ExecScript(std::string_view sql);
   Recordset Query(std::string_view sql, const Params& params = {});
-  // The same read, kept until this connection next runs a statement through
-  // Exec or ExecScript or changes a row: for tables that are read far more
-  // often than written, such as the command tree, which every typed line walks.
-  const Recordset& QueryKept(std::string_view sql, const Params& params = {});
+  // The same read of `table`, kept until a statement run through Exec names
+  // that table or rolls back, or ExecScript runs: for tables that are read
+  // far more often than written, such as the command tree, which every typed
+  // line walks.
+  const Recordset& QueryKept(std::string_view table, std::string_view sql, const Params& params = {});
   // The first column of the first row, or nullopt when there is no row.
   std::optional<Value> Scalar(std::string_view sql, const Params& params = {});
 
@@ -128,10 +129,10 @@ class Db {
   std::uint64_t identsVersion_ = ~0ull;
   std::unordered_map<std::string, sqlite3_stmt*> stmts_;
   void ClearStatements();
-  // QueryKept's reads, and the connection's count of changed rows when they
-  // were made.
+  // QueryKept's reads, and the tables they read (lower case).
   std::unordered_map<std::string, Recordset> kept_;
-  std::int64_t keptAtChanges_ = -1;
+  std::vector<std::string> keptTables_;
+  void ForgetKeptReads(std::string_view sql);
 };
 
 // One unit of work: kept by Commit(), undone when left without it. Built on

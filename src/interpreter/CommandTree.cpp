@@ -54,11 +54,11 @@ const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
   static const common::Recordset kNone;
   const common::Recordset* rs = &kNone;
   if (table == 0)
-    rs = &db_.QueryKept("SELECT " + kFirstColumns +
+    rs = &db_.QueryKept("tblsublabcmds", "SELECT " + kFirstColumns +
                        " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
                    {kind_, mode_});
   else if (table <= kWordTables)
-    rs = &db_.QueryKept("SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
+    rs = &db_.QueryKept(Table(table), "SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
   return levels_.emplace(key, Rows(*rs)).first->second;
 }
 
