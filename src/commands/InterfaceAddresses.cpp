@@ -101,7 +101,7 @@ bool RemoveIpAddress(store::Session& s) {
   // A router's Ethernet address fronts its segment; any other device's
   // address sits on one.
   if (common::IsIpv4(oldAddress)) {
-    const char* column = s.CurDevKind == "1" ? "master_ip" : "sub_ip";
+    const char* column = s.CurDeviceKind == store::DeviceKind::Router ? "master_ip" : "sub_ip";
     s.db->Exec(std::string("DELETE FROM eth_iplist WHERE ") + column + " = ?", {oldAddress});
   }
   return true;

@@ -56,7 +56,7 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
     }
     std::string old = InterfaceAddress(s, index);
     if (!SetInterfaceAddress(s, address, mask)) return RefuseUnknownInterface(s, s.CurIntName);
-    if (s.CurDevKind == "1" && NameHas(s.CurIntName, "ethernet")) {
+    if (s.CurDeviceKind == store::DeviceKind::Router && NameHas(s.CurIntName, "ethernet")) {
       // The pairs of the replaced address go before the rebuild adds the
       // new ones, or a ping to the old address would still succeed.
       if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE master_ip = ?", {old});
@@ -150,7 +150,8 @@ void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names) 
   if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
   long long index = InterfaceDeviceIndex(s);
   if (index == 0) RefuseUnknownDevice(s);
-  else if (s.ModePrompt == "(config-subif)#") SubInterfacePath(s, names, index);
+  else if (s.Mode == store::ConsoleMode::SubInterface)
+    SubInterfacePath(s, names, index);
   else InterfacePath(s, names, index);
   unit.Commit();
 }

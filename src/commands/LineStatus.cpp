@@ -45,13 +45,13 @@ void UpdateFrameLineStatus(store::Session& s) {
                                       " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
   bool up = false;
   std::string judged;
-  if (s.ModePrompt == "(config-if)#") {
+  if (s.Mode == store::ConsoleMode::Interface) {
     judged = s.CurIntName;
     bool encapsulated = InterfaceSetting(s, "encap_short") == "framerelay";
     bool typed = IsSet(InterfaceSetting(s, "frame_type")) ||
                  s.db->Scalar("SELECT 1" + mapsOfInterface, {s.CurDeviceColumn, s.CurIntName}).has_value();
     up = encapsulated && typed;
-  } else if (s.ModePrompt == "(config-subif)#") {
+  } else if (s.Mode == store::ConsoleMode::SubInterface) {
     judged = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
     auto encap = s.db->Scalar("SELECT m.encap_short" + mapsOfInterface + " AND m.subint_num = ? ORDER BY m.rowid",
                               {s.CurDeviceColumn, s.CurIntName, s.CurSubIntNum});

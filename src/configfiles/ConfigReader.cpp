@@ -17,11 +17,11 @@ using store::Tbl;
 
 namespace {
 
-int KindOf(const std::string& model) {
-  if (model == "2501" || model == "2503" || model == "2610" || model == "2620") return 1;
-  if (model == "1912" || model == "2950") return 2;
-  if (model == "PC") return 3;
-  return 0;
+store::DeviceKind KindOf(const std::string& model) {
+  if (model == "2501" || model == "2503" || model == "2610" || model == "2620") return store::DeviceKind::Router;
+  if (model == "1912" || model == "2950") return store::DeviceKind::Switch;
+  if (model == "PC") return store::DeviceKind::Pc;
+  return store::DeviceKind::None;
 }
 
 std::string Inner(const std::string& line) { return line.substr(1, line.size() - 2); }
@@ -80,7 +80,7 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
   std::set<std::string> names;
   HeaderSections h;
   const auto& lines = text.lines;
-  int kind = 0;
+  store::DeviceKind kind = store::DeviceKind::None;
   std::string model;
   bool valueOpen = false;  // the last variable line's value may go on over the next lines
   std::size_t i = 0;
@@ -98,8 +98,10 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (line.size() < 2) throw text.Error(i, "a model line needs its angle brackets");
       std::string m = Inner(line);
       // A first block of no known model would give a device that knows no command.
-      if (h.devices.empty() && !KindOf(m)) throw text.Error(i, m + " is not a model of the catalogue");
-      if (int k = KindOf(m)) {  // an unknown model keeps the kind and model of the block before
+      if (h.devices.empty() && KindOf(m) == store::DeviceKind::None)
+        throw text.Error(i, m + " is not a model of the catalogue");
+      // An unknown model keeps the kind and model of the block before.
+      if (auto k = KindOf(m); k != store::DeviceKind::None) {
         kind = k;
         model = m;
       }
@@ -240,7 +242,8 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   std::vector<std::pair<std::string, store::RouterVariables::Values>> columns;
   const auto variables = vars.Variables();
   for (auto& d : h.devices) {
-    db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)", {d.kind, d.model, d.name});
+    db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)",
+            {store::DeviceKindNumber(d.kind), d.model, d.name});
     columns.emplace_back(d.name, d.values);
     // A variable the block does not list is unset, as on a new device.
     std::unordered_set<std::string> listed;

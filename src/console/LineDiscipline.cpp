@@ -7,26 +7,25 @@
 
 namespace console {
 
+using store::ConsoleMode;
+
 namespace {
 
 const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
 
-bool IsConfigSubMode(const std::string& m) {
-  return m == "(config-router)#" || m == "(config-if)#" || m == "(config-line)#" || m == "(config-subif)#" ||
-         m == "(config-controller)#" || m == "(config-ext-nacl)#";
+bool IsConfigSubMode(ConsoleMode m) {
+  return m == ConsoleMode::RouterConfig || m == ConsoleMode::Interface || m == ConsoleMode::LineConfig ||
+         m == ConsoleMode::SubInterface || m == ConsoleMode::ControllerConfig || m == ConsoleMode::ExtendedAcl;
 }
 
-bool IsConfigMode(const std::string& m) { return IsConfigSubMode(m) || m == "(config)#" || m == "(vlan)#"; }
+bool IsConfigMode(ConsoleMode m) {
+  return IsConfigSubMode(m) || m == ConsoleMode::Config || m == ConsoleMode::VlanDatabase;
+}
 
 std::string TrimBlanks(const std::string& t) {
   std::size_t b = t.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
-long long KindNumber(const std::string& kind) {
-  long long k = 0;
-  return common::ParseInt(kind, k) ? k : 0;
 }
 
 // The line being typed: the last line, or the one before it when the last
@@ -110,36 +109,38 @@ void frmRoutSim::TypedLine() {
     typed = &lines[n];
   else if (n >= 1 && lines[n - 1].starts_with(host))
     typed = &lines[n - 1];
-  if (typed) s_.CmdLine = AfterPrompt(*typed, host.size() + s_.ModePrompt.size());
+  if (typed) s_.CmdLine = AfterPrompt(*typed, host.size() + store::PromptOf(s_.Mode).size());
   s_.CmdLine = TrimBlanks(interp_.TrimExtraSpaces(s_.CmdLine));
 
   enum class Own { No, Handled, LoggedOut } own = Own::No;
-  const std::string& mode = s_.ModePrompt;
+  const ConsoleMode& mode = s_.Mode;
   if (common::IEquals(s_.CmdLine, "exit")) {
     UpdateLineStatus();
     own = Own::Handled;
     if (IsConfigSubMode(mode)) {
-      s_.ModePrompt = "(config)#";
+      s_.Mode = ConsoleMode::Config;
       s_.CmdResponse = "nill";
       s_.CurIntContext = "nill";
       s_.CurIntName.clear();
       s_.CurSwitchPort.clear();
-    } else if (mode == "(config)#") {
-      s_.ModePrompt = "#";
+    } else if (mode == ConsoleMode::Config) {
+      s_.Mode = ConsoleMode::Privileged;
       s_.CmdResponse = kConfiguredFromConsole;
-    } else if (mode == "(vlan)#") {
-      s_.ModePrompt = "#";
+    } else if (mode == ConsoleMode::VlanDatabase) {
+      s_.Mode = ConsoleMode::Privileged;
       s_.CmdResponse = std::string("APPLY completed.") + CRLF + "Exiting...";
-    } else if (mode == "#") {
-      s_.ModePrompt = ">";
+    } else if (mode == ConsoleMode::Privileged) {
+      s_.Mode = ConsoleMode::User;
       s_.CmdResponse = "nill";
-    } else if (mode == ">") {
+    } else if (mode == ConsoleMode::User) {
       own = Own::LoggedOut;
     } else {
       own = Own::No;
     }
   }
-  if (own == Own::No && common::IEquals(s_.CmdLine, "logout") && (mode == ">" || mode == "#")) own = Own::LoggedOut;
+  if (own == Own::No && common::IEquals(s_.CmdLine, "logout") &&
+      (mode == ConsoleMode::User || mode == ConsoleMode::Privileged))
+    own = Own::LoggedOut;
   // Leaving the far device of a telnet session closes the session: the
   // console goes back to the device the telnet was typed on, as Ctrl+^ x
   // does, rather than logging the whole console out on the far device.
@@ -149,9 +150,9 @@ void frmRoutSim::TypedLine() {
     s_.CmdResponse = "nill";
   }
   // A PC's ":" is no mode that "end" leaves; the line goes to the interpreter.
-  if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ">" && mode != ":") {
+  if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ConsoleMode::User && mode != ConsoleMode::Pc) {
     own = Own::Handled;
-    s_.ModePrompt = "#";
+    s_.Mode = ConsoleMode::Privileged;
     s_.CurIntContext = "nill";
     s_.CurIntName.clear();
     s_.CurSwitchPort.clear();
@@ -161,7 +162,7 @@ void frmRoutSim::TypedLine() {
 
   auto& c = s_.cmd;
   if (own == Own::LoggedOut) {
-    s_.ModePrompt = ">";
+    s_.Mode = ConsoleMode::User;
     w.LoggedOut = true;
     s_.CmdResponse = "nill";
     return ClosingSteps();
@@ -175,12 +176,13 @@ void frmRoutSim::TypedLine() {
     w.HistoryBackPos = w.HistoryCount;
     w.HistoryFwdPos = 0;
     ++w.HistoryCount;
-    std::string deviceBefore = s_.CurDeviceColumn, modeBefore = s_.ModePrompt;
+    std::string deviceBefore = s_.CurDeviceColumn;
+    ConsoleMode modeBefore = s_.Mode;
     interp_.ExecuteCommand(s_);
     // A telnet leaves the device it came from as the home device; remember
     // the mode in which it was left, for the return with Ctrl+^ x.
     if (s_.CurDeviceColumn != deviceBefore && s_.HomeDeviceColumn == deviceBefore) {
-      w.HomeModePrompt = modeBefore;
+      w.HomeMode = modeBefore;
       // The password the home device still owed is not the far device's.
       w.EnablePwdSet = false;
     }
@@ -197,12 +199,12 @@ void frmRoutSim::TypedLine() {
 }
 
 void frmRoutSim::UpdateLineStatus() {
-  const std::string& mode = s_.ModePrompt;
-  if (KindNumber(s_.CurDevKind) != 2 && mode == "(config-if)#") {
+  const ConsoleMode& mode = s_.Mode;
+  if (s_.CurDeviceKind != store::DeviceKind::Switch && mode == ConsoleMode::Interface) {
     if (s_.CurIntName.find("IsdnBri") != std::string::npos) services_.UpdateIsdnLineStatus(s_);
     if (s_.CurIntName.find("serial") != std::string::npos) services_.UpdateFrameLineStatus(s_);
   }
-  if (mode == "(config-subif)#") services_.UpdateFrameLineStatus(s_);
+  if (mode == ConsoleMode::SubInterface) services_.UpdateFrameLineStatus(s_);
 }
 
 void frmRoutSim::ComposeResult(std::string T) {
@@ -214,7 +216,7 @@ void frmRoutSim::ComposeResult(std::string T) {
         {s_.CurDeviceColumn, "loopback" + std::to_string(s_.LoopbackNum)});
     if (rows.Empty()) {
       s_.CmdResponse = "Only one Loopback Interface is supported";
-      s_.ModePrompt = "(config)#";
+      s_.Mode = ConsoleMode::Config;
     }
   }
 
@@ -230,9 +232,9 @@ void frmRoutSim::ComposeResult(std::string T) {
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
     // Across a telnet session, enable asks the far device's own password.
-    if (c.CmdKeywords[0] == "enable" && s_.ModePrompt == "#" && TelnetSessionOpen() && !w.EnablePwdSet) {
+    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && TelnetSessionOpen() && !w.EnablePwdSet) {
       ReadEnablePassword();
-      if (w.EnablePwdSet) s_.ModePrompt = ">";  // privileged only once the password is right
+      if (w.EnablePwdSet) s_.Mode = ConsoleMode::User;  // privileged only once the password is right
     }
     if (w.EnablePwdSet || s_.VtyPwdPending) {
       if (w.EnablePwdSet) {
@@ -312,13 +314,13 @@ void frmRoutSim::ReloadDialog(std::string T) {
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
   if (answer == common::Ui::Answer::Yes) {
-    s_.ModePrompt = ">";
+    s_.Mode = ConsoleMode::User;
     s_.PagedOutput = std::string("Building configuration") + CRLF + CRLF + CRLF +
                      "Simulated Bootstrap, Version 5.0, RELEASE SOF " + CRLF;
     T += CRLF + s_.PagedOutput;
     ReadEnablePassword();
   } else if (answer == common::Ui::Answer::No) {
-    s_.ModePrompt = ">";
+    s_.Mode = ConsoleMode::User;
     s_.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
     T += CRLF + s_.PagedOutput;
     if (s_.LiveTablesInForce()) {
@@ -327,7 +329,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
       if (std::string kept = services_.ReloadNetwork(s_); !kept.empty()) T += kept + CRLF;
     } else {
       store::frmRoutSim::SetTblesWithDefVal(s_);
-      w.HomeModePrompt.clear();
+      w.HomeMode = ConsoleMode::None;
     }
   } else {
     T += CRLF;
@@ -357,7 +359,7 @@ void frmRoutSim::ClosingSteps() {
 
 void frmRoutSim::HelpKey() {
   std::string line = LineBeingTyped(box_.Text());
-  s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + s_.ModePrompt.size());
+  s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + store::PromptOf(s_.Mode).size());
   w.HistoryFwdPos = 1;
   w.HistoryBackPos = w.HistoryCount - 1;
   auto rewrite = s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text())
@@ -374,7 +376,7 @@ void frmRoutSim::HelpKey() {
 }
 
 void frmRoutSim::CtrlZKey() {
-  if (!IsConfigMode(s_.ModePrompt)) {
+  if (!IsConfigMode(s_.Mode)) {
     box_.Locked = true;
     return ClosingSteps();
   }
@@ -387,7 +389,7 @@ void frmRoutSim::CtrlZKey() {
   }
   s_.PagingEnded = true;
   s_.CurSwitchPort.clear();
-  s_.ModePrompt = "#";
+  s_.Mode = ConsoleMode::Privileged;
   s_.CurIntContext = "nill";
   s_.CurIntName.clear();
   s_.CmdResponse = kConfiguredFromConsole;
@@ -402,12 +404,12 @@ void frmRoutSim::BackspaceKey() {
   std::string line = LineBeingTyped(box_.Text());
   // While paging, the marker line is no typed text.
   bool onMarker = s_.MorePaging && line == "--MORE--";
-  if (!onMarker && line.size() >= s_.ModePrompt.size() + s_.CurHostName.size() + 1) return ClosingSteps();
+  if (!onMarker && line.size() >= store::PromptOf(s_.Mode).size() + s_.CurHostName.size() + 1) return ClosingSteps();
   box_.Locked = true;
 }
 
 bool frmRoutSim::TelnetSessionOpen() const {
-  return !w.HomeModePrompt.empty() && !s_.HomeDeviceColumn.empty() && s_.CurDeviceColumn != s_.HomeDeviceColumn;
+  return w.HomeMode != ConsoleMode::None && !s_.HomeDeviceColumn.empty() && s_.CurDeviceColumn != s_.HomeDeviceColumn;
 }
 
 // Ctrl+^ then x: back to the home device, in the mode in which it was left,
@@ -432,15 +434,16 @@ void frmRoutSim::ReturnToHomeDevice() {
   w.PageBreakPending = false;
   s_.CurHostName = s_.HomeHostName;
   s_.CurDeviceColumn = s_.HomeDeviceColumn;
-  std::string kind, model;
-  if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDevKind = kind;
-  s_.ModePrompt = KindNumber(s_.CurDevKind) == 3 ? ":" : w.HomeModePrompt;
+  store::DeviceKind kind = store::DeviceKind::None;
+  std::string model;
+  if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDeviceKind = kind;
+  s_.Mode = s_.CurDeviceKind == store::DeviceKind::Pc ? ConsoleMode::Pc : w.HomeMode;
   s_.Prompt = ThePrompt();
   s_.CurIntContext = "nill";
   s_.CurIntName.clear();
   s_.CurSwitchPort.clear();
   s_.CurRouterProtocol.clear();
-  w.HomeModePrompt.clear();
+  w.HomeMode = ConsoleMode::None;
 }
 
 }  // namespace console

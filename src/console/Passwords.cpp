@@ -106,12 +106,12 @@ void CheckPassword(store::Session& s, TextBox& box, const std::string& expected)
     s.CmdResponse.clear();
     if (s.ConsolePwdCheck) {
       // A PC has no user mode; its prompt stays ":".
-      s.ModePrompt = s.CurDevKind == "3" ? ":" : ">";
+      s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
       s.ConsolePwdCheck = false;
     } else {
-      s.ModePrompt = "#";
+      s.Mode = store::ConsoleMode::Privileged;
     }
-    box.Write(box.Text() + s.CurHostName + s.ModePrompt);
+    box.Write(box.Text() + s.CurHostName + store::PromptOf(s.Mode));
   }
   box.Queue(KeyCode::Up);
   box.Queue(KeyCode::End);

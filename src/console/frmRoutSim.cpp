@@ -42,7 +42,7 @@ void frmRoutSim::Form_Load() {
   };
 
   store::frmRoutSim::SetTblesWithDefVal(s_);
-  s_.ModePrompt = ">";
+  s_.Mode = store::ConsoleMode::User;
   s_.Prompt = s_.CurHostName + ">";
 
   box_ = TextBox{};

@@ -67,7 +67,7 @@ bool SimulatorCommands::OnDevice(const std::string& device) {
   // network's switch, any other unknown name by its first router.
   bool isSwitch = !device.empty() && (device[0] == 'S' || device[0] == 's');
   auto rs = db_.Query("SELECT Device_Name FROM device WHERE \"index\" = ? ORDER BY rowid LIMIT 1",
-                      {isSwitch ? "2" : "1"});
+                      {store::DeviceKindNumber(isSwitch ? store::DeviceKind::Switch : store::DeviceKind::Router)});
   return !rs.Empty() && select(rs.At(0, 0).Text());
 }
 
@@ -77,7 +77,7 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   if (text.empty() || !OnDevice(device)) return std::nullopt;
   // Whatever the walk touches is rolled back when this scope ends.
   common::Transaction scratch(db_);
-  s_.ModePrompt = prompt;
+  s_.Mode = store::ModeOfPrompt(prompt);  // the lab console keeps its prompts as text
   s_.CurIntContext = "nill";
   s_.CmdLine = text;
   s_.CmdResponse = "";

@@ -10,24 +10,25 @@ namespace interpreter {
 
 using store::Session;
 
-bool IsInterfaceMode(const std::string& mode) { return mode == "(config-if)#" || mode == "(config-subif)#"; }
+bool IsInterfaceMode(store::ConsoleMode mode) {
+  return mode == store::ConsoleMode::Interface || mode == store::ConsoleMode::SubInterface;
+}
 
 void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
   const auto& vars = row.vars;
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
   s.cmd.ImpliedValue = row.implied;
-  long long kind = 0;
-  common::ParseInt(s.CurDevKind, kind);
-  if (kind == 2 || !IsInterfaceMode(s.ModePrompt))
+  if (s.CurDeviceKind == store::DeviceKind::Switch || !IsInterfaceMode(s.Mode))
     ExecutorsOf(s).SetConfigVariables(s, vars, keywordText);
   else
     ExecutorsOf(s).ExecInterfaceCmd(s, vars);
 }
 
 void ResetContext(Session& s, bool keepInLineAndIfOnly) {
-  const auto& m = s.ModePrompt;
-  bool keep = m == "(config-line)#" || m == "(config-if)#" || (!keepInLineAndIfOnly && m == "(config-subif)#");
+  const auto& m = s.Mode;
+  bool keep = m == store::ConsoleMode::LineConfig || m == store::ConsoleMode::Interface ||
+              (!keepInLineAndIfOnly && m == store::ConsoleMode::SubInterface);
   if (!keep) s.CurIntContext = "nill";
 }
 
@@ -36,8 +37,7 @@ namespace {
 // The state of one walk through the tree for a line of two or more words.
 class Walk {
  public:
-  explicit Walk(Session& s)
-      : s_(s), tree_(*s.db, s.CurDevKind, s.ModePrompt), words_(common::Split(s.CmdLine, ' ')) {}
+  explicit Walk(Session& s) : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
 
   void Run() {
     auto& cmd = s_.cmd;
@@ -83,7 +83,7 @@ class Walk {
     }
     s_.cmd.CmdKeywords[0] = row->command;
     parent_[0] = row->index;
-    newPrompt_ = row->newprompt;
+    newMode_ = row->newMode;
     return true;
   }
 
@@ -93,7 +93,7 @@ class Walk {
     return t;
   }
 
-  void EnterMode() { s_.ModePrompt = newPrompt_; }
+  void EnterMode() { s_.Mode = newMode_; }
 
   void Response(const TreeRow& row) {
     if (!row.response.empty() && row.response != "null") s_.CmdResponse = row.response;
@@ -216,14 +216,14 @@ class Walk {
   CommandTree tree_;
   std::vector<std::string> words_;
   long long parent_[kWordTables + 1] = {};
-  std::string newPrompt_;
+  store::ConsoleMode newMode_ = store::ConsoleMode::None;
   std::string action_;  // the action of the row the command ended at
 };
 
 void OneWord(Session& s) {
   auto& cmd = s.cmd;
   const std::string& word = s.CmdLine;
-  CommandTree tree(*s.db, s.CurDevKind, s.ModePrompt);
+  CommandTree tree(*s.db, s.CurDeviceKind, s.Mode);
   auto rows = word.empty() ? std::vector<TreeRow>{} : tree.FirstWords(word);
   if (rows.empty()) return;
   cmd.CmdFound = true;
@@ -245,7 +245,7 @@ void OneWord(Session& s) {
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
   cmd.CmdEnabled = true;
-  s.ModePrompt = row->newprompt;
+  s.Mode = row->newMode;
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command);

@@ -14,7 +14,7 @@ void ResumeTelnetSessionByNumber(store::Session& s) {
                                   store::PromptRule::None))
     return;
   s.CmdResponse = "nill";
-  s.ModePrompt = s.CurDevKind == "3" ? ":" : ">";
+  s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
 }
 
 }  // namespace interpreter

@@ -22,7 +22,7 @@ inline bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(
 inline bool In(const std::vector<std::string>& list, const std::string& ip) {
   return std::find(list.begin(), list.end(), ip) != list.end();
 }
-inline bool RouterConsole(const store::Session& s) { return KindNumber(s.CurDevKind) == 1; }
+inline bool RouterConsole(const store::Session& s) { return s.CurDeviceKind == store::DeviceKind::Router; }
 inline bool Ospf(const store::Session& s) { return s.PathProtocol == "o"; }
 inline const RouteTable& RowsTable(const store::Session& s, const NetView& v) { return Ospf(s) ? v.ospf() : v.rip; }
 

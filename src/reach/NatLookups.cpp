@@ -84,7 +84,7 @@ bool InsideHostByGlobal(const NetView& v, const std::string& router, const std::
 
 bool IsNatEnabled(store::Session& s) {
   ViewScope v(s);
-  if (KindNumber(s.CurDevKind) == 1 || !v.view().HasNatRow(s.PathSrcDevice)) return false;
+  if (s.CurDeviceKind == store::DeviceKind::Router || !v.view().HasNatRow(s.PathSrcDevice)) return false;
   return v.view().NatStatus(s.PathSrcDevice) != 0;
 }
 

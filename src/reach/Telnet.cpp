@@ -57,10 +57,11 @@ bool OpenTelnetSession(store::Session& s) {
   s.HomeDeviceColumn = s.CurDeviceColumn;
   s.CurDeviceColumn = device;
   s.CurHostName = host;
-  std::string kind, model;
-  if (store::ReadDeviceKind(s, device, kind, model)) s.CurDevKind = kind;
+  store::DeviceKind kind = store::DeviceKind::None;
+  std::string model;
+  if (store::ReadDeviceKind(s, device, kind, model)) s.CurDeviceKind = kind;
   // A session starts in user mode, whatever mode it was opened from.
-  s.ModePrompt = KindNumber(s.CurDevKind) == 3 ? ":" : ">";
+  s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
 
   if (s.ExpectedPwd != "nill") {
     s.PwdLength = static_cast<long long>(CharCount(s.ExpectedPwd));

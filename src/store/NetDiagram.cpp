@@ -39,8 +39,9 @@ std::vector<std::string> DetailLines(Session& s, const std::string& hostName, bo
   std::vector<std::string> lines{hostName};
   std::string device = GetDeviceByHostname(s, hostName);
   if (device.empty()) return lines;
-  std::string kind, model;
-  if (ReadDeviceKind(s, device, kind, model) && kind == "2") {
+  DeviceKind kind = DeviceKind::None;
+  std::string model;
+  if (ReadDeviceKind(s, device, kind, model) && kind == DeviceKind::Switch) {
     RouterVariables vars(*s.db, s.tables);
     auto cell = [&](const char* variable) {
       std::string v = vars.Get(variable, device).value_or("");

@@ -11,6 +11,8 @@
 #include "common/Db.h"
 #include "common/Ui.h"
 #include "store/CommandResult.h"
+#include "store/ConsoleMode.h"
+#include "store/DeviceKind.h"
 #include "store/TableSet.h"
 
 namespace interpreter {
@@ -45,11 +47,11 @@ struct Session {
   // Current and home device.
   std::string CurHostName;
   std::string CurDeviceColumn;
-  std::string CurDevKind;   // "1" router, "2" switch, "3" PC
+  DeviceKind CurDeviceKind = DeviceKind::None;
   std::string CurDevModel;
   std::string HomeHostName;
   std::string HomeDeviceColumn;
-  std::string ModePrompt;
+  ConsoleMode Mode = ConsoleMode::None;
   std::string Prompt;
 
   std::string NetDescription;

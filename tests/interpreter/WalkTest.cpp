@@ -115,7 +115,7 @@ TEST_P(WalkTable, ResolvesTheLine) {
   s.CurIntName = "serial0";  // an interface mode works on a serial interface
   if (std::string(c.line).rfind("network", 0) == 0) s.CurRouterProtocol = "r";
   EXPECT_EQ(Enter(c.line), c.verdict) << c.mode << " " << c.line;
-  EXPECT_EQ(s.ModePrompt, c.modeAfter ? c.modeAfter : c.mode) << c.line;
+  EXPECT_EQ(store::PromptOf(s.Mode), c.modeAfter ? c.modeAfter : c.mode) << c.line;
   EXPECT_EQ(Calls(), c.calls) << c.line;
 }
 
@@ -175,7 +175,7 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   On("R1", "(config)#");
   x.canCreateSubInterface = false;
   Enter("interface serial 0.1 point-to-point");
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(s.CurIntContext, "nill");
   EXPECT_EQ(s.CmdResponse,
             "Please remove the IP address and manual resolution for the interface to configure subinterface");
@@ -183,7 +183,7 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   On("R1", "(config)#");
   x.hasSubInterfaces = true;
   Enter("interface serial 0");
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(s.CurIntName, "");
   EXPECT_EQ(s.CmdResponse, "Please remove the subinterfaces before you configure an interface");
 

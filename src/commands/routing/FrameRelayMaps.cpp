@@ -50,8 +50,8 @@ std::optional<MapWords> ReadMap(const store::Session& s, std::size_t first) {
 // The interface a map command works on, after the refusals the map
 // commands share; 0 when the command is refused or does nothing here.
 long long MapInterface(store::Session& s, bool& sub) {
-  sub = s.ModePrompt == "(config-subif)#";
-  if (!sub && s.ModePrompt != "(config-if)#") return 0;
+  sub = s.Mode == store::ConsoleMode::SubInterface;
+  if (!sub && s.Mode != store::ConsoleMode::Interface) return 0;
   if (sub && s.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterface;
     return 0;

@@ -53,7 +53,7 @@ void CreateSubInterface(store::Session& s) {
     // Rows under number 0 would belong to no device and be made again at
     // every entry; the sub-interface is not entered at all.
     RefuseUnknownFrameInterface(s, s.CurIntName);
-    s.ModePrompt = "(config)#";
+    s.Mode = store::ConsoleMode::Config;
     s.CurIntName.clear();
     s.CurIntContext = "nill";
     s.CurSubIntNum = -1;

@@ -16,10 +16,10 @@ namespace {
 
 // A link end carries CDP while it is up: a router interface by its routing
 // row, a switch port unless shut down; a workstation sends no CDP at all.
-bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, const std::string& kind,
+bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, store::DeviceKind kind,
            const std::string& intName, long long status) {
-  if (kind == "1") return status == 1;
-  if (kind == "2") {
+  if (kind == store::DeviceKind::Router) return status == 1;
+  if (kind == store::DeviceKind::Switch) {
     std::string port = intName;
     auto at = common::ToLower(port).find("fastethernet");
     if (at != std::string::npos) port = "FastEthernet" + port.substr(at + 12);
@@ -51,7 +51,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
   out.push_back("                  S - Switch, H - Host, I - IGMP, r - Repeater");
   out.push_back(" ");
   out.push_back("Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID");
-  std::string ownKind, ownModel;
+  store::DeviceKind ownKind = store::DeviceKind::None;
+  std::string ownModel;
   store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
   long long no = RoutingDeviceNumber(s);
   auto links = s.db->Query("SELECT int_name, int_status, next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
@@ -61,7 +62,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
     const std::string peer = link[2].Text(), peerInt = link[3].Text();
     if (IsUnassigned(peer) || IsUnassigned(peerInt)) continue;
     if (!EndUp(s, vars, s.CurDeviceColumn, ownKind, link[0].Text(), link[1].Int())) continue;
-    std::string kind, model;
+    store::DeviceKind kind = store::DeviceKind::None;
+    std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
     auto peerStatus = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? AND int_name = ? "
                                    "ORDER BY rowid",
@@ -69,8 +71,9 @@ void CdpNeighbors(Session& s, Scratch& out) {
     if (!EndUp(s, vars, peer, kind, peerInt, peerStatus ? peerStatus->Int() : 0)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == "nill") holdtime = "180";
-    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) + PadTo(holdtime, 11) +
-                  PadTo(kind == "1" ? "R" : "S I", 12) + PadTo(model, 10) + peerInt);
+    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) +
+                  PadTo(holdtime, 11) + PadTo(kind == store::DeviceKind::Router ? "R" : "S I", 12) + PadTo(model, 10) +
+                  peerInt);
   }
 }
 

@@ -19,7 +19,7 @@ void EnterInterface(Session& s) {
   Executors& x = ExecutorsOf(s);
   const auto& kw = s.cmd.CmdKeywords;
   auto words = TypedWords(s);
-  if (s.CurDevKind == "2") {
+  if (s.CurDeviceKind == store::DeviceKind::Switch) {
     s.CurIntContext = kw[1] + Word(words, 2);
     s.CurSwitchPort = Word(words, 2);
     return;
@@ -27,10 +27,10 @@ void EnterInterface(Session& s) {
   if (kw[1] == "serial" && kw[3] == "point-to-point") {
     s.CurIntContext = "serial" + std::to_string(s.CurPortNum);
     if (x.CanCreateSubInterface(s)) {
-      s.ModePrompt = "(config-subif)#";
+      s.Mode = store::ConsoleMode::SubInterface;
       x.CreateSubInterface(s);
     } else {
-      s.ModePrompt = "(config)#";
+      s.Mode = store::ConsoleMode::Config;
       s.CurIntName.clear();
       s.CurIntContext = "nill";
       s.CmdResponse = "Please remove the IP address and manual resolution for the interface to configure subinterface";
@@ -42,7 +42,7 @@ void EnterInterface(Session& s) {
   else if (!s.CurIntName.empty())
     s.CurIntContext = s.CurIntName;  // the interface the number named
   if (x.HasSubInterfaces(s)) {
-    s.ModePrompt = "(config)#";
+    s.Mode = store::ConsoleMode::Config;
     s.CurIntContext = "nill";
     s.CurIntName.clear();
     s.CmdResponse = "Please remove the subinterfaces before you configure an interface";
@@ -55,7 +55,7 @@ void EnterLine(Session& s) { s.CurIntContext = s.cmd.CmdKeywords[0] + s.cmd.CmdK
 
 // Elsewhere "ip address" is only its variables.
 void SetAddress(Session& s) {
-  if (s.ModePrompt != "(config-subif)#") return;
+  if (s.Mode != store::ConsoleMode::SubInterface) return;
   Executors& x = ExecutorsOf(s);
   const std::string& address = s.cmd.CmdParams[0];
   if (x.IsSubintAddressAssigned(s, address))
@@ -66,9 +66,9 @@ void SetAddress(Session& s) {
 
 // A router's interface and a switch remove their address by the variables alone.
 void RemoveAddress(Session& s) {
-  if (s.ModePrompt == "(config-subif)#")
+  if (s.Mode == store::ConsoleMode::SubInterface)
     ExecutorsOf(s).RemoveSubIntIpAddress(s);
-  else if (s.CurDevKind == "3")
+  else if (s.CurDeviceKind == store::DeviceKind::Pc)
     ExecutorsOf(s).RemoveIpAddress(s);
 }
 
