@@ -9,6 +9,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 
@@ -28,7 +29,7 @@ bool StartsWithWords(const std::string& text, const std::string& words) {
 std::vector<std::string> Keys(const store::Session& s, const std::vector<std::string>& names, const std::string& kw) {
   bool bare = s.CurDeviceKind == store::DeviceKind::Switch &&
               (kw == "ip address" || StartsWithWords(kw, "no ip address") || kw == "description");
-  bool inContext = !s.CurIntContext.empty() && s.CurIntContext != "nill" && !bare;
+  bool inContext = !s.CurIntContext.empty() && s.CurIntContext != store::kNillMarker && !bare;
   std::vector<std::string> keys;
   for (const auto& name : names) {
     std::string key = inContext ? s.CurIntContext + "_" + name : name;
@@ -89,7 +90,7 @@ void Disconnect(store::RouterVariables& vars, const std::vector<std::string>& ke
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     for (const auto& cell : vars.Row(*key)) {
       if (!cell.pristine && cell.value == number) {
-        vars.Set(*key, cell.device, "nill");
+        vars.Set(*key, cell.device, store::kNillMarker);
         break;
       }
     }
@@ -171,7 +172,7 @@ void SetConfigVariables(store::Session& s, const std::vector<std::string>& names
   // A PC has no interface mode: after its address command the next command
   // is global again (left in the interface's context, the gateway typed next
   // went to a key that does not exist and was lost).
-  if (s.CurDeviceKind == store::DeviceKind::Pc) s.CurIntContext = "nill";
+  if (s.CurDeviceKind == store::DeviceKind::Pc) s.CurIntContext = store::kNillMarker;
   unit.Commit();
 }
 

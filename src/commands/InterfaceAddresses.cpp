@@ -3,6 +3,7 @@
 #include "commands/DeviceRows.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -96,7 +97,7 @@ bool RemoveIpAddress(store::Session& s) {
   UpdateInterfaceRows(s, "ip = 'UA', mask = 'UA'", {}, s.CurIntName, no);
   s.db->Exec("UPDATE int_det SET ip_address = 'UA', mask_address = 'UA' WHERE int_name = ? AND ref = ?",
              {s.CurIntName, no});
-  UpdatePeer(s, no, "UA", "UA");
+  UpdatePeer(s, no, store::kUnassignedMarker, store::kUnassignedMarker);
 
   // A router's Ethernet address fronts its segment; any other device's
   // address sits on one.

@@ -7,6 +7,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/SegmentLists.h"
 
 namespace commands::ModRoutSim {
@@ -93,7 +94,7 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
   }
   if (k[0] == "cdp" && k[1] == "enable") setAll("enabled");
   if (k[0] == "no" && k[1] == "cdp" && k[2] == "enable") setAll("disabled");
-  if (k[0] == "no" && ((k[1] == "clock" && k[2] == "rate") || k[1] == "bandwidth")) setAll("Not Set");
+  if (k[0] == "no" && ((k[1] == "clock" && k[2] == "rate") || k[1] == "bandwidth")) setAll(store::kNotSetMarker);
 
   // ISDN settings belong to BRI interfaces only, and a dialer interface
   // takes no settings here.

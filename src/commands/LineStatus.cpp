@@ -4,6 +4,7 @@
 
 #include "commands/DeviceRows.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -22,7 +23,7 @@ std::optional<std::string> InterfaceSetting(store::Session& s, const char* colum
   return v->Text();
 }
 
-bool IsSet(const std::optional<std::string>& v) { return v && !common::IEquals(*v, "Not Set"); }
+bool IsSet(const std::optional<std::string>& v) { return v && !common::IEquals(*v, store::kNotSetMarker); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/FileLayout.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace configfiles {
@@ -175,7 +176,7 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
     for (std::size_t k = 0; k < rec.values.size() && k < cols.size(); ++k) {
       const auto& [line, v] = rec.values[k];
       bool bad = false;
-      auto value = DecodeValue(v, cols.numeric[k], "UA", bad);
+      auto value = DecodeValue(v, cols.numeric[k], store::kUnassignedMarker, bad);
       if (bad) throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + v + "'");
       if (value) cells[k] = value;
       // A row whose ref names another device leaves the record: the
@@ -223,11 +224,13 @@ void FillNextHops(store::Session& s, Tbl devT, Tbl ipT) {
     rows[key(r[0], r[2])].push_back(r[7].Int());
   }
   for (auto& r : rs.rows) {
-    if (r[2].IsNull() || r[5].IsNull() || r[6].IsNull() || r[5].Text() == "UA" || r[6].Text() == "UA") continue;
+    if (r[2].IsNull() || r[5].IsNull() || r[6].IsNull() || r[5].Text() == store::kUnassignedMarker ||
+        r[6].Text() == store::kUnassignedMarker)
+      continue;
     auto it = peers.find(key(r[5], r[6]));
     if (it == peers.end()) continue;
-    std::string peerIp = it->second.first.empty() ? "UA" : it->second.first;
-    std::string peerMask = it->second.second.empty() ? "UA" : it->second.second;
+    std::string peerIp = it->second.first.empty() ? store::kUnassignedMarker : it->second.first;
+    std::string peerMask = it->second.second.empty() ? store::kUnassignedMarker : it->second.second;
     // Every row of the same interface name on the device takes the peer's address.
     for (long long row : rows[key(r[0], r[2])])
       db.Exec("UPDATE " + ip + " SET next_hopip = ?, next_hopmask = ? WHERE rowid = ?", {peerIp, peerMask, row});
@@ -249,7 +252,7 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
     std::unordered_set<std::string> listed;
     for (auto& [key, value] : d.values) listed.insert(ToLower(key));
     for (auto& v : variables)
-      if (!listed.count(ToLower(v))) columns.back().second.emplace_back(v, "nill");
+      if (!listed.count(ToLower(v))) columns.back().second.emplace_back(v, store::kNillMarker);
   }
   vars.AddDevices(columns);
   ApplyRecords(s, text, h.routing, Tbl::RoutDev, Tbl::RouteIp, true);

@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "configfiles/ConfigReader.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
@@ -136,7 +137,7 @@ void RebuildSegmentLists(store::Session& s, const std::function<void()>& between
 void ResetConsoleAfterLoad(store::Session& s) {
   ++s.NetworkLoadCount;
   s.PagedOutput.clear();
-  s.CmdResponse = "nill";
+  s.CmdResponse = store::kNillMarker;
   s.MorePaging = false;
 }
 

@@ -3,6 +3,7 @@
 #include "console/StartText.h"
 #include "console/frmRoutSim.h"
 #include "store/DeviceStore.h"
+#include "store/Markers.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace console {
@@ -119,8 +120,8 @@ void frmRoutSim::TypedLine() {
     own = Own::Handled;
     if (IsConfigSubMode(mode)) {
       s_.Mode = ConsoleMode::Config;
-      s_.CmdResponse = "nill";
-      s_.CurIntContext = "nill";
+      s_.CmdResponse = store::kNillMarker;
+      s_.CurIntContext = store::kNillMarker;
       s_.CurIntName.clear();
       s_.CurSwitchPort.clear();
     } else if (mode == ConsoleMode::Config) {
@@ -131,7 +132,7 @@ void frmRoutSim::TypedLine() {
       s_.CmdResponse = std::string("APPLY completed.") + CRLF + "Exiting...";
     } else if (mode == ConsoleMode::Privileged) {
       s_.Mode = ConsoleMode::User;
-      s_.CmdResponse = "nill";
+      s_.CmdResponse = store::kNillMarker;
     } else if (mode == ConsoleMode::User) {
       own = Own::LoggedOut;
     } else {
@@ -147,24 +148,24 @@ void frmRoutSim::TypedLine() {
   if (own == Own::LoggedOut && TelnetSessionOpen()) {
     ReturnToHomeDevice();
     own = Own::Handled;
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
   }
   // A PC's ":" is no mode that "end" leaves; the line goes to the interpreter.
   if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ConsoleMode::User && mode != ConsoleMode::Pc) {
     own = Own::Handled;
     s_.Mode = ConsoleMode::Privileged;
-    s_.CurIntContext = "nill";
+    s_.CurIntContext = store::kNillMarker;
     s_.CurIntName.clear();
     s_.CurSwitchPort.clear();
     s_.CurRouterProtocol.clear();
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
   }
 
   auto& c = s_.cmd;
   if (own == Own::LoggedOut) {
     s_.Mode = ConsoleMode::User;
     w.LoggedOut = true;
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
     return ClosingSteps();
   }
   if (own == Own::Handled) {
@@ -193,7 +194,7 @@ void frmRoutSim::TypedLine() {
     }
     c.CmdFound = c.CmdEnabled = true;
     c.CmdIncomplete = c.CmdAmbiguous = false;
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
   }
   ComposeResult(box_.Text());
 }
@@ -221,14 +222,14 @@ void frmRoutSim::ComposeResult(std::string T) {
   }
 
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
-    if (s_.CmdResponse != "nill") {
+    if (s_.CmdResponse != store::kNillMarker) {
       if (BreakPending()) {
         ClearBreakFlags();
         T += CRLF + s_.CmdResponse + CRLF;
       } else {
         T += s_.CmdResponse + CRLF;
       }
-      s_.CmdResponse = "nill";
+      s_.CmdResponse = store::kNillMarker;
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
     // Across a telnet session, enable asks the far device's own password.
@@ -390,11 +391,11 @@ void frmRoutSim::CtrlZKey() {
   s_.PagingEnded = true;
   s_.CurSwitchPort.clear();
   s_.Mode = ConsoleMode::Privileged;
-  s_.CurIntContext = "nill";
+  s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CmdResponse = kConfiguredFromConsole;
   std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + "#";
-  s_.CmdResponse = "nill";
+  s_.CmdResponse = store::kNillMarker;
   box_.Write(T);
   box_.Queue(KeyCode::End);
   ClosingSteps();
@@ -439,7 +440,7 @@ void frmRoutSim::ReturnToHomeDevice() {
   if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDeviceKind = kind;
   s_.Mode = s_.CurDeviceKind == store::DeviceKind::Pc ? ConsoleMode::Pc : w.HomeMode;
   s_.Prompt = ThePrompt();
-  s_.CurIntContext = "nill";
+  s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CurSwitchPort.clear();
   s_.CurRouterProtocol.clear();

@@ -1,6 +1,7 @@
 #include "designer/frminterfaces.h"
 
 #include "designer/DesignTables.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -32,7 +33,7 @@ bool frminterfaces::Fill(const std::string& host) {
 bool frminterfaces::HasAddress(const std::string& host, const std::string& iface) {
   auto v = db_.Scalar("SELECT ipadd FROM ip WHERE hostname = ? AND interfacetype = ?", {host, iface});
   std::string ipadd = v ? v->Text() : "";
-  return !ipadd.empty() && ipadd != "UA";
+  return !ipadd.empty() && ipadd != store::kUnassignedMarker;
 }
 
 void frminterfaces::WarnAddress(const std::string& host, const std::string& iface) {

@@ -5,6 +5,7 @@
 #include "interpreter/Executors.h"
 #include "interpreter/Interpreter.h"
 #include "store/DeviceStore.h"
+#include "store/Markers.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace exam {
@@ -78,7 +79,7 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   // Whatever the walk touches is rolled back when this scope ends.
   common::Transaction scratch(db_);
   s_.Mode = store::ModeOfPrompt(prompt);  // the lab console keeps its prompts as text
-  s_.CurIntContext = "nill";
+  s_.CurIntContext = store::kNillMarker;
   s_.CmdLine = text;
   s_.CmdResponse = "";
   interpreter::ModRoutSim::ExecuteCommand(s_);

@@ -5,6 +5,7 @@
 #include "interpreter/Executors.h"
 #include "interpreter/Placeholders.h"
 #include "interpreter/Walk.h"
+#include "store/Markers.h"
 
 namespace interpreter {
 
@@ -29,7 +30,7 @@ void ResetContext(Session& s, bool keepInLineAndIfOnly) {
   const auto& m = s.Mode;
   bool keep = m == store::ConsoleMode::LineConfig || m == store::ConsoleMode::Interface ||
               (!keepInLineAndIfOnly && m == store::ConsoleMode::SubInterface);
-  if (!keep) s.CurIntContext = "nill";
+  if (!keep) s.CurIntContext = store::kNillMarker;
 }
 
 namespace {
@@ -264,7 +265,7 @@ void ExecuteCommand(Session& s) {
     OneWord(s);
   // A command that says nothing leaves no response: an empty one would
   // print as an empty line before the output or the next prompt.
-  if (s.CmdResponse.empty()) s.CmdResponse = "nill";
+  if (s.CmdResponse.empty()) s.CmdResponse = store::kNillMarker;
 }
 
 void ProcessCommandTree(Session& s) { Walk(s).Run(); }

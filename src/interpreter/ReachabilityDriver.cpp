@@ -4,6 +4,7 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
@@ -116,13 +117,15 @@ class Driver {
       std::string address;
       for (const auto& c : vars.Row("FastEthernet1_ip_address"))
         if (!c.pristine && c.device == device) address = c.value;
-      if (address.empty() || common::IEquals(address, "UA") || common::IEquals(address, "Unassigned")) return false;
+      if (address.empty() || common::IEquals(address, store::kUnassignedMarker) ||
+          common::IEquals(address, "Unassigned"))
+        return false;
       shown = address;
       return TryTarget(address);
     }
     reach::ViewScope scope(s_);
     for (const reach::Iface* f : scope.view().rip.OfDevice(device)) {
-      if (f->ip.empty() || common::IEquals(f->ip, "UA")) continue;
+      if (f->ip.empty() || common::IEquals(f->ip, store::kUnassignedMarker)) continue;
       shown = f->ip;
       if (TryTarget(f->ip)) return true;
     }

@@ -12,13 +12,15 @@
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
 #include "reach/Walk.h"
+#include "store/Markers.h"
 
 namespace reach::ModRoutSim {
 
 inline bool Marker(const std::string& ip) {
-  return ip.empty() || common::IEquals(ip, "UA") || common::IEquals(ip, "NA");
+  return ip.empty() || common::IEquals(ip, store::kUnassignedMarker) ||
+         common::IEquals(ip, store::kNotApplicableMarker);
 }
-inline bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA"); }
+inline bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, store::kUnassignedMarker); }
 inline bool In(const std::vector<std::string>& list, const std::string& ip) {
   return std::find(list.begin(), list.end(), ip) != list.end();
 }

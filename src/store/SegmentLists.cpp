@@ -6,6 +6,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace store::ModRoutSim {
@@ -26,7 +27,9 @@ class Kinds {
     auto it = kinds_.find(ToLower(name));
     return it == kinds_.end() ? DeviceKind::None : it->second;
   }
-  bool Router(const std::string& name) const { return name != "UA" && name != "NA" && Of(name) == DeviceKind::Router; }
+  bool Router(const std::string& name) const {
+    return name != kUnassignedMarker && name != kNotApplicableMarker && Of(name) == DeviceKind::Router;
+  }
   bool SwitchOrPc(const std::string& name) const {
     auto k = Of(name);
     return k == DeviceKind::Switch || k == DeviceKind::Pc;
@@ -63,7 +66,7 @@ std::vector<const Iface*> RowsOf(const std::vector<Iface>& all, const std::strin
   return out;
 }
 
-bool Marker(const std::string& v) { return v == "UA" || v == "NA"; }
+bool Marker(const std::string& v) { return v == kUnassignedMarker || v == kNotApplicableMarker; }
 
 void Insert(Session& s, const std::string& master, const std::string& sub) {
   s.db->Exec("INSERT INTO eth_iplist (master_ip, sub_ip) VALUES (?, ?)", {master, sub});
@@ -149,7 +152,9 @@ void AddEthIpListEntries(Session& s, const std::string& address, const std::stri
   for (auto& i : ReadInterfaces(s)) {
     if (kinds.Of(i.dev) != DeviceKind::Router) continue;
     if (!common::IContains(i.name, "ethernet")) continue;
-    if (common::IEquals(i.ip, "Unassigned") || common::IEquals(i.ip, "UA") || common::IEquals(i.ip, "NA")) continue;
+    if (common::IEquals(i.ip, "Unassigned") || common::IEquals(i.ip, kUnassignedMarker) ||
+        common::IEquals(i.ip, kNotApplicableMarker))
+      continue;
     std::string own = common::NetworkText(i.ip, i.mask);
     if (!own.empty() && own == net) Insert(s, i.ip, address);
   }

@@ -13,6 +13,7 @@
 #include "store/CommandResult.h"
 #include "store/ConsoleMode.h"
 #include "store/DeviceKind.h"
+#include "store/Markers.h"
 #include "store/TableSet.h"
 
 namespace interpreter {
@@ -71,7 +72,7 @@ struct Session {
   // The line and what it printed.
   std::string CmdLine;
   std::vector<std::string> CmdHistory{std::string()};  // index 0 stays empty
-  std::string CmdResponse = "nill";
+  std::string CmdResponse = kNillMarker;
   std::string PagedOutput;
   bool PagedOutputReady = false;
   bool MorePaging = false;

@@ -9,6 +9,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 
 namespace commands::ModRoutSim {
 
@@ -20,7 +21,7 @@ struct MapWords {
   std::string protocol, address;
   long long dlci = 0;
   int broadcast = 0;
-  std::string frameType = "NA";
+  std::string frameType = store::kNotApplicableMarker;
 };
 
 // The map typed from word `first` on (the protocol): two to four words

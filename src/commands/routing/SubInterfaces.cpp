@@ -7,6 +7,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -55,7 +56,7 @@ void CreateSubInterface(store::Session& s) {
     RefuseUnknownFrameInterface(s, s.CurIntName);
     s.Mode = store::ConsoleMode::Config;
     s.CurIntName.clear();
-    s.CurIntContext = "nill";
+    s.CurIntContext = store::kNillMarker;
     s.CurSubIntNum = -1;
     return;
   }

@@ -4,6 +4,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
@@ -70,7 +71,7 @@ void CdpNeighbors(Session& s, Scratch& out) {
                                    {RoutingDeviceNumber(s, peer), peerInt});
     if (!EndUp(s, vars, peer, kind, peerInt, peerStatus ? peerStatus->Int() : 0)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
-    if (holdtime == "nill") holdtime = "180";
+    if (holdtime == store::kNillMarker) holdtime = "180";
     out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) +
                   PadTo(holdtime, 11) + PadTo(kind == store::DeviceKind::Router ? "R" : "S I", 12) + PadTo(model, 10) +
                   peerInt);
@@ -81,10 +82,10 @@ void Sessions(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   std::vector<std::string> lines;
   for (const char* slot : {"telneted_host1", "telneted_host2", "telneted_host3"}) {
-    std::string device = vars.Get(slot, s.CurDeviceColumn).value_or("nill");
-    if (device == "nill" || device.empty()) continue;
-    std::string number = vars.Get("telnetsession_id", device).value_or("nill");
-    if (number == "nill" || number.empty()) continue;  // disconnected
+    std::string device = vars.Get(slot, s.CurDeviceColumn).value_or(store::kNillMarker);
+    if (device == store::kNillMarker || device.empty()) continue;
+    std::string number = vars.Get("telnetsession_id", device).value_or(store::kNillMarker);
+    if (number == store::kNillMarker || number.empty()) continue;  // disconnected
     std::string host = vars.Get("hostname", device).value_or(device);
     lines.push_back(PadTo("   " + number, 5) + PadTo(host, 20) + PadTo(FirstAddress(s, device), 20) + "   0     0 " + host);
   }

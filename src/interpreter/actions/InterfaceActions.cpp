@@ -6,6 +6,7 @@
 #include "interpreter/Executors.h"
 #include "interpreter/actions/AreaActions.h"
 #include "interpreter/actions/TypedLine.h"
+#include "store/Markers.h"
 
 namespace interpreter::actions {
 
@@ -32,7 +33,7 @@ void EnterInterface(Session& s) {
     } else {
       s.Mode = store::ConsoleMode::Config;
       s.CurIntName.clear();
-      s.CurIntContext = "nill";
+      s.CurIntContext = store::kNillMarker;
       s.CmdResponse = "Please remove the IP address and manual resolution for the interface to configure subinterface";
     }
     return;
@@ -43,7 +44,7 @@ void EnterInterface(Session& s) {
     s.CurIntContext = s.CurIntName;  // the interface the number named
   if (x.HasSubInterfaces(s)) {
     s.Mode = store::ConsoleMode::Config;
-    s.CurIntContext = "nill";
+    s.CurIntContext = store::kNillMarker;
     s.CurIntName.clear();
     s.CmdResponse = "Please remove the subinterfaces before you configure an interface";
   }
