@@ -94,9 +94,9 @@ bool RemoveIpAddress(store::Session& s) {
 
   std::string oldAddress = InterfaceAddress(s, no);
 
-  UpdateInterfaceRows(s, "ip = 'UA', mask = 'UA'", {}, s.CurIntName, no);
-  s.db->Exec("UPDATE int_det SET ip_address = 'UA', mask_address = 'UA' WHERE int_name = ? AND ref = ?",
-             {s.CurIntName, no});
+  UpdateInterfaceRows(s, "ip = ?, mask = ?", {store::kUnassignedMarker, store::kUnassignedMarker}, s.CurIntName, no);
+  s.db->Exec("UPDATE int_det SET ip_address = ?, mask_address = ? WHERE int_name = ? AND ref = ?",
+             {store::kUnassignedMarker, store::kUnassignedMarker, s.CurIntName, no});
   UpdatePeer(s, no, store::kUnassignedMarker, store::kUnassignedMarker);
 
   // A router's Ethernet address fronts its segment; any other device's

@@ -79,8 +79,8 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
 
   if (k[0] == "no" && k[1] == "ip" && k[2] == "address") {
     if (!RemoveIpAddress(s)) return RefuseUnknownDevice(s);
-    s.db->Exec("UPDATE sw_riplist SET mast_ip = 'UA' WHERE mast_dev = ? AND mast_int = ?",
-               {s.CurDeviceColumn, s.CurIntName});
+    s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
+               {store::kUnassignedMarker, s.CurDeviceColumn, s.CurIntName});
   }
 
   // loopback0 cannot be shut down; it can always be brought up.

@@ -45,7 +45,7 @@ void StageExport(Db& db) {
           "ORDER BY d.pos, c.rowid");
 
   const char* set = "UPDATE configdata_values SET value = ? WHERE Config_Variable = ? AND hostname = ?";
-  for (auto& r : IpRows(db, "ipadd <> 'NA'")) {
+  for (auto& r : IpRows(db, "ipadd <> ?", {store::kNotApplicableMarker})) {
     bool none = r.ipadd.empty();
     db.Exec(set, {none ? "Unassigned" : r.ipadd, r.interfacetype + "_ip_address", r.hostname});
     db.Exec(set, {none ? "Unassigned" : r.maskadd, r.interfacetype + "_dec_mask", r.hostname});
@@ -65,7 +65,7 @@ void StageExport(Db& db) {
                       std::make_pair(r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
                                      r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd));
   long long n = 0;
-  for (auto& r : IpRows(db, "todevice <> 'NA'")) {
+  for (auto& r : IpRows(db, "todevice <> ?", {store::kNotApplicableMarker})) {
     ++n;
     bool linked = r.connected && !r.todevice.empty();
     std::string peerIp = store::kUnassignedMarker, peerMask = store::kUnassignedMarker;

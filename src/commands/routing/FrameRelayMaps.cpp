@@ -90,8 +90,9 @@ void SetFrameRelayMap(store::Session& s) {
       return;
     }
     s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) + " (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, "
-               "dlci_num, broadcast, frame_type, ref) VALUES (-1, 'NA', 'NA', ?, ?, ?, ?, ?, ?)",
-               {map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index});
+               "dlci_num, broadcast, frame_type, ref) VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {store::kNotApplicableMarker, store::kNotApplicableMarker, map->protocol, map->address, map->dlci,
+                map->broadcast, map->frameType, index});
   }
   unit.Commit();
 }
@@ -109,15 +110,18 @@ void RemoveFrameRelayMap(store::Session& s) {
   if (sub) {
     // The sub-interface stays with its address and DLCI; only its map
     // columns go back to what a new sub-interface has.
-    auto params = match;
+    common::Params params{store::kNotApplicableMarker};
+    params.insert(params.end(), match.begin(), match.end());
     params.push_back(s.CurSubIntNum);
     s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, "
-               "broadcast = 0, frame_type = 'NA'" + sameMap + " AND subint_num = ?",
+               "broadcast = 0, frame_type = ?" + sameMap + " AND subint_num = ?",
                params);
   } else {
-    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap + " AND subint_num = -1 AND subint_ip = 'NA' AND "
-               "subint_mask = 'NA'",
-               match);
+    auto params = match;
+    params.insert(params.end(), {store::kNotApplicableMarker, store::kNotApplicableMarker});
+    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap + " AND subint_num = -1 AND subint_ip = ? AND "
+               "subint_mask = ?",
+               params);
   }
   unit.Commit();
 }

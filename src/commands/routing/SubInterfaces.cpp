@@ -69,8 +69,8 @@ void CreateSubInterface(store::Session& s) {
   if (!RoutingRowExists(s, name, no))
     for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
       s.db->Exec("INSERT INTO " + s.T(t) + " (nwnum, int_name, next_hop_devname, next_hop_intname, ref) "
-                 "VALUES ('UA', ?, 'UA', 'UA', ?)",
-                 {name, no});
+                 "VALUES (?, ?, ?, ?, ?)",
+                 {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, no});
   unit.Commit();
 }
 
@@ -137,9 +137,9 @@ void RemoveSubIntIpAddress(store::Session& s) {
   // Only the address goes: the sub-interface, its DLCI, its map and its
   // link to the peer stay, so the learner can address it again without
   // recabling anything.
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = 'UA', subint_mask = 'UA' WHERE ref = ? AND "
+  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = ?, subint_mask = ? WHERE ref = ? AND "
              "subint_num = ?",
-             {index, s.CurSubIntNum});
+             {store::kUnassignedMarker, store::kUnassignedMarker, index, s.CurSubIntNum});
   std::string main = s.CurIntName;
   s.CurIntName = name;
   bool removed = RemoveIpAddress(s);

@@ -33,8 +33,8 @@ bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, 
 // The first address a device answers on.
 std::string FirstAddress(Session& s, const std::string& device) {
   auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
-                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> 'UA' ORDER BY i.rowid",
-                         {device});
+                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> ? ORDER BY i.rowid",
+                         {device, store::kUnassignedMarker});
   if (ip && common::IsIpv4(ip->Text())) return ip->Text();
   auto mgmt = store::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
   return mgmt && common::IsIpv4(*mgmt) ? *mgmt : std::string();
