@@ -351,7 +351,7 @@ void frmRoutSim::ClosingSteps() {
     box_.Write(StartLine());
     w.LoggedOut = false;
     s_.AwaitingReturn = true;
-    s_.Prompt = s_.CurHostName + ">";
+    s_.Prompt = s_.CurHostName + store::PromptOf(ConsoleMode::User);
   }
   w.EscapePending = false;
   s_.CmdResponse.clear();
@@ -394,7 +394,7 @@ void frmRoutSim::CtrlZKey() {
   s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CmdResponse = kConfiguredFromConsole;
-  std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + "#";
+  std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
   s_.CmdResponse = store::kNillMarker;
   box_.Write(T);
   box_.Queue(KeyCode::End);

@@ -44,7 +44,7 @@ void frmRoutSim::Form_Load() {
 
   store::frmRoutSim::SetTblesWithDefVal(s_);
   s_.Mode = store::ConsoleMode::User;
-  s_.Prompt = s_.CurHostName + ">";
+  s_.Prompt = s_.CurHostName + store::PromptOf(s_.Mode);
 
   box_ = TextBox{};
   box_.SetSelText(StartText());
