@@ -1,29 +1,28 @@
 // The interpreter on typical lines of one, three and six words, and the "?"
-// help, against the shipped command tree. The executors are left out (they
-// answer at once), so the numbers are the cost of resolving the line.
+// help, against the shipped command tree. The variables are not handed over,
+// so the numbers are the cost of resolving the line.
 #include <benchmark/benchmark.h>
 
 #include "common/Paths.h"
-#include "interpreter/Executors.h"
+#include "interpreter/ChangesInForce.h"
 #include "interpreter/Interpreter.h"
 #include "store/DeviceStore.h"
 
 namespace {
 
-class Idle : public interpreter::Executors {
- public:
-  void SetConfigVariables(store::Session&, const std::vector<std::string>&, const std::string&) override {}
-  void ExecInterfaceCmd(store::Session&, const std::vector<std::string>&) override {}
-};
+// The variables are not handed over.
+interpreter::Changes Idle() {
+  interpreter::Changes idle;
+  idle.configVariables = [](store::Session&, const std::vector<std::string>&, const std::string&) {};
+  idle.interfaceVariables = [](store::Session&, const std::vector<std::string>&) {};
+  return idle;
+}
 
 struct Console {
   common::Db db;
   store::Session s{db};
-  Idle idle;
-  Console() : db(Open()) {
-    store::frmRoutSim::SetTblesWithDefVal(s);
-    s.executors = &idle;
-  }
+  interpreter::ChangesInForce idle{s, Idle()};
+  Console() : db(Open()) { store::frmRoutSim::SetTblesWithDefVal(s); }
   static common::Db Open() {
     common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
     return common::Db::OpenCopy(common::SimulatorDatabase().string());

@@ -182,9 +182,15 @@ Db::~Db() {
   sqlite3_close(db_);
 }
 Db::Db(Db&& o) noexcept
-    : db_(o.db_), idents_(std::move(o.idents_)), identsVersion_(o.identsVersion_), stmts_(std::move(o.stmts_)) {
+    : db_(o.db_),
+      idents_(std::move(o.idents_)),
+      identsVersion_(o.identsVersion_),
+      stmts_(std::move(o.stmts_)),
+      kept_(std::move(o.kept_)),
+      keptAtChanges_(o.keptAtChanges_) {
   o.db_ = nullptr;
   o.stmts_.clear();
+  o.kept_.clear();
 }
 Db& Db::operator=(Db&& o) noexcept {
   if (this != &o) {
@@ -196,11 +202,16 @@ Db& Db::operator=(Db&& o) noexcept {
     o.db_ = nullptr;
     idents_ = std::move(o.idents_);
     identsVersion_ = o.identsVersion_;
+    kept_ = std::move(o.kept_);
+    o.kept_.clear();
+    keptAtChanges_ = o.keptAtChanges_;
   }
   return *this;
 }
 
 int Db::Exec(std::string_view sql, const Params& params) {
+  // A write, or a rollback that undoes writes the kept reads may have seen.
+  kept_.clear();
   Stmt st;
   Prepare(*this, db_, sql, params, st);
   int rc;
@@ -211,6 +222,7 @@ int Db::Exec(std::string_view sql, const Params& params) {
 }
 
 void Db::ExecScript(std::string_view sql) {
+  kept_.clear();
   std::string s(sql);
   char* err = nullptr;
   if (sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -238,6 +250,23 @@ Recordset Db::Query(std::string_view sql, const Params& params) {
   }
   if (rc != SQLITE_DONE) Fail(db_, std::string("query failed \"") + std::string(sql) + "\"");
   return rs;
+}
+
+const Recordset& Db::QueryKept(std::string_view sql, const Params& params) {
+  std::int64_t changes = sqlite3_total_changes64(db_);
+  if (changes != keptAtChanges_) {
+    kept_.clear();
+    keptAtChanges_ = changes;
+  }
+  std::string key(sql);
+  for (const auto& p : params) {
+    key += '\x1f';
+    key += static_cast<char>('0' + static_cast<int>(p.kind()));
+    key += p.Text();
+  }
+  auto it = kept_.find(key);
+  if (it == kept_.end()) it = kept_.emplace(std::move(key), Query(sql, params)).first;
+  return it->second;
 }
 
 std::optional<Value> Db::Scalar(std::string_view sql, const Params& params) {

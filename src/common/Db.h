@@ -94,6 +94,10 @@ class Db {
   // Runs several statements without parameters (schema scripts only).
   void ExecScript(std::string_view sql);
   Recordset Query(std::string_view sql, const Params& params = {});
+  // The same read, kept until this connection next runs a statement through
+  // Exec or ExecScript or changes a row: for tables that are read far more
+  // often than written, such as the command tree, which every typed line walks.
+  const Recordset& QueryKept(std::string_view sql, const Params& params = {});
   // The first column of the first row, or nullopt when there is no row.
   std::optional<Value> Scalar(std::string_view sql, const Params& params = {});
 
@@ -124,6 +128,10 @@ class Db {
   std::uint64_t identsVersion_ = ~0ull;
   std::unordered_map<std::string, sqlite3_stmt*> stmts_;
   void ClearStatements();
+  // QueryKept's reads, and the connection's count of changed rows when they
+  // were made.
+  std::unordered_map<std::string, Recordset> kept_;
+  std::int64_t keptAtChanges_ = -1;
 };
 
 // One unit of work: kept by Commit(), undone when left without it. Built on

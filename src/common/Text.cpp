@@ -1,5 +1,6 @@
 #include "common/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -31,6 +32,15 @@ std::string ToLower(std::string_view s) {
   std::string out(s);
   for (auto& c : out) c = Low(c);
   return out;
+}
+
+bool ILess(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto x = static_cast<unsigned char>(Low(a[i])), y = static_cast<unsigned char>(Low(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
 }
 
 std::string Trim(std::string_view s) {

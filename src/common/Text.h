@@ -12,6 +12,8 @@ bool IEquals(std::string_view a, std::string_view b);
 bool IContains(std::string_view text, std::string_view part);
 bool IStartsWith(std::string_view text, std::string_view prefix);
 std::string ToLower(std::string_view s);
+// ToLower(a) < ToLower(b), without making the lower-case copies.
+bool ILess(std::string_view a, std::string_view b);
 std::string Trim(std::string_view s);
 // Blank runs collapsed to one blank, ends trimmed.
 std::string CollapseBlanks(std::string_view s);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +18,6 @@ class SimulatorCommands {
   // Works on a private copy of the simulator's shipped database, reset to
   // the default network. Throws common::DbError when it cannot be read.
   explicit SimulatorCommands(const std::filesystem::path& database);
-  ~SimulatorCommands();
 
   // The command `line` stands for when typed at `prompt` on a device like
   // the lab's `device`: the full keyword of every word the tree matched and
@@ -39,8 +37,6 @@ class SimulatorCommands {
 
   common::Db db_;
   store::Session s_;
-  struct NoChanges;
-  std::unique_ptr<NoChanges> executors_;
 };
 
 // The simulator's database in the shipped data folder.

@@ -1,21 +1,22 @@
 #include "interpreter/ActionRegistry.h"
 
-#include "interpreter/actions/AreaActions.h"
+#include "interpreter/ChangesInForce.h"
+#include "interpreter/ReachActions.h"
 
 namespace interpreter {
 
 namespace {
 
-const actions::ActionTable& Table() {
-  static const actions::ActionTable table = [] {
-    actions::ActionTable t;
-    actions::AddShowActions(t);
-    actions::AddReachActions(t);
-    actions::AddInterfaceActions(t);
-    actions::AddRoutingActions(t);
-    actions::AddSwitchActions(t);
-    actions::AddAccessListActions(t);
-    actions::AddNatActions(t);
+const commands::ActionTable& Table() {
+  static const commands::ActionTable table = [] {
+    commands::ActionTable t;
+    commands::AddShowActions(t);
+    AddReachActions(t);
+    commands::AddInterfaceActions(t);
+    commands::AddRoutingActions(t);
+    commands::AddSwitchActions(t);
+    commands::AddAccessListActions(t);
+    commands::AddNatActions(t);
     return t;
   }();
   return table;
@@ -23,20 +24,28 @@ const actions::ActionTable& Table() {
 
 }  // namespace
 
-ActionHandler FindAction(std::string_view name) {
+const commands::Action* FindAction(std::string_view name) {
   auto it = Table().find(name);
-  return it == Table().end() ? nullptr : it->second;
+  return it == Table().end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
-  for (const auto& [name, handler] : Table()) names.push_back(name);
+  for (const auto& [name, action] : Table()) names.push_back(name);
   return names;
 }
 
 void RunAction(store::Session& s, const std::string& name) {
   if (name.empty()) return;
-  if (ActionHandler handler = FindAction(name)) handler(s);
+  const commands::Action* action = FindAction(name);
+  if (!action) return;
+  if (action->read) action->read(s);
+  if (!action->apply || !s.cmd.CmdFound) return;
+  const Changes* changes = ChangesOf(s);
+  if (changes && changes->apply)
+    changes->apply(s, name);
+  else
+    action->apply(s);
 }
 
 }  // namespace interpreter

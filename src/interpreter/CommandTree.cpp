@@ -52,13 +52,15 @@ const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
   auto key = std::make_pair(table, table == 0 ? 0 : parent);
   auto it = levels_.find(key);
   if (it != levels_.end()) return it->second;
-  common::Recordset rs;
+  static const common::Recordset kNone;
+  const common::Recordset* rs = &kNone;
   if (table == 0)
-    rs = db_.Query("SELECT " + kFirstColumns + " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
+    rs = &db_.QueryKept("SELECT " + kFirstColumns +
+                       " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
                    {kind_, store::PromptOf(mode_)});
   else if (table <= kWordTables)
-    rs = db_.Query("SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
-  return levels_.emplace(key, Rows(rs)).first->second;
+    rs = &db_.QueryKept("SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
+  return levels_.emplace(key, Rows(*rs)).first->second;
 }
 
 namespace {
@@ -66,7 +68,7 @@ namespace {
 // The keyword order of the tree's text columns, which ignore letter case.
 std::vector<TreeRow> ByKeyword(std::vector<TreeRow> rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const TreeRow& a, const TreeRow& b) {
-    return common::ToLower(a.command) < common::ToLower(b.command);
+    return common::ILess(a.command, b.command);
   });
   return rows;
 }

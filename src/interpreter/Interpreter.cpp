@@ -1,8 +1,9 @@
 #include "interpreter/Interpreter.h"
 
+#include "commands/ConfigExecutors.h"
 #include "common/Text.h"
+#include "interpreter/ChangesInForce.h"
 #include "interpreter/CommandTree.h"
-#include "interpreter/Executors.h"
 #include "interpreter/Placeholders.h"
 #include "interpreter/Walk.h"
 #include "store/Markers.h"
@@ -20,10 +21,18 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
   s.cmd.ImpliedValue = row.implied;
-  if (s.CurDeviceKind == store::DeviceKind::Switch || !IsInterfaceMode(s.Mode))
-    ExecutorsOf(s).SetConfigVariables(s, vars, keywordText);
-  else
-    ExecutorsOf(s).ExecInterfaceCmd(s, vars);
+  const Changes* changes = ChangesOf(s);
+  if (s.CurDeviceKind == store::DeviceKind::Switch || !IsInterfaceMode(s.Mode)) {
+    if (changes && changes->configVariables)
+      changes->configVariables(s, vars, keywordText);
+    else
+      commands::ModRoutSim::SetConfigVariables(s, vars, keywordText);
+  } else {
+    if (changes && changes->interfaceVariables)
+      changes->interfaceVariables(s, vars);
+    else
+      commands::ModRoutSim::ExecInterfaceCmd(s, vars);
+  }
 }
 
 void ResetContext(Session& s, bool keepInLineAndIfOnly) {
@@ -38,7 +47,8 @@ namespace {
 // The state of one walk through the tree for a line of two or more words.
 class Walk {
  public:
-  explicit Walk(Session& s) : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
+  explicit Walk(Session& s)
+      : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
 
   void Run() {
     auto& cmd = s_.cmd;

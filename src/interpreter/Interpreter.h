@@ -29,10 +29,9 @@
 //    The console writes ConsoleRewrite::text over the whole box, then queues
 //    ConsoleRewrite::keys.
 //
-//  * Executors. What the dispatch calls beyond the configuration
-//    executors is the interface interpreter::Executors (Executors.h); the
-//    session's s.executors points at the implementation in force, nullptr
-//    meaning the harmless defaults.
+//  * Actions. A complete command hands its variables to the configuration
+//    executors, then runs the action its tree line names (ActionRegistry.h).
+//    ChangesInForce.h replaces, for one session, what both change.
 #pragma once
 
 #include <string>

@@ -12,8 +12,9 @@ namespace interpreter {
 
 // Hands a command's variables to the configuration executors: interface
 // commands of a router or PC to ExecInterfaceCmd, everything else to
-// SetConfigVariables. The mode in force when it runs decides. The row gives
-// the variables and the value the command implies for them.
+// SetConfigVariables (or to what ChangesInForce.h puts in their place). The
+// mode in force when it runs decides. The row gives the variables and the
+// value the command implies for them.
 void HandOver(store::Session& s, const TreeRow& row, const std::string& keywordText);
 
 // After a command: outside the interface and line modes no interface or line

@@ -16,9 +16,6 @@
 #include "store/Markers.h"
 #include "store/TableSet.h"
 
-namespace interpreter {
-class Executors;
-}
 namespace reach {
 class NetView;
 }
@@ -117,8 +114,6 @@ struct Session {
   // The placeholders of tblevalsyntax, read once: the shipped list never changes.
   std::vector<std::string> KnownPlaceholders;
   bool KnownPlaceholdersRead = false;
-  // Executors of the dispatch (interpreter/Executors.h); nullptr: harmless defaults.
-  interpreter::Executors* executors = nullptr;
 
   // --- console state ---
   // The file of the last network load and the kind of load that read it: a

@@ -111,3 +111,25 @@ TEST(Db, ReusedStatementsHoldNoValuesOrLocksBetweenUses) {
   EXPECT_EQ(rs.columns.size(), 4u);
   EXPECT_EQ(rs.At(0, "extra").Text(), "x");
 }
+
+// A kept read is read again once anything may have changed what it read:
+// a write, a rolled-back unit of work, a moved connection keeps its reads.
+TEST(Db, KeptReadsFollowWritesAndRollbacks) {
+  Db db = Sample();
+  db.Exec("INSERT INTO t (name, n) VALUES ('a', 1)");
+  auto count = [&](Db& d) { return d.QueryKept("SELECT name FROM t WHERE n = ?", {1}).size(); };
+  EXPECT_EQ(count(db), 1u);
+  db.Exec("INSERT INTO t (name, n) VALUES ('b', 1)");
+  EXPECT_EQ(count(db), 2u);
+  {
+    common::Transaction work(db);
+    db.Exec("INSERT INTO t (name, n) VALUES ('c', 1)");
+    EXPECT_EQ(count(db), 3u);
+  }  // left without Commit: undone
+  EXPECT_EQ(count(db), 2u);
+  EXPECT_EQ(db.QueryKept("SELECT name FROM t WHERE n = ?", {"1"}).size(), 2u);  // text 1 compares as the number
+  Db moved = std::move(db);
+  EXPECT_EQ(count(moved), 2u);
+  moved.Exec("DELETE FROM t");
+  EXPECT_EQ(count(moved), 0u);
+}

@@ -194,4 +194,31 @@ TEST(SimulatorCommands, TakeALineWhereTheSimulatorTakesIt) {
   EXPECT_EQ(commands.Resolve("R1", ">", "enable"), std::optional<std::string>("enable"));
 }
 
+// Reading a lab's lines in turn follows their modes without making their
+// changes: the sub-interface and the OSPF process a line enters are taken
+// for the lines after it, and a line on another device in between (a PC's
+// address removed) leaves the interface being configured as it was.
+TEST(SimulatorCommands, ReadTheLinesOfALabInTurnWithoutMakingTheirChanges) {
+  examtest::FixtureLabs home("");
+  exam::SimulatorCommands commands(exam::SimulatorDatabaseFile());
+  struct Step {
+    const char *device, *prompt, *typed;
+    bool taken;
+  };
+  const Step steps[] = {
+      {"R1", "(config)#", "int s 0.1 point-to-point", true},
+      {"R1", "(config-subif)#", "frame-relay interface-dlci 102", true},
+      {"PC1", ":", "no ip address", true},
+      {"R1", "(config-subif)#", "frame-relay interface-dlci 102", true},
+      {"R1", "(config)#", "router ospf 1", true},
+      {"R1", "(config-router)#", "network 10.0.0.0 0.0.0.255 area 0", true},
+      {"R1", "(config-router)#", "network 10.0.0.0", false},  // OSPF takes a wildcard and an area
+      {"R1", "(config)#", "int e 0", true},
+      {"R1", "(config-if)#", "frame-relay interface-dlci 102", false},  // serial interfaces only
+  };
+  for (auto& step : steps)
+    EXPECT_EQ(commands.Resolve(step.device, step.prompt, step.typed).has_value(), step.taken)
+        << step.device << step.prompt << step.typed;
+}
+
 }  // namespace

@@ -19,7 +19,11 @@ TEST(ActionRegistry, TreeAndRegistryNameTheSameActions) {
     for (auto& r : db.Query("SELECT DISTINCT action FROM tblsublabcmds" + std::to_string(n) + " WHERE action <> ''").rows)
       named.insert(r[0].Text());
   for (const auto& name : named) EXPECT_NE(interpreter::FindAction(name), nullptr) << name << " has no handler";
-  for (const auto& name : interpreter::ActionNames()) EXPECT_TRUE(named.count(name)) << name << " is named by no tree line";
+  for (const auto& name : interpreter::ActionNames()) {
+    EXPECT_TRUE(named.count(name)) << name << " is named by no tree line";
+    const commands::Action* action = interpreter::FindAction(name);
+    EXPECT_TRUE(action->read || action->apply) << name << " has neither step";
+  }
   EXPECT_EQ(interpreter::FindAction("nat.nothing"), nullptr);
 }
 

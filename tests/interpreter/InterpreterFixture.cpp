@@ -5,18 +5,18 @@
 
 namespace interpretertest {
 
-void RecordingExecutors::SetConfigVariables(store::Session&, const std::vector<std::string>& names,
-                                            const std::string& keywords) {
-  calls.push_back("vars[" + common::Join(names, ",") + "|" + keywords + "]");
-}
-
-void RecordingExecutors::ExecInterfaceCmd(store::Session&, const std::vector<std::string>& names) {
-  calls.push_back("int[" + common::Join(names, ",") + "]");
-}
-
 InterpreterTest::InterpreterTest() {
   store::frmRoutSim::SetTblesWithDefVal(s);
-  s.executors = &x;
+  interpreter::Changes record;
+  record.apply = [this](store::Session&, const std::string& action) { calls.push_back(action); };
+  record.configVariables = [this](store::Session&, const std::vector<std::string>& names,
+                                  const std::string& keywords) {
+    calls.push_back("vars[" + common::Join(names, ",") + "|" + keywords + "]");
+  };
+  record.interfaceVariables = [this](store::Session&, const std::vector<std::string>& names) {
+    calls.push_back("int[" + common::Join(names, ",") + "]");
+  };
+  recording.emplace(s, std::move(record));
   On("R1", "#");
 }
 
@@ -41,6 +41,6 @@ std::string InterpreterTest::Enter(const std::string& line) {
   return "disabled";
 }
 
-std::string InterpreterTest::Calls() const { return common::Join(x.calls, "; "); }
+std::string InterpreterTest::Calls() const { return common::Join(calls, "; "); }
 
 }  // namespace interpretertest

@@ -12,7 +12,7 @@ struct Case {
   const char* line;
   const char* verdict;
   const char* modeAfter;  // nullptr: unchanged
-  const char* calls;      // what reached the executors, in order
+  const char* calls;      // what the line reached, in order (InterpreterTest::Calls)
 };
 
 const Case kCases[] = {
@@ -35,10 +35,10 @@ const Case kCases[] = {
     {"R1", "(config-if)#", "dialer string 5551234", "ok", nullptr, "int[d_string]"},
     {"R1", "(config-if)#", "dialer-group 1", "ok", nullptr, "int[d_group_num]"},
     {"R1", "#", "show i", "ambiguous", nullptr, ""},
-    {"R1", "#", "show ip route", "ok", nullptr, "show[show Router ip route]"},
-    {"R1", "#", "sh ip int b", "ok", nullptr, "show[show Router ip interface brief]"},
-    {"R1", "#", "show clock", "ok", nullptr, "show[show clock]"},
-    {"R1", "#", "show interfaces serial 0", "ok", nullptr, "show[show Router interfaces serial]"},
+    {"R1", "#", "show ip route", "ok", nullptr, "show"},
+    {"R1", "#", "sh ip int b", "ok", nullptr, "show"},
+    {"R1", "#", "show clock", "ok", nullptr, "show"},
+    {"R1", "#", "show interfaces serial 0", "ok", nullptr, "show"},
     {"R1", "(config)#", "show ip route", "not found", nullptr, ""},
     // incomplete and not found
     {"R1", "(config)#", "ip route", "incomplete", nullptr, ""},
@@ -53,49 +53,49 @@ const Case kCases[] = {
     {"2950", "(config-if)#", "switchport port-security", "ok", nullptr, "vars[security|switchport port-security]"},
     {"2950", "(config-if)#", "switchport port-security mac-address sticky", "ok", nullptr, ""},
     {"2950", "(config-if)#", "switchport port-security mac-address sticky 0000.1111.2222", "ok", nullptr,
-     "sticky-mac"},
+     "switch.sticky-mac"},
     // variables: global, interface, switch, PC
     {"R1", "(config)#", "hostname Lab1", "ok", nullptr, "vars[hostname|hostname]"},
     {"R1", "(config)#", "hostname lab-1", "not found", nullptr, ""},
     {"R1", "(config)#", "ip route 10.0.0.0 255.0.0.0 10.1.1.2", "ok", nullptr,
      "vars[ip_route,ip_route_mask,ip_route_next_hop|ip route  ]"},
-    {"R1", "(config-if)#", "ip address 10.1.1.1 255.255.255.0", "ok", nullptr, "int[ip_address,mask_address]"},
+    {"R1", "(config-if)#", "ip address 10.1.1.1 255.255.255.0", "ok", nullptr, "int[ip_address,mask_address]; address.set"},
     {"R1", "(config-if)#", "no shut", "ok", nullptr, "int[shutdown,line,prot]"},
     {"2950", "(config-if)#", "no shut", "ok", nullptr, "vars[shutdown,line,prot|no shutdown]"},
-    {"PC1", ":", "ip address 10.1.1.5 255.0.0.0", "ok", nullptr, "vars[ip_address,dec_mask|ip address ]"},
-    {"PC1", ":", "no ip address", "ok", nullptr, "vars[ip_address,dec_mask|no ip address]; remove-address"},
+    {"PC1", ":", "ip address 10.1.1.5 255.0.0.0", "ok", nullptr, "vars[ip_address,dec_mask|ip address ]; address.set"},
+    {"PC1", ":", "no ip address", "ok", nullptr, "vars[ip_address,dec_mask|no ip address]; address.remove"},
     {"R1", "(config-line)#", "password cisco", "ok", nullptr, "vars[pass|password]"},
     // mode changes into each configuration mode
-    {"R1", "(config)#", "int e 0", "ok", "(config-if)#", ""},
-    {"R1", "(config)#", "interface serial 0.1 point-to-point", "ok", "(config-subif)#", "create-subif"},
-    {"R1", "(config)#", "int lo 0", "ok", "(config-if)#", "vars[loopback_int|interface loopback]"},
+    {"R1", "(config)#", "int e 0", "ok", "(config-if)#", "interface.enter"},
+    {"R1", "(config)#", "interface serial 0.1 point-to-point", "ok", "(config-subif)#", "interface.enter"},
+    {"R1", "(config)#", "int lo 0", "ok", "(config-if)#", "vars[loopback_int|interface loopback]; interface.enter"},
     {"R1", "(config)#", "interface serial 7", "not found", nullptr, ""},
     {"R1", "(config)#", "router rip", "ok", "(config-router)#", ""},
     {"R1", "(config)#", "router ospf 1", "ok", "(config-router)#", ""},
     {"R1", "(config)#", "line vty 0 4", "ok", "(config-line)#", ""},
     {"2950", "#", "vlan database", "ok", "(vlan)#", ""},
-    {"2950", "(config)#", "interface FastEthernet 0/5", "ok", "(config-if)#", ""},
-    {"2950", "(config)#", "interface vlan 1", "ok", "(config-if)#", ""},
+    {"2950", "(config)#", "interface FastEthernet 0/5", "ok", "(config-if)#", "interface.enter"},
+    {"2950", "(config)#", "interface vlan 1", "ok", "(config-if)#", "interface.enter"},
     // dispatch
-    {"R1", "#", "copy run start", "ok", nullptr, "save"},
-    {"R1", "#", "write terminal", "ok", nullptr, "show[write terminal]"},
-    {"R1", "#", "ping 10.1.1.1", "ok", nullptr, "reach ping"},
-    {"R1", ">", "telnet R2", "ok", nullptr, "reach telnet"},
+    {"R1", "#", "copy run start", "ok", nullptr, "config.save"},
+    {"R1", "#", "write terminal", "ok", nullptr, "show.write-terminal"},
+    {"R1", "#", "ping 10.1.1.1", "ok", nullptr, "reach.ping"},
+    {"R1", ">", "telnet R2", "ok", nullptr, "reach.telnet"},
     {"R1", "#", "ping", "incomplete", nullptr, ""},
-    {"R1", "(config)#", "access-list 1 permit any", "ok", nullptr, "acl[access-list   any       ]"},
-    {"R1", "(config)#", "access-list 1 deny 10.1.1.0 0.0.0.255", "ok", nullptr, "acl[access-list          ]"},
-    {"R1", "(config)#", "no access-list 1", "ok", nullptr, "delete-acl"},
-    {"R1", "(config)#", "no router ospf 1", "ok", nullptr, "remove-protocol o"},
-    {"R1", "(config)#", "ip nat inside source static 10.1.1.2 200.1.1.2", "ok", nullptr, "nat inside"},
+    {"R1", "(config)#", "access-list 1 permit any", "ok", nullptr, "acl.add"},
+    {"R1", "(config)#", "access-list 1 deny 10.1.1.0 0.0.0.255", "ok", nullptr, "acl.add"},
+    {"R1", "(config)#", "no access-list 1", "ok", nullptr, "acl.delete"},
+    {"R1", "(config)#", "no router ospf 1", "ok", nullptr, "router.remove"},
+    {"R1", "(config)#", "ip nat inside source static 10.1.1.2 200.1.1.2", "ok", nullptr, "nat.rule"},
     {"R1", "(config)#", "ip nat pool P1 200.1.1.10 200.1.1.20 netmask 255.255.255.0", "ok", nullptr,
-     "nat-pool pool netmask"},
-    {"R1", "(config)#", "ip nat inside source list 1 pool P1 overload", "ok", nullptr, "nat-pool inside pool"},
-    {"R1", "(config-router)#", "area 1 stub no-summary", "ok", nullptr, "stub 1 T"},
-    {"R1", "(config-router)#", "area 2 virtual-link 2.2.2.2", "ok", nullptr, "virtual-link 2 2.2.2.2"},
+     "nat.pool"},
+    {"R1", "(config)#", "ip nat inside source list 1 pool P1 overload", "ok", nullptr, "nat.pool"},
+    {"R1", "(config-router)#", "area 1 stub no-summary", "ok", nullptr, "ospf.area"},
+    {"R1", "(config-router)#", "area 2 virtual-link 2.2.2.2", "ok", nullptr, "ospf.area"},
     {"R1", "(config-router)#", "area 40000 stub", "not found", nullptr, ""},
-    {"2950", "(config)#", "vtp client", "ok", nullptr, "vtp client"},
+    {"2950", "(config)#", "vtp client", "ok", nullptr, "vtp.mode"},
     {"2950", "(config)#", "mac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet 0/3", "ok", nullptr,
-     "static-mac"},
+     "switch.static-mac"},
     // ten words complete at the tenth; eleven are too many
     {"R1", "(config)#", "no ip nat inside source list 1 pool P1 overload", "ok", nullptr, ""},
     {"R1", "(config)#", "no ip nat inside source list 1 pool P1 overload now", "not found", nullptr, ""},
@@ -172,8 +172,13 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   EXPECT_EQ(s.CurSubIntNum, 7);
   EXPECT_EQ(s.CurPortNum, 1);
 
+  // The interface's rows take the mode back: an addressed serial interface
+  // takes no sub-interface, one with sub-interfaces is configured through them.
+  MakeChanges();
   On("R1", "(config)#");
-  x.canCreateSubInterface = false;
+  Enter("interface serial 0");
+  EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
+  On("R1", "(config)#");
   Enter("interface serial 0.1 point-to-point");
   EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(s.CurIntContext, "nill");
@@ -181,8 +186,10 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
             "Please remove the IP address and manual resolution for the interface to configure subinterface");
 
   On("R1", "(config)#");
-  x.hasSubInterfaces = true;
-  Enter("interface serial 0");
+  Enter("interface serial 1.1 point-to-point");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config-subif)#");
+  On("R1", "(config)#");
+  Enter("interface serial 1");
   EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(s.CurIntName, "");
   EXPECT_EQ(s.CmdResponse, "Please remove the subinterfaces before you configure an interface");
@@ -202,12 +209,12 @@ TEST_F(InterpreterTest, LargeSubInterfaceAndAreaNumbersAreRefused) {
   EXPECT_EQ(Enter("interface serial 0.32768 point-to-point"), "not found");
   EXPECT_EQ(Enter("interface serial 0.99999999999 point-to-point"), "not found");
   EXPECT_EQ(Enter("interface serial 0.32767 point-to-point"), "ok");
-  x.calls.clear();
+  calls.clear();
   On("R1", "(config-router)#");
   s.CurRouterProtocol = "o";
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 70000"), "not found");
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 3"), "ok");
-  EXPECT_EQ(Calls(), "network[10.0.0.0|0.255.255.255|3]");
+  EXPECT_EQ(Calls(), "router.network");
 }
 
 TEST_F(InterpreterTest, NetworkFollowsTheRoutingProcess) {
@@ -216,7 +223,7 @@ TEST_F(InterpreterTest, NetworkFollowsTheRoutingProcess) {
   EXPECT_EQ(s.CurRouterProtocol, "r");
   EXPECT_EQ(Enter("network 10.0.0.0"), "ok");
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 0"), "not found");
-  EXPECT_EQ(Calls(), "network[10.0.0.0||0]");
+  EXPECT_EQ(Calls(), "router.network");
 }
 
 TEST_F(InterpreterTest, SubInterfaceCommands) {
@@ -225,22 +232,32 @@ TEST_F(InterpreterTest, SubInterfaceCommands) {
   EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
   EXPECT_EQ(Enter("frame-relay interface-dlci 102"), "ok");
   EXPECT_EQ(Enter("no ip address"), "ok");
-  x.addressTaken = true;
-  EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
-  EXPECT_EQ(s.CmdResponse, "This address is already assigned.Please choose another Address");
-  EXPECT_EQ(Calls(), "subif-address 10.1.1.1 255.255.255.252; dlci 102; remove-subif-address");
+  EXPECT_EQ(Calls(), "address.set; frame-relay.dlci; address.remove");
   s.CurIntName = "ethernet0";
   EXPECT_EQ(Enter("frame-relay interface-dlci 102"), "not found");
 }
 
+TEST_F(InterpreterTest, SubInterfaceAddressTakenIsRefused) {
+  MakeChanges();
+  On("R1", "(config)#");
+  ASSERT_EQ(Enter("interface serial 0.1 point-to-point"), "ok");
+  EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
+  On("R1", "(config)#");
+  ASSERT_EQ(Enter("interface serial 0.2 point-to-point"), "ok");
+  EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
+  EXPECT_EQ(s.CmdResponse, "This address is already assigned.Please choose another Address");
+}
+
 TEST_F(InterpreterTest, VlanNeedsServerOrTransparentMode) {
+  MakeChanges();
   On("2950", "(config)#");
-  x.canConfigVlan = false;
+  EXPECT_EQ(Enter("vtp client"), "ok");
   EXPECT_EQ(Enter("vlan 5"), "ok");
   EXPECT_EQ(s.CmdResponse, "switch should be either in server or transparent mode to configure vlan");
 }
 
 TEST_F(InterpreterTest, EraseClearsTheSavedConfiguration) {
+  MakeChanges();
   EXPECT_EQ(Enter("erase startup-config"), "ok");
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("startup-config", "R1"),
             "%% Non-volatile configuration memory is not present");
@@ -250,11 +267,13 @@ TEST_F(InterpreterTest, ResumeTakesOnlyAnOpenSessionNumber) {
   EXPECT_EQ(Enter("resume 1"), "not found");
   store::RouterVariables(db, s.tables).Set("telnetsession_id", "R2", "1");
   EXPECT_EQ(Enter("resume 1"), "ok");
-  EXPECT_EQ(Calls(), "resume");
+  EXPECT_EQ(Calls(), "telnet.resume");
 }
 
 TEST_F(InterpreterTest, OspfAreaZeroCannotBeStub) {
-  On("R1", "(config-router)#");
+  MakeChanges();
+  On("R1", "(config)#");
+  EXPECT_EQ(Enter("router ospf 1"), "ok");
   EXPECT_EQ(Enter("area 0 stub"), "ok");
   EXPECT_EQ(s.CmdResponse, "Backbone area(Area 0) cannot be set as stub type");
 }

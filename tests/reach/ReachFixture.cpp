@@ -1,7 +1,7 @@
 #include "ReachFixture.h"
 
 #include "common/Text.h"
-#include "interpreter/Executors.h"
+#include "interpreter/ReachActions.h"
 #include "reach/ModRoutSim.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
@@ -88,11 +88,10 @@ std::string ReachTest::Type(const std::string& line) {
   s.cmd = store::CommandResult{};
   s.cmd.CmdKeywords[0] = common::Split(line, ' ')[0];
   s.CmdResponse = "nill";
-  auto& x = interpreter::ExecutorsOf(s);
   if (s.cmd.CmdKeywords[0] == "resume")
-    x.ResumeTelnetSession(s);
+    interpreter::ResumeTelnetSessionByNumber(s);
   else
-    x.RunReachabilityCommand(s);
+    interpreter::RunReachabilityDriver(s);
   EXPECT_TRUE(s.PathSrcDevice.empty() && s.PingFromDevice.empty()) << line;
   return s.CmdResponse;
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Text.h"
-#include "interpreter/Executors.h"
+#include "interpreter/ReachActions.h"
 #include "reach/ModRoutSim.h"
 #include "support/GeneratedNetwork.h"
 #include "support/TestDb.h"
@@ -19,7 +19,7 @@ std::string Typed(store::Session& s, const std::string& command, const std::stri
   s.cmd = store::CommandResult{};
   s.cmd.CmdKeywords[0] = command;
   s.CmdResponse = "nill";
-  interpreter::ExecutorsOf(s).RunReachabilityCommand(s);
+  interpreter::RunReachabilityDriver(s);
   return s.CmdResponse;
 }
 

@@ -1,14 +1,17 @@
 // Routing processes, their networks, OSPF areas and frame relay.
 #include <cctype>
 
+#include "commands/ActionLine.h"
+#include "commands/ActionTable.h"
+#include "commands/routing/FrameRelayMaps.h"
+#include "commands/routing/NetworkCommand.h"
+#include "commands/routing/OspfAreas.h"
 #include "common/Text.h"
-#include "interpreter/Executors.h"
-#include "interpreter/actions/AreaActions.h"
-#include "interpreter/actions/TypedLine.h"
 
-namespace interpreter::actions {
+namespace commands {
 
 using store::Session;
+using namespace actions;
 
 namespace {
 
@@ -44,73 +47,58 @@ void EnterRouter(Session& s) {
   if (!letter.empty()) s.CurRouterProtocol = letter;
 }
 
-void RemoveRouter(Session& s) {
-  s.CurRouterProtocol = ProtocolLetter(s.cmd.CmdKeywords[2]);
-  ExecutorsOf(s).RemoveRoutingProtocol(s);
-}
+void ReadRemoveRouter(Session& s) { s.CurRouterProtocol = ProtocolLetter(s.cmd.CmdKeywords[2]); }
+void RemoveRouter(Session& s) { ModRoutSim::RemoveRoutingProtocol(s); }
 
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
-void Network(Session& s) {
-  Executors& x = ExecutorsOf(s);
-  auto words = TypedWords(s);
+void ReadNetwork(Session& s) {
+  std::size_t words = LineWords(s).size();
   const auto& p = s.CurRouterProtocol;
-  if (p == "r" || p == "e") {
-    if (words.size() == 2)
-      x.ApplyNetworkCmd(s, words[1], "", 0);
-    else
-      s.cmd.CmdFound = false;
-  } else if (p == "o") {
-    if (words.size() > 2)
-      x.ApplyNetworkCmd(s, words[1], words[2], Number(Word(words, 4)));
-    else
-      s.cmd.CmdFound = false;
-  }
+  if (((p == "r" || p == "e") && words != 2) || (p == "o" && words <= 2)) s.cmd.CmdFound = false;
+}
+
+void Network(Session& s) {
+  auto words = LineWords(s);
+  const auto& p = s.CurRouterProtocol;
+  if (p == "r" || p == "e")
+    ModRoutSim::ApplyNetworkCmd(s, words[1], "", 0);
+  else if (p == "o")
+    ModRoutSim::ApplyNetworkCmd(s, words[1], words[2], Number(Word(words, 4)));
 }
 
 void Area(Session& s) {
-  Executors& x = ExecutorsOf(s);
   const auto& kw = s.cmd.CmdKeywords;
-  auto words = TypedWords(s);
+  auto words = LineWords(s);
   long long area = Number(Word(words, 1));
   if (kw[2] == "virtual-link") {
-    s.CmdResponse = x.ConfigVirtualLink(s, area, Word(words, 3));
+    s.CmdResponse = ModRoutSim::ConfigVirtualLink(s, area, Word(words, 3));
   } else if (kw[2] == "stub") {
     if (words.size() == 3)
-      s.CmdResponse = x.ConfigStubArea(s, area, "S");
+      s.CmdResponse = ModRoutSim::ConfigStubArea(s, area, "S");
     else if (kw[3] == "no-summary")
-      s.CmdResponse = x.ConfigStubArea(s, area, "T");
+      s.CmdResponse = ModRoutSim::ConfigStubArea(s, area, "T");
   }
 }
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.
-bool OnSerial(Session& s) {
-  if (IntType(s.CurIntName) == "serial") return true;
-  s.cmd.CmdFound = false;
-  return false;
+void ReadOnSerial(Session& s) {
+  if (IntType(s.CurIntName) != "serial") s.cmd.CmdFound = false;
 }
 
-void MapFrameRelay(Session& s) {
-  if (OnSerial(s)) ExecutorsOf(s).SetFrameRelayMap(s);
-}
-
-void UnmapFrameRelay(Session& s) {
-  if (OnSerial(s)) ExecutorsOf(s).RemoveFrameRelayMap(s);
-}
-
-void SetDlci(Session& s) {
-  if (OnSerial(s)) ExecutorsOf(s).SetIntDlciNum(s, Number(s.cmd.CmdParams[0]));
-}
+void MapFrameRelay(Session& s) { ModRoutSim::SetFrameRelayMap(s); }
+void UnmapFrameRelay(Session& s) { ModRoutSim::RemoveFrameRelayMap(s); }
+void SetDlci(Session& s) { ModRoutSim::SetIntDlciNum(s, Number(s.cmd.CmdParams[0])); }
 
 }  // namespace
 
 void AddRoutingActions(ActionTable& t) {
-  t["router.enter"] = EnterRouter;
-  t["router.remove"] = RemoveRouter;
-  t["router.network"] = Network;
-  t["ospf.area"] = Area;
-  t["frame-relay.map"] = MapFrameRelay;
-  t["frame-relay.unmap"] = UnmapFrameRelay;
-  t["frame-relay.dlci"] = SetDlci;
+  t["router.enter"] = {.read = EnterRouter};
+  t["router.remove"] = {.read = ReadRemoveRouter, .apply = RemoveRouter};
+  t["router.network"] = {.read = ReadNetwork, .apply = Network};
+  t["ospf.area"] = {.apply = Area};
+  t["frame-relay.map"] = {.read = ReadOnSerial, .apply = MapFrameRelay};
+  t["frame-relay.unmap"] = {.read = ReadOnSerial, .apply = UnmapFrameRelay};
+  t["frame-relay.dlci"] = {.read = ReadOnSerial, .apply = SetDlci};
 }
 
-}  // namespace interpreter::actions
+}  // namespace commands

@@ -1,4 +1,4 @@
-// Reading the typed line as the handlers do: by blank-separated position.
+// Reading the typed line as the action steps do: by blank-separated position.
 #pragma once
 
 #include <string>
@@ -7,9 +7,9 @@
 #include "common/Text.h"
 #include "store/Session.h"
 
-namespace interpreter::actions {
+namespace commands::actions {
 
-inline std::vector<std::string> TypedWords(const store::Session& s) { return common::Split(s.CmdLine, ' '); }
+inline std::vector<std::string> LineWords(const store::Session& s) { return common::Split(s.CmdLine, ' '); }
 
 inline std::string Word(const std::vector<std::string>& words, std::size_t k) {
   return k < words.size() ? words[k] : "";
@@ -27,4 +27,4 @@ inline void SetKindModel(store::Session& s) {
   if (s.CurDeviceKind == store::DeviceKind::Switch) s.CurDevModel = "Switch";
 }
 
-}  // namespace interpreter::actions
+}  // namespace commands::actions
