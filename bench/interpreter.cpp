@@ -32,7 +32,7 @@ struct Console {
 void Resolve(benchmark::State& state, const char* mode, const char* line) {
   Console c;
   for (auto _ : state) {
-    c.s.ModePrompt = mode;
+    c.s.Mode = store::ModeOfPrompt(mode);
     c.s.CurIntName = "serial0";
     c.s.CmdLine = line;
     interpreter::ModRoutSim::ExecuteCommand(c.s);
@@ -51,7 +51,7 @@ BENCHMARK(BM_SixWordsAbbreviated)->Unit(benchmark::kMicrosecond);
 
 void BM_ContextHelp(benchmark::State& state) {
   Console c;
-  c.s.ModePrompt = "(config)#";
+  c.s.Mode = store::ConsoleMode::Config;
   for (auto _ : state) {
     c.s.CmdLine = "ip nat inside source ";
     benchmark::DoNotOptimize(interpreter::ModRoutSim::ShowContextHelp(c.s, "R1(config)#"));
@@ -61,7 +61,7 @@ BENCHMARK(BM_ContextHelp)->Unit(benchmark::kMicrosecond);
 
 void BM_SupportedCommands(benchmark::State& state) {
   Console c;
-  c.s.ModePrompt = "#";
+  c.s.Mode = store::ConsoleMode::Privileged;
   for (auto _ : state) benchmark::DoNotOptimize(interpreter::ModRoutSim::ShowSupportedCommands(c.s, "R1#"));
 }
 BENCHMARK(BM_SupportedCommands)->Unit(benchmark::kMicrosecond);

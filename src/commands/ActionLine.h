@@ -23,8 +23,8 @@ inline long long Number(const std::string& text) {
 
 // The device word of the show keys and of the saved configuration.
 inline void SetKindModel(store::Session& s) {
-  if (s.CurDevKind == "1") s.CurDevModel = "Router";
-  if (s.CurDevKind == "2") s.CurDevModel = "Switch";
+  if (s.CurDeviceKind == store::DeviceKind::Router) s.CurDevModel = "Router";
+  if (s.CurDeviceKind == store::DeviceKind::Switch) s.CurDevModel = "Switch";
 }
 
 }  // namespace commands::actions

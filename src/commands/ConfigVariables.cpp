@@ -9,6 +9,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 
@@ -26,8 +27,9 @@ bool StartsWithWords(const std::string& text, const std::string& words) {
 // switch keeps its management address and its description bare, and its
 // VLAN 1 interface shares the management interface's keys.
 std::vector<std::string> Keys(const store::Session& s, const std::vector<std::string>& names, const std::string& kw) {
-  bool bare = s.CurDevKind == "2" && (kw == "ip address" || StartsWithWords(kw, "no ip address") || kw == "description");
-  bool inContext = !s.CurIntContext.empty() && s.CurIntContext != "nill" && !bare;
+  bool bare = s.CurDeviceKind == store::DeviceKind::Switch &&
+              (kw == "ip address" || StartsWithWords(kw, "no ip address") || kw == "description");
+  bool inContext = !s.CurIntContext.empty() && s.CurIntContext != store::kNillMarker && !bare;
   std::vector<std::string> keys;
   for (const auto& name : names) {
     std::string key = inContext ? s.CurIntContext + "_" + name : name;
@@ -62,7 +64,7 @@ bool AssignDeviceAddress(store::Session& s, store::RouterVariables& vars, const 
     return false;
   }
   std::string old;
-  if (s.CurDevKind == "3") {
+  if (s.CurDeviceKind == store::DeviceKind::Pc) {
     long long no = RoutingDeviceNumber(s);
     if (no == 0) {
       RefuseUnknownDevice(s);
@@ -73,7 +75,7 @@ bool AssignDeviceAddress(store::Session& s, store::RouterVariables& vars, const 
       RefuseUnknownInterface(s, s.CurIntName);
       return false;
     }
-  } else if (s.CurDevKind == "2") {
+  } else if (s.CurDeviceKind == store::DeviceKind::Switch) {
     old = vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
   }
   // The pairs of the replaced address go, or a ping to it would still succeed.
@@ -88,7 +90,7 @@ void Disconnect(store::RouterVariables& vars, const std::vector<std::string>& ke
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     for (const auto& cell : vars.Row(*key)) {
       if (!cell.pristine && cell.value == number) {
-        vars.Set(*key, cell.device, "nill");
+        vars.Set(*key, cell.device, store::kNillMarker);
         break;
       }
     }
@@ -121,7 +123,7 @@ void Apply(store::Session& s, const std::vector<std::string>& names, const std::
 
   // A PC's address commands, given and removed, address its one interface.
   bool pcAddress = (k[0] == "ip" && k[1] == "address") || (k[0] == "no" && k[1] == "ip" && k[2] == "address");
-  if (pcAddress && s.CurDevKind == "3") s.CurIntContext = s.CurIntName = "ethernet0";
+  if (pcAddress && s.CurDeviceKind == store::DeviceKind::Pc) s.CurIntContext = s.CurIntName = "ethernet0";
   auto keys = Keys(s, names, kw);
   auto setAll = [&](const std::string& value) {
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) vars.Set(*key, dev, value);
@@ -145,7 +147,7 @@ void Apply(store::Session& s, const std::vector<std::string>& names, const std::
     long long index = 0;
     if (is("interface loopback") && (index = InterfaceDeviceIndex(s)) == 0) return RefuseUnknownDevice(s);
     // The pairs of the removed address go, or a ping to it would still succeed.
-    if (is("no ip address") && s.CurDevKind != "1") {
+    if (is("no ip address") && s.CurDeviceKind != store::DeviceKind::Router) {
       std::string old = vars.Get("FastEthernet1_ip_address", dev).value_or("");
       if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE sub_ip = ?", {old});
     }
@@ -170,7 +172,7 @@ void SetConfigVariables(store::Session& s, const std::vector<std::string>& names
   // A PC has no interface mode: after its address command the next command
   // is global again (left in the interface's context, the gateway typed next
   // went to a key that does not exist and was lost).
-  if (s.CurDevKind == "3") s.CurIntContext = "nill";
+  if (s.CurDeviceKind == store::DeviceKind::Pc) s.CurIntContext = store::kNillMarker;
   unit.Commit();
 }
 

@@ -1,6 +1,7 @@
 #include "commands/DeviceRows.h"
 
 #include "common/Text.h"
+#include "store/Markers.h"
 
 namespace commands {
 
@@ -45,8 +46,8 @@ std::string InterfaceAddress(store::Session& s, long long ref) {
 }
 
 bool IsUnassigned(const std::string& value) {
-  return value.empty() || common::IEquals(value, "UA") || common::IEquals(value, "NA") ||
-         common::IEquals(value, "Unassigned");
+  return value.empty() || common::IEquals(value, store::kUnassignedMarker) ||
+         common::IEquals(value, store::kNotApplicableMarker) || common::IEquals(value, "Unassigned");
 }
 
 }  // namespace commands

@@ -5,6 +5,7 @@
 #include "commands/ActionTable.h"
 #include "commands/ConfigExecutors.h"
 #include "commands/routing/SubInterfaces.h"
+#include "store/Markers.h"
 
 namespace commands {
 
@@ -22,7 +23,7 @@ bool IsSubInterfaceLine(const Session& s) {
 // apply step takes it back when the interface's rows forbid it.
 void ReadInterface(Session& s) {
   const auto& kw = s.cmd.CmdKeywords;
-  if (s.CurDevKind == "2") {
+  if (s.CurDeviceKind == store::DeviceKind::Switch) {
     auto words = LineWords(s);
     s.CurIntContext = kw[1] + Word(words, 2);
     s.CurSwitchPort = Word(words, 2);
@@ -30,7 +31,7 @@ void ReadInterface(Session& s) {
   }
   if (IsSubInterfaceLine(s)) {
     s.CurIntContext = "serial" + std::to_string(s.CurPortNum);
-    s.ModePrompt = "(config-subif)#";
+    s.Mode = store::ConsoleMode::SubInterface;
     return;
   }
   if (!kw[2].empty())
@@ -44,21 +45,21 @@ void ReadInterface(Session& s) {
 // A sub-interface needs its serial interface free of an address and a map;
 // an interface with sub-interfaces is configured through them.
 void EnterInterface(Session& s) {
-  if (s.CurDevKind == "2") return;
+  if (s.CurDeviceKind == store::DeviceKind::Switch) return;
   if (IsSubInterfaceLine(s)) {
     if (ModRoutSim::CanCreateSubInterface(s)) {
       ModRoutSim::CreateSubInterface(s);
     } else {
-      s.ModePrompt = "(config)#";
+      s.Mode = store::ConsoleMode::Config;
       s.CurIntName.clear();
-      s.CurIntContext = "nill";
+      s.CurIntContext = store::kNillMarker;
       s.CmdResponse = "Please remove the IP address and manual resolution for the interface to configure subinterface";
     }
     return;
   }
   if (ModRoutSim::HasSubInterfaces(s)) {
-    s.ModePrompt = "(config)#";
-    s.CurIntContext = "nill";
+    s.Mode = store::ConsoleMode::Config;
+    s.CurIntContext = store::kNillMarker;
     s.CurIntName.clear();
     s.CmdResponse = "Please remove the subinterfaces before you configure an interface";
   }
@@ -68,7 +69,7 @@ void EnterLine(Session& s) { s.CurIntContext = s.cmd.CmdKeywords[0] + s.cmd.CmdK
 
 // Elsewhere "ip address" is only its variables.
 void SetAddress(Session& s) {
-  if (s.ModePrompt != "(config-subif)#") return;
+  if (s.Mode != store::ConsoleMode::SubInterface) return;
   const std::string& address = s.cmd.CmdParams[0];
   if (ModRoutSim::IsSubintAddressAssigned(s, address))
     s.CmdResponse = ModRoutSim::kAddressTaken;
@@ -78,9 +79,9 @@ void SetAddress(Session& s) {
 
 // A router's interface and a switch remove their address by the variables alone.
 void RemoveAddress(Session& s) {
-  if (s.ModePrompt == "(config-subif)#") {
+  if (s.Mode == store::ConsoleMode::SubInterface) {
     ModRoutSim::RemoveSubIntIpAddress(s);
-  } else if (s.CurDevKind == "3") {
+  } else if (s.CurDeviceKind == store::DeviceKind::Pc) {
     s.CurIntName = "ethernet0";  // a PC's one interface
     ModRoutSim::RemoveIpAddress(s);
   }

@@ -3,6 +3,7 @@
 #include "commands/DeviceRows.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -93,15 +94,15 @@ bool RemoveIpAddress(store::Session& s) {
 
   std::string oldAddress = InterfaceAddress(s, no);
 
-  UpdateInterfaceRows(s, "ip = 'UA', mask = 'UA'", {}, s.CurIntName, no);
-  s.db->Exec("UPDATE int_det SET ip_address = 'UA', mask_address = 'UA' WHERE int_name = ? AND ref = ?",
-             {s.CurIntName, no});
-  UpdatePeer(s, no, "UA", "UA");
+  UpdateInterfaceRows(s, "ip = ?, mask = ?", {store::kUnassignedMarker, store::kUnassignedMarker}, s.CurIntName, no);
+  s.db->Exec("UPDATE int_det SET ip_address = ?, mask_address = ? WHERE int_name = ? AND ref = ?",
+             {store::kUnassignedMarker, store::kUnassignedMarker, s.CurIntName, no});
+  UpdatePeer(s, no, store::kUnassignedMarker, store::kUnassignedMarker);
 
   // A router's Ethernet address fronts its segment; any other device's
   // address sits on one.
   if (common::IsIpv4(oldAddress)) {
-    const char* column = s.CurDevKind == "1" ? "master_ip" : "sub_ip";
+    const char* column = s.CurDeviceKind == store::DeviceKind::Router ? "master_ip" : "sub_ip";
     s.db->Exec(std::string("DELETE FROM eth_iplist WHERE ") + column + " = ?", {oldAddress});
   }
   return true;

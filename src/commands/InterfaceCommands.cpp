@@ -7,6 +7,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/SegmentLists.h"
 
 namespace commands::ModRoutSim {
@@ -56,7 +57,7 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
     }
     std::string old = InterfaceAddress(s, index);
     if (!SetInterfaceAddress(s, address, mask)) return RefuseUnknownInterface(s, s.CurIntName);
-    if (s.CurDevKind == "1" && NameHas(s.CurIntName, "ethernet")) {
+    if (s.CurDeviceKind == store::DeviceKind::Router && NameHas(s.CurIntName, "ethernet")) {
       // The pairs of the replaced address go before the rebuild adds the
       // new ones, or a ping to the old address would still succeed.
       if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE master_ip = ?", {old});
@@ -78,8 +79,8 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
 
   if (k[0] == "no" && k[1] == "ip" && k[2] == "address") {
     if (!RemoveIpAddress(s)) return RefuseUnknownDevice(s);
-    s.db->Exec("UPDATE sw_riplist SET mast_ip = 'UA' WHERE mast_dev = ? AND mast_int = ?",
-               {s.CurDeviceColumn, s.CurIntName});
+    s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
+               {store::kUnassignedMarker, s.CurDeviceColumn, s.CurIntName});
   }
 
   // loopback0 cannot be shut down; it can always be brought up.
@@ -93,7 +94,7 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
   }
   if (k[0] == "cdp" && k[1] == "enable") setAll("enabled");
   if (k[0] == "no" && k[1] == "cdp" && k[2] == "enable") setAll("disabled");
-  if (k[0] == "no" && ((k[1] == "clock" && k[2] == "rate") || k[1] == "bandwidth")) setAll("Not Set");
+  if (k[0] == "no" && ((k[1] == "clock" && k[2] == "rate") || k[1] == "bandwidth")) setAll(store::kNotSetMarker);
 
   // ISDN settings belong to BRI interfaces only, and a dialer interface
   // takes no settings here.
@@ -150,7 +151,8 @@ void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names) 
   if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
   long long index = InterfaceDeviceIndex(s);
   if (index == 0) RefuseUnknownDevice(s);
-  else if (s.ModePrompt == "(config-subif)#") SubInterfacePath(s, names, index);
+  else if (s.Mode == store::ConsoleMode::SubInterface)
+    SubInterfacePath(s, names, index);
   else InterfacePath(s, names, index);
   unit.Commit();
 }

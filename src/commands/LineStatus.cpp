@@ -4,6 +4,7 @@
 
 #include "commands/DeviceRows.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -22,7 +23,7 @@ std::optional<std::string> InterfaceSetting(store::Session& s, const char* colum
   return v->Text();
 }
 
-bool IsSet(const std::optional<std::string>& v) { return v && !common::IEquals(*v, "Not Set"); }
+bool IsSet(const std::optional<std::string>& v) { return v && !common::IEquals(*v, store::kNotSetMarker); }
 
 }  // namespace
 
@@ -45,13 +46,13 @@ void UpdateFrameLineStatus(store::Session& s) {
                                       " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
   bool up = false;
   std::string judged;
-  if (s.ModePrompt == "(config-if)#") {
+  if (s.Mode == store::ConsoleMode::Interface) {
     judged = s.CurIntName;
     bool encapsulated = InterfaceSetting(s, "encap_short") == "framerelay";
     bool typed = IsSet(InterfaceSetting(s, "frame_type")) ||
                  s.db->Scalar("SELECT 1" + mapsOfInterface, {s.CurDeviceColumn, s.CurIntName}).has_value();
     up = encapsulated && typed;
-  } else if (s.ModePrompt == "(config-subif)#") {
+  } else if (s.Mode == store::ConsoleMode::SubInterface) {
     judged = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
     auto encap = s.db->Scalar("SELECT m.encap_short" + mapsOfInterface + " AND m.subint_num = ? ORDER BY m.rowid",
                               {s.CurDeviceColumn, s.CurIntName, s.CurSubIntNum});

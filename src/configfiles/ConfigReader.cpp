@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/FileLayout.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace configfiles {
@@ -17,11 +18,11 @@ using store::Tbl;
 
 namespace {
 
-int KindOf(const std::string& model) {
-  if (model == "2501" || model == "2503" || model == "2610" || model == "2620") return 1;
-  if (model == "1912" || model == "2950") return 2;
-  if (model == "PC") return 3;
-  return 0;
+store::DeviceKind KindOf(const std::string& model) {
+  if (model == "2501" || model == "2503" || model == "2610" || model == "2620") return store::DeviceKind::Router;
+  if (model == "1912" || model == "2950") return store::DeviceKind::Switch;
+  if (model == "PC") return store::DeviceKind::Pc;
+  return store::DeviceKind::None;
 }
 
 std::string Inner(const std::string& line) { return line.substr(1, line.size() - 2); }
@@ -80,7 +81,7 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
   std::set<std::string> names;
   HeaderSections h;
   const auto& lines = text.lines;
-  int kind = 0;
+  store::DeviceKind kind = store::DeviceKind::None;
   std::string model;
   bool valueOpen = false;  // the last variable line's value may go on over the next lines
   std::size_t i = 0;
@@ -98,8 +99,10 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (line.size() < 2) throw text.Error(i, "a model line needs its angle brackets");
       std::string m = Inner(line);
       // A first block of no known model would give a device that knows no command.
-      if (h.devices.empty() && !KindOf(m)) throw text.Error(i, m + " is not a model of the catalogue");
-      if (int k = KindOf(m)) {  // an unknown model keeps the kind and model of the block before
+      if (h.devices.empty() && KindOf(m) == store::DeviceKind::None)
+        throw text.Error(i, m + " is not a model of the catalogue");
+      // An unknown model keeps the kind and model of the block before.
+      if (auto k = KindOf(m); k != store::DeviceKind::None) {
         kind = k;
         model = m;
       }
@@ -173,7 +176,7 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
     for (std::size_t k = 0; k < rec.values.size() && k < cols.size(); ++k) {
       const auto& [line, v] = rec.values[k];
       bool bad = false;
-      auto value = DecodeValue(v, cols.numeric[k], "UA", bad);
+      auto value = DecodeValue(v, cols.numeric[k], store::kUnassignedMarker, bad);
       if (bad) throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + v + "'");
       if (value) cells[k] = value;
       // A row whose ref names another device leaves the record: the
@@ -221,11 +224,13 @@ void FillNextHops(store::Session& s, Tbl devT, Tbl ipT) {
     rows[key(r[0], r[2])].push_back(r[7].Int());
   }
   for (auto& r : rs.rows) {
-    if (r[2].IsNull() || r[5].IsNull() || r[6].IsNull() || r[5].Text() == "UA" || r[6].Text() == "UA") continue;
+    if (r[2].IsNull() || r[5].IsNull() || r[6].IsNull() || r[5].Text() == store::kUnassignedMarker ||
+        r[6].Text() == store::kUnassignedMarker)
+      continue;
     auto it = peers.find(key(r[5], r[6]));
     if (it == peers.end()) continue;
-    std::string peerIp = it->second.first.empty() ? "UA" : it->second.first;
-    std::string peerMask = it->second.second.empty() ? "UA" : it->second.second;
+    std::string peerIp = it->second.first.empty() ? store::kUnassignedMarker : it->second.first;
+    std::string peerMask = it->second.second.empty() ? store::kUnassignedMarker : it->second.second;
     // Every row of the same interface name on the device takes the peer's address.
     for (long long row : rows[key(r[0], r[2])])
       db.Exec("UPDATE " + ip + " SET next_hopip = ?, next_hopmask = ? WHERE rowid = ?", {peerIp, peerMask, row});
@@ -240,13 +245,14 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   std::vector<std::pair<std::string, store::RouterVariables::Values>> columns;
   const auto variables = vars.Variables();
   for (auto& d : h.devices) {
-    db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)", {d.kind, d.model, d.name});
+    db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)",
+            {store::DeviceKindNumber(d.kind), d.model, d.name});
     columns.emplace_back(d.name, d.values);
     // A variable the block does not list is unset, as on a new device.
     std::unordered_set<std::string> listed;
     for (auto& [key, value] : d.values) listed.insert(ToLower(key));
     for (auto& v : variables)
-      if (!listed.count(ToLower(v))) columns.back().second.emplace_back(v, "nill");
+      if (!listed.count(ToLower(v))) columns.back().second.emplace_back(v, store::kNillMarker);
   }
   vars.AddDevices(columns);
   ApplyRecords(s, text, h.routing, Tbl::RoutDev, Tbl::RouteIp, true);

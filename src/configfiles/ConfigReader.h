@@ -14,7 +14,7 @@ namespace configfiles {
 
 struct DeviceBlock {
   std::size_t line = 0;  // index of the model line
-  int kind = 0;          // 1 router, 2 switch, 3 PC; 0 before any known model
+  store::DeviceKind kind = store::DeviceKind::None;  // None before any known model
   std::string model;
   std::string name;
   std::vector<std::pair<std::string, std::string>> values;  // variable, value

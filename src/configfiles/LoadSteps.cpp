@@ -1,10 +1,12 @@
 #include "configfiles/LoadSteps.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "configfiles/ConfigReader.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
@@ -16,20 +18,21 @@ using store::Tbl;
 namespace {
 
 // The kind of each device as `device` lists it (the first row of a name,
-// names compared without case); -1 for a device it does not list.
+// names compared without case); nothing for a device it does not list.
 class Kinds {
  public:
   explicit Kinds(store::Session& s) {
     for (auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY rowid").rows)
-      kinds_.emplace(common::ToLower(r[0].Text()), r[1].Int());
+      kinds_.emplace(common::ToLower(r[0].Text()), store::DeviceKindFromNumber(r[1].Int()));
   }
-  long long Of(const std::string& device) const {
+  std::optional<store::DeviceKind> Of(const std::string& device) const {
     auto it = kinds_.find(common::ToLower(device));
-    return it == kinds_.end() ? -1 : it->second;
+    if (it == kinds_.end()) return std::nullopt;
+    return it->second;
   }
 
  private:
-  std::unordered_map<std::string, long long> kinds_;
+  std::unordered_map<std::string, store::DeviceKind> kinds_;
 };
 
 }  // namespace
@@ -84,7 +87,7 @@ void SetDiagramPicturePath(store::Session& s, const std::filesystem::path& file)
 void SelectFirstDevice(store::Session& s, bool promptWhenMissing) {
   auto devices = store::RouterVariables(*s.db, s.tables).Devices();
   if (devices.empty()) return;
-  bool listed = Kinds(s).Of(devices.front()) >= 0;
+  bool listed = Kinds(s).Of(devices.front()).has_value();
   auto prompt = listed || promptWhenMissing ? store::PromptRule::KindPrompt : store::PromptRule::None;
   store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew, true, prompt);
 }
@@ -93,7 +96,7 @@ void RaisePcInterfaces(store::Session& s) {
   auto& db = *s.db;
   Kinds kinds(s);
   for (auto& r : db.Query("SELECT dev_no, dev_name FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows) {
-    if (kinds.Of(r[1].Text()) != 3) continue;
+    if (kinds.Of(r[1].Text()) != store::DeviceKind::Pc) continue;
     for (Tbl t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
       db.Exec("UPDATE " + s.T(t) + " SET int_status = 1 WHERE ref = ?", {r[0]});
     db.Exec("UPDATE int_det SET shutdown = 'up' WHERE ref = ?", {r[0]});
@@ -104,8 +107,8 @@ void DropSwitchAndPcInterfaceRows(store::Session& s) {
   auto& db = *s.db;
   Kinds kinds(s);
   for (auto& r : db.Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows) {
-    long long kind = kinds.Of(r[1].Text());
-    if (kind != 2 && kind != 3) continue;
+    auto kind = kinds.Of(r[1].Text());
+    if (kind != store::DeviceKind::Switch && kind != store::DeviceKind::Pc) continue;
     db.Exec("DELETE FROM int_device WHERE \"index\" = ?", {r[0]});
     db.Exec("DELETE FROM int_det WHERE ref = ?", {r[0]});
     db.Exec("DELETE FROM " + s.T(Tbl::FrameDevice) + " WHERE dev_no = ?", {r[0]});
@@ -120,11 +123,11 @@ void RebuildSegmentLists(store::Session& s, const std::function<void()>& between
   // run per router Ethernet interface; a device missing from `device`
   // counts with the kind of the row before it.
   Kinds kinds(s);
-  long long kind = 0;
+  store::DeviceKind kind = store::DeviceKind::None;
   bool routerEthernet = false;
   for (auto& r : rows.rows) {
-    if (long long k = kinds.Of(r[0].Text()); k >= 0) kind = k;
-    if (kind == 1 && common::IContains(r[1].Text(), "ethernet")) routerEthernet = true;
+    if (auto k = kinds.Of(r[0].Text())) kind = *k;
+    if (kind == store::DeviceKind::Router && common::IContains(r[1].Text(), "ethernet")) routerEthernet = true;
   }
   if (routerEthernet) store::ModRoutSim::BuildEthIpList(s);
   if (between) between();
@@ -134,7 +137,7 @@ void RebuildSegmentLists(store::Session& s, const std::function<void()>& between
 void ResetConsoleAfterLoad(store::Session& s) {
   ++s.NetworkLoadCount;
   s.PagedOutput.clear();
-  s.CmdResponse = "nill";
+  s.CmdResponse = store::kNillMarker;
   s.MorePaging = false;
 }
 

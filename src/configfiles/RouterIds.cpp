@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Ipv4.h"
+#include "store/Markers.h"
 #include "store/TableSet.h"
 
 namespace configfiles::frmRoutSim {
@@ -19,7 +20,7 @@ void InsertDeviceId(store::Session& s) {
     if (!r[0].IsNull()) addresses[r[0].Int()].push_back(&r[1]);
   for (auto& d : db.Query("SELECT dev_no FROM " + dev + " ORDER BY rowid").rows) {
     const auto& rows = addresses[d[0].Int()];
-    std::string candidate = "UA";
+    std::string candidate = store::kUnassignedMarker;
     if (!rows.empty() && !rows[0]->IsNull()) candidate = rows[0]->Text();
     for (std::size_t i = 1; i < rows.size(); ++i) {
       if (rows[i]->IsNull()) continue;

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 
 #include "configfiles/Columns.h"
+#include "store/Markers.h"
 
 namespace configfiles::frmRoutSim {
 
@@ -154,37 +155,37 @@ void LoadVlanInfo(store::Session& s, const ConfigText& t) {
   LoadRecords(s, t, marker::kVlan, marker::kMac, "vlan_info", "");
 }
 void LoadMacAddInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kMac, marker::kPortSecurity, "mac_addr", "UA");
+  LoadRecords(s, t, marker::kMac, marker::kPortSecurity, "mac_addr", store::kUnassignedMarker);
 }
 void LoadPortInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kPortSecurity, marker::kFrameMap, "port_security", "UA");
+  LoadRecords(s, t, marker::kPortSecurity, marker::kFrameMap, "port_security", store::kUnassignedMarker);
 }
 void LoadFrameMapInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kFrameMap, marker::kIntDevice, s.T(Tbl::FrameMap), "UA");
+  LoadRecords(s, t, marker::kFrameMap, marker::kIntDevice, s.T(Tbl::FrameMap), store::kUnassignedMarker);
 }
 void LoadIntDevInfo(store::Session& s, const ConfigText& t) {
   // int_device has its two key columns only, so its records set nothing
   // beyond what the routing reader made.
-  LoadDeviceKeyed(s, t, marker::kIntDevice, marker::kIntDet, "int_device", 2, "UA");
+  LoadDeviceKeyed(s, t, marker::kIntDevice, marker::kIntDet, "int_device", 2, store::kUnassignedMarker);
 }
 void LoadIntDetInfo(store::Session& s, const ConfigText& t) {
   s.db->Exec("DELETE FROM int_det");
-  LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, "int_det", "UA");
+  LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, "int_det", store::kUnassignedMarker);
 }
 void LoadVLinkInfo(store::Session& s, const ConfigText& t) {
-  LoadDeviceKeyed(s, t, marker::kVirtualLink, marker::kNatDevice, s.T(Tbl::OspfDev), 2, "UA");
+  LoadDeviceKeyed(s, t, marker::kVirtualLink, marker::kNatDevice, s.T(Tbl::OspfDev), 2, store::kUnassignedMarker);
 }
 void LoadNatDevInfo(store::Session& s, const ConfigText& t) {
   LoadDeviceKeyed(s, t, marker::kNatDevice, marker::kNatMapping, s.T(Tbl::NatDev), 2, "");
 }
 void LoadNatMapInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kNatMapping, marker::kAccessList, s.T(Tbl::NatInout), "UA");
+  LoadRecords(s, t, marker::kNatMapping, marker::kAccessList, s.T(Tbl::NatInout), store::kUnassignedMarker);
 }
 void LoadAccLstInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kAccessList, marker::kNatPool, "access_list", "UA");
+  LoadRecords(s, t, marker::kAccessList, marker::kNatPool, "access_list", store::kUnassignedMarker);
 }
 void LoadNatPoolInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kNatPool, {}, "nat_pool", "UA");
+  LoadRecords(s, t, marker::kNatPool, {}, "nat_pool", store::kUnassignedMarker);
 }
 
 void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
@@ -227,7 +228,7 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
       continue;
     }
     if (!open || k >= cols.size()) continue;  // lines before the first host line address no row
-    cells[k] = Decode(cols, k, line, "UA");
+    cells[k] = Decode(cols, k, line, store::kUnassignedMarker);
     ++k;
   }
   flush();

@@ -3,30 +3,30 @@
 #include "console/StartText.h"
 #include "console/frmRoutSim.h"
 #include "store/DeviceStore.h"
+#include "store/Markers.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace console {
+
+using store::ConsoleMode;
 
 namespace {
 
 const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
 
-bool IsConfigSubMode(const std::string& m) {
-  return m == "(config-router)#" || m == "(config-if)#" || m == "(config-line)#" || m == "(config-subif)#" ||
-         m == "(config-controller)#" || m == "(config-ext-nacl)#";
+bool IsConfigSubMode(ConsoleMode m) {
+  return m == ConsoleMode::RouterConfig || m == ConsoleMode::Interface || m == ConsoleMode::LineConfig ||
+         m == ConsoleMode::SubInterface || m == ConsoleMode::ControllerConfig || m == ConsoleMode::ExtendedAcl;
 }
 
-bool IsConfigMode(const std::string& m) { return IsConfigSubMode(m) || m == "(config)#" || m == "(vlan)#"; }
+bool IsConfigMode(ConsoleMode m) {
+  return IsConfigSubMode(m) || m == ConsoleMode::Config || m == ConsoleMode::VlanDatabase;
+}
 
 std::string TrimBlanks(const std::string& t) {
   std::size_t b = t.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
-long long KindNumber(const std::string& kind) {
-  long long k = 0;
-  return common::ParseInt(kind, k) ? k : 0;
 }
 
 // The line being typed: the last line, or the one before it when the last
@@ -110,60 +110,62 @@ void frmRoutSim::TypedLine() {
     typed = &lines[n];
   else if (n >= 1 && lines[n - 1].starts_with(host))
     typed = &lines[n - 1];
-  if (typed) s_.CmdLine = AfterPrompt(*typed, host.size() + s_.ModePrompt.size());
+  if (typed) s_.CmdLine = AfterPrompt(*typed, host.size() + store::PromptOf(s_.Mode).size());
   s_.CmdLine = TrimBlanks(interp_.TrimExtraSpaces(s_.CmdLine));
 
   enum class Own { No, Handled, LoggedOut } own = Own::No;
-  const std::string& mode = s_.ModePrompt;
+  const ConsoleMode& mode = s_.Mode;
   if (common::IEquals(s_.CmdLine, "exit")) {
     UpdateLineStatus();
     own = Own::Handled;
     if (IsConfigSubMode(mode)) {
-      s_.ModePrompt = "(config)#";
-      s_.CmdResponse = "nill";
-      s_.CurIntContext = "nill";
+      s_.Mode = ConsoleMode::Config;
+      s_.CmdResponse = store::kNillMarker;
+      s_.CurIntContext = store::kNillMarker;
       s_.CurIntName.clear();
       s_.CurSwitchPort.clear();
-    } else if (mode == "(config)#") {
-      s_.ModePrompt = "#";
+    } else if (mode == ConsoleMode::Config) {
+      s_.Mode = ConsoleMode::Privileged;
       s_.CmdResponse = kConfiguredFromConsole;
-    } else if (mode == "(vlan)#") {
-      s_.ModePrompt = "#";
+    } else if (mode == ConsoleMode::VlanDatabase) {
+      s_.Mode = ConsoleMode::Privileged;
       s_.CmdResponse = std::string("APPLY completed.") + CRLF + "Exiting...";
-    } else if (mode == "#") {
-      s_.ModePrompt = ">";
-      s_.CmdResponse = "nill";
-    } else if (mode == ">") {
+    } else if (mode == ConsoleMode::Privileged) {
+      s_.Mode = ConsoleMode::User;
+      s_.CmdResponse = store::kNillMarker;
+    } else if (mode == ConsoleMode::User) {
       own = Own::LoggedOut;
     } else {
       own = Own::No;
     }
   }
-  if (own == Own::No && common::IEquals(s_.CmdLine, "logout") && (mode == ">" || mode == "#")) own = Own::LoggedOut;
+  if (own == Own::No && common::IEquals(s_.CmdLine, "logout") &&
+      (mode == ConsoleMode::User || mode == ConsoleMode::Privileged))
+    own = Own::LoggedOut;
   // Leaving the far device of a telnet session closes the session: the
   // console goes back to the device the telnet was typed on, as Ctrl+^ x
   // does, rather than logging the whole console out on the far device.
   if (own == Own::LoggedOut && TelnetSessionOpen()) {
     ReturnToHomeDevice();
     own = Own::Handled;
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
   }
   // A PC's ":" is no mode that "end" leaves; the line goes to the interpreter.
-  if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ">" && mode != ":") {
+  if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ConsoleMode::User && mode != ConsoleMode::Pc) {
     own = Own::Handled;
-    s_.ModePrompt = "#";
-    s_.CurIntContext = "nill";
+    s_.Mode = ConsoleMode::Privileged;
+    s_.CurIntContext = store::kNillMarker;
     s_.CurIntName.clear();
     s_.CurSwitchPort.clear();
     s_.CurRouterProtocol.clear();
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
   }
 
   auto& c = s_.cmd;
   if (own == Own::LoggedOut) {
-    s_.ModePrompt = ">";
+    s_.Mode = ConsoleMode::User;
     w.LoggedOut = true;
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
     return ClosingSteps();
   }
   if (own == Own::Handled) {
@@ -175,12 +177,13 @@ void frmRoutSim::TypedLine() {
     w.HistoryBackPos = w.HistoryCount;
     w.HistoryFwdPos = 0;
     ++w.HistoryCount;
-    std::string deviceBefore = s_.CurDeviceColumn, modeBefore = s_.ModePrompt;
+    std::string deviceBefore = s_.CurDeviceColumn;
+    ConsoleMode modeBefore = s_.Mode;
     interp_.ExecuteCommand(s_);
     // A telnet leaves the device it came from as the home device; remember
     // the mode in which it was left, for the return with Ctrl+^ x.
     if (s_.CurDeviceColumn != deviceBefore && s_.HomeDeviceColumn == deviceBefore) {
-      w.HomeModePrompt = modeBefore;
+      w.HomeMode = modeBefore;
       // The password the home device still owed is not the far device's.
       w.EnablePwdSet = false;
     }
@@ -191,18 +194,18 @@ void frmRoutSim::TypedLine() {
     }
     c.CmdFound = c.CmdEnabled = true;
     c.CmdIncomplete = c.CmdAmbiguous = false;
-    s_.CmdResponse = "nill";
+    s_.CmdResponse = store::kNillMarker;
   }
   ComposeResult(box_.Text());
 }
 
 void frmRoutSim::UpdateLineStatus() {
-  const std::string& mode = s_.ModePrompt;
-  if (KindNumber(s_.CurDevKind) != 2 && mode == "(config-if)#") {
+  const ConsoleMode& mode = s_.Mode;
+  if (s_.CurDeviceKind != store::DeviceKind::Switch && mode == ConsoleMode::Interface) {
     if (s_.CurIntName.find("IsdnBri") != std::string::npos) services_.UpdateIsdnLineStatus(s_);
     if (s_.CurIntName.find("serial") != std::string::npos) services_.UpdateFrameLineStatus(s_);
   }
-  if (mode == "(config-subif)#") services_.UpdateFrameLineStatus(s_);
+  if (mode == ConsoleMode::SubInterface) services_.UpdateFrameLineStatus(s_);
 }
 
 void frmRoutSim::ComposeResult(std::string T) {
@@ -214,25 +217,25 @@ void frmRoutSim::ComposeResult(std::string T) {
         {s_.CurDeviceColumn, "loopback" + std::to_string(s_.LoopbackNum)});
     if (rows.Empty()) {
       s_.CmdResponse = "Only one Loopback Interface is supported";
-      s_.ModePrompt = "(config)#";
+      s_.Mode = ConsoleMode::Config;
     }
   }
 
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
-    if (s_.CmdResponse != "nill") {
+    if (s_.CmdResponse != store::kNillMarker) {
       if (BreakPending()) {
         ClearBreakFlags();
         T += CRLF + s_.CmdResponse + CRLF;
       } else {
         T += s_.CmdResponse + CRLF;
       }
-      s_.CmdResponse = "nill";
+      s_.CmdResponse = store::kNillMarker;
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
     // Across a telnet session, enable asks the far device's own password.
-    if (c.CmdKeywords[0] == "enable" && s_.ModePrompt == "#" && TelnetSessionOpen() && !w.EnablePwdSet) {
+    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && TelnetSessionOpen() && !w.EnablePwdSet) {
       ReadEnablePassword();
-      if (w.EnablePwdSet) s_.ModePrompt = ">";  // privileged only once the password is right
+      if (w.EnablePwdSet) s_.Mode = ConsoleMode::User;  // privileged only once the password is right
     }
     if (w.EnablePwdSet || s_.VtyPwdPending) {
       if (w.EnablePwdSet) {
@@ -312,13 +315,13 @@ void frmRoutSim::ReloadDialog(std::string T) {
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
   if (answer == common::Ui::Answer::Yes) {
-    s_.ModePrompt = ">";
+    s_.Mode = ConsoleMode::User;
     s_.PagedOutput = std::string("Building configuration") + CRLF + CRLF + CRLF +
                      "Simulated Bootstrap, Version 5.0, RELEASE SOF " + CRLF;
     T += CRLF + s_.PagedOutput;
     ReadEnablePassword();
   } else if (answer == common::Ui::Answer::No) {
-    s_.ModePrompt = ">";
+    s_.Mode = ConsoleMode::User;
     s_.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
     T += CRLF + s_.PagedOutput;
     if (s_.LiveTablesInForce()) {
@@ -327,7 +330,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
       if (std::string kept = services_.ReloadNetwork(s_); !kept.empty()) T += kept + CRLF;
     } else {
       store::frmRoutSim::SetTblesWithDefVal(s_);
-      w.HomeModePrompt.clear();
+      w.HomeMode = ConsoleMode::None;
     }
   } else {
     T += CRLF;
@@ -348,7 +351,7 @@ void frmRoutSim::ClosingSteps() {
     box_.Write(StartLine());
     w.LoggedOut = false;
     s_.AwaitingReturn = true;
-    s_.Prompt = s_.CurHostName + ">";
+    s_.Prompt = s_.CurHostName + store::PromptOf(ConsoleMode::User);
   }
   w.EscapePending = false;
   s_.CmdResponse.clear();
@@ -357,7 +360,7 @@ void frmRoutSim::ClosingSteps() {
 
 void frmRoutSim::HelpKey() {
   std::string line = LineBeingTyped(box_.Text());
-  s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + s_.ModePrompt.size());
+  s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + store::PromptOf(s_.Mode).size());
   w.HistoryFwdPos = 1;
   w.HistoryBackPos = w.HistoryCount - 1;
   auto rewrite = s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text())
@@ -374,7 +377,7 @@ void frmRoutSim::HelpKey() {
 }
 
 void frmRoutSim::CtrlZKey() {
-  if (!IsConfigMode(s_.ModePrompt)) {
+  if (!IsConfigMode(s_.Mode)) {
     box_.Locked = true;
     return ClosingSteps();
   }
@@ -387,12 +390,12 @@ void frmRoutSim::CtrlZKey() {
   }
   s_.PagingEnded = true;
   s_.CurSwitchPort.clear();
-  s_.ModePrompt = "#";
-  s_.CurIntContext = "nill";
+  s_.Mode = ConsoleMode::Privileged;
+  s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CmdResponse = kConfiguredFromConsole;
-  std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + "#";
-  s_.CmdResponse = "nill";
+  std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
+  s_.CmdResponse = store::kNillMarker;
   box_.Write(T);
   box_.Queue(KeyCode::End);
   ClosingSteps();
@@ -402,12 +405,12 @@ void frmRoutSim::BackspaceKey() {
   std::string line = LineBeingTyped(box_.Text());
   // While paging, the marker line is no typed text.
   bool onMarker = s_.MorePaging && line == "--MORE--";
-  if (!onMarker && line.size() >= s_.ModePrompt.size() + s_.CurHostName.size() + 1) return ClosingSteps();
+  if (!onMarker && line.size() >= store::PromptOf(s_.Mode).size() + s_.CurHostName.size() + 1) return ClosingSteps();
   box_.Locked = true;
 }
 
 bool frmRoutSim::TelnetSessionOpen() const {
-  return !w.HomeModePrompt.empty() && !s_.HomeDeviceColumn.empty() && s_.CurDeviceColumn != s_.HomeDeviceColumn;
+  return w.HomeMode != ConsoleMode::None && !s_.HomeDeviceColumn.empty() && s_.CurDeviceColumn != s_.HomeDeviceColumn;
 }
 
 // Ctrl+^ then x: back to the home device, in the mode in which it was left,
@@ -432,15 +435,16 @@ void frmRoutSim::ReturnToHomeDevice() {
   w.PageBreakPending = false;
   s_.CurHostName = s_.HomeHostName;
   s_.CurDeviceColumn = s_.HomeDeviceColumn;
-  std::string kind, model;
-  if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDevKind = kind;
-  s_.ModePrompt = KindNumber(s_.CurDevKind) == 3 ? ":" : w.HomeModePrompt;
+  store::DeviceKind kind = store::DeviceKind::None;
+  std::string model;
+  if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDeviceKind = kind;
+  s_.Mode = s_.CurDeviceKind == store::DeviceKind::Pc ? ConsoleMode::Pc : w.HomeMode;
   s_.Prompt = ThePrompt();
-  s_.CurIntContext = "nill";
+  s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CurSwitchPort.clear();
   s_.CurRouterProtocol.clear();
-  w.HomeModePrompt.clear();
+  w.HomeMode = ConsoleMode::None;
 }
 
 }  // namespace console

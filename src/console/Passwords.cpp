@@ -1,6 +1,7 @@
 // Password prompts: reading the device's passwords, the characters typed
 // at "password:" (echoed as "*"), and the check.
 #include "console/frmRoutSim.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace console {
@@ -19,7 +20,7 @@ std::size_t CharCount(const std::string& t) {
 // "nill" means no password; a device without the row has none either.
 std::string frmRoutSim::DevicePassword(const std::string& variable) const {
   store::RouterVariables vars(*s_.db, s_.tables);
-  return vars.Get(variable, s_.CurDeviceColumn).value_or("nill");
+  return vars.Get(variable, s_.CurDeviceColumn).value_or(store::kNillMarker);
 }
 
 void frmRoutSim::OpenPasswordEntry(long long length) {
@@ -30,7 +31,7 @@ void frmRoutSim::OpenPasswordEntry(long long length) {
 
 void frmRoutSim::ReadConsolePassword() {
   std::string pwd = DevicePassword("lineconsole_pass");
-  if (pwd == "nill") return;
+  if (pwd == store::kNillMarker) return;
   s_.ExpectedPwd = pwd;
   s_.Prompt = "password:";
   s_.ConsolePwdEntry = true;
@@ -41,7 +42,7 @@ void frmRoutSim::ReadConsolePassword() {
 void frmRoutSim::ReadEnablePassword() {
   for (const char* variable : {"enable_password", "secret_password"}) {
     std::string pwd = DevicePassword(variable);
-    if (pwd == "nill") continue;
+    if (pwd == store::kNillMarker) continue;
     w.EnablePwd = pwd;
     w.EnablePwdSet = true;
     w.EnablePwdLength = static_cast<long long>(CharCount(pwd));
@@ -106,12 +107,12 @@ void CheckPassword(store::Session& s, TextBox& box, const std::string& expected)
     s.CmdResponse.clear();
     if (s.ConsolePwdCheck) {
       // A PC has no user mode; its prompt stays ":".
-      s.ModePrompt = s.CurDevKind == "3" ? ":" : ">";
+      s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
       s.ConsolePwdCheck = false;
     } else {
-      s.ModePrompt = "#";
+      s.Mode = store::ConsoleMode::Privileged;
     }
-    box.Write(box.Text() + s.CurHostName + s.ModePrompt);
+    box.Write(box.Text() + s.CurHostName + store::PromptOf(s.Mode));
   }
   box.Queue(KeyCode::Up);
   box.Queue(KeyCode::End);

@@ -4,6 +4,7 @@
 #include "common/Paths.h"
 #include "console/StartText.h"
 #include "store/DeviceStore.h"
+#include "store/Markers.h"
 
 namespace console {
 
@@ -42,8 +43,8 @@ void frmRoutSim::Form_Load() {
   };
 
   store::frmRoutSim::SetTblesWithDefVal(s_);
-  s_.ModePrompt = ">";
-  s_.Prompt = s_.CurHostName + ">";
+  s_.Mode = store::ConsoleMode::User;
+  s_.Prompt = s_.CurHostName + store::PromptOf(s_.Mode);
 
   box_ = TextBox{};
   box_.SetSelText(StartText());
@@ -53,7 +54,7 @@ void frmRoutSim::Form_Load() {
   s_.ConsolePwdEntry = false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
   s_.PagedOutput.clear();
-  s_.CmdResponse = "nill";
+  s_.CmdResponse = store::kNillMarker;
   s_.MorePaging = false;
   // Flags that describe how the old text ended mean nothing for a fresh one.
   s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
@@ -124,7 +125,7 @@ void frmRoutSim::DeviceSelected() {
   s_.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
-  s_.CmdResponse = "nill";
+  s_.CmdResponse = store::kNillMarker;
   s_.AwaitingReturn = false;
   Type(Key::Of(KeyCode::End));
 }

@@ -46,7 +46,7 @@ struct WindowVariables {
   long long NetworkLoadsSeen = 0;
   // The mode in which the home device was left for a telnet session; empty
   // while no session is open.
-  std::string HomeModePrompt;
+  store::ConsoleMode HomeMode = store::ConsoleMode::None;
   LocalTime ClockTime;
   LocalTime ClockDate;
 };
@@ -113,7 +113,7 @@ class frmRoutSim {
   void ReturnToHomeDevice();
   bool TelnetSessionOpen() const;
   void UpdateLineStatus();
-  std::string ThePrompt() const { return s_.CurHostName + s_.ModePrompt; }
+  std::string ThePrompt() const { return s_.CurHostName + store::PromptOf(s_.Mode); }
   // The text ends on a line that the next output must not join: after a
   // rewrite, a paging, or a move to another device, whose prompt was written
   // without the line break that Enter leaves.

@@ -8,6 +8,7 @@
 #include "configfiles/SaveChecks.h"
 #include "designer/DesignTables.h"
 #include "designer/frmdesmain.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -44,7 +45,7 @@ void StageExport(Db& db) {
           "ORDER BY d.pos, c.rowid");
 
   const char* set = "UPDATE configdata_values SET value = ? WHERE Config_Variable = ? AND hostname = ?";
-  for (auto& r : IpRows(db, "ipadd <> 'NA'")) {
+  for (auto& r : IpRows(db, "ipadd <> ?", {store::kNotApplicableMarker})) {
     bool none = r.ipadd.empty();
     db.Exec(set, {none ? "Unassigned" : r.ipadd, r.interfacetype + "_ip_address", r.hostname});
     db.Exec(set, {none ? "Unassigned" : r.maskadd, r.interfacetype + "_dec_mask", r.hostname});
@@ -61,21 +62,23 @@ void StageExport(Db& db) {
   std::unordered_map<std::string, std::pair<std::string, std::string>> addresses;
   for (auto& r : IpRows(db, "1"))
     addresses.emplace(key(r.hostname, r.interfacetype),
-                      std::make_pair(r.ipadd.empty() ? "UA" : r.ipadd, r.maskadd.empty() ? "UA" : r.maskadd));
+                      std::make_pair(r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
+                                     r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd));
   long long n = 0;
-  for (auto& r : IpRows(db, "todevice <> 'NA'")) {
+  for (auto& r : IpRows(db, "todevice <> ?", {store::kNotApplicableMarker})) {
     ++n;
     bool linked = r.connected && !r.todevice.empty();
-    std::string peerIp = "UA", peerMask = "UA";
+    std::string peerIp = store::kUnassignedMarker, peerMask = store::kUnassignedMarker;
     if (auto peer = addresses.find(key(r.todevice, r.tointerface)); linked && peer != addresses.end())
       std::tie(peerIp, peerMask) = peer->second;
     for (const char* t : kRoutingTables)
-      db.Exec(std::string("INSERT INTO ") + t +
-                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, int_status, ref, "
-                  "\"index\") VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?)",
-              {r.interfacetype, r.ipadd.empty() ? "UA" : r.ipadd, r.maskadd.empty() ? "UA" : r.maskadd,
-               linked ? r.todevice : "UA", linked ? r.tointerface : "UA", peerIp, peerMask,
-               DeviceNumber(db, r.hostname), n});
+      db.Exec(
+          std::string("INSERT INTO ") + t +
+              " (int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, int_status, ref, "
+              "\"index\") VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?)",
+          {r.interfacetype, r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
+           r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd, linked ? r.todevice : store::kUnassignedMarker,
+           linked ? r.tointerface : store::kUnassignedMarker, peerIp, peerMask, DeviceNumber(db, r.hostname), n});
   }
   auto subs = db.Query(
       "SELECT i.hostname, i.interfacetype, s.sun_int_num, s.todevice, s.tointerface, s.to_sub_int_num "

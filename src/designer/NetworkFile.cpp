@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "designer/Catalogue.h"
 #include "designer/ModNwDes.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -227,7 +228,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       // marker for an unlinked interface, so it comes back here.
       std::string management = model == "2950" ? "FastEthernet1" : model == "1912" ? "Ethernet0" : "";
       if (!r.connected && r.todevice.empty() && !management.empty() && r.interfacetype == management)
-        r.todevice = r.tointerface = "NA";
+        r.todevice = r.tointerface = store::kNotApplicableMarker;
       data.interfaces.push_back(r);
       i += 11;
     }

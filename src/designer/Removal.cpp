@@ -7,6 +7,7 @@
 #include "designer/DeviceProperties.h"
 #include "designer/frmRemcon.h"
 #include "designer/frmdesmain.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -15,7 +16,7 @@ using common::Ui;
 namespace {
 constexpr const char* kRemoved = "The Connection has been removed successfully";
 constexpr const char* kFree =
-    "UPDATE ip SET connected = 0, todevice = 'UA', tointerface = 'UA', lineno = 0, label_x = 0, label_y = 0 "
+    "UPDATE ip SET connected = 0, todevice = ?, tointerface = ?, lineno = 0, label_x = 0, label_y = 0 "
     "WHERE hostname = ? AND interfacetype = ?";
 
 // A parent interface without sub-interface links left is no longer connected.
@@ -79,10 +80,10 @@ void frmRemcon::cmdRemove_Click() {
   const IpRow& r = rows.front();
   common::Transaction t(db);
   w_.DrawIntAfterDrag(r.lineno, w_.m.SelHostName);
-  db.Exec(kFree, {w_.m.SelHostName, r.interfacetype});
+  db.Exec(kFree, {store::kUnassignedMarker, store::kUnassignedMarker, w_.m.SelHostName, r.interfacetype});
   lstRemInt.erase(lstRemInt.begin() + selected);
   selected = -1;
-  db.Exec(kFree, {r.todevice, r.tointerface});
+  db.Exec(kFree, {store::kUnassignedMarker, store::kUnassignedMarker, r.todevice, r.tointerface});
   w_.CloseLineGap(r.lineno);
   t.Commit();
   ui.Tell(kRemoved, "Connection Removal Success");
@@ -145,7 +146,8 @@ void frmdesmain::mnuremdev_Click() {
       if (rows.Empty()) break;
       long long n = rows.At(0, 0).Int();
       DrawIntAfterDrag(n, host);
-      db_.Exec(kFree, {rows.At(0, 1).Text(), rows.At(0, 2).Text()});
+      db_.Exec(kFree,
+               {store::kUnassignedMarker, store::kUnassignedMarker, rows.At(0, 1).Text(), rows.At(0, 2).Text()});
       db_.Exec("DELETE FROM ip WHERE hostname = ? AND lineno = ?", {host, n});
       CloseLineGap(n);
     }

@@ -4,6 +4,7 @@
 
 #include "common/Text.h"
 #include "designer/DesignTables.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -21,7 +22,7 @@ bool DottedFourParts(const std::string& text) {
 }
 
 std::string ShownAddress(const std::string& value, const char* none) {
-  return value.empty() || value == "UA" ? none : value;
+  return value.empty() || value == store::kUnassignedMarker ? none : value;
 }
 
 bool frmIpassign::IsSwitch() const { return IsSwitchModel(m_.SelDeviceModel); }

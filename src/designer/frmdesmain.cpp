@@ -6,6 +6,7 @@
 #include "designer/DeviceProperties.h"
 #include "designer/frmIpassign.h"
 #include "designer/frmSlotSel.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -169,8 +170,8 @@ void frmdesmain::AddPortsToIpTble() {
   if (!IsSwitchModel(model)) return;
   auto port = [&](const std::string& name) {
     db_.Exec("INSERT INTO ip (interfacetype, ipadd, maskadd, hostname, int_category, \"index\") "
-             "VALUES (?, 'NA', 'NA', ?, 'Ethernet', ?)",
-             {name, m.SelHostName, NextIpIndex(db_)});
+             "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
+             {name, store::kNotApplicableMarker, store::kNotApplicableMarker, m.SelHostName, NextIpIndex(db_)});
   };
   std::string stem = model == "2950" ? "FastEthernet0/" : "Ethernet0/";
   for (int p = 1; p <= 12; ++p) port(stem + std::to_string(p));
@@ -179,8 +180,9 @@ void frmdesmain::AddPortsToIpTble() {
     port("FastEthernet0/27");
   }
   db_.Exec("INSERT INTO ip (interfacetype, hostname, todevice, tointerface, int_category, \"index\") "
-           "VALUES (?, ?, 'NA', 'NA', 'Ethernet', ?)",
-           {model == "2950" ? "FastEthernet1" : "Ethernet0", m.SelHostName, NextIpIndex(db_)});
+           "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
+           {model == "2950" ? "FastEthernet1" : "Ethernet0", m.SelHostName, store::kNotApplicableMarker,
+            store::kNotApplicableMarker, NextIpIndex(db_)});
 }
 
 void frmdesmain::picNetwork_MouseDown(int button, double X, double Y) {

@@ -1,6 +1,7 @@
 #include "designer/frminterfaces.h"
 
 #include "designer/DesignTables.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -13,8 +14,8 @@ std::string LinkCategoryOf(const std::string& connector) {
 bool frminterfaces::Fill(const std::string& host) {
   lstFreeInterfaces.clear();
   selected = -1;
-  for (auto& r : IpRows(db_, "hostname = ? AND connected = 0 AND int_category = ? AND todevice <> 'NA'",
-                        {host, LinkCategoryOf(m_.LinkConnector)}))
+  for (auto& r : IpRows(db_, "hostname = ? AND connected = 0 AND int_category = ? AND todevice <> ?",
+                        {host, LinkCategoryOf(m_.LinkConnector), store::kNotApplicableMarker}))
     lstFreeInterfaces.push_back(r.interfacetype);
   bool any = !lstFreeInterfaces.empty();
   if (FrameRelay()) {
@@ -32,7 +33,7 @@ bool frminterfaces::Fill(const std::string& host) {
 bool frminterfaces::HasAddress(const std::string& host, const std::string& iface) {
   auto v = db_.Scalar("SELECT ipadd FROM ip WHERE hostname = ? AND interfacetype = ?", {host, iface});
   std::string ipadd = v ? v->Text() : "";
-  return !ipadd.empty() && ipadd != "UA";
+  return !ipadd.empty() && ipadd != store::kUnassignedMarker;
 }
 
 void frminterfaces::WarnAddress(const std::string& host, const std::string& iface) {
@@ -42,7 +43,8 @@ void frminterfaces::WarnAddress(const std::string& host, const std::string& ifac
 
 void frminterfaces::RemoveAddress(const std::string& host, const std::string& iface) {
   if (HasAddress(host, iface))
-    db_.Exec("UPDATE ip SET ipadd = 'UA', maskadd = 'UA' WHERE hostname = ? AND interfacetype = ?", {host, iface});
+    db_.Exec("UPDATE ip SET ipadd = ?, maskadd = ? WHERE hostname = ? AND interfacetype = ?",
+             {store::kUnassignedMarker, store::kUnassignedMarker, host, iface});
 }
 
 void frminterfaces::cmdSelect_Click() {

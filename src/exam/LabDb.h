@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/Db.h"
+#include "store/Markers.h"
 
 namespace exam {
 
@@ -19,7 +20,7 @@ common::Db OpenLabConnection(const std::string& dsnName);
 
 // The markers of the lab tables: "nill" for an absent text, "Null" for the
 // empty prompt.
-inline bool IsNill(const std::string& s) { return s == "nill"; }
+inline bool IsNill(const std::string& s) { return s == store::kNillMarker; }
 inline std::string PromptOf(const std::string& stored) { return stored == "Null" ? std::string() : stored; }
 
 }  // namespace exam

@@ -7,6 +7,7 @@
 #include "exam/LabDb.h"
 #include "exam/Module1.h"
 #include "exam/SimulatorCommands.h"
+#include "store/Markers.h"
 
 namespace exam {
 
@@ -129,7 +130,7 @@ void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
     return;
   }
   if (auto left = ModeLeft(lab.LabCmdLine, before)) {
-    TakeEffects(lab, lab.LabCmdLine, "nill", *left);
+    TakeEffects(lab, lab.LabCmdLine, store::kNillMarker, *left);
   }
 }
 

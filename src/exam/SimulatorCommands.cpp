@@ -5,6 +5,7 @@
 #include "interpreter/ChangesInForce.h"
 #include "interpreter/Interpreter.h"
 #include "store/DeviceStore.h"
+#include "store/Markers.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace exam {
@@ -52,8 +53,8 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   // Whatever the walk touches is rolled back when this scope ends.
   common::Transaction scratch(db_);
   interpreter::ChangesInForce readOnly(s_, NoChanges());
-  s_.ModePrompt = prompt;
-  s_.CurIntContext = "nill";
+  s_.Mode = store::ModeOfPrompt(prompt);  // the lab console keeps its prompts as text
+  s_.CurIntContext = store::kNillMarker;
   s_.CmdLine = text;
   s_.CmdResponse = "";
   interpreter::ModRoutSim::ExecuteCommand(s_);

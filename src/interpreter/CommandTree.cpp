@@ -29,7 +29,7 @@ std::vector<TreeRow> Rows(const common::Recordset& rs) {
     t.morewords = r[9].Flag();
     t.response = r[10].Text();
     t.help = r[11].Text();
-    t.newprompt = r[12].Text();
+    t.newMode = store::ModeOfPrompt(r[12].Text());  // the tree names a mode by its prompt
     t.action = r[13].Text();
     t.implied = r[14].Text();
     out.push_back(std::move(t));
@@ -43,8 +43,9 @@ std::string Table(int n) { return "tblsublabcmds" + std::to_string(n); }
 
 bool IsPlaceholder(const std::string& command) { return !command.empty() && command[0] == '<'; }
 
-CommandTree::CommandTree(common::Db& db, const std::string& kind, const std::string& mode) : db_(db), mode_(mode) {
-  if (!common::ParseInt(common::Trim(kind), kind_)) kind_ = -1;  // matches no row
+CommandTree::CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode) : db_(db), mode_(mode) {
+  // The tree's rows hold the kind as its number; no kind matches no row.
+  kind_ = kind == store::DeviceKind::None ? -1 : store::DeviceKindNumber(kind);
 }
 
 const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
@@ -56,7 +57,7 @@ const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
   if (table == 0)
     rs = &db_.QueryKept("tblsublabcmds", "SELECT " + kFirstColumns +
                        " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
-                   {kind_, mode_});
+                   {kind_, store::PromptOf(mode_)});
   else if (table <= kWordTables)
     rs = &db_.QueryKept(Table(table), "SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
   return levels_.emplace(key, Rows(*rs)).first->second;

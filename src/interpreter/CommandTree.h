@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "store/ConsoleMode.h"
+#include "store/DeviceKind.h"
 
 namespace interpreter {
 
@@ -24,7 +26,7 @@ struct TreeRow {
   bool morewords = false;
   std::string response;
   std::string help;        // helptext (first word) or commanddesc
-  std::string newprompt;   // first word only
+  store::ConsoleMode newMode = store::ConsoleMode::None;  // first word only: the mode it enters
   std::string action;      // word tables only: what the command runs when it ends here
   std::string implied;     // the value every variable takes ("": the typed values)
 };
@@ -34,8 +36,7 @@ inline constexpr int kWordTables = 9;  // tblsublabcmds1 .. tblsublabcmds9
 
 class CommandTree {
  public:
-  // `kind` is the device kind as the console holds it ("1", "2", "3").
-  CommandTree(common::Db& db, const std::string& kind, const std::string& mode);
+  CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode);
 
   // First words of the mode that begin with `prefix` (letter case ignored), ordered by keyword.
   std::vector<TreeRow> FirstWords(const std::string& prefix);
@@ -58,7 +59,7 @@ class CommandTree {
   common::Db& db_;
   std::map<std::pair<int, long long>, std::vector<TreeRow>> levels_;
   long long kind_ = 0;
-  std::string mode_;
+  store::ConsoleMode mode_;
 };
 
 bool IsPlaceholder(const std::string& command);

@@ -25,7 +25,7 @@ std::string HelpLine(const std::string& keyword, const std::string& help) {
 // The help's own walk over the typed words: it lists, it never executes.
 class ContextHelp {
  public:
-  explicit ContextHelp(Session& s) : s_(s), tree_(*s.db, s.CurDevKind, s.ModePrompt) {}
+  explicit ContextHelp(Session& s) : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode) {}
 
   std::vector<std::string> Run() {
     const std::string& line = s_.CmdLine;
@@ -145,14 +145,14 @@ ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
     s.HelpTrailingBlank = false;
     list.push_back("<carriage return>");
   }
-  std::string text = consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.CurHostName + s.ModePrompt;
+  std::string text = consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.CurHostName + store::PromptOf(s.Mode);
   s.HelpRetypePending = true;
   return {text, {"{UP}"}};
 }
 
 ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText) {
   std::vector<std::string> lines{"list of supported Commands in this mode:"};
-  CommandTree tree(*s.db, s.CurDevKind, s.ModePrompt);
+  CommandTree tree(*s.db, s.CurDeviceKind, s.Mode);
   for (auto& r : tree.FirstWords("")) {
     if (!r.enabled) continue;
     std::string line = r.command;
@@ -178,7 +178,7 @@ ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText)
   }
   text += paged;
   s.PagedOutput.clear();
-  text += kCrLf + s.CurHostName + s.ModePrompt;
+  text += kCrLf + s.CurHostName + store::PromptOf(s.Mode);
   s.RepromptPending = true;
   return {text, {"{UP}"}};
 }

@@ -6,22 +6,23 @@
 #include "interpreter/CommandTree.h"
 #include "interpreter/Placeholders.h"
 #include "interpreter/Walk.h"
+#include "store/Markers.h"
 
 namespace interpreter {
 
 using store::Session;
 
-bool IsInterfaceMode(const std::string& mode) { return mode == "(config-if)#" || mode == "(config-subif)#"; }
+bool IsInterfaceMode(store::ConsoleMode mode) {
+  return mode == store::ConsoleMode::Interface || mode == store::ConsoleMode::SubInterface;
+}
 
 void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
   const auto& vars = row.vars;
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
   s.cmd.ImpliedValue = row.implied;
-  long long kind = 0;
-  common::ParseInt(s.CurDevKind, kind);
   const Changes* changes = ChangesOf(s);
-  if (kind == 2 || !IsInterfaceMode(s.ModePrompt)) {
+  if (s.CurDeviceKind == store::DeviceKind::Switch || !IsInterfaceMode(s.Mode)) {
     if (changes && changes->configVariables)
       changes->configVariables(s, vars, keywordText);
     else
@@ -35,9 +36,10 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
 }
 
 void ResetContext(Session& s, bool keepInLineAndIfOnly) {
-  const auto& m = s.ModePrompt;
-  bool keep = m == "(config-line)#" || m == "(config-if)#" || (!keepInLineAndIfOnly && m == "(config-subif)#");
-  if (!keep) s.CurIntContext = "nill";
+  const auto& m = s.Mode;
+  bool keep = m == store::ConsoleMode::LineConfig || m == store::ConsoleMode::Interface ||
+              (!keepInLineAndIfOnly && m == store::ConsoleMode::SubInterface);
+  if (!keep) s.CurIntContext = store::kNillMarker;
 }
 
 namespace {
@@ -46,7 +48,7 @@ namespace {
 class Walk {
  public:
   explicit Walk(Session& s)
-      : s_(s), tree_(*s.db, s.CurDevKind, s.ModePrompt), words_(common::Split(s.CmdLine, ' ')) {}
+      : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
 
   void Run() {
     auto& cmd = s_.cmd;
@@ -92,7 +94,7 @@ class Walk {
     }
     s_.cmd.CmdKeywords[0] = row->command;
     parent_[0] = row->index;
-    newPrompt_ = row->newprompt;
+    newMode_ = row->newMode;
     return true;
   }
 
@@ -102,7 +104,7 @@ class Walk {
     return t;
   }
 
-  void EnterMode() { s_.ModePrompt = newPrompt_; }
+  void EnterMode() { s_.Mode = newMode_; }
 
   void Response(const TreeRow& row) {
     if (!row.response.empty() && row.response != "null") s_.CmdResponse = row.response;
@@ -225,14 +227,14 @@ class Walk {
   CommandTree tree_;
   std::vector<std::string> words_;
   long long parent_[kWordTables + 1] = {};
-  std::string newPrompt_;
+  store::ConsoleMode newMode_ = store::ConsoleMode::None;
   std::string action_;  // the action of the row the command ended at
 };
 
 void OneWord(Session& s) {
   auto& cmd = s.cmd;
   const std::string& word = s.CmdLine;
-  CommandTree tree(*s.db, s.CurDevKind, s.ModePrompt);
+  CommandTree tree(*s.db, s.CurDeviceKind, s.Mode);
   auto rows = word.empty() ? std::vector<TreeRow>{} : tree.FirstWords(word);
   if (rows.empty()) return;
   cmd.CmdFound = true;
@@ -254,7 +256,7 @@ void OneWord(Session& s) {
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
   cmd.CmdEnabled = true;
-  s.ModePrompt = row->newprompt;
+  s.Mode = row->newMode;
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command);
@@ -273,7 +275,7 @@ void ExecuteCommand(Session& s) {
     OneWord(s);
   // A command that says nothing leaves no response: an empty one would
   // print as an empty line before the output or the next prompt.
-  if (s.CmdResponse.empty()) s.CmdResponse = "nill";
+  if (s.CmdResponse.empty()) s.CmdResponse = store::kNillMarker;
 }
 
 void ProcessCommandTree(Session& s) { Walk(s).Run(); }

@@ -6,7 +6,7 @@
 //    mode suffix removed, blank runs collapsed with TrimExtraSpaces, trimmed)
 //    and s.CmdResponse to "", then calls ExecuteCommand(s). On return it reads
 //    s.cmd (CmdFound, CmdEnabled, CmdIncomplete, CmdAmbiguous, in that order) and prints s.CmdResponse unless it is "nill"; the interpreter
-//    has already moved s.ModePrompt, s.CurIntContext, s.CurIntName and the
+//    has already moved s.Mode, s.CurIntContext, s.CurIntName and the
 //    rest of the console state as the command asks. s.cmd is replaced by a
 //    fresh CommandResult at the start of every line. ExecuteCommand never
 //    throws for anything typed; a database fault raises common::DbError.

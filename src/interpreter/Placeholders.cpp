@@ -5,6 +5,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace interpreter {
@@ -210,7 +211,7 @@ const std::map<std::string, Rule>& Rules() {
        }},
       {"<TELNET_ID>",
        [](Session& s, const std::string&, const std::string& w) {
-         if (w == "nill") return Reject();
+         if (w == store::kNillMarker) return Reject();
          for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("telnetsession_id"))
            if (cell.value == w) return Accept();
          return Reject();

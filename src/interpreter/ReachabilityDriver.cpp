@@ -4,6 +4,7 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
@@ -18,7 +19,7 @@ constexpr const char* CRLF = "\r\n";
 
 class Driver {
  public:
-  Driver(Session& s, std::string command) : s_(s), command_(std::move(command)), kind_(R::KindNumber(s.CurDevKind)) {}
+  Driver(Session& s, std::string command) : s_(s), command_(std::move(command)), kind_(s.CurDeviceKind) {}
 
   // One try of the command's operation from router `source`: the addresses
   // that front the target on a switched segment stand in for it.
@@ -28,7 +29,7 @@ class Driver {
     if (candidates.size() < 2) return MayEnter(source) && Operation(target, target);
     for (std::size_t i = 1; i < candidates.size(); ++i) {
       // A host on the console's own segment is reached without entering the router.
-      bool ownSegment = kind_ != 1 && candidates[i] == R::ConsoleUplinkAddress(s_, source);
+      bool ownSegment = kind_ != store::DeviceKind::Router && candidates[i] == R::ConsoleUplinkAddress(s_, source);
       if (!ownSegment && !MayEnter(source)) continue;
       if (Operation(candidates[i], target) && MayLeaveFor(candidates[i], source)) return true;
     }
@@ -39,7 +40,7 @@ class Driver {
   // console's segment, and a list applied inbound there filters it, also
   // when it is meant for the router itself.
   bool MayEnter(const std::string& router) {
-    if (kind_ == 1 || command_ != "ping") return true;
+    if (kind_ == store::DeviceKind::Router || command_ != "ping") return true;
     const std::string uplink = R::ConsoleUplinkAddress(s_, router);
     return uplink.empty() || R::CheckAccessList(s_, uplink, "inbound_check");
   }
@@ -58,7 +59,7 @@ class Driver {
   // A router console tries from itself; a switch or PC console from each
   // router it hangs off, in turn.
   bool TryTarget(const std::string& target) {
-    if (kind_ == 1) return TryFrom(s_.CurDeviceColumn, target);
+    if (kind_ == store::DeviceKind::Router) return TryFrom(s_.CurDeviceColumn, target);
     if (command_ == "traceroute") s_.TraceViaSwitch = false;
     auto routers = R::GetSwitchMasters(s_);
     for (std::size_t i = 1; i < routers.size(); ++i) {
@@ -73,7 +74,7 @@ class Driver {
     // Every command starts from its own console's source address: a router
     // console's is set by the search at each start.
     s_.AclSourceIp.clear();
-    if (kind_ != 1) s_.AclSourceIp = R::GetPingSourceAddress(s_);
+    if (kind_ != store::DeviceKind::Router) s_.AclSourceIp = R::GetPingSourceAddress(s_);
     std::string shown;
     bool ok = Resolve(typed, shown);
     if (command_ == "ping") {
@@ -92,7 +93,7 @@ class Driver {
  private:
   Session& s_;
   std::string command_;
-  long long kind_;
+  store::DeviceKind kind_;
 
   bool Operation(const std::string& address, const std::string& shown) {
     if (command_ == "ping") return R::PingAddress(s_, address);
@@ -108,20 +109,23 @@ class Driver {
       return TryTarget(typed);
     }
     std::string device = R::GetDeviceByHostname(s_, typed);
-    std::string kind, model;
+    store::DeviceKind kind = store::DeviceKind::None;
+    std::string model;
     bool listed = !device.empty() && store::ReadDeviceKind(s_, device, kind, model);
-    if (listed && R::KindNumber(kind) == 2) {
+    if (listed && kind == store::DeviceKind::Switch) {
       store::RouterVariables vars(*s_.db, s_.tables);
       std::string address;
       for (const auto& c : vars.Row("FastEthernet1_ip_address"))
         if (!c.pristine && c.device == device) address = c.value;
-      if (address.empty() || common::IEquals(address, "UA") || common::IEquals(address, "Unassigned")) return false;
+      if (address.empty() || common::IEquals(address, store::kUnassignedMarker) ||
+          common::IEquals(address, "Unassigned"))
+        return false;
       shown = address;
       return TryTarget(address);
     }
     reach::ViewScope scope(s_);
     for (const reach::Iface* f : scope.view().rip.OfDevice(device)) {
-      if (f->ip.empty() || common::IEquals(f->ip, "UA")) continue;
+      if (f->ip.empty() || common::IEquals(f->ip, store::kUnassignedMarker)) continue;
       shown = f->ip;
       if (TryTarget(f->ip)) return true;
     }

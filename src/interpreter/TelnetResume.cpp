@@ -1,5 +1,6 @@
 // "resume <n>": back to the device of telnet session n.
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace interpreter {
@@ -13,8 +14,8 @@ void ResumeTelnetSessionByNumber(store::Session& s) {
   if (!store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, words[1], store::HomeRule::Untouched, false,
                                   store::PromptRule::None))
     return;
-  s.CmdResponse = "nill";
-  s.ModePrompt = s.CurDevKind == "3" ? ":" : ">";
+  s.CmdResponse = store::kNillMarker;
+  s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
 }
 
 }  // namespace interpreter

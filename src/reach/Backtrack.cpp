@@ -6,12 +6,13 @@
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
 #include "reach/Walk.h"
+#include "store/Markers.h"
 
 namespace reach::ModRoutSim {
 
 namespace {
 
-bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA"); }
+bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, store::kUnassignedMarker); }
 bool In(const std::vector<std::string>& list, const std::string& ip) {
   return std::find(list.begin(), list.end(), ip) != list.end();
 }
@@ -62,7 +63,7 @@ void Continue(store::Session& s, WalkState& w, const std::string& gateway, const
       bool link = false;
       if (!unassigned)
         for (const Iface* f : v.rip.OfDevice(walkDevice))
-          if (f->nhIp == g && !common::IEquals(f->nhIp, "UA")) {
+          if (f->nhIp == g && !common::IEquals(f->nhIp, store::kUnassignedMarker)) {
             link = IsLinkOnSameSubnet(s, g);
             break;
           }

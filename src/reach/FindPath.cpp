@@ -8,6 +8,7 @@
 #include "reach/HopChecks.h"
 #include "reach/SearchSetup.h"
 #include "reach/Walk.h"
+#include "store/Markers.h"
 
 namespace reach::ModRoutSim {
 
@@ -25,7 +26,7 @@ bool DefaultGatewayOk(store::Session& s, WalkState& w, const std::string& d, std
   gatewayDevice = owner->dev;
   bool subnet = false;
   for (const Iface* f : w.v.rip.OfDevice(d))
-    if (f->nhIp == gateway && !common::IEquals(gateway, "UA")) {
+    if (f->nhIp == gateway && !common::IEquals(gateway, store::kUnassignedMarker)) {
       subnet = IsLinkOnSameSubnet(s, gateway);
       break;
     }

@@ -12,17 +12,19 @@
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
 #include "reach/Walk.h"
+#include "store/Markers.h"
 
 namespace reach::ModRoutSim {
 
 inline bool Marker(const std::string& ip) {
-  return ip.empty() || common::IEquals(ip, "UA") || common::IEquals(ip, "NA");
+  return ip.empty() || common::IEquals(ip, store::kUnassignedMarker) ||
+         common::IEquals(ip, store::kNotApplicableMarker);
 }
-inline bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA"); }
+inline bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, store::kUnassignedMarker); }
 inline bool In(const std::vector<std::string>& list, const std::string& ip) {
   return std::find(list.begin(), list.end(), ip) != list.end();
 }
-inline bool RouterConsole(const store::Session& s) { return KindNumber(s.CurDevKind) == 1; }
+inline bool RouterConsole(const store::Session& s) { return s.CurDeviceKind == store::DeviceKind::Router; }
 inline bool Ospf(const store::Session& s) { return s.PathProtocol == "o"; }
 inline const RouteTable& RowsTable(const store::Session& s, const NetView& v) { return Ospf(s) ? v.ospf() : v.rip; }
 

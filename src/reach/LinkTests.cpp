@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
+#include "store/Markers.h"
 
 namespace reach::ModRoutSim {
 
@@ -24,7 +25,7 @@ bool IsLinkOnSameSubnet(store::Session& s, const std::string& address) {
   ViewScope v(s);
   const Iface* f = v.view().rip.Find(address);
   if (!f) return false;
-  auto unset = [](const std::string& x) { return x.empty() || common::IEquals(x, "UA"); };
+  auto unset = [](const std::string& x) { return x.empty() || common::IEquals(x, store::kUnassignedMarker); };
   if (unset(f->nhIp) || unset(f->nhMask)) return false;
   // Each side under its own mask; text that is no address makes no network.
   std::string mine = common::NetworkText(address, f->mask), peer = common::NetworkText(f->nhIp, f->nhMask);

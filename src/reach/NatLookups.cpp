@@ -5,6 +5,7 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
+#include "store/Markers.h"
 
 namespace reach::ModRoutSim {
 
@@ -14,7 +15,7 @@ namespace {
 // mistyped range must not keep the console busy.
 constexpr std::uint32_t kMaxPoolWalk = 65536;
 
-bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, "UA"); }
+bool Unset(const std::string& ip) { return ip.empty() || common::IEquals(ip, store::kUnassignedMarker); }
 
 bool SameNetwork(const std::string& a, const std::string& b, const std::string& mask) {
   std::string x = common::NetworkText(a, mask);
@@ -84,7 +85,7 @@ bool InsideHostByGlobal(const NetView& v, const std::string& router, const std::
 
 bool IsNatEnabled(store::Session& s) {
   ViewScope v(s);
-  if (KindNumber(s.CurDevKind) == 1 || !v.view().HasNatRow(s.PathSrcDevice)) return false;
+  if (s.CurDeviceKind == store::DeviceKind::Router || !v.view().HasNatRow(s.PathSrcDevice)) return false;
   return v.view().NatStatus(s.PathSrcDevice) != 0;
 }
 
@@ -115,10 +116,10 @@ std::vector<std::string> GetNatSourceAddresses(store::Session& s, const std::str
   if (out.empty()) {
     long long devNo = v.DeviceNumber(router);
     for (const Iface* c : console) {
-      if (common::IEquals(c->ip, "UA") || !BehindInside(v, router, c->ip)) continue;
+      if (common::IEquals(c->ip, store::kUnassignedMarker) || !BehindInside(v, router, c->ip)) continue;
       const NatPool* pool = nullptr;
       for (const auto& p : v.Pools(devNo)) {
-        if (common::IEquals(p.begin, "UA")) continue;
+        if (common::IEquals(p.begin, store::kUnassignedMarker)) continue;
         if (AccessListAdmits(v.AccessList(p.acl, devNo), c->ip)) {
           pool = &p;
           break;
@@ -148,7 +149,7 @@ bool FindNatOutsideEntry(store::Session& s, const std::string& device) {
   // one leaves the column unassigned.
   s.NatNoOutsideEntry = true;
   for (const auto& e : v.NatEntries(device))
-    if (!Unset(e.outsideLocal) && !common::IEquals(e.outsideLocal, "NA") &&
+    if (!Unset(e.outsideLocal) && !common::IEquals(e.outsideLocal, store::kNotApplicableMarker) &&
         !common::IEquals(e.outsideLocal, s.PathHopIp))
       s.NatNoOutsideEntry = false;
   return result;
@@ -163,7 +164,7 @@ bool GetOutsideLocalAddress(store::Session& s, const std::string& address, const
     for (const auto& e : v.NatEntries(device)) {
       if (!common::IEquals(e.outsideGlobal, destination)) continue;
       for (const auto& [master, sub] : v.ethIpList)
-        if (common::IEquals(sub, e.outsideLocal) && !common::IEquals(sub, "UA") &&
+        if (common::IEquals(sub, e.outsideLocal) && !common::IEquals(sub, store::kUnassignedMarker) &&
             OwnsAddress(v, device, master, false))
           return true;
     }

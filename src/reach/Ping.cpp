@@ -3,6 +3,7 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
+#include "store/Markers.h"
 
 namespace reach::ModRoutSim {
 
@@ -19,7 +20,7 @@ std::string EchoBlock(const std::string& address) {
 bool IsOwnUpAddress(store::Session& s, const std::string& address) {
   ViewScope v(s);
   for (const Iface& f : v.view().rip.rows)
-    if (f.ip == address && f.dev == s.PingFromDevice && f.ip != "UA" && f.up) return true;
+    if (f.ip == address && f.dev == s.PingFromDevice && f.ip != store::kUnassignedMarker && f.up) return true;
   return false;
 }
 
@@ -28,7 +29,8 @@ void StartSearch(store::Session& s) {
   // A source without addresses has none: nothing of an earlier search stays.
   s.SrcAddrList.clear();
   for (const Iface* f : v.view().rip.OfDevice(s.PathSrcDevice))
-    if (f->dev == s.PathSrcDevice && f->ip != "UA" && !f->ip.empty()) s.SrcAddrList.push_back(f->ip);
+    if (f->dev == s.PathSrcDevice && f->ip != store::kUnassignedMarker && !f->ip.empty())
+      s.SrcAddrList.push_back(f->ip);
   ResetPathRecord(s);
   FindActiveProtocol(s);
   FindPath(s);

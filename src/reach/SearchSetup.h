@@ -8,13 +8,6 @@
 
 namespace reach::ModRoutSim {
 
-// The console device's kind as the number it is compared as (0 for none).
-inline long long KindNumber(const std::string& kind) {
-  long long k = 0;
-  common::ParseInt(kind, k);
-  return k;
-}
-
 // `address` is an up interface address of PingFromDevice: it answers at once.
 bool IsOwnUpAddress(store::Session& s, const std::string& address);
 // Source addresses, a fresh record, the protocol of a PC's router, one search.

@@ -12,14 +12,14 @@
 namespace reach::ModRoutSim {
 
 std::string GetPingSourceAddress(store::Session& s) {
-  long long kind = KindNumber(s.CurDevKind);
-  if (kind == 2) {
+  store::DeviceKind kind = s.CurDeviceKind;
+  if (kind == store::DeviceKind::Switch) {
     store::RouterVariables vars(*s.db, s.tables);
     for (const auto& c : vars.Row("FastEthernet1_ip_address"))
       if (!c.pristine && c.device == s.CurDeviceColumn) return c.value;
     return {};
   }
-  if (kind == 3) {
+  if (kind == store::DeviceKind::Pc) {
     ViewScope v(s);
     auto rows = v.view().rip.OfDevice(s.CurDeviceColumn);
     return rows.empty() ? std::string() : rows.front()->ip;
@@ -38,8 +38,9 @@ bool ManagementUp(store::RouterVariables& vars, const std::string& device) {
 // `address` is the management address of a switch whose VLAN 1 interface is shut down.
 bool ShutManagementAddress(store::Session& s, const std::string& address) {
   store::RouterVariables vars(*s.db, s.tables);
-  std::string device = vars.FindDevice("FastEthernet1_ip_address", address), kind, model;
-  return !device.empty() && store::ReadDeviceKind(s, device, kind, model) && KindNumber(kind) == 2 &&
+  std::string device = vars.FindDevice("FastEthernet1_ip_address", address), model;
+  store::DeviceKind kind = store::DeviceKind::None;
+  return !device.empty() && store::ReadDeviceKind(s, device, kind, model) && kind == store::DeviceKind::Switch &&
          !ManagementUp(vars, device);
 }
 
@@ -68,7 +69,7 @@ namespace {
 void ConsoleAddress(store::Session& s, const NetView& v, std::string& address, std::string& mask) {
   address.clear();
   mask.clear();
-  if (KindNumber(s.CurDevKind) == 2) {
+  if (s.CurDeviceKind == store::DeviceKind::Switch) {
     store::RouterVariables vars(*s.db, s.tables);
     if (!ManagementUp(vars, s.CurDeviceColumn)) return;
     address = vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
@@ -129,8 +130,9 @@ std::vector<std::string> GetSwitchMasters(store::Session& s) {
 
 void FindActiveProtocol(store::Session& s) {
   s.PathProtocol.clear();
-  std::string kind, model;
-  if (!store::ReadDeviceKind(s, s.CurDeviceColumn, kind, model) || KindNumber(kind) != 3) return;
+  store::DeviceKind kind = store::DeviceKind::None;
+  std::string model;
+  if (!store::ReadDeviceKind(s, s.CurDeviceColumn, kind, model) || kind != store::DeviceKind::Pc) return;
   ViewScope scope(s);
   const NetView& v = scope.view();
   std::string gateway;

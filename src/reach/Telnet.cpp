@@ -5,6 +5,7 @@
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
 #include "reach/SearchSetup.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
@@ -52,17 +53,18 @@ bool OpenTelnetSession(store::Session& s) {
   if (device.empty()) return false;
   std::string host = vars.Get("hostname", device).value_or(target);
 
-  s.ExpectedPwd = vars.Get("linevty_pass", device).value_or("nill");
+  s.ExpectedPwd = vars.Get("linevty_pass", device).value_or(store::kNillMarker);
   s.HomeHostName = s.CurHostName;
   s.HomeDeviceColumn = s.CurDeviceColumn;
   s.CurDeviceColumn = device;
   s.CurHostName = host;
-  std::string kind, model;
-  if (store::ReadDeviceKind(s, device, kind, model)) s.CurDevKind = kind;
+  store::DeviceKind kind = store::DeviceKind::None;
+  std::string model;
+  if (store::ReadDeviceKind(s, device, kind, model)) s.CurDeviceKind = kind;
   // A session starts in user mode, whatever mode it was opened from.
-  s.ModePrompt = KindNumber(s.CurDevKind) == 3 ? ":" : ">";
+  s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
 
-  if (s.ExpectedPwd != "nill") {
+  if (s.ExpectedPwd != store::kNillMarker) {
     s.PwdLength = static_cast<long long>(CharCount(s.ExpectedPwd));
     s.Prompt = "password:";
     s.ConsolePwdEntry = true;
@@ -71,7 +73,7 @@ bool OpenTelnetSession(store::Session& s) {
     s.VtyPwdPending = true;
   }
 
-  if (vars.Get("telnetsession_id", device).value_or("") == "nill") {
+  if (vars.Get("telnetsession_id", device).value_or("") == store::kNillMarker) {
     long long count = 0;
     common::ParseInt(s.TelnetSessionCount, count);
     s.TelnetSessionCount = std::to_string(count + 1);
@@ -83,7 +85,7 @@ bool OpenTelnetSession(store::Session& s) {
   for (const char* slot : kSlots)
     if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == device) return true;
   for (const char* slot : kSlots)
-    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == "nill") {
+    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == store::kNillMarker) {
       vars.Set(slot, s.HomeDeviceColumn, device);
       break;
     }

@@ -40,16 +40,17 @@ void SetTblesWithDefVal(Session& s) {
     SelectConsoleDevice(s, DeviceBy::FirstDevice, {}, HomeRule::SetToNew, true, PromptRule::None);
   } else if (s.RouterOnlyMode) {
     s.CurHostName = s.CurDeviceColumn = "R1";
-    s.CurDevKind = "1";
+    s.CurDeviceKind = DeviceKind::Router;
     s.Caption = "Router Simulator";
   } else {
     s.CurHostName = s.CurDeviceColumn = "2950";
-    s.CurDevKind = "2";
+    s.CurDeviceKind = DeviceKind::Switch;
     s.Caption = "Switch Simulator";
   }
-  std::string kind, model;
+  DeviceKind kind = DeviceKind::None;
+  std::string model;
   if (ReadDeviceKind(s, s.CurDeviceColumn, kind, model)) {
-    s.CurDevKind = kind;
+    s.CurDeviceKind = kind;
     s.CurDevModel = model;
   }
   // The shipped network is unaddressed, so the address list stays empty

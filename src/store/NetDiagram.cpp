@@ -1,5 +1,6 @@
 #include "store/NetDiagram.h"
 
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
@@ -13,7 +14,9 @@ std::string FirstAndLast(const std::string& s) {
   return s.size() >= 2 ? std::string{s.front(), s.back()} : s;
 }
 
-std::string Shown(const std::string& address) { return address.empty() || address == "UA" ? kUnassigned : address; }
+std::string Shown(const std::string& address) {
+  return address.empty() || address == kUnassignedMarker ? kUnassigned : address;
+}
 
 }  // namespace
 
@@ -39,12 +42,13 @@ std::vector<std::string> DetailLines(Session& s, const std::string& hostName, bo
   std::vector<std::string> lines{hostName};
   std::string device = GetDeviceByHostname(s, hostName);
   if (device.empty()) return lines;
-  std::string kind, model;
-  if (ReadDeviceKind(s, device, kind, model) && kind == "2") {
+  DeviceKind kind = DeviceKind::None;
+  std::string model;
+  if (ReadDeviceKind(s, device, kind, model) && kind == DeviceKind::Switch) {
     RouterVariables vars(*s.db, s.tables);
     auto cell = [&](const char* variable) {
       std::string v = vars.Get(variable, device).value_or("");
-      return naAsUnassigned && v == "NA" ? std::string(kUnassigned) : v;
+      return naAsUnassigned && v == kNotApplicableMarker ? std::string(kUnassigned) : v;
     };
     lines.push_back("IpAddress:" + cell("FastEthernet1_ip_address"));
     lines.push_back("Subnetmask:" + cell("FastEthernet1_dec_mask"));
@@ -73,7 +77,7 @@ bool SelectDevice(Session& s, const std::string& hostName) {
   s.EnablePwdEntry = false;
   s.ConsolePwdEntry = false;
   s.MorePaging = false;
-  s.CmdResponse = "nill";
+  s.CmdResponse = kNillMarker;
   s.AwaitingReturn = false;
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace store::ModRoutSim {
@@ -15,27 +16,27 @@ using common::ToLower;
 namespace {
 
 // Device kinds as `device` lists them, looked up without regard to case as
-// the database does; a name it does not list has kind 0.
+// the database does; a name it does not list has no kind.
 class Kinds {
  public:
   explicit Kinds(Session& s) {
     for (auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY rowid").rows)
-      kinds_.emplace(ToLower(r[0].Text()), r[1].Int());  // first row wins
+      kinds_.emplace(ToLower(r[0].Text()), DeviceKindFromNumber(r[1].Int()));  // first row wins
   }
-  long long Of(const std::string& name) const {
+  DeviceKind Of(const std::string& name) const {
     auto it = kinds_.find(ToLower(name));
-    return it == kinds_.end() ? 0 : it->second;
+    return it == kinds_.end() ? DeviceKind::None : it->second;
   }
   bool Router(const std::string& name) const {
-    return name != "UA" && name != "NA" && Of(name) == 1;
+    return name != kUnassignedMarker && name != kNotApplicableMarker && Of(name) == DeviceKind::Router;
   }
   bool SwitchOrPc(const std::string& name) const {
     auto k = Of(name);
-    return k == 2 || k == 3;
+    return k == DeviceKind::Switch || k == DeviceKind::Pc;
   }
 
  private:
-  std::map<std::string, long long> kinds_;
+  std::map<std::string, DeviceKind> kinds_;
 };
 
 struct Iface {
@@ -65,7 +66,7 @@ std::vector<const Iface*> RowsOf(const std::vector<Iface>& all, const std::strin
   return out;
 }
 
-bool Marker(const std::string& v) { return v == "UA" || v == "NA"; }
+bool Marker(const std::string& v) { return v == kUnassignedMarker || v == kNotApplicableMarker; }
 
 void Insert(Session& s, const std::string& master, const std::string& sub) {
   s.db->Exec("INSERT INTO eth_iplist (master_ip, sub_ip) VALUES (?, ?)", {master, sub});
@@ -90,10 +91,10 @@ void BuildEthIpList(Session& s) {
   auto all = ReadInterfaces(s);
   RouterVariables vars(*s.db, s.tables);
   for (auto& item : all) {
-    if (kinds.Of(item.dev) == 1) continue;
+    if (kinds.Of(item.dev) == DeviceKind::Router) continue;
     try {
       std::string a = item.ip, m = item.mask;
-      if (kinds.Of(item.dev) == 2) {
+      if (kinds.Of(item.dev) == DeviceKind::Switch) {
         auto addr = vars.Get("FastEthernet1_ip_address", item.dev);
         auto mask = vars.Get("FastEthernet1_dec_mask", item.dev);
         if (!addr || !mask) continue;
@@ -149,9 +150,11 @@ void AddEthIpListEntries(Session& s, const std::string& address, const std::stri
   if (net.empty() || !common::IsIpv4(address)) return;
   Kinds kinds(s);
   for (auto& i : ReadInterfaces(s)) {
-    if (kinds.Of(i.dev) != 1) continue;
+    if (kinds.Of(i.dev) != DeviceKind::Router) continue;
     if (!common::IContains(i.name, "ethernet")) continue;
-    if (common::IEquals(i.ip, "Unassigned") || common::IEquals(i.ip, "UA") || common::IEquals(i.ip, "NA")) continue;
+    if (common::IEquals(i.ip, "Unassigned") || common::IEquals(i.ip, kUnassignedMarker) ||
+        common::IEquals(i.ip, kNotApplicableMarker))
+      continue;
     std::string own = common::NetworkText(i.ip, i.mask);
     if (!own.empty() && own == net) Insert(s, i.ip, address);
   }
@@ -161,7 +164,7 @@ void BuildSwRipList(Session& s) {
   Kinds kinds(s);
   auto all = ReadInterfaces(s);
   for (auto& r : all) {
-    if (kinds.Of(r.dev) != 1 || !kinds.SwitchOrPc(r.peerDev)) continue;
+    if (kinds.Of(r.dev) != DeviceKind::Router || !kinds.SwitchOrPc(r.peerDev)) continue;
     try {
       auto insert = [&](const std::string& sub) {
         s.db->Exec("INSERT INTO sw_riplist (sub_dev, mast_ip, mast_int, mast_dev) VALUES (?, ?, ?, ?)",

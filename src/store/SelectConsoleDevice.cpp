@@ -13,10 +13,10 @@ std::string GetDeviceByHostname(Session& s, const std::string& hostName) {
   return vars.FindDevice(kHostName, hostName);
 }
 
-bool ReadDeviceKind(Session& s, const std::string& device, std::string& kind, std::string& model) {
+bool ReadDeviceKind(Session& s, const std::string& device, DeviceKind& kind, std::string& model) {
   auto rs = s.db->Query("SELECT \"index\", Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid LIMIT 1", {device});
   if (rs.Empty()) return false;
-  kind = rs.At(0, 0).Text();
+  kind = ParseDeviceKind(rs.At(0, 0).Text());
   model = rs.At(0, 1).Text();
   return true;
 }
@@ -60,17 +60,18 @@ bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRu
     s.HomeHostName = prevHost;
     s.HomeDeviceColumn = prevColumn;
   }
-  std::string kind, model;
+  DeviceKind kind = DeviceKind::None;
+  std::string model;
   if (ReadDeviceKind(s, column, kind, model)) {
-    s.CurDevKind = kind;
+    s.CurDeviceKind = kind;
     if (readModel) s.CurDevModel = model;
   }
-  bool pc = s.CurDevKind == "3";
+  bool pc = s.CurDeviceKind == DeviceKind::Pc;
   if (prompt == PromptRule::KindPrompt) {
-    s.ModePrompt = pc ? ":" : ">";
-    s.Prompt = s.CurHostName + s.ModePrompt;
+    s.Mode = pc ? ConsoleMode::Pc : ConsoleMode::User;
+    s.Prompt = s.CurHostName + PromptOf(s.Mode);
   } else if (prompt == PromptRule::ColonElseKeep && pc) {
-    s.ModePrompt = ":";
+    s.Mode = ConsoleMode::Pc;
   }
   return true;
 }

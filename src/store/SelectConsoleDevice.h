@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "store/DeviceKind.h"
 #include "store/Session.h"
 
 namespace store {
@@ -20,9 +21,9 @@ enum class HomeRule { SetToNew, SetToPrevious, Untouched };
 
 // Which prompt is written.
 enum class PromptRule {
-  None,           // leave ModePrompt and Prompt alone
-  KindPrompt,     // ModePrompt := ":" for a PC, else ">"; Prompt := host & ModePrompt
-  ColonElseKeep,  // ModePrompt := ":" for a PC, else unchanged
+  None,           // leave Mode and Prompt alone
+  KindPrompt,     // Mode := Pc for a PC, else User; Prompt := host & the mode's prompt
+  ColonElseKeep,  // Mode := Pc for a PC, else unchanged
 };
 
 // Returns false (and changes nothing) when no device matches.
@@ -33,7 +34,7 @@ bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRu
 // column order; empty when there is none.
 std::string GetDeviceByHostname(Session& s, const std::string& hostName);
 
-// Kind ("1", "2", "3") and model of a device from `device`; false when it is not listed.
-bool ReadDeviceKind(Session& s, const std::string& device, std::string& kind, std::string& model);
+// Kind and model of a device from `device`; false when it is not listed.
+bool ReadDeviceKind(Session& s, const std::string& device, DeviceKind& kind, std::string& model);
 
 }  // namespace store

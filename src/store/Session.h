@@ -11,6 +11,9 @@
 #include "common/Db.h"
 #include "common/Ui.h"
 #include "store/CommandResult.h"
+#include "store/ConsoleMode.h"
+#include "store/DeviceKind.h"
+#include "store/Markers.h"
 #include "store/TableSet.h"
 
 namespace reach {
@@ -42,11 +45,11 @@ struct Session {
   // Current and home device.
   std::string CurHostName;
   std::string CurDeviceColumn;
-  std::string CurDevKind;   // "1" router, "2" switch, "3" PC
+  DeviceKind CurDeviceKind = DeviceKind::None;
   std::string CurDevModel;
   std::string HomeHostName;
   std::string HomeDeviceColumn;
-  std::string ModePrompt;
+  ConsoleMode Mode = ConsoleMode::None;
   std::string Prompt;
 
   std::string NetDescription;
@@ -66,7 +69,7 @@ struct Session {
   // The line and what it printed.
   std::string CmdLine;
   std::vector<std::string> CmdHistory{std::string()};  // index 0 stays empty
-  std::string CmdResponse = "nill";
+  std::string CmdResponse = kNillMarker;
   std::string PagedOutput;
   bool PagedOutputReady = false;
   bool MorePaging = false;

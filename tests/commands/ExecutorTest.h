@@ -39,8 +39,8 @@ class ExecutorTest : public ::testing::Test {
   void At(const std::string& device, const std::string& kind, const std::string& mode = "(config)#",
           const std::string& context = "nill", const std::string& intName = "") {
     s.CurDeviceColumn = s.CurHostName = device;
-    s.CurDevKind = kind;
-    s.ModePrompt = mode;
+    s.CurDeviceKind = store::ParseDeviceKind(kind);
+    s.Mode = store::ModeOfPrompt(mode);
     s.CurIntContext = context;
     s.CurIntName = intName;
   }

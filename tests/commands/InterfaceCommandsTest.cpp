@@ -175,7 +175,7 @@ TEST_F(InterfaceCommandsTest, SubInterfaceCommandsWriteItsMapRowAndItsRoutingRow
     db.Exec(std::string("INSERT INTO ") + t + " (int_name, int_status, ref) VALUES ('serial0.1', 1, 1)");
   AtInterface("R1", "serial0");
   Iface("no shutdown", "no shutdown", kState);
-  s.ModePrompt = "(config-subif)#";
+  s.Mode = store::ConsoleMode::SubInterface;
   s.CurSubIntNum = 1;
 
   Iface("shutdown", "shutdown", {"shutdown"});

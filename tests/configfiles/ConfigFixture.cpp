@@ -64,7 +64,7 @@ std::string ConfigTest::Snapshot() {
     }
     out << '\n';
   }
-  out << static_cast<int>(s.tables) << s.CurDeviceColumn << s.CurHostName << s.Prompt << s.ModePrompt << '|'
+  out << static_cast<int>(s.tables) << s.CurDeviceColumn << s.CurHostName << s.Prompt << store::PromptOf(s.Mode) << '|'
       << s.NetDescription << '|' << s.NetDiagramPicture << '|' << s.LastConfigFile;
   return out.str();
 }

@@ -11,7 +11,7 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
   auto& c = s.cmd;
   if (s.CmdLine.starts_with("mode ")) {
     c.CmdFound = c.CmdEnabled = true;
-    s.ModePrompt = s.CmdLine.substr(5);
+    s.Mode = store::ModeOfPrompt(s.CmdLine.substr(5));
     s.CmdResponse = "nill";
     return;
   }
@@ -32,7 +32,7 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
   c.CmdAmbiguous = l.ambiguous;
   c.CmdIncomplete = l.incomplete;
   for (std::size_t i = 0; i < l.keywords.size(); ++i) c.CmdKeywords[i] = l.keywords[i];
-  if (!l.mode.empty()) s.ModePrompt = l.mode;
+  if (!l.mode.empty()) s.Mode = store::ModeOfPrompt(l.mode);
   s.CmdResponse = l.response;
   if (l.action) l.action(s);
 }
@@ -41,12 +41,13 @@ interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(store::Session& s, 
   s.HelpWords = common::Split(s.CmdLine, ' ');
   s.HelpWordIndex = static_cast<int>(s.HelpWords.size()) - 1;
   s.HelpRetypePending = true;
-  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
+  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + store::PromptOf(s.Mode), {"{UP}"}};
 }
 
 interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
   s.RepromptPending = true;
-  return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + s.ModePrompt, {"{UP}"}};
+  return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + store::PromptOf(s.Mode),
+          {"{UP}"}};
 }
 
 common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&, Buttons buttons, Icon) {

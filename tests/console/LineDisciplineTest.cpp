@@ -94,7 +94,7 @@ TEST_F(ConsoleTest, ExitEndAndCtrlZLeaveEachMode) {
     s.CurIntContext = "serial0";
     bool ctrlZ = c.line == "{CTRL+Z}";
     Type(ctrlZ ? c.line : c.line + "\n");
-    EXPECT_EQ(s.ModePrompt, c.newMode);
+    EXPECT_EQ(store::PromptOf(s.Mode), c.newMode);
     std::string expect;
     if (ctrlZ) {
       // Ctrl+Z leaves the new prompt without a line break after it; where it
@@ -128,7 +128,7 @@ TEST_F(ConsoleTest, LeavingAnInterfaceUpdatesItsLineStatus) {
     SCOPED_TRACE(c.mode + " " + c.interface + " " + c.leave);
     Open();
     Type("\nmode " + c.mode + "\n");
-    s.CurDevKind = c.kind;
+    s.CurDeviceKind = store::ParseDeviceKind(c.kind);
     s.CurIntName = c.interface;
     s.CurRouterProtocol = "r";
     services.calls.clear();
@@ -148,7 +148,7 @@ TEST_F(ConsoleTest, ExitAtUserModeAndLogoutPutTheStartLineBack) {
     Type(line + "\n");
     EXPECT_EQ(Screen(), "Press \"Return\" to start\n");
     EXPECT_TRUE(s.AwaitingReturn);
-    EXPECT_EQ(s.ModePrompt, ">");
+    EXPECT_EQ(store::PromptOf(s.Mode), ">");
     Type("\n");
     EXPECT_TRUE(Screen().ends_with("start\n\nR1>\n"));
     EXPECT_TRUE(CaretAtEndOfLastLine());
@@ -247,7 +247,7 @@ TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
   Open();
   Type("\nboom\n");
   EXPECT_TRUE(Screen().ends_with("R1>boom\n% Internal error: no such column: x\nR1>\n"));
-  EXPECT_EQ(s.ModePrompt, ">");
+  EXPECT_EQ(store::PromptOf(s.Mode), ">");
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
   EXPECT_TRUE(CaretAtEndOfLastLine());
   Type("say\n{UP}");
@@ -266,7 +266,7 @@ TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
   Type("\nmode (config)#\ninterface loopback 1\n");
   EXPECT_TRUE(Screen().ends_with("loopback 1\nOnly one Loopback Interface is supported\nR1(config)#\n"));
   Type("interface loopback 0\n");
-  EXPECT_EQ(s.ModePrompt, "(config-if)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#");
 }
 
 TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
@@ -296,7 +296,7 @@ TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
   Type("{CTRL+^}ax{CTRL+^}x");  // a key between forgets the escape
   EXPECT_TRUE(Screen().ends_with("R1>telnet R2\nR2>ax\nR1>\n"));
   EXPECT_EQ(s.CurDeviceColumn, "R1");
-  EXPECT_EQ(s.ModePrompt, ">");  // not "#": the enable password is not walked past
+  EXPECT_EQ(store::PromptOf(s.Mode), ">");  // not "#": the enable password is not walked past
   EXPECT_TRUE(CaretAtEndOfLastLine());
 
   // Leaving a vty password prompt: the console does not stay stuck there.

@@ -140,7 +140,7 @@ class Candidate {
             << "the simulator does not print '" << text << "' for '" << line << "':\n" << printed;
       }
       if (!lab.LabDone) {
-        EXPECT_EQ(simulator_->s.ModePrompt, lab.ModePrompt) << "after '" << line << "'";
+        EXPECT_EQ(store::PromptOf(simulator_->s.Mode), lab.ModePrompt) << "after '" << line << "'";
       }
     }
     return true;

@@ -19,7 +19,7 @@ class HelpTest : public InterpreterTest {
     auto r = interpreter::ModRoutSim::ShowContextHelp(s, console + typed);
     EXPECT_EQ(r.keys, std::vector<std::string>{"{UP}"});
     EXPECT_TRUE(s.HelpRetypePending);
-    std::string head = console + typed + "\r\n", tail = "\r\n" + s.CurHostName + s.ModePrompt;
+    std::string head = console + typed + "\r\n", tail = "\r\n" + s.CurHostName + store::PromptOf(s.Mode);
     EXPECT_EQ(r.text.substr(0, head.size()), head);
     EXPECT_EQ(r.text.substr(r.text.size() - tail.size()), tail);
     return common::Split(r.text.substr(head.size(), r.text.size() - head.size() - tail.size()), '\r');

@@ -22,8 +22,10 @@ InterpreterTest::InterpreterTest() {
 
 void InterpreterTest::On(const std::string& device, const std::string& mode) {
   s.CurDeviceColumn = s.CurHostName = device;
-  s.CurDevKind = device == "2950" ? "2" : device == "PC1" ? "3" : "1";
-  s.ModePrompt = mode;
+  s.CurDeviceKind = device == "2950"  ? store::DeviceKind::Switch
+                    : device == "PC1" ? store::DeviceKind::Pc
+                                      : store::DeviceKind::Router;
+  s.Mode = store::ModeOfPrompt(mode);
   s.CurIntContext = "nill";
 }
 

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "common/Text.h"
+#include "store/ConsoleMode.h"
+#include "store/DeviceKind.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -54,6 +56,21 @@ TEST_F(TreeTest, EveryRowHangsUnderAParentAndEveryPlaceholderIsKnown) {
     EXPECT_TRUE(orphans.Empty()) << Table(n);
     for (auto& r : db.Query("SELECT command, path FROM " + Table(n) + " WHERE command LIKE '<%'").rows)
       EXPECT_TRUE(placeholders.count(r[0].Text())) << r[1].Text();
+  }
+}
+
+// The console holds kinds and modes as types and reads the tree by their
+// stored text: a row the types cannot name would never be found.
+TEST_F(TreeTest, EveryFirstWordIsOfAKindAndModesTheConsoleKnows) {
+  for (auto& r : db.Query("SELECT ref, commandprompt, newprompt, path FROM tblsublabcmds").rows) {
+    auto kind = store::DeviceKindFromNumber(r[0].Int());
+    EXPECT_NE(kind, store::DeviceKind::None) << r[3].Text();
+    EXPECT_EQ(store::DeviceKindNumber(kind), r[0].Int()) << r[3].Text();
+    for (int col : {1, 2}) {
+      auto mode = store::ModeOfPrompt(r[col].Text());
+      EXPECT_NE(mode, store::ConsoleMode::None) << r[3].Text() << ": " << r[col].Text();
+      EXPECT_EQ(store::PromptOf(mode), r[col].Text()) << r[3].Text();
+    }
   }
 }
 

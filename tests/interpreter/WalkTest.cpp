@@ -115,7 +115,7 @@ TEST_P(WalkTable, ResolvesTheLine) {
   s.CurIntName = "serial0";  // an interface mode works on a serial interface
   if (std::string(c.line).rfind("network", 0) == 0) s.CurRouterProtocol = "r";
   EXPECT_EQ(Enter(c.line), c.verdict) << c.mode << " " << c.line;
-  EXPECT_EQ(s.ModePrompt, c.modeAfter ? c.modeAfter : c.mode) << c.line;
+  EXPECT_EQ(store::PromptOf(s.Mode), c.modeAfter ? c.modeAfter : c.mode) << c.line;
   EXPECT_EQ(Calls(), c.calls) << c.line;
 }
 
@@ -180,17 +180,17 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
   On("R1", "(config)#");
   Enter("interface serial 0.1 point-to-point");
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(s.CurIntContext, "nill");
   EXPECT_EQ(s.CmdResponse,
             "Please remove the IP address and manual resolution for the interface to configure subinterface");
 
   On("R1", "(config)#");
   Enter("interface serial 1.1 point-to-point");
-  EXPECT_EQ(s.ModePrompt, "(config-subif)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config-subif)#");
   On("R1", "(config)#");
   Enter("interface serial 1");
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(s.CurIntName, "");
   EXPECT_EQ(s.CmdResponse, "Please remove the subinterfaces before you configure an interface");
 

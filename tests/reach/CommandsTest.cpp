@@ -273,7 +273,7 @@ TEST_F(ReachTest, TelnetMovesTheConsoleAndNumbersTheSession) {
 
   EXPECT_EQ(Type("resume 1"), "nill");
   EXPECT_EQ(s.CurDeviceColumn, "R2");
-  EXPECT_EQ(s.ModePrompt, ">");
+  EXPECT_EQ(store::PromptOf(s.Mode), ">");
   EXPECT_EQ(s.HomeDeviceColumn, "R2") << "resume leaves the home device";
   Type("resume 7");
   EXPECT_EQ(s.CurDeviceColumn, "R2") << "an unknown number changes nothing";
@@ -286,7 +286,7 @@ TEST_F(ReachTest, TelnetMovesTheConsoleAndNumbersTheSession) {
   At("R1");
   EXPECT_EQ(Type("telnet 10.9.9.9"), "% Unrecognized host or address, or protocol not running.");
   EXPECT_EQ(s.CurDeviceColumn, "R1");
-  EXPECT_EQ(s.ModePrompt, "#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "#");
 }
 
 TEST_F(ReachTest, TelnetFindsTheDeviceByNameNotByAPasswordThatReadsLikeOne) {
@@ -310,16 +310,16 @@ TEST_F(ReachTest, TelnetToASwitchByItsManagementAddressAndToAPc) {
   Type("telnet 10.0.0.5");
   EXPECT_EQ(s.CurDeviceColumn, "SW");
   EXPECT_EQ(s.CurHostName, "Access");
-  EXPECT_EQ(s.ModePrompt, ">") << "a session on a switch starts in user mode";
+  EXPECT_EQ(store::PromptOf(s.Mode), ">") << "a session on a switch starts in user mode";
   At("R3");
   Type("telnet 10.0.0.20");
   EXPECT_EQ(s.CurDeviceColumn, "PC1");
-  EXPECT_EQ(s.ModePrompt, ":");
+  EXPECT_EQ(store::PromptOf(s.Mode), ":");
   At("PC1");
   Shut("R1", "Ethernet0");
   Shut("R1", "Serial0");
   EXPECT_EQ(Type("telnet 10.3.3.1"), "% Unrecognized host or address, or protocol not running.");
-  EXPECT_EQ(s.ModePrompt, ":");
+  EXPECT_EQ(store::PromptOf(s.Mode), ":");
 }
 
 TEST_F(ReachTest, AHostOfAFourthTelnetIsNotRecorded) {

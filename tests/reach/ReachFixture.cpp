@@ -80,7 +80,7 @@ long long ReachTest::DevNo(const std::string& dev) {
 void ReachTest::At(const std::string& dev) {
   ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, dev, store::HomeRule::SetToNew, true,
                                          store::PromptRule::KindPrompt));
-  if (s.CurDevKind != "3") s.ModePrompt = "#";
+  if (s.CurDeviceKind != store::DeviceKind::Pc) s.Mode = store::ConsoleMode::Privileged;
 }
 
 std::string ReachTest::Type(const std::string& line) {

@@ -130,7 +130,7 @@ TEST_F(NatTest, SourcesBehindTheRouterAreItsOutsideAddresses) {
   SetColumn("R1", "Ethernet0", "nat_inside_int", 0);
   EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), Path{""}) << "the segment is not behind an inside interface";
 
-  s.CurDevKind = "1";
+  s.CurDeviceKind = store::DeviceKind::Router;
   EXPECT_FALSE(R::IsNatEnabled(s)) << "a router console never starts behind NAT";
 }
 
@@ -167,7 +167,7 @@ TEST_F(NatTest, PoolsAdmitWhatTheirAccessListPermits) {
 
 TEST_F(NatTest, InsideGlobalAddressesOfTheSourceAnswerAtOnce) {
   Static("10.0.0.20", "200.0.0.5");
-  s.CurDevKind = "1";
+  s.CurDeviceKind = store::DeviceKind::Router;
   At("R1");
   EXPECT_EQ(Type("ping 200.0.0.5"), reachtest::Echo("200.0.0.5"));
   db.Exec("UPDATE " + s.T(store::Tbl::NatDev) + " SET nat_status = 2 WHERE dev_name = 'R1'");

@@ -36,7 +36,7 @@ class TypedReachTest : public testsupport::ConsoleOverShippedDb {
   // Types one line at the current prompt; returns what follows it, the next
   // prompt included.
   std::string Answer(const std::string& line) {
-    const std::string typed = s.CurHostName + s.ModePrompt + line + "\n";
+    const std::string typed = s.CurHostName + store::PromptOf(s.Mode) + line + "\n";
     Lines({line});
     std::string screen = Screen();
     auto at = screen.rfind(typed);

@@ -97,7 +97,7 @@ TEST_F(StoreTest, FirstDeviceFollowsTheMode) {
     store::frmRoutSim::SetTblesWithDefVal(fresh);
     EXPECT_EQ(fresh.CurDeviceColumn, c.device) << c.caption;
     EXPECT_EQ(fresh.CurHostName, c.device) << c.caption;
-    EXPECT_EQ(fresh.CurDevKind, c.kind) << c.caption;
+    EXPECT_EQ(fresh.CurDeviceKind, store::ParseDeviceKind(c.kind)) << c.caption;
     EXPECT_EQ(fresh.Caption, c.caption);
     EXPECT_EQ(fresh.FileButtonsEnabled, c.buttons) << c.caption;
     EXPECT_EQ(fresh.HomeDeviceColumn, c.router || c.sw ? "" : c.device) << c.caption;
@@ -133,14 +133,14 @@ TEST_F(StoreTest, DeviceSwitchVariants) {
   // Resuming a telnet session finds the device by its session number; a
   // router keeps the mode suffix it had unless the rule writes one.
   store::RouterVariables(db, TableSet::Default).Set("telnetsession_id", "R3", "2");
-  s.ModePrompt = "#";
+  s.Mode = store::ConsoleMode::Privileged;
   ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, "2", store::HomeRule::Untouched, false,
                                          store::PromptRule::ColonElseKeep));
   EXPECT_EQ(s.CurDeviceColumn, "R3");
   EXPECT_EQ(s.CurHostName, "R3");
-  EXPECT_EQ(s.CurDevKind, "1");
+  EXPECT_EQ(s.CurDeviceKind, store::DeviceKind::Router);
   EXPECT_EQ(s.CurDevModel, "PC");  // this variant reads the kind only
-  EXPECT_EQ(s.ModePrompt, "#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "#");
   EXPECT_EQ(s.HomeDeviceColumn, "R1");
   EXPECT_FALSE(store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, "9", store::HomeRule::Untouched, false,
                                           store::PromptRule::ColonElseKeep));

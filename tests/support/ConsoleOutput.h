@@ -46,7 +46,7 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
     };
     while (dropEnd(CRLF)) {
     }
-    dropEnd(s.CurHostName + s.ModePrompt);
+    dropEnd(s.CurHostName + store::PromptOf(s.Mode));
     while (dropEnd(CRLF)) {
     }
     return printed;

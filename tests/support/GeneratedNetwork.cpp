@@ -93,8 +93,8 @@ GeneratedNetwork Generate(store::Session& s, Topology topology, int n) {
     }
   }
   s.CurDeviceColumn = s.CurHostName = "R0";
-  s.CurDevKind = "1";
-  s.ModePrompt = "#";
+  s.CurDeviceKind = store::DeviceKind::Router;
+  s.Mode = store::ConsoleMode::Privileged;
   return net;
 }
 

@@ -7,6 +7,7 @@
 #include "SourceError.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "store/ConsoleMode.h"
 
 namespace dbbuild {
 
@@ -19,9 +20,8 @@ constexpr std::size_t kMaxKeyword = 40;     // the help lists pad keywords to co
 constexpr std::size_t kMaxVariables = 4;
 const char* const kEndMarker = "end_cmd";
 
-const std::set<std::string> kModes = {
-    ">", "#", "(config)#", "(config-if)#", "(config-subif)#", "(config-router)#", "(config-line)#",
-    "(config-controller)#", "(config-ext-nacl)#", "(vlan)#", ":"};
+// A mode is named by the prompt suffix the console prints for it.
+bool IsMode(const std::string& text) { return store::ModeOfPrompt(text) != store::ConsoleMode::None; }
 const std::set<std::string> kImpliedValues = {"up", "down", "enable", "disable", "unassigned", "trunk"};
 const std::map<std::string, int> kKinds = {{"router", 1}, {"switch", 2}, {"pc", 3}};
 
@@ -136,7 +136,7 @@ class Compiler {
       auto it = kKinds.find(t);
       if (it != kKinds.end())
         kinds.push_back(it->second);
-      else if (kModes.count(t))
+      else if (IsMode(t))
         modes.push_back(t);
       else
         throw SourceError(file_, n, "neither a device kind nor a mode: " + t);
@@ -184,7 +184,7 @@ class Compiler {
       } else if (t == "disabled") {
         proto.disabled = true;
       } else if (t == "->") {
-        if (++k == toks.size() || !kModes.count(toks[k])) throw SourceError(file_, n, "-> needs a mode");
+        if (++k == toks.size() || !IsMode(toks[k])) throw SourceError(file_, n, "-> needs a mode");
         proto.newMode = toks[k];
       } else if (t == "=>") {
         if (++k == toks.size() || !IsActionName(toks[k])) throw SourceError(file_, n, "=> needs an action name");

@@ -56,7 +56,7 @@ void InterfaceMark(store::Session& s, const std::string& direction) {
 
 void ConfigNat(store::Session& s, const std::string& direction) {
   common::Transaction unit(*s.db);
-  if (s.ModePrompt == "(config)#")
+  if (s.Mode == store::ConsoleMode::Config)
     StaticTranslation(s, direction);
   else
     InterfaceMark(s, direction);

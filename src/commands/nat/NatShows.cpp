@@ -4,6 +4,7 @@
 #include "commands/DeviceRows.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
+#include "store/Markers.h"
 
 namespace commands::show {
 
@@ -61,7 +62,8 @@ void NatStatistics(Session& s, Scratch& out) {
   for (const auto& p : pools.rows) {
     const std::string name = p[0].Text();
     out.push_back("-- Inside Source");
-    out.push_back("access-list " + (p[4].Int() > 0 ? p[4].Text() : Shown("nill")) + " pool " + name + " refcount 0");
+    out.push_back("access-list " + (p[4].Int() > 0 ? p[4].Text() : Shown(store::kNillMarker)) + " pool " + name +
+                  " refcount 0");
     out.push_back(" pool " + name + ": netmask " + Shown(p[3].Text()));
     out.push_back("        start " + Shown(p[1].Text()) + " end " + Shown(p[2].Text()));
     out.push_back("        type generic, total addresses " + PoolSize(p[1].Text(), p[2].Text()) +

@@ -9,6 +9,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 
 namespace commands::ModRoutSim {
 
@@ -20,7 +21,7 @@ struct MapWords {
   std::string protocol, address;
   long long dlci = 0;
   int broadcast = 0;
-  std::string frameType = "NA";
+  std::string frameType = store::kNotApplicableMarker;
 };
 
 // The map typed from word `first` on (the protocol): two to four words
@@ -50,8 +51,8 @@ std::optional<MapWords> ReadMap(const store::Session& s, std::size_t first) {
 // The interface a map command works on, after the refusals the map
 // commands share; 0 when the command is refused or does nothing here.
 long long MapInterface(store::Session& s, bool& sub) {
-  sub = s.ModePrompt == "(config-subif)#";
-  if (!sub && s.ModePrompt != "(config-if)#") return 0;
+  sub = s.Mode == store::ConsoleMode::SubInterface;
+  if (!sub && s.Mode != store::ConsoleMode::Interface) return 0;
   if (sub && s.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterface;
     return 0;
@@ -89,8 +90,9 @@ void SetFrameRelayMap(store::Session& s) {
       return;
     }
     s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) + " (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, "
-               "dlci_num, broadcast, frame_type, ref) VALUES (-1, 'NA', 'NA', ?, ?, ?, ?, ?, ?)",
-               {map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index});
+               "dlci_num, broadcast, frame_type, ref) VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {store::kNotApplicableMarker, store::kNotApplicableMarker, map->protocol, map->address, map->dlci,
+                map->broadcast, map->frameType, index});
   }
   unit.Commit();
 }
@@ -108,15 +110,18 @@ void RemoveFrameRelayMap(store::Session& s) {
   if (sub) {
     // The sub-interface stays with its address and DLCI; only its map
     // columns go back to what a new sub-interface has.
-    auto params = match;
+    common::Params params{store::kNotApplicableMarker};
+    params.insert(params.end(), match.begin(), match.end());
     params.push_back(s.CurSubIntNum);
     s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, "
-               "broadcast = 0, frame_type = 'NA'" + sameMap + " AND subint_num = ?",
+               "broadcast = 0, frame_type = ?" + sameMap + " AND subint_num = ?",
                params);
   } else {
-    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap + " AND subint_num = -1 AND subint_ip = 'NA' AND "
-               "subint_mask = 'NA'",
-               match);
+    auto params = match;
+    params.insert(params.end(), {store::kNotApplicableMarker, store::kNotApplicableMarker});
+    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap + " AND subint_num = -1 AND subint_ip = ? AND "
+               "subint_mask = ?",
+               params);
   }
   unit.Commit();
 }

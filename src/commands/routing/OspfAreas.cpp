@@ -8,6 +8,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 
 namespace commands::ModRoutSim {
 
@@ -105,7 +106,7 @@ std::string ConfigVirtualLink(store::Session& s, long long area, const std::stri
              {area, routerId, s.CurDeviceColumn});
   std::string ownId = RouterIdOf(s, s.CurDeviceColumn);
   s.db->Exec("UPDATE " + dev + " SET virtual_link = 1, transit_area = ?, vlink_to_router = ? WHERE dev_name = ?",
-             {area, ownId.empty() ? std::string("UA") : ownId, far});
+             {area, ownId.empty() ? std::string(store::kUnassignedMarker) : ownId, far});
 
   pending.erase(waiting);
   if (pending.empty()) pending.emplace_back();

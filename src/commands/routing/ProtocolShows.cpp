@@ -7,6 +7,7 @@
 #include "commands/routing/ProcessView.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
+#include "store/Markers.h"
 
 namespace commands::show {
 
@@ -73,7 +74,7 @@ void IpProtocols(Session& s, Scratch& out) {
     out.push_back("Routing Protocol is \"ospf 1\"");
     out.push_back("  Outgoing update filter list for all interfaces is not set");
     out.push_back("  Incoming update filter list for all interfaces is not set");
-    out.push_back("  Router ID " + (id.empty() ? Shown("UA") : id));
+    out.push_back("  Router ID " + (id.empty() ? Shown(store::kUnassignedMarker) : id));
     out.push_back("  Number of areas in this router is " + std::to_string(areas.size()) + ". " +
                   std::to_string(areas.size()) + " normal 0 stub 0 nssa");
     out.push_back("  Routing for Networks:");

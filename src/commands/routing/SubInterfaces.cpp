@@ -7,6 +7,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -53,9 +54,9 @@ void CreateSubInterface(store::Session& s) {
     // Rows under number 0 would belong to no device and be made again at
     // every entry; the sub-interface is not entered at all.
     RefuseUnknownFrameInterface(s, s.CurIntName);
-    s.ModePrompt = "(config)#";
+    s.Mode = store::ConsoleMode::Config;
     s.CurIntName.clear();
-    s.CurIntContext = "nill";
+    s.CurIntContext = store::kNillMarker;
     s.CurSubIntNum = -1;
     return;
   }
@@ -68,8 +69,8 @@ void CreateSubInterface(store::Session& s) {
   if (!RoutingRowExists(s, name, no))
     for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
       s.db->Exec("INSERT INTO " + s.T(t) + " (nwnum, int_name, next_hop_devname, next_hop_intname, ref) "
-                 "VALUES ('UA', ?, 'UA', 'UA', ?)",
-                 {name, no});
+                 "VALUES (?, ?, ?, ?, ?)",
+                 {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, no});
   unit.Commit();
 }
 
@@ -136,9 +137,9 @@ void RemoveSubIntIpAddress(store::Session& s) {
   // Only the address goes: the sub-interface, its DLCI, its map and its
   // link to the peer stay, so the learner can address it again without
   // recabling anything.
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = 'UA', subint_mask = 'UA' WHERE ref = ? AND "
+  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = ?, subint_mask = ? WHERE ref = ? AND "
              "subint_num = ?",
-             {index, s.CurSubIntNum});
+             {store::kUnassignedMarker, store::kUnassignedMarker, index, s.CurSubIntNum});
   std::string main = s.CurIntName;
   s.CurIntName = name;
   bool removed = RemoveIpAddress(s);

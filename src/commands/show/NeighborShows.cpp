@@ -4,6 +4,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
@@ -16,10 +17,10 @@ namespace {
 
 // A link end carries CDP while it is up: a router interface by its routing
 // row, a switch port unless shut down; a workstation sends no CDP at all.
-bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, const std::string& kind,
+bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, store::DeviceKind kind,
            const std::string& intName, long long status) {
-  if (kind == "1") return status == 1;
-  if (kind == "2") {
+  if (kind == store::DeviceKind::Router) return status == 1;
+  if (kind == store::DeviceKind::Switch) {
     std::string port = intName;
     auto at = common::ToLower(port).find("fastethernet");
     if (at != std::string::npos) port = "FastEthernet" + port.substr(at + 12);
@@ -32,8 +33,8 @@ bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, 
 // The first address a device answers on.
 std::string FirstAddress(Session& s, const std::string& device) {
   auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
-                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> 'UA' ORDER BY i.rowid",
-                         {device});
+                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> ? ORDER BY i.rowid",
+                         {device, store::kUnassignedMarker});
   if (ip && common::IsIpv4(ip->Text())) return ip->Text();
   auto mgmt = store::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
   return mgmt && common::IsIpv4(*mgmt) ? *mgmt : std::string();
@@ -51,7 +52,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
   out.push_back("                  S - Switch, H - Host, I - IGMP, r - Repeater");
   out.push_back(" ");
   out.push_back("Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID");
-  std::string ownKind, ownModel;
+  store::DeviceKind ownKind = store::DeviceKind::None;
+  std::string ownModel;
   store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
   long long no = RoutingDeviceNumber(s);
   auto links = s.db->Query("SELECT int_name, int_status, next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
@@ -61,16 +63,18 @@ void CdpNeighbors(Session& s, Scratch& out) {
     const std::string peer = link[2].Text(), peerInt = link[3].Text();
     if (IsUnassigned(peer) || IsUnassigned(peerInt)) continue;
     if (!EndUp(s, vars, s.CurDeviceColumn, ownKind, link[0].Text(), link[1].Int())) continue;
-    std::string kind, model;
+    store::DeviceKind kind = store::DeviceKind::None;
+    std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
     auto peerStatus = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? AND int_name = ? "
                                    "ORDER BY rowid",
                                    {RoutingDeviceNumber(s, peer), peerInt});
     if (!EndUp(s, vars, peer, kind, peerInt, peerStatus ? peerStatus->Int() : 0)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
-    if (holdtime == "nill") holdtime = "180";
-    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) + PadTo(holdtime, 11) +
-                  PadTo(kind == "1" ? "R" : "S I", 12) + PadTo(model, 10) + peerInt);
+    if (holdtime == store::kNillMarker) holdtime = "180";
+    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) +
+                  PadTo(holdtime, 11) + PadTo(kind == store::DeviceKind::Router ? "R" : "S I", 12) + PadTo(model, 10) +
+                  peerInt);
   }
 }
 
@@ -78,10 +82,10 @@ void Sessions(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   std::vector<std::string> lines;
   for (const char* slot : {"telneted_host1", "telneted_host2", "telneted_host3"}) {
-    std::string device = vars.Get(slot, s.CurDeviceColumn).value_or("nill");
-    if (device == "nill" || device.empty()) continue;
-    std::string number = vars.Get("telnetsession_id", device).value_or("nill");
-    if (number == "nill" || number.empty()) continue;  // disconnected
+    std::string device = vars.Get(slot, s.CurDeviceColumn).value_or(store::kNillMarker);
+    if (device == store::kNillMarker || device.empty()) continue;
+    std::string number = vars.Get("telnetsession_id", device).value_or(store::kNillMarker);
+    if (number == store::kNillMarker || number.empty()) continue;  // disconnected
     std::string host = vars.Get("hostname", device).value_or(device);
     lines.push_back(PadTo("   " + number, 5) + PadTo(host, 20) + PadTo(FirstAddress(s, device), 20) + "   0     0 " + host);
   }

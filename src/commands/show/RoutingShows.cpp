@@ -8,6 +8,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 
 namespace commands::show {
 
@@ -44,7 +45,7 @@ OspfArea AreaOf(const common::Recordset& rows, std::size_t r) {
 struct Route {
   std::string network, nextHop, intName;
   bool printed = false;
-  bool Connected() const { return nextHop == "NA"; }
+  bool Connected() const { return nextHop == store::kNotApplicableMarker; }
 };
 
 // First octet, first two or first three octets by the network's class;
@@ -78,7 +79,7 @@ std::vector<Route> RouteList(Session& s) {
   for (std::size_t r = 0; r < own.size(); ++r) {
     if (own.At(r, status).Int() != 1) continue;
     std::string network = common::NetworkText(own.At(r, ip).Text(), own.At(r, mask).Text());
-    if (!network.empty()) routes.push_back({network, "NA", own.At(r, name).Text()});
+    if (!network.empty()) routes.push_back({network, store::kNotApplicableMarker, own.At(r, name).Text()});
   }
   const int area = own.ColumnIndex("int_area_num");
   for (std::size_t r = 0; r < own.size(); ++r) {
@@ -197,13 +198,13 @@ void OspfNeighbors(Session& s, Scratch& out) {
   auto own = OspfRows(s, s.CurDeviceColumn, " AND i.nw_protocol = 'o' AND i.int_status = 1");
   for (std::size_t r = 0; r < own.size(); ++r) {
     const std::string hop = own.At(r, "next_hopip").Text();
-    if (hop == "UA" || hop.empty()) continue;
+    if (hop == store::kUnassignedMarker || hop.empty()) continue;
     auto far = OspfRows(s, own.At(r, "next_hop_devname").Text(),
                         " AND i.int_name = ? AND i.nw_protocol = 'o' AND i.int_status = 1",
                         {own.At(r, "next_hop_intname").Text()});
     if (far.Empty()) continue;
     const std::string ip = far.At(0, "ip").Text();
-    if (ip == "UA" || ip.empty()) continue;
+    if (ip == store::kUnassignedMarker || ip.empty()) continue;
     text += CRLF + RouterIdOf(s, own.At(r, "next_hop_devname").Text()) + "       1    " +
             "FULL        00:00:36          " + ip + Blanks(4) +
             far.At(0, "next_hop_intname").Text();
@@ -268,7 +269,9 @@ void NatTranslations(Session& s, Scratch& out) {
                               s.T(Tbl::NatDev) + " d INNER JOIN " + s.T(Tbl::NatInout) +
                               " n ON d.dev_no = n.ref WHERE d.dev_name = ? ORDER BY d.rowid, n.rowid",
                           {s.CurDeviceColumn});
-  auto shown = [](const common::Value& v) { return v.Text() == "UA" ? "---" + Blanks(15) : v.Text(); };
+  auto shown = [](const common::Value& v) {
+    return v.Text() == store::kUnassignedMarker ? "---" + Blanks(15) : v.Text();
+  };
   for (const auto& r : rows.rows)
     text += CRLF + std::string("---") + Blanks(6) + shown(r[0]) + Blanks(4) + shown(r[1]) + Blanks(6) + shown(r[2]) +
             Blanks(7) + shown(r[3]);

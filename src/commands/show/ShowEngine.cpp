@@ -154,7 +154,8 @@ void ExecShowCommand(store::Session& s, const std::string& showKey) {
 
   // A switch port's blocks name the port's variables without the port: the
   // port typed in the command completes them (FastEthernet0/3_vlan).
-  if (kw[1] == "interfaces" && kw[2] == "FastEthernet" && kw[3].empty() && s.CurDevKind == "2") {
+  if (kw[1] == "interfaces" && kw[2] == "FastEthernet" && kw[3].empty() &&
+      s.CurDeviceKind == store::DeviceKind::Switch) {
     options.portPrefix = "FastEthernet" + Word(s.CmdLine, 3);
     if (kw[4] == "switchport")
       key = "show Switch interfaces FastEthernet port_num switchport";

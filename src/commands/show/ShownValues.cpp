@@ -1,10 +1,11 @@
 #include "commands/show/ShowOutputs.h"
+#include "store/Markers.h"
 
 namespace commands::show {
 
 std::string Shown(const std::string& stored) {
-  if (stored == "UA") return "unassigned";
-  if (stored == "nill" || stored == "-1") return "not set";
+  if (stored == store::kUnassignedMarker) return "unassigned";
+  if (stored == store::kNillMarker || stored == "-1") return "not set";
   return stored;
 }
 

@@ -2,6 +2,7 @@
 // time since the console was opened.
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -31,7 +32,7 @@ void SaveStartupConfig(store::Session& s) {
     std::string line = block->body[i];
     if (line[0] == '$') {
       if (auto value = vars.Get(line.substr(1), s.CurDeviceColumn)) {
-        if (*value == "nill") continue;
+        if (*value == store::kNillMarker) continue;
         line = *value;
       }
     }

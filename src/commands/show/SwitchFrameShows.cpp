@@ -2,6 +2,7 @@
 // sub-interfaces and PVCs.
 #include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::show {
@@ -115,7 +116,7 @@ void FrameRelayMaps(Session& s, Scratch& out) {
     std::string text = s.CurIntName + " (" + (line ? line->Text() : std::string()) + ") : ip " + map[1].Text() +
                        " dlci " + map[2].Text() + " ,Dynamic,";
     if (map[3].Flag()) text += " Broadcast, ";
-    if (map[4].Text() != "NA") text += map[4].Text();
+    if (map[4].Text() != store::kNotApplicableMarker) text += map[4].Text();
     out.push_back(text + ", status defined, active");
   }
 }
@@ -124,7 +125,7 @@ std::string SubInterfaceListing(Session& s) {
   auto rows = FrameRows(s, "m.subint_num, m.subint_ip, m.subint_mask, m.dlci_num, m.shutdown, m.description, m.intDlciNum",
                         " AND i.int_name = ? AND m.subint_num <> -1", {s.CurIntName});
   if (rows.Empty()) return {};
-  auto shown = [](const std::string& v) { return v == "UA" ? std::string("Unassigned") : v; };
+  auto shown = [](const std::string& v) { return v == store::kUnassignedMarker ? std::string("Unassigned") : v; };
   const std::string& name = s.CurIntName;
   std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
                      "no shut" + CRLF + "!";

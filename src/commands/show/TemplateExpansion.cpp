@@ -6,6 +6,7 @@
 #include "commands/RouterId.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::show {
@@ -75,7 +76,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
     }
     // The interface's own setting comes first: a device-wide variable of
     // the same name (description) would hide what was typed for it.
-    if (auto v = Column(settings, name)) return (v->empty() || *v == " ") ? std::string("UA") : *v;
+    if (auto v = Column(settings, name)) return (v->empty() || *v == " ") ? std::string(store::kUnassignedMarker) : *v;
     return vars.Get(name, s.CurDeviceColumn);
   };
   ExpandBlocks(blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
@@ -106,7 +107,7 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
       // The id the router goes by, also when a loaded network gave it none.
       if (name == "device_id") {
         std::string id = RouterIdOf(s, s.CurDeviceColumn);
-        return id.empty() ? std::string("UA") : id;
+        return id.empty() ? std::string(store::kUnassignedMarker) : id;
       }
       if (auto v = Column(settings, name)) return v;
       if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;

@@ -5,6 +5,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::show {
@@ -92,7 +93,7 @@ void PortSecurity(Session& s, Scratch& out) {
 
 void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto get = [&](const std::string& name) { return vars.Get(name, s.CurDeviceColumn).value_or("nill"); };
+  auto get = [&](const std::string& name) { return vars.Get(name, s.CurDeviceColumn).value_or(store::kNillMarker); };
   // Each value starts under its heading, whatever its length.
   auto line = [](const std::string& name, const std::string& ip, const std::string& method, const std::string& status,
                  const std::string& protocol) {

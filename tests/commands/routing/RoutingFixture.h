@@ -26,9 +26,9 @@ class RoutingTest : public commandtest::ExecutorTest {
     At(device, "1", "(config)#", "nill", mainName);
     s.CurSubIntNum = n;
     if (!cmd::CanCreateSubInterface(s)) return false;
-    s.ModePrompt = "(config-subif)#";
+    s.Mode = store::ConsoleMode::SubInterface;
     cmd::CreateSubInterface(s);
-    return s.ModePrompt == "(config-subif)#";
+    return s.Mode == store::ConsoleMode::SubInterface;
   }
   // The frame_map rows of an interface of the set in force, in table order.
   Rows Maps(const std::string& device, const std::string& intName,

@@ -36,7 +36,7 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
 
   Lines({"interface serial 0"});
   EXPECT_EQ(Printed("Please remove the subinterfaces before you configure an interface"), 1);
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
 
   Lines({"interface serial 0.1 point-to-point", "no frame-relay map ip 10.1.1.2 102 broadcast"});
   EXPECT_EQ(Read("SELECT dlci_num || ' ' || intDlciNum || ' ' || subint_ip FROM frame_map_def"), Rows{"0 102 10.1.1.1"});
@@ -58,7 +58,7 @@ TEST_F(RoutingTypedLinesTest, MainInterfaceMapsAddedRefusedAndRemoved) {
          "no frame-relay map ip 10.2.2.2 200", "exit", "interface serial 1.1 point-to-point"});
   EXPECT_EQ(Printed("This DLCI number has been assigned,Please choose another DLCI number"), 1);
   EXPECT_EQ(Printed("Please remove the IP address and manual resolution for the interface to configure subinterface"), 1);
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(Read("SELECT subint_num || ' ' || dest_ipadd || ' ' || dlci_num || ' ' || frame_type || ' ' || ref "
                  "FROM frame_map_def"),
             Rows{"-1 10.2.2.3 201 cisco 3"});

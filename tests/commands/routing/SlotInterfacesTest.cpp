@@ -90,7 +90,7 @@ TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
     testsupport::TypeLines(con, {"", "enable", "configure terminal"});
     int refusals = testsupport::CountPrinted(con, "Command Not Found");
     testsupport::TypeLines(con, {"interface " + p.typed});
-    EXPECT_EQ(s.ModePrompt, "(config-if)#");
+    EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#");
     EXPECT_EQ(s.CurIntName, p.name);
     testsupport::TypeLines(con, {"description slot", "end", "show interfaces " + p.typed});
     EXPECT_EQ(testsupport::CountPrinted(con, "Command Not Found"), refusals);
@@ -119,7 +119,7 @@ TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
   // A port the router does not have is still refused.
   testsupport::MoveConsoleTo(s, con, "Lab");
   testsupport::TypeLines(con, {"", "enable", "configure terminal", "interface serial 1/0"});
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(SubInterfacesTest, AnInterfaceTheFrameRelayTablesDoNotKnowIsNotEntered) {
   net.Device("R7", 1);
   net.Interface("R7", "Serial0");
   EXPECT_FALSE(InSubInterface("R7", "serial0", 1));
-  EXPECT_EQ(s.ModePrompt, "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(s.CurIntContext, "nill");
   EXPECT_NE(s.CmdResponse.find("serial0"), std::string::npos) << s.CmdResponse;
   EXPECT_EQ(Read("SELECT (SELECT count(*) FROM frame_map) + (SELECT count(*) FROM route_ip)"), Rows{"1"});
