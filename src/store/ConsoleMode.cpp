@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "common/Text.h"
+
 namespace store {
 
 namespace {
@@ -32,7 +34,7 @@ const std::string& PromptOf(ConsoleMode mode) {
 
 ConsoleMode ModeOfPrompt(std::string_view prompt) {
   for (const auto& [m, text] : kPrompts)
-    if (text == prompt) return m;
+    if (common::IEquals(text, prompt)) return m;
   return ConsoleMode::None;
 }
 

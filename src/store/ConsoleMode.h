@@ -25,7 +25,8 @@ enum class ConsoleMode {
 // The prompt suffix of `mode`, which is also its text in the command tree;
 // empty for None.
 const std::string& PromptOf(ConsoleMode mode);
-// The mode whose prompt suffix is `prompt`; None for any other text.
+// The mode whose prompt suffix is `prompt`, in any letter case (as the tree's
+// mode column compares); None for any other text.
 ConsoleMode ModeOfPrompt(std::string_view prompt);
 
 }  // namespace store
