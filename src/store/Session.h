@@ -16,9 +16,6 @@
 namespace interpreter {
 class Executors;
 }
-namespace reach {
-class NetView;
-}
 
 namespace store {
 
@@ -94,12 +91,6 @@ struct Session {
   // The record of the line being handled.
   CommandResult cmd;
 
-  // Path-search fields that the reachability driver hands to the engine.
-  std::string PathSrcDevice;
-  std::string PingFromDevice;
-  std::string AclSourceIp;
-  bool TraceViaSwitch = false;
-
   // OSPF virtual links configured so far.
   std::vector<std::string> VirtualLinkList{std::string()};
 
@@ -128,26 +119,6 @@ struct Session {
   long long NetworkLoadCount = 0;
 
   // --- command executors' state ---
-  // path search: the record of the one search that runs at a time, shared by
-  // the walk, its backtracking, ping, traceroute, telnet and their driver.
-  std::string PathDestIp;
-  std::vector<std::string> SrcAddrList;  // the source device's own addresses
-  std::string PathProtocol;              // "r", "o", "e"; empty until known
-  std::string PathProtocolTable;         // the routing table in force of PathProtocol
-  std::string PrevHopIp, PrevHopDevice;  // addresses a traceroute re-run must not use
-  long long PathFirstIdx = 0, PathLastIdx = 0;  // prefix of a re-run: PathHops[first, last)
-  std::string PathHopIp;                 // far end of the link examined last
-  bool PathSearchDone = false;
-  std::string DeadEndReason;
-  bool NatHopEnabled = false, NatSrcEnabled = false, NatNoOutsideEntry = false;
-  std::vector<std::string> PathCandidate;
-  std::vector<std::string> PathHops{std::string()};  // recorded paths one after another
-  std::vector<long long> PathStarts{0};               // last index of each recorded path
-  long long BestPathEnd = 0;
-  // The routing, NAT and access-list tables as one command reads them; built
-  // once per ping, traceroute or telnet so its many searches do not go back
-  // to the database for every hop.
-  std::shared_ptr<reach::NetView> PathNetView;
   // Show engine: the console's clock (show clock, uptime), set by the console
   // that owns it; empty: the machine's local time. The show template file;
   // empty: the shipped one.

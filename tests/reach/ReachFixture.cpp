@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "interpreter/Executors.h"
+#include "interpreter/ReachabilityDriver.h"
 #include "reach/ModRoutSim.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
@@ -88,12 +89,12 @@ std::string ReachTest::Type(const std::string& line) {
   s.cmd = store::CommandResult{};
   s.cmd.CmdKeywords[0] = common::Split(line, ' ')[0];
   s.CmdResponse = "nill";
-  auto& x = interpreter::ExecutorsOf(s);
+  search = reach::PathSearch{};
   if (s.cmd.CmdKeywords[0] == "resume")
-    x.ResumeTelnetSession(s);
+    interpreter::ExecutorsOf(s).ResumeTelnetSession(s);
   else
-    x.RunReachabilityCommand(s);
-  EXPECT_TRUE(s.PathSrcDevice.empty() && s.PingFromDevice.empty()) << line;
+    interpreter::RunReachabilityDriver(s, search);
+  EXPECT_TRUE(search.PathSrcDevice.empty() && search.PingFromDevice.empty()) << line;
   return s.CmdResponse;
 }
 

@@ -1,0 +1,14 @@
+// Ping, traceroute and telnet typed at the console.
+#pragma once
+
+#include "reach/PathSearch.h"
+#include "store/Session.h"
+
+namespace interpreter {
+
+// Runs the command on the line with a path search of its own.
+void RunReachabilityDriver(store::Session& s);
+// Runs it in `search`, which a caller may read afterwards; it should be fresh.
+void RunReachabilityDriver(store::Session& s, reach::PathSearch& search);
+
+}  // namespace interpreter
