@@ -17,8 +17,8 @@ bool In(const std::vector<std::string>& list, const std::string& ip) {
 }
 bool StubOrNormal(const std::string& t) { return t == "S" || t == "N"; }
 
-void Continue(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway, const std::string& gatewayDevice,
-              bool deadDevice) {
+void Continue(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway,
+              const std::string& gatewayDevice, bool deadDevice) {
   const NetView& v = w.v;
   const bool ospf = p.PathProtocol == "o";
   const bool known = p.PathProtocol == "r" || ospf || p.PathProtocol == "e";
@@ -99,7 +99,8 @@ void Continue(store::Session& s, PathSearch& p, WalkState& w, const std::string&
 
 }  // namespace
 
-void BacktrackPath(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway, const std::string& gatewayDevice) {
+void BacktrackPath(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway,
+                   const std::string& gatewayDevice) {
   Continue(s, p, w, gateway, gatewayDevice, false);
 }
 

@@ -36,7 +36,8 @@ struct LaterFirst {
 
 class Search {
  public:
-  Search(store::Session& s, PathSearch& p, const NetView& v) : s_(s), p_(p), v_(v), w_(v), queue_(LaterFirst{&steps_}) {}
+  Search(store::Session& s, PathSearch& p, const NetView& v)
+      : s_(s), p_(p), v_(v), w_(v), queue_(LaterFirst{&steps_}) {}
 
   bool Run(std::vector<std::string>& path) {
     for (const Iface* f : v_.rip.OfDevice(p_.PathSrcDevice))

@@ -16,7 +16,9 @@ bool ProtocolOk(store::Session& s, PathSearch& p, const std::string& ip, const s
          IsProtocolOnInterface(s, p, hopProtocol, ip);
 }
 
-bool StatusOk(store::Session& s, PathSearch& p, const std::string& ip) { return !Unset(ip) && GetInterfaceStatus(s, p, ip); }
+bool StatusOk(store::Session& s, PathSearch& p, const std::string& ip) {
+  return !Unset(ip) && GetInterfaceStatus(s, p, ip);
+}
 
 bool LinkLayerOk(PathSearch& p, WalkState& w, const std::string& ip) {
   const Iface* f = RowsTable(p, w.v).Find(ip);
