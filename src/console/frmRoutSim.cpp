@@ -29,7 +29,7 @@ void frmRoutSim::Form_Load() {
   w.ClockDate = now;
   RefreshLabel();
   // show clock and the uptime read the time this console shows.
-  s_.ConsoleClock = [clock = &clock_] {
+  s_.show.Clock = [clock = &clock_] {
     LocalTime t = clock->Now();
     std::tm tm{};
     tm.tm_year = t.year - 1900;

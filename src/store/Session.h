@@ -2,15 +2,13 @@
 // console, kept in one struct that every step receives by reference.
 #pragma once
 
-#include <ctime>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Db.h"
 #include "common/Ui.h"
 #include "store/CommandResult.h"
+#include "store/ShowContext.h"
 #include "store/TableSet.h"
 
 namespace interpreter {
@@ -119,11 +117,8 @@ struct Session {
   long long NetworkLoadCount = 0;
 
   // --- command executors' state ---
-  // Show engine: the console's clock (show clock, uptime), set by the console
-  // that owns it; empty: the machine's local time. The show template file;
-  // empty: the shipped one.
-  std::function<std::tm()> ConsoleClock;
-  std::string ShowTemplateFile;
+  // What the show commands take from the program around them.
+  ShowContext show;
   // Lab browser and lab list editor: by which way the browser was opened,
   // and a hand-over to the editor (LabsFromConsole stands with the console's state).
   bool LabsFromMainMenu = false;
