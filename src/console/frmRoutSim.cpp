@@ -57,7 +57,7 @@ void frmRoutSim::Form_Load() {
   s_.MorePaging = false;
   // Flags that describe how the old text ended mean nothing for a fresh one.
   s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
-  s_.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
+  s_.interp.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.VirtualLinkList.resize(1);
   s_.NetDescription = DefaultNetDescription();

@@ -61,7 +61,7 @@ class Executors {
   virtual void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask);
   virtual void SetIntDlciNum(store::Session& s, long long dlci);
 
-  // --- access lists and NAT; keywordString is s.KeywordString
+  // --- access lists and NAT; keywordString is s.interp.KeywordString
   virtual void AddAccessListEntry(store::Session& s, const std::string& keywordString);
   virtual void ApplyAccessGroup(store::Session& s, const std::string& keywordString);
   virtual void RemoveAccessGroup(store::Session& s, const std::string& keywordString);

@@ -8,6 +8,7 @@
 #include "common/Db.h"
 #include "common/Ui.h"
 #include "store/CommandResult.h"
+#include "store/InterpreterState.h"
 #include "store/ShowContext.h"
 #include "store/TableSet.h"
 
@@ -93,16 +94,7 @@ struct Session {
   std::vector<std::string> VirtualLinkList{std::string()};
 
   // --- interpreter state ---
-  // Help state, served by the console's Up-key handler after a "?".
-  std::vector<std::string> HelpWords;  // the typed text split at every single blank
-  int HelpWordIndex = 0;               // last word to type again
-  bool HelpTrailingBlank = false;      // add one blank after the retyped words
-  bool HelpRetypePending = false;      // the next synthetic Up asks for the retype
-  // The dispatched command's keywords, ten blanks always: field k is word k's keyword.
-  std::string KeywordString;
-  // The placeholders of tblevalsyntax, read once: the shipped list never changes.
-  std::vector<std::string> KnownPlaceholders;
-  bool KnownPlaceholdersRead = false;
+  InterpreterState interp;
   // Executors of the dispatch (interpreter/Executors.h); nullptr: harmless defaults.
   interpreter::Executors* executors = nullptr;
 

@@ -1,5 +1,5 @@
 // Access lists and the access groups of interfaces. The handlers read the
-// keyword string (s.KeywordString), where placeholders leave their place empty.
+// keyword string (s.interp.KeywordString), where placeholders leave their place empty.
 #include "interpreter/Executors.h"
 #include "interpreter/actions/AreaActions.h"
 
@@ -9,10 +9,10 @@ using store::Session;
 
 namespace {
 
-void AddEntry(Session& s) { ExecutorsOf(s).AddAccessListEntry(s, s.KeywordString); }
+void AddEntry(Session& s) { ExecutorsOf(s).AddAccessListEntry(s, s.interp.KeywordString); }
 void DeleteList(Session& s) { ExecutorsOf(s).DeleteAccessList(s); }
-void ApplyGroup(Session& s) { ExecutorsOf(s).ApplyAccessGroup(s, s.KeywordString); }
-void RemoveGroup(Session& s) { ExecutorsOf(s).RemoveAccessGroup(s, s.KeywordString); }
+void ApplyGroup(Session& s) { ExecutorsOf(s).ApplyAccessGroup(s, s.interp.KeywordString); }
+void RemoveGroup(Session& s) { ExecutorsOf(s).RemoveAccessGroup(s, s.interp.KeywordString); }
 
 }  // namespace
 
