@@ -1,5 +1,9 @@
-// The console state: everything the simulator knows about the work at the
-// console, kept in one struct that every step receives by reference.
+// The console state: the device at the console, the line typed there and
+// what it printed, password entry and configuration context, kept in one
+// struct that every step receives by reference. What other parts keep here
+// because it outlives one step has a member of its own type (interp, show,
+// labBrowser). A ping, traceroute or telnet keeps its path search apart,
+// for the one command.
 #pragma once
 
 #include <string>
@@ -9,6 +13,7 @@
 #include "common/Ui.h"
 #include "store/CommandResult.h"
 #include "store/InterpreterState.h"
+#include "store/LabBrowserFlags.h"
 #include "store/ShowContext.h"
 #include "store/TableSet.h"
 
@@ -108,15 +113,11 @@ struct Session {
   // that a load came between two keys.
   long long NetworkLoadCount = 0;
 
-  // --- command executors' state ---
+  // --- held for other parts ---
   // What the show commands take from the program around them.
   ShowContext show;
-  // Lab browser and lab list editor: by which way the browser was opened,
-  // and a hand-over to the editor (LabsFromConsole stands with the console's state).
-  bool LabsFromMainMenu = false;
-  bool LabsFromAdmin = false;
-  bool LabsToLabAdmin = false;
-  bool LabAdminEditMode = false;
+  // The lab browser's and the lab list editor's flags.
+  LabBrowserFlags labBrowser;
 };
 
 }  // namespace store
