@@ -9,7 +9,7 @@
 
 #include "common/Db.h"
 #include "common/Paths.h"
-#include "interpreter/ReachActions.h"
+#include "interpreter/ReachabilityDriver.h"
 #include "store/Session.h"
 #include "support/GeneratedNetwork.h"
 
@@ -22,14 +22,17 @@ void Command(benchmark::State& state, const std::string& command) {
   common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
   auto net = testsupport::Generate(s, static_cast<Topology>(state.range(0)), static_cast<int>(state.range(1)));
+  long long paths = 0;
   for (auto _ : state) {
     s.CmdLine = command + " " + net.target;
     s.cmd = store::CommandResult{};
     s.cmd.CmdKeywords[0] = command;
-    interpreter::RunReachabilityDriver(s);
+    reach::PathSearch search;
+    interpreter::RunReachabilityDriver(s, search);
+    paths = static_cast<long long>(search.PathStarts.size()) - 1;
     if (s.CmdResponse.find("Success rate") == std::string::npos) state.SkipWithError("target not reached");
   }
-  state.counters["paths"] = static_cast<double>(s.PathStarts.size() - 1);
+  state.counters["paths"] = static_cast<double>(paths);
   state.counters["hops"] = testsupport::LinksBetween(net, 0, net.targetRouter);
 }
 

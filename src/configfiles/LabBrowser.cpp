@@ -31,24 +31,24 @@ void frmLabs::LoadLab(const std::filesystem::path& file, const frmRoutSim::Progr
 }
 
 void frmLabs::HandOverToEditor(bool edit) {
-  s_.LabsToLabAdmin = true;
-  if (edit) s_.LabAdminEditMode = true;
+  s_.labBrowser.ToEditor = true;
+  if (edit) s_.labBrowser.EditorInEditMode = true;
 }
 
 frmLabs::Enable frmLabs::Form_Unload() {
   Enable enable = Enable::Nothing;
-  if (s_.LabsFromAdmin && !s_.LabsToLabAdmin && !s_.LabsFromConsole) {
+  if (s_.labBrowser.FromAdmin && !s_.labBrowser.ToEditor && !s_.LabsFromConsole) {
     enable = Enable::AdminMain;
-    s_.LabsFromAdmin = false;
-  } else if (!s_.LabsToLabAdmin && !s_.LabsFromConsole && !s_.LabsFromMainMenu) {
+    s_.labBrowser.FromAdmin = false;
+  } else if (!s_.labBrowser.ToEditor && !s_.LabsFromConsole && !s_.labBrowser.FromMainMenu) {
     enable = Enable::MainWindow;
-  } else if (s_.LabsToLabAdmin && !s_.LabsFromConsole) {
-    s_.LabsToLabAdmin = false;
+  } else if (s_.labBrowser.ToEditor && !s_.LabsFromConsole) {
+    s_.labBrowser.ToEditor = false;
   }
-  if (s_.LabsFromMainMenu) {
+  if (s_.labBrowser.FromMainMenu) {
     // With a lab loaded the console is open, and it enables the main window when it closes.
     if (!LabLoadedFromMenu) enable = Enable::MainWindow;
-    s_.LabsFromMainMenu = false;
+    s_.labBrowser.FromMainMenu = false;
   }
   LabLoadedFromMenu = false;
   return enable;

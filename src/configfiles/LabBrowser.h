@@ -36,7 +36,7 @@ class frmLabs {
 
   // The four editing items hand the window over to the editor.
   void HandOverToEditor(bool edit);
-  void mnuexit_Click() { s_.LabsToLabAdmin = false; }
+  void mnuexit_Click() { s_.labBrowser.ToEditor = false; }
 
   enum class Enable { Nothing, MainWindow, AdminMain };
   // What the closing enables again, by the way the window was opened.

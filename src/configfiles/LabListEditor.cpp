@@ -179,7 +179,7 @@ frmLabsimAd::frmLabsimAd(store::Session& s, Mode mode) : s_(s) {
       break;
     case Mode::Edit:
       EditEnabled = true;
-      s_.LabAdminEditMode = true;
+      s_.labBrowser.EditorInEditMode = true;
       break;
     case Mode::Remove:
       RemoveEnabled = true;
@@ -215,7 +215,7 @@ bool frmLabsimAd::Rewrite(const std::vector<std::string>& before, const std::vec
 void frmLabsimAd::TreeView1_NodeClick(const std::string& text, const std::optional<std::string>& parent) {
   SelectedName = text;
   SelectedParent = parent;
-  if (!s_.LabAdminEditMode) return;
+  if (!s_.labBrowser.EditorInEditMode) return;
   Text1Enabled = Text2Enabled = Text3Enabled = BrowseEnabled = true;
   SectionSelected = LabSelected = false;
   auto lines = Lines();
@@ -397,6 +397,6 @@ bool frmLabsimAd::Command3_Click() {
   return true;
 }
 
-void frmLabsimAd::Form_Unload() { s_.LabAdminEditMode = false; }
+void frmLabsimAd::Form_Unload() { s_.labBrowser.EditorInEditMode = false; }
 
 }  // namespace configfiles

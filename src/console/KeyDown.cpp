@@ -83,16 +83,16 @@ void frmRoutSim::UpKey() {
     box_.Queue(KeyCode::End);
     return;
   }
-  if (s_.HelpRetypePending) {
-    s_.HelpRetypePending = false;
+  if (s_.interp.HelpRetypePending) {
+    s_.interp.HelpRetypePending = false;
     std::string S = WithoutLastLine(box_.Text());
     w.RewriteBreakPending = true;
     std::string W;
-    for (int k = 0; k <= s_.HelpWordIndex && k < static_cast<int>(s_.HelpWords.size()); ++k)
-      W += (k ? " " : "") + s_.HelpWords[k];
-    if (s_.HelpTrailingBlank) {
+    for (int k = 0; k <= s_.interp.HelpWordIndex && k < static_cast<int>(s_.interp.HelpWords.size()); ++k)
+      W += (k ? " " : "") + s_.interp.HelpWords[k];
+    if (s_.interp.HelpTrailingBlank) {
       W += " ";
-      s_.HelpTrailingBlank = false;
+      s_.interp.HelpTrailingBlank = false;
     }
     w.IgnoreNextUpKey = false;
     box_.Write(S + CRLF + ThePrompt() + W + CRLF);

@@ -30,7 +30,7 @@ void frmRoutSim::Form_Load() {
   w.ClockDate = now;
   RefreshLabel();
   // show clock and the uptime read the time this console shows.
-  s_.ConsoleClock = [clock = &clock_] {
+  s_.show.Clock = [clock = &clock_] {
     LocalTime t = clock->Now();
     std::tm tm{};
     tm.tm_year = t.year - 1900;
@@ -58,7 +58,7 @@ void frmRoutSim::Form_Load() {
   s_.MorePaging = false;
   // Flags that describe how the old text ended mean nothing for a fresh one.
   s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
-  s_.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
+  s_.interp.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.VirtualLinkList.resize(1);
   s_.NetDescription = DefaultNetDescription();

@@ -31,19 +31,19 @@ class ContextHelp {
     const std::string& line = s_.CmdLine;
     bool nextWord = !line.empty() && line.back() == ' ';
     s_.cmd = store::CommandResult{};
-    s_.HelpWords = common::Split(line, ' ');
-    words_ = s_.HelpWords;
+    s_.interp.HelpWords = common::Split(line, ' ');
+    words_ = s_.interp.HelpWords;
     int upper = static_cast<int>(words_.size()) - 1;
     if (nextWord) {
-      s_.HelpTrailingBlank = true;
-      s_.HelpWordIndex = upper - 1;
-      if (s_.HelpWordIndex > 8) return {};
+      s_.interp.HelpTrailingBlank = true;
+      s_.interp.HelpWordIndex = upper - 1;
+      if (s_.interp.HelpWordIndex > 8) return {};
     } else {
-      s_.HelpWordIndex = upper;
-      if (s_.HelpWordIndex > 9) return {};
+      s_.interp.HelpWordIndex = upper;
+      if (s_.interp.HelpWordIndex > 9) return {};
     }
     nextWord_ = nextWord;
-    last_ = s_.HelpWordIndex;
+    last_ = s_.interp.HelpWordIndex;
     First();
     return list_;
   }
@@ -142,11 +142,11 @@ ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
   s.cmd = saved;
   s.CmdLine = savedLine;
   if (list.empty() && help.complete()) {
-    s.HelpTrailingBlank = false;
+    s.interp.HelpTrailingBlank = false;
     list.push_back("<carriage return>");
   }
   std::string text = consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.CurHostName + store::PromptOf(s.Mode);
-  s.HelpRetypePending = true;
+  s.interp.HelpRetypePending = true;
   return {text, {"{UP}"}};
 }
 

@@ -17,9 +17,9 @@
 //    to queue after the rewrite (always {"{UP}"}); the console takes that Up
 //    as its own. They also set the flags the console's key-down handler
 //    serves that Up with:
-//      - ShowContextHelp: s.HelpRetypePending, and the help state
-//        s.HelpWords, s.HelpWordIndex, s.HelpTrailingBlank (Session,
-//        "interpreter state"). Precondition: s.CmdLine holds the text after
+//      - ShowContextHelp: s.interp.HelpRetypePending, and the help state
+//        s.interp.HelpWords, s.interp.HelpWordIndex, s.interp.HelpTrailingBlank
+//        (store::InterpreterState). Precondition: s.CmdLine holds the text after
 //        the prompt exactly as typed (not trimmed, blanks not collapsed), not
 //        empty. Help evaluates placeholders but changes no console state
 //        (current interface, port, loopback number, s.cmd stay as they were).

@@ -53,12 +53,12 @@ SyntaxOutcome Accept(std::vector<std::string> values = {}) {
 SyntaxOutcome Reject() { return {}; }
 
 bool Listed(Session& s, const std::string& placeholder) {
-  if (!s.KnownPlaceholdersRead) {
+  if (!s.interp.KnownPlaceholdersRead) {
     for (auto& r : s.db->Query("SELECT placeholder FROM tblevalsyntax ORDER BY rowid").rows)
-      s.KnownPlaceholders.push_back(r[0].Text());
-    s.KnownPlaceholdersRead = true;
+      s.interp.KnownPlaceholders.push_back(r[0].Text());
+    s.interp.KnownPlaceholdersRead = true;
   }
-  for (auto& p : s.KnownPlaceholders)
+  for (auto& p : s.interp.KnownPlaceholders)
     if (p == placeholder) return true;
   return false;
 }

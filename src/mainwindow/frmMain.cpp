@@ -95,7 +95,7 @@ QWidget* frmMain::LabConsole() {
 
 void frmMain::mnuExLabs_Click() {
   setEnabled(false);
-  session().LabsFromMainMenu = true;
+  session().labBrowser.FromMainMenu = true;
   configfiles::ui::frmLabs::Open(session(), LabOpeners(this, [this] { return LabConsole(); }), false, true);
 }
 

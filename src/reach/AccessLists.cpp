@@ -6,18 +6,18 @@
 
 namespace reach::ModRoutSim {
 
-bool MatchWildcard(store::Session& s, const std::string& entryAddress, const std::string& wildcard) {
+bool MatchWildcard(const PathSearch& p, const std::string& entryAddress, const std::string& wildcard) {
   // The "any" form matches every source, whatever the source holds.
   if (common::IEquals(entryAddress, "any")) return true;
-  auto src = common::ParseIpv4(s.AclSourceIp), addr = common::ParseIpv4(entryAddress),
+  auto src = common::ParseIpv4(p.AclSourceIp), addr = common::ParseIpv4(entryAddress),
        wild = common::ParseIpv4(wildcard);
   // A source without an address (a switch with none set) matches no address entry.
   if (!src || !addr || !wild) return false;
   return common::MatchWildcard(*src, *addr, *wild);
 }
 
-bool CheckAccessList(store::Session& s, const std::string& address, const std::string& checkKind) {
-  ViewScope v(s);
+bool CheckAccessList(store::Session& s, PathSearch& p, const std::string& address, const std::string& checkKind) {
+  ViewScope v(s, p);
   const Iface* f = v.view().rip.Find(address);
   if (!f) return true;
   long long num = checkKind == "outbound_check" ? f->outAcl : f->inAcl;
@@ -26,7 +26,7 @@ bool CheckAccessList(store::Session& s, const std::string& address, const std::s
   const auto& entries = v.view().AccessList(num, f->ref);
   if (entries.empty()) return true;
   for (const auto& e : entries)
-    if (MatchWildcard(s, e.ip, e.wildcard)) return !e.deny;
+    if (MatchWildcard(p, e.ip, e.wildcard)) return !e.deny;
   return false;
 }
 

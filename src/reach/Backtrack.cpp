@@ -18,57 +18,57 @@ bool In(const std::vector<std::string>& list, const std::string& ip) {
 }
 bool StubOrNormal(const std::string& t) { return t == "S" || t == "N"; }
 
-void Continue(store::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice,
-              bool deadDevice) {
+void Continue(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway,
+              const std::string& gatewayDevice, bool deadDevice) {
   const NetView& v = w.v;
-  const bool ospf = s.PathProtocol == "o";
-  const bool known = s.PathProtocol == "r" || ospf || s.PathProtocol == "e";
+  const bool ospf = p.PathProtocol == "o";
+  const bool known = p.PathProtocol == "r" || ospf || p.PathProtocol == "e";
   std::string arrival = gateway, device = gatewayDevice, walkDevice = w.NextDevice, from = walkDevice;
   AreaSide arrivalArea;
   // A chain of gateways that leads in a circle would never end; no sound
   // network needs more than a few steps.
   for (int stage = 0; stage < kMaxGatewayChain; ++stage) {
-    if (arrival == s.PathDestIp) return RecordPath(s, w.CurrentPath);
+    if (arrival == p.PathDestIp) return RecordPath(p, w.CurrentPath);
     if (ospf)
       if (const Iface* a = v.ospf().Find(arrival)) arrivalArea = {a->area, a->areaType, a->toBackbone};
     std::string arrivalProtocol;
     if (known) {
-      const RouteTable* t = v.Table(s.PathProtocolTable);
+      const RouteTable* t = v.Table(p.PathProtocolTable);
       if (const Iface* a = t ? t->Find(arrival) : nullptr) arrivalProtocol = a->proto;
     }
     auto rows = (ospf ? v.ospf() : v.rip).OfDevice(device);
     auto passes = [&](const Iface& f) {
       if (Unset(f.ip)) return false;
-      bool proto = !s.PathProtocol.empty() && s.PathProtocol == arrivalProtocol &&
-                   IsProtocolOnInterface(s, arrivalProtocol, f.ip);
+      bool proto = !p.PathProtocol.empty() && p.PathProtocol == arrivalProtocol &&
+                   IsProtocolOnInterface(s, p, arrivalProtocol, f.ip);
       bool area = !ospf || f.nxtArea == arrivalArea.num ||
                   (arrivalArea.toBackbone && f.nxtToBackbone && StubOrNormal(arrivalArea.type) &&
                    (StubOrNormal(f.nxtAreaType) || f.nxtAreaType == "T"));
-      return proto && area && GetInterfaceStatus(s, f.ip);
+      return proto && area && GetInterfaceStatus(s, p, f.ip);
     };
     for (const Iface* f : rows)
-      if (f->ip == s.PathDestIp && passes(*f)) return RecordPath(s, w.CurrentPath);
+      if (f->ip == p.PathDestIp && passes(*f)) return RecordPath(p, w.CurrentPath);
     std::vector<std::string> cands;
     for (const Iface* f : rows)
-      if (!common::IEquals(f->ip, "Unassigned") && f->ip != s.PrevHopDevice && f->ip != s.PrevHopIp && passes(*f))
+      if (!common::IEquals(f->ip, "Unassigned") && f->ip != p.PrevHopDevice && f->ip != p.PrevHopIp && passes(*f))
         cands.push_back(f->ip);
 
     bool move = false;
     std::string g;
     if (v.DefaultGateway(device, g)) {
       bool unassigned = common::IEquals(g, "Unassigned");
-      bool status = !unassigned && GetInterfaceStatus(s, g);
+      bool status = !unassigned && GetInterfaceStatus(s, p, g);
       walkDevice = device;
       if (const Iface* owner = v.rip.Find(g)) device = owner->dev;
       bool link = false;
       if (!unassigned)
         for (const Iface* f : v.rip.OfDevice(walkDevice))
           if (f->nhIp == g && !common::IEquals(f->nhIp, store::kUnassignedMarker)) {
-            link = IsLinkOnSameSubnet(s, g);
+            link = IsLinkOnSameSubnet(s, p, g);
             break;
           }
       move = link && !unassigned && g != "<>" && !w.Visited(g) && device != from && !In(w.OwnAddresses, g) &&
-             !In(s.SrcAddrList, g) && status && g != s.PrevHopDevice && g != s.PrevHopIp;
+             !In(p.SrcAddrList, g) && status && g != p.PrevHopDevice && g != p.PrevHopIp;
     }
 
     if (!cands.empty()) {
@@ -92,7 +92,7 @@ void Continue(store::Session& s, WalkState& w, const std::string& gateway, const
   if (!deadDevice) {
     w.StackTop = -1;
     w.ResetPath();
-  } else if (s.DeadEndReason == "all_int_down" && w.StackTop >= 0) {
+  } else if (p.DeadEndReason == "all_int_down" && w.StackTop >= 0) {
     --w.StackTop;
     w.CutPathBefore(w.CandidateStack[w.StackTop + 1]);
   }
@@ -100,13 +100,14 @@ void Continue(store::Session& s, WalkState& w, const std::string& gateway, const
 
 }  // namespace
 
-void BacktrackPath(store::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice) {
-  Continue(s, w, gateway, gatewayDevice, false);
+void BacktrackPath(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway,
+                   const std::string& gatewayDevice) {
+  Continue(s, p, w, gateway, gatewayDevice, false);
 }
 
-void BacktrackPathOnDeadDevice(store::Session& s, WalkState& w, const std::string& gateway,
+void BacktrackPathOnDeadDevice(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway,
                                const std::string& gatewayDevice) {
-  Continue(s, w, gateway, gatewayDevice, true);
+  Continue(s, p, w, gateway, gatewayDevice, true);
 }
 
 }  // namespace reach::ModRoutSim

@@ -36,17 +36,18 @@ struct LaterFirst {
 
 class Search {
  public:
-  Search(store::Session& s, const NetView& v) : s_(s), v_(v), w_(v), queue_(LaterFirst{&steps_}) {}
+  Search(store::Session& s, PathSearch& p, const NetView& v)
+      : s_(s), p_(p), v_(v), w_(v), queue_(LaterFirst{&steps_}) {}
 
   bool Run(std::vector<std::string>& path) {
-    for (const Iface* f : v_.rip.OfDevice(s_.PathSrcDevice))
+    for (const Iface* f : v_.rip.OfDevice(p_.PathSrcDevice))
       if (!Unset(f->ip)) w_.OwnAddresses.push_back(f->ip);
-    translated_ = IsNatEnabled(s_);
+    translated_ = IsNatEnabled(s_, p_);
     std::vector<std::string> starts;
     if (translated_) {
-      starts = GetNatSourceAddresses(s_, s_.PathSrcDevice);
+      starts = GetNatSourceAddresses(s_, p_, p_.PathSrcDevice);
     } else {
-      for (const Iface* f : v_.rip.OfDevice(s_.PathSrcDevice))
+      for (const Iface* f : v_.rip.OfDevice(p_.PathSrcDevice))
         if (!Unset(f->ip) && f->up) starts.push_back(f->ip);
     }
     for (auto it = starts.rbegin(); it != starts.rend(); ++it)
@@ -66,6 +67,7 @@ class Search {
 
  private:
   store::Session& s_;
+  PathSearch& p_;
   const NetView& v_;
   WalkState w_;
   std::vector<Step> steps_;
@@ -75,7 +77,7 @@ class Search {
 
   void Push(const std::string& exit, const std::string& start, long long parent, long long cost, bool first) {
     long long order = static_cast<long long>(steps_.size());
-    steps_.push_back({exit, start, parent, cost + ExitMetric(s_, v_, exit), order, first});
+    steps_.push_back({exit, start, parent, cost + ExitMetric(p_, v_, exit), order, first});
     queue_.push(order);
   }
 
@@ -98,10 +100,10 @@ class Search {
     const bool router = RouterConsole(s_);
     bool aclOk = true;
     if (router)
-      s_.AclSourceIp = start;
+      p_.AclSourceIp = start;
     else
-      aclOk = CheckAccessList(s_, start, "inbound_check");
-    bool linkOk = LinkLayerOk(s_, w_, start);
+      aclOk = CheckAccessList(s_, p_, start, "inbound_check");
+    bool linkOk = LinkLayerOk(p_, w_, start);
     if (w_.Visited(start) || !linkOk || !aclOk) return false;
     const Iface* row = v_.rip.Find(start);
     std::string hopMask, next;
@@ -110,40 +112,40 @@ class Search {
       next = row->nhDev;
       hop_ = row->nhIp;
       hopMask = row->nhMask;
-      aclOk = CheckAccessList(s_, hop_, "inbound_check");
+      aclOk = CheckAccessList(s_, p_, hop_, "inbound_check");
     } else {
       next = row->dev;
       hop_ = start;
       hopMask = row->mask;
-      if (Ospf(s_))
+      if (Ospf(p_))
         if (const Iface* own = v_.ospf().Find(start)) w_.area = w_.next = {own->area, own->areaType, own->toBackbone};
     }
-    s_.PathHopIp = hop_;  // the translation lookups ask by which address the walk entered
+    p_.PathHopIp = hop_;  // the translation lookups ask by which address the walk entered
     std::string hopProtocol;
     bool status = false, subnet = true;
     if (!Marker(hop_)) {
-      hopProtocol = HopProtocolOf(s_, v_, hop_);
-      status = StatusOk(s_, hop_);
-      if (acrossLink) subnet = IsLinkOnSameSubnet(s_, hop_);
+      hopProtocol = HopProtocolOf(p_, v_, hop_);
+      status = StatusOk(s_, p_, hop_);
+      if (acrossLink) subnet = IsLinkOnSameSubnet(s_, p_, hop_);
     }
     bool firstOk = !Marker(hop_) && status && w_.area.num == w_.next.num;
-    if (acrossLink) firstOk = firstOk && !In(w_.OwnAddresses, hop_) && !In(s_.SrcAddrList, hop_) && subnet;
+    if (acrossLink) firstOk = firstOk && !In(w_.OwnAddresses, hop_) && !In(p_.SrcAddrList, hop_) && subnet;
     if (!firstOk) return false;
     w_.Visit(start);
     w_.Visit(hop_);
     hops_[at] = hop_;
-    if (Reached(s_, hop_, NatOk(s_, hop_, hopMask, next)) && aclOk) return true;
+    if (Reached(p_, hop_, NatOk(s_, p_, hop_, hopMask, next)) && aclOk) return true;
     w_.area = w_.next;
 
     // The first device: the destination among its interfaces, else its exits.
     std::vector<const Iface*> exits;
-    for (const Iface* f : RowsTable(s_, v_).OfDevice(next)) {
+    for (const Iface* f : RowsTable(p_, v_).OfDevice(next)) {
       if (f->ip == hop_) continue;
-      bool st = StatusOk(s_, f->ip), proto = ProtocolOk(s_, f->ip, hopProtocol);
-      RowArea(s_, w_, *f);
-      bool area = !Unset(f->ip) && AreaOk(s_, w_);
-      bool nat = NatOk(s_, f->ip, f->mask, f->dev);
-      if (Reached(s_, f->ip, nat) && proto && st && area && aclOk) return true;
+      bool st = StatusOk(s_, p_, f->ip), proto = ProtocolOk(s_, p_, f->ip, hopProtocol);
+      RowArea(p_, w_, *f);
+      bool area = !Unset(f->ip) && AreaOk(p_, w_);
+      bool nat = NatOk(s_, p_, f->ip, f->mask, f->dev);
+      if (Reached(p_, f->ip, nat) && proto && st && area && aclOk) return true;
       if (!common::IEquals(f->ip, "Unassigned") && !Unset(f->ip) && proto && st && area && aclOk) exits.push_back(f);
     }
     for (const Iface* f : exits) Push(f->ip, steps_[at].start, at, steps_[at].cost, false);
@@ -154,35 +156,35 @@ class Search {
   bool FromCandidate(long long at) {
     const std::string c = steps_[at].exit;
     if (w_.Visited(c)) return false;
-    if (RouterConsole(s_)) s_.AclSourceIp = steps_[at].start;
-    bool outOk = CheckAccessList(s_, c, "outbound_check");
-    bool linkOk = LinkLayerOk(s_, w_, c);
+    if (RouterConsole(s_)) p_.AclSourceIp = steps_[at].start;
+    bool outOk = CheckAccessList(s_, p_, c, "outbound_check");
+    bool linkOk = LinkLayerOk(p_, w_, c);
     w_.Visit(c);
     if (!linkOk) return false;
-    const Iface* row = RowsTable(s_, v_).Find(c);
+    const Iface* row = RowsTable(p_, v_).Find(c);
     if (!row) return false;
-    hop_ = s_.PathHopIp = row->nhIp;
+    hop_ = p_.PathHopIp = row->nhIp;
     const std::string hopMask = row->nhMask, next = row->nhDev;
-    bool status = StatusOk(s_, hop_), subnet = false;
+    bool status = StatusOk(s_, p_, hop_), subnet = false;
     std::string hopProtocol;
     if (!Marker(hop_)) {
-      hopProtocol = HopProtocolOf(s_, v_, hop_);
-      subnet = IsLinkOnSameSubnet(s_, c);
+      hopProtocol = HopProtocolOf(p_, v_, hop_);
+      subnet = IsLinkOnSameSubnet(s_, p_, c);
     }
-    if (Marker(hop_) || In(w_.OwnAddresses, hop_) || In(s_.SrcAddrList, hop_) || !subnet || !status ||
+    if (Marker(hop_) || In(w_.OwnAddresses, hop_) || In(p_.SrcAddrList, hop_) || !subnet || !status ||
         w_.area.num != w_.next.num || !outOk)
       return false;
     w_.Visit(hop_);
     hops_[at] = hop_;
-    bool hopLink = LinkLayerOk(s_, w_, hop_);
+    bool hopLink = LinkLayerOk(p_, w_, hop_);
     w_.area = w_.next;
-    bool aclOk = CheckAccessList(s_, hop_, "inbound_check");
+    bool aclOk = CheckAccessList(s_, p_, hop_, "inbound_check");
     std::vector<const Iface*> exits;
-    if (AcrossTheLink(s_, w_, next, hop_, hopProtocol, hopLink, aclOk, exits)) return true;
+    if (AcrossTheLink(s_, p_, w_, next, hop_, hopProtocol, hopLink, aclOk, exits)) return true;
     if (exits.empty()) {
       // A dead end: the far end of the link may itself be the destination.
-      bool nat = NatOk(s_, hop_, hopMask, next);
-      return Reached(s_, hop_, nat) && StatusOk(s_, hop_) && hopLink && aclOk;
+      bool nat = NatOk(s_, p_, hop_, hopMask, next);
+      return Reached(p_, hop_, nat) && StatusOk(s_, p_, hop_) && hopLink && aclOk;
     }
     for (const Iface* f : exits) Push(f->ip, steps_[at].start, at, steps_[at].cost, false);
     return false;
@@ -191,10 +193,10 @@ class Search {
 
 }  // namespace
 
-bool FindCheapestPath(store::Session& s, std::vector<std::string>& path) {
-  ViewScope scope(s);
+bool FindCheapestPath(store::Session& s, PathSearch& p, std::vector<std::string>& path) {
+  ViewScope scope(s, p);
   path.clear();
-  return Search(s, scope.view()).Run(path);
+  return Search(s, p, scope.view()).Run(path);
 }
 
 }  // namespace reach::ModRoutSim

@@ -4,24 +4,26 @@
 
 namespace reach::ModRoutSim {
 
-std::string HopProtocolOf(const store::Session& s, const NetView& v, const std::string& ip) {
-  if (s.PathProtocol != "o" && s.PathProtocol != "r" && s.PathProtocol != "e") return {};
-  const RouteTable* t = v.Table(s.PathProtocolTable);
+std::string HopProtocolOf(const PathSearch& p, const NetView& v, const std::string& ip) {
+  if (p.PathProtocol != "o" && p.PathProtocol != "r" && p.PathProtocol != "e") return {};
+  const RouteTable* t = v.Table(p.PathProtocolTable);
   const Iface* f = t ? t->Find(ip) : nullptr;
   return f ? f->proto : std::string();
 }
 
-bool ProtocolOk(store::Session& s, const std::string& ip, const std::string& hopProtocol) {
-  return !Unset(ip) && !s.PathProtocol.empty() && s.PathProtocol == hopProtocol &&
-         IsProtocolOnInterface(s, hopProtocol, ip);
+bool ProtocolOk(store::Session& s, PathSearch& p, const std::string& ip, const std::string& hopProtocol) {
+  return !Unset(ip) && !p.PathProtocol.empty() && p.PathProtocol == hopProtocol &&
+         IsProtocolOnInterface(s, p, hopProtocol, ip);
 }
 
-bool StatusOk(store::Session& s, const std::string& ip) { return !Unset(ip) && GetInterfaceStatus(s, ip); }
+bool StatusOk(store::Session& s, PathSearch& p, const std::string& ip) {
+  return !Unset(ip) && GetInterfaceStatus(s, p, ip);
+}
 
-bool LinkLayerOk(store::Session& s, WalkState& w, const std::string& ip) {
-  const Iface* f = RowsTable(s, w.v).Find(ip);
+bool LinkLayerOk(PathSearch& p, WalkState& w, const std::string& ip) {
+  const Iface* f = RowsTable(p, w.v).Find(ip);
   if (!f) return true;
-  if (Ospf(s)) {
+  if (Ospf(p)) {
     w.area.num = f->area;
     w.area.type = f->areaType;
     w.next = {f->nxtArea, f->nxtAreaType, f->nxtToBackbone};
@@ -36,40 +38,40 @@ bool LinkLayerOk(store::Session& s, WalkState& w, const std::string& ip) {
   return true;
 }
 
-void RowArea(const store::Session& s, WalkState& w, const Iface& f) {
-  if (!Ospf(s)) return;
+void RowArea(const PathSearch& p, WalkState& w, const Iface& f) {
+  if (!Ospf(p)) return;
   w.next = {f.area, f.areaType, f.toBackbone};
   w.NextVirtualLink = f.virtualLink;
 }
 
-bool AreaOk(const store::Session& s, const WalkState& w) {
-  return !Ospf(s) || commands::OspfAreasJoin(w.area, w.next, w.NextVirtualLink);
+bool AreaOk(const PathSearch& p, const WalkState& w) {
+  return !Ospf(p) || commands::OspfAreasJoin(w.area, w.next, w.NextVirtualLink);
 }
 
-bool NatOk(store::Session& s, const std::string& ip, const std::string& mask, const std::string& dev) {
-  if (!FindNatOutsideEntry(s, dev)) return true;
-  return !Unset(ip) && GetOutsideLocalAddress(s, ip, mask, s.PathDestIp, dev);
+bool NatOk(store::Session& s, PathSearch& p, const std::string& ip, const std::string& mask, const std::string& dev) {
+  if (!FindNatOutsideEntry(s, p, dev)) return true;
+  return !Unset(ip) && GetOutsideLocalAddress(s, p, ip, mask, p.PathDestIp, dev);
 }
 
-bool Reached(const store::Session& s, const std::string& ip, bool natOk) {
-  bool dest = ip == s.PathDestIp;
-  return (dest && !s.NatHopEnabled && !s.NatSrcEnabled) || (s.NatHopEnabled && natOk) ||
-         (dest && s.NatNoOutsideEntry);
+bool Reached(const PathSearch& p, const std::string& ip, bool natOk) {
+  bool dest = ip == p.PathDestIp;
+  return (dest && !p.NatHopEnabled && !p.NatSrcEnabled) || (p.NatHopEnabled && natOk) ||
+         (dest && p.NatNoOutsideEntry);
 }
 
-bool AcrossTheLink(store::Session& s, WalkState& w, const std::string& device, const std::string& hop,
+bool AcrossTheLink(store::Session& s, PathSearch& p, WalkState& w, const std::string& device, const std::string& hop,
                    const std::string& hopProtocol, bool hopLink, bool aclOk, std::vector<const Iface*>& exits) {
   exits.clear();
-  for (const Iface* f : RowsTable(s, w.v).OfDevice(device)) {
-    bool st = StatusOk(s, f->ip), proto = ProtocolOk(s, f->ip, hopProtocol);
-    long long rowArea = Ospf(s) ? f->area : w.area.num;
-    RowArea(s, w, *f);
-    bool area = !Unset(f->ip) && AreaOk(s, w);
-    bool nat = NatOk(s, f->ip, f->mask, f->dev);
+  for (const Iface* f : RowsTable(p, w.v).OfDevice(device)) {
+    bool st = StatusOk(s, p, f->ip), proto = ProtocolOk(s, p, f->ip, hopProtocol);
+    long long rowArea = Ospf(p) ? f->area : w.area.num;
+    RowArea(p, w, *f);
+    bool area = !Unset(f->ip) && AreaOk(p, w);
+    bool nat = NatOk(s, p, f->ip, f->mask, f->dev);
     bool areaHere = f->ip == hop ? rowArea == w.area.num : area;
     // The list on the interface the traffic enters by filters what is
     // meant for that interface too.
-    if (Reached(s, f->ip, nat) && proto && st && hopLink && areaHere && aclOk) return true;
+    if (Reached(p, f->ip, nat) && proto && st && hopLink && areaHere && aclOk) return true;
     if (f->ip != hop && !Unset(f->ip) && !common::IEquals(f->ip, "Unassigned") && proto && st && area && aclOk &&
         !w.Visited(f->ip))
       exits.push_back(f);
@@ -77,8 +79,8 @@ bool AcrossTheLink(store::Session& s, WalkState& w, const std::string& device, c
   return false;
 }
 
-long long ExitMetric(const store::Session& s, const NetView& v, const std::string& ip) {
-  const RouteTable* t = v.Table(s.PathProtocolTable);
+long long ExitMetric(const PathSearch& p, const NetView& v, const std::string& ip) {
+  const RouteTable* t = v.Table(p.PathProtocolTable);
   const Iface* f = (t ? t : &v.rip)->Find(ip);
   return f ? f->metric : 0;
 }

@@ -8,21 +8,21 @@
 
 namespace reach::ModRoutSim {
 
-bool GetInterfaceStatus(store::Session& s, const std::string& address) {
-  ViewScope v(s);
+bool GetInterfaceStatus(store::Session& s, PathSearch& p, const std::string& address) {
+  ViewScope v(s, p);
   const Iface* f = v.view().rip.Find(address);
   return f && f->up;
 }
 
-bool IsProtocolOnInterface(store::Session& s, const std::string& letter, const std::string& address) {
-  ViewScope v(s);
-  const RouteTable* t = v.view().Table(s.PathProtocolTable);
+bool IsProtocolOnInterface(store::Session& s, PathSearch& p, const std::string& letter, const std::string& address) {
+  ViewScope v(s, p);
+  const RouteTable* t = v.view().Table(p.PathProtocolTable);
   const Iface* f = t ? t->Find(address) : nullptr;
   return f && f->proto == letter;
 }
 
-bool IsLinkOnSameSubnet(store::Session& s, const std::string& address) {
-  ViewScope v(s);
+bool IsLinkOnSameSubnet(store::Session& s, PathSearch& p, const std::string& address) {
+  ViewScope v(s, p);
   const Iface* f = v.view().rip.Find(address);
   if (!f) return false;
   auto unset = [](const std::string& x) { return x.empty() || common::IEquals(x, store::kUnassignedMarker); };

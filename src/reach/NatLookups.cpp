@@ -83,14 +83,14 @@ bool InsideHostByGlobal(const NetView& v, const std::string& router, const std::
 
 }  // namespace
 
-bool IsNatEnabled(store::Session& s) {
-  ViewScope v(s);
-  if (s.CurDeviceKind == store::DeviceKind::Router || !v.view().HasNatRow(s.PathSrcDevice)) return false;
-  return v.view().NatStatus(s.PathSrcDevice) != 0;
+bool IsNatEnabled(store::Session& s, PathSearch& p) {
+  ViewScope v(s, p);
+  if (s.CurDeviceKind == store::DeviceKind::Router || !v.view().HasNatRow(p.PathSrcDevice)) return false;
+  return v.view().NatStatus(p.PathSrcDevice) != 0;
 }
 
-std::vector<std::string> GetNatSourceAddresses(store::Session& s, const std::string& router) {
-  ViewScope scope(s);
+std::vector<std::string> GetNatSourceAddresses(store::Session& s, PathSearch& p, const std::string& router) {
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
   std::vector<std::string> out;
   auto console = v.rip.OfDevice(s.CurDeviceColumn);
@@ -118,10 +118,10 @@ std::vector<std::string> GetNatSourceAddresses(store::Session& s, const std::str
     for (const Iface* c : console) {
       if (common::IEquals(c->ip, store::kUnassignedMarker) || !BehindInside(v, router, c->ip)) continue;
       const NatPool* pool = nullptr;
-      for (const auto& p : v.Pools(devNo)) {
-        if (common::IEquals(p.begin, store::kUnassignedMarker)) continue;
-        if (AccessListAdmits(v.AccessList(p.acl, devNo), c->ip)) {
-          pool = &p;
+      for (const auto& candidate : v.Pools(devNo)) {
+        if (common::IEquals(candidate.begin, store::kUnassignedMarker)) continue;
+        if (AccessListAdmits(v.AccessList(candidate.acl, devNo), c->ip)) {
+          pool = &candidate;
           break;
         }
       }
@@ -137,29 +137,29 @@ std::vector<std::string> GetNatSourceAddresses(store::Session& s, const std::str
   return out;
 }
 
-bool FindNatOutsideEntry(store::Session& s, const std::string& device) {
-  ViewScope scope(s);
+bool FindNatOutsideEntry(store::Session& s, PathSearch& p, const std::string& device) {
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
-  s.NatHopEnabled = false;
+  p.NatHopEnabled = false;
   bool result = false;
-  if (v.HasNatRow(device)) result = s.NatHopEnabled = v.NatStatus(device) != 0;
-  if (v.HasNatRow(s.PathSrcDevice)) s.NatSrcEnabled = v.NatStatus(s.PathSrcDevice) != 0;
+  if (v.HasNatRow(device)) result = p.NatHopEnabled = v.NatStatus(device) != 0;
+  if (v.HasNatRow(p.PathSrcDevice)) p.NatSrcEnabled = v.NatStatus(p.PathSrcDevice) != 0;
   // Decided afresh for every hop: what one device holds says nothing of the next.
   // Only an outside translation holds an outside local address; an inside
   // one leaves the column unassigned.
-  s.NatNoOutsideEntry = true;
+  p.NatNoOutsideEntry = true;
   for (const auto& e : v.NatEntries(device))
     if (!Unset(e.outsideLocal) && !common::IEquals(e.outsideLocal, store::kNotApplicableMarker) &&
-        !common::IEquals(e.outsideLocal, s.PathHopIp))
-      s.NatNoOutsideEntry = false;
+        !common::IEquals(e.outsideLocal, p.PathHopIp))
+      p.NatNoOutsideEntry = false;
   return result;
 }
 
-bool GetOutsideLocalAddress(store::Session& s, const std::string& address, const std::string& mask,
+bool GetOutsideLocalAddress(store::Session& s, PathSearch& p, const std::string& address, const std::string& mask,
                             const std::string& destination, const std::string& device) {
-  ViewScope scope(s);
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
-  if (address == s.PathHopIp && InsideHostByGlobal(v, device, address, mask, destination)) return true;
+  if (address == p.PathHopIp && InsideHostByGlobal(v, device, address, mask, destination)) return true;
   if (SameNetwork(destination, address, mask)) {
     for (const auto& e : v.NatEntries(device)) {
       if (!common::IEquals(e.outsideGlobal, destination)) continue;
@@ -174,12 +174,12 @@ bool GetOutsideLocalAddress(store::Session& s, const std::string& address, const
   return false;
 }
 
-bool IsInsideGlobalAddress(store::Session& s) {
-  ViewScope scope(s);
+bool IsInsideGlobalAddress(store::Session& s, PathSearch& p) {
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
-  if (!v.HasNatRow(s.PathSrcDevice) || v.NatStatus(s.PathSrcDevice) != 1) return false;
-  for (const auto& e : v.NatEntries(s.PathSrcDevice))
-    if (common::IEquals(e.insideGlobal, s.PathDestIp)) return true;
+  if (!v.HasNatRow(p.PathSrcDevice) || v.NatStatus(p.PathSrcDevice) != 1) return false;
+  for (const auto& e : v.NatEntries(p.PathSrcDevice))
+    if (common::IEquals(e.insideGlobal, p.PathDestIp)) return true;
   return false;
 }
 

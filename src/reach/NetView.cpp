@@ -164,15 +164,15 @@ bool NetView::Encapsulation(const std::string& dev, const std::string& intName, 
   return true;
 }
 
-ViewScope::ViewScope(store::Session& s) : s_(s) {
-  if (!s_.PathNetView) {
-    s_.PathNetView = std::make_shared<NetView>(s_);
+ViewScope::ViewScope(store::Session& s, PathSearch& p) : s_(s), p_(p) {
+  if (!p_.PathNetView) {
+    p_.PathNetView = std::make_shared<NetView>(s_);
     owner_ = true;
   }
 }
 
 ViewScope::~ViewScope() {
-  if (owner_) s_.PathNetView.reset();
+  if (owner_) p_.PathNetView.reset();
 }
 
 }  // namespace reach

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "reach/PathSearch.h"
 #include "store/Session.h"
 
 namespace reach {
@@ -92,14 +93,15 @@ class NetView {
 // command however deep the calls nest.
 class ViewScope {
  public:
-  explicit ViewScope(store::Session& s);
+  ViewScope(store::Session& s, PathSearch& p);
   ~ViewScope();
   ViewScope(const ViewScope&) = delete;
   ViewScope& operator=(const ViewScope&) = delete;
-  const NetView& view() const { return *s_.PathNetView; }
+  const NetView& view() const { return *p_.PathNetView; }
 
  private:
   store::Session& s_;
+  PathSearch& p_;
   bool owner_ = false;
 };
 

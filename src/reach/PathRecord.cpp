@@ -29,36 +29,36 @@ void WalkState::CutPathBefore(const std::string& ip) {
 
 namespace ModRoutSim {
 
-void ResetPathRecord(store::Session& s) {
-  s.PathHops.assign(1, std::string());
-  s.PathStarts.assign(1, 0);
-  s.PathFirstIdx = s.PathLastIdx = 0;
+void ResetPathRecord(PathSearch& p) {
+  p.PathHops.assign(1, std::string());
+  p.PathStarts.assign(1, 0);
+  p.PathFirstIdx = p.PathLastIdx = 0;
 }
 
-long long PathCount(const store::Session& s) { return static_cast<long long>(s.PathStarts.size()) - 1; }
+long long PathCount(const PathSearch& p) { return static_cast<long long>(p.PathStarts.size()) - 1; }
 
-void RecordPath(store::Session& s, const std::vector<std::string>& walk) {
-  s.PathSearchDone = true;
+void RecordPath(PathSearch& p, const std::vector<std::string>& walk) {
+  p.PathSearchDone = true;
   std::vector<std::string> prefix;
-  long long last = std::min<long long>(s.PathLastIdx, static_cast<long long>(s.PathHops.size()));
-  for (long long i = std::max<long long>(s.PathFirstIdx, 0); i < last; ++i)
-    if (s.PathHops[i] != s.PathDestIp) prefix.push_back(s.PathHops[i]);
-  auto& c = s.PathCandidate;
+  long long last = std::min<long long>(p.PathLastIdx, static_cast<long long>(p.PathHops.size()));
+  for (long long i = std::max<long long>(p.PathFirstIdx, 0); i < last; ++i)
+    if (p.PathHops[i] != p.PathDestIp) prefix.push_back(p.PathHops[i]);
+  auto& c = p.PathCandidate;
   c = prefix;
   for (const auto& e : walk)
     if (!e.empty()) c.push_back(e);
   if (c.empty()) return;
 
   // Already recorded: the same run of addresses anywhere in the record.
-  const auto& hops = s.PathHops;
+  const auto& hops = p.PathHops;
   if (std::search(hops.begin(), hops.end(), c.begin(), c.end()) != hops.end()) return;
   // The prefix may not meet the new walk: that would be a loop.
-  for (const auto& p : prefix)
-    if (std::find(walk.begin(), walk.end(), p) != walk.end()) return;
-  if (PathCount(s) >= kMaxPathsPerSeries) return;
+  for (const auto& hop : prefix)
+    if (std::find(walk.begin(), walk.end(), hop) != walk.end()) return;
+  if (PathCount(p) >= kMaxPathsPerSeries) return;
 
-  s.PathHops.insert(s.PathHops.end(), c.begin(), c.end());
-  s.PathStarts.push_back(static_cast<long long>(s.PathHops.size()) - 1);
+  p.PathHops.insert(p.PathHops.end(), c.begin(), c.end());
+  p.PathStarts.push_back(static_cast<long long>(p.PathHops.size()) - 1);
 }
 
 }  // namespace ModRoutSim

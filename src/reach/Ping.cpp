@@ -17,37 +17,36 @@ std::string EchoBlock(const std::string& address) {
          "Success rate is 100 percent (5/5), round-trip min/avg/max = 6/6/6 ms";
 }
 
-bool IsOwnUpAddress(store::Session& s, const std::string& address) {
-  ViewScope v(s);
+bool IsOwnUpAddress(store::Session& s, PathSearch& p, const std::string& address) {
+  ViewScope v(s, p);
   for (const Iface& f : v.view().rip.rows)
-    if (f.ip == address && f.dev == s.PingFromDevice && f.ip != store::kUnassignedMarker && f.up) return true;
+    if (f.ip == address && f.dev == p.PingFromDevice && f.ip != store::kUnassignedMarker && f.up) return true;
   return false;
 }
 
-void StartSearch(store::Session& s) {
-  ViewScope v(s);
+void StartSearch(store::Session& s, PathSearch& p) {
+  ViewScope v(s, p);
   // A source without addresses has none: nothing of an earlier search stays.
-  s.SrcAddrList.clear();
-  for (const Iface* f : v.view().rip.OfDevice(s.PathSrcDevice))
-    if (f->dev == s.PathSrcDevice && f->ip != store::kUnassignedMarker && !f->ip.empty())
-      s.SrcAddrList.push_back(f->ip);
-  ResetPathRecord(s);
-  FindActiveProtocol(s);
-  FindPath(s);
+  p.SrcAddrList.clear();
+  for (const Iface* f : v.view().rip.OfDevice(p.PathSrcDevice))
+    if (f->dev == p.PathSrcDevice && f->ip != store::kUnassignedMarker && !f->ip.empty()) p.SrcAddrList.push_back(f->ip);
+  ResetPathRecord(p);
+  FindActiveProtocol(s, p);
+  FindPath(s, p);
 }
 
-bool PingAddress(store::Session& s, const std::string& address) {
-  ViewScope v(s);
-  s.PathDestIp = address;
-  s.PathFirstIdx = s.PathLastIdx = 0;
-  if (IsOwnUpAddress(s, address) || IsInsideGlobalAddress(s)) {
+bool PingAddress(store::Session& s, PathSearch& p, const std::string& address) {
+  ViewScope v(s, p);
+  p.PathDestIp = address;
+  p.PathFirstIdx = p.PathLastIdx = 0;
+  if (IsOwnUpAddress(s, p, address) || IsInsideGlobalAddress(s, p)) {
     s.CmdResponse = EchoBlock(address);
     return true;
   }
-  StartSearch(s);
-  bool found = s.PathHops.size() > 1;
-  s.PrevHopIp.clear();
-  s.PrevHopDevice.clear();
+  StartSearch(s, p);
+  bool found = p.PathHops.size() > 1;
+  p.PrevHopIp.clear();
+  p.PrevHopDevice.clear();
   return found;
 }
 

@@ -11,7 +11,7 @@
 
 namespace reach::ModRoutSim {
 
-std::string GetPingSourceAddress(store::Session& s) {
+std::string GetPingSourceAddress(store::Session& s, PathSearch& p) {
   store::DeviceKind kind = s.CurDeviceKind;
   if (kind == store::DeviceKind::Switch) {
     store::RouterVariables vars(*s.db, s.tables);
@@ -20,7 +20,7 @@ std::string GetPingSourceAddress(store::Session& s) {
     return {};
   }
   if (kind == store::DeviceKind::Pc) {
-    ViewScope v(s);
+    ViewScope v(s, p);
     auto rows = v.view().rip.OfDevice(s.CurDeviceColumn);
     return rows.empty() ? std::string() : rows.front()->ip;
   }
@@ -46,8 +46,8 @@ bool ShutManagementAddress(store::Session& s, const std::string& address) {
 
 }  // namespace
 
-std::vector<std::string> GetMasterIps(store::Session& s, const std::string& target) {
-  ViewScope scope(s);
+std::vector<std::string> GetMasterIps(store::Session& s, PathSearch& p, const std::string& target) {
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
   std::vector<std::string> out{std::string()};
   if (ShutManagementAddress(s, target)) return out;
@@ -57,7 +57,7 @@ std::vector<std::string> GetMasterIps(store::Session& s, const std::string& targ
     std::string owner = f ? f->dev : std::string();
     bool nat = v.HasNatRow(owner) && v.NatStatus(owner) != 0;
     // A router that translates hides the segment, unless the search starts there.
-    if (owner == s.PathSrcDevice || !nat) out.push_back(master);
+    if (owner == p.PathSrcDevice || !nat) out.push_back(master);
   }
   return out;
 }
@@ -100,8 +100,8 @@ const Iface* Uplink(store::Session& s, const NetView& v, const std::string& rout
 
 }  // namespace
 
-bool ConsoleReachesThrough(store::Session& s, const std::string& router, const std::string& target) {
-  ViewScope scope(s);
+bool ConsoleReachesThrough(store::Session& s, PathSearch& p, const std::string& router, const std::string& target) {
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
   std::string address, mask;
   ConsoleAddress(s, v, address, mask);
@@ -115,8 +115,8 @@ bool ConsoleReachesThrough(store::Session& s, const std::string& router, const s
   return v.DefaultGateway(s.CurDeviceColumn, gateway) && gateway == side->ip;
 }
 
-std::string ConsoleUplinkAddress(store::Session& s, const std::string& router) {
-  ViewScope scope(s);
+std::string ConsoleUplinkAddress(store::Session& s, PathSearch& p, const std::string& router) {
+  ViewScope scope(s, p);
   const Iface* side = Uplink(s, scope.view(), router);
   return side ? side->ip : std::string();
 }
@@ -128,12 +128,12 @@ std::vector<std::string> GetSwitchMasters(store::Session& s) {
   return out;
 }
 
-void FindActiveProtocol(store::Session& s) {
-  s.PathProtocol.clear();
+void FindActiveProtocol(store::Session& s, PathSearch& p) {
+  p.PathProtocol.clear();
   store::DeviceKind kind = store::DeviceKind::None;
   std::string model;
   if (!store::ReadDeviceKind(s, s.CurDeviceColumn, kind, model) || kind != store::DeviceKind::Pc) return;
-  ViewScope scope(s);
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
   std::string gateway;
   for (const Iface* f : v.rip.OfDevice(s.CurDeviceColumn))
@@ -145,8 +145,8 @@ void FindActiveProtocol(store::Session& s) {
     const RouteTable* t = &v.InLookupOrder(k);
     const Iface* f = t->Find(gateway);
     if (f && f->proto != "d") {
-      s.PathProtocol = f->proto;
-      s.PathProtocolTable = t->name;
+      p.PathProtocol = f->proto;
+      p.PathProtocolTable = t->name;
       return;
     }
   }

@@ -23,10 +23,10 @@ std::size_t CharCount(const std::string& text) {
 
 // The device a typed target names: the owner of an interface address or of
 // a switch's management address, or the bearer of a host name.
-std::string TargetDevice(store::Session& s, store::RouterVariables& vars, const std::string& target) {
+std::string TargetDevice(store::Session& s, PathSearch& p, store::RouterVariables& vars, const std::string& target) {
   if (common::Split(target, '.').size() == 4) {
     std::string owner;
-    ViewScope v(s);
+    ViewScope v(s, p);
     if (const Iface* f = v.view().rip.Find(target))
       owner = f->dev;
     else
@@ -42,14 +42,14 @@ std::string GetDeviceByHostname(store::Session& s, const std::string& hostName) 
   return store::GetDeviceByHostname(s, hostName);
 }
 
-bool OpenTelnetSession(store::Session& s) {
+bool OpenTelnetSession(store::Session& s, PathSearch& p) {
   auto words = common::Split(s.CmdLine, ' ');
   std::string target = words.size() > 1 ? words[1] : std::string();
   store::RouterVariables vars(*s.db, s.tables);
   // The device is found by its address or host name only; a password that
   // happens to read like a host name never stands in for one. An address
   // that no device owns (a translated one) opens no session.
-  std::string device = TargetDevice(s, vars, target);
+  std::string device = TargetDevice(s, p, vars, target);
   if (device.empty()) return false;
   std::string host = vars.Get("hostname", device).value_or(target);
 
@@ -92,16 +92,16 @@ bool OpenTelnetSession(store::Session& s) {
   return true;
 }
 
-bool TelnetToAddress(store::Session& s, const std::string& address) {
-  ViewScope v(s);
-  s.PathDestIp = address;
-  s.PathFirstIdx = s.PathLastIdx = 0;
-  if (IsOwnUpAddress(s, address)) return OpenTelnetSession(s);
-  StartSearch(s);
+bool TelnetToAddress(store::Session& s, PathSearch& p, const std::string& address) {
+  ViewScope v(s, p);
+  p.PathDestIp = address;
+  p.PathFirstIdx = p.PathLastIdx = 0;
+  if (IsOwnUpAddress(s, p, address)) return OpenTelnetSession(s, p);
+  StartSearch(s, p);
   // A failed try leaves the console in the mode it was in.
-  bool found = s.PathHops.size() > 1 && OpenTelnetSession(s);
-  s.PrevHopIp.clear();
-  s.PrevHopDevice.clear();
+  bool found = p.PathHops.size() > 1 && OpenTelnetSession(s, p);
+  p.PrevHopIp.clear();
+  p.PrevHopDevice.clear();
   return found;
 }
 

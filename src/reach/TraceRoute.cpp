@@ -12,60 +12,60 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-long long PathMetric(const store::Session& s, const NetView& v, long long first, long long last) {
+long long PathMetric(const PathSearch& p, const NetView& v, long long first, long long last) {
   long long sum = 0;
-  for (long long i = first; i <= last; i += 2) sum += ExitMetric(s, v, s.PathHops[i]);
+  for (long long i = first; i <= last; i += 2) sum += ExitMetric(p, v, p.PathHops[i]);
   return sum;
 }
 
 }  // namespace
 
-long long GetBestPathIndex(store::Session& s) {
-  ViewScope scope(s);
+long long GetBestPathIndex(store::Session& s, PathSearch& p) {
+  ViewScope scope(s, p);
   const NetView& v = scope.view();
-  s.BestPathEnd = 0;
-  if (s.PathHops.size() <= 1) return 0;
-  long long best = s.PathStarts[0] + 1;
-  s.BestPathEnd = s.PathStarts[1];
-  long long lowest = PathMetric(s, v, best, s.BestPathEnd);
-  for (long long k = 2; k <= PathCount(s); ++k) {
-    long long a = s.PathStarts[k - 1] + 1, b = s.PathStarts[k];
-    long long m = PathMetric(s, v, a, b);
+  p.BestPathEnd = 0;
+  if (p.PathHops.size() <= 1) return 0;
+  long long best = p.PathStarts[0] + 1;
+  p.BestPathEnd = p.PathStarts[1];
+  long long lowest = PathMetric(p, v, best, p.BestPathEnd);
+  for (long long k = 2; k <= PathCount(p); ++k) {
+    long long a = p.PathStarts[k - 1] + 1, b = p.PathStarts[k];
+    long long m = PathMetric(p, v, a, b);
     if (m < lowest) {
       best = a;
-      s.BestPathEnd = b;
+      p.BestPathEnd = b;
       lowest = m;
     }
   }
   return best;
 }
 
-bool TraceRoute(store::Session& s, const std::string& address, const std::string& userTarget) {
-  ViewScope scope(s);
-  s.PathFirstIdx = s.PathLastIdx = 0;
-  s.PathDestIp = address;
-  if (IsOwnUpAddress(s, address)) {
-    s.TraceViaSwitch = true;
+bool TraceRoute(store::Session& s, PathSearch& p, const std::string& address, const std::string& userTarget) {
+  ViewScope scope(s, p);
+  p.PathFirstIdx = p.PathLastIdx = 0;
+  p.PathDestIp = address;
+  if (IsOwnUpAddress(s, p, address)) {
+    p.TraceViaSwitch = true;
     s.CmdResponse = EchoBlock(userTarget) + CRLF;
     return true;
   }
   // The walk tells whether the destination is reached, as for a ping; the
   // cheapest way joins it as a second path, which wins only when cheaper.
-  StartSearch(s);
+  StartSearch(s, p);
   std::vector<std::string> cheapest;
-  if (PathCount(s) > 0 && FindCheapestPath(s, cheapest)) RecordPath(s, cheapest);
-  s.PrevHopIp.clear();
-  s.PrevHopDevice.clear();
+  if (PathCount(p) > 0 && FindCheapestPath(s, p, cheapest)) RecordPath(p, cheapest);
+  p.PrevHopIp.clear();
+  p.PrevHopDevice.clear();
   s.CmdResponse.clear();
 
-  long long start = GetBestPathIndex(s);
-  if (s.BestPathEnd <= 0) return false;
+  long long start = GetBestPathIndex(s, p);
+  if (p.BestPathEnd <= 0) return false;
   bool result = false;
-  for (long long k = start; k <= s.BestPathEnd; ++k) {
-    s.CmdResponse += EchoBlock(s.PathHops[k]) + CRLF;
+  for (long long k = start; k <= p.BestPathEnd; ++k) {
+    s.CmdResponse += EchoBlock(p.PathHops[k]) + CRLF;
     result = true;
   }
-  if (result && s.PathHops[s.BestPathEnd] != address) s.CmdResponse += EchoBlock(address) + CRLF;
+  if (result && p.PathHops[p.BestPathEnd] != address) s.CmdResponse += EchoBlock(address) + CRLF;
   if (userTarget != address) s.CmdResponse += EchoBlock(userTarget);
   return result;
 }

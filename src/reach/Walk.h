@@ -64,13 +64,14 @@ struct WalkState {
 namespace ModRoutSim {
 
 // Records CurrentPath behind the prefix of the series; ends the call either way.
-void RecordPath(store::Session& s, const std::vector<std::string>& walk);
+void RecordPath(PathSearch& p, const std::vector<std::string>& walk);
 
 // Continue the walk from the default gateway `gateway` (owned by `gatewayDevice`)
 // of the device w.NextDevice, which offers no exit. Either record a path
 // (PathSearchDone) or leave new candidates on w.CandidateStack.
-void BacktrackPath(store::Session& s, WalkState& w, const std::string& gateway, const std::string& gatewayDevice);
-void BacktrackPathOnDeadDevice(store::Session& s, WalkState& w, const std::string& gateway,
+void BacktrackPath(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway,
+                   const std::string& gatewayDevice);
+void BacktrackPathOnDeadDevice(store::Session& s, PathSearch& p, WalkState& w, const std::string& gateway,
                                const std::string& gatewayDevice);
 
 }  // namespace ModRoutSim

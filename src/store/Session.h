@@ -1,10 +1,11 @@
-// The console state: everything the simulator knows about the work at the
-// console, kept in one struct that every step receives by reference.
+// The console state: the device at the console, the line typed there and
+// what it printed, password entry and configuration context, kept in one
+// struct that every step receives by reference. What other parts keep here
+// because it outlives one step has a member of its own type (interp, show,
+// labBrowser). A ping, traceroute or telnet keeps its path search apart,
+// for the one command.
 #pragma once
 
-#include <ctime>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,11 @@
 #include "store/CommandResult.h"
 #include "store/ConsoleMode.h"
 #include "store/DeviceKind.h"
+#include "store/InterpreterState.h"
+#include "store/LabBrowserFlags.h"
 #include "store/Markers.h"
+#include "store/ShowContext.h"
 #include "store/TableSet.h"
-
-namespace reach {
-class NetView;
-}
 
 namespace store {
 
@@ -94,26 +94,11 @@ struct Session {
   // The record of the line being handled.
   CommandResult cmd;
 
-  // Path-search fields that the reachability driver hands to the engine.
-  std::string PathSrcDevice;
-  std::string PingFromDevice;
-  std::string AclSourceIp;
-  bool TraceViaSwitch = false;
-
   // OSPF virtual links configured so far.
   std::vector<std::string> VirtualLinkList{std::string()};
 
   // --- interpreter state ---
-  // Help state, served by the console's Up-key handler after a "?".
-  std::vector<std::string> HelpWords;  // the typed text split at every single blank
-  int HelpWordIndex = 0;               // last word to type again
-  bool HelpTrailingBlank = false;      // add one blank after the retyped words
-  bool HelpRetypePending = false;      // the next synthetic Up asks for the retype
-  // The dispatched command's keywords, ten blanks always: field k is word k's keyword.
-  std::string KeywordString;
-  // The placeholders of tblevalsyntax, read once: the shipped list never changes.
-  std::vector<std::string> KnownPlaceholders;
-  bool KnownPlaceholdersRead = false;
+  InterpreterState interp;
 
   // --- console state ---
   // The file of the last network load and the kind of load that read it: a
@@ -125,38 +110,11 @@ struct Session {
   // that a load came between two keys.
   long long NetworkLoadCount = 0;
 
-  // --- command executors' state ---
-  // path search: the record of the one search that runs at a time, shared by
-  // the walk, its backtracking, ping, traceroute, telnet and their driver.
-  std::string PathDestIp;
-  std::vector<std::string> SrcAddrList;  // the source device's own addresses
-  std::string PathProtocol;              // "r", "o", "e"; empty until known
-  std::string PathProtocolTable;         // the routing table in force of PathProtocol
-  std::string PrevHopIp, PrevHopDevice;  // addresses a traceroute re-run must not use
-  long long PathFirstIdx = 0, PathLastIdx = 0;  // prefix of a re-run: PathHops[first, last)
-  std::string PathHopIp;                 // far end of the link examined last
-  bool PathSearchDone = false;
-  std::string DeadEndReason;
-  bool NatHopEnabled = false, NatSrcEnabled = false, NatNoOutsideEntry = false;
-  std::vector<std::string> PathCandidate;
-  std::vector<std::string> PathHops{std::string()};  // recorded paths one after another
-  std::vector<long long> PathStarts{0};               // last index of each recorded path
-  long long BestPathEnd = 0;
-  // The routing, NAT and access-list tables as one command reads them; built
-  // once per ping, traceroute or telnet so its many searches do not go back
-  // to the database for every hop.
-  std::shared_ptr<reach::NetView> PathNetView;
-  // Show engine: the console's clock (show clock, uptime), set by the console
-  // that owns it; empty: the machine's local time. The show template file;
-  // empty: the shipped one.
-  std::function<std::tm()> ConsoleClock;
-  std::string ShowTemplateFile;
-  // Lab browser and lab list editor: by which way the browser was opened,
-  // and a hand-over to the editor (LabsFromConsole stands with the console's state).
-  bool LabsFromMainMenu = false;
-  bool LabsFromAdmin = false;
-  bool LabsToLabAdmin = false;
-  bool LabAdminEditMode = false;
+  // --- held for other parts ---
+  // What the show commands take from the program around them.
+  ShowContext show;
+  // The lab browser's and the lab list editor's flags.
+  LabBrowserFlags labBrowser;
 };
 
 }  // namespace store

@@ -122,16 +122,16 @@ TEST_F(ConfigTest, BrowserClosingEnablesTheWindowThatOpenedIt) {
       {false, false, false, false, false, E::MainWindow, false, false},
   };
   for (const auto& c : cases) {
-    s.LabsFromMainMenu = c.mainMenu;
+    s.labBrowser.FromMainMenu = c.mainMenu;
     s.LabsFromConsole = c.console;
-    s.LabsFromAdmin = c.admin;
-    s.LabsToLabAdmin = c.toEditor;
+    s.labBrowser.FromAdmin = c.admin;
+    s.labBrowser.ToEditor = c.toEditor;
     frmLabs browser(s);
     browser.LabLoadedFromMenu = c.labLoaded;
     EXPECT_EQ(browser.Form_Unload(), c.enable) << &c - cases;
-    EXPECT_EQ(s.LabsFromAdmin, c.adminAfter) << &c - cases;
-    EXPECT_EQ(s.LabsToLabAdmin, c.toEditorAfter) << &c - cases;
-    EXPECT_FALSE(s.LabsFromMainMenu);
+    EXPECT_EQ(s.labBrowser.FromAdmin, c.adminAfter) << &c - cases;
+    EXPECT_EQ(s.labBrowser.ToEditor, c.toEditorAfter) << &c - cases;
+    EXPECT_FALSE(s.labBrowser.FromMainMenu);
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(EditorTest, SectionsAndLabsAreAddedEditedAndRemovedThroughTheScratchCopy)
   EXPECT_EQ(ui.told.back(), "Please selct the section");
 
   frmLabsimAd edit(s, frmLabsimAd::Mode::Edit);
-  EXPECT_TRUE(s.LabAdminEditMode);
+  EXPECT_TRUE(s.labBrowser.EditorInEditMode);
   edit.TreeView1_NodeClick("OSPF", std::string("Routing"));
   EXPECT_TRUE(edit.LabSelected);
   EXPECT_EQ(edit.Text3, "\\labs\\rip.html");
@@ -197,7 +197,7 @@ TEST_F(EditorTest, SectionsAndLabsAreAddedEditedAndRemovedThroughTheScratchCopy)
   edit.Command6_Click();
   EXPECT_EQ(List().back(), "sectionname = Wide area");
   edit.Form_Unload();
-  EXPECT_FALSE(s.LabAdminEditMode);
+  EXPECT_FALSE(s.labBrowser.EditorInEditMode);
 
   frmLabsimAd rem(s, frmLabsimAd::Mode::Remove);
   EXPECT_FALSE(rem.Command3_Click());

@@ -38,9 +38,9 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
 }
 
 interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(store::Session& s, const std::string& consoleText) {
-  s.HelpWords = common::Split(s.CmdLine, ' ');
-  s.HelpWordIndex = static_cast<int>(s.HelpWords.size()) - 1;
-  s.HelpRetypePending = true;
+  s.interp.HelpWords = common::Split(s.CmdLine, ' ');
+  s.interp.HelpWordIndex = static_cast<int>(s.interp.HelpWords.size()) - 1;
+  s.interp.HelpRetypePending = true;
   return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + store::PromptOf(s.Mode), {"{UP}"}};
 }
 

@@ -18,7 +18,7 @@ class HelpTest : public InterpreterTest {
     s.CmdLine = typed;
     auto r = interpreter::ModRoutSim::ShowContextHelp(s, console + typed);
     EXPECT_EQ(r.keys, std::vector<std::string>{"{UP}"});
-    EXPECT_TRUE(s.HelpRetypePending);
+    EXPECT_TRUE(s.interp.HelpRetypePending);
     std::string head = console + typed + "\r\n", tail = "\r\n" + s.CurHostName + store::PromptOf(s.Mode);
     EXPECT_EQ(r.text.substr(0, head.size()), head);
     EXPECT_EQ(r.text.substr(r.text.size() - tail.size()), tail);
@@ -39,15 +39,15 @@ std::vector<std::string> Lines(std::initializer_list<std::string> l) {
 TEST_F(HelpTest, NextWordsAfterAWordAndABlank) {
   auto lines = Help("copy ");
   EXPECT_EQ(lines, Lines({Pad40("running-config", "Copy from current system configuration")}));
-  EXPECT_EQ(s.HelpWords, (std::vector<std::string>{"copy", ""}));
-  EXPECT_EQ(s.HelpWordIndex, 0);
-  EXPECT_TRUE(s.HelpTrailingBlank);
+  EXPECT_EQ(s.interp.HelpWords, (std::vector<std::string>{"copy", ""}));
+  EXPECT_EQ(s.interp.HelpWordIndex, 0);
+  EXPECT_TRUE(s.interp.HelpTrailingBlank);
 }
 
 TEST_F(HelpTest, CompletionsOfAPartlyTypedWord) {
   EXPECT_EQ(Help("sh"), Lines({Pad40("show", "Show running system information")}));
-  EXPECT_EQ(s.HelpWordIndex, 0);
-  EXPECT_FALSE(s.HelpTrailingBlank);
+  EXPECT_EQ(s.interp.HelpWordIndex, 0);
+  EXPECT_FALSE(s.interp.HelpTrailingBlank);
   EXPECT_EQ(Help("c"), Lines({Pad40("clock", "Manage the system clock"), Pad40("configure", "Enter configuration mode"),
                               Pad40("copy", "Copy from one file to another")}));
   EXPECT_EQ(Help("show ip ro"), Lines({Pad40("route", "IP routing table")}));
@@ -56,7 +56,7 @@ TEST_F(HelpTest, CompletionsOfAPartlyTypedWord) {
 TEST_F(HelpTest, ACompleteCommandOffersCarriageReturn) {
   On("R1", ">");
   EXPECT_EQ(Help("enable "), Lines({"<carriage return>"}));
-  EXPECT_FALSE(s.HelpTrailingBlank);
+  EXPECT_FALSE(s.interp.HelpTrailingBlank);
   On("R1", "(config-router)#");
   EXPECT_EQ(Help("network 10.0.0.0 "),
             Lines({Pad40("<A.B.C.D>", "OSPF wild card bits"), Pad40("carriage return", "")}));
@@ -95,7 +95,7 @@ TEST_F(HelpTest, TenCompleteWordsAndABlankListNothing) {
                                                                      Pad40("overload", "Overload an address translation")}));
   EXPECT_EQ(Help("no ip nat inside source list 1 pool P1 overload "), Lines({""}));
   EXPECT_EQ(Help("no ip nat inside source list 1 pool P1 overload x"), Lines({""}));
-  EXPECT_EQ(s.HelpWordIndex, 10);
+  EXPECT_EQ(s.interp.HelpWordIndex, 10);
 }
 
 TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {

@@ -176,7 +176,7 @@ TEST_F(ReachTest, PingFromAPcBehindNatStartsFromTheOutsideAddress) {
   db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (inside_local, inside_global, ref) VALUES ('10.0.0.20', '10.1.1.3', ?)",
           {DevNo("R1")});
   EXPECT_EQ(Type("ping 10.3.3.1"), Echo("10.3.3.1"));
-  EXPECT_EQ(s.AclSourceIp, "10.0.0.20");
+  EXPECT_EQ(search.AclSourceIp, "10.0.0.20");
 }
 
 TEST_F(ReachTest, DestinationAtADeadEndIsReached) {
@@ -215,14 +215,14 @@ TEST_F(ReachTest, TracerouteShowsEveryHopOfTheBestPath) {
   RunEverywhere("r");
   At("R1");
   EXPECT_EQ(Type("traceroute 10.1.1.1"), Echo("10.1.1.1") + CRLF) << "own address";
-  EXPECT_TRUE(s.TraceViaSwitch);
+  EXPECT_TRUE(search.TraceViaSwitch);
 
   // Through R2 (cost 2) or straight to R3 (cost 5): the cheaper path wins.
   SetColumn("R1", "Serial0", "metric", 1);
   SetColumn("R2", "Serial1", "metric", 1);
   SetColumn("R1", "Serial1", "metric", 5);
   EXPECT_EQ(Type("traceroute 10.3.3.1"), Trace({"10.1.1.1", "10.1.1.2", "10.2.2.1", "10.2.2.2", "10.3.3.1"}));
-  EXPECT_EQ(reach::ModRoutSim::PathCount(s), 1) << "the walk's own path is already the cheapest";
+  EXPECT_EQ(reach::ModRoutSim::PathCount(search), 1) << "the walk's own path is already the cheapest";
   SetColumn("R1", "Serial1", "metric", 1);
   EXPECT_EQ(Type("traceroute 10.3.3.1"), Trace({"10.4.4.1", "10.4.4.2", "10.3.3.1"}));
   SetColumn("R1", "Serial1", "metric", 2);

@@ -88,11 +88,12 @@ std::string ReachTest::Type(const std::string& line) {
   s.cmd = store::CommandResult{};
   s.cmd.CmdKeywords[0] = common::Split(line, ' ')[0];
   s.CmdResponse = "nill";
+  search = reach::PathSearch{};
   if (s.cmd.CmdKeywords[0] == "resume")
     interpreter::ResumeTelnetSessionByNumber(s);
   else
-    interpreter::RunReachabilityDriver(s);
-  EXPECT_TRUE(s.PathSrcDevice.empty() && s.PingFromDevice.empty()) << line;
+    interpreter::RunReachabilityDriver(s, search);
+  EXPECT_TRUE(search.PathSrcDevice.empty() && search.PingFromDevice.empty()) << line;
   return s.CmdResponse;
 }
 

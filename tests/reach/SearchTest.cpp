@@ -11,31 +11,31 @@ using reachtest::ReachTest;
 using Path = std::vector<std::string>;
 
 TEST_F(ReachTest, RecordAppendsNewPathsOnceAndRefusesLoopsThroughThePrefix) {
-  R::ResetPathRecord(s);
-  s.PathDestIp = "9.9.9.9";
-  R::RecordPath(s, {"a", "b"});
-  R::RecordPath(s, {"c", "d", "e", "f"});
-  EXPECT_EQ(s.PathStarts, (std::vector<long long>{0, 2, 6}));
-  EXPECT_EQ(s.PathHops, (Path{"", "a", "b", "c", "d", "e", "f"}));
+  R::ResetPathRecord(search);
+  search.PathDestIp = "9.9.9.9";
+  R::RecordPath(search, {"a", "b"});
+  R::RecordPath(search, {"c", "d", "e", "f"});
+  EXPECT_EQ(search.PathStarts, (std::vector<long long>{0, 2, 6}));
+  EXPECT_EQ(search.PathHops, (Path{"", "a", "b", "c", "d", "e", "f"}));
 
-  R::RecordPath(s, {"d", "e"});  // a run inside an earlier path
-  EXPECT_EQ(R::PathCount(s), 2);
-  EXPECT_TRUE(s.PathSearchDone);
+  R::RecordPath(search, {"d", "e"});  // a run inside an earlier path
+  EXPECT_EQ(R::PathCount(search), 2);
+  EXPECT_TRUE(search.PathSearchDone);
 
-  s.PathFirstIdx = 3;
-  s.PathLastIdx = 5;  // prefix c, d
-  R::RecordPath(s, {"x", "d"});
-  EXPECT_EQ(R::PathCount(s), 2) << "the prefix meets the walk";
-  s.PathDestIp = "d";
-  R::RecordPath(s, {"x", "d"});
-  EXPECT_EQ(s.PathCandidate, (Path{"c", "x", "d"})) << "a prefix entry equal to the destination is left out";
-  EXPECT_EQ(R::PathCount(s), 3);
+  search.PathFirstIdx = 3;
+  search.PathLastIdx = 5;  // prefix c, d
+  R::RecordPath(search, {"x", "d"});
+  EXPECT_EQ(R::PathCount(search), 2) << "the prefix meets the walk";
+  search.PathDestIp = "d";
+  R::RecordPath(search, {"x", "d"});
+  EXPECT_EQ(search.PathCandidate, (Path{"c", "x", "d"})) << "a prefix entry equal to the destination is left out";
+  EXPECT_EQ(R::PathCount(search), 3);
 }
 
 TEST_F(ReachTest, RecordKeepsABoundedNumberOfPaths) {
-  R::ResetPathRecord(s);
-  for (int i = 0; i < 2 * reach::kMaxPathsPerSeries; ++i) R::RecordPath(s, {"a" + std::to_string(i), "b"});
-  EXPECT_EQ(R::PathCount(s), reach::kMaxPathsPerSeries);
+  R::ResetPathRecord(search);
+  for (int i = 0; i < 2 * reach::kMaxPathsPerSeries; ++i) R::RecordPath(search, {"a" + std::to_string(i), "b"});
+  EXPECT_EQ(R::PathCount(search), reach::kMaxPathsPerSeries);
 }
 
 TEST_F(ReachTest, SubnetProtocolAndStatusOfOneInterface) {
@@ -51,20 +51,20 @@ TEST_F(ReachTest, SubnetProtocolAndStatusOfOneInterface) {
   for (const auto& c : cases) {
     SetColumn("R1", "Serial0", "next_hopip", c.nhIp);
     SetColumn("R1", "Serial0", "next_hopmask", c.nhMask);
-    EXPECT_EQ(R::IsLinkOnSameSubnet(s, "10.1.1.1"), c.same) << c.nhIp << " " << c.nhMask;
+    EXPECT_EQ(R::IsLinkOnSameSubnet(s, search, "10.1.1.1"), c.same) << c.nhIp << " " << c.nhMask;
   }
-  EXPECT_FALSE(R::IsLinkOnSameSubnet(s, "10.99.0.1")) << "no row";
+  EXPECT_FALSE(R::IsLinkOnSameSubnet(s, search, "10.99.0.1")) << "no row";
 
-  s.PathProtocolTable = s.T(store::Tbl::RouteIp);
+  search.PathProtocolTable = s.T(store::Tbl::RouteIp);
   SetColumn("R1", "Serial0", "nw_protocol", "r");
-  EXPECT_TRUE(R::IsProtocolOnInterface(s, "r", "10.1.1.1"));
-  EXPECT_FALSE(R::IsProtocolOnInterface(s, "o", "10.1.1.1"));
-  EXPECT_FALSE(R::IsProtocolOnInterface(s, "r", "10.99.0.1"));
+  EXPECT_TRUE(R::IsProtocolOnInterface(s, search, "r", "10.1.1.1"));
+  EXPECT_FALSE(R::IsProtocolOnInterface(s, search, "o", "10.1.1.1"));
+  EXPECT_FALSE(R::IsProtocolOnInterface(s, search, "r", "10.99.0.1"));
 
-  EXPECT_TRUE(R::GetInterfaceStatus(s, "10.1.1.1"));
+  EXPECT_TRUE(R::GetInterfaceStatus(s, search, "10.1.1.1"));
   Shut("R1", "Serial0");
-  EXPECT_FALSE(R::GetInterfaceStatus(s, "10.1.1.1"));
-  EXPECT_FALSE(R::GetInterfaceStatus(s, "10.99.0.1"));
+  EXPECT_FALSE(R::GetInterfaceStatus(s, search, "10.1.1.1"));
+  EXPECT_FALSE(R::GetInterfaceStatus(s, search, "10.99.0.1"));
 }
 
 TEST_F(ReachTest, AccessListsDecideByTheFirstMatchingEntryOfTheInterfacesDevice) {
@@ -90,11 +90,11 @@ TEST_F(ReachTest, AccessListsDecideByTheFirstMatchingEntryOfTheInterfacesDevice)
   };
   for (const auto& c : cases) {
     SetColumn("R2", "Serial0", "in_acl_num", c.list);
-    s.AclSourceIp = c.source;
-    EXPECT_EQ(R::CheckAccessList(s, "10.1.1.2", "inbound_check"), c.pass) << c.list << " " << c.source;
-    EXPECT_TRUE(R::CheckAccessList(s, "10.1.1.2", "outbound_check")) << "outbound reads its own column";
+    search.AclSourceIp = c.source;
+    EXPECT_EQ(R::CheckAccessList(s, search, "10.1.1.2", "inbound_check"), c.pass) << c.list << " " << c.source;
+    EXPECT_TRUE(R::CheckAccessList(s, search, "10.1.1.2", "outbound_check")) << "outbound reads its own column";
   }
-  EXPECT_TRUE(R::CheckAccessList(s, "10.99.0.1", "inbound_check"));
+  EXPECT_TRUE(R::CheckAccessList(s, search, "10.99.0.1", "inbound_check"));
 }
 
 class NatTest : public ReachTest {
@@ -105,7 +105,7 @@ class NatTest : public ReachTest {
     SetColumn("R1", "Ethernet0", "nat_inside_int", 1);
     SetColumn("R1", "Serial0", "nat_outside_int", 1);
     At("PC1");
-    s.PathSrcDevice = s.PingFromDevice = "R1";
+    search.PathSrcDevice = search.PingFromDevice = "R1";
   }
   void Static(const std::string& local, const std::string& global, const std::string& proto = "d") {
     db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (inside_local, inside_global, in_gl_rprot, ref) VALUES (?, ?, ?, ?)",
@@ -121,17 +121,17 @@ class NatTest : public ReachTest {
 };
 
 TEST_F(NatTest, SourcesBehindTheRouterAreItsOutsideAddresses) {
-  EXPECT_TRUE(R::IsNatEnabled(s));
-  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), Path{""}) << "nothing translates the PC";
+  EXPECT_TRUE(R::IsNatEnabled(s, search));
+  EXPECT_EQ(R::GetNatSourceAddresses(s, search, "R1"), Path{""}) << "nothing translates the PC";
 
   Static("10.0.0.20", "10.1.1.3");
-  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), (Path{"10.1.1.1", ""}));
+  EXPECT_EQ(R::GetNatSourceAddresses(s, search, "R1"), (Path{"10.1.1.1", ""}));
 
   SetColumn("R1", "Ethernet0", "nat_inside_int", 0);
-  EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), Path{""}) << "the segment is not behind an inside interface";
+  EXPECT_EQ(R::GetNatSourceAddresses(s, search, "R1"), Path{""}) << "the segment is not behind an inside interface";
 
   s.CurDeviceKind = store::DeviceKind::Router;
-  EXPECT_FALSE(R::IsNatEnabled(s)) << "a router console never starts behind NAT";
+  EXPECT_FALSE(R::IsNatEnabled(s, search)) << "a router console never starts behind NAT";
 }
 
 TEST_F(NatTest, PoolsAdmitWhatTheirAccessListPermits) {
@@ -160,7 +160,7 @@ TEST_F(NatTest, PoolsAdmitWhatTheirAccessListPermits) {
     for (const auto& e : c.list)
       db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (5, ?, ?, ?, ?)",
               {e.ip, e.wildcard, e.deny ? 1 : 0, DevNo("R1")});
-    EXPECT_EQ(R::GetNatSourceAddresses(s, "R1"), c.admitted ? (Path{"10.1.1.1", ""}) : (Path{""}))
+    EXPECT_EQ(R::GetNatSourceAddresses(s, search, "R1"), c.admitted ? (Path{"10.1.1.1", ""}) : (Path{""}))
         << c.list.front().ip << " " << c.list.front().wildcard;
   }
 }
@@ -177,36 +177,36 @@ TEST_F(NatTest, InsideGlobalAddressesOfTheSourceAnswerAtOnce) {
 TEST_F(NatTest, HopsReadTheirOwnOutsideEntries) {
   db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (outside_local, outside_global, ref) VALUES ('10.0.0.20', '10.1.1.9', ?)",
           {DevNo("R1")});
-  s.PathHopIp = "10.1.1.1";
-  EXPECT_TRUE(R::FindNatOutsideEntry(s, "R1"));
-  EXPECT_FALSE(s.NatNoOutsideEntry);
-  EXPECT_TRUE(R::GetOutsideLocalAddress(s, "10.1.1.1", "255.255.255.0", "10.1.1.9", "R1"))
+  search.PathHopIp = "10.1.1.1";
+  EXPECT_TRUE(R::FindNatOutsideEntry(s, search, "R1"));
+  EXPECT_FALSE(search.NatNoOutsideEntry);
+  EXPECT_TRUE(R::GetOutsideLocalAddress(s, search, "10.1.1.1", "255.255.255.0", "10.1.1.9", "R1"))
       << "the outside global maps onto an address behind R1";
-  EXPECT_FALSE(R::GetOutsideLocalAddress(s, "10.1.1.1", "255.255.255.0", "10.1.1.2", "R1"));
+  EXPECT_FALSE(R::GetOutsideLocalAddress(s, search, "10.1.1.1", "255.255.255.0", "10.1.1.2", "R1"));
 
-  EXPECT_FALSE(R::FindNatOutsideEntry(s, "R2"));
-  EXPECT_TRUE(s.NatNoOutsideEntry);
-  EXPECT_TRUE(R::FindNatOutsideEntry(s, "R1"));
-  EXPECT_FALSE(s.NatNoOutsideEntry) << "one device's state does not stick to the next";
+  EXPECT_FALSE(R::FindNatOutsideEntry(s, search, "R2"));
+  EXPECT_TRUE(search.NatNoOutsideEntry);
+  EXPECT_TRUE(R::FindNatOutsideEntry(s, search, "R1"));
+  EXPECT_FALSE(search.NatNoOutsideEntry) << "one device's state does not stick to the next";
 }
 
 TEST_F(ReachTest, SegmentLookupsChooseSourcesAndCandidates) {
   Chain();
   net().SwitchAddress("SW", "10.0.0.5", "255.255.255.0");
   At("SW");
-  EXPECT_EQ(R::GetPingSourceAddress(s), "10.0.0.5");
+  EXPECT_EQ(R::GetPingSourceAddress(s, search), "10.0.0.5");
   EXPECT_EQ(R::GetSwitchMasters(s), (Path{"", "R1"}));
   At("PC1");
-  EXPECT_EQ(R::GetPingSourceAddress(s), "10.0.0.20");
+  EXPECT_EQ(R::GetPingSourceAddress(s, search), "10.0.0.20");
   At("R1");
-  EXPECT_EQ(R::GetPingSourceAddress(s), "");
+  EXPECT_EQ(R::GetPingSourceAddress(s, search), "");
 
-  s.PathSrcDevice = "R2";
-  EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), (Path{"", "10.0.0.1"}));
+  search.PathSrcDevice = "R2";
+  EXPECT_EQ(R::GetMasterIps(s, search, "10.0.0.20"), (Path{"", "10.0.0.1"}));
   db.Exec("UPDATE " + s.T(store::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
-  EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), Path{""}) << "a translating router hides its segment";
-  s.PathSrcDevice = "R1";
-  EXPECT_EQ(R::GetMasterIps(s, "10.0.0.20"), (Path{"", "10.0.0.1"})) << "unless the search starts there";
+  EXPECT_EQ(R::GetMasterIps(s, search, "10.0.0.20"), Path{""}) << "a translating router hides its segment";
+  search.PathSrcDevice = "R1";
+  EXPECT_EQ(R::GetMasterIps(s, search, "10.0.0.20"), (Path{"", "10.0.0.1"})) << "unless the search starts there";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Access lists and the access groups of interfaces. The steps read the
-// keyword string (s.KeywordString), where placeholders leave their place empty.
+// keyword string (s.interp.KeywordString), where placeholders leave their place empty.
 #include "commands/ActionTable.h"
 #include "commands/acl/AccessListCommands.h"
 
@@ -9,10 +9,10 @@ using store::Session;
 
 namespace {
 
-void AddEntry(Session& s) { ModRoutSim::AddAccessListEntry(s, s.KeywordString); }
+void AddEntry(Session& s) { ModRoutSim::AddAccessListEntry(s, s.interp.KeywordString); }
 void DeleteList(Session& s) { ModRoutSim::DeleteAccessList(s); }
-void ApplyGroup(Session& s) { ModRoutSim::ApplyAccessGroup(s, s.KeywordString); }
-void RemoveGroup(Session& s) { ModRoutSim::RemoveAccessGroup(s, s.KeywordString); }
+void ApplyGroup(Session& s) { ModRoutSim::ApplyAccessGroup(s, s.interp.KeywordString); }
+void RemoveGroup(Session& s) { ModRoutSim::RemoveAccessGroup(s, s.interp.KeywordString); }
 
 }  // namespace
 

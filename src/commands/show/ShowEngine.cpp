@@ -26,7 +26,7 @@ void AppendLines(std::string& paged, const std::string& text) {
 }
 
 std::string TemplatePath(const Session& s) {
-  return s.ShowTemplateFile.empty() ? (common::DataDir() / "showcommands.txt").string() : s.ShowTemplateFile;
+  return s.show.TemplateFile.empty() ? (common::DataDir() / "showcommands.txt").string() : s.show.TemplateFile;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void HandOff(Session& s, const Scratch& scratch) {
 }
 
 std::tm Now(const Session& s) {
-  if (s.ConsoleClock) return s.ConsoleClock();
+  if (s.show.Clock) return s.show.Clock();
   std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);

@@ -108,7 +108,7 @@ frmAdminMain::frmAdminMain(store::Session& s, LabOpeners openers)
 }
 
 void frmAdminMain::mnuSimLabs_Click() {
-  s_.LabsFromAdmin = true;
+  s_.labBrowser.FromAdmin = true;
   setEnabled(false);
   LabOpeners openers = openers_;
   openers.adminMain = this;

@@ -109,8 +109,8 @@ void frmLabs::cmdLoadLab_Click() {
   QPointer<QWidget> console;
   // From the main window or the administrator's form the console is not
   // open yet: it opens first on the default network, and the lab comes over it.
-  if (s_.LabsFromMainMenu || s_.LabsFromAdmin) {
-    if (s_.LabsFromMainMenu) core_.LabLoadedFromMenu = true;
+  if (s_.labBrowser.FromMainMenu || s_.labBrowser.FromAdmin) {
+    if (s_.labBrowser.FromMainMenu) core_.LabLoadedFromMenu = true;
     if (openers_.console) console = openers_.console();
   }
   auto file = core_.LabFile();
