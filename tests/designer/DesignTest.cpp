@@ -35,7 +35,7 @@ TEST_F(DesignFixture, EveryModelGetsItsInterfaces) {
 }
 
 TEST_F(DesignFixture, SlotDialogGreysTheUnsupportedSlotAndBuildsTheChosenOnes) {
-  ui.slots = [](frmSlotSel& d) {
+  ui.slotPicker = [](frmSlotSel& d) {
     EXPECT_EQ(d.rows[0].label, "Slot 1");
     EXPECT_TRUE(d.rows[0].greyed);
     EXPECT_EQ(d.rows[1].label, "WAN 1");
@@ -49,7 +49,7 @@ TEST_F(DesignFixture, SlotDialogGreysTheUnsupportedSlotAndBuildsTheChosenOnes) {
   EXPECT_EQ(Row("R1", "WAN 1/Serial1").int_category, "Serial");
   EXPECT_EQ(w->m.SlotChoice[2], "WAN 2/");
   // The close box chooses nothing, whatever the last OK left.
-  ui.slots = [](frmSlotSel& d) { d.Form_Close(); };
+  ui.slotPicker = [](frmSlotSel& d) { d.Form_Close(); };
   Place("2620", 60, 10);
   EXPECT_EQ(Interfaces("R2"), (Strings{"Ethernet0", "Ethernet1"}));
 }
@@ -131,7 +131,8 @@ TEST_F(DesignFixture, FrameRelayLinksShareOneLineAndNumberPerInterface) {
   Place("2501", 300, 100);
   Place("2501", 200, 300);
   w->m.SelHostName = "R1";
-  db.Exec("UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
+  db.Exec(
+      "UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
   Link("Frame Relay", 100, 100, "Serial0", 300, 100, "Serial0");
   EXPECT_EQ(ui.told.back(), "I.P Address Configured on this Interface will be removed");
   EXPECT_EQ(Row("R1", "Serial0").ipadd, "UA");

@@ -20,14 +20,14 @@ using designer::PopupCommand;
 class ScriptedUi : public designer::DesignerUi {
  public:
   std::vector<std::string> told;  // every message, in order
-  std::vector<Icon> icons;         // the icon of each message
+  std::vector<Icon> icons;        // the icon of each message
   std::deque<Answer> answers;     // for Yes/No questions; Yes when empty
   std::deque<std::string> names;  // host names typed; the proposal when empty
   std::deque<std::string> files;
   std::deque<bool> okCancel;
   std::deque<PopupCommand> popups;
   std::deque<std::string> picks;  // interface picker: the name chosen, "" for Cancel
-  std::function<void(designer::frmSlotSel&)> slots = [](designer::frmSlotSel& d) { d.cmdClose_Click(); };
+  std::function<void(designer::frmSlotSel&)> slotPicker = [](designer::frmSlotSel& d) { d.cmdClose_Click(); };
   std::function<void(designer::frmIpassign&)> address = [](designer::frmIpassign& d) { d.cmdClose_Click(); };
   std::function<void(designer::frmRemcon&)> remcon = [](designer::frmRemcon& d) { d.cmdClose_Click(); };
   std::function<void(designer::frmSubintProp&)> subint = [](designer::frmSubintProp& d) { d.cmdClose_Click(); };
@@ -68,7 +68,7 @@ class ScriptedUi : public designer::DesignerUi {
     popups.pop_front();
     return c;
   }
-  void ShowModal(designer::frmSlotSel& d) override { slots(d); }
+  void ShowModal(designer::frmSlotSel& d) override { slotPicker(d); }
   void ShowModal(designer::frminterfaces& d) override {
     std::string pick = picks.empty() ? std::string() : picks.front();
     if (!picks.empty()) picks.pop_front();
