@@ -25,7 +25,9 @@ common::Db Shipped() {
   return common::Db::OpenCopy(common::SimulatorDatabase().string());
 }
 
-std::string Address(int net, int host) { return "10." + std::to_string(net / 250) + "." + std::to_string(net % 250) + "." + std::to_string(host); }
+std::string Address(int net, int host) {
+  return "10." + std::to_string(net / 250) + "." + std::to_string(net % 250) + "." + std::to_string(host);
+}
 
 // Builds the chain R1 - R2 - ... - R50 in the live tables.
 void BuildChain(store::Session& s, int routers) {
@@ -62,7 +64,8 @@ void BuildChain(store::Session& s, int routers) {
                     " (\"index\", int_name, ip, mask, next_hop_devname, next_hop_intname, int_status, ref) "
                     "VALUES (?, ?, ?, '255.255.255.0', ?, ?, 1, ?)",
                 {index, i.name, i.ip, i.peer, i.peerInt, r});
-      db.Exec("INSERT INTO int_det (\"index\", int_name, ip_address, ref) VALUES (?, ?, ?, ?)", {index, i.name, i.ip, r});
+      db.Exec("INSERT INTO int_det (\"index\", int_name, ip_address, ref) VALUES (?, ?, ?, ?)",
+              {index, i.name, i.ip, r});
       db.Exec("INSERT INTO frame_ip VALUES (?, ?, ?)", {index, i.name, r});
     }
   }

@@ -53,9 +53,7 @@ void BM_ConsoleInterfaceLine(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsoleInterfaceLine);
 
-void BM_ConsoleShowLine(benchmark::State& state) {
-  TypedLine(state, "show ip interface brief", {"enable"});
-}
+void BM_ConsoleShowLine(benchmark::State& state) { TypedLine(state, "show ip interface brief", {"enable"}); }
 BENCHMARK(BM_ConsoleShowLine);
 
 }  // namespace

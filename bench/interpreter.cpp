@@ -1,11 +1,12 @@
 // The interpreter on typical lines of one, three and six words, and the "?"
 // help, against the shipped command tree. The variables are not handed over,
 // so the numbers are the cost of resolving the line.
+#include "interpreter/Interpreter.h"
+
 #include <benchmark/benchmark.h>
 
 #include "common/Paths.h"
 #include "interpreter/ChangesInForce.h"
-#include "interpreter/Interpreter.h"
 #include "store/DeviceStore.h"
 
 namespace {
@@ -43,7 +44,9 @@ void Resolve(benchmark::State& state, const char* mode, const char* line) {
 void BM_OneWord(benchmark::State& state) { Resolve(state, "(config-if)#", "shutdown"); }
 void BM_ThreeWords(benchmark::State& state) { Resolve(state, "#", "show ip route"); }
 void BM_SixWords(benchmark::State& state) { Resolve(state, "#", "clock set 10:15:00 7 1 2005"); }
-void BM_SixWordsAbbreviated(benchmark::State& state) { Resolve(state, "(config)#", "ip nat ins source static 10.1.1.2 200.1.1.2"); }
+void BM_SixWordsAbbreviated(benchmark::State& state) {
+  Resolve(state, "(config)#", "ip nat ins source static 10.1.1.2 200.1.1.2");
+}
 BENCHMARK(BM_OneWord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThreeWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SixWords)->Unit(benchmark::kMicrosecond);

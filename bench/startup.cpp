@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "common/Paths.h"
 #include "common/LicenceAgreement.h"
+#include "common/Paths.h"
 #include "mainwindow/clsMain.h"
 
 namespace {

@@ -23,21 +23,33 @@ using console::KeyCode;
 // window (other control bytes, the C1 range).
 std::optional<Key> KeyOf(unsigned char b) {
   switch (b) {
-    case '\n': return Key::Of(KeyCode::Enter);
-    case 0x01: return Key::Of(KeyCode::Up);
-    case 0x02: return Key::Of(KeyCode::Down);
-    case 0x03: return Key::Of(KeyCode::Left);
-    case 0x04: return Key::Of(KeyCode::Right);
-    case 0x05: return Key::Of(KeyCode::End);
-    case 0x7f: return Key::Of(KeyCode::Delete);
-    case 0x08: return Key::Of(KeyCode::Backspace);
-    case 0x1a: return Key::Of(KeyCode::CtrlZ);
-    case 0x1e: return Key::Of(KeyCode::CtrlCaret);
-    default: break;
+    case '\n':
+      return Key::Of(KeyCode::Enter);
+    case 0x01:
+      return Key::Of(KeyCode::Up);
+    case 0x02:
+      return Key::Of(KeyCode::Down);
+    case 0x03:
+      return Key::Of(KeyCode::Left);
+    case 0x04:
+      return Key::Of(KeyCode::Right);
+    case 0x05:
+      return Key::Of(KeyCode::End);
+    case 0x7f:
+      return Key::Of(KeyCode::Delete);
+    case 0x08:
+      return Key::Of(KeyCode::Backspace);
+    case 0x1a:
+      return Key::Of(KeyCode::CtrlZ);
+    case 0x1e:
+      return Key::Of(KeyCode::CtrlCaret);
+    default:
+      break;
   }
   if (b >= 0x20 && b < 0x7f) return Key::Char(std::string(1, static_cast<char>(b)));
   // Latin-1 letters as an input method commits them, one UTF-8 character.
-  if (b >= 0xa0) return Key::Char(std::string{static_cast<char>(0xc0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3f))});
+  if (b >= 0xa0)
+    return Key::Char(std::string{static_cast<char>(0xc0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3f))});
   return std::nullopt;
 }
 

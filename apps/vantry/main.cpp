@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     db.emplace(exam::OpenQuestionDb());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantry: %s\n", e.what());
-    QMessageBox::critical(nullptr, exam::kAppTitle, QStringLiteral("The question database cannot be opened:\n%1").arg(e.what()));
+    QMessageBox::critical(nullptr, exam::kAppTitle,
+                          QStringLiteral("The question database cannot be opened:\n%1").arg(e.what()));
     return 1;
   }
   exam::ui::Program program(*db);

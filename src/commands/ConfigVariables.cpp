@@ -158,7 +158,8 @@ void Apply(store::Session& s, const std::vector<std::string>& names, const std::
       s.CmdResponse = kHostNameTaken;
       return;
     }
-    WriteFromSlots(s.cmd, keys, 0, [&](const std::string& key, const std::string& value) { vars.Set(key, dev, value); });
+    WriteFromSlots(s.cmd, keys, 0,
+                   [&](const std::string& key, const std::string& value) { vars.Set(key, dev, value); });
     if (is("hostname"))
       if (auto name = vars.Get("hostname", dev)) s.CurHostName = *name;
   }
@@ -184,9 +185,12 @@ void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys
     std::string rest;
     for (char c : key.substr(pos + 1))
       if (c != '_') rest += c;
-    if (rest == "security") vars.Set(key, column, "disable");
-    else if (rest == "secmax") vars.Set(key, column, "1");
-    else if (rest == "secviolatmode") vars.Set(key, column, "shutdown");
+    if (rest == "security")
+      vars.Set(key, column, "disable");
+    else if (rest == "secmax")
+      vars.Set(key, column, "1");
+    else if (rest == "secviolatmode")
+      vars.Set(key, column, "shutdown");
   }
   s.db->Exec("DELETE FROM port_security WHERE port = ?", {s.CurSwitchPort});
 }

@@ -99,8 +99,10 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
   // ISDN settings belong to BRI interfaces only, and a dialer interface
   // takes no settings here.
   bool accepted = NameHas(s.CurIntName, "IsdnBri") || (k[0] != "isdn" && !NameHas(s.CurIntName, "dail"));
-  if (accepted) WriteFromSlots(cmd, names, slot, set);
-  else cmd.CmdFound = false;
+  if (accepted)
+    WriteFromSlots(cmd, names, slot, set);
+  else
+    cmd.CmdFound = false;
   for (auto& p : cmd.CmdParams) p.clear();
 }
 
@@ -109,10 +111,11 @@ void SubInterfacePath(store::Session& s, const std::vector<std::string>& names, 
   const auto& k = cmd.CmdKeywords;
   std::string subName = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
 
-  auto frameIndex = s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " +
-                                     s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
-                                     "i.int_name = ? ORDER BY i.rowid",
-                                 {s.CurDeviceColumn, s.CurIntName});
+  auto frameIndex =
+      s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
+                       " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
+                       "i.int_name = ? ORDER BY i.rowid",
+                   {s.CurDeviceColumn, s.CurIntName});
   // Without its own row (never created, or removed by "no ip address") a
   // sub-interface takes nothing: the writes would land on the main
   // interface's maps.
@@ -150,10 +153,12 @@ void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names) 
   common::Transaction unit(*s.db);
   if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
   long long index = InterfaceDeviceIndex(s);
-  if (index == 0) RefuseUnknownDevice(s);
+  if (index == 0)
+    RefuseUnknownDevice(s);
   else if (s.Mode == store::ConsoleMode::SubInterface)
     SubInterfacePath(s, names, index);
-  else InterfacePath(s, names, index);
+  else
+    InterfacePath(s, names, index);
   unit.Commit();
 }
 

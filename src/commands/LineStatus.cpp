@@ -16,8 +16,9 @@ namespace {
 // One setting of the console's interface in int_det; nullopt when the
 // interface has no row there.
 std::optional<std::string> InterfaceSetting(store::Session& s, const char* column) {
-  auto v = s.db->Scalar(std::string("SELECT i.") + column + " FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-                        "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
+  auto v = s.db->Scalar(std::string("SELECT i.") + column +
+                            " FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+                            "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
                         {s.CurDeviceColumn, s.CurIntName});
   if (!v) return std::nullopt;
   return v->Text();

@@ -1,7 +1,5 @@
 #include "common/Db.h"
 
-#include "common/Text.h"
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+
+#include "common/Text.h"
 
 namespace common {
 
@@ -64,15 +64,21 @@ void Prepare(Db& owner, sqlite3* db, std::string_view sql, const Params& params,
   st.s = owner.Cached(sql);
   int expected = sqlite3_bind_parameter_count(st.s);
   if (expected != static_cast<int>(params.size()))
-    throw DbError("statement wants " + std::to_string(expected) + " values, got " +
-                  std::to_string(params.size()) + ": " + std::string(sql));
+    throw DbError("statement wants " + std::to_string(expected) + " values, got " + std::to_string(params.size()) +
+                  ": " + std::string(sql));
   for (int i = 0; i < expected; ++i) {
     const Value& v = params[i];
     int rc = SQLITE_OK;
     switch (v.kind()) {
-      case Value::Kind::Null: rc = sqlite3_bind_null(st.s, i + 1); break;
-      case Value::Kind::Int: rc = sqlite3_bind_int64(st.s, i + 1, v.Int()); break;
-      case Value::Kind::Real: rc = sqlite3_bind_double(st.s, i + 1, std::strtod(v.Text().c_str(), nullptr)); break;
+      case Value::Kind::Null:
+        rc = sqlite3_bind_null(st.s, i + 1);
+        break;
+      case Value::Kind::Int:
+        rc = sqlite3_bind_int64(st.s, i + 1, v.Int());
+        break;
+      case Value::Kind::Real:
+        rc = sqlite3_bind_double(st.s, i + 1, std::strtod(v.Text().c_str(), nullptr));
+        break;
       case Value::Kind::Text: {
         // The values outlive the borrowed statement, which is reset and
         // cleared before they go, so the text need not be copied.
@@ -87,9 +93,12 @@ void Prepare(Db& owner, sqlite3* db, std::string_view sql, const Params& params,
 
 Value ColumnValue(sqlite3_stmt* s, int i) {
   switch (sqlite3_column_type(s, i)) {
-    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(s, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(s, i));
-    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER:
+      return Value(static_cast<long long>(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+      return Value(sqlite3_column_double(s, i));
+    case SQLITE_NULL:
+      return Value();
     default: {
       auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
       return Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i))));
@@ -101,23 +110,29 @@ Value ColumnValue(sqlite3_stmt* s, int i) {
 
 std::string Value::Text() const {
   switch (kind_) {
-    case Kind::Null: return {};
-    case Kind::Int: return std::to_string(int_);
+    case Kind::Null:
+      return {};
+    case Kind::Int:
+      return std::to_string(int_);
     case Kind::Real: {
       if (real_ == static_cast<double>(static_cast<std::int64_t>(real_)))
         return std::to_string(static_cast<std::int64_t>(real_));
       return std::to_string(real_);
     }
-    case Kind::Text: return text_;
+    case Kind::Text:
+      return text_;
   }
   return {};
 }
 
 std::int64_t Value::Int() const {
   switch (kind_) {
-    case Kind::Null: return 0;
-    case Kind::Int: return int_;
-    case Kind::Real: return static_cast<std::int64_t>(real_);
+    case Kind::Null:
+      return 0;
+    case Kind::Int:
+      return int_;
+    case Kind::Real:
+      return static_cast<std::int64_t>(real_);
     case Kind::Text: {
       std::int64_t v = 0;
       std::string_view t = text_;

@@ -154,5 +154,4 @@ class Transaction {
 // A LIKE pattern that matches `text` literally, for use with ESCAPE '\'.
 std::string LikeEscape(std::string_view text);
 
-
 }  // namespace common

@@ -1,9 +1,9 @@
 #include "common/Ipv4.h"
 
-#include "common/Text.h"
-
 #include <charconv>
 #include <vector>
+
+#include "common/Text.h"
 
 namespace common {
 
@@ -24,8 +24,8 @@ std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
 }
 
 std::string FormatIpv4(std::uint32_t a) {
-  return std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." +
-         std::to_string((a >> 8) & 255) + "." + std::to_string(a & 255);
+  return std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." + std::to_string((a >> 8) & 255) + "." +
+         std::to_string(a & 255);
 }
 
 bool IsIpv4(std::string_view text) { return ParseIpv4(text).has_value(); }

@@ -1,16 +1,23 @@
 #include "common/Paths.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace common {
 
 namespace {
-std::optional<fs::path>& DataOverride() { static std::optional<fs::path> p; return p; }
-std::optional<fs::path>& UserOverride() { static std::optional<fs::path> p; return p; }
+std::optional<fs::path>& DataOverride() {
+  static std::optional<fs::path> p;
+  return p;
+}
+std::optional<fs::path>& UserOverride() {
+  static std::optional<fs::path> p;
+  return p;
+}
 
 fs::path ExeDir() {
   std::error_code ec;

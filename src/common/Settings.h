@@ -28,8 +28,7 @@ class Settings {
   // the first of them stood, or at the section's end; a section the file
   // lacks is added at its end. Written as Save writes.
   static bool SetInFile(const std::filesystem::path& file, const std::string& section, const std::string& key,
-                        const std::string& value, const std::vector<std::string>& replaced,
-                        std::string* why = nullptr);
+                        const std::string& value, const std::vector<std::string>& replaced, std::string* why = nullptr);
 
  private:
   std::filesystem::path file_;
@@ -37,8 +36,8 @@ class Settings {
     std::string key, value;  // the key as first spelt
   };
   struct Section {
-    std::string name;                    // as first spelt
-    std::map<std::string, Entry> keys;   // by lower-case key
+    std::string name;                   // as first spelt
+    std::map<std::string, Entry> keys;  // by lower-case key
   };
   std::map<std::string, Section> sections_;  // by lower-case name
 };

@@ -50,9 +50,7 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-std::string CollapseBlanks(std::string_view s) {
-  return Join(SplitWords(s), " ");
-}
+std::string CollapseBlanks(std::string_view s) { return Join(SplitWords(s), " "); }
 
 std::vector<std::string> SplitWords(std::string_view s) {
   std::vector<std::string> out;

@@ -14,7 +14,7 @@ struct TableColumns {
   std::string table;
   std::vector<std::string> names;
   std::vector<std::string> quoted;  // the names as SQL takes them
-  std::vector<bool> numeric;  // INTEGER columns: numbers and Yes/No flags
+  std::vector<bool> numeric;        // INTEGER columns: numbers and Yes/No flags
 
   static TableColumns Of(common::Db& db, const std::string& table);
   std::size_t size() const { return names.size(); }

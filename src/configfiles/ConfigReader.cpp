@@ -38,7 +38,8 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       return;
     }
     if (!line.empty() && line[0] == '<') {
-      if (line.size() < 2 || line.back() != '>') throw text.Error(i, "a record's device number needs its angle brackets");
+      if (line.size() < 2 || line.back() != '>')
+        throw text.Error(i, "a record's device number needs its angle brackets");
       long long no = 0;
       if (!common::ParseInt(Inner(line), no)) throw text.Error(i, "'" + Inner(line) + "' is no device number");
       if (no <= 0) throw text.Error(i, "device numbers start at 1");
@@ -148,8 +149,8 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
   }
   if (h.devices.empty()) throw LoadError(text.file, 0, "the file holds no device block");
   if (routing == ConfigText::npos || routing >= lines.size())
-    throw text.Error(lines.size() - 1, "the file ends in the device blocks, before " + Quoted(marker::kRouting) +
-                                           ": it is cut short");
+    throw text.Error(lines.size() - 1,
+                     "the file ends in the device blocks, before " + Quoted(marker::kRouting) + ": it is cut short");
   CheckLayout(text, routing, flavour);
   i = routing + 1;
   ParseRecords(text, i, marker::kOspf, h.routing);
@@ -213,8 +214,10 @@ void FillNextHops(store::Session& s, Tbl devT, Tbl ipT) {
   auto& db = *s.db;
   const std::string& dev = s.T(devT);
   const std::string& ip = s.T(ipT);
-  auto rs = db.Query("SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
-                     "i.rowid FROM " + dev + " d JOIN " + ip + " i ON d.dev_no = i.ref ORDER BY i.rowid");
+  auto rs = db.Query(
+      "SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
+      "i.rowid FROM " +
+      dev + " d JOIN " + ip + " i ON d.dev_no = i.ref ORDER BY i.rowid");
   std::map<std::string, std::pair<std::string, std::string>> peers;  // first row of each device and interface
   std::map<std::string, std::vector<long long>> rows;  // the rows of each interface name and device number
   auto key = [](const Value& d, const Value& i) { return ToLower(d.Text()) + '\n' + ToLower(i.Text()); };

@@ -13,7 +13,7 @@
 namespace configfiles {
 
 struct DeviceBlock {
-  std::size_t line = 0;  // index of the model line
+  std::size_t line = 0;                              // index of the model line
   store::DeviceKind kind = store::DeviceKind::None;  // None before any known model
   std::string model;
   std::string name;

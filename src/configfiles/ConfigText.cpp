@@ -6,7 +6,9 @@ namespace configfiles {
 
 LoadError::LoadError(std::string file, int line, std::string reason)
     : std::runtime_error(file + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + reason),
-      file_(std::move(file)), line_(line), reason_(std::move(reason)) {}
+      file_(std::move(file)),
+      line_(line),
+      reason_(std::move(reason)) {}
 
 ConfigText ConfigText::Read(const std::filesystem::path& path) {
   ConfigText text;

@@ -27,8 +27,8 @@ class LoadError : public std::runtime_error {
 };
 
 struct ConfigText {
-  std::string file;                 // the name that errors report
-  std::vector<std::string> lines;   // without their line ends
+  std::string file;                // the name that errors report
+  std::vector<std::string> lines;  // without their line ends
 
   // Throws LoadError when the file cannot be read.
   static ConfigText Read(const std::filesystem::path& path);
@@ -62,10 +62,9 @@ inline constexpr std::string_view kPicture = "netpath";
 inline constexpr std::string_view kEndOfRecord = "EOR";
 
 // Every line that opens a section, in the order a configuration file holds them.
-inline constexpr std::string_view kSections[] = {kRouting,   kOspf,        kEigrp,     kDescription, kVlan,
-                                                 kMac,       kPortSecurity, kFrameMap, kIntDevice,   kIntDet,
-                                                 kVirtualLink, kNatDevice,  kNatMapping, kAccessList, kNatPool,
-                                                 kSubInt};
+inline constexpr std::string_view kSections[] = {
+    kRouting,   kOspf,   kEigrp,       kDescription, kVlan,       kMac,        kPortSecurity, kFrameMap,
+    kIntDevice, kIntDet, kVirtualLink, kNatDevice,   kNatMapping, kAccessList, kNatPool,      kSubInt};
 bool IsSection(std::string_view line);
 }  // namespace marker
 

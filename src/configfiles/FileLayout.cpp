@@ -32,9 +32,9 @@ std::vector<Step> Sections(Flavour flavour) {
     steps.push_back({marker::kSubInt, Records::SubInterfaces});
     return steps;
   }
-  for (auto m : {marker::kVlan, marker::kMac, marker::kPortSecurity, marker::kFrameMap, marker::kIntDevice,
-                 marker::kIntDet, marker::kVirtualLink, marker::kNatDevice, marker::kNatMapping, marker::kAccessList,
-                 marker::kNatPool})
+  for (auto m :
+       {marker::kVlan, marker::kMac, marker::kPortSecurity, marker::kFrameMap, marker::kIntDevice, marker::kIntDet,
+        marker::kVirtualLink, marker::kNatDevice, marker::kNatMapping, marker::kAccessList, marker::kNatPool})
     steps.push_back({m, Records::Closed});
   return steps;
 }

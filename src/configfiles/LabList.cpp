@@ -29,8 +29,8 @@ std::vector<LabSection> ReadLabTree(const std::vector<std::string>& lines) {
     if (i >= n || lines[i] == "[section]") continue;
     // The name line: split at its first "=", the value up to a second one.
     const std::string& nameLine = lines[i];
-    if (auto eq = nameLine.find('='); eq != std::string::npos &&
-                                      common::Trim(nameLine.substr(0, eq)) == "sectionname") {
+    if (auto eq = nameLine.find('=');
+        eq != std::string::npos && common::Trim(nameLine.substr(0, eq)) == "sectionname") {
       auto rest = nameLine.substr(eq + 1);
       tree.push_back({common::Trim(rest.substr(0, rest.find('='))), {}});
     }
@@ -152,7 +152,8 @@ bool TakeInShippedLabs(std::string* why) {
       lines = LabListEdit::AddSection(lines, sec.name);
     for (auto& lab : sec.labs) {
       if (has(seenTree, sec.name, &lab) || LabListEdit::SectionHasLab(lines, sec.name, lab)) continue;
-      if (LabListEdit::FindSection(lines, sec.name) == std::string::npos) lines = LabListEdit::AddSection(lines, sec.name);
+      if (LabListEdit::FindSection(lines, sec.name) == std::string::npos)
+        lines = LabListEdit::AddSection(lines, sec.name);
       lines = LabListEdit::AddLab(lines, sec.name, lab, FindLabPage(shipped, lab).value_or(""));
     }
   }

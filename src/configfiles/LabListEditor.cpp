@@ -1,10 +1,10 @@
 #include "configfiles/LabListEditor.h"
 
+#include <algorithm>
+
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
-
-#include <algorithm>
 
 namespace configfiles {
 

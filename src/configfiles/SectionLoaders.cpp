@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "common/Text.h"
-
 #include "configfiles/Columns.h"
 #include "store/Markers.h"
 

@@ -60,7 +60,8 @@ void frmRoutSim::tctConsole_KeyDown(int keyCode) {
       return;
     case 38:  // Up
       return UpKey();
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -52,7 +52,8 @@ void frmRoutSim::tctConsole_KeyPress(int keyAscii, const std::string& ch) {
     return;
   }
   switch (keyAscii) {
-    case 13: return EnterKey();
+    case 13:
+      return EnterKey();
     case '?':
       if (InPasswordEntry()) {
         box_.Locked = true;
@@ -60,12 +61,16 @@ void frmRoutSim::tctConsole_KeyPress(int keyAscii, const std::string& ch) {
       }
       if (s_.MorePaging) return EndPagingByKeyPress();
       return HelpKey();
-    case 26: return CtrlZKey();
+    case 26:
+      return CtrlZKey();
     case 8:
       if (InPasswordEntry()) return PasswordBackspace();
       return BackspaceKey();
-    case 30: w.EscapePending = true; return;
-    default: break;
+    case 30:
+      w.EscapePending = true;
+      return;
+    default:
+      break;
   }
   if (keyAscii == 'x' && w.EscapePending) return EndTelnetSession();
   if (keyAscii == ' ' && s_.MorePaging) return NextPage();
@@ -263,7 +268,8 @@ void frmRoutSim::ComposeResult(std::string T) {
     }
     if (s_.PagedOutputReady) {
       // A page holds 20 lines: output that fits one is shown whole.
-      if (s_.MorePaging && OutputLines(s_.PagedOutput).size() <= static_cast<std::size_t>(kPageLines)) s_.MorePaging = false;
+      if (s_.MorePaging && OutputLines(s_.PagedOutput).size() <= static_cast<std::size_t>(kPageLines))
+        s_.MorePaging = false;
       if (s_.MorePaging) s_.PagedOutput = FirstPage();
       if (BreakPending()) {
         ClearBreakFlags();
@@ -363,8 +369,8 @@ void frmRoutSim::HelpKey() {
   s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + store::PromptOf(s_.Mode).size());
   w.HistoryFwdPos = 1;
   w.HistoryBackPos = w.HistoryCount - 1;
-  auto rewrite = s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text())
-                                    : interp_.ShowContextHelp(s_, box_.Text());
+  auto rewrite =
+      s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text()) : interp_.ShowContextHelp(s_, box_.Text());
   box_.Write(rewrite.text);
   // The interpreter rewrote the text; an Up it asks for finishes that
   // rewrite and is the console's own, not the user's.

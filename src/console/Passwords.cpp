@@ -90,7 +90,8 @@ namespace ModRoutSim {
 
 void CheckPassword(store::Session& s, TextBox& box, const std::string& expected) {
   std::string typed;
-  for (long long i = 0; i < s.PwdCharCount && i < static_cast<long long>(s.PwdChars.size()); ++i) typed += s.PwdChars[i];
+  for (long long i = 0; i < s.PwdCharCount && i < static_cast<long long>(s.PwdChars.size()); ++i)
+    typed += s.PwdChars[i];
   // What was typed is not kept once it has been compared.
   for (auto& c : s.PwdChars) c.clear();
   s.PwdCharCount = 0;

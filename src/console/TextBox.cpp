@@ -125,12 +125,23 @@ void TextBox::Erase(std::size_t from, std::size_t to) {
 
 void TextBox::ApplyDefault(const Key& k) {
   switch (k.code) {
-    case KeyCode::Up: MoveVertically(-1); return;
-    case KeyCode::Down: MoveVertically(+1); return;
-    case KeyCode::Left: SetSelStart(PrevPos(selStart_)); return;
-    case KeyCode::Right: SetSelStart(NextPos(selStart_ + selLength_)); return;
-    case KeyCode::End: SetSelStart(LineEnd(selStart_)); return;
-    default: break;
+    case KeyCode::Up:
+      MoveVertically(-1);
+      return;
+    case KeyCode::Down:
+      MoveVertically(+1);
+      return;
+    case KeyCode::Left:
+      SetSelStart(PrevPos(selStart_));
+      return;
+    case KeyCode::Right:
+      SetSelStart(NextPos(selStart_ + selLength_));
+      return;
+    case KeyCode::End:
+      SetSelStart(LineEnd(selStart_));
+      return;
+    default:
+      break;
   }
   if (Locked) return;
   switch (k.code) {
@@ -138,14 +149,17 @@ void TextBox::ApplyDefault(const Key& k) {
       // Control characters (Ctrl+Z, Ctrl+^ typed as text) are not shown.
       if (!k.text.empty() && static_cast<unsigned char>(k.text[0]) >= 0x20) SetSelText(k.text);
       return;
-    case KeyCode::Enter: SetSelText(CRLF); return;
+    case KeyCode::Enter:
+      SetSelText(CRLF);
+      return;
     case KeyCode::Backspace:
       if (selLength_ > 0) return Erase(selStart_, selStart_ + selLength_);
       return Erase(PrevPos(selStart_), selStart_);
     case KeyCode::Delete:
       if (selLength_ > 0) return Erase(selStart_, selStart_ + selLength_);
       return Erase(selStart_, NextPos(selStart_));
-    default: return;  // Ctrl+Z and Ctrl+^ change nothing in the box
+    default:
+      return;  // Ctrl+Z and Ctrl+^ change nothing in the box
   }
 }
 

@@ -23,15 +23,15 @@ std::vector<std::string> OutputLines(const std::string& output);
 
 // Variables of the console window itself; a fresh set of values at every load.
 struct WindowVariables {
-  int PageLastLine = 19;        // index in MoreLines of the last paged line shown
+  int PageLastLine = 19;  // index in MoreLines of the last paged line shown
   bool LoggedOut = false;
-  bool EnablePwdSet = false;    // the next accepted line asks for the enable password
+  bool EnablePwdSet = false;  // the next accepted line asks for the enable password
   long long EnablePwdLength = 0;
   std::string EnablePwd;
-  bool EscapePending = false;   // Ctrl+^ typed; an x ends the telnet session
-  long long HistoryCount = 1;   // index of the next history entry
-  long long HistoryBackPos = 0; // entry shown by the next Up
-  long long HistoryFwdPos = 0;  // entry shown by the next Down
+  bool EscapePending = false;    // Ctrl+^ typed; an x ends the telnet session
+  long long HistoryCount = 1;    // index of the next history entry
+  long long HistoryBackPos = 0;  // entry shown by the next Up
+  long long HistoryFwdPos = 0;   // entry shown by the next Down
   bool RewriteBreakPending = false;
   bool PageBreakPending = false;
   bool SkipUpAfterRight = false;

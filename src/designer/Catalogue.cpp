@@ -15,20 +15,28 @@ DeviceKind KindOfModel(const std::string& m) {
 
 std::string IconFile(const std::string& model) {
   switch (KindOfModel(model)) {
-    case DeviceKind::Router: return "router.png";
-    case DeviceKind::Switch: return "switch.png";
-    case DeviceKind::Pc: return "pc.png";
-    case DeviceKind::None: break;
+    case DeviceKind::Router:
+      return "router.png";
+    case DeviceKind::Switch:
+      return "switch.png";
+    case DeviceKind::Pc:
+      return "pc.png";
+    case DeviceKind::None:
+      break;
   }
   return {};
 }
 
 std::string NamePrefix(DeviceKind kind) {
   switch (kind) {
-    case DeviceKind::Router: return "R";
-    case DeviceKind::Switch: return "SW";
-    case DeviceKind::Pc: return "PC";
-    case DeviceKind::None: break;
+    case DeviceKind::Router:
+      return "R";
+    case DeviceKind::Switch:
+      return "SW";
+    case DeviceKind::Pc:
+      return "PC";
+    case DeviceKind::None:
+      break;
   }
   return {};
 }
@@ -80,8 +88,7 @@ std::optional<SlotGroup> ParseSlotChoice(const std::string& entry) {
   rest = rest.substr(0, rest.find('/'));
   auto pieces = common::Split(rest, ' ');
   long long count = 0;
-  if (pieces.size() < 2 || !common::ParseInt(pieces[0], count) || count < 1 || pieces[1].empty())
-    return std::nullopt;
+  if (pieces.size() < 2 || !common::ParseInt(pieces[0], count) || count < 1 || pieces[1].empty()) return std::nullopt;
   return SlotGroup{label + "/" + pieces[1], pieces[1], count};
 }
 

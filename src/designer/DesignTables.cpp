@@ -16,10 +16,11 @@ void DelDesTblesEntries(Db& db) {
 }
 
 std::vector<IpRow> IpRows(Db& db, std::string_view where, const Params& params) {
-  auto rs = db.Query("SELECT interfacetype, ipadd, maskadd, hostname, connected, todevice, tointerface, lineno, "
-                     "int_category, label_x, label_y, \"index\" FROM ip WHERE " +
-                         std::string(where) + " ORDER BY rowid",
-                     params);
+  auto rs = db.Query(
+      "SELECT interfacetype, ipadd, maskadd, hostname, connected, todevice, tointerface, lineno, "
+      "int_category, label_x, label_y, \"index\" FROM ip WHERE " +
+          std::string(where) + " ORDER BY rowid",
+      params);
   std::vector<IpRow> out;
   for (auto& r : rs.rows)
     out.push_back({r[0].Text(), r[1].Text(), r[2].Text(), r[3].Text(), r[4].Flag(), r[5].Text(), r[6].Text(),
@@ -28,10 +29,11 @@ std::vector<IpRow> IpRows(Db& db, std::string_view where, const Params& params) 
 }
 
 std::vector<SubIntRow> SubIntRows(Db& db, std::string_view where, const Params& params, std::string_view order) {
-  auto rs = db.Query("SELECT s.ref, s.sun_int_num, s.todevice, s.tointerface, s.lineno, s.label_x, s.label_y, "
-                     "s.to_sub_int_num FROM sub_int_det s LEFT JOIN ip i ON i.\"index\" = s.ref WHERE " +
-                         std::string(where) + " ORDER BY " + std::string(order),
-                     params);
+  auto rs = db.Query(
+      "SELECT s.ref, s.sun_int_num, s.todevice, s.tointerface, s.lineno, s.label_x, s.label_y, "
+      "s.to_sub_int_num FROM sub_int_det s LEFT JOIN ip i ON i.\"index\" = s.ref WHERE " +
+          std::string(where) + " ORDER BY " + std::string(order),
+      params);
   std::vector<SubIntRow> out;
   for (auto& r : rs.rows)
     out.push_back({r[0].Int(), r[1].Int(), r[2].Text(), r[3].Text(), r[4].Int(), r[5].Int(), r[6].Int(), r[7].Int()});

@@ -29,8 +29,9 @@ void StageExport(Db& db) {
   db.Exec("DELETE FROM configdata");
   db.Exec("DELETE FROM configdata_devices");
   db.Exec("DELETE FROM configdata_values");
-  db.Exec("INSERT INTO configdata (Config_Variable, \"default\") "
-          "SELECT Config_Variable, COALESCE(\"default\", '') FROM config_template ORDER BY rowid");
+  db.Exec(
+      "INSERT INTO configdata (Config_Variable, \"default\") "
+      "SELECT Config_Variable, COALESCE(\"default\", '') FROM config_template ORDER BY rowid");
   for (const char* t : kDeviceTables) db.Exec(std::string("DELETE FROM ") + t);
   for (const char* t : kRoutingTables) db.Exec(std::string("DELETE FROM ") + t);
 
@@ -40,9 +41,10 @@ void StageExport(Db& db) {
     for (const char* t : kDeviceTables)
       db.Exec(std::string("INSERT INTO ") + t + " (dev_no, dev_name) VALUES (?, ?)", {number, hosts[k]});
   }
-  db.Exec("INSERT OR IGNORE INTO configdata_values (Config_Variable, hostname, value) "
-          "SELECT c.Config_Variable, d.hostname, c.\"default\" FROM configdata_devices d, configdata c "
-          "ORDER BY d.pos, c.rowid");
+  db.Exec(
+      "INSERT OR IGNORE INTO configdata_values (Config_Variable, hostname, value) "
+      "SELECT c.Config_Variable, d.hostname, c.\"default\" FROM configdata_devices d, configdata c "
+      "ORDER BY d.pos, c.rowid");
 
   const char* set = "UPDATE configdata_values SET value = ? WHERE Config_Variable = ? AND hostname = ?";
   for (auto& r : IpRows(db, "ipadd <> ?", {store::kNotApplicableMarker})) {
@@ -85,9 +87,10 @@ void StageExport(Db& db) {
       "FROM ip i JOIN sub_int_det s ON i.\"index\" = s.ref ORDER BY s.rowid");
   for (auto& r : subs.rows)
     for (const char* t : kRoutingTables)
-      db.Exec(std::string("INSERT INTO ") + t + " (int_name, next_hop_devname, next_hop_intname, ref) VALUES (?, ?, ?, ?)",
-              {r[1].Text() + "." + r[2].Text(), r[3].Text(), r[4].Text() + "." + r[5].Text(),
-               DeviceNumber(db, r[0].Text())});
+      db.Exec(
+          std::string("INSERT INTO ") + t + " (int_name, next_hop_devname, next_hop_intname, ref) VALUES (?, ?, ?, ?)",
+          {r[1].Text() + "." + r[2].Text(), r[3].Text(), r[4].Text() + "." + r[5].Text(),
+           DeviceNumber(db, r[0].Text())});
 }
 
 std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string& description) {

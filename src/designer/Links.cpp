@@ -85,8 +85,9 @@ void frmdesmain::FinishLink(double X, double Y) {
     LinkCategory.clear();
     return;
   }
-  if (!ui_.OkCancel("Please selcet the appropritae place to make the Connection.\r\nClick on Cancel to cancel this connection",
-                    "Improper Selection")) {
+  if (!ui_.OkCancel(
+          "Please selcet the appropritae place to make the Connection.\r\nClick on Cancel to cancel this connection",
+          "Improper Selection")) {
     LinkInProgress = false;
     m.Line1.pop_back();
   }

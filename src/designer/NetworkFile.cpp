@@ -72,9 +72,9 @@ std::vector<std::string> NetworkFileLines(Db& db, const std::array<long long, 3>
     }
     first = false;
     bool connected = r[7].Flag();
-    out.insert(out.end(), {r[4].Text(), r[5].Text(), r[6].Text(), Flag(connected), connected ? r[8].Text() : "",
-                           connected ? r[9].Text() : "", r[10].Text(), r[11].Text(), r[12].Text(), r[13].Text(),
-                           r[14].Text()});
+    out.insert(out.end(),
+               {r[4].Text(), r[5].Text(), r[6].Text(), Flag(connected), connected ? r[8].Text() : "",
+                connected ? r[9].Text() : "", r[10].Text(), r[11].Text(), r[12].Text(), r[13].Text(), r[14].Text()});
   }
   out.push_back(kSubIntMarker);
   for (auto& r : db.Query("SELECT * FROM sub_int_det ORDER BY rowid").rows) {
@@ -246,7 +246,8 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
     const std::size_t numeric[6] = {0, 1, 4, 5, 6, 9};
     for (int k = 0; k < 6; ++k) {
       const std::string& v = record[numeric[k]];
-      if (!v.empty() && !common::ParseInt(common::Trim(v), n[k])) return in.Fail(at, "\"" + v + "\" is not a whole number");
+      if (!v.empty() && !common::ParseInt(common::Trim(v), n[k]))
+        return in.Fail(at, "\"" + v + "\" is not a whole number");
     }
     data.subInts.push_back({n[0], n[1], record[2], record[3], n[2], n[3], n[4], n[5]});
     data.subIntSpare.push_back({record[7], record[8]});
@@ -341,10 +342,11 @@ void LoadNetworkTables(Db& db, const NetworkFileData& data) {
   for (auto& d : data.devices)
     db.Exec("INSERT INTO devicenames (hostname, xpos, ypos, ref) VALUES (?, ?, ?, ?)", {d.host, d.x, d.y, d.ref});
   for (auto& r : data.interfaces)
-    db.Exec("INSERT INTO ip (interfacetype, ipadd, maskadd, hostname, connected, todevice, tointerface, lineno, "
-            "int_category, label_x, label_y, \"index\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {r.interfacetype, r.ipadd, r.maskadd, r.hostname, r.connected, r.todevice, r.tointerface, r.lineno,
-             r.int_category, r.label_x, r.label_y, r.index});
+    db.Exec(
+        "INSERT INTO ip (interfacetype, ipadd, maskadd, hostname, connected, todevice, tointerface, lineno, "
+        "int_category, label_x, label_y, \"index\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {r.interfacetype, r.ipadd, r.maskadd, r.hostname, r.connected, r.todevice, r.tointerface, r.lineno,
+         r.int_category, r.label_x, r.label_y, r.index});
   for (std::size_t k = 0; k < data.subInts.size(); ++k) {
     auto& r = data.subInts[k];
     db.Exec("INSERT INTO sub_int_det VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",

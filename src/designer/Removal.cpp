@@ -35,7 +35,8 @@ void frmdesmain::CloseLineGap(long long n) {
 }
 
 frmRemcon::frmRemcon(frmdesmain& w) : w_(w) {
-  for (auto& r : IpRows(w.db(), "hostname = ? AND connected = 1", {w.m.SelHostName})) lstRemInt.push_back(r.interfacetype);
+  for (auto& r : IpRows(w.db(), "hostname = ? AND connected = 1", {w.m.SelHostName}))
+    lstRemInt.push_back(r.interfacetype);
   std::sort(lstRemInt.begin(), lstRemInt.end(),
             [](const std::string& a, const std::string& b) { return common::ToLower(a) < common::ToLower(b); });
 }
@@ -65,8 +66,7 @@ void frmRemcon::cmdRemove_Click() {
   auto& ui = w_.ui();
   auto& db = w_.db();
   if (ui.Ask("Are you sure you want to remove the connection", "Confirm Remove Connection", Ui::Buttons::YesNo,
-             Ui::Icon::Question) !=
-      Ui::Answer::Yes)
+             Ui::Icon::Question) != Ui::Answer::Yes)
     return;
   std::vector<IpRow> rows;
   if (selected >= 0 && selected < static_cast<int>(lstRemInt.size()))
@@ -132,8 +132,7 @@ void frmRemcon::SubIntClose(frmSubintProp&) {
 
 void frmdesmain::mnuremdev_Click() {
   if (ui_.Ask("Are you sure you want to remove the Device", "Confirm Remove Device", Ui::Buttons::YesNo,
-              Ui::Icon::Question) ==
-      Ui::Answer::Yes) {
+              Ui::Icon::Question) == Ui::Answer::Yes) {
     const std::string host = m.SelHostName;
     common::Transaction t(db_);
     // Every removal renumbers the links above it, so each round reads the
@@ -146,8 +145,7 @@ void frmdesmain::mnuremdev_Click() {
       if (rows.Empty()) break;
       long long n = rows.At(0, 0).Int();
       DrawIntAfterDrag(n, host);
-      db_.Exec(kFree,
-               {store::kUnassignedMarker, store::kUnassignedMarker, rows.At(0, 1).Text(), rows.At(0, 2).Text()});
+      db_.Exec(kFree, {store::kUnassignedMarker, store::kUnassignedMarker, rows.At(0, 1).Text(), rows.At(0, 2).Text()});
       db_.Exec("DELETE FROM ip WHERE hostname = ? AND lineno = ?", {host, n});
       CloseLineGap(n);
     }
@@ -155,8 +153,7 @@ void frmdesmain::mnuremdev_Click() {
       auto rows = SubIntRows(db_, "i.hostname = ? AND i.connected = 1", {host}, "s.lineno, s.rowid");
       if (rows.empty()) break;
       const SubIntRow link = rows.front();
-      long long onLine =
-          db_.Scalar("SELECT COUNT(*) FROM sub_int_det WHERE lineno = ?", {link.lineno})->Int();
+      long long onLine = db_.Scalar("SELECT COUNT(*) FROM sub_int_det WHERE lineno = ?", {link.lineno})->Int();
       if (onLine <= 2) DrawIntAfterDrag(link.lineno, host);
       long long r2 = IpIndexOf(db_, link.todevice, link.tointerface);
       db_.Exec("DELETE FROM sub_int_det WHERE ref = ? AND sun_int_num = ?", {r2, link.to_sub_int_num});

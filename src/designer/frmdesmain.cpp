@@ -169,9 +169,10 @@ void frmdesmain::AddPortsToIpTble() {
   const std::string& model = m.SelDeviceModel;
   if (!IsSwitchModel(model)) return;
   auto port = [&](const std::string& name) {
-    db_.Exec("INSERT INTO ip (interfacetype, ipadd, maskadd, hostname, int_category, \"index\") "
-             "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
-             {name, store::kNotApplicableMarker, store::kNotApplicableMarker, m.SelHostName, NextIpIndex(db_)});
+    db_.Exec(
+        "INSERT INTO ip (interfacetype, ipadd, maskadd, hostname, int_category, \"index\") "
+        "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
+        {name, store::kNotApplicableMarker, store::kNotApplicableMarker, m.SelHostName, NextIpIndex(db_)});
   };
   std::string stem = model == "2950" ? "FastEthernet0/" : "Ethernet0/";
   for (int p = 1; p <= 12; ++p) port(stem + std::to_string(p));
@@ -179,10 +180,11 @@ void frmdesmain::AddPortsToIpTble() {
     port("FastEthernet0/26");
     port("FastEthernet0/27");
   }
-  db_.Exec("INSERT INTO ip (interfacetype, hostname, todevice, tointerface, int_category, \"index\") "
-           "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
-           {model == "2950" ? "FastEthernet1" : "Ethernet0", m.SelHostName, store::kNotApplicableMarker,
-            store::kNotApplicableMarker, NextIpIndex(db_)});
+  db_.Exec(
+      "INSERT INTO ip (interfacetype, hostname, todevice, tointerface, int_category, \"index\") "
+      "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
+      {model == "2950" ? "FastEthernet1" : "Ethernet0", m.SelHostName, store::kNotApplicableMarker,
+       store::kNotApplicableMarker, NextIpIndex(db_)});
 }
 
 void frmdesmain::picNetwork_MouseDown(int button, double X, double Y) {
@@ -218,11 +220,20 @@ void frmdesmain::ShowPopup() {
     PickedModel = m.SelDeviceModel = DevicePos[n].model;
     m.SelHostName = DevicePos[n].host;
     switch (ui_.Popup()) {
-      case PopupCommand::ConfigureDevice: mnucondev_Click(); break;
-      case PopupCommand::DeviceProperties: mnudevprop_Click(); break;
-      case PopupCommand::RemoveConnection: mnuremcon_Click(); break;
-      case PopupCommand::RemoveDevice: mnuremdev_Click(); break;
-      case PopupCommand::None: break;
+      case PopupCommand::ConfigureDevice:
+        mnucondev_Click();
+        break;
+      case PopupCommand::DeviceProperties:
+        mnudevprop_Click();
+        break;
+      case PopupCommand::RemoveConnection:
+        mnuremcon_Click();
+        break;
+      case PopupCommand::RemoveDevice:
+        mnuremdev_Click();
+        break;
+      case PopupCommand::None:
+        break;
     }
   }
 }

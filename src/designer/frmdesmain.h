@@ -85,8 +85,8 @@ class frmdesmain {
   // rebuilds the hit-test table from them as well.
   void DrawNetwork();
   void DrawIntAfterDrag(long long n, const std::string& host);
-  void DrawLabelAfterDrag(long long n, long long row, long long farRow, const std::string& iface, long long x, long long y,
-                          const std::string& farHost, const std::string& farIface, bool subInt);
+  void DrawLabelAfterDrag(long long n, long long row, long long farRow, const std::string& iface, long long x,
+                          long long y, const std::string& farHost, const std::string& farIface, bool subInt);
   void CloseLineGap(long long n);
   // Writes the network file; false (the user told) when it could not be written.
   bool SaveNetwork(const std::string& path);

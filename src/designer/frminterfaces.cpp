@@ -7,9 +7,7 @@ namespace designer {
 
 using common::Ui;
 
-std::string LinkCategoryOf(const std::string& connector) {
-  return connector == "Frame Relay" ? "Serial" : connector;
-}
+std::string LinkCategoryOf(const std::string& connector) { return connector == "Frame Relay" ? "Serial" : connector; }
 
 bool frminterfaces::Fill(const std::string& host) {
   lstFreeInterfaces.clear();
@@ -49,7 +47,7 @@ void frminterfaces::RemoveAddress(const std::string& host, const std::string& if
 
 void frminterfaces::cmdSelect_Click() {
   m_.LinkDstInt = selected >= 0 && selected < static_cast<int>(lstFreeInterfaces.size()) ? lstFreeInterfaces[selected]
-                                                                                          : std::string();
+                                                                                         : std::string();
   if (m_.LinkDstInt.empty()) {
     ui_.Tell("Please Select the interface", "");
     return;
@@ -71,7 +69,8 @@ void frminterfaces::cmdSelect_Click() {
     } else {
       m_.PlainLink = true;
       const char* end =
-          "UPDATE ip SET todevice = ?, tointerface = ?, lineno = ?, connected = 1 WHERE hostname = ? AND interfacetype = ?";
+          "UPDATE ip SET todevice = ?, tointerface = ?, lineno = ?, connected = 1 WHERE hostname = ? AND interfacetype "
+          "= ?";
       db_.Exec(end, {m_.LinkSrcHost, m_.LinkSrcInt, m_.LineCount(), m_.LinkDstHost, m_.LinkDstInt});
       db_.Exec(end, {m_.LinkDstHost, m_.LinkDstInt, m_.LineCount(), m_.LinkSrcHost, m_.LinkSrcInt});
     }

@@ -71,10 +71,10 @@ ScoreSheet Form3::Form_Initialize(common::Db& db, Module1& state) {
     r.catId = static_cast<int>(cats.At(i, 0).Int());
     r.description = cats.At(i, 1).Text();
     r.total = Count(db, "SELECT COUNT(*) FROM " + e + " WHERE " + Drawn(e) + " AND catID = ?", {r.catId});
-    r.correct = Count(db,
-                      "SELECT COUNT(*)" + Joined(e, k) + "WHERE " + Drawn(e) + " AND " + AllEqual(e, k) + " AND " + e +
-                          ".catID = ?",
-                      {r.catId});
+    r.correct = Count(
+        db,
+        "SELECT COUNT(*)" + Joined(e, k) + "WHERE " + Drawn(e) + " AND " + AllEqual(e, k) + " AND " + e + ".catID = ?",
+        {r.catId});
     // Whole numbers throughout: 29 of 50 is 58, not the 57 a floating
     // division would floor to.
     r.percent = r.total > 0 ? r.correct * 100 / r.total : 0;

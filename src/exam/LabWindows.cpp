@@ -67,8 +67,7 @@ std::vector<std::string> frmLabNetDgm::Combo1_DropDown(const ModLab1& lab) {
   return out;
 }
 
-bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText,
-                                  common::Ui& ui) {
+bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText, common::Ui& ui) {
   if (listText.empty() || listText == "devices") return true;
   std::string chosen = listText;
   if (chosen.back() == '*') chosen.pop_back();
@@ -126,7 +125,8 @@ FlashCard frmFlashCard::Form_Load(ModLab1& lab) {
 std::string frmScore::ScoreText(const ModLab1& lab) {
   // A score window reached without any instruction (an empty sublab as the
   // first lab opened) scores 0 rather than dividing by nothing.
-  double score = lab.InstructionCount > 0 ? static_cast<double>(lab.CompletedInstructions) / lab.InstructionCount * 10 : 0;
+  double score =
+      lab.InstructionCount > 0 ? static_cast<double>(lab.CompletedInstructions) / lab.InstructionCount * 10 : 0;
   if (score <= 0) return "0  ";
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", score);

@@ -88,7 +88,8 @@ std::optional<std::string> ModeLeft(const std::string& line, const std::string& 
 void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
   auto db = OpenLabConnection(lab.DsnName);
   auto rs = db.Query(
-      "SELECT comrestble.command, comrestble.response, comrestble.comprompt, comrestble.resprompt, comrestble.\"index\", "
+      "SELECT comrestble.command, comrestble.response, comrestble.comprompt, comrestble.resprompt, "
+      "comrestble.\"index\", "
       "instructions.\"index\", instructions.device FROM (sublab INNER JOIN instructions ON sublab.\"index\" = "
       "instructions.ref) INNER JOIN comrestble ON instructions.\"index\" = comrestble.ref1 WHERE sublab.\"index\" = ? "
       "ORDER BY comrestble.\"index\"",
@@ -141,7 +142,8 @@ int MarkSublabCommandDone(ModLab1& lab, long long index) {
       lab.CommandRepeated = true;
       return lab.RemainingCommands;
     }
-  if (lab.SublabDoneCount >= static_cast<int>(lab.SublabDoneList.size())) lab.SublabDoneList.resize(lab.SublabDoneCount + 1);
+  if (lab.SublabDoneCount >= static_cast<int>(lab.SublabDoneList.size()))
+    lab.SublabDoneList.resize(lab.SublabDoneCount + 1);
   lab.SublabDoneList[lab.SublabDoneCount] = index;
   lab.RemainingCommands -= 1;
   lab.SublabDoneCount += 1;
@@ -169,7 +171,8 @@ void GoToNextInstruction(ModLab1& lab, common::Ui& ui) {
     auto db = OpenLabConnection(lab.DsnName);
     auto rs = db.Query(
         "SELECT instructions.instruction, instructions.device, comrestble.comprompt FROM instructions INNER JOIN "
-        "comrestble ON instructions.\"index\" = comrestble.ref1 WHERE comrestble.ref1 = ? ORDER BY comrestble.\"index\"",
+        "comrestble ON instructions.\"index\" = comrestble.ref1 WHERE comrestble.ref1 = ? ORDER BY "
+        "comrestble.\"index\"",
         {next});
     if (!rs.Empty()) {
       lab.CurrentInstructionText = CurrentInstructionLine(rs.At(0, 0).Text());

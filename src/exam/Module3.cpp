@@ -31,7 +31,8 @@ bool PickRandomQuestions(common::Db& db, int examMode, int count, common::Ui& ui
     if (i == 0 || id < low) low = id;
     if (i == 0 || id > high) high = id;
   }
-  std::mt19937_64 rng(seed ? *seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::mt19937_64 rng(seed ? *seed
+                           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   std::unordered_set<long long> drawn;
   for (int i = 1; i <= count; ++i) {

@@ -12,7 +12,8 @@ void WrongAnswerReview::Form_Load(common::Db& db, Module1& state) {
   std::string differs;
   for (int c = 1; c <= 4; ++c) {
     std::string col = "correctanswer" + std::to_string(c);
-    differs += (c > 1 ? " OR " : "") + std::string("IFNULL(") + e + "." + col + ", 0) <> IFNULL(" + k + "." + col + ", 0)";
+    differs +=
+        (c > 1 ? " OR " : "") + std::string("IFNULL(") + e + "." + col + ", 0) <> IFNULL(" + k + "." + col + ", 0)";
   }
   auto rs = db.Query("SELECT " + QuestionColumns(k) + ", " + e + ".correctanswer1, " + e + ".correctanswer2, " + e +
                      ".correctanswer3, " + e + ".correctanswer4, " + e + ".cat_desc FROM " + e + " INNER JOIN " + k +
@@ -29,7 +30,9 @@ void WrongAnswerReview::Form_Load(common::Db& db, Module1& state) {
   pos_ = 0;
 }
 
-void WrongAnswerReview::AfterMove(Module1& state) { state.ExhibitPath = Empty() ? std::string() : Current().key.diagram; }
+void WrongAnswerReview::AfterMove(Module1& state) {
+  state.ExhibitPath = Empty() ? std::string() : Current().key.diagram;
+}
 
 void WrongAnswerReview::cmdNextQ_Click(Module1& state) {
   if (pos_ + 1 < rows_.size()) ++pos_;

@@ -41,8 +41,8 @@ bool SimulatorCommands::OnDevice(const std::string& device) {
   // The labs' menu switches (S1, S2, S3) are played by the default
   // network's switch, any other unknown name by its first router.
   bool isSwitch = !device.empty() && (device[0] == 'S' || device[0] == 's');
-  auto rs = db_.Query("SELECT Device_Name FROM device WHERE \"index\" = ? ORDER BY rowid LIMIT 1",
-                      {isSwitch ? "2" : "1"});
+  auto rs =
+      db_.Query("SELECT Device_Name FROM device WHERE \"index\" = ? ORDER BY rowid LIMIT 1", {isSwitch ? "2" : "1"});
   return !rs.Empty() && select(rs.At(0, 0).Text());
 }
 

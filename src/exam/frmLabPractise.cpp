@@ -66,8 +66,9 @@ void frmLabPractise::Form_Load() {
   caption_ = lab_.SelectedSublab;
 
   auto db = OpenLabConnection(lab_.DsnName);
-  auto sub = db.Query("SELECT \"index\", diagram, flashcard, description FROM sublab WHERE sublabnane = ? ORDER BY rowid",
-                      {lab_.SelectedSublab});
+  auto sub =
+      db.Query("SELECT \"index\", diagram, flashcard, description FROM sublab WHERE sublabnane = ? ORDER BY rowid",
+               {lab_.SelectedSublab});
   if (sub.Empty()) throw common::DbError("the lab database has no sublab " + lab_.SelectedSublab);
   sublabIndex_ = sub.At(0, 0).Int();
   netEnabled_ = !IsNill(sub.At(0, 1).Text());

@@ -55,11 +55,13 @@ const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
   static const common::Recordset kNone;
   const common::Recordset* rs = &kNone;
   if (table == 0)
-    rs = &db_.QueryKept("tblsublabcmds", "SELECT " + kFirstColumns +
-                       " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
-                   {kind_, store::PromptOf(mode_)});
+    rs = &db_.QueryKept(
+        "tblsublabcmds",
+        "SELECT " + kFirstColumns + " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
+        {kind_, store::PromptOf(mode_)});
   else if (table <= kWordTables)
-    rs = &db_.QueryKept(Table(table), "SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
+    rs = &db_.QueryKept(Table(table),
+                        "SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
   return levels_.emplace(key, Rows(*rs)).first->second;
 }
 
@@ -67,9 +69,8 @@ namespace {
 
 // The keyword order of the tree's text columns, which ignore letter case.
 std::vector<TreeRow> ByKeyword(std::vector<TreeRow> rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const TreeRow& a, const TreeRow& b) {
-    return common::ILess(a.command, b.command);
-  });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const TreeRow& a, const TreeRow& b) { return common::ILess(a.command, b.command); });
   return rows;
 }
 

@@ -19,16 +19,16 @@ namespace interpreter {
 // One row of any tree table, with the columns the interpreter reads.
 struct TreeRow {
   long long index = 0;
-  std::string command;     // keyword, <PLACEHOLDER> or the end marker
-  bool enabled = false;    // first word only: the word alone is a command
+  std::string command;   // keyword, <PLACEHOLDER> or the end marker
+  bool enabled = false;  // first word only: the word alone is a command
   bool hasvars = false;
   std::vector<std::string> vars;  // varcount names, varname1 to varname4
   bool morewords = false;
   std::string response;
-  std::string help;        // helptext (first word) or commanddesc
+  std::string help;                                       // helptext (first word) or commanddesc
   store::ConsoleMode newMode = store::ConsoleMode::None;  // first word only: the mode it enters
-  std::string action;      // word tables only: what the command runs when it ends here
-  std::string implied;     // the value every variable takes ("": the typed values)
+  std::string action;                                     // word tables only: what the command runs when it ends here
+  std::string implied;                                    // the value every variable takes ("": the typed values)
 };
 
 inline constexpr const char* kEndMarker = "end_cmd";

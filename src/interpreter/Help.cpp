@@ -92,8 +92,7 @@ class ContextHelp {
       return;
     }
     if (nextWord_) {
-      if (row.morewords)
-        ListNext(k, row.index);
+      if (row.morewords) ListNext(k, row.index);
       return;
     }
     list_.push_back(HelpLine(row.command, row.help));

@@ -47,8 +47,7 @@ namespace {
 // The state of one walk through the tree for a line of two or more words.
 class Walk {
  public:
-  explicit Walk(Session& s)
-      : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
+  explicit Walk(Session& s) : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
 
   void Run() {
     auto& cmd = s_.cmd;

@@ -5,10 +5,9 @@
 //  * Entered lines. The console sets s.CmdLine to the typed line (host name and
 //    mode suffix removed, blank runs collapsed with TrimExtraSpaces, trimmed)
 //    and s.CmdResponse to "", then calls ExecuteCommand(s). On return it reads
-//    s.cmd (CmdFound, CmdEnabled, CmdIncomplete, CmdAmbiguous, in that order) and prints s.CmdResponse unless it is "nill"; the interpreter
-//    has already moved s.Mode, s.CurIntContext, s.CurIntName and the
-//    rest of the console state as the command asks. s.cmd is replaced by a
-//    fresh CommandResult at the start of every line. ExecuteCommand never
+//    s.cmd (CmdFound, CmdEnabled, CmdIncomplete, CmdAmbiguous, in that order) and prints s.CmdResponse unless it is
+//    "nill"; the interpreter has already moved s.Mode, s.CurIntContext, s.CurIntName and the rest of the console state
+//    as the command asks. s.cmd is replaced by a fresh CommandResult at the start of every line. ExecuteCommand never
 //    throws for anything typed; a database fault raises common::DbError.
 //    s.CmdLine is left as the console gave it (no "%" is appended).
 //

@@ -197,9 +197,15 @@ const std::map<std::string, Rule>& Rules() {
       {"<NUMBER>", Range(1200, 1200)},
       {"<SECONDS>", Range(0, 3599)},
       {"<MINUTES>", Range(0, 59)},
-      {"<PPP/HDLC>", Recording([](const std::string& w) { return OneOf(w, {"PPP", "hdlc"}, true); })},
-      {"<PERMIT/DENY>", Recording([](const std::string& w) { return OneOf(w, {"permit", "deny"}, true); })},
-      {"<PERMIT_DENY>", Recording([](const std::string& w) { return OneOf(w, {"permit", "deny"}, false); })},
+      {"<PPP/HDLC>", Recording([](const std::string& w) {
+         return OneOf(w, {"PPP", "hdlc"}, true);
+       })},
+      {"<PERMIT/DENY>", Recording([](const std::string& w) {
+         return OneOf(w, {"permit", "deny"}, true);
+       })},
+      {"<PERMIT_DENY>", Recording([](const std::string& w) {
+         return OneOf(w, {"permit", "deny"}, false);
+       })},
       {"<ANUM>", Range(1, 99)},
       {"<AGROUP>", Range(1, 99)},
       {"<D_LIST_NUM>", Range(1, 99)},
@@ -219,10 +225,18 @@ const std::map<std::string, Rule>& Rules() {
       {"<Dist_Metric>",
        [](Session&, const std::string&, const std::string& w) { return InRange(w, 1, 255) ? Accept() : Reject(); }},
       {"<VLAN_NUM>", Range(1, 1005)},
-      {"<SPEED>", Recording([](const std::string& w) { return InRange(w, 10, 10) || InRange(w, 100, 100) || IEquals(w, "auto"); })},
-      {"<DUPLEX_TYPE>", Recording([](const std::string& w) { return OneOf(w, {"auto", "full", "half"}, true); })},
-      {"<VIOLAT_MODE>", Recording([](const std::string& w) { return OneOf(w, {"shutdown", "restrict", "protect"}, true); })},
-      {"<LMI_TYPE>", Recording([](const std::string& w) { return OneOf(w, {"cisco", "ansi", "q933a"}, true); })},
+      {"<SPEED>", Recording([](const std::string& w) {
+         return InRange(w, 10, 10) || InRange(w, 100, 100) || IEquals(w, "auto");
+       })},
+      {"<DUPLEX_TYPE>", Recording([](const std::string& w) {
+         return OneOf(w, {"auto", "full", "half"}, true);
+       })},
+      {"<VIOLAT_MODE>", Recording([](const std::string& w) {
+         return OneOf(w, {"shutdown", "restrict", "protect"}, true);
+       })},
+      {"<LMI_TYPE>", Recording([](const std::string& w) {
+         return OneOf(w, {"cisco", "ansi", "q933a"}, true);
+       })},
       {"<PROTOCOL_NAME>", Recording([](const std::string& w) { return IEquals(w, "ip"); })},
       {"<SWITCH_TYPE>", Recording([](const std::string& w) {
          return OneOf(w, {"basic-5ess", "basic-dms100", "basic-ni1", "basic-ni2", "pri-net5"}, false);

@@ -81,10 +81,12 @@ class Driver {
     std::string shown;
     bool ok = Resolve(typed, shown);
     if (command_ == "ping") {
-      s_.CmdResponse = ok ? R::EchoBlock(shown)
-                          : "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
+      s_.CmdResponse =
+          ok ? R::EchoBlock(shown) : "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
     } else if (command_ == "traceroute") {
-      if (!ok) s_.CmdResponse = std::string(CRLF) + "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
+      if (!ok)
+        s_.CmdResponse =
+            std::string(CRLF) + "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
     } else if (!ok) {
       // The console stays where it was, in the mode it was in.
       s_.CmdResponse = "% Unrecognized host or address, or protocol not running.";

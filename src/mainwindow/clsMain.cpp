@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "designer/ui/frmdesmain.h"
 #include "common/LicenceAgreement.h"
+#include "designer/ui/frmdesmain.h"
 #include "mainwindow/frmLicenceAgreement.h"
 #include "mainwindow/frmMain.h"
 
@@ -103,7 +103,8 @@ bool RegisterClsMain(QDBusConnection bus, clsMain* start) {
 
 RemoteCreation CreateInRunningInstance(QDBusConnection bus, bool designer) {
   QString method = designer ? QStringLiteral("CreateDesigner") : QStringLiteral("Create");
-  QDBusMessage call = QDBusMessage::createMethodCall(common::kSimulatorBusService, common::kSimulatorBusPath, common::kSimulatorBusInterface, method);
+  QDBusMessage call = QDBusMessage::createMethodCall(common::kSimulatorBusService, common::kSimulatorBusPath,
+                                                     common::kSimulatorBusInterface, method);
   QDBusMessage reply = bus.call(call);
   if (reply.type() == QDBusMessage::ReplyMessage) return {true, {}};
   if (reply.errorName() == QDBusError::errorString(QDBusError::Failed)) return {true, reply.errorMessage()};

@@ -17,12 +17,12 @@ namespace reach::ModRoutSim {
 namespace {
 
 struct Step {
-  std::string exit;     // the interface the way leaves by (a start address or a candidate)
-  std::string start;    // the start address of the way
-  long long parent;     // index of the step before, -1 for a start
-  long long cost;       // summed metric of the exits up to this one
-  long long order;      // later pushes come first among equal costs
-  bool first;           // a start address: its link is the first hop
+  std::string exit;   // the interface the way leaves by (a start address or a candidate)
+  std::string start;  // the start address of the way
+  long long parent;   // index of the step before, -1 for a start
+  long long cost;     // summed metric of the exits up to this one
+  long long order;    // later pushes come first among equal costs
+  bool first;         // a start address: its link is the first hop
 };
 
 struct LaterFirst {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "common/Text.h"
-#include "reach/ModRoutSim.h"
 #include "reach/HopChecks.h"
+#include "reach/ModRoutSim.h"
 #include "reach/SearchSetup.h"
 #include "reach/Walk.h"
 #include "store/Markers.h"
@@ -137,8 +137,7 @@ struct Walker {
       bool gwOk = DefaultGatewayOk(s, p, w, w.NextDevice, gw, gwDev);
       if (!cands.empty()) {
         for (auto& x : cands) {
-          if (static_cast<long long>(w.CandidateStack.size()) > w.StackTop + 1)
-            w.CandidateStack.resize(w.StackTop + 1);
+          if (static_cast<long long>(w.CandidateStack.size()) > w.StackTop + 1) w.CandidateStack.resize(w.StackTop + 1);
           w.CandidateStack.push_back(x);
           ++w.StackTop;
         }
@@ -247,8 +246,8 @@ void FindPath(store::Session& s, PathSearch& p) {
       status = StatusOk(s, p, hop);
       if (acrossLink) subnet = IsLinkOnSameSubnet(s, p, hop);
     }
-    bool firstOk = !Marker(hop) && hop != p.PrevHopDevice && hop != p.PrevHopIp && status && linkOk &&
-                   w.area.num == w.next.num;
+    bool firstOk =
+        !Marker(hop) && hop != p.PrevHopDevice && hop != p.PrevHopIp && status && linkOk && w.area.num == w.next.num;
     if (acrossLink) firstOk = firstOk && !In(w.OwnAddresses, hop) && !In(p.SrcAddrList, hop) && subnet;
     if (!firstOk) {
       // The start's entry in the visited list is taken by the next start.

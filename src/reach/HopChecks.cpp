@@ -55,8 +55,7 @@ bool NatOk(store::Session& s, PathSearch& p, const std::string& ip, const std::s
 
 bool Reached(const PathSearch& p, const std::string& ip, bool natOk) {
   bool dest = ip == p.PathDestIp;
-  return (dest && !p.NatHopEnabled && !p.NatSrcEnabled) || (p.NatHopEnabled && natOk) ||
-         (dest && p.NatNoOutsideEntry);
+  return (dest && !p.NatHopEnabled && !p.NatSrcEnabled) || (p.NatHopEnabled && natOk) || (dest && p.NatNoOutsideEntry);
 }
 
 bool AcrossTheLink(store::Session& s, PathSearch& p, WalkState& w, const std::string& device, const std::string& hop,

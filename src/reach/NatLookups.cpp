@@ -65,8 +65,8 @@ bool PoolReachesNetwork(const NatPool& p, const std::string& network) {
 // an outside interface on which the global address is reached (its subnet,
 // or the routing protocol that advertises the address) is passed to the
 // inside local address, on a segment behind an inside interface that is up.
-bool InsideHostByGlobal(const NetView& v, const std::string& router, const std::string& entry,
-                        const std::string& mask, const std::string& global) {
+bool InsideHostByGlobal(const NetView& v, const std::string& router, const std::string& entry, const std::string& mask,
+                        const std::string& global) {
   const Iface* in = v.rip.Find(entry);
   if (!in || in->dev != router || !in->natOut) return false;
   for (const auto& e : v.NatEntries(router)) {
@@ -105,7 +105,10 @@ std::vector<std::string> GetNatSourceAddresses(store::Session& s, PathSearch& p,
   for (const Iface* c : console) {
     const NatEntry* entry = nullptr;
     for (const auto& e : v.NatEntries(router))
-      if (common::IEquals(e.insideLocal, c->ip)) { entry = &e; break; }
+      if (common::IEquals(e.insideLocal, c->ip)) {
+        entry = &e;
+        break;
+      }
     if (!entry || !BehindInside(v, router, c->ip)) continue;
     for (const Iface* o : outside)
       if (SameNetwork(entry->insideGlobal, o->ip, o->mask) || (o->proto == entry->inProto && entry->inProto != "d"))

@@ -31,26 +31,40 @@ void ReadTable(store::Session& s, RouteTable& t, Tbl table, bool ospf) {
     for (auto& r : s.db->Query("SELECT dev_no, virtual_link FROM " + s.T(Tbl::OspfDev) + " ORDER BY rowid").rows)
       virtualLink.emplace(r[0].Int(), r[1].Flag());
   if (ospf)
-    sql += ", i.int_area_num, i.nxt_int_area_num, i.int_area_type, i.nxt_int_area_type, i.con_to_backbone, "
-           "i.nxt_con_to_backbone";
+    sql +=
+        ", i.int_area_num, i.nxt_int_area_num, i.int_area_type, i.nxt_int_area_type, i.con_to_backbone, "
+        "i.nxt_con_to_backbone";
   sql += " FROM " + t.name + " i INNER JOIN " + dev + " d ON d.dev_no = i.ref ORDER BY i.rowid";
   auto rs = s.db->Query(sql);
   t.rows.reserve(rs.rows.size());
   t.byIp.reserve(rs.rows.size());
   for (auto& r : rs.rows) {
     Iface f;
-    f.dev = r[0].Text(); f.name = r[1].Text(); f.ip = r[2].Text(); f.mask = r[3].Text();
-    f.nhDev = r[4].Text(); f.nhInt = r[5].Text(); f.nhIp = r[6].Text(); f.nhMask = r[7].Text();
-    f.proto = r[8].Text(); f.metric = r[9].Int(); f.ref = r[10].Int();
+    f.dev = r[0].Text();
+    f.name = r[1].Text();
+    f.ip = r[2].Text();
+    f.mask = r[3].Text();
+    f.nhDev = r[4].Text();
+    f.nhInt = r[5].Text();
+    f.nhIp = r[6].Text();
+    f.nhMask = r[7].Text();
+    f.proto = r[8].Text();
+    f.metric = r[9].Int();
+    f.ref = r[10].Int();
     f.inAcl = r[11].IsNull() ? -1 : r[11].Int();
     f.outAcl = r[12].IsNull() ? -1 : r[12].Int();
-    f.up = r[13].Flag(); f.natIn = r[14].Flag(); f.natOut = r[15].Flag();
-    f.l2Isdn = r[16].Flag(); f.l2Frame = r[17].Flag();
+    f.up = r[13].Flag();
+    f.natIn = r[14].Flag();
+    f.natOut = r[15].Flag();
+    f.l2Isdn = r[16].Flag();
+    f.l2Frame = r[17].Flag();
     if (ospf) {
       f.area = r[18].IsNull() ? -1 : r[18].Int();
       f.nxtArea = r[19].IsNull() ? -1 : r[19].Int();
-      f.areaType = r[20].Text(); f.nxtAreaType = r[21].Text();
-      f.toBackbone = r[22].Flag(); f.nxtToBackbone = r[23].Flag();
+      f.areaType = r[20].Text();
+      f.nxtAreaType = r[21].Text();
+      f.toBackbone = r[22].Flag();
+      f.nxtToBackbone = r[23].Flag();
       auto vl = virtualLink.find(f.ref);
       f.virtualLink = vl != virtualLink.end() && vl->second;
     }
@@ -82,21 +96,22 @@ NetView::NetView(store::Session& s) : s_(s), ospfName_(s.T(Tbl::OspfIp)), eigrpN
     devNo_.emplace(Key(r[0].Text()), r[1].Int());
   for (auto& r : s.db->Query("SELECT dev_name, nat_status FROM " + s.T(Tbl::NatDev) + " ORDER BY rowid").rows)
     natStatus_.emplace(Key(r[0].Text()), r[1].Int());
-  for (auto& r : s.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global, n.outside_local, n.outside_global, "
-                             "n.in_gl_rprot FROM " + s.T(Tbl::NatDev) + " d INNER JOIN " + s.T(Tbl::NatInout) +
-                             " n ON d.dev_no = n.ref ORDER BY n.rowid")
-                  .rows)
+  for (auto& r :
+       s.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global, n.outside_local, n.outside_global, "
+                   "n.in_gl_rprot FROM " +
+                   s.T(Tbl::NatDev) + " d INNER JOIN " + s.T(Tbl::NatInout) + " n ON d.dev_no = n.ref ORDER BY n.rowid")
+           .rows)
     nat_[Key(r[0].Text())].push_back({r[1].Text(), r[2].Text(), r[3].Text(), r[4].Text(), r[5].Text()});
   for (auto& r : s.db->Query("SELECT dev_ref, beg_in_global, end_in_global, subnet_mask, accesslist_num, glob_port "
                              "FROM nat_pool ORDER BY rowid")
-                  .rows)
+                     .rows)
     pools_[r[0].Int()].push_back({r[1].Text(), r[2].Text(), r[3].Text(), r[5].Text(), r[4].Int()});
-  for (auto& r : s.db->Query("SELECT accesslist_num, ref_devce, ip, wildcard_mask, deny FROM access_list ORDER BY rowid")
-                  .rows)
+  for (auto& r :
+       s.db->Query("SELECT accesslist_num, ref_devce, ip, wildcard_mask, deny FROM access_list ORDER BY rowid").rows)
     acl_[AclKey(r[0].Int(), r[1].Int())].push_back({r[2].Text(), r[3].Text(), r[4].IsNull() || r[4].Flag()});
   for (auto& r : s.db->Query("SELECT d.dev_name, i.int_name, i.encap_short FROM int_device d INNER JOIN int_det i "
                              "ON d.\"index\" = i.ref ORDER BY i.rowid")
-                  .rows)
+                     .rows)
     encap_.emplace(PairKey(r[0].Text(), r[1].Text()), r[2].Text());
   for (auto& r : s.db->Query("SELECT master_ip, sub_ip FROM eth_iplist ORDER BY rowid").rows)
     ethIpList.emplace_back(r[0].Text(), r[1].Text());

@@ -30,8 +30,8 @@ struct Iface {
 struct RouteTable {
   std::string name;
   std::vector<Iface> rows;
-  std::unordered_map<std::string, std::size_t> byIp;                 // first row of an address
-  std::unordered_map<std::string, std::vector<std::size_t>> byDev;   // rows of a device, in order
+  std::unordered_map<std::string, std::size_t> byIp;                // first row of an address
+  std::unordered_map<std::string, std::vector<std::size_t>> byDev;  // rows of a device, in order
   const Iface* Find(const std::string& ip) const;
   std::vector<const Iface*> OfDevice(const std::string& dev) const;
 };
@@ -66,7 +66,7 @@ class NetView {
   // Devices: number in rout_dev; nat_dev state and entries; default gateway.
   long long DeviceNumber(const std::string& dev) const;  // 0 when unknown
   bool HasNatRow(const std::string& dev) const;
-  long long NatStatus(const std::string& dev) const;     // 0 without a row
+  long long NatStatus(const std::string& dev) const;  // 0 without a row
   const std::vector<NatEntry>& NatEntries(const std::string& dev) const;
   const std::vector<NatPool>& Pools(long long devNo) const;
   const std::vector<AclEntry>& AccessList(long long num, long long devNo) const;

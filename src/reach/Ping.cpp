@@ -29,7 +29,8 @@ void StartSearch(store::Session& s, PathSearch& p) {
   // A source without addresses has none: nothing of an earlier search stays.
   p.SrcAddrList.clear();
   for (const Iface* f : v.view().rip.OfDevice(p.PathSrcDevice))
-    if (f->dev == p.PathSrcDevice && f->ip != store::kUnassignedMarker && !f->ip.empty()) p.SrcAddrList.push_back(f->ip);
+    if (f->dev == p.PathSrcDevice && f->ip != store::kUnassignedMarker && !f->ip.empty())
+      p.SrcAddrList.push_back(f->ip);
   ResetPathRecord(p);
   FindActiveProtocol(s, p);
   FindPath(s, p);

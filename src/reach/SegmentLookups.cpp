@@ -123,7 +123,8 @@ std::string ConsoleUplinkAddress(store::Session& s, PathSearch& p, const std::st
 
 std::vector<std::string> GetSwitchMasters(store::Session& s) {
   std::vector<std::string> out{std::string()};
-  for (auto& r : s.db->Query("SELECT mast_dev FROM sw_riplist WHERE sub_dev = ? ORDER BY rowid", {s.CurDeviceColumn}).rows)
+  for (auto& r :
+       s.db->Query("SELECT mast_dev FROM sw_riplist WHERE sub_dev = ? ORDER BY rowid", {s.CurDeviceColumn}).rows)
     out.push_back(r[0].Text());
   return out;
 }

@@ -13,7 +13,6 @@ namespace reach::ModRoutSim {
 
 namespace {
 
-
 std::size_t CharCount(const std::string& text) {
   std::size_t n = 0;
   for (unsigned char c : text)

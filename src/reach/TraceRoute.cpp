@@ -1,8 +1,8 @@
 // Traceroute: the path search, then the cheapest way to the destination,
 // and the path of the lowest summed metric shown hop by hop.
+#include "reach/HopChecks.h"
 #include "reach/ModRoutSim.h"
 #include "reach/NetView.h"
-#include "reach/HopChecks.h"
 #include "reach/SearchSetup.h"
 #include "reach/Walk.h"
 

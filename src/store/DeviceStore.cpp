@@ -11,11 +11,11 @@ namespace {
 
 // The twinned tables other than the variable store; each default table has
 // a copy of its shipped rows (suffix "_pristine") that a reset restores.
-constexpr Tbl kTwinned[] = {Tbl::RoutDev, Tbl::RouteIp, Tbl::OspfDev, Tbl::OspfIp, Tbl::EigrpDev, Tbl::EigrpIp,
-                            Tbl::NatDev, Tbl::NatInout, Tbl::FrameDevice, Tbl::FrameIp, Tbl::FrameMap};
+constexpr Tbl kTwinned[] = {Tbl::RoutDev, Tbl::RouteIp,  Tbl::OspfDev,     Tbl::OspfIp,  Tbl::EigrpDev, Tbl::EigrpIp,
+                            Tbl::NatDev,  Tbl::NatInout, Tbl::FrameDevice, Tbl::FrameIp, Tbl::FrameMap};
 
-constexpr const char* kSingleTables[] = {"device", "vlan_info", "mac_addr", "port_security", "int_device",
-                                         "int_det", "eth_iplist", "sw_riplist", "access_list", "nat_pool"};
+constexpr const char* kSingleTables[] = {"device",  "vlan_info",  "mac_addr",   "port_security", "int_device",
+                                         "int_det", "eth_iplist", "sw_riplist", "access_list",   "nat_pool"};
 
 }  // namespace
 

@@ -10,9 +10,7 @@ namespace {
 
 constexpr const char* kUnassigned = "Unassigned";
 
-std::string FirstAndLast(const std::string& s) {
-  return s.size() >= 2 ? std::string{s.front(), s.back()} : s;
-}
+std::string FirstAndLast(const std::string& s) { return s.size() >= 2 ? std::string{s.front(), s.back()} : s; }
 
 std::string Shown(const std::string& address) {
   return address.empty() || address == kUnassignedMarker ? kUnassigned : address;

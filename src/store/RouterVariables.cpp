@@ -10,8 +10,11 @@ namespace store {
 using common::Params;
 
 RouterVariables::RouterVariables(common::Db& db, TableSet set)
-    : db_(db), set_(set), rows_(TableName(set, Tbl::RouterVariables)),
-      devices_(rows_ + "_devices"), values_(rows_ + "_values") {}
+    : db_(db),
+      set_(set),
+      rows_(TableName(set, Tbl::RouterVariables)),
+      devices_(rows_ + "_devices"),
+      values_(rows_ + "_values") {}
 
 std::vector<std::string> RouterVariables::Devices() {
   std::vector<std::string> out;
@@ -22,8 +25,7 @@ std::vector<std::string> RouterVariables::Devices() {
 
 std::vector<std::string> RouterVariables::Variables() {
   std::vector<std::string> out;
-  for (auto& r : db_.Query("SELECT Config_Variable FROM " + rows_ + " ORDER BY rowid").rows)
-    out.push_back(r[0].Text());
+  for (auto& r : db_.Query("SELECT Config_Variable FROM " + rows_ + " ORDER BY rowid").rows) out.push_back(r[0].Text());
   return out;
 }
 
@@ -32,8 +34,8 @@ bool RouterVariables::HasDevice(const std::string& device) {
 }
 
 std::optional<std::string> RouterVariables::Get(const std::string& variable, const std::string& device) {
-  auto v = db_.Scalar("SELECT value FROM " + values_ + " WHERE Config_Variable = ? AND Device_Name = ?",
-                      {variable, device});
+  auto v =
+      db_.Scalar("SELECT value FROM " + values_ + " WHERE Config_Variable = ? AND Device_Name = ?", {variable, device});
   if (!v) return std::nullopt;
   return v->Text();
 }
@@ -63,17 +65,17 @@ std::string RouterVariables::FindDevice(const std::string& variable, const std::
 
 void RouterVariables::AddVariable(const std::string& variable) {
   db_.Exec("INSERT INTO " + rows_ + " (Config_Variable) VALUES (?)", {variable});
-  db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name) SELECT ?, Device_Name FROM " +
-               devices_,
-           {variable});
+  db_.Exec(
+      "INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name) SELECT ?, Device_Name FROM " + devices_,
+      {variable});
 }
 
 void RouterVariables::AddDevice(const std::string& device) {
   db_.Exec("INSERT INTO " + devices_ + " (pos, Device_Name) SELECT coalesce(max(pos), 0) + 1, ? FROM " + devices_,
            {device});
-  db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name) SELECT Config_Variable, ? FROM " +
-               rows_,
-           {device});
+  db_.Exec(
+      "INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name) SELECT Config_Variable, ? FROM " + rows_,
+      {device});
 }
 
 void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values>>& devices) {

@@ -23,7 +23,7 @@ class RouterVariables {
   struct Cell {
     std::string device;  // the device the cell belongs to
     bool pristine = false;
-    std::string value;   // unset reads as empty text
+    std::string value;  // unset reads as empty text
   };
 
   std::vector<std::string> Devices();

@@ -47,14 +47,15 @@ struct Iface {
 std::vector<Iface> ReadInterfaces(Session& s) {
   const auto& dev = s.T(Tbl::RoutDev);
   const auto& ip = s.T(Tbl::RouteIp);
-  auto rs = s.db->Query("SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
-                        "i.next_hopip, i.next_hopmask FROM " + ip + " i INNER JOIN " + dev +
-                        " d ON d.dev_no = i.ref ORDER BY i.rowid");
+  auto rs = s.db->Query(
+      "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
+      "i.next_hopip, i.next_hopmask FROM " +
+      ip + " i INNER JOIN " + dev + " d ON d.dev_no = i.ref ORDER BY i.rowid");
   std::vector<Iface> out;
   out.reserve(rs.size());
   for (auto& r : rs.rows)
-    out.push_back({r[0].Text(), r[1].Text(), r[2].Text(), r[3].Text(), r[4].Text(), r[5].Text(), r[6].Text(),
-                   r[7].Text()});
+    out.push_back(
+        {r[0].Text(), r[1].Text(), r[2].Text(), r[3].Text(), r[4].Text(), r[5].Text(), r[6].Text(), r[7].Text()});
   return out;
 }
 
@@ -76,8 +77,7 @@ void Insert(Session& s, const std::string& master, const std::string& sub) {
 // pair is not listed yet.
 void Candidate(Session& s, const std::string& r, const std::string& rm, const std::string& a, const std::string& m) {
   if (Marker(r) || Marker(a)) return;
-  if (s.db->Scalar("SELECT 1 FROM eth_iplist WHERE master_ip = ? COLLATE BINARY AND sub_ip = ? COLLATE BINARY",
-                   {r, a}))
+  if (s.db->Scalar("SELECT 1 FROM eth_iplist WHERE master_ip = ? COLLATE BINARY AND sub_ip = ? COLLATE BINARY", {r, a}))
     return;
   std::string net = common::NetworkText(r, rm);
   if (net.empty() || net != common::NetworkText(a, m)) return;

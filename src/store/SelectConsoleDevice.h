@@ -10,9 +10,9 @@ namespace store {
 
 // How the device is named.
 enum class DeviceBy {
-  FirstDevice,  // the first device column of the table set in force
-  Column,       // a device column name (its host name is read from the table)
-  HostName,     // the first device whose host name equals the text exactly
+  FirstDevice,    // the first device column of the table set in force
+  Column,         // a device column name (its host name is read from the table)
+  HostName,       // the first device whose host name equals the text exactly
   TelnetSession,  // the device whose telnetsession_id equals the number given
 };
 

@@ -5,9 +5,8 @@
 namespace store {
 
 namespace {
-constexpr const char* kLive[] = {"routervariables", "rout_dev", "route_ip", "ospf_dev",
-                                 "ospf_ip", "eigrp_dev", "eigrp_ip", "nat_dev",
-                                 "nat_inout", "frame_device", "frame_ip", "frame_map"};
+constexpr const char* kLive[] = {"routervariables", "rout_dev", "route_ip",  "ospf_dev",     "ospf_ip",  "eigrp_dev",
+                                 "eigrp_ip",        "nat_dev",  "nat_inout", "frame_device", "frame_ip", "frame_map"};
 }
 
 const std::string& TableName(TableSet set, Tbl table) {

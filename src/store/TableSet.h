@@ -9,8 +9,18 @@ namespace store {
 enum class TableSet { Default, Live };
 
 enum class Tbl {
-  RouterVariables, RoutDev, RouteIp, OspfDev, OspfIp, EigrpDev, EigrpIp,
-  NatDev, NatInout, FrameDevice, FrameIp, FrameMap,
+  RouterVariables,
+  RoutDev,
+  RouteIp,
+  OspfDev,
+  OspfIp,
+  EigrpDev,
+  EigrpIp,
+  NatDev,
+  NatInout,
+  FrameDevice,
+  FrameIp,
+  FrameMap,
 };
 
 // "route_ip" or "route_ip_def".

@@ -6,11 +6,16 @@ namespace windows {
 
 QMessageBox::Icon BoxIcon(common::Ui::Icon icon) {
   switch (icon) {
-    case common::Ui::Icon::Information: return QMessageBox::Information;
-    case common::Ui::Icon::Question: return QMessageBox::Question;
-    case common::Ui::Icon::Exclamation: return QMessageBox::Warning;
-    case common::Ui::Icon::Critical: return QMessageBox::Critical;
-    case common::Ui::Icon::None: break;
+    case common::Ui::Icon::Information:
+      return QMessageBox::Information;
+    case common::Ui::Icon::Question:
+      return QMessageBox::Question;
+    case common::Ui::Icon::Exclamation:
+      return QMessageBox::Warning;
+    case common::Ui::Icon::Critical:
+      return QMessageBox::Critical;
+    case common::Ui::Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -23,10 +28,14 @@ common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string&
   QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
   QMessageBox box(BoxIcon(icon), caption, QString::fromStdString(text), shown, parent_);
   switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::Ok;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    default:
+      return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::Ok;
   }
 }
 

@@ -22,7 +22,9 @@ class AreaTest : public commandtest::ExecutorTest {
     return kws;
   }
   // Entries of access_list, in table order.
-  Rows Entries() { return Read("SELECT accesslist_num, ip, wildcard_mask, deny, ref_devce FROM access_list ORDER BY rowid"); }
+  Rows Entries() {
+    return Read("SELECT accesslist_num, ip, wildcard_mask, deny, ref_devce FROM access_list ORDER BY rowid");
+  }
   // Everything these executors may write, to show that a refusal wrote nothing.
   Rows Snapshot() {
     Rows out;
@@ -30,8 +32,8 @@ class AreaTest : public commandtest::ExecutorTest {
          {"SELECT count(*) FROM access_list", "SELECT count(*) FROM nat_pool", "SELECT count(*) FROM vlan_info",
           "SELECT count(*) FROM mac_addr", "SELECT count(*) FROM port_security"})
       for (auto& r : Read(sql)) out.push_back(r);
-    for (auto t : {store::Tbl::NatInout, store::Tbl::NatDev, store::Tbl::RouteIp, store::Tbl::OspfIp,
-                   store::Tbl::EigrpIp})
+    for (auto t :
+         {store::Tbl::NatInout, store::Tbl::NatDev, store::Tbl::RouteIp, store::Tbl::OspfIp, store::Tbl::EigrpIp})
       for (auto& r : Read("SELECT * FROM " + s.T(t) + " ORDER BY rowid")) out.push_back(r);
     return out;
   }

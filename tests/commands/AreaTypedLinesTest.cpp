@@ -27,9 +27,8 @@ class AreaTypedLinesTest : public AreaTest {
 TEST_F(AreaTypedLinesTest, AccessListsAndGroupsOnARouter) {
   Open(false);
   Lines({"access-list 1 permit 10.1.1.0 0.0.0.255", "access-list 1 DENY 10.1.2.8", "access-list 1 deny 10.1.2.7",
-         "access-list 1 permit an", "access-l 2 deny any", "access-list 3 permit 10.9.9.9",
-         "interface serial 0", "ip access-group 1 in", "ip access-group 2 in", "ip access-g 3 out", "exit",
-         "no access-list 3"});
+         "access-list 1 permit an", "access-l 2 deny any", "access-list 3 permit 10.9.9.9", "interface serial 0",
+         "ip access-group 1 in", "ip access-group 2 in", "ip access-g 3 out", "exit", "no access-list 3"});
   EXPECT_EQ(Read("SELECT accesslist_num, ip, wildcard_mask, deny, ref_devce FROM access_list ORDER BY rowid"),
             (Rows{"1 10.1.1.0 0.0.0.255 0 1", "1 10.1.2.8 0.0.0.0 1 1", "1 10.1.2.7 0.0.0.0 1 1", "1 any any 0 1",
                   "2 any any 1 1"}));
@@ -45,12 +44,14 @@ TEST_F(AreaTypedLinesTest, NatMarksTranslationsAndPoolsOnARouter) {
   Open(false);
   Lines({"interface serial 0", "ip nat outside", "exit", "interface ethernet 0", "ip nat inside", "exit",
          "ip nat inside source static 10.0.0.5 200.1.1.5", "ip nat ins so st 10.0.0.6 200.1.1.6",
-         "ip nat outside source static 172.16.1.1 10.0.0.100", "ip nat pool Out 200.1.1.10 200.1.1.20 netmask 255.255.255.0",
-         "access-list 1 permit 10.0.0.0 0.0.0.255", "ip nat inside source list 1 pool out overload", "end"});
+         "ip nat outside source static 172.16.1.1 10.0.0.100",
+         "ip nat pool Out 200.1.1.10 200.1.1.20 netmask 255.255.255.0", "access-list 1 permit 10.0.0.0 0.0.0.255",
+         "ip nat inside source list 1 pool out overload", "end"});
   EXPECT_EQ(Routing("nat_inside_int || ' ' || nat_outside_int", "R1", "Serial0"), Three("0 1"));
   EXPECT_EQ(Routing("nat_inside_int || ' ' || nat_outside_int", "R1", "Ethernet0"), Three("1 0"));
-  EXPECT_EQ(Read("SELECT inside_local, inside_global, outside_local, outside_global, ref FROM nat_inout_def ORDER BY rowid"),
-            (Rows{"10.0.0.5 200.1.1.5 UA UA 1", "10.0.0.6 200.1.1.6 UA UA 1", "UA UA 172.16.1.1 10.0.0.100 1"}));
+  EXPECT_EQ(
+      Read("SELECT inside_local, inside_global, outside_local, outside_global, ref FROM nat_inout_def ORDER BY rowid"),
+      (Rows{"10.0.0.5 200.1.1.5 UA UA 1", "10.0.0.6 200.1.1.6 UA UA 1", "UA UA 172.16.1.1 10.0.0.100 1"}));
   EXPECT_EQ(Read("SELECT * FROM nat_pool"), Rows{"Out 200.1.1.10 200.1.1.20 255.255.255.0 1 d 1"});
   EXPECT_EQ(Read("SELECT nat_status FROM nat_dev_def WHERE dev_name = 'R1'"), Rows{"1"});
 }

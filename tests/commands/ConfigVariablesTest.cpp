@@ -33,8 +33,7 @@ TEST_F(ConfigVariablesTest, TypedValuesAreStoredExactlyForTheConsoleDeviceOnly) 
       {"enable secret O'Brien \"x\"", "enable secret _", "nill", "secret_password", "secret_password", "O'Brien"},
       {"password c0n'", "password _", "lineconsole", "pass", "lineconsole_pass", "c0n'"},
       {"password v'ty", "password _", "linevty", "pass", "linevty_pass", "v'ty"},
-      {"banner motd #it's down; DROP TABLE x#", "banner motd _", "nill", "banner_motd", "banner_motd",
-       "#it's"},
+      {"banner motd #it's down; DROP TABLE x#", "banner motd _", "nill", "banner_motd", "banner_motd", "#it's"},
   };
   for (auto& c : cases) {
     At("R1", "1", "(config-line)#", c.context);
@@ -115,8 +114,8 @@ TEST_F(ConfigVariablesTest, SwitchManagementAddressReplacesItsSegmentPairs) {
   EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.6"}) << "the old address no longer answers";
 
   // Refusals leave the address, the mask and the list as they were.
-  for (const char* line : {"ip address 10.0.0.1 255.255.0.0", "ip address 10.0.0.256 255.255.0.0",
-                           "ip address 10.0.0.7 255.255.0"}) {
+  for (const char* line :
+       {"ip address 10.0.0.1 255.255.0.0", "ip address 10.0.0.256 255.255.0.0", "ip address 10.0.0.7 255.255.0"}) {
     Vars(line, "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
     EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "10.0.0.6") << line;
     EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "255.255.255.0") << line;
@@ -124,8 +123,7 @@ TEST_F(ConfigVariablesTest, SwitchManagementAddressReplacesItsSegmentPairs) {
   EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.6"});
   Vars("ip address 10.0.0.1 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
   EXPECT_EQ(s.CmdResponse, "This address is already assigned.Please choose another Address");
-  Vars("ip address 10.0.0.256 255.255.255.0", "ip address _ _",
-       {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
+  Vars("ip address 10.0.0.256 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
   EXPECT_FALSE(s.cmd.CmdFound);
 
   Vars("no ip address", "no ip address", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});

@@ -59,8 +59,10 @@ class ExecutorTest : public ::testing::Test {
     auto kinds = common::SplitWords(pattern);
     int slot = 0;
     for (std::size_t i = 0; i < kinds.size() && i < words.size(); ++i) {
-      if (kinds[i] == "_") s.cmd.CmdParams[slot++] = words[i];
-      else s.cmd.CmdKeywords[i] = kinds[i];
+      if (kinds[i] == "_")
+        s.cmd.CmdParams[slot++] = words[i];
+      else
+        s.cmd.CmdKeywords[i] = kinds[i];
     }
     s.cmd.CmdParamCount = slot;
   }
@@ -77,8 +79,8 @@ class ExecutorTest : public ::testing::Test {
     for (auto& w : common::SplitWords(pattern)) like += (like.empty() ? "" : " ") + (w == "_" ? "<%>" : w);
     for (int n = 0; n <= 9; ++n) {
       std::string table = n == 0 ? "tblsublabcmds" : "tblsublabcmds" + std::to_string(n);
-      if (auto v = db.Scalar("SELECT implied FROM " + table + " WHERE implied <> '' AND path LIKE ? ORDER BY rowid",
-                             {like}))
+      if (auto v =
+              db.Scalar("SELECT implied FROM " + table + " WHERE implied <> '' AND path LIKE ? ORDER BY rowid", {like}))
         return v->Text();
     }
     return "";
@@ -108,8 +110,9 @@ class ExecutorTest : public ::testing::Test {
     return out;
   }
   std::string IntDet(const std::string& column, const std::string& device, const std::string& intName) {
-    auto r = Read("SELECT i." + column + " FROM int_det i JOIN int_device d ON d.\"index\" = i.ref "
-                  "WHERE d.dev_name = ? AND i.int_name = ?",
+    auto r = Read("SELECT i." + column +
+                      " FROM int_det i JOIN int_device d ON d.\"index\" = i.ref "
+                      "WHERE d.dev_name = ? AND i.int_name = ?",
                   {device, intName});
     return r.empty() ? "<none>" : r[0];
   }

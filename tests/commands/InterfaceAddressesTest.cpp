@@ -6,8 +6,8 @@
 using namespace commandtest;
 using commands::ModRoutSim::IsAddressAssigned;
 using commands::ModRoutSim::RemoveIpAddress;
-using common::RouterIdOutranks;
 using commands::ModRoutSim::SetInterfaceAddress;
+using common::RouterIdOutranks;
 
 namespace {
 
@@ -26,7 +26,9 @@ TEST_F(InterfaceAddressesTest, PeerNextHopFollowsEveryChangeAndRemoval) {
   ASSERT_TRUE(SetInterfaceAddress(s, "10.2.2.1", "255.255.0.0"));
   EXPECT_EQ(Routing("next_hopip, next_hopmask", "R2", "Serial0"), Three("10.2.2.1 255.255.0.0"));
 
-  db.Exec("UPDATE int_det SET ip_address = '10.2.2.1', mask_address = '255.255.0.0' WHERE int_name = 'Serial0' AND ref = 1");
+  db.Exec(
+      "UPDATE int_det SET ip_address = '10.2.2.1', mask_address = '255.255.0.0' WHERE int_name = 'Serial0' AND ref = "
+      "1");
   ASSERT_TRUE(RemoveIpAddress(s));
   EXPECT_EQ(Routing("ip, mask", "R1", "Serial0"), Three("UA UA"));
   EXPECT_EQ(Routing("next_hopip, next_hopmask", "R2", "Serial0"), Three("UA UA"));
@@ -73,8 +75,9 @@ TEST_F(InterfaceAddressesTest, AddressIsTakenByAnyOtherHolder) {
   EXPECT_TRUE(IsAddressAssigned(s, "10.5.5.5")) << "a switch's management address";
   At("2950", "2", "(config-if)#", "vlan1", "");
   EXPECT_FALSE(IsAddressAssigned(s, "10.5.5.5")) << "the switch itself";
-  db.Exec("UPDATE routervariables_def_values SET pristine = '10.6.6.6' WHERE Config_Variable = "
-          "'FastEthernet1_ip_address' AND Device_Name = '2950'");
+  db.Exec(
+      "UPDATE routervariables_def_values SET pristine = '10.6.6.6' WHERE Config_Variable = "
+      "'FastEthernet1_ip_address' AND Device_Name = '2950'");
   EXPECT_TRUE(IsAddressAssigned(s, "10.6.6.6")) << "the switch's shipped address stays taken";
 
   db.Exec("INSERT INTO frame_map_def (subint_num, subint_ip, ref) VALUES (1, '10.7.7.7', 2)");

@@ -56,9 +56,10 @@ TEST_F(InterfaceCommandsTest, RefusedAddressChangesNothing) {
   AtInterface("R2", "serial0");
   IpAddress("10.1.1.2");
   auto snapshot = [&] {
-    return Read("SELECT group_concat(ip || next_hopip) FROM route_ip_def UNION ALL "
-                "SELECT group_concat(ip_address || mask_address) FROM int_det UNION ALL "
-                "SELECT group_concat(device_id) FROM ospf_dev_def");
+    return Read(
+        "SELECT group_concat(ip || next_hopip) FROM route_ip_def UNION ALL "
+        "SELECT group_concat(ip_address || mask_address) FROM int_det UNION ALL "
+        "SELECT group_concat(device_id) FROM ospf_dev_def");
   };
   auto before = snapshot();
   AtInterface("R1", "serial0");
@@ -109,16 +110,30 @@ TEST_F(InterfaceCommandsTest, SettingsByKeywordAndInterfaceKind) {
     const char* column;  // read back from int_det
     const char* value;
   } cases[] = {
-      {"serial0", "encapsulation frame-relay", "encapsulation frame-relay", {"encap_short", "frame_type"}, true,
-       "encap_short || '/' || frame_type", "framerelay/cisco"},
-      {"serial1", "encapsulation frame-relay ietf", "encapsulation frame-relay ietf", {"encap_short", "frame_type"},
-       true, "encap_short || '/' || frame_type", "framerelay/ietf"},
-      {"ethernet0", "encapsulation frame-relay", "encapsulation frame-relay", {"encap_short", "frame_type"}, false,
-       "encap_short || '/' || frame_type", "hdlc/Not Set"},
+      {"serial0",
+       "encapsulation frame-relay",
+       "encapsulation frame-relay",
+       {"encap_short", "frame_type"},
+       true,
+       "encap_short || '/' || frame_type",
+       "framerelay/cisco"},
+      {"serial1",
+       "encapsulation frame-relay ietf",
+       "encapsulation frame-relay ietf",
+       {"encap_short", "frame_type"},
+       true,
+       "encap_short || '/' || frame_type",
+       "framerelay/ietf"},
+      {"ethernet0",
+       "encapsulation frame-relay",
+       "encapsulation frame-relay",
+       {"encap_short", "frame_type"},
+       false,
+       "encap_short || '/' || frame_type",
+       "hdlc/Not Set"},
       {"serial0", "encapsulation ppp", "encapsulation _", {"encap_short"}, true, "encap_short", "ppp"},
       {"serial0", "frame-relay lmi-type ansi", "frame-relay lmi-type _", {"lmi_type"}, true, "lmi_type", "ansi"},
-      {"ethernet0", "frame-relay lmi-type ansi", "frame-relay lmi-type _", {"lmi_type"}, false, "lmi_type",
-       "Not Set"},
+      {"ethernet0", "frame-relay lmi-type ansi", "frame-relay lmi-type _", {"lmi_type"}, false, "lmi_type", "Not Set"},
       {"serial0", "isdn spid1 123", "isdn spid1 _", {"isdn_spid1"}, false, "isdn_spid1", "Not Set"},
       {"serial0", "clock rate 64000", "clock rate _", {"clock_rate"}, true, "clock_rate", "64000"},
       {"serial0", "bandwidth 56", "bandwidth _", {"bandwidth"}, true, "bandwidth", "56"},

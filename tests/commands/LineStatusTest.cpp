@@ -20,8 +20,9 @@ class LineStatusTest : public ExecutorTest {
     store::RouterVariables vars(db, s.tables);
     vars.Set("isdn_switch_type", "R1", "basic-ni");
     vars.Set("dlist_type", "R1", "permit");
-    db.Exec("UPDATE int_det SET encap_short = 'ppp', dailer_dest_ip = '10.9.9.9', d_group_num = '1', "
-            "d_string = '5551234' WHERE int_name = 'IsdnBri0'");
+    db.Exec(
+        "UPDATE int_det SET encap_short = 'ppp', dailer_dest_ip = '10.9.9.9', d_group_num = '1', "
+        "d_string = '5551234' WHERE int_name = 'IsdnBri0'");
   }
   std::string IsdnFlag() {
     At("R1", "1", "(config-if)#", "IsdnBri0", "IsdnBri0");
@@ -49,7 +50,8 @@ TEST_F(LineStatusTest, IsdnLineNeedsAllSixSettings) {
     const char* what;
     const char* sql;
   } unset[] = {
-      {"switch type", "UPDATE routervariables_def_values SET value = 'not set' WHERE Config_Variable = 'isdn_switch_type'"},
+      {"switch type",
+       "UPDATE routervariables_def_values SET value = 'not set' WHERE Config_Variable = 'isdn_switch_type'"},
       {"dialer list", "UPDATE routervariables_def_values SET value = 'deny' WHERE Config_Variable = 'dlist_type'"},
       {"encapsulation in capitals", "UPDATE int_det SET encap_short = 'PPP' WHERE int_name = 'IsdnBri0'"},
       {"dialer destination", "UPDATE int_det SET dailer_dest_ip = 'Not Set' WHERE int_name = 'IsdnBri0'"},
@@ -75,7 +77,8 @@ TEST_F(LineStatusTest, FrameRelayLineOfAMainInterface) {
 
   db.Exec("UPDATE int_det SET encap_short = 'framerelay', frame_type = 'Not Set' WHERE int_name = 'Serial0'");
   EXPECT_EQ(FrameFlag("serial0", "Serial0"), "down") << "no type and no map";
-  db.Exec("INSERT INTO frame_map_def (subint_num, subint_ip, subint_mask, dlci_num, ref) VALUES (-1, 'NA', 'NA', 100, 2)");
+  db.Exec(
+      "INSERT INTO frame_map_def (subint_num, subint_ip, subint_mask, dlci_num, ref) VALUES (-1, 'NA', 'NA', 100, 2)");
   EXPECT_EQ(FrameFlag("serial0", "Serial0"), "up") << "a map stands for the type";
   EXPECT_EQ(Routing("l2_frame", "R2", "Serial0"), Three("0"));
 }

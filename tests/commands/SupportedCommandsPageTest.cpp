@@ -41,13 +41,32 @@ const std::map<std::string, Section>& Sections() {
 
 // A value for each italic word of the page.
 const std::map<std::string, std::string>& Samples() {
-  static const std::map<std::string, std::string> samples = {
-      {"address", "10.1.1.1"}, {"network", "10.0.0.0"}, {"mask", "255.255.255.0"}, {"wildcard", "0.0.0.255"},
-      {"area", "1"}, {"router-id", "10.1.1.2"}, {"name", "Lab1"}, {"password", "cisco"}, {"text", "lab one"},
-      {"list", "1"}, {"dlci", "102"}, {"vlan", "5"}, {"port", "0/2"}, {"number", "0"}, {"subinterface", "1"},
-      {"bps", "64000"}, {"kbps", "64"}, {"seconds", "10"}, {"minutes", "5"}, {"mac", "0000.1111.2222"},
-      {"count", "2"}, {"hh:mm:ss", "10:30:00"}, {"day", "12"}, {"month", "6"}, {"year", "2024"},
-      {"switch-type", "basic-ni1"}};
+  static const std::map<std::string, std::string> samples = {{"address", "10.1.1.1"},
+                                                             {"network", "10.0.0.0"},
+                                                             {"mask", "255.255.255.0"},
+                                                             {"wildcard", "0.0.0.255"},
+                                                             {"area", "1"},
+                                                             {"router-id", "10.1.1.2"},
+                                                             {"name", "Lab1"},
+                                                             {"password", "cisco"},
+                                                             {"text", "lab one"},
+                                                             {"list", "1"},
+                                                             {"dlci", "102"},
+                                                             {"vlan", "5"},
+                                                             {"port", "0/2"},
+                                                             {"number", "0"},
+                                                             {"subinterface", "1"},
+                                                             {"bps", "64000"},
+                                                             {"kbps", "64"},
+                                                             {"seconds", "10"},
+                                                             {"minutes", "5"},
+                                                             {"mac", "0000.1111.2222"},
+                                                             {"count", "2"},
+                                                             {"hh:mm:ss", "10:30:00"},
+                                                             {"day", "12"},
+                                                             {"month", "6"},
+                                                             {"year", "2024"},
+                                                             {"switch-type", "basic-ni1"}};
   return samples;
 }
 
@@ -102,8 +121,8 @@ TEST_F(SupportedCommandsPageTest, EveryListedCommandIsTakenInItsMode) {
     MoveTo(section->second.device);
     for (const char* line : section->second.prelude) Type(line);
     const std::string answer = Show(command);
-    for (const char* refusal : {"Command Not Found", "incomplete command", "ambigious command", "command is disabled",
-                                "is supported"})
+    for (const char* refusal :
+         {"Command Not Found", "incomplete command", "ambigious command", "command is disabled", "is supported"})
       EXPECT_EQ(answer.find(refusal), std::string::npos) << entry.section << ": " << command << "\n" << answer;
   }
 }

@@ -1,13 +1,12 @@
 // Configuration commands typed at the console of the default network,
 // through the kestrine-script harness, compared with the expected console.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "common/Text.h"
 
@@ -18,11 +17,11 @@ namespace {
 // accepted command leaves one is the interpreter's business, not these
 // commands'.
 std::string RunHarness(const std::string& name, const std::string& mode, const std::string& script) {
-  auto file = std::filesystem::temp_directory_path() /
-              ("kestrine-commands-" + std::to_string(getpid()) + "-" + name + ".txt");
+  auto file =
+      std::filesystem::temp_directory_path() / ("kestrine-commands-" + std::to_string(getpid()) + "-" + name + ".txt");
   std::ofstream(file, std::ios::binary) << script;
-  std::string command = std::string("\"") + KESTRINE_SCRIPT + "\" --time 10:00 --mode " + mode + " \"" +
-                        file.string() + "\" 2>&1";
+  std::string command =
+      std::string("\"") + KESTRINE_SCRIPT + "\" --time 10:00 --mode " + mode + " \"" + file.string() + "\" 2>&1";
   std::string out;
   if (FILE* p = popen(command.c_str(), "r")) {
     char buf[4096];

@@ -3,8 +3,8 @@
 // names and keywords from the command tree to the executors.
 #include "ExecutorTest.h"
 #include "console/frmRoutSim.h"
-#include "support/TypedConsole.h"
 #include "store/SelectConsoleDevice.h"
+#include "support/TypedConsole.h"
 
 namespace {
 
@@ -12,7 +12,6 @@ using commandtest::Rows;
 
 class TypedLinesTest : public testsupport::ConsoleOverShippedDb {
  protected:
-
   void Open(bool switchOnly = false) {
     s.SwitchOnlyMode = switchOnly;
     con.Form_Load();
@@ -35,21 +34,24 @@ TEST_F(TypedLinesTest, RouterInterfaceLinesReachTheTablesAndTheLinkPeer) {
   EXPECT_EQ(Read("SELECT ip_address, mask_address, encap_short, frame_type, clock_rate, shutdown FROM int_det "
                  "WHERE ref = 1 AND int_name = 'Serial0'"),
             Rows{"10.1.1.1 255.255.255.252 framerelay cisco 64000 up"});
-  EXPECT_EQ(Read("SELECT DISTINCT ip || ' ' || int_status || ' ' || l2_frame FROM (SELECT * FROM route_ip_def UNION ALL "
-                 "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name = 'Serial0'"),
-            Rows{"10.1.1.1 1 1"}) << "leaving the interface judged its frame-relay line";
+  EXPECT_EQ(
+      Read("SELECT DISTINCT ip || ' ' || int_status || ' ' || l2_frame FROM (SELECT * FROM route_ip_def UNION ALL "
+           "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name = 'Serial0'"),
+      Rows{"10.1.1.1 1 1"})
+      << "leaving the interface judged its frame-relay line";
   EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM route_ip_def WHERE ref = 2 AND int_name = 'Serial0'"),
             Rows{"10.1.1.1"});
 
-  Lines({"interface serial 0", "no ip address", "exit", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "end"});
+  Lines({"interface serial 0", "no ip address", "exit", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0",
+         "end"});
   EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM ospf_ip_def WHERE ref = 2 AND int_name = 'Serial0'"), Rows{"UA"});
   EXPECT_EQ(Read("SELECT DISTINCT mast_ip FROM sw_riplist WHERE mast_dev = 'R1'"), Rows{"10.0.0.1"});
 }
 
 TEST_F(TypedLinesTest, GlobalAndLineVariablesAreStoredUnderTheirKeys) {
   Open();
-  Lines({"enable", "configure terminal", "hostname Edge", "enable secret class",
-         "banner motd #it's Edge#", "line vty 0 4", "password vty", "login", "exit", "interface loopback 0", "end"});
+  Lines({"enable", "configure terminal", "hostname Edge", "enable secret class", "banner motd #it's Edge#",
+         "line vty 0 4", "password vty", "login", "exit", "interface loopback 0", "end"});
   EXPECT_EQ(Var("hostname", "R1"), "Edge");
   EXPECT_EQ(Var("secret_password", "R1"), "class");
   EXPECT_EQ(Var("banner_motd", "R1"), "it's Edge");
@@ -86,11 +88,11 @@ TEST_F(TypedLinesTest, SwitchAndPcAddressesJoinTheRoutersSegment) {
 TEST_F(TypedLinesTest, SubModesMoveStraightOnToAnotherInterfaceOrLine) {
   Open();
   Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0",
-         "interface serial 1", "ip address 10.1.2.1 255.255.255.0", "line vty 0 4", "password vty",
-         "line console 0", "password con", "interface serial 0", "description #uplink#", "router rip",
-         "interface serial 1", "end"});
-  EXPECT_EQ(Read("SELECT int_name || ' ' || ip_address FROM int_det WHERE ref = 1 AND ip_address <> 'UA' ORDER BY int_name"),
-            (Rows{"Ethernet0 10.0.0.1", "Serial1 10.1.2.1"}));
+         "interface serial 1", "ip address 10.1.2.1 255.255.255.0", "line vty 0 4", "password vty", "line console 0",
+         "password con", "interface serial 0", "description #uplink#", "router rip", "interface serial 1", "end"});
+  EXPECT_EQ(
+      Read("SELECT int_name || ' ' || ip_address FROM int_det WHERE ref = 1 AND ip_address <> 'UA' ORDER BY int_name"),
+      (Rows{"Ethernet0 10.0.0.1", "Serial1 10.1.2.1"}));
   EXPECT_EQ(Read("SELECT description FROM int_det WHERE ref = 1 AND int_name = 'Serial0'"), Rows{"uplink"});
   EXPECT_EQ(Var("linevty_pass", "R1"), "vty");
   EXPECT_EQ(Var("lineconsole_pass", "R1"), "con");

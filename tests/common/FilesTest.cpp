@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "common/Paths.h"
 #include "common/Settings.h"
@@ -199,10 +197,10 @@ TEST(Settings, SetInFileKeepsTheRestOfTheFile) {
       {"replaced keys give way to one line where the first stood, any letter case",
        "\xEF\xBB\xBF; mine\n[ADMIN]\nUserName = chief\nPassWord = s3cret\n# note\nHash = old\n\n[Other]\nk = v\n",
        "\xEF\xBB\xBF; mine\r\n[ADMIN]\r\nUserName = chief\r\nhash=new\r\n# note\r\n\r\n[Other]\r\nk = v\r\n"},
-      {"lines of the same names in other sections stay",
-       "[other]\r\npassword=x\r\n[admin]\r\npassword=y\r\n", "[other]\r\npassword=x\r\n[admin]\r\nhash=new\r\n"},
-      {"a section without the key takes it after its last line",
-       "[admin]\r\nusername=chief\r\n\r\n[other]\r\n", "[admin]\r\nusername=chief\r\nhash=new\r\n\r\n[other]\r\n"},
+      {"lines of the same names in other sections stay", "[other]\r\npassword=x\r\n[admin]\r\npassword=y\r\n",
+       "[other]\r\npassword=x\r\n[admin]\r\nhash=new\r\n"},
+      {"a section without the key takes it after its last line", "[admin]\r\nusername=chief\r\n\r\n[other]\r\n",
+       "[admin]\r\nusername=chief\r\nhash=new\r\n\r\n[other]\r\n"},
       {"a file without the section gets it at its end", "[other]\r\nk=v\r\n",
        "[other]\r\nk=v\r\n\r\n[admin]\r\nhash=new\r\n"},
       {"an empty file", "", "[admin]\r\nhash=new\r\n"},

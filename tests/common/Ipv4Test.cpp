@@ -5,11 +5,14 @@
 using namespace common;
 
 TEST(Ipv4, ParseAcceptsOnlyFourNumbersUpTo255) {
-  struct Case { const char* text; bool ok; } cases[] = {
-      {"10.1.1.1", true}, {"0.0.0.0", true}, {"255.255.255.255", true},
-      {"256.1.1.1", false}, {"10.1.1", false}, {"10.1.1.1.1", false}, {"a.b.c.d", false},
-      {"10..1.1", false}, {"", false}, {"-1.1.1.1", false}, {"1.1.1.1 ", false}, {"9999999999.1.1.1", false},
-      {"10.1.1.01", false}, {"010.1.1.1", false}, {"10.00.1.1", false}, {"10.0.1.0", true},
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {"10.1.1.1", true},   {"0.0.0.0", true},     {"255.255.255.255", true}, {"256.1.1.1", false},
+      {"10.1.1", false},    {"10.1.1.1.1", false}, {"a.b.c.d", false},        {"10..1.1", false},
+      {"", false},          {"-1.1.1.1", false},   {"1.1.1.1 ", false},       {"9999999999.1.1.1", false},
+      {"10.1.1.01", false}, {"010.1.1.1", false},  {"10.00.1.1", false},      {"10.0.1.0", true},
   };
   for (auto& c : cases) EXPECT_EQ(IsIpv4(c.text), c.ok) << c.text;
   EXPECT_EQ(FormatIpv4(*ParseIpv4("192.168.1.20")), "192.168.1.20");
@@ -30,6 +33,7 @@ TEST(Ipv4, WildcardsAndNumericOrder) {
   EXPECT_EQ(FormatIpv4(*ClassfulNetwork(*ParseIpv4("10.2.3.4"))), "10.0.0.0");
   EXPECT_EQ(FormatIpv4(*ClassfulNetwork(*ParseIpv4("172.16.3.4"))), "172.16.0.0");
   EXPECT_EQ(FormatIpv4(*ClassfulNetwork(*ParseIpv4("200.1.3.4"))), "200.1.3.0");
-  for (const char* none : {"0.1.1.1", "127.0.0.1", "224.0.0.5"}) EXPECT_FALSE(ClassfulNetwork(*ParseIpv4(none))) << none;
+  for (const char* none : {"0.1.1.1", "127.0.0.1", "224.0.0.5"})
+    EXPECT_FALSE(ClassfulNetwork(*ParseIpv4(none))) << none;
   EXPECT_FALSE(Ipv4Less("10.1.1.1", "9.1.1.1"));
 }

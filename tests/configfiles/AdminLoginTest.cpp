@@ -1,12 +1,12 @@
 // The administrator's password: kept as a salted hash, a password written by
 // hand taken once and replaced by its hash in the file.
-#include <csignal>
-#include <fstream>
-#include <regex>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <regex>
 
 #include "ConfigFixture.h"
 #include "configfiles/AdminLogin.h"
@@ -38,8 +38,9 @@ TEST(PasswordHash, StoredFormAndCheck) {
   };
   // The published PBKDF2-HMAC-SHA256 vectors ("passwd", "salt", 1 round, 64
   // bytes; "password", "salt", 2 rounds, 32 bytes): hex of either case.
-  const std::string rfc = "pbkdf2-sha256$1$73616c74$55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
-                          "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783";
+  const std::string rfc =
+      "pbkdf2-sha256$1$73616c74$55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+      "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783";
   const std::string two = "pbkdf2-sha256$2$73616C74$AE4D0C95AF6B46D32D0ADFF928F06DD02A303F8EF3C251DFD6E2D85A95474C43";
   const Case cases[] = {
       {"s3cret", a, true},
@@ -64,7 +65,8 @@ TEST(PasswordHash, StoredFormAndCheck) {
       {"passwd", "pbkdf2-sha256$1$73616c74", false},
       {"passwd", rfc + "$", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(PasswordMatches(c.password, c.stored), c.matches) << c.password << " " << c.stored;
+  for (const auto& c : cases)
+    EXPECT_EQ(PasswordMatches(c.password, c.stored), c.matches) << c.password << " " << c.stored;
 }
 
 TEST_F(ConfigTest, TheDefaultLoginWritesNothing) {
@@ -78,14 +80,16 @@ TEST_F(ConfigTest, TheDefaultLoginWritesNothing) {
 // A password written by hand (behind a byte-order mark, in any letter case)
 // counts once; the file then holds its hash and everything else as it was.
 TEST_F(ConfigTest, AClearPasswordIsReplacedByItsHash) {
-  WriteSettings("\xEF\xBB\xBF; my settings\r\n[ADMIN]\r\nUserName = chief\r\nPassWord = s3cret\r\n\r\n[dsn]\r\nDBQ=x\r\n");
+  WriteSettings(
+      "\xEF\xBB\xBF; my settings\r\n[ADMIN]\r\nUserName = chief\r\nPassWord = s3cret\r\n\r\n[dsn]\r\nDBQ=x\r\n");
   frmAdminLogin first;
   EXPECT_TRUE(first.ClearPasswordKept().empty());
   std::string file = Bytes(frmAdminLogin::SettingsFile());
   EXPECT_EQ(file.find("s3cret"), std::string::npos) << file;
   EXPECT_TRUE(std::regex_match(
-      file, std::regex("\xEF\xBB\xBF; my settings\r\n\\[ADMIN\\]\r\nUserName = chief\r\n"
-                       "password_hash=pbkdf2-sha256\\$600000\\$[0-9a-f]{32}\\$[0-9a-f]{64}\r\n\r\n\\[dsn\\]\r\nDBQ=x\r\n")))
+      file,
+      std::regex("\xEF\xBB\xBF; my settings\r\n\\[ADMIN\\]\r\nUserName = chief\r\n"
+                 "password_hash=pbkdf2-sha256\\$600000\\$[0-9a-f]{32}\\$[0-9a-f]{64}\r\n\r\n\\[dsn\\]\r\nDBQ=x\r\n")))
       << file;
   EXPECT_TRUE(first.Accepts("chief", "s3cret"));
 
@@ -96,8 +100,11 @@ TEST_F(ConfigTest, AClearPasswordIsReplacedByItsHash) {
     const char* password;
     bool ok;
   };
-  const Case cases[] = {{"chief", "s3cret", true}, {"chief", "S3CRET", false}, {"velox", "velox", false},
-                        {"Chief", "s3cret", false}, {"chief", "", false}};
+  const Case cases[] = {{"chief", "s3cret", true},
+                        {"chief", "S3CRET", false},
+                        {"velox", "velox", false},
+                        {"Chief", "s3cret", false},
+                        {"chief", "", false}};
   for (const auto& c : cases) EXPECT_EQ(next.Accepts(c.user, c.password), c.ok) << c.user << "/" << c.password;
 }
 

@@ -31,8 +31,9 @@ void FillEveryTable(store::Session& s, common::Db& db) {
   db.Exec("INSERT INTO vlan_info VALUES (10, 'sales'), (20, NULL)");
   db.Exec("INSERT INTO mac_addr VALUES (10, '0001.0002.0003', 'static', 'fa0/3')");
   db.Exec("INSERT INTO port_security VALUES ('fa0/3', '0001.0002.0003')");
-  db.Exec("UPDATE frame_map SET subint_ip = '172.16.1.1', subint_mask = '255.255.255.252', dlci_num = 100, "
-          "broadcast = 1, protocol_name = 'ip', dest_ipadd = '172.16.1.2'");
+  db.Exec(
+      "UPDATE frame_map SET subint_ip = '172.16.1.1', subint_mask = '255.255.255.252', dlci_num = 100, "
+      "broadcast = 1, protocol_name = 'ip', dest_ipadd = '172.16.1.2'");
   db.Exec("UPDATE int_det SET shutdown = 'up', encap_short = 'framerelay' WHERE int_name = 'Serial0/0'");
   db.Exec("UPDATE ospf_dev SET virtual_link = 1, transit_area = 5, vlink_to_router = '9.9.9.9' WHERE dev_no = 1");
   db.Exec("UPDATE nat_dev SET nat_status = 1 WHERE dev_no = 1");
@@ -65,7 +66,8 @@ TEST_F(ConfigTest, SavedNetworkLoadsBackIntoEveryTableAndSavesToTheSameFile) {
   EXPECT_EQ(s.NetDescription, "first line\r\n\r\nthird line");
   EXPECT_EQ(s.NetDiagramPicture, "C:\\pictures\\net.jpg");
   store::RouterVariables vars(db, s.tables);
-  EXPECT_EQ(vars.Get("startup-config", "Branch"), "hostname Branch\r\n!\r\ninterface Serial0/0\r\n encapsulation frame-relay");
+  EXPECT_EQ(vars.Get("startup-config", "Branch"),
+            "hostname Branch\r\n!\r\ninterface Serial0/0\r\n encapsulation frame-relay");
   EXPECT_EQ(vars.Get("banner_motd", "Core"), "at: 10:30: no entry");
   EXPECT_EQ(Rows("SELECT * FROM vlan_info"), (std::vector<Strings>{{"10", "sales"}, {"20", ""}}));
   EXPECT_EQ(Rows("SELECT deny FROM access_list ORDER BY rowid"), (std::vector<Strings>{{"1"}, {"0"}}));
@@ -130,11 +132,9 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"empty device name", with(at("[R2]"), {"[]"}), static_cast<int>(at("[R2]")) + 1, "no name"},
       {"model line at the end", Strings{"<2501>"}, 1, "ends after a model line"},
       {"no device at all", Strings{"<routing information>", "<ospf information>"}, 0, "no device block"},
-      {"device number not a number", with(routing + 1, {"<R1>"}), static_cast<int>(routing) + 2,
-       "no device number"},
+      {"device number not a number", with(routing + 1, {"<R1>"}), static_cast<int>(routing) + 2, "no device number"},
       {"device number 0", with(routing + 1, {"<0>"}), static_cast<int>(routing) + 2, "start at 1"},
-      {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4,
-       "takes a number"},
+      {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4, "takes a number"},
       {"file ends after a record's number", with(routing + 1, {"<1>"}, good.size() - routing - 1),
        static_cast<int>(routing) + 2, "cut short"},
   };
@@ -166,10 +166,10 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
   auto saved = dir / "every.con";
   ASSERT_TRUE(SaveConfig(s, saved));
   const Strings con = Lines(saved), exp = Lines(ShippedLab("frame-relay.exp"));
-  auto at = [](const Strings& lines, std::string_view line) {
-    return IndexOf(lines, std::string(line));
+  auto at = [](const Strings& lines, std::string_view line) { return IndexOf(lines, std::string(line)); };
+  auto cut = [](const Strings& lines, std::size_t n) {
+    return Strings(lines.begin(), lines.begin() + static_cast<long>(n));
   };
-  auto cut = [](const Strings& lines, std::size_t n) { return Strings(lines.begin(), lines.begin() + static_cast<long>(n)); };
   auto without = [](Strings lines, std::size_t i) {
     lines.erase(lines.begin() + static_cast<long>(i));
     return lines;
@@ -190,8 +190,8 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
       cases.push_back({"export cut before " + std::string(mark), cut(exp, i), false, -1, "cut short"});
   }
   cases.push_back({"cut inside the first device block", cut(con, 20), true, 20, "cut short"});
-  cases.push_back({"cut before the picture line's routing marker", cut(con, at(con, "<routing information>")),
-                   true, -1, "cut short"});
+  cases.push_back({"cut before the picture line's routing marker", cut(con, at(con, "<routing information>")), true, -1,
+                   "cut short"});
   cases.push_back({"cut in the last record", cut(con, con.size() - 1), true, -1, "not closed by \"EOR\""});
   Strings midLine = con;
   midLine.back() = "EO";  // the last line cut in its middle
@@ -202,7 +202,8 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
   cases.push_back({"unknown first model", unknown, true, 1, "9999 is not a model of the catalogue"});
   std::size_t picture = at(con, "<routing information>") - 1;
   Strings noRouting = con;
-  noRouting.erase(noRouting.begin() + static_cast<long>(picture), noRouting.begin() + static_cast<long>(at(con, "<ospf information>")));
+  noRouting.erase(noRouting.begin() + static_cast<long>(picture),
+                  noRouting.begin() + static_cast<long>(at(con, "<ospf information>")));
   cases.push_back({"blocks run into the OSPF marker", noRouting, true, static_cast<int>(picture) + 1,
                    "device blocks end at \"<ospf information>\""});
   cases.push_back({"section without its closing marker", without(con, at(con, "framemap")), true,
@@ -213,8 +214,8 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
   ASSERT_EQ(con[lastRouting].front(), '<');
   cases.push_back({"routing record without its device name", without(con, lastRouting + 1), true,
                    static_cast<int>(lastRouting) + 2, "device name needs its angle brackets"});
-  cases.push_back({"an export file as a configuration", exp, true, static_cast<int>(at(exp, "<subint information>")) + 1,
-                   "Open Exported File"});
+  cases.push_back({"an export file as a configuration", exp, true,
+                   static_cast<int>(at(exp, "<subint information>")) + 1, "Open Exported File"});
   cases.push_back({"a configuration file as an export", con, false, static_cast<int>(at(con, "<vlan information>")) + 1,
                    "Load Config"});
 
@@ -264,12 +265,46 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
   auto lines = Lines(saved);
   lines.resize(IndexOf(lines, "<vlan information>"));
   lines.insert(lines.begin() + 2, "no_such_variable:ignored");  // after R1's first variable
-  for (const char* line : {"<vlan information>", "10", "", "EOR", "20", "eor", "EORx",  //
-                           "<mac information>", "1", "", "static", "fa0/1", "extra", "EOR",
+  for (const char* line : {"<vlan information>",
+                           "10",
+                           "",
+                           "EOR",
+                           "20",
+                           "eor",
+                           "EORx",  //
+                           "<mac information>",
+                           "1",
+                           "",
+                           "static",
+                           "fa0/1",
+                           "extra",
+                           "EOR",
                            "<port security>",
-                           "framemap", "intdevice", "intdet", "virtual link", "1", "R1", "9.9.9.9", "True",
-                           "EOR", "nat device", "nat mapping", "Access list", "5", "any", "any", "True", "1", "EOR",
-                           "7", "10.0.0.0", "0.0.0.255", "False", "0", "EOR", "nat pool"})
+                           "framemap",
+                           "intdevice",
+                           "intdet",
+                           "virtual link",
+                           "1",
+                           "R1",
+                           "9.9.9.9",
+                           "True",
+                           "EOR",
+                           "nat device",
+                           "nat mapping",
+                           "Access list",
+                           "5",
+                           "any",
+                           "any",
+                           "True",
+                           "1",
+                           "EOR",
+                           "7",
+                           "10.0.0.0",
+                           "0.0.0.255",
+                           "False",
+                           "0",
+                           "EOR",
+                           "nat pool"})
     lines.push_back(line);
   LoadConfig(s, File("hand.con", lines));
   EXPECT_EQ(Rows("SELECT * FROM vlan_info ORDER BY rowid"), (std::vector<Strings>{{"10", ""}, {"20", "eor"}}));
@@ -294,8 +329,8 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
   EXPECT_EQ(One("SELECT next_hopip FROM ospf_ip WHERE int_name = 'Serial1' AND ref = 2"), "10.2.2.2");
   // Switches and PCs keep their routing rows but no interface settings or frame-relay rows.
   EXPECT_EQ(One("SELECT count(*) FROM route_ip WHERE ref IN (4, 5)"), "3");
-  for (const char* t : {"int_device WHERE \"index\"", "int_det WHERE ref", "frame_device WHERE dev_no",
-                        "frame_ip WHERE ref"})
+  for (const char* t :
+       {"int_device WHERE \"index\"", "int_det WHERE ref", "frame_device WHERE dev_no", "frame_ip WHERE ref"})
     EXPECT_EQ(One(std::string("SELECT count(*) FROM ") + t + " IN (4, 5)"), "0") << t;
   EXPECT_EQ(One("SELECT count(*) FROM int_det"), "9");
   // Their interfaces show up, as the routing rows that carry them are.
@@ -317,9 +352,10 @@ TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {
   EXPECT_EQ(s.LastLoadKind, store::Session::LoadKind::Lab);
   EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "192.168.10.1");
   auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");
-  EXPECT_EQ(Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
-            (std::vector<Strings>{{"100", One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 1")},
-                                  {"100", serial}}));
+  EXPECT_EQ(
+      Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
+      (std::vector<Strings>{{"100", One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 1")},
+                            {"100", serial}}));
   EXPECT_EQ(s.CurDeviceColumn, "Branch");
   // A second load leaves nothing of the first network.
   LoadLabFile(s, ShippedLab("rip-basic.exp"));

@@ -53,10 +53,30 @@ std::string ConfigTest::One(const std::string& sql, const common::Params& params
 
 std::string ConfigTest::Snapshot() {
   std::ostringstream out;
-  for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist", "vlan_info", "mac_addr",
-                        "port_security", "access_list", "nat_pool", "rout_dev", "route_ip", "ospf_dev", "ospf_ip",
-                        "eigrp_dev", "eigrp_ip", "nat_dev", "nat_inout", "frame_device", "frame_ip", "frame_map",
-                        "routervariables", "routervariables_devices", "routervariables_values"}) {
+  for (const char* t : {"device",
+                        "int_device",
+                        "int_det",
+                        "eth_iplist",
+                        "sw_riplist",
+                        "vlan_info",
+                        "mac_addr",
+                        "port_security",
+                        "access_list",
+                        "nat_pool",
+                        "rout_dev",
+                        "route_ip",
+                        "ospf_dev",
+                        "ospf_ip",
+                        "eigrp_dev",
+                        "eigrp_ip",
+                        "nat_dev",
+                        "nat_inout",
+                        "frame_device",
+                        "frame_ip",
+                        "frame_map",
+                        "routervariables",
+                        "routervariables_devices",
+                        "routervariables_values"}) {
     out << t << ':';
     for (auto& r : Rows(std::string("SELECT * FROM ") + t + " ORDER BY rowid")) {
       for (auto& v : r) out << v << '|';

@@ -2,12 +2,12 @@
 // as the user's folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/Db.h"
 #include "common/Ui.h"

@@ -48,10 +48,17 @@ class ConsoleFilesTest : public ConfigTest {
 
 // Lines that change what each kind of file brings: variables, interfaces,
 // access lists, NAT, the router id.
-constexpr std::string_view kChanges[] = {
-    "enable", "configure terminal", "hostname Changed", "access-list 5 permit any",
-    "ip nat pool p1 200.1.1.1 200.1.1.9 netmask 255.255.255.0", "interface serial 0",
-    "ip address 10.9.9.9 255.255.255.0", "no shutdown", "exit", "router ospf 1", "end"};
+constexpr std::string_view kChanges[] = {"enable",
+                                         "configure terminal",
+                                         "hostname Changed",
+                                         "access-list 5 permit any",
+                                         "ip nat pool p1 200.1.1.1 200.1.1.9 netmask 255.255.255.0",
+                                         "interface serial 0",
+                                         "ip address 10.9.9.9 255.255.255.0",
+                                         "no shutdown",
+                                         "exit",
+                                         "router ospf 1",
+                                         "end"};
 
 TEST_F(ConsoleFilesTest, EachKindOfLoadComesBackAsItsFileHoldsIt) {
   // A configuration file of our own, saved after typed lines.
@@ -148,8 +155,15 @@ namespace {
 // Values typed at the console that hold the format's own lines: each is
 // either saved so that it loads back as it was, or refused by name.
 TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
-  const char* texts[] = {"hostname:EVIL", "<routing information>", "<description>", "netpath:/etc/passwd", "EOR",
-                         "EORx", "nat pool", "intdet", "<1>"};
+  const char* texts[] = {"hostname:EVIL",
+                         "<routing information>",
+                         "<description>",
+                         "netpath:/etc/passwd",
+                         "EOR",
+                         "EORx",
+                         "nat pool",
+                         "intdet",
+                         "<1>"};
   int saved = 0;
   for (const char* text : texts) {
     store::frmRoutSim::SetTblesWithDefVal(s);

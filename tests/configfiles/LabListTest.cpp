@@ -45,7 +45,8 @@ TEST(LabTree, SectionsShowTheirFirstNumberOfLabsLabs) {
        {"[section]", "sectionname = S", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A", ""},
        {"S", "T", "  A"}},
       {"a header with no name line",
-       {"[section]", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A"}, {"T", "  A"}},
+       {"[section]", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A"},
+       {"T", "  A"}},
       {"a section name on the last line", {"[section]", "sectionname = S"}, {"S"}},
       {"empty lines between sections",
        {"[section]", "sectionname = S", "", "", "[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A",
@@ -58,15 +59,17 @@ TEST(LabTree, SectionsShowTheirFirstNumberOfLabsLabs) {
 }
 
 TEST(LabTree, PagesAndLabFilesAreFoundByTheFirstEntryOfTheName) {
-  Strings list = {"[section]", "sectionname = S", "NumberOfLabs = 3", "labname = A", "labpath = \\labs\\a=b.html",
-                  "labname = A", "labpath = \\labs\\a2.html", "labname = B", "other = x", "labname = C"};
+  Strings list = {
+      "[section]",   "sectionname = S",           "NumberOfLabs = 3", "labname = A", "labpath = \\labs\\a=b.html",
+      "labname = A", "labpath = \\labs\\a2.html", "labname = B",      "other = x",   "labname = C"};
   EXPECT_EQ(FindLabPage(list, "A"), "\\labs\\a2.html");  // the first page holds two "="
   EXPECT_EQ(FindLabPage(list, "B"), std::nullopt);
   EXPECT_EQ(FindLabPage(list, "C"), std::nullopt);
   EXPECT_EQ(FindLabPage(list, "a"), std::nullopt);
 
   Strings load = {"labname = A ", " labfile =  \\labs\\a.exp ", "labname = A", "labfile = \\labs\\second.exp",
-                  "labname = B", "labname = \\labs\\b.exp", "labname = E", "labfile = ", "labname = Z"};
+                  "labname = B",  "labname = \\labs\\b.exp",    "labname = E", "labfile = ",
+                  "labname = Z"};
   EXPECT_EQ(FindLabFile(load, "A"), "\\labs\\a.exp");
   EXPECT_EQ(FindLabFile(load, "B"), "\\labs\\b.exp");  // the next line's key is not looked at
   EXPECT_EQ(FindLabFile(load, "a"), std::nullopt);
@@ -224,8 +227,8 @@ TEST_F(EditorTest, SectionsAndLabsAreAddedEditedAndRemovedThroughTheScratchCopy)
 // Names are trimmed, and one the list cannot hold or already holds is
 // refused, when adding and when editing; the list stays as it was.
 TEST_F(EditorTest, NamesAreTrimmedAndRefusedWhenTheListCannotHoldThem) {
-  common::WriteTextLines(UserLabListFile(), {"[section]", "sectionname = Routing", "NumberOfLabs = 1",
-                                             "labname = RIP", "labpath = \\labs\\rip-basic.html", ""});
+  common::WriteTextLines(UserLabListFile(), {"[section]", "sectionname = Routing", "NumberOfLabs = 1", "labname = RIP",
+                                             "labpath = \\labs\\rip-basic.html", ""});
   const std::string bad = "a name cannot hold \"=\" or a control character,please choose another name";
   struct Case {
     frmLabsimAd::Mode mode;
@@ -235,17 +238,20 @@ TEST_F(EditorTest, NamesAreTrimmedAndRefusedWhenTheListCannotHoldThem) {
   const Case cases[] = {
       {frmLabsimAd::Mode::AddSection, "  WAN  ", "", "", ""},
       {frmLabsimAd::Mode::AddSection, "   ", "", "", "please enter the section name"},
-      {frmLabsimAd::Mode::AddSection, " Routing ", "", "", "this section name already exists,Please choose another section name"},
+      {frmLabsimAd::Mode::AddSection, " Routing ", "", "",
+       "this section name already exists,Please choose another section name"},
       {frmLabsimAd::Mode::AddSection, "a=b", "", "", bad},
       {frmLabsimAd::Mode::AddSection, "tab\there", "", "", bad},
       {frmLabsimAd::Mode::AddLab, "", " OSPF ", "\\labs\\ospf-area0.html", ""},
-      {frmLabsimAd::Mode::AddLab, "", "RIP  ", "\\labs\\rip-basic.html", "this lab name already exis,please choose another lab name"},
+      {frmLabsimAd::Mode::AddLab, "", "RIP  ", "\\labs\\rip-basic.html",
+       "this lab name already exis,please choose another lab name"},
       {frmLabsimAd::Mode::AddLab, "", "x=y", "\\labs\\rip-basic.html", bad},
       {frmLabsimAd::Mode::AddLab, "", "line\nbreak", "\\labs\\rip-basic.html", bad},
       {frmLabsimAd::Mode::AddLab, "", " ", "\\labs\\rip-basic.html", "please fill the details properly"},
       {frmLabsimAd::Mode::Edit, "", "  ", "\\labs\\rip-basic.html", "please fill the details properly"},
       {frmLabsimAd::Mode::Edit, "", "a=b", "\\labs\\rip-basic.html", bad},
-      {frmLabsimAd::Mode::Edit, "", " OSPF", "\\labs\\rip-basic.html", "this lab name already exis,please choose another lab name"},
+      {frmLabsimAd::Mode::Edit, "", " OSPF", "\\labs\\rip-basic.html",
+       "this lab name already exis,please choose another lab name"},
       {frmLabsimAd::Mode::Edit, " ", "", "", "please enter the section name"},
       {frmLabsimAd::Mode::Edit, "\x7f", "", "", bad},
       {frmLabsimAd::Mode::Edit, "WAN ", "", "", "this Section name already exis,please choose another lab name"},
@@ -381,18 +387,19 @@ TEST_F(ConfigTest, AShippedLabRemovedInTheFirstChangeStaysAway) {
   frmLabs browser(s);
   browser.Form_Load();
   ASSERT_FALSE(browser.tree.empty());
-  EXPECT_EQ(std::count(browser.tree.front().labs.begin(), browser.tree.front().labs.end(), tree.front().labs.front()), 0);
+  EXPECT_EQ(std::count(browser.tree.front().labs.begin(), browser.tree.front().labs.end(), tree.front().labs.front()),
+            0);
 }
 
 TEST(LabListEdit, ASectionRunningIntoTheNextKeepsOneHeaderBeforeIt) {
-  Strings list = {"[section]", "sectionname = A", "NumberOfLabs = 1", "labname = x", "labpath = p", "[section]",
-                  "sectionname = B", ""};
+  Strings list = {"[section]",   "sectionname = A", "NumberOfLabs = 1", "labname = x",
+                  "labpath = p", "[section]",       "sectionname = B",  ""};
   EXPECT_EQ(LabListEdit::AddLab(list, "A", "y", "q"),
             (Strings{"[section]", "sectionname = A", "NumberOfLabs = 2", "labname = x", "labpath = p", "labname = y",
                      "labpath = q", "", "[section]", "sectionname = B", ""}));
   EXPECT_EQ(LabListEdit::RemoveSection(list, "A"), (Strings{"[section]", "sectionname = B", ""}));
-  EXPECT_EQ(LabListEdit::RemoveLab(list, "A", "x"), (Strings{"[section]", "sectionname = A", "[section]",
-                                                             "sectionname = B", ""}));
+  EXPECT_EQ(LabListEdit::RemoveLab(list, "A", "x"),
+            (Strings{"[section]", "sectionname = A", "[section]", "sectionname = B", ""}));
 }
 
 TEST_F(ConfigTest, AdministratorLoginTakesTheNameAndPasswordOfTheSettings) {
@@ -401,8 +408,8 @@ TEST_F(ConfigTest, AdministratorLoginTakesTheNameAndPasswordOfTheSettings) {
     const char* password;
     bool ok;
   };
-  const Case defaults[] = {{"velox", "velox", true}, {"velox", "Velox", false}, {" velox", "velox", false},
-                           {"velox", "velox ", false}, {"", "", false}, {"admin", "velox", false}};
+  const Case defaults[] = {{"velox", "velox", true},   {"velox", "Velox", false}, {" velox", "velox", false},
+                           {"velox", "velox ", false}, {"", "", false},           {"admin", "velox", false}};
   frmAdminLogin login;
   for (const auto& c : defaults) EXPECT_EQ(login.Accepts(c.user, c.password), c.ok) << c.user << "/" << c.password;
 
@@ -424,7 +431,8 @@ TEST_F(ConfigTest, TheHelpPageTellsWhereTheLoginIsKept) {
   EXPECT_NE(page.find("~/.local/share/kestrine"), std::string::npos);
   auto from = page.find("<pre>\n") + 6, to = page.find("</pre>");
   std::string example = page.substr(from, to - from);
-  for (auto [old, now] : {std::pair{"username=velox", "username=chief"}, std::pair{"password=velox", "password=s3cret"}}) {
+  for (auto [old, now] :
+       {std::pair{"username=velox", "username=chief"}, std::pair{"password=velox", "password=s3cret"}}) {
     ASSERT_NE(example.find(old), std::string::npos) << example;
     example.replace(example.find(old), std::string(old).size(), now);
   }

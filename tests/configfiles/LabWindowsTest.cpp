@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "support/UiTestSupport.h"
+#include "common/LicenceAgreement.h"
 #include "common/Paths.h"
 #include "configfiles/LabList.h"
 #include "configfiles/ui/ConsoleFileButtons.h"
@@ -18,8 +18,8 @@
 #include "configfiles/ui/frmLabs.h"
 #include "configfiles/ui/frmLabsimAd.h"
 #include "console/ui/frmRoutSim.h"
-#include "common/LicenceAgreement.h"
 #include "mainwindow/clsMain.h"
+#include "support/UiTestSupport.h"
 
 using configfiles::ui::frmAdminLogin;
 using configfiles::ui::frmAdminMain;

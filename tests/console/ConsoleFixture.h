@@ -3,13 +3,13 @@
 // output, device switches) and records the questions the console asks.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/frmRoutSim.h"
 #include "support/TestDb.h"
@@ -18,7 +18,7 @@ namespace consoletest {
 
 struct Scripted {
   bool found = true, enabled = true, ambiguous = false, incomplete = false;
-  std::string mode{};            // the mode the line enters; "" keeps it
+  std::string mode{};  // the mode the line enters; "" keeps it
   std::string response = "nill";
   std::vector<std::string> keywords{};
   std::function<void(store::Session&)> action{};

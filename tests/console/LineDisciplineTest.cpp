@@ -40,8 +40,8 @@ TEST_F(ConsoleTest, OpensOnTheStartTextAndTheFirstReturnShowsThePrompt) {
 }
 
 TEST_F(ConsoleTest, RouterAndSwitchModesOpenOnTheirDeviceWithoutFileButtons) {
-  for (auto [router, host, caption] : {std::tuple{true, "R1", "Router Simulator"},
-                                       std::tuple{false, "2950", "Switch Simulator"}}) {
+  for (auto [router, host, caption] :
+       {std::tuple{true, "R1", "Router Simulator"}, std::tuple{false, "2950", "Switch Simulator"}}) {
     s.RouterOnlyMode = router;
     s.SwitchOnlyMode = !router;
     Open();
@@ -71,21 +71,21 @@ TEST_F(ConsoleTest, ExitEndAndCtrlZLeaveEachMode) {
     cases.push_back({sub, "{CTRL+Z}", "#", sys, true});
   }
   cases.insert(cases.end(), {
-      {"(config)#", "exit", "#", sys, false},
-      {"(config)#", "End", "#", "", true},
-      {"(config)#", "{CTRL+Z}", "#", sys, true},
-      {"(vlan)#", "EXIT", "#", "APPLY completed.\nExiting...", false},
-      {"(vlan)#", "{CTRL+Z}", "#", sys, true},
-      {"#", "exit", ">", "", false},
-      {"#", "end", "#", "", false},
-      {"#", "{CTRL+Z}", "#", "", false},
-      {">", "{CTRL+Z}", ">", "", false},
-      // Not the console's own: the interpreter gets them.
-      {">", "end", ">", "Command Not Found", false},
-      {"(config)#", "ex", "(config)#", "Command Not Found", false},
-      {":", "exit", ":", "Command Not Found", false},
-      {":", "end", ":", "Command Not Found", false},
-  });
+                                {"(config)#", "exit", "#", sys, false},
+                                {"(config)#", "End", "#", "", true},
+                                {"(config)#", "{CTRL+Z}", "#", sys, true},
+                                {"(vlan)#", "EXIT", "#", "APPLY completed.\nExiting...", false},
+                                {"(vlan)#", "{CTRL+Z}", "#", sys, true},
+                                {"#", "exit", ">", "", false},
+                                {"#", "end", "#", "", false},
+                                {"#", "{CTRL+Z}", "#", "", false},
+                                {">", "{CTRL+Z}", ">", "", false},
+                                // Not the console's own: the interpreter gets them.
+                                {">", "end", ">", "Command Not Found", false},
+                                {"(config)#", "ex", "(config)#", "Command Not Found", false},
+                                {":", "exit", ":", "Command Not Found", false},
+                                {":", "end", ":", "Command Not Found", false},
+                            });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode + " " + c.line);
     Open();
@@ -241,9 +241,9 @@ TEST_F(ConsoleTest, ReloadOfALoadedNetworkLoadsItAgainOrSaysWhyItWasKept) {
 TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
   fake.lines["say"] = {.response = "hello"};
   fake.lines["boom"] = {.mode = "(config)#", .action = [](store::Session& s) {
-    store::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Broken");
-    throw common::DbError("no such column: x");
-  }};
+                          store::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Broken");
+                          throw common::DbError("no such column: x");
+                        }};
   Open();
   Type("\nboom\n");
   EXPECT_TRUE(Screen().ends_with("R1>boom\n% Internal error: no such column: x\nR1>\n"));
@@ -256,8 +256,9 @@ TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
 
 TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
   auto loopback = [](long long n) {
-    return Scripted{.mode = "(config-if)#", .keywords = {"interface", "loopback"},
-                    .action = [n](store::Session& s) { s.LoopbackNum = n; }};
+    return Scripted{.mode = "(config-if)#", .keywords = {"interface", "loopback"}, .action = [n](store::Session& s) {
+                      s.LoopbackNum = n;
+                    }};
   };
   fake.lines["interface loopback 0"] = loopback(0);
   fake.lines["interface loopback 1"] = loopback(1);

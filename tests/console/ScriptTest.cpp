@@ -1,5 +1,6 @@
 // The harness's contract: options, script syntax, exit codes, and
 // transcripts through the real interpreter.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,8 +8,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "configfiles/SaveConfig.h"
 #include "support/TypedConsole.h"
@@ -89,14 +88,14 @@ TEST(Script, KeysLinesAndModes) {
   EXPECT_TRUE(r.out.ends_with("Press \"Return\" to start\nR1>\n"));
   EXPECT_TRUE(RunScript("--mode switch", "\n").out.ends_with("to start\n2950>\n"));
   // A backslash joins the next line without Enter; braces name keys.
-  EXPECT_TRUE(RunScript("--mode router", "\nena\\\nble\nex{BACKSPACE}{BACKSPACE}{{}\n").out.ends_with(
-      "R1>enable\nR1#{\nCommand Not Found\nR1#\n"));
+  EXPECT_TRUE(RunScript("--mode router", "\nena\\\nble\nex{BACKSPACE}{BACKSPACE}{{}\n")
+                  .out.ends_with("R1>enable\nR1#{\nCommand Not Found\nR1#\n"));
 }
 
 TEST(Script, ModesThroughTheInterpreter) {
   Outcome r = RunScript("",
-                    "\nenable\nconfigure terminal\ninterface serial 0\nexit\nrouter rip\nend\n"
-                    "configure terminal\nline console 0\n{CTRL+Z}disable\nenable\nexit\n");
+                        "\nenable\nconfigure terminal\ninterface serial 0\nexit\nrouter rip\nend\n"
+                        "configure terminal\nline console 0\n{CTRL+Z}disable\nenable\nexit\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Printed(Tail(r.out, "R1>enable")),
             "R1>enable\n"
@@ -125,7 +124,8 @@ TEST(Script, ReloadIsAnsweredFromTheList) {
     std::string answers, tail;
     int code;
   } cases[] = {
-      {"--answers yes", "R1#reload\n\nBuilding configuration\n\n\nSimulated Bootstrap, Version 5.0, RELEASE SOF \nR1>\nR1>\n", 0},
+      {"--answers yes",
+       "R1#reload\n\nBuilding configuration\n\n\nSimulated Bootstrap, Version 5.0, RELEASE SOF \nR1>\nR1>\n", 0},
       {"--answers NO", "R1#reload\n\n\n\nSimulated Bootstrap, Version 5.0, RELEASE SOF\nR1>\nR1>\n", 0},
       {"--answers cancel", "R1#reload\n\nR1#\nR1#\n", 0},
       {"", "R1#reload\n\nR1#\n", 3},  // the question left unanswered
@@ -140,7 +140,8 @@ TEST(Script, ReloadIsAnsweredFromTheList) {
 TEST(Script, HostileLinesAreOrdinaryText) {
   std::string longLine(300, 'w');
   std::string script = "\n";
-  for (std::string line : std::vector<std::string>{"show 'x", "ena%", "en_", "'", "%", "_", "ping '; drop table device; --", longLine})
+  for (std::string line :
+       std::vector<std::string>{"show 'x", "ena%", "en_", "'", "%", "_", "ping '; drop table device; --", longLine})
     script += line + "\n" + line + " ?" + line.substr(0, 2) + "?\n";
   script += "enable\nconfigure terminal\nhostname O'Brien%_\n" + longLine + "\nint ?\n";
   Outcome r = RunScript("", script);

@@ -80,8 +80,8 @@ TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
 
   testsupport::TypeLines(con, {"configure terminal", "router rip", "network 10.0.0.0", "network 192.168.1.0", "end"});
   testsupport::MoveConsoleTo(s, con, "R2");
-  testsupport::TypeLines(con, {"enable", "configure terminal", "router rip", "network 10.0.0.0", "network 192.168.2.0",
-                               "end"});
+  testsupport::TypeLines(
+      con, {"enable", "configure terminal", "router rip", "network 10.0.0.0", "network 192.168.2.0", "end"});
   testsupport::MoveConsoleTo(s, con, "R1");
   at = con.tctConsole().Text().size();
   testsupport::TypeLines(con, {"ping 10.0.0.2"});

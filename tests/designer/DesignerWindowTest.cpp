@@ -2,9 +2,6 @@
 // on the canvas, clicks for links, the File menu and the close box; the
 // questions and dialogs are answered from a script.
 
-// Before Qt, whose `slots` keyword would swallow the script's member of that name.
-#include "ScriptedUi.h"
-
 #include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
@@ -12,17 +9,18 @@
 #include <QGraphicsSimpleTextItem>
 #include <QImageReader>
 #include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "ScriptedUi.h"
 #include "common/Paths.h"
 #include "designer/DesignTables.h"
 #include "designer/frmRemcon.h"
@@ -383,10 +381,10 @@ class DesignerWindowTest : public QObject {
     dialogs.ShowModal(d);
     QVERIFY(stayedOpen);
     QCOMPARE(stillLinked, 2);
-    QCOMPARE(ui_->told, std::vector<std::string>({"Are you sure you want to remove the connection",
-                                                  "please select the interface to be removed",
-                                                  "Are you sure you want to remove the connection",
-                                                  "The Connection has been removed successfully"}));
+    QCOMPARE(ui_->told,
+             std::vector<std::string>(
+                 {"Are you sure you want to remove the connection", "please select the interface to be removed",
+                  "Are you sure you want to remove the connection", "The Connection has been removed successfully"}));
     QCOMPARE(ui_->icons[0], common::Ui::Icon::Question);
     QCOMPARE(ui_->icons[1], common::Ui::Icon::None);
     QVERIFY(designer::IpRows(*db_, "connected = 1").empty());

@@ -1,8 +1,8 @@
 // The export: staged tables and the file the console reads.
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "DesignFixture.h"
 #include "common/TextFile.h"
@@ -23,7 +23,8 @@ class ExportTest : public DesignFixture {
     Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
     Link("Frame Relay", 100, 100, "Serial1", 300, 100, "Serial1");
     Link("Frame Relay", 100, 100, "Serial1", 300, 100, "Serial1");
-    db.Exec("UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
+    db.Exec(
+        "UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
     db.Exec("UPDATE ip SET ipadd = 'UA', maskadd = 'UA' WHERE hostname = 'R2' AND interfacetype = 'Serial0'");
   }
   std::string Var(const std::string& var, const std::string& host) {
@@ -41,8 +42,9 @@ TEST_F(ExportTest, StagingFillsConfigdataAndTheLiveRoutingTables) {
   EXPECT_EQ(Var("Ethernet0_ip_address", "R1"), "Unassigned");
   EXPECT_EQ(Var("Serial0_dec_mask", "R2"), "UA");
   EXPECT_EQ(Var("FastEthernet1_ip_address", "SW1"), "Unassigned");
-  auto routes = db.Query("SELECT int_name, ip, mask, next_hop_devname, next_hop_intname, ref, \"index\" FROM route_ip "
-                         "ORDER BY rowid");
+  auto routes = db.Query(
+      "SELECT int_name, ip, mask, next_hop_devname, next_hop_intname, ref, \"index\" FROM route_ip "
+      "ORDER BY rowid");
   // 3 + 3 router interfaces, 12 switch ports (the management interface takes
   // no link), 4 sub-interface ends.
   ASSERT_EQ(routes.size(), 22u);
@@ -113,8 +115,10 @@ TEST_F(ExportTest, FailedWritesSayWhy) {
   const std::string throughFile = (dir / "plain" / "net").string();
 
   EXPECT_FALSE(w->SaveNetwork(throughFile + ".dgm"));
-  EXPECT_EQ(ui.told.back(), "The network could not be saved to " + throughFile + ".dgm: no file can be made in the "
-                            "folder " + (dir / "plain").string() + ": Not a directory");
+  EXPECT_EQ(ui.told.back(), "The network could not be saved to " + throughFile +
+                                ".dgm: no file can be made in the "
+                                "folder " +
+                                (dir / "plain").string() + ": Not a directory");
   EXPECT_EQ(ui.icons.back(), common::Ui::Icon::Critical);
 
   ui.files = {throughFile + ".exp"};
@@ -130,9 +134,9 @@ TEST_F(ExportTest, FailedWritesSayWhy) {
     std::string told;
   };
   const Case cases[] = {
-      {"no picture drawn", dir / "a.exp", "", "The picture of the network could not be saved to " +
-                                                   (dir / "a.jpg").string() +
-                                                   ": the drawing cannot be made into a picture"},
+      {"no picture drawn", dir / "a.exp", "",
+       "The picture of the network could not be saved to " + (dir / "a.jpg").string() +
+           ": the drawing cannot be made into a picture"},
       {"a folder in the picture's place", dir / "net.exp", "bytes",
        "The picture of the network could not be saved to " + (dir / "net.jpg").string() + ": " +
            (dir / "net.jpg").string() + " is not a file that can be replaced: Is a directory"},
@@ -162,8 +166,8 @@ TEST_F(ExportTest, ADescriptionLineThatReadsAsAMarkerIsRefused) {
     ui.files = {"/nonexistent/never-chosen.exp"};
     w->mnuExpCon_Click([] { return std::string("bytes"); });
     EXPECT_EQ(ui.told.back(), std::string("The network could not be exported: the network description holds the "
-                                          "line \"") + marker +
-                                  "\", which the exported file would read as something else");
+                                          "line \"") +
+                                  marker + "\", which the exported file would read as something else");
     EXPECT_EQ(ui.files.size(), 1u) << "no file is asked for";
   }
   // Never entered, the description is the placeholder, which is not written.

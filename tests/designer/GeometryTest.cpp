@@ -6,10 +6,16 @@
 using namespace designer;
 
 TEST(Geometry, InterfaceLabels) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Serial0", "S0"},          {"Ethernet0", "E0"},       {"IsdnBri0", "I0"},         {"FastEthernet1", "F1"},
-      {"Ethernet0/1", "E0/1"},    {"FastEthernet0/12", "F0/12"}, {"FastEthernet0/10", "F0/10"}, {"Serial10", "S0"},
-      {"", ""},                   {"WAN 1/Serial0", "W1/S0"}};
+  const std::pair<const char*, const char*> cases[] = {{"Serial0", "S0"},
+                                                       {"Ethernet0", "E0"},
+                                                       {"IsdnBri0", "I0"},
+                                                       {"FastEthernet1", "F1"},
+                                                       {"Ethernet0/1", "E0/1"},
+                                                       {"FastEthernet0/12", "F0/12"},
+                                                       {"FastEthernet0/10", "F0/10"},
+                                                       {"Serial10", "S0"},
+                                                       {"", ""},
+                                                       {"WAN 1/Serial0", "W1/S0"}};
   for (auto& [name, label] : cases) EXPECT_EQ(IntLabelText(name), label) << name;
 }
 

@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("designer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path path =
+      fs::temp_directory_path() / ("designer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   TempDir() { fs::create_directories(path); }
   ~TempDir() { fs::remove_all(path); }
 };
@@ -34,7 +35,8 @@ class NetworkFileTest : public DesignFixture {
     Link("Serial", 120, 45, "Serial0", 300, 45, "Serial0");
     Link("Ethernet", 200, 200, "FastEthernet0/3", 120, 45, "Ethernet0");
     Link("Frame Relay", 120, 45, "Serial1", 300, 45, "Serial1");
-    db.Exec("UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
+    db.Exec(
+        "UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
     w->txtNetDes_Click();
     w->txtNetDes = "Two routers\r\n<connectors>\r\nand a switch";
   }
@@ -47,7 +49,8 @@ TEST_F(NetworkFileTest, LayoutOfTheFile) {
   w->mnufilesave_Click();
   std::string bytes = Bytes(file);  // a name without extension is kept as typed
   EXPECT_EQ(bytes.rfind("<2501>\r\n[R1]\r\n 120 \r\n 45 \r\nEthernet0\r\n", 0), 0u);
-  EXPECT_NE(bytes.find("\r\nSerial0\r\n10.0.0.1\r\n255.0.0.0\r\nTrue\r\nR2\r\nSerial0\r\n1\r\nSerial\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nSerial0\r\n10.0.0.1\r\n255.0.0.0\r\nTrue\r\nR2\r\nSerial0\r\n1\r\nSerial\r\n"),
+            std::string::npos);
   // Not connected: empty peer lines; same model: no second model line.
   EXPECT_NE(bytes.find("[R2]\r\n 300 \r\n 45 \r\nEthernet0\r\n\r\n\r\nFalse\r\n\r\n\r\n0\r\nEthernet\r\n"),
             std::string::npos);
@@ -100,13 +103,48 @@ TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
 }
 
 // Two routers on one serial link, as the designer writes them.
-const std::vector<std::string> kTwoRouters = {
-    "<2501>", "[R9]", " 10 ", " 10 ",                                                         // 1-4
-    "Serial0", "10.0.0.1", "255.0.0.0", "True", "R8", "Serial0", "1", "Serial", "0", "0", "1",  // 5-15
-    "[R8]", " 100 ", " 10 ",                                                                  // 16-18
-    "Serial0", "10.0.0.2", "255.0.0.0", "True", "R9", "Serial0", "1", "Serial", "0", "0", "2",  // 19-29
-    "<sub_int_inforamtion>", "<deviceindex>", " 2 ", " 0 ", " 0 ", "<description>", "",      // 30-36
-    "<connectors>", " 15 ", " 105 ", " 15 ", " 15 ", "-2147483630 "};                        // 37-42
+const std::vector<std::string> kTwoRouters = {"<2501>",
+                                              "[R9]",
+                                              " 10 ",
+                                              " 10 ",  // 1-4
+                                              "Serial0",
+                                              "10.0.0.1",
+                                              "255.0.0.0",
+                                              "True",
+                                              "R8",
+                                              "Serial0",
+                                              "1",
+                                              "Serial",
+                                              "0",
+                                              "0",
+                                              "1",  // 5-15
+                                              "[R8]",
+                                              " 100 ",
+                                              " 10 ",  // 16-18
+                                              "Serial0",
+                                              "10.0.0.2",
+                                              "255.0.0.0",
+                                              "True",
+                                              "R9",
+                                              "Serial0",
+                                              "1",
+                                              "Serial",
+                                              "0",
+                                              "0",
+                                              "2",  // 19-29
+                                              "<sub_int_inforamtion>",
+                                              "<deviceindex>",
+                                              " 2 ",
+                                              " 0 ",
+                                              " 0 ",
+                                              "<description>",
+                                              "",  // 30-36
+                                              "<connectors>",
+                                              " 15 ",
+                                              " 105 ",
+                                              " 15 ",
+                                              " 15 ",
+                                              "-2147483630 "};  // 37-42
 
 TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
   Draw();

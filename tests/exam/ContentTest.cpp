@@ -66,9 +66,10 @@ std::vector<int> WrittenExams() { return {1, 2, 3}; }
 
 std::vector<Question> ReadExam(common::Db& db, int exam) {
   std::vector<Question> out;
-  auto rows = db.Query("SELECT ID, question, answer1, answer2, answer3, answer4, correctanswer1, correctanswer2, "
-                       "correctanswer3, correctanswer4, explanation, diagram1, question_type, catID, cat_desc FROM " +
-                       exam::KeyTable(exam) + " ORDER BY ID");
+  auto rows = db.Query(
+      "SELECT ID, question, answer1, answer2, answer3, answer4, correctanswer1, correctanswer2, "
+      "correctanswer3, correctanswer4, explanation, diagram1, question_type, catID, cat_desc FROM " +
+      exam::KeyTable(exam) + " ORDER BY ID");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Question q;
     q.exam = exam;

@@ -110,8 +110,11 @@ TEST_F(ExamForm, ShowAnswerNamesTheQuestionInViewForTheAnswerWindow) {
   EXPECT_EQ(shown->id, form.Current().id);
   EXPECT_EQ(shown->question, form.Current().question);
   // The key's right choices, not the candidate's.
-  auto right = db.Scalar("SELECT correctanswer1 + 2 * correctanswer2 + 4 * correctanswer3 + 8 * correctanswer4 "
-                         "FROM IIS_Exam11 WHERE ID = ?", {shown->id})->Int();
+  auto right = db.Scalar(
+                     "SELECT correctanswer1 + 2 * correctanswer2 + 4 * correctanswer3 + 8 * correctanswer4 "
+                     "FROM IIS_Exam11 WHERE ID = ?",
+                     {shown->id})
+                   ->Int();
   EXPECT_EQ(shown->choices[0] + 2 * shown->choices[1] + 4 * shown->choices[2] + 8 * shown->choices[3], right);
 }
 

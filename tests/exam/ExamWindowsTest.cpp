@@ -2,15 +2,14 @@
 // from the menu to the score sheet and back, printing to PDF, and typing in
 // the lab console.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
-#include <QCheckBox>
 #include <QFile>
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QRegularExpression>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -20,10 +19,11 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRadioButton>
-#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -36,8 +36,8 @@
 #include "exam/ui/LabWindows.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Printing.h"
-#include "exam/ui/QuestionView.h"
 #include "exam/ui/Program.h"
+#include "exam/ui/QuestionView.h"
 #include "exam/ui/ReviewWindows.h"
 #include "exam/ui/ScoreWindow.h"
 #include "exam/ui/Simulator.h"
@@ -106,7 +106,8 @@ class ExamWindowsTest : public QObject {
   static bool ShowsVantryLogo(QWidget* window) {
     auto* logo = window->findChild<QLabel*>(QStringLiteral("Picture1"));
     QImage expected(QString::fromStdString(VantryLogoFile().string()));
-    return logo && !expected.isNull() && logo->pixmap().toImage() == expected.convertToFormat(logo->pixmap().toImage().format());
+    return logo && !expected.isNull() &&
+           logo->pixmap().toImage() == expected.convertToFormat(logo->pixmap().toImage().format());
   }
 
   static bool IsPdf(const QString& file) {
@@ -147,8 +148,8 @@ class ExamWindowsTest : public QObject {
 
     // Answer the first question right through its controls.
     auto& q = examWindow->core().Current();
-    auto key = db_->Query("SELECT correctanswer1, correctanswer2, correctanswer3, correctanswer4 FROM IIS_Exam22 WHERE ID = ?",
-                          {q.id});
+    auto key = db_->Query(
+        "SELECT correctanswer1, correctanswer2, correctanswer3, correctanswer4 FROM IIS_Exam22 WHERE ID = ?", {q.id});
     for (int k = 0; k < 4; ++k)
       if (key.At(0, k).Flag()) {
         if (examWindow->core().UseOptionButtons())
@@ -203,7 +204,8 @@ class ExamWindowsTest : public QObject {
     QVERIFY(main->isVisible());
     QCOMPARE(program_->state.ExamMode, 0);
     QCOMPARE(db_->Scalar("SELECT COUNT(*) FROM IIS_Exam2 WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
-                         "correctanswer4 > 0")->Int(),
+                         "correctanswer4 > 0")
+                 ->Int(),
              0);
   }
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <optional>
 #include <set>
 

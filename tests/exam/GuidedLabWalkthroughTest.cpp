@@ -41,11 +41,13 @@ std::vector<Sublab> ShippedSublabs() {
   std::vector<Sublab> out;
   for (auto& s : db.Query("SELECT \"index\", sublabnane FROM sublab ORDER BY \"index\"").rows) {
     Sublab sub{s[1].Text(), {}};
-    for (auto& i : db.Query("SELECT \"index\", device FROM instructions WHERE ref = ? ORDER BY \"index\"", {s[0].Int()}).rows) {
+    for (auto& i :
+         db.Query("SELECT \"index\", device FROM instructions WHERE ref = ? ORDER BY \"index\"", {s[0].Int()}).rows) {
       Instruction ins{i[1].Text(), {}};
       for (auto& c : db.Query("SELECT command, comprompt, resprompt, response FROM comrestble WHERE ref1 = ? ORDER BY "
                               "\"index\"",
-                              {i[0].Int()}).rows)
+                              {i[0].Int()})
+                         .rows)
         ins.rows.push_back({c[0].Text(), exam::PromptOf(c[1].Text()), exam::PromptOf(c[2].Text()),
                             exam::IsNill(c[3].Text()) ? std::string() : c[3].Text()});
       sub.instructions.push_back(std::move(ins));
@@ -137,7 +139,8 @@ class Candidate {
       for (auto& shown : common::Split(response, '\n')) {
         std::string text = common::Trim(common::CollapseBlanks(common::Trim(shown)));
         EXPECT_NE(common::CollapseBlanks(printed).find(text), std::string::npos)
-            << "the simulator does not print '" << text << "' for '" << line << "':\n" << printed;
+            << "the simulator does not print '" << text << "' for '" << line << "':\n"
+            << printed;
       }
       if (!lab.LabDone) {
         EXPECT_EQ(store::PromptOf(simulator_->s.Mode), lab.ModePrompt) << "after '" << line << "'";
@@ -234,8 +237,8 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
           return false;
         }
         for (auto& line : *way) EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
-        EXPECT_TRUE(c.Type(row.command, row.response)) << "'" << row.command << "' at " << row.prompt << " on "
-                                                        << ins.device;
+        EXPECT_TRUE(c.Type(row.command, row.response))
+            << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
         c.MarkTyped(row);
       }
     }
@@ -291,9 +294,11 @@ namespace {
 TEST(GuidedLabContent, TenLabsOfSublabsOneThroughTheSwitchMenu) {
   testsupport::DataDir();
   auto db = common::Db::OpenCopy(exam::LabDatabaseFile().string());
-  EXPECT_EQ(db.Scalar("SELECT COUNT(DISTINCT labs.\"index\") FROM labs INNER JOIN sublab ON labs.\"index\" = sublab.ref "
-                      "WHERE labs.\"index\" BETWEEN 1 AND 10")->Int(),
-            10);
+  EXPECT_EQ(
+      db.Scalar("SELECT COUNT(DISTINCT labs.\"index\") FROM labs INNER JOIN sublab ON labs.\"index\" = sublab.ref "
+                "WHERE labs.\"index\" BETWEEN 1 AND 10")
+          ->Int(),
+      10);
   EXPECT_GE(db.Scalar("SELECT COUNT(*) FROM comrestble")->Int(), 150);
   EXPECT_GE(db.Scalar("SELECT COUNT(*) FROM instructions WHERE device IN ('S1', 'S3')")->Int(), 1);
   std::size_t rows = 0;

@@ -43,7 +43,8 @@ TEST_F(LabConsole, OpensOnTheFirstInstructionWithTheStartText) {
   EXPECT_EQ(console.Caption(), "Two routers");
   EXPECT_EQ(console.LabDescription(), "Work on R1, then on R2.");
   EXPECT_EQ(console.InstructionList(),
-            "1. Enter configuration mode.\r\n\r\n2. Rename the router and show the clock.\r\n\r\n3. Show the version on R2.\r\n");
+            "1. Enter configuration mode.\r\n\r\n2. Rename the router and show the clock.\r\n\r\n3. Show the version "
+            "on R2.\r\n");
   EXPECT_EQ(lab.CurrentInstructionText, "    > Enter configuration mode.");
   EXPECT_EQ(lab.LabDevices, (std::vector<std::string>{"R1", "R2"}));
   EXPECT_EQ(lab.RemainingCommands, 7);
@@ -95,8 +96,8 @@ TEST_F(LabConsole, TheLastCommandShowsDoneAndLocksTheConsole) {
   EXPECT_EQ(lab.CompletedInstructions, 1);
   console.Enter();
   Line("enable");
-  const std::string done = "R1>enable\r\nR1#\r\n\r\n\r\n\r\n" + std::string(42, ' ') + "DONE!\r\n" + std::string(25, ' ') +
-                           "CLick on Score & exit to view score";
+  const std::string done = "R1>enable\r\nR1#\r\n\r\n\r\n\r\n" + std::string(42, ' ') + "DONE!\r\n" +
+                           std::string(25, ' ') + "CLick on Score & exit to view score";
   EXPECT_TRUE(EndsWith(done)) << console.Text();
   EXPECT_TRUE(lab.LabDone);
   EXPECT_TRUE(console.LockedForGood());

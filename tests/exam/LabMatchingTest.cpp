@@ -183,7 +183,7 @@ TEST(SimulatorCommands, TakeALineWhereTheSimulatorTakesIt) {
       {"S1", "#", "vlan data", "vlan database", true},
       {"R1", "(config)#", "hostname Edge", "hostname Branch1", false},
       {"R1", "#", "configure", "configure terminal", false},  // incomplete
-      {"R1", "#", "exit", "exit", false},                    // the console's own, not the tree's
+      {"R1", "#", "exit", "exit", false},                     // the console's own, not the tree's
   };
   for (auto& c : cases)
     EXPECT_EQ(commands.Same(c.device, c.prompt, c.typed, c.expected), c.same)

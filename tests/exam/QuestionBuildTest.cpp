@@ -1,7 +1,6 @@
 // The build of the question database from one folder per exam: the tables
 // it fills, and the faults in the sources it refuses with their file and line.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -38,8 +37,8 @@ class QuestionBuild : public ::testing::Test {
   }
   void Exam(int n, const std::string& tag) {
     std::string e = "exam" + std::to_string(n) + "/";
-    Write(e + "01-basics.txt", "category: Basics\n\n" + Question("Basic one of " + tag + "?") +
-                                   Question("Basic two of " + tag + "?"));
+    Write(e + "01-basics.txt",
+          "category: Basics\n\n" + Question("Basic one of " + tag + "?") + Question("Basic two of " + tag + "?"));
     Write(e + "02-addressing.txt", "category: Addressing\n\n" + Question("Address one of " + tag + "?"));
   }
   // Runs the build; its exit code, and what it wrote on standard error in `errors`.
@@ -74,8 +73,11 @@ TEST_F(QuestionBuild, EachExamTakesItsOwnFolderAndComputedAddressingQuestionsOfI
     EXPECT_EQ(rows.At(2, 0).Text(), std::string("Address one of ") + tags[exam - 1] + "?");
     for (std::size_t i = 3; i < 6; ++i) EXPECT_EQ(rows.At(i, 1).Int(), 1) << "computed questions are addressing ones";
     for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(texts.insert(rows.At(i, 0).Text()).second) << rows.At(i, 0).Text();
-    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
-                        "correctanswer4 > 0")->Int(), 0);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e +
+                        " WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
+                        "correctanswer4 > 0")
+                  ->Int(),
+              0);
   }
 }
 
@@ -91,8 +93,9 @@ TEST_F(QuestionBuild, AFaultInTheExamFoldersIsRefusedWithItsFileAndLine) {
       {"another title", "exam2/02-addressing.txt", "category: Addresses\n\n" + Question("Q of B?"),
        "exam2/02-addressing.txt:1", "expected the category"},
       {"another file", "exam2/02-addressing.txt", "", "exam2", "has no category \"Addressing\""},
-      {"a question of exam 1 again", "exam2/02-addressing.txt", "category: Addressing\n\n" + Question("Basic two of A?"),
-       "exam2/02-addressing.txt:3", "the same question stands at"},
+      {"a question of exam 1 again", "exam2/02-addressing.txt",
+       "category: Addressing\n\n" + Question("Basic two of A?"), "exam2/02-addressing.txt:3",
+       "the same question stands at"},
       {"a missing exhibit", "exam2/02-addressing.txt",
        "category: Addressing\n\n" + Question("Q of B?", "vantry/exhibits/none.svg"), "exam2/02-addressing.txt:3",
        "no exhibit vantry/exhibits/none.svg"},

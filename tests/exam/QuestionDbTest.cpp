@@ -7,8 +7,8 @@
 
 #include "ExamSupport.h"
 #include "QuestionBank.h"
-#include "common/TextFile.h"
 #include "common/Paths.h"
+#include "common/TextFile.h"
 #include "exam/Module1.h"
 #include "exam/Question.h"
 #include "exam/QuestionDb.h"
@@ -27,18 +27,22 @@ TEST(QuestionDatabase, EveryExamHoldsItsQuestionsWithAKeyAndValidCategories) {
     std::string e = exam::ExamTable(exam), k = exam::KeyTable(exam);
     EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e)->Int(), exam::kExamQuestionCount);
     // IDs rise with the stored order, and exam and key hold the same questions.
-    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " a JOIN " + e + " b ON a.rowid < b.rowid AND a.ID >= b.ID")->Int(), 0);
+    EXPECT_EQ(
+        db.Scalar("SELECT COUNT(*) FROM " + e + " a JOIN " + e + " b ON a.rowid < b.rowid AND a.ID >= b.ID")->Int(), 0);
     EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " JOIN " + k + " USING (ID) WHERE " + e + ".question = " + k +
                         ".question AND " + e + ".answer1 = " + k + ".answer1")
                   ->Int(),
               exam::kExamQuestionCount);
     // Nobody has answered yet; every key has a right choice, and the type says how many.
-    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e + " WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + e +
+                        " WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
                         "correctanswer4 > 0")
                   ->Int(),
               0);
-    auto keys = db.Query("SELECT ID, correctanswer1 + correctanswer2 + correctanswer3 + correctanswer4, question_type, "
-                         "catID, answer1, answer2, answer3, answer4, explanation, diagram1 FROM " + k);
+    auto keys = db.Query(
+        "SELECT ID, correctanswer1 + correctanswer2 + correctanswer3 + correctanswer4, question_type, "
+        "catID, answer1, answer2, answer3, answer4, explanation, diagram1 FROM " +
+        k);
     std::set<long long> seen;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       SCOPED_TRACE(keys.At(i, 0).Int());
@@ -46,7 +50,8 @@ TEST(QuestionDatabase, EveryExamHoldsItsQuestionsWithAKeyAndValidCategories) {
       EXPECT_GE(right, 1);
       EXPECT_EQ(exam::UsesOptionButtons(keys.At(i, 2).Text()), right == 1);
       seen.insert(keys.At(i, 3).Int());
-      std::set<std::string> choices{keys.At(i, 4).Text(), keys.At(i, 5).Text(), keys.At(i, 6).Text(), keys.At(i, 7).Text()};
+      std::set<std::string> choices{keys.At(i, 4).Text(), keys.At(i, 5).Text(), keys.At(i, 6).Text(),
+                                    keys.At(i, 7).Text()};
       EXPECT_EQ(choices.size(), 4u) << "choices repeat";
       EXPECT_FALSE(keys.At(i, 8).Text().empty());
       if (!keys.At(i, 9).IsNull()) {
@@ -74,8 +79,8 @@ TEST(QuestionDatabase, TheUserCopyKeepsAnswersUntilTheShippedFileChanges) {
   }
   // A newer shipped file replaces the copy.
   auto user = exam::QuestionDatabase();
-  std::filesystem::last_write_time(user, std::filesystem::last_write_time(exam::ShippedQuestionDatabase()) -
-                                             std::chrono::hours(1));
+  std::filesystem::last_write_time(
+      user, std::filesystem::last_write_time(exam::ShippedQuestionDatabase()) - std::chrono::hours(1));
   auto db = exam::OpenQuestionDb();
   EXPECT_EQ(db.Scalar("SELECT correctanswer1 FROM IIS_Exam1 WHERE ID = 1")->Int(), 0);
   std::filesystem::remove_all(home);

@@ -28,8 +28,9 @@ TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
   ASSERT_EQ(review.Count(), 2u);
   EXPECT_EQ(review.Current().key.id, 5);
   EXPECT_EQ(review.Current().yourChoices, (std::array<bool, 4>{true, true, true, true}));
-  auto key = db.Query("SELECT correctanswer1, correctanswer2, correctanswer3, correctanswer4, question FROM IIS_Exam22 "
-                      "WHERE ID = 5");
+  auto key = db.Query(
+      "SELECT correctanswer1, correctanswer2, correctanswer3, correctanswer4, question FROM IIS_Exam22 "
+      "WHERE ID = 5");
   for (int c = 0; c < 4; ++c) EXPECT_EQ(review.Current().key.choices[c], key.At(0, c).Flag());
   EXPECT_EQ(review.Current().key.question, key.At(0, 4).Text());
   review.cmdNextQ_Click(state);

@@ -42,9 +42,9 @@ TEST(Scoring, ScoreAndVerdictOfEachExam) {
     const char* verdict;
   };
   const Case cases[] = {
-      {1, 92, 851, "Congratulations!"}, {1, 91, 842, "Sorry, please try again!"},
-      {2, 92, 851, "Congratulations!"}, {2, 91, 842, "Please try again!"},
-      {3, 108, 1000, "Congratulations!"}, {3, 0, 0, "Sorry, Please try again!"},
+      {1, 92, 851, "Congratulations!"},      {1, 91, 842, "Sorry, please try again!"},
+      {2, 92, 851, "Congratulations!"},      {2, 91, 842, "Please try again!"},
+      {3, 108, 1000, "Congratulations!"},    {3, 0, 0, "Sorry, Please try again!"},
       {1, 0, 0, "Sorry, please try again!"},
   };
   for (const auto& c : cases) {
@@ -106,7 +106,8 @@ TEST(Scoring, OnlyTheDrawnQuestionsAreScored) {
     // Every question of the table answered right, drawn or not, then every
     // undrawn one answered wrong: the score is the drawn questions' alone.
     for (auto& r : e.db.Query("SELECT ID FROM " + table).rows) examtest::AnswerRight(e.db, exam, r[0].Int());
-    e.db.Exec("UPDATE " + table + " SET correctanswer1 = 1 - correctanswer1 WHERE ID NOT IN (SELECT Id FROM tblRandom)");
+    e.db.Exec("UPDATE " + table +
+              " SET correctanswer1 = 1 - correctanswer1 WHERE ID NOT IN (SELECT Id FROM tblRandom)");
     auto sheet = e.Score();
     EXPECT_EQ(sheet.score, 1000);
     int total = 0;

@@ -16,7 +16,8 @@ TEST(ActionRegistry, TreeAndRegistryNameTheSameActions) {
   common::Db db = testsupport::ShippedDb();
   std::set<std::string> named;
   for (int n = 1; n <= interpreter::kWordTables; ++n)
-    for (auto& r : db.Query("SELECT DISTINCT action FROM tblsublabcmds" + std::to_string(n) + " WHERE action <> ''").rows)
+    for (auto& r :
+         db.Query("SELECT DISTINCT action FROM tblsublabcmds" + std::to_string(n) + " WHERE action <> ''").rows)
       named.insert(r[0].Text());
   for (const auto& name : named) EXPECT_NE(interpreter::FindAction(name), nullptr) << name << " has no handler";
   for (const auto& name : interpreter::ActionNames()) {

@@ -91,8 +91,8 @@ TEST_F(HelpTest, HelpLeavesTheConsoleStateAlone) {
 
 TEST_F(HelpTest, TenCompleteWordsAndABlankListNothing) {
   On("R1", "(config)#");
-  EXPECT_EQ(Help("no ip nat inside source list 1 pool P1 "), Lines({Pad40("carriage return", ""),
-                                                                     Pad40("overload", "Overload an address translation")}));
+  EXPECT_EQ(Help("no ip nat inside source list 1 pool P1 "),
+            Lines({Pad40("carriage return", ""), Pad40("overload", "Overload an address translation")}));
   EXPECT_EQ(Help("no ip nat inside source list 1 pool P1 overload "), Lines({""}));
   EXPECT_EQ(Help("no ip nat inside source list 1 pool P1 overload x"), Lines({""}));
   EXPECT_EQ(s.interp.HelpWordIndex, 10);
@@ -102,7 +102,9 @@ TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
   On("R1", ">");
   auto r = interpreter::ModRoutSim::ShowSupportedCommands(s, "R1>");
   std::string expected = "R1>list of supported Commands in this mode:";
-  auto line = [](const std::string& k, const std::string& h) { return "\r\n" + k + std::string(2 * (20 - k.size()), ' ') + h; };
+  auto line = [](const std::string& k, const std::string& h) {
+    return "\r\n" + k + std::string(2 * (20 - k.size()), ' ') + h;
+  };
   expected += line("disconnect", "Disconnect an existing network connection");
   expected += line("enable", "Turn on privileged commands");
   expected += line("ping", "Send echo messages");
@@ -121,21 +123,23 @@ TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
 TEST_F(HelpTest, SupportedCommandsOfAnotherModeOrKindAndDisabledOnesAreNotListed) {
   auto r = interpreter::ModRoutSim::ShowSupportedCommands(s, "R1#");
   EXPECT_NE(r.text.find("\r\nconfigure "), std::string::npos);
-  EXPECT_EQ(r.text.find("\r\nenable "), std::string::npos);   // a command of ">"
-  EXPECT_EQ(r.text.find("\r\nsetup"), std::string::npos);     // known, not simulated
-  EXPECT_EQ(r.text.find("\r\nvlan "), std::string::npos);     // a switch command
+  EXPECT_EQ(r.text.find("\r\nenable "), std::string::npos);  // a command of ">"
+  EXPECT_EQ(r.text.find("\r\nsetup"), std::string::npos);    // known, not simulated
+  EXPECT_EQ(r.text.find("\r\nvlan "), std::string::npos);    // a switch command
 }
 
 TEST_F(HelpTest, SupportedCommandsPageAfterTwentyLines) {
   // The shipped modes are shorter than a page; pad one.
   auto add = [&](int k) {
-    db.Exec("INSERT INTO tblsublabcmds (ref, commandprompt, command, newprompt, enabled, helptext) "
-            "VALUES (1, '(config-router)#', ?, '(config-router)#', 1, 'filler')",
-            {"zz" + std::to_string(10 + k)});
+    db.Exec(
+        "INSERT INTO tblsublabcmds (ref, commandprompt, command, newprompt, enabled, helptext) "
+        "VALUES (1, '(config-router)#', ?, '(config-router)#', 1, 'filler')",
+        {"zz" + std::to_string(10 + k)});
   };
   On("R1", "(config-router)#");
   int shipped = static_cast<int>(db.Scalar("SELECT count(*) FROM tblsublabcmds WHERE ref = 1 AND "
-                                           "commandprompt = '(config-router)#' AND enabled = 1")->Int());
+                                           "commandprompt = '(config-router)#' AND enabled = 1")
+                                     ->Int());
   for (int k = shipped; k < 19; ++k) add(k);
   interpreter::ModRoutSim::ShowSupportedCommands(s, "R1(config-router)#");
   EXPECT_FALSE(s.MorePaging);  // heading and 19 commands: one page

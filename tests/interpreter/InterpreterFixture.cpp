@@ -9,8 +9,7 @@ InterpreterTest::InterpreterTest() {
   store::frmRoutSim::SetTblesWithDefVal(s);
   interpreter::Changes record;
   record.apply = [this](store::Session&, const std::string& action) { calls.push_back(action); };
-  record.configVariables = [this](store::Session&, const std::vector<std::string>& names,
-                                  const std::string& keywords) {
+  record.configVariables = [this](store::Session&, const std::vector<std::string>& names, const std::string& keywords) {
     calls.push_back("vars[" + common::Join(names, ",") + "|" + keywords + "]");
   };
   record.interfaceVariables = [this](store::Session&, const std::vector<std::string>& names) {

@@ -51,8 +51,8 @@ TEST_F(TreeTest, EveryRowHangsUnderAParentAndEveryPlaceholderIsKnown) {
   std::set<std::string> placeholders;
   for (auto& r : known.rows) placeholders.insert(r[0].Text());
   for (int n = 1; n <= 9; ++n) {
-    auto orphans = db.Query("SELECT path FROM " + Table(n) + " WHERE ref NOT IN (SELECT \"index\" FROM " +
-                            Table(n - 1) + ")");
+    auto orphans =
+        db.Query("SELECT path FROM " + Table(n) + " WHERE ref NOT IN (SELECT \"index\" FROM " + Table(n - 1) + ")");
     EXPECT_TRUE(orphans.Empty()) << Table(n);
     for (auto& r : db.Query("SELECT command, path FROM " + Table(n) + " WHERE command LIKE '<%'").rows)
       EXPECT_TRUE(placeholders.count(r[0].Text())) << r[1].Text();
@@ -103,8 +103,8 @@ TEST_F(TreeTest, ExactFirstWordsExistWhereAShortWordBeginsSeveral) {
       auto n = db.Scalar("SELECT count(*) FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? AND command LIKE ?",
                          {m[0], m[1], std::string(w) + "%"});
       if (n->Int() < 2) continue;
-      EXPECT_TRUE(db.Scalar("SELECT 1 FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? AND command = ?",
-                            {m[0], m[1], w}))
+      EXPECT_TRUE(
+          db.Scalar("SELECT 1 FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? AND command = ?", {m[0], m[1], w}))
           << w << " in " << m[1].Text() << " of kind " << m[0].Text();
     }
 }
@@ -150,11 +150,11 @@ TEST_F(TreeTest, KeywordsTheDispatchComparesAreWhereItLooks) {
       if (db.Scalar("SELECT 1 FROM " + Table(n) + " WHERE path = ? COLLATE BINARY", {path})) return true;
     return false;
   };
-  for (const char* p : {"vtp server", "vtp client", "vtp transparent", "ip nat pool <WORD> <A.B.C.D> <A.B.C.D> netmask <A.B.C.D>",
-                        "ip nat inside source list <ANUM> pool <WORD>",
-                        "interface serial <PORT_NUMBER>.<SUBINT_NUM> point-to-point", "no frame-relay map",
-                        "switchport port-security mac-address sticky <MAC_ADDR>", "show interfaces FastEthernet <PNUM> switchport",
-                        "banner motd <BANNER>", "interface loopback <LOOPBACK_NUM>"})
+  for (const char* p :
+       {"vtp server", "vtp client", "vtp transparent", "ip nat pool <WORD> <A.B.C.D> <A.B.C.D> netmask <A.B.C.D>",
+        "ip nat inside source list <ANUM> pool <WORD>", "interface serial <PORT_NUMBER>.<SUBINT_NUM> point-to-point",
+        "no frame-relay map", "switchport port-security mac-address sticky <MAC_ADDR>",
+        "show interfaces FastEthernet <PNUM> switchport", "banner motd <BANNER>", "interface loopback <LOOPBACK_NUM>"})
     EXPECT_TRUE(has(p)) << p;
 }
 

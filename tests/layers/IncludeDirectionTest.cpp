@@ -42,8 +42,8 @@ std::string ReadFile(const fs::path& p) {
 // The libraries of src/ as CMake declares them.
 struct Layers {
   std::map<std::string, std::vector<std::string>> librariesOf;  // folder ("console/ui") -> libraries
-  std::map<std::string, std::set<std::string>> sourceStems;      // library -> stems of its listed .cpp
-  std::map<std::string, std::set<std::string>> links;            // library -> libraries it names
+  std::map<std::string, std::set<std::string>> sourceStems;     // library -> stems of its listed .cpp
+  std::map<std::string, std::set<std::string>> links;           // library -> libraries it names
 
   bool IsLibrary(const std::string& name) const { return sourceStems.count(name) > 0; }
 
@@ -140,9 +140,8 @@ std::vector<Include> IncludesOfSrc(const Layers& layers) {
       out.push_back({file, n, included});
     }
   }
-  std::sort(out.begin(), out.end(), [](const Include& a, const Include& b) {
-    return std::tie(a.file, a.line) < std::tie(b.file, b.line);
-  });
+  std::sort(out.begin(), out.end(),
+            [](const Include& a, const Include& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); });
   return out;
 }
 
@@ -204,8 +203,8 @@ TEST(IncludeDirection, LinksRunDownTheLayers) {
     if (IsWindowFolder(folder)) continue;
     for (const auto& lib : libs) {
       for (const auto& reached : layers.Reached(lib)) {
-        EXPECT_FALSE(windowLibraries.count(reached)) << "the core library " << lib << " reaches the window library "
-                                                     << reached;
+        EXPECT_FALSE(windowLibraries.count(reached))
+            << "the core library " << lib << " reaches the window library " << reached;
       }
     }
   }

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/UiTestSupport.h"
+#include "common/LicenceAgreement.h"
 #include "common/Paths.h"
 #include "designer/ui/frmdesmain.h"
-#include "common/LicenceAgreement.h"
 #include "mainwindow/clsMain.h"
 #include "mainwindow/frmHelp.h"
 #include "mainwindow/frmLicenceAgreement.h"
 #include "mainwindow/frmMain.h"
+#include "support/UiTestSupport.h"
 
 using mainwindow::clsMain;
 

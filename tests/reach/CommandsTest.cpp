@@ -30,8 +30,9 @@ TEST_F(ReachTest, EchoBlockIsTheFixedText) {
 void DenyAllOutOfR1Ethernet(ReachTest& t) {
   t.RunEverywhere("r");
   t.SetColumn("R1", "Ethernet0", "out_acl_num", 5);
-  t.db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (5, 'any', 'any', 1, ?)",
-            {t.DevNo("R1")});
+  t.db.Exec(
+      "INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (5, 'any', 'any', 1, ?)",
+      {t.DevNo("R1")});
 }
 
 TEST_F(ReachTest, PingFollowsLinksStatusAndRouting) {
@@ -53,8 +54,8 @@ TEST_F(ReachTest, PingFollowsLinksStatusAndRouting) {
          t.Shut("R2", "Serial1");
        },
        "R1", "ping 10.3.3.1", PingFailure("10.3.3.1")},
-      {"own address that is shut goes to the search",
-       [](ReachTest& t) { t.Shut("R1", "Serial0"); }, "R1", "ping 10.1.1.1", PingFailure("10.1.1.1")},
+      {"own address that is shut goes to the search", [](ReachTest& t) { t.Shut("R1", "Serial0"); }, "R1",
+       "ping 10.1.1.1", PingFailure("10.1.1.1")},
       {"protocols must agree",
        [](ReachTest& t) {
          t.RunEverywhere("r");
@@ -64,14 +65,13 @@ TEST_F(ReachTest, PingFollowsLinksStatusAndRouting) {
       {"a host name pings its device's first address", [](ReachTest& t) { t.RunEverywhere("r"); }, "R1", "ping R3",
        Echo("10.2.2.2")},
       {"an unknown name", nullptr, "R1", "ping nowhere", PingFailure("nowhere")},
-      {"a PC pings through the router it hangs off", [](ReachTest& t) { t.RunEverywhere("r"); }, "PC1",
-       "ping 10.2.2.2", Echo("10.2.2.2")},
+      {"a PC pings through the router it hangs off", [](ReachTest& t) { t.RunEverywhere("r"); }, "PC1", "ping 10.2.2.2",
+       Echo("10.2.2.2")},
       {"a router pings a PC through the router in front of it", [](ReachTest& t) { t.RunEverywhere("r"); }, "R3",
        "ping 10.0.0.20", Echo("10.0.0.20")},
-      {"a list applied outbound where a segment is fronted filters what leaves for it", DenyAllOutOfR1Ethernet,
-       "R3", "ping 10.0.0.20", PingFailure("10.0.0.20")},
-      {"but not what is addressed to that interface", DenyAllOutOfR1Ethernet, "R3", "ping 10.0.0.1",
-       Echo("10.0.0.1")},
+      {"a list applied outbound where a segment is fronted filters what leaves for it", DenyAllOutOfR1Ethernet, "R3",
+       "ping 10.0.0.20", PingFailure("10.0.0.20")},
+      {"but not what is addressed to that interface", DenyAllOutOfR1Ethernet, "R3", "ping 10.0.0.1", Echo("10.0.0.1")},
       {"nor what stays on the segment", DenyAllOutOfR1Ethernet, "PC1", "ping 10.0.0.1", Echo("10.0.0.1")},
       {"a frame-relay link with its layer 2 down",
        [](ReachTest& t) {
@@ -116,12 +116,14 @@ TEST_F(ReachTest, OspfAreasPassOnlyByTheirRules) {
     // R2 Serial1 - R3 are area 1; everything else area 0.
     const std::string t = s.T(store::Tbl::OspfIp);
     db.Exec("UPDATE " + t + " SET con_to_backbone = ?, nxt_con_to_backbone = ?", {c.backbone0, c.backbone0});
-    db.Exec("UPDATE " + t + " SET int_area_num = 1, nxt_int_area_num = 1, int_area_type = ?, nxt_int_area_type = ?, "
-            "con_to_backbone = ?, nxt_con_to_backbone = ? WHERE ip IN ('10.2.2.1', '10.2.2.2', '10.3.3.1')",
+    db.Exec("UPDATE " + t +
+                " SET int_area_num = 1, nxt_int_area_num = 1, int_area_type = ?, nxt_int_area_type = ?, "
+                "con_to_backbone = ?, nxt_con_to_backbone = ? WHERE ip IN ('10.2.2.1', '10.2.2.2', '10.3.3.1')",
             {c.type1, c.type1, c.backbone1, c.backbone1});
     db.Exec("UPDATE " + s.T(store::Tbl::OspfDev) + " SET virtual_link = ?", {c.virtualLink});
     At("R1");
-    EXPECT_EQ(Type("ping 10.3.3.1"), c.reached ? Echo("10.3.3.1") : "Trying 10.3.3.1\r\n% Destination unreachable; gateway or host down")
+    EXPECT_EQ(Type("ping 10.3.3.1"),
+              c.reached ? Echo("10.3.3.1") : "Trying 10.3.3.1\r\n% Destination unreachable; gateway or host down")
         << c.what;
   }
   // An exit whose area differs from its link's far side is never used.
@@ -173,7 +175,8 @@ TEST_F(ReachTest, PingFromAPcBehindNatStartsFromTheOutsideAddress) {
   SetColumn("R1", "Serial0", "nat_outside_int", 1);
   At("PC1");
   EXPECT_EQ(Type("ping 10.3.3.1"), PingFailure("10.3.3.1")) << "no translation for the PC";
-  db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (inside_local, inside_global, ref) VALUES ('10.0.0.20', '10.1.1.3', ?)",
+  db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) +
+              " (inside_local, inside_global, ref) VALUES ('10.0.0.20', '10.1.1.3', ?)",
           {DevNo("R1")});
   EXPECT_EQ(Type("ping 10.3.3.1"), Echo("10.3.3.1"));
   EXPECT_EQ(search.AclSourceIp, "10.0.0.20");
@@ -196,8 +199,8 @@ TEST_F(ReachTest, ADeviceWithoutExitsPassesTrafficToItsDefaultGateway) {
   struct Case {
     std::string gateway;
     bool reached;
-  } cases[] = {{"10.2.2.2", true}, {"Unassigned", false}, {"unassigned", false}, {"nill", false},
-               {"10.9.9.9", false}, {"10.1.1.1", false}};
+  } cases[] = {{"10.2.2.2", true}, {"Unassigned", false}, {"unassigned", false},
+               {"nill", false},    {"10.9.9.9", false},   {"10.1.1.1", false}};
   for (const auto& c : cases) {
     Chain();
     RunEverywhere("r");

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "console/frmRoutSim.h"
-#include "support/TypedConsole.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/TestDb.h"
+#include "support/TypedConsole.h"
 
 namespace {
 
 class ConsoleTelnetTest : public testsupport::ConsoleOverShippedDb {
  protected:
-
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
   void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   void EndSession() {
@@ -29,8 +28,8 @@ class ConsoleTelnetTest : public testsupport::ConsoleOverShippedDb {
   // R1 Serial0 10.1.1.1 - R2 Serial0 10.1.1.2, with a vty password on R2.
   void SetUp() override {
     con.Form_Load();
-    Lines({"", "enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0",
-           "no shutdown", "end"});
+    Lines({"", "enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+           "end"});
     MoveTo("R2");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
            "line vty 0 4", "password abc", "end"});
@@ -73,7 +72,8 @@ TEST_F(ConsoleTelnetTest, CtrlCaretXDuringThePasswordGoesHome) {
 TEST_F(ConsoleTelnetTest, FailedTelnetStaysAndSaysSo) {
   Lines({"telnet 10.9.9.9"});
   EXPECT_EQ(s.CurDeviceColumn, "R1");
-  EXPECT_NE(con.tctConsole().Text().find("% Unrecognized host or address, or protocol not running."), std::string::npos);
+  EXPECT_NE(con.tctConsole().Text().find("% Unrecognized host or address, or protocol not running."),
+            std::string::npos);
   EXPECT_EQ(LastLine(), "R1#");
 }
 

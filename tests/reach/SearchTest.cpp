@@ -44,8 +44,10 @@ TEST_F(ReachTest, SubnetProtocolAndStatusOfOneInterface) {
     std::string nhIp, nhMask;
     bool same;
   } cases[] = {
-      {"10.1.1.2", "255.255.255.252", true},  {"10.1.2.2", "255.255.0.0", false},
-      {"010.1.1.2", "255.255.255.252", true}, {"UA", "255.255.255.252", false},
+      {"10.1.1.2", "255.255.255.252", true},
+      {"10.1.2.2", "255.255.0.0", false},
+      {"010.1.1.2", "255.255.255.252", true},
+      {"UA", "255.255.255.252", false},
       {"10.1.1.2", "", false},
   };
   for (const auto& c : cases) {
@@ -84,8 +86,8 @@ TEST_F(ReachTest, AccessListsDecideByTheFirstMatchingEntryOfTheInterfacesDevice)
     std::string source;
     bool pass;
   } cases[] = {
-      {-1, "10.9.9.9", true},   {10, "10.1.1.5", false}, {10, "10.1.1.6", true}, {10, "10.1.2.77", false},
-      {20, "10.1.9.1", true},   {20, "10.1.9.2", false}, {30, "10.7.7.7", true}, {30, "unassigned", true},
+      {-1, "10.9.9.9", true},    {10, "10.1.1.5", false}, {10, "10.1.1.6", true}, {10, "10.1.2.77", false},
+      {20, "10.1.9.1", true},    {20, "10.1.9.2", false}, {30, "10.7.7.7", true}, {30, "unassigned", true},
       {10, "unassigned", false}, {40, "10.9.9.9", true},
   };
   for (const auto& c : cases) {
@@ -108,15 +110,18 @@ class NatTest : public ReachTest {
     search.PathSrcDevice = search.PingFromDevice = "R1";
   }
   void Static(const std::string& local, const std::string& global, const std::string& proto = "d") {
-    db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (inside_local, inside_global, in_gl_rprot, ref) VALUES (?, ?, ?, ?)",
+    db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) +
+                " (inside_local, inside_global, in_gl_rprot, ref) VALUES (?, ?, ?, ?)",
             {local, global, proto, DevNo("R1")});
   }
   void Pool(const std::string& begin, const std::string& end, long long list, const std::string& permitted) {
-    db.Exec("INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref) "
-            "VALUES ('p', ?, ?, '255.255.255.0', ?, ?)",
-            {begin, end, list, DevNo("R1")});
-    db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, '0.0.0.255', 0, ?)",
-            {list, permitted, DevNo("R1")});
+    db.Exec(
+        "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref) "
+        "VALUES ('p', ?, ?, '255.255.255.0', ?, ?)",
+        {begin, end, list, DevNo("R1")});
+    db.Exec(
+        "INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, '0.0.0.255', 0, ?)",
+        {list, permitted, DevNo("R1")});
   }
 };
 
@@ -143,10 +148,10 @@ TEST_F(NatTest, PoolsAdmitWhatTheirAccessListPermits) {
     std::vector<Entry> list;
     bool admitted;
   } cases[] = {
-      {{{"10.0.0.0", "0.0.0.255", false}}, true},    // the PC's network
-      {{{"10.0.0.20", "0.0.0.0", false}}, true},     // the PC itself
-      {{{"10.0.0.21", "0.0.0.0", false}}, false},    // another host
-      {{{"10.0.1.0", "0.0.0.255", false}}, false},   // another network
+      {{{"10.0.0.0", "0.0.0.255", false}}, true},   // the PC's network
+      {{{"10.0.0.20", "0.0.0.0", false}}, true},    // the PC itself
+      {{{"10.0.0.21", "0.0.0.0", false}}, false},   // another host
+      {{{"10.0.1.0", "0.0.0.255", false}}, false},  // another network
       {{{"any", "", false}}, true},
       {{{"10.0.0.20", "0.0.0.0", true}, {"10.0.0.0", "0.0.0.255", false}}, false},  // the first match decides
       {{{"10.0.0.30", "0.0.0.0", true}, {"10.0.0.0", "0.0.0.255", false}}, true},
@@ -154,9 +159,10 @@ TEST_F(NatTest, PoolsAdmitWhatTheirAccessListPermits) {
   for (const auto& c : cases) {
     db.Exec("DELETE FROM nat_pool");
     db.Exec("DELETE FROM access_list");
-    db.Exec("INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref) "
-            "VALUES ('p', '10.1.1.1', '10.1.1.2', '255.255.255.0', 5, ?)",
-            {DevNo("R1")});
+    db.Exec(
+        "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref) "
+        "VALUES ('p', '10.1.1.1', '10.1.1.2', '255.255.255.0', 5, ?)",
+        {DevNo("R1")});
     for (const auto& e : c.list)
       db.Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (5, ?, ?, ?, ?)",
               {e.ip, e.wildcard, e.deny ? 1 : 0, DevNo("R1")});
@@ -175,7 +181,8 @@ TEST_F(NatTest, InsideGlobalAddressesOfTheSourceAnswerAtOnce) {
 }
 
 TEST_F(NatTest, HopsReadTheirOwnOutsideEntries) {
-  db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) + " (outside_local, outside_global, ref) VALUES ('10.0.0.20', '10.1.1.9', ?)",
+  db.Exec("INSERT INTO " + s.T(store::Tbl::NatInout) +
+              " (outside_local, outside_global, ref) VALUES ('10.0.0.20', '10.1.1.9', ?)",
           {DevNo("R1")});
   search.PathHopIp = "10.1.1.1";
   EXPECT_TRUE(R::FindNatOutsideEntry(s, search, "R1"));

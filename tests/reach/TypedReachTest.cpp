@@ -110,12 +110,12 @@ TEST_F(TypedReachTest, ATelnetLandsInUserModeOnARouterOrSwitchAndAtTheColonOnAPc
   struct Case {
     std::string from, target, lands;
   } cases[] = {
-      {"R1", "10.1.1.2", "R2>"},          // router to router, typed at "#"
-      {"R3", "10.1.1.1", "R1>"},          // over two links
-      {"PC1", "192.168.1.1", "R1>"},      // PC to router
-      {"PC1", "192.168.1.2", "2950>"},    // PC to switch
-      {"R1", "192.168.1.10", "PC1:"},     // router to PC
-      {"R2", "R3", "R3>"},                // by host name
+      {"R1", "10.1.1.2", "R2>"},        // router to router, typed at "#"
+      {"R3", "10.1.1.1", "R1>"},        // over two links
+      {"PC1", "192.168.1.1", "R1>"},    // PC to router
+      {"PC1", "192.168.1.2", "2950>"},  // PC to switch
+      {"R1", "192.168.1.10", "PC1:"},   // router to PC
+      {"R2", "R3", "R3>"},              // by host name
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from + " to " + c.target);
@@ -212,8 +212,8 @@ TEST_F(TypedReachTest, ANatRoutersOwnInterfacesStayReachableFromOutside) {
   Addresses();
   Rip();
   At("R1");
-  Lines({"enable", "configure terminal", "ip nat inside source static 192.168.1.10 10.1.1.100",
-         "interface ethernet 0", "ip nat inside", "interface serial 0", "ip nat outside", "end"});
+  Lines({"enable", "configure terminal", "ip nat inside source static 192.168.1.10 10.1.1.100", "interface ethernet 0",
+         "ip nat inside", "interface serial 0", "ip nat outside", "end"});
   At("R3");
   Lines({"enable"});
   EXPECT_TRUE(Reaches("ping 192.168.1.1"));

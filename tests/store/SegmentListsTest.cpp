@@ -60,8 +60,10 @@ void Line(FixtureNetwork& n, int switches) {
 
 TEST(SegmentLists, BuiltFromTheLinks) {
   const NetCase cases[] = {
-      {"PC linked straight to a router", [](FixtureNetwork& n) { Line(n, 0); },
-       {"10.0.0.1 10.0.0.9"}, {"P 10.0.0.1 Ethernet0 R"}},
+      {"PC linked straight to a router",
+       [](FixtureNetwork& n) { Line(n, 0); },
+       {"10.0.0.1 10.0.0.9"},
+       {"P 10.0.0.1 Ethernet0 R"}},
       {"PC on another network than its router",
        [](FixtureNetwork& n) {
          Line(n, 0);
@@ -70,23 +72,28 @@ TEST(SegmentLists, BuiltFromTheLinks) {
          n.Interface("R", "Ethernet1", "10.0.1.1", kMask);
          n.Link("R", "Ethernet1", "Q", "ethernet0");
        },
-       {"10.0.0.1 10.0.0.9"}, {"P 10.0.0.1 Ethernet0 R", "Q 10.0.1.1 Ethernet1 R"}},
+       {"10.0.0.1 10.0.0.9"},
+       {"P 10.0.0.1 Ethernet0 R", "Q 10.0.1.1 Ethernet1 R"}},
       {"PC, switch, router: the switch's own address counts too",
        [](FixtureNetwork& n) {
          Line(n, 1);
          n.SwitchAddress("S1", "10.0.0.5", kMask);
        },
-       {"10.0.0.1 10.0.0.9", "10.0.0.1 10.0.0.5"}, {"S1 10.0.0.1 Ethernet0 R", "P 10.0.0.1 Ethernet0 R"}},
+       {"10.0.0.1 10.0.0.9", "10.0.0.1 10.0.0.5"},
+       {"S1 10.0.0.1 Ethernet0 R", "P 10.0.0.1 Ethernet0 R"}},
       {"a switch whose management address is NA is in no row",
        [](FixtureNetwork& n) {
          Line(n, 1);
          n.SwitchAddress("S1", "NA", "NA");
        },
-       {"10.0.0.1 10.0.0.9"}, {"S1 10.0.0.1 Ethernet0 R", "P 10.0.0.1 Ethernet0 R"}},
-      {"two switches between PC and router", [](FixtureNetwork& n) { Line(n, 2); },
+       {"10.0.0.1 10.0.0.9"},
+       {"S1 10.0.0.1 Ethernet0 R", "P 10.0.0.1 Ethernet0 R"}},
+      {"two switches between PC and router",
+       [](FixtureNetwork& n) { Line(n, 2); },
        {"10.0.0.1 10.0.0.9"},
        {"S1 10.0.0.1 Ethernet0 R", "S2 10.0.0.1 Ethernet0 R", "P 10.0.0.1 Ethernet0 R"}},
-      {"three switches: the search goes on breadth first", [](FixtureNetwork& n) { Line(n, 3); },
+      {"three switches: the search goes on breadth first",
+       [](FixtureNetwork& n) { Line(n, 3); },
        {"10.0.0.1 10.0.0.9"},
        {"S1 10.0.0.1 Ethernet0 R", "S2 10.0.0.1 Ethernet0 R", "S3 10.0.0.1 Ethernet0 R", "P 10.0.0.1 Ethernet0 R"}},
       {"a switch between two routers fronts the PC twice",
@@ -108,7 +115,8 @@ TEST(SegmentLists, BuiltFromTheLinks) {
          n.Interface("B", "Ethernet0", "10.2.2.1", kMask);
          n.Link("A", "Serial0", "B", "Serial0");
        },
-       {}, {}},
+       {},
+       {}},
       {"two links between the first and second switch give two rows for the second",
        [](FixtureNetwork& n) {
          Line(n, 2);
@@ -130,7 +138,8 @@ TEST(SegmentLists, BuiltFromTheLinks) {
          n.Link("A", "Serial0", "B", "Serial0");
          n.Link("B", "Ethernet0", "S", "FastEthernet0/1");
        },
-       {}, {"S UA Ethernet0 B"}},
+       {},
+       {"S UA Ethernet0 B"}},
       {"an empty network", [](FixtureNetwork&) {}, {}, {}},
   };
   for (auto& c : cases) {
@@ -184,9 +193,9 @@ TEST(SegmentLists, AddEntriesTakesEveryRouterEthernetOnTheNetwork) {
   n.Device("C", 1);
   n.Interface("A", "Ethernet0", "10.0.0.1", kMask);
   n.Interface("B", "FastEthernet0/0", "10.0.0.2", kMask);
-  n.Interface("B", "Serial0", "10.0.0.3", kMask);       // not Ethernet
-  n.Interface("C", "Ethernet0", "Unassigned", kMask);   // no address
-  n.Interface("C", "Ethernet1", "10.0.1.1", kMask);     // another network
+  n.Interface("B", "Serial0", "10.0.0.3", kMask);      // not Ethernet
+  n.Interface("C", "Ethernet0", "Unassigned", kMask);  // no address
+  n.Interface("C", "Ethernet1", "10.0.1.1", kMask);    // another network
   store::ModRoutSim::AddEthIpListEntries(s, "10.0.0.50", kMask);
   EXPECT_EQ(Sorted(Read(db, "SELECT master_ip, sub_ip FROM eth_iplist")),
             Sorted({"10.0.0.1 10.0.0.50", "10.0.0.2 10.0.0.50"}));

@@ -85,7 +85,13 @@ TEST_F(StoreTest, ResetLeavesTheShippedStartingState) {
 }
 
 TEST_F(StoreTest, FirstDeviceFollowsTheMode) {
-  struct Case { bool router, sw; const char* device; const char* kind; const char* caption; bool buttons; } cases[] = {
+  struct Case {
+    bool router, sw;
+    const char* device;
+    const char* kind;
+    const char* caption;
+    bool buttons;
+  } cases[] = {
       {false, false, "R1", "1", "Network Simulator", true},
       {true, false, "R1", "1", "Router Simulator", false},
       {false, true, "2950", "2", "Switch Simulator", false},
@@ -176,7 +182,8 @@ TEST_F(StoreTest, EmptyingTheLiveTablesLeavesNoDeviceOrRowBehind) {
   db.Exec("INSERT INTO nat_pool (pool_name, dev_ref) VALUES ('p', 1)");
   std::string defaults = [&] {
     std::string out;
-    for (auto& r : db.Query("SELECT count(*) FROM route_ip_def UNION ALL SELECT count(*) FROM routervariables_def_values").rows)
+    for (auto& r :
+         db.Query("SELECT count(*) FROM route_ip_def UNION ALL SELECT count(*) FROM routervariables_def_values").rows)
       out += r[0].Text() + ",";
     return out;
   }();
@@ -190,7 +197,8 @@ TEST_F(StoreTest, EmptyingTheLiveTablesLeavesNoDeviceOrRowBehind) {
   EXPECT_EQ(Count("SELECT count(*) FROM routervariables_values"), 0);
   EXPECT_EQ(Count("SELECT count(*) FROM access_list") + Count("SELECT count(*) FROM nat_pool"), 0);
   std::string after;
-  for (auto& r : db.Query("SELECT count(*) FROM route_ip_def UNION ALL SELECT count(*) FROM routervariables_def_values").rows)
+  for (auto& r :
+       db.Query("SELECT count(*) FROM route_ip_def UNION ALL SELECT count(*) FROM routervariables_def_values").rows)
     after += r[0].Text() + ",";
   EXPECT_EQ(after, defaults);  // the default network is never emptied
 }

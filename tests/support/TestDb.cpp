@@ -45,23 +45,26 @@ void FixtureNetwork::Interface(const std::string& dev, const std::string& name, 
   auto no = s_.db->Scalar("SELECT dev_no FROM " + s_.T(store::Tbl::RoutDev) + " WHERE dev_name = ?", {dev});
   auto index = s_.db->Scalar("SELECT count(*) + 1 FROM " + s_.T(store::Tbl::RouteIp))->Int();
   for (auto t : {store::Tbl::RouteIp, store::Tbl::OspfIp, store::Tbl::EigrpIp})
-    s_.db->Exec("INSERT INTO " + s_.T(t) + " (\"index\", int_name, ip, mask, int_status, ref) VALUES (?, ?, ?, ?, 1, ?)",
-                {index, name, ip, mask, no->Int()});
+    s_.db->Exec(
+        "INSERT INTO " + s_.T(t) + " (\"index\", int_name, ip, mask, int_status, ref) VALUES (?, ?, ?, ?, 1, ?)",
+        {index, name, ip, mask, no->Int()});
 }
 
 void FixtureNetwork::Link(const std::string& devA, const std::string& intA, const std::string& devB,
                           const std::string& intB) {
   auto side = [&](const std::string& dev, const std::string& in, const std::string& peerDev,
                   const std::string& peerInt) {
-    auto peer = s_.db->Query("SELECT i.ip, i.mask FROM " + s_.T(store::Tbl::RouteIp) + " i JOIN " +
-                                 s_.T(store::Tbl::RoutDev) + " d ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ?",
-                             {peerDev, peerInt});
+    auto peer =
+        s_.db->Query("SELECT i.ip, i.mask FROM " + s_.T(store::Tbl::RouteIp) + " i JOIN " + s_.T(store::Tbl::RoutDev) +
+                         " d ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ?",
+                     {peerDev, peerInt});
     std::string ip = peer.Empty() ? "UA" : peer.At(0, 0).Text();
     std::string mask = peer.Empty() ? "UA" : peer.At(0, 1).Text();
     for (auto t : {store::Tbl::RouteIp, store::Tbl::OspfIp, store::Tbl::EigrpIp})
-      s_.db->Exec("UPDATE " + s_.T(t) + " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, "
-                  "next_hopmask = ? WHERE int_name = ? AND ref = (SELECT dev_no FROM " + s_.T(store::Tbl::RoutDev) +
-                  " WHERE dev_name = ?)",
+      s_.db->Exec("UPDATE " + s_.T(t) +
+                      " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, "
+                      "next_hopmask = ? WHERE int_name = ? AND ref = (SELECT dev_no FROM " +
+                      s_.T(store::Tbl::RoutDev) + " WHERE dev_name = ?)",
                   {peerDev, peerInt, ip, mask, in, dev});
   };
   side(devA, intA, devB, intB);

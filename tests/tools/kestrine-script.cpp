@@ -67,11 +67,16 @@ int Usage(const std::string& why) {
 bool ParseAnswers(const std::string& list, std::vector<common::Ui::Answer>& out) {
   for (const auto& word : common::Split(list, ',')) {
     std::string w = common::ToLower(common::Trim(word));
-    if (w == "yes") out.push_back(common::Ui::Answer::Yes);
-    else if (w == "no") out.push_back(common::Ui::Answer::No);
-    else if (w == "cancel") out.push_back(common::Ui::Answer::Cancel);
-    else if (w == "ok") out.push_back(common::Ui::Answer::Ok);
-    else return false;
+    if (w == "yes")
+      out.push_back(common::Ui::Answer::Yes);
+    else if (w == "no")
+      out.push_back(common::Ui::Answer::No);
+    else if (w == "cancel")
+      out.push_back(common::Ui::Answer::Cancel);
+    else if (w == "ok")
+      out.push_back(common::Ui::Answer::Ok);
+    else
+      return false;
   }
   return true;
 }
@@ -102,9 +107,12 @@ std::optional<std::string> LoadNetwork(store::Session& s, const std::string& fil
   try {
     if (!file.empty()) {
       std::string ext = common::ToLower(std::filesystem::path(file).extension().string());
-      if (ext == ".con") configfiles::frmRoutSim::LoadConfig(s, file);
-      else if (ext == ".exp") configfiles::frmRoutSim::OpenExportedFile(s, file);
-      else return file + ": neither a configuration file (.con) nor an export file (.exp)";
+      if (ext == ".con")
+        configfiles::frmRoutSim::LoadConfig(s, file);
+      else if (ext == ".exp")
+        configfiles::frmRoutSim::OpenExportedFile(s, file);
+      else
+        return file + ": neither a configuration file (.con) nor an export file (.exp)";
     } else if (!lab.empty()) {
       configfiles::frmLabs browser(s);
       browser.Form_Load();
@@ -202,8 +210,8 @@ int main(int argc, char** argv) {
     if (const auto* choice = std::get_if<script::DeviceChoice>(&step)) {
       if (!store::frmNetdgm::SelectDevice(s, choice->hostName)) {
         PrintConsole(console.tctConsole().Text());
-        std::cerr << "kestrine-script: line " << choice->line << ": no device has the host name \""
-                  << choice->hostName << "\"\n";
+        std::cerr << "kestrine-script: line " << choice->line << ": no device has the host name \"" << choice->hostName
+                  << "\"\n";
         return 2;
       }
       console.DeviceSelected();

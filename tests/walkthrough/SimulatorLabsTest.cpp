@@ -1,5 +1,6 @@
 // The shipped simulator labs, each walked through from its page: loaded
 // with --lab, typed device by device, every promised result checked.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +13,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Transcript.h"
 #include "support/TestDb.h"
@@ -43,9 +42,8 @@ HarnessRun RunHarness(const std::string& lab, const std::string& script) {
   std::string quoted = "'";
   for (char c : lab) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   quoted += "'";
-  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + KESTRINE_SCRIPT + " --data '" +
-                    testsupport::DataDir() + "' --time 10:00 --lab " + quoted + " '" + in.string() + "' 2>'" +
-                    err.string() + "'";
+  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + KESTRINE_SCRIPT + " --data '" + testsupport::DataDir() +
+                    "' --time 10:00 --lab " + quoted + " '" + in.string() + "' 2>'" + err.string() + "'";
   HarnessRun r;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -77,8 +75,10 @@ std::vector<std::pair<std::string, std::string>> LabPages() {
   std::smatch m;
   for (std::string line; std::getline(in, line);) {
     if (!std::regex_match(line, m, key)) continue;
-    if (m[1] == "labname") pages.push_back({m[2], ""});
-    else if (!pages.empty()) pages.back().second = m[2];
+    if (m[1] == "labname")
+      pages.push_back({m[2], ""});
+    else if (!pages.empty())
+      pages.back().second = m[2];
   }
   return pages;
 }
@@ -113,9 +113,9 @@ TEST_P(LabWalkthrough, EveryPromisedResultShows) {
   for (std::size_t i = 0; i < t.steps.size(); ++i)
     for (const auto& e : t.steps[i].expect) {
       bool found = Squeezed(outputs[i]).find(Squeezed(e.text)) != std::string::npos;
-      EXPECT_EQ(found, e.present) << GetParam().filename().string() << " line " << e.line << ": \""
-                                  << t.steps[i].typed << "\" should " << (e.present ? "" : "not ") << "print \""
-                                  << e.text << "\"; it printed:\n"
+      EXPECT_EQ(found, e.present) << GetParam().filename().string() << " line " << e.line << ": \"" << t.steps[i].typed
+                                  << "\" should " << (e.present ? "" : "not ") << "print \"" << e.text
+                                  << "\"; it printed:\n"
                                   << outputs[i];
     }
 }
@@ -123,7 +123,8 @@ TEST_P(LabWalkthrough, EveryPromisedResultShows) {
 INSTANTIATE_TEST_SUITE_P(Labs, LabWalkthrough, ::testing::ValuesIn(TranscriptFiles()),
                          [](const ::testing::TestParamInfo<fs::path>& info) {
                            std::string name = info.param.stem().string();
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });
 
@@ -176,7 +177,8 @@ TEST(SimulatorLabs, TranscriptsSplitTheConsoleByCommand) {
   EXPECT_EQ(t.steps[1].expect.size(), 1u);
   EXPECT_FALSE(t.steps[2].expect[0].present);
   std::string error;
-  auto out = OutputsOf(t, "Press \"Return\" to start\nR1>\n\nR1>show clock\n10:00:00\nR1>ping 1.1.1.1\nfailed\nR1>", error);
+  auto out =
+      OutputsOf(t, "Press \"Return\" to start\nR1>\n\nR1>show clock\n10:00:00\nR1>ping 1.1.1.1\nfailed\nR1>", error);
   EXPECT_EQ(error, "");
   EXPECT_EQ(out[1], "\n10:00:00\n");
   EXPECT_EQ(out[2], "\nfailed\nR1>");

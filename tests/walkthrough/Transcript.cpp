@@ -95,7 +95,8 @@ std::vector<std::string> OutputsOf(const Transcript& t, const std::string& conso
     }
     std::size_t lineStart = console.rfind('\n', at);
     lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
-    if (open != std::string::npos) outputs[open] = console.substr(openStart, std::max(lineStart, openStart) - openStart);
+    if (open != std::string::npos)
+      outputs[open] = console.substr(openStart, std::max(lineStart, openStart) - openStart);
     open = i;
     openStart = end;
     cursor = end;

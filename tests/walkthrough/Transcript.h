@@ -27,8 +27,8 @@ struct Expectation {
 };
 
 struct Step {
-  std::string typed;        // the line typed, or empty for a device choice
-  std::string device;       // the device chosen by a {DEVICE NAME} line
+  std::string typed;   // the line typed, or empty for a device choice
+  std::string device;  // the device chosen by a {DEVICE NAME} line
   std::size_t line = 0;
   std::vector<Expectation> expect;  // checked against this step's output
 };

@@ -15,8 +15,8 @@ using common::Trim;
 
 namespace {
 
-constexpr std::size_t kMaxWords = 10;       // the first-word table and nine word tables
-constexpr std::size_t kMaxKeyword = 40;     // the help lists pad keywords to column 40
+constexpr std::size_t kMaxWords = 10;    // the first-word table and nine word tables
+constexpr std::size_t kMaxKeyword = 40;  // the help lists pad keywords to column 40
 constexpr std::size_t kMaxVariables = 4;
 const char* const kEndMarker = "end_cmd";
 
@@ -35,7 +35,7 @@ struct Node {
   std::string response;
   bool hasResponse = false;
   std::string newMode;
-  std::string action;  // the handler the command runs when it ends here
+  std::string action;   // the handler the command runs when it ends here
   std::string implied;  // the value every variable takes, instead of the typed values
   std::size_t line = 0;
   std::string path;
@@ -170,7 +170,9 @@ class Compiler {
     std::size_t k = 0;
     for (; k < toks.size(); ++k) {
       const auto& t = toks[k];
-      if (t == "..." || t == "->" || t == "=>" || t == "=" || t == "say" || t == "disabled" || t[0] == '{' || t[0] == '"') break;
+      if (t == "..." || t == "->" || t == "=>" || t == "=" || t == "say" || t == "disabled" || t[0] == '{' ||
+          t[0] == '"')
+        break;
       path.push_back(t);
     }
     if (path.empty()) throw SourceError(file_, n, "no command words");
@@ -232,8 +234,7 @@ class Compiler {
       if (found && found->word != path[d])
         throw SourceError(file_, n, "spelled differently on line " + std::to_string(found->line) + ": " + path[d]);
       if (!found) {
-        if (d + 1 < path.size())
-          throw SourceError(file_, n, "\"" + joined + "\" needs its own line before this one");
+        if (d + 1 < path.size()) throw SourceError(file_, n, "\"" + joined + "\" needs its own line before this one");
         level->push_back(std::make_unique<Node>());
         found = level->back().get();
         found->word = path[d];
@@ -267,7 +268,9 @@ class Compiler {
       stack.pop_back();
       if (!x->newMode.empty()) {
         if (!mode.empty() && mode != x->newMode)
-          throw SourceError(file_, x->line, "enters " + x->newMode + " but line " + std::to_string(line) + " under the same first word enters " + mode + " (the first word decides the mode)");
+          throw SourceError(file_, x->line,
+                            "enters " + x->newMode + " but line " + std::to_string(line) +
+                                " under the same first word enters " + mode + " (the first word decides the mode)");
         mode = x->newMode;
         line = x->line;
       }
@@ -323,12 +326,13 @@ class Compiler {
     bool ownVars = x.ends && !kids;
     std::vector<std::string> vars = ownVars ? x.vars : std::vector<std::string>{};
     long long index = ++next_[table];
-    db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
-                 " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
-                 "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-             {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1),
-              Var(vars, 2), kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
-              static_cast<long long>(x.line), kids ? std::string() : x.action, ownVars ? x.implied : std::string()});
+    db_.Exec(
+        "INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
+            " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
+            "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1), Var(vars, 2),
+         kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
+         static_cast<long long>(x.line), kids ? std::string() : x.action, ownVars ? x.implied : std::string()});
     if (x.ends && kids) EmitEnd(table + 1, index, x);
     for (auto& c : x.children) EmitWord(table + 1, index, *c);
   }
@@ -338,11 +342,12 @@ class Compiler {
   void EmitEnd(std::size_t table, long long parent, const Node& x) {
     long long index = ++next_[table];
     const auto& v = x.vars;
-    db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
-                 " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
-                 "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-             {index, kEndMarker, !v.empty(), static_cast<long long>(v.size()), Var(v, 0), Var(v, 1), Var(v, 2), false,
-              "null", "", parent, Var(v, 3), x.path, static_cast<long long>(x.line), x.action, x.implied});
+    db_.Exec(
+        "INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
+            " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
+            "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        {index, kEndMarker, !v.empty(), static_cast<long long>(v.size()), Var(v, 0), Var(v, 1), Var(v, 2), false,
+         "null", "", parent, Var(v, 3), x.path, static_cast<long long>(x.line), x.action, x.implied});
   }
 
   common::Db& db_;
@@ -364,7 +369,8 @@ void LoadPlaceholders(common::Db& db, const std::filesystem::path& file) {
     if (line.empty() || line[0] == '#') continue;
     auto end = line.find_first_of(" \t");
     std::string ph = line.substr(0, end);
-    if (ph.size() < 3 || ph.front() != '<' || ph.back() != '>') throw SourceError(file, i + 1, "expected <PLACEHOLDER>");
+    if (ph.size() < 3 || ph.front() != '<' || ph.back() != '>')
+      throw SourceError(file, i + 1, "expected <PLACEHOLDER>");
     if (!seen.insert(ph).second) throw SourceError(file, i + 1, "listed twice: " + ph);
     std::string desc = end == std::string::npos ? "" : Trim(line.substr(end));
     db.Exec("INSERT INTO tblevalsyntax (placeholder, description) VALUES (?, ?)", {ph, desc});

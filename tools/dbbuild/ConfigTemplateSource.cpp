@@ -27,8 +27,7 @@ std::vector<std::string> Expand(const std::string& name) {
     return {};
   std::vector<std::string> out;
   for (long long i = a; i <= b; ++i)
-    for (auto& rest : Expand(name.substr(close + 1)))
-      out.push_back(name.substr(0, open) + std::to_string(i) + rest);
+    for (auto& rest : Expand(name.substr(close + 1))) out.push_back(name.substr(0, open) + std::to_string(i) + rest);
   return out;
 }
 
@@ -49,7 +48,8 @@ void LoadConfigTemplate(common::Db& db, const std::filesystem::path& file) {
     if (names.empty()) throw SourceError(file, i + 1, "bad range");
     for (auto& n : names) {
       if (!seen.insert(common::ToLower(n)).second) throw SourceError(file, i + 1, "variable listed twice: " + n);
-      db.Exec("INSERT INTO config_template (Config_Variable, \"default\") VALUES (?, ?)", {n, Trim(line.substr(eq + 3))});
+      db.Exec("INSERT INTO config_template (Config_Variable, \"default\") VALUES (?, ?)",
+              {n, Trim(line.substr(eq + 3))});
     }
   }
 }
@@ -83,8 +83,9 @@ void LoadDefaultVariables(common::Db& db, const std::filesystem::path& file) {
     for (auto& r : tmpl.rows) {
       auto it = own.find({common::ToLower(dev), common::ToLower(r[0].Text())});
       std::string value = it == own.end() ? r[1].Text() : it->second;
-      db.Exec("UPDATE routervariables_def_values SET value = ?, pristine = ? WHERE Config_Variable = ? AND Device_Name = ?",
-              {value, value, r[0].Text(), dev});
+      db.Exec(
+          "UPDATE routervariables_def_values SET value = ?, pristine = ? WHERE Config_Variable = ? AND Device_Name = ?",
+          {value, value, r[0].Text(), dev});
     }
   }
 }

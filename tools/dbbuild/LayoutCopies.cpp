@@ -28,9 +28,10 @@ std::string Rename(const std::string& sql, const std::string& from, const std::s
 }
 
 void CopyLayout(common::Db& db, const std::string& source, const std::string& copy) {
-  auto rows = db.Query("SELECT type, sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL "
-                       "ORDER BY type = 'index', rowid",
-                       {source});
+  auto rows = db.Query(
+      "SELECT type, sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL "
+      "ORDER BY type = 'index', rowid",
+      {source});
   if (rows.Empty() || rows.At(0, 0).Text() != "table") throw std::runtime_error("no table " + source + " to copy");
   for (auto& r : rows.rows) db.ExecScript(Rename(r[1].Text(), source, copy) + ";");
 }

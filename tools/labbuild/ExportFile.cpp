@@ -54,16 +54,15 @@ void RoutingSection(common::Db& db, const Lab& lab, const std::string& table, st
   for (const auto& i : lab.interfaces) {
     ++index;
     bool linked = i.peerDevice != "UA";
-    std::map<std::string, std::string> values = {
-        {"index", std::to_string(index)},
-        {"int_name", i.name},
-        {"ip", i.ip},
-        {"mask", i.mask},
-        {"next_hop_devname", i.peerDevice},
-        {"next_hop_intname", i.peerInterface},
-        // What the lab cabled or addressed is up; a spare interface waits.
-        {"int_status", linked || i.ip != "UA" ? "1" : "0"},
-        {"ref", std::to_string(number[i.device])}};
+    std::map<std::string, std::string> values = {{"index", std::to_string(index)},
+                                                 {"int_name", i.name},
+                                                 {"ip", i.ip},
+                                                 {"mask", i.mask},
+                                                 {"next_hop_devname", i.peerDevice},
+                                                 {"next_hop_intname", i.peerInterface},
+                                                 // What the lab cabled or addressed is up; a spare interface waits.
+                                                 {"int_status", linked || i.ip != "UA" ? "1" : "0"},
+                                                 {"ref", std::to_string(number[i.device])}};
     out.push_back("<" + std::to_string(number[i.device]) + ">");
     out.push_back("<" + i.device + ">");
     for (auto& c : columns.rows) {

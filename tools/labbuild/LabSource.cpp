@@ -27,7 +27,9 @@ Lab ReadLab(const std::filesystem::path& file) {
   if (!common::ReadTextLines(file, lines)) throw std::runtime_error(file.string() + ": cannot be read");
   Lab lab;
   std::size_t n = 0;
-  auto fail = [&](const std::string& why) { return std::runtime_error(file.string() + ":" + std::to_string(n) + ": " + why); };
+  auto fail = [&](const std::string& why) {
+    return std::runtime_error(file.string() + ":" + std::to_string(n) + ": " + why);
+  };
   auto device = [&](const std::string& name) {
     auto it = std::find_if(lab.devices.begin(), lab.devices.end(), [&](const Device& d) { return d.name == name; });
     if (it == lab.devices.end()) throw fail("no device " + name);

@@ -93,8 +93,7 @@ int main(int argc, char** argv) {
     QString text = QString::fromStdString(name + subs[{i.device, i.name}]);
     if (i.ip != "UA") text += "\n" + QString::fromStdString(i.ip);
     if (i.peerDevice == "UA") {
-      if (i.ip != "UA")
-        Label(p, centre[i.device] + QPointF(60 * stubs[i.device]++ - 14, kBoxH / 2 + 38), text);
+      if (i.ip != "UA") Label(p, centre[i.device] + QPointF(60 * stubs[i.device]++ - 14, kBoxH / 2 + 38), text);
       continue;
     }
     QPointF a = centre[i.device], b = centre[i.peerDevice];
@@ -124,7 +123,8 @@ int main(int argc, char** argv) {
     p.setFont(bold);
     p.drawText(box.adjusted(0, 4, 0, -kBoxH / 2), Qt::AlignCenter, QString::fromStdString(d.name));
     p.setFont(font);
-    std::string kind = d.model == "PC" ? "PC" : (d.model == "2950" || d.model == "1912" ? "switch " : "router ") + d.model;
+    std::string kind =
+        d.model == "PC" ? "PC" : (d.model == "2950" || d.model == "1912" ? "switch " : "router ") + d.model;
     p.drawText(box.adjusted(0, kBoxH / 2, 0, -4), Qt::AlignCenter, QString::fromStdString(kind));
   }
   p.end();

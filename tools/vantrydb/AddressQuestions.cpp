@@ -32,9 +32,12 @@ class Generator {
   // A host address in one of the private ranges.
   std::uint32_t PrivateHost() {
     switch (Int(0, 2)) {
-      case 0: return (10u << 24) | (std::uint32_t(Int(0, 255)) << 16) | (std::uint32_t(Int(0, 255)) << 8) | Int(1, 254);
-      case 1: return (172u << 24) | (std::uint32_t(Int(16, 31)) << 16) | (std::uint32_t(Int(0, 255)) << 8) | Int(1, 254);
-      default: return (192u << 24) | (168u << 16) | (std::uint32_t(Int(0, 255)) << 8) | Int(1, 254);
+      case 0:
+        return (10u << 24) | (std::uint32_t(Int(0, 255)) << 16) | (std::uint32_t(Int(0, 255)) << 8) | Int(1, 254);
+      case 1:
+        return (172u << 24) | (std::uint32_t(Int(16, 31)) << 16) | (std::uint32_t(Int(0, 255)) << 8) | Int(1, 254);
+      default:
+        return (192u << 24) | (168u << 16) | (std::uint32_t(Int(0, 255)) << 8) | Int(1, 254);
     }
   }
 
@@ -76,26 +79,30 @@ class Generator {
                  std::to_string(hosts - 1)}};
       }
       case 1:
-        return {"Which subnet does the host " + Dotted(host) + p + " belong to?", Dotted(net) + p,
+        return {"Which subnet does the host " + Dotted(host) + p + " belong to?",
+                Dotted(net) + p,
                 "The mask of " + p + " is " + Dotted(mask) + "; the subnets step by " + std::to_string(block) +
                     " addresses, and " + Dotted(host) + " lies in the block that starts at " + Dotted(net) +
                     ". The other choices are other blocks of the same size, which do not hold " + Dotted(host) + ".",
                 {Dotted(net + block) + p, Dotted(net - block) + p, Dotted(host & Mask(prefix - 1)) + p,
                  Dotted(host & Mask(prefix > 24 ? 24 : prefix - 2)) + p}};
       case 2:
-        return {"What is the broadcast address of the subnet of the host " + Dotted(host) + p + "?", Dotted(bcast),
+        return {"What is the broadcast address of the subnet of the host " + Dotted(host) + p + "?",
+                Dotted(bcast),
                 "The subnet of " + Dotted(host) + p + " runs from " + Dotted(net) + " to " + Dotted(bcast) +
                     "; its last address is the broadcast address. Of the other choices, " + Dotted(net) +
                     " is the subnet address and " + Dotted(bcast - 1) +
                     " the last host address; any other is the broadcast address of another block.",
                 {Dotted(bcast - 1), Dotted(net), Dotted(bcast + block), Dotted(net | ~Mask(prefix + 1))}};
       case 3:
-        return {"Which subnet mask is written as " + p + " in prefix notation?", Dotted(mask),
+        return {"Which subnet mask is written as " + p + " in prefix notation?",
+                Dotted(mask),
                 p + " sets the first " + std::to_string(prefix) + " bits of the mask: " + Dotted(mask) +
                     ". The other choices are the masks of other prefix lengths, or the inverse (wildcard) form.",
                 {Dotted(Mask(prefix - 1)), Dotted(Mask(prefix + 1)), Dotted(Mask(prefix - 8)), Dotted(~mask)}};
       case 4:
-        return {"What is the last usable host address of the subnet " + Dotted(net) + p + "?", Dotted(bcast - 1),
+        return {"What is the last usable host address of the subnet " + Dotted(net) + p + "?",
+                Dotted(bcast - 1),
                 "The subnet ends with its broadcast address " + Dotted(bcast) +
                     "; the address just below it is the last one a host can use. Of the other choices, " +
                     Dotted(bcast) +
@@ -121,7 +128,8 @@ class Generator {
                     " in an access list entry?",
                 Dotted(~mask),
                 "A wildcard mask is the inverse of the subnet mask: 255.255.255.255 - " + Dotted(mask) + " = " +
-                    Dotted(~mask) + ". The other choices are the subnet mask itself, the wildcard masks of a prefix"
+                    Dotted(~mask) +
+                    ". The other choices are the subnet mask itself, the wildcard masks of a prefix"
                     " one bit shorter or longer, or 0.0.0.0, which matches a single address.",
                 {Dotted(mask), Dotted(~Mask(prefix - 1)), Dotted(~Mask(prefix + 1)), "0.0.0.0"}};
     }

@@ -11,7 +11,8 @@ namespace {
 bool StartsWith(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 0; }
 
 // "N: text" after a keyword.
-std::pair<long long, std::string> Numbered(const std::filesystem::path& file, std::size_t line, const std::string& rest) {
+std::pair<long long, std::string> Numbered(const std::filesystem::path& file, std::size_t line,
+                                           const std::string& rest) {
   auto colon = rest.find(':');
   long long n = 0;
   if (colon == std::string::npos || !common::ParseInt(common::Trim(rest.substr(0, colon)), n) || n < 1)
@@ -86,9 +87,10 @@ void LoadLabSource(common::Db& db, const std::filesystem::path& file) {
       } else if (key == "flashcard heading") {
         db.Exec("UPDATE sublab SET flashheading = ? WHERE \"index\" = ?", {value, sublab});
       } else {
-        db.Exec("UPDATE sublab SET flashcard = CASE flashcard WHEN 'nill' THEN ? ELSE flashcard || char(13, 10) || ? END "
-                "WHERE \"index\" = ?",
-                {value, value, sublab});
+        db.Exec(
+            "UPDATE sublab SET flashcard = CASE flashcard WHEN 'nill' THEN ? ELSE flashcard || char(13, 10) || ? END "
+            "WHERE \"index\" = ?",
+            {value, value, sublab});
       }
     } else if (StartsWith(l, "instruction ")) {
       if (sublab == 0) throw SourceError(file, ln, "instruction before any sublab");

@@ -47,9 +47,9 @@ void ReadFile(const std::filesystem::path& file, QuestionBank& bank) {
       bank.categories.push_back({common::Trim(block[0].substr(9)), file, start + 1});
       continue;
     }
-    if (common::Trim(block[0]) != "question:") throw SourceError(file, start + 1, "expected 'question:' or 'category:'");
-    if (bank.categories.size() == categoriesBefore)
-      throw SourceError(file, start + 1, "question before any category");
+    if (common::Trim(block[0]) != "question:")
+      throw SourceError(file, start + 1, "expected 'question:' or 'category:'");
+    if (bank.categories.size() == categoriesBefore) throw SourceError(file, start + 1, "question before any category");
     BankQuestion q;
     q.file = file;
     q.line = start + 1;

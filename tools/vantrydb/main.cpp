@@ -78,7 +78,8 @@ void BuildQuestions(common::Db& db, const fs::path& src, const fs::path& dataDir
   }
 
   std::vector<std::string> info;
-  if (!common::ReadTextLines(src / "test_information.txt", info)) throw std::runtime_error("cannot read test information");
+  if (!common::ReadTextLines(src / "test_information.txt", info))
+    throw std::runtime_error("cannot read test information");
   std::map<std::string, std::string> fields;
   for (auto& l : info)
     if (!l.empty() && l[0] != '#' && l.find(':') != std::string::npos)
@@ -116,8 +117,9 @@ void BuildQuestions(common::Db& db, const fs::path& src, const fs::path& dataDir
     for (auto& q : exams[e].bank.questions) {
       auto [at, fresh] = texts.emplace(q.question, &q);
       if (!fresh)
-        throw vantrydb::SourceError(q.file, q.line, "the same question stands at " + at->second->file.string() + ":" +
-                                                        std::to_string(at->second->line));
+        throw vantrydb::SourceError(
+            q.file, q.line,
+            "the same question stands at " + at->second->file.string() + ":" + std::to_string(at->second->line));
       if (!q.exhibit.empty()) {
         auto pic = common::ResolveInside(dataDir, q.exhibit);
         if (!pic || !fs::exists(*pic)) throw vantrydb::SourceError(q.file, q.line, "no exhibit " + q.exhibit);

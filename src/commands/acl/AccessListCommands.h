@@ -9,7 +9,8 @@
 
 namespace commands::ModRoutSim {
 
-inline constexpr const char* kAccessGroupTaken = "Another access list is applied on this interface\r\nPlease remove that list";
+inline constexpr const char* kAccessGroupTaken =
+    "Another access list is applied on this interface\r\nPlease remove that list";
 
 // keywordString holds the command's keywords, ten blanks
 // always, so field k is the keyword of word k.

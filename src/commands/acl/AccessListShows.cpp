@@ -8,9 +8,10 @@ using store::Session;
 
 void AccessLists(Session& s, Scratch& out) {
   long long n = RoutingDeviceNumber(s);
-  auto rows = s.db->Query("SELECT accesslist_num, ip, wildcard_mask, deny FROM access_list WHERE ref_devce = ? "
-                          "ORDER BY accesslist_num, rowid",
-                          {n});
+  auto rows = s.db->Query(
+      "SELECT accesslist_num, ip, wildcard_mask, deny FROM access_list WHERE ref_devce = ? "
+      "ORDER BY accesslist_num, rowid",
+      {n});
   std::string list;
   for (const auto& r : rows.rows) {
     if (r[0].Text() != list) {

@@ -1,15 +1,15 @@
 // Numbered standard access lists of a router and their use on its interfaces.
-#include "commands/DeviceRows.h"
 #include "commands/CurrentInterface.h"
-#include "commands/acl/AccessListCommands.h"
+#include "commands/DeviceRows.h"
 #include "commands/TypedWords.h"
+#include "commands/acl/AccessListCommands.h"
 #include "common/Db.h"
 
 namespace commands::ModRoutSim {
 
-using store::Tbl;
 using commands::KeywordAt;
 using commands::TypedWords;
+using store::Tbl;
 
 namespace {
 
@@ -33,9 +33,9 @@ const char* AclColumn(const std::string& direction) { return direction == "in" ?
 // The list applied to the current interface in one direction, read from
 // route_ip as the reachability engine reads it.
 long long AppliedList(store::Session& s, const char* column, const std::string& intName, long long n) {
-  auto v = s.db->Scalar(std::string("SELECT ") + column + " FROM " + s.T(Tbl::RouteIp) +
-                            " WHERE ref = ? AND int_name = ? ORDER BY rowid",
-                        {n, intName});
+  auto v = s.db->Scalar(
+      std::string("SELECT ") + column + " FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? AND int_name = ? ORDER BY rowid",
+      {n, intName});
   return v ? v->Int() : -1;
 }
 

@@ -1,14 +1,14 @@
 // Static translations, inside/outside marks of interfaces, and address pools.
-#include "commands/DeviceRows.h"
 #include "commands/CurrentInterface.h"
-#include "commands/nat/NatCommands.h"
+#include "commands/DeviceRows.h"
 #include "commands/TypedWords.h"
+#include "commands/nat/NatCommands.h"
 #include "common/Db.h"
 
 namespace commands::ModRoutSim {
 
-using store::Tbl;
 using commands::TypedWords;
+using store::Tbl;
 
 namespace {
 
@@ -91,13 +91,15 @@ void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string&
       s.db->Exec("INSERT INTO nat_pool (pool_name, accesslist_num, dev_ref) VALUES (?, ?, ?)", {name, *list, n});
   } else {
     if (exists)
-      s.db->Exec("UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? "
-                 "WHERE pool_name = ? AND dev_ref = ?",
-                 {w[4], w[5], w[7], name, n});
+      s.db->Exec(
+          "UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? "
+          "WHERE pool_name = ? AND dev_ref = ?",
+          {w[4], w[5], w[7], name, n});
     else
-      s.db->Exec("INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) "
-                 "VALUES (?, ?, ?, ?, ?)",
-                 {name, w[4], w[5], w[7], n});
+      s.db->Exec(
+          "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) "
+          "VALUES (?, ?, ?, ?, ?)",
+          {name, w[4], w[5], w[7], n});
   }
   MarkTranslating(s, n);
   unit.Commit();

@@ -49,16 +49,15 @@ void NatStatistics(Session& s, Scratch& out) {
   if (!statics.Empty()) {
     out.push_back("Static mappings:");
     for (const auto& r : statics.rows) {
-      if (common::IsIpv4(r[0].Text()))
-        out.push_back("-- Inside Source " + r[0].Text() + " -> " + r[1].Text());
-      if (common::IsIpv4(r[2].Text()))
-        out.push_back("-- Outside Source " + r[3].Text() + " -> " + r[2].Text());
+      if (common::IsIpv4(r[0].Text())) out.push_back("-- Inside Source " + r[0].Text() + " -> " + r[1].Text());
+      if (common::IsIpv4(r[2].Text())) out.push_back("-- Outside Source " + r[3].Text() + " -> " + r[2].Text());
     }
   }
   out.push_back("Dynamic mappings:");
-  auto pools = s.db->Query("SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num FROM nat_pool "
-                           "WHERE dev_ref = ? ORDER BY rowid",
-                           {n});
+  auto pools = s.db->Query(
+      "SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num FROM nat_pool "
+      "WHERE dev_ref = ? ORDER BY rowid",
+      {n});
   for (const auto& p : pools.rows) {
     const std::string name = p[0].Text();
     out.push_back("-- Inside Source");

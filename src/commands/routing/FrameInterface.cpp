@@ -21,8 +21,10 @@ bool SubInterfaceRowExists(store::Session& s, long long index, long long subIntN
 }
 
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName) {
-  if (RoutingDeviceNumber(s) == 0) RefuseUnknownDevice(s);
-  else RefuseUnknownInterface(s, intName);
+  if (RoutingDeviceNumber(s) == 0)
+    RefuseUnknownDevice(s);
+  else
+    RefuseUnknownInterface(s, intName);
 }
 
 }  // namespace commands

@@ -39,8 +39,10 @@ std::optional<MapWords> ReadMap(const store::Session& s, std::size_t first) {
   if (!common::IsIpv4(m.address) || !common::ParseInt(words[first + 2], m.dlci)) return std::nullopt;
   std::size_t extra = first + 3;  // the word after the DLCI
   if (count == first + 4) {
-    if (kw[extra] == "broadcast") m.broadcast = 1;
-    else m.frameType = kw[extra];
+    if (kw[extra] == "broadcast")
+      m.broadcast = 1;
+    else
+      m.frameType = kw[extra];
   } else if (count == first + 5) {
     m.broadcast = 1;
     m.frameType = kw[extra + 1];
@@ -79,8 +81,9 @@ void SetFrameRelayMap(store::Session& s) {
   if (sub) {
     // One map per sub-interface: the new one replaces it, whatever DLCI
     // another sub-interface carries.
-    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET protocol_name = ?, dest_ipadd = ?, dlci_num = ?, broadcast = ?, "
-               "frame_type = ? WHERE ref = ? AND subint_num = ?",
+    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) +
+                   " SET protocol_name = ?, dest_ipadd = ?, dlci_num = ?, broadcast = ?, "
+                   "frame_type = ? WHERE ref = ? AND subint_num = ?",
                {map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index, s.CurSubIntNum});
   } else {
     // A DLCI names one circuit of the interface, whether a main-interface
@@ -89,8 +92,9 @@ void SetFrameRelayMap(store::Session& s) {
       s.CmdResponse = kDlciTaken;
       return;
     }
-    s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) + " (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, "
-               "dlci_num, broadcast, frame_type, ref) VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
+    s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) +
+                   " (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, "
+                   "dlci_num, broadcast, frame_type, ref) VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
                {store::kNotApplicableMarker, store::kNotApplicableMarker, map->protocol, map->address, map->dlci,
                 map->broadcast, map->frameType, index});
   }
@@ -113,14 +117,17 @@ void RemoveFrameRelayMap(store::Session& s) {
     common::Params params{store::kNotApplicableMarker};
     params.insert(params.end(), match.begin(), match.end());
     params.push_back(s.CurSubIntNum);
-    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, "
-               "broadcast = 0, frame_type = ?" + sameMap + " AND subint_num = ?",
+    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) +
+                   " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, "
+                   "broadcast = 0, frame_type = ?" +
+                   sameMap + " AND subint_num = ?",
                params);
   } else {
     auto params = match;
     params.insert(params.end(), {store::kNotApplicableMarker, store::kNotApplicableMarker});
-    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap + " AND subint_num = -1 AND subint_ip = ? AND "
-               "subint_mask = ?",
+    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap +
+                   " AND subint_num = -1 AND subint_ip = ? AND "
+                   "subint_mask = ?",
                params);
   }
   unit.Commit();

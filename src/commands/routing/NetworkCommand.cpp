@@ -32,8 +32,9 @@ void JoinBackbone(store::Session& s, long long no, long long area) {
     if (bordersBackbone || joinedElsewhere) MarkAreaJoined(s, area);
     return;
   }
-  for (auto& r : s.db->Query("SELECT DISTINCT int_area_num FROM " + ospf + " WHERE ref = ? AND int_area_num <> -1 "
-                             "ORDER BY int_area_num",
+  for (auto& r : s.db->Query("SELECT DISTINCT int_area_num FROM " + ospf +
+                                 " WHERE ref = ? AND int_area_num <> -1 "
+                                 "ORDER BY int_area_num",
                              {no})
                      .rows)
     MarkAreaJoined(s, r[0].Int());
@@ -42,9 +43,9 @@ void JoinBackbone(store::Session& s, long long no, long long area) {
 void PutIntoArea(store::Session& s, long long no, const std::string& ip, long long area) {
   const std::string& ospf = s.T(Tbl::OspfIp);
   s.db->Exec("UPDATE " + ospf + " SET nw_protocol = 'o', int_area_num = ? WHERE ip = ? AND ref = ?", {area, ip, no});
-  auto peer = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + ospf +
-                              " WHERE ip = ? AND ref = ? ORDER BY rowid LIMIT 1",
-                          {ip, no});
+  auto peer = s.db->Query(
+      "SELECT next_hop_devname, next_hop_intname FROM " + ospf + " WHERE ip = ? AND ref = ? ORDER BY rowid LIMIT 1",
+      {ip, no});
   if (!peer.Empty() && !IsUnassigned(peer.At(0, 0).Text()) && !IsUnassigned(peer.At(0, 1).Text())) {
     long long peerNo = RoutingDeviceNumber(s, peer.At(0, 0).Text());
     if (peerNo != 0)
@@ -63,8 +64,8 @@ void MarkStaticTranslations(store::Session& s, const std::string& address, const
   if (!natNo || natNo->Int() == 0) return;
   const std::string& inout = s.T(Tbl::NatInout);
   for (auto [column, mark] : {std::pair{"inside_global", "in_gl_rprot"}, std::pair{"outside_global", "out_gl_rprot"}}) {
-    auto rows = s.db->Query(std::string("SELECT DISTINCT ") + column + " FROM " + inout + " WHERE ref = ?",
-                            {natNo->Int()});
+    auto rows =
+        s.db->Query(std::string("SELECT DISTINCT ") + column + " FROM " + inout + " WHERE ref = ?", {natNo->Int()});
     for (auto& r : rows.rows) {
       std::string global = r[0].Text();
       bool covered = letter == "o" ? WildcardMatch(global, address, wildcard) : ClassfulMatch(global, address);
@@ -80,8 +81,7 @@ void MarkPools(store::Session& s, long long no, const std::string& address, cons
   auto rows = s.db->Query("SELECT beg_in_global, subnet_mask FROM nat_pool WHERE dev_ref = ? ORDER BY rowid", {no});
   for (auto& r : rows.rows) {
     std::string begin = r[0].Text();
-    bool covered =
-        letter == "o" ? WildcardMatch(begin, address, wildcard) : NetworkCovers(begin, r[1].Text(), address);
+    bool covered = letter == "o" ? WildcardMatch(begin, address, wildcard) : NetworkCovers(begin, r[1].Text(), address);
     if (covered)
       s.db->Exec("UPDATE nat_pool SET glob_port = ? WHERE beg_in_global = ? AND dev_ref = ?", {letter, begin, no});
   }
@@ -99,8 +99,7 @@ void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::s
   // Every process takes the interfaces and their masks from the RIP table.
   // Only the console's own router takes the marks: a network command never
   // enables a protocol on another router that happens to hold the address.
-  auto interfaces =
-      s.db->Query("SELECT ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {no});
+  auto interfaces = s.db->Query("SELECT ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {no});
   for (auto& r : interfaces.rows) {
     std::string ip = r[0].Text(), mask = r[1].Text();
     if (letter == "o") {

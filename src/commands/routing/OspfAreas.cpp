@@ -39,7 +39,8 @@ std::string FarRouter(store::Session& s, const std::string& routerId) {
                                    {s.CurDeviceColumn})
                            .rows)
     if (RouterIdOf(s, r[0].Text()) == routerId) return r[0].Text();
-  const std::string join = " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref";
+  const std::string join =
+      " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref";
   auto owner = s.db->Scalar("SELECT d.dev_name" + join + " WHERE d.dev_name <> ? AND i.ip = ? ORDER BY i.rowid",
                             {s.CurDeviceColumn, routerId});
   if (!owner) return "";
@@ -79,8 +80,8 @@ std::string ConfigVirtualLink(store::Session& s, long long area, const std::stri
   if (farNo == 0 || !HasInterfaceInArea(s, farNo, area)) return "";
 
   // The pair's router on the backbone: the first area-0 interface of the two.
-  auto backbone = s.db->Scalar("SELECT ref FROM " + ospf + " WHERE ref IN (?, ?) AND int_area_num = 0 ORDER BY rowid",
-                               {farNo, no});
+  auto backbone =
+      s.db->Scalar("SELECT ref FROM " + ospf + " WHERE ref IN (?, ?) AND int_area_num = 0 ORDER BY rowid", {farNo, no});
   if (!backbone) return "";
 
   auto& pending = s.VirtualLinkList;
@@ -96,7 +97,7 @@ std::string ConfigVirtualLink(store::Session& s, long long area, const std::stri
   // The areas of the router off the backbone reach it through the link.
   long long beyond = backbone->Int() == no ? farNo : no;
   for (auto& r : s.db->Query("SELECT DISTINCT int_area_num FROM " + ospf +
-                             " WHERE ref = ? AND int_area_num NOT IN (0, -1) ORDER BY int_area_num",
+                                 " WHERE ref = ? AND int_area_num NOT IN (0, -1) ORDER BY int_area_num",
                              {beyond})
                      .rows)
     MarkAreaJoined(s, r[0].Int());

@@ -14,13 +14,14 @@ using store::Tbl;
 ProcessView::ProcessView(store::Session& s, const std::string& letter) : letter_(letter) {
   Tbl table = letter == "r" ? Tbl::RouteIp : letter == "e" ? Tbl::EigrpIp : Tbl::OspfIp;
   const bool ospf = letter == "o";
-  auto rs = s.db->Query("SELECT d.dev_name, i.int_name, i.ip, i.mask, i.nw_protocol, i.next_hop_devname, "
-                        "i.next_hop_intname, i.int_status" +
-                            std::string(ospf ? ", i.int_area_num" : "") + " FROM " + s.T(Tbl::RoutDev) +
-                            " d INNER JOIN " + s.T(table) + " i ON d.dev_no = i.ref ORDER BY d.rowid, i.rowid");
+  auto rs = s.db->Query(
+      "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.nw_protocol, i.next_hop_devname, "
+      "i.next_hop_intname, i.int_status" +
+      std::string(ospf ? ", i.int_area_num" : "") + " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(table) +
+      " i ON d.dev_no = i.ref ORDER BY d.rowid, i.rowid");
   for (const auto& r : rs.rows) {
-    Iface f{r[0].Text(), r[1].Text(), r[2].Text(), r[3].Text(), r[4].Text(), r[5].Text(), r[6].Text(),
-            r[7].Int() == 1, ospf ? r[8].Int() : -1};
+    Iface f{r[0].Text(), r[1].Text(), r[2].Text(),     r[3].Text(),           r[4].Text(),
+            r[5].Text(), r[6].Text(), r[7].Int() == 1, ospf ? r[8].Int() : -1};
     byDevice_[common::ToLower(f.dev)].push_back(f);
   }
 }
@@ -61,7 +62,9 @@ int PrefixLength(std::uint32_t mask) {
   return n;
 }
 
-std::string Prefix(const Route& r) { return common::FormatIpv4(r.network) + "/" + std::to_string(PrefixLength(r.mask)); }
+std::string Prefix(const Route& r) {
+  return common::FormatIpv4(r.network) + "/" + std::to_string(PrefixLength(r.mask));
+}
 
 std::vector<Route> Routes(const ProcessView& v, const std::string& device, int maxHops) {
   std::vector<Route> routes;

@@ -32,7 +32,8 @@ void RipDatabase(Session& s, Scratch& out) {
       major = *classful;
       first = false;
       std::uint32_t classMask = major >= 0xC0000000u ? 0xFFFFFF00u : major >= 0x80000000u ? 0xFFFF0000u : 0xFF000000u;
-      out.push_back(common::FormatIpv4(major) + "/" + std::to_string(routing::PrefixLength(classMask)) + "    auto-summary");
+      out.push_back(common::FormatIpv4(major) + "/" + std::to_string(routing::PrefixLength(classMask)) +
+                    "    auto-summary");
     }
     if (r.via.empty()) {
       out.push_back(routing::Prefix(r) + "    directly connected, " + r.out);
@@ -83,8 +84,8 @@ void EigrpInterfaces(Session& s, Scratch& out) {
   for (const auto& f : eigrp.Of(s.CurDeviceColumn)) {
     if (!eigrp.Running(f)) continue;
     int peers = eigrp.Neighbor(f) ? 1 : 0;
-    out.push_back(PadTo(f.name, 13) + PadTo(std::to_string(peers), 7) + PadTo("0/0", 13) + PadTo(peers ? "40" : "0", 7) +
-                  PadTo("0/10", 14) + PadTo("50", 13) + "0");
+    out.push_back(PadTo(f.name, 13) + PadTo(std::to_string(peers), 7) + PadTo("0/0", 13) +
+                  PadTo(peers ? "40" : "0", 7) + PadTo("0/10", 14) + PadTo("50", 13) + "0");
   }
 }
 

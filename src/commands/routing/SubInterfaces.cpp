@@ -19,8 +19,9 @@ namespace {
 // The frame_map rows of the console's interface, reached from the device's
 // name as the frame-relay tables number it.
 std::string MapsOfInterface(const store::Session& s) {
-  return " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
-         s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
+  return " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
+         " i ON d.dev_no = i.ref INNER JOIN " + s.T(Tbl::FrameMap) +
+         " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
 }
 
 bool RoutingRowExists(store::Session& s, const std::string& intName, long long ref) {
@@ -68,8 +69,9 @@ void CreateSubInterface(store::Session& s) {
   std::string name = SubInterfaceName(s);
   if (!RoutingRowExists(s, name, no))
     for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
-      s.db->Exec("INSERT INTO " + s.T(t) + " (nwnum, int_name, next_hop_devname, next_hop_intname, ref) "
-                 "VALUES (?, ?, ?, ?, ?)",
+      s.db->Exec("INSERT INTO " + s.T(t) +
+                     " (nwnum, int_name, next_hop_devname, next_hop_intname, ref) "
+                     "VALUES (?, ?, ?, ?, ?)",
                  {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, no});
   unit.Commit();
 }
@@ -77,7 +79,8 @@ void CreateSubInterface(store::Session& s) {
 bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   // Unlike an interface's own test, the sub-interface's own routing row
   // counts: its address cannot be typed again.
-  bool taken = s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? COLLATE BINARY", {address}).has_value();
+  bool taken =
+      s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? COLLATE BINARY", {address}).has_value();
 
   for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("FastEthernet1_ip_address"))
     if (cell.value == address) {
@@ -137,8 +140,9 @@ void RemoveSubIntIpAddress(store::Session& s) {
   // Only the address goes: the sub-interface, its DLCI, its map and its
   // link to the peer stay, so the learner can address it again without
   // recabling anything.
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = ?, subint_mask = ? WHERE ref = ? AND "
-             "subint_num = ?",
+  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) +
+                 " SET subint_ip = ?, subint_mask = ? WHERE ref = ? AND "
+                 "subint_num = ?",
              {store::kUnassignedMarker, store::kUnassignedMarker, index, s.CurSubIntNum});
   std::string main = s.CurIntName;
   s.CurIntName = name;

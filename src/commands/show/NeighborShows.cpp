@@ -66,8 +66,9 @@ void CdpNeighbors(Session& s, Scratch& out) {
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
-    auto peerStatus = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? AND int_name = ? "
-                                   "ORDER BY rowid",
+    auto peerStatus = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) +
+                                       " WHERE ref = ? AND int_name = ? "
+                                       "ORDER BY rowid",
                                    {RoutingDeviceNumber(s, peer), peerInt});
     if (!EndUp(s, vars, peer, kind, peerInt, peerStatus ? peerStatus->Int() : 0)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
@@ -87,7 +88,8 @@ void Sessions(Session& s, Scratch& out) {
     std::string number = vars.Get("telnetsession_id", device).value_or(store::kNillMarker);
     if (number == store::kNillMarker || number.empty()) continue;  // disconnected
     std::string host = vars.Get("hostname", device).value_or(device);
-    lines.push_back(PadTo("   " + number, 5) + PadTo(host, 20) + PadTo(FirstAddress(s, device), 20) + "   0     0 " + host);
+    lines.push_back(PadTo("   " + number, 5) + PadTo(host, 20) + PadTo(FirstAddress(s, device), 20) + "   0     0 " +
+                    host);
   }
   if (lines.empty()) {
     out.push_back("% No connections open");

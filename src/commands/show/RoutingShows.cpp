@@ -24,8 +24,9 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 common::Recordset OspfRows(Session& s, const std::string& device, const std::string& where,
                            common::Params params = {}) {
   params.insert(params.begin(), device);
-  return s.db->Query("SELECT d.device_id, d.virtual_link, i.* FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
-                         " i ON d.dev_no = i.ref WHERE d.dev_name = ?" + where + " ORDER BY d.rowid, i.rowid",
+  return s.db->Query("SELECT d.device_id, d.virtual_link, i.* FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " +
+                         s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref WHERE d.dev_name = ?" + where +
+                         " ORDER BY d.rowid, i.rowid",
                      params);
 }
 
@@ -33,8 +34,7 @@ common::Recordset OspfRows(Session& s, const std::string& device, const std::str
 // address, or that no interface holds, leads nowhere.
 bool InterfaceUp(Session& s, const std::string& address) {
   if (!common::IsIpv4(address)) return false;
-  auto status = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? ORDER BY rowid",
-                             {address});
+  auto status = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? ORDER BY rowid", {address});
   return status && status->Flag();
 }
 
@@ -91,8 +91,8 @@ std::vector<Route> RouteList(Session& s) {
     if (entry.Empty() || entry.At(0, area).Int() != own.At(r, area).Int()) continue;
     const OspfArea linkArea = AreaOf(entry, 0);
     const bool virtualLink = entry.At(0, "virtual_link").Flag();
-    auto far = OspfRows(s, neighbour, " AND i.nw_protocol = 'o' AND i.int_status = 1 AND i.next_hop_devname <> ?",
-                        {dev});
+    auto far =
+        OspfRows(s, neighbour, " AND i.nw_protocol = 'o' AND i.int_status = 1 AND i.next_hop_devname <> ?", {dev});
     for (std::size_t f = 0; f < far.size(); ++f) {
       // Its other networks by the area rule a ping follows through it.
       if (!OspfAreasJoin(linkArea, AreaOf(far, f), virtualLink)) continue;
@@ -145,8 +145,8 @@ void IpRoute(Session& s, Scratch& out) {
       }
       other.printed = true;
     }
-    text += std::string(CRLF) + CRLF + Blanks(5) + prefix + heading + std::to_string(subnets) + " subnets" + CRLF +
-            lines;
+    text +=
+        std::string(CRLF) + CRLF + Blanks(5) + prefix + heading + std::to_string(subnets) + " subnets" + CRLF + lines;
   }
   out.push_back(text);
 }
@@ -182,9 +182,12 @@ void IpOspf(Session& s, Scratch& out) {
                      std::to_string(normal) + " normal " + std::to_string(stub) + " stub 0 nssa";
   for (const Area& area : list) {
     std::string type = area.type;
-    if (type == "N") type = "Normal";
-    else if (type == "S") type = "Stub";
-    else if (type == "T") type = "Totally Stub";
+    if (type == "N")
+      type = "Normal";
+    else if (type == "S")
+      type = "Stub";
+    else if (type == "T")
+      type = "Totally Stub";
     const std::string indent = CRLF + Blanks(8);
     text += CRLF + std::string("    Area ") + area.number + indent + "Number of interfaces in this area is " +
             std::to_string(area.interfaces) + indent + "It is a " + type + " area" + indent +
@@ -206,8 +209,7 @@ void OspfNeighbors(Session& s, Scratch& out) {
     const std::string ip = far.At(0, "ip").Text();
     if (ip == store::kUnassignedMarker || ip.empty()) continue;
     text += CRLF + RouterIdOf(s, own.At(r, "next_hop_devname").Text()) + "       1    " +
-            "FULL        00:00:36          " + ip + Blanks(4) +
-            far.At(0, "next_hop_intname").Text();
+            "FULL        00:00:36          " + ip + Blanks(4) + far.At(0, "next_hop_intname").Text();
   }
   out.push_back(text);
 }
@@ -232,17 +234,18 @@ void OspfDatabase(Session& s, Scratch& out) {
   if (routerId.empty()) return;
 
   std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
-  auto areas = s.db->Query("SELECT DISTINCT i.int_area_num FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " +
-                               s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.nw_protocol = 'o' "
-                               "ORDER BY 1",
-                           {dev});
+  auto areas =
+      s.db->Query("SELECT DISTINCT i.int_area_num FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
+                      " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.nw_protocol = 'o' "
+                      "ORDER BY 1",
+                  {dev});
   const std::string upInArea = " AND i.int_area_num = ? AND i.int_status = 1 AND i.nw_protocol = 'o'";
   for (const auto& areaRow : areas.rows) {
     const common::Value area = areaRow[0];
     auto links = OspfRows(s, dev, upInArea, {area});
     if (!links.Empty()) {
-      text += AreaHead("                        Router Link States (Area ", area.Text()) +
-              LinkLine(routerId, "         5");
+      text +=
+          AreaHead("                        Router Link States (Area ", area.Text()) + LinkLine(routerId, "         5");
       for (std::size_t r = 0; r < links.size(); ++r) {
         const std::string farInt = links.At(r, "next_hop_intname").Text();
         if (farInt.find("Ethernet") != std::string::npos) continue;
@@ -258,7 +261,8 @@ void OspfDatabase(Session& s, Scratch& out) {
     }
     auto ethernet = OspfRows(s, dev, upInArea + " AND i.int_name LIKE 'Ethernet%'", {area});
     if (!ethernet.Empty())
-      text += AreaHead("                        Net Link States (Area ", area.Text()) + LinkLine(routerId, "         5");
+      text +=
+          AreaHead("                        Net Link States (Area ", area.Text()) + LinkLine(routerId, "         5");
   }
   out.push_back(text);
 }

@@ -125,8 +125,7 @@ std::string Word(const std::string& line, std::size_t k) {
 
 // The key's template blocks; a template file that cannot be read is said so
 // rather than shown as an empty output.
-void FromTemplates(Session& s, const std::string& key, const KeyOptions& options, bool perInterface,
-                   Scratch& out) {
+void FromTemplates(Session& s, const std::string& key, const KeyOptions& options, bool perInterface, Scratch& out) {
   auto blocks = Templates(s);
   if (!blocks) {
     out.push_back("% The show templates cannot be read: " + TemplatePath(s));

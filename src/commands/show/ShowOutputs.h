@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Db.h"
 #include "commands/show/ShowTemplates.h"
+#include "common/Db.h"
 #include "store/Session.h"
 
 namespace commands::show {
@@ -48,8 +48,8 @@ struct Pvc {
 
 // --- template expansions
 struct KeyOptions {
-  std::string portPrefix;         // switch-port blocks: every name is looked up under this prefix
-  bool pvcBlock = false;          // the PVC block, once per circuit: int_num and dlci_num alone
+  std::string portPrefix;  // switch-port blocks: every name is looked up under this prefix
+  bool pvcBlock = false;   // the PVC block, once per circuit: int_num and dlci_num alone
   std::vector<Pvc> pvcs;
 };
 void KeyExpansion(store::Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,

@@ -10,8 +10,10 @@ std::string Shown(const std::string& stored) {
 }
 
 std::string PadTo(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  else text += ' ';
+  if (text.size() < width)
+    text.append(width - text.size(), ' ');
+  else
+    text += ' ';
   return text;
 }
 

@@ -60,8 +60,8 @@ std::string TrunkPorts(Session& s) {
 std::string VlanTable(Session& s) {
   store::RouterVariables vars(*s.db, s.tables);
   const std::string& dev = s.CurDeviceColumn;
-  std::string text = "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports" + CRLF +
-                     std::string(68, '-');
+  std::string text =
+      "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports" + CRLF + std::string(68, '-');
   std::string defaults = PortsWhere(vars, dev, "vlan", [](const std::string& v) {
     long long n = 0;
     return common::ParseInt(common::Trim(v), n) && n == 1;
@@ -97,8 +97,8 @@ void VlanBrief(Session& s, Scratch& out) {
     const std::string number = row[0].Text();
     line(number, row[1].Text(), PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; }));
   }
-  for (const char* reserved : {"1002 fddi-default", "1003 token-ring-default", "1004 fddinet-default",
-                               "1005 trnet-default"}) {
+  for (const char* reserved :
+       {"1002 fddi-default", "1003 token-ring-default", "1004 fddinet-default", "1005 trnet-default"}) {
     std::string r = reserved;
     line(r.substr(0, 4), r.substr(5), "");
   }
@@ -122,18 +122,19 @@ void FrameRelayMaps(Session& s, Scratch& out) {
 }
 
 std::string SubInterfaceListing(Session& s) {
-  auto rows = FrameRows(s, "m.subint_num, m.subint_ip, m.subint_mask, m.dlci_num, m.shutdown, m.description, m.intDlciNum",
-                        " AND i.int_name = ? AND m.subint_num <> -1", {s.CurIntName});
+  auto rows =
+      FrameRows(s, "m.subint_num, m.subint_ip, m.subint_mask, m.dlci_num, m.shutdown, m.description, m.intDlciNum",
+                " AND i.int_name = ? AND m.subint_num <> -1", {s.CurIntName});
   if (rows.Empty()) return {};
   auto shown = [](const std::string& v) { return v == store::kUnassignedMarker ? std::string("Unassigned") : v; };
   const std::string& name = s.CurIntName;
-  std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
-                     "no shut" + CRLF + "!";
+  std::string text =
+      "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF + "no shut" + CRLF + "!";
   // A sub-interface is up or shut as its routing rows say: those are what
   // a ping follows, and a new sub-interface stays down until "no shutdown".
   auto up = [&](const std::string& subName) {
-    auto status = s.db->Scalar("SELECT i.int_status FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " +
-                                   s.T(Tbl::RouteIp) + " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
+    auto status = s.db->Scalar("SELECT i.int_status FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
+                                   " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
                                    "i.int_name = ? ORDER BY i.rowid",
                                {s.CurDeviceColumn, subName});
     return status && status->Int() == 1;

@@ -64,7 +64,8 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
         if (bare == "dlci_num") return std::to_string(pvc.dlci);
         return std::string();
       };
-      ExpandBlocks(blocks, key, ofPvc, [&] { return ModRoutSim::GetUpTime(s); }, out);
+      ExpandBlocks(
+          blocks, key, ofPvc, [&] { return ModRoutSim::GetUpTime(s); }, out);
     }
     return;
   }
@@ -79,20 +80,20 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
     if (auto v = Column(settings, name)) return (v->empty() || *v == " ") ? std::string(store::kUnassignedMarker) : *v;
     return vars.Get(name, s.CurDeviceColumn);
   };
-  ExpandBlocks(blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
+  ExpandBlocks(
+      blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
 }
 
 // A bare "show interfaces" names no interface: like the other interface
 // listings it shows every interface of the router.
 bool IsPerInterfaceKey(const std::string& key) {
-  static const std::array<const char*, 6> keys = {"show Router cdp interface", "show Router ip interface",
-                                                  "show Router frame-relay lmi", "show Router ip ospf interface",
+  static const std::array<const char*, 6> keys = {"show Router cdp interface",         "show Router ip interface",
+                                                  "show Router frame-relay lmi",       "show Router ip ospf interface",
                                                   "show Router ip ospf virtual-links", "show Router interfaces"};
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
-                           Scratch& out) {
+void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   auto interfaces = DeviceInterfaces(s);
   const int nameCol = interfaces.ColumnIndex("int_name");

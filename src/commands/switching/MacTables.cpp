@@ -1,7 +1,7 @@
 // Static MAC address entries and the sticky addresses of port security.
 #include "commands/DeviceRows.h"
-#include "commands/switching/SwitchCommands.h"
 #include "commands/TypedWords.h"
+#include "commands/switching/SwitchCommands.h"
 #include "common/Db.h"
 #include "store/RouterVariables.h"
 

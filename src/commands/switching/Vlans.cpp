@@ -1,7 +1,7 @@
 // The switch's VLAN table and its VTP mode.
 #include "commands/DeviceRows.h"
-#include "commands/switching/SwitchCommands.h"
 #include "commands/TypedWords.h"
+#include "commands/switching/SwitchCommands.h"
 #include "common/Db.h"
 #include "store/RouterVariables.h"
 

@@ -76,8 +76,7 @@ bool cmdSaveConfig_Click(QWidget* console, store::Session& s) {
     saved = false;
     why = e.what();
   }
-  if (!saved)
-    Tell(s, "The configuration was not saved to " + file.toStdString() + ":\n" + why, "Save Config As");
+  if (!saved) Tell(s, "The configuration was not saved to " + file.toStdString() + ":\n" + why, "Save Config As");
   return saved;
 }
 

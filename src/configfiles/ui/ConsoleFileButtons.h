@@ -2,9 +2,8 @@
 // File, each with its file dialog on the user's folder.
 #pragma once
 
-#include <functional>
-
 #include <QString>
+#include <functional>
 
 #include "store/Session.h"
 

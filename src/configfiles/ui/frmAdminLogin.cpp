@@ -58,10 +58,12 @@ frmAdminLogin::frmAdminLogin(store::Session& s, LabOpeners openers)
 void frmAdminLogin::Command2_Click() {
   if (!core_.ClearPasswordKept().empty() && !clearPasswordTold_) {
     clearPasswordTold_ = true;
-    QMessageBox::warning(this, QStringLiteral("Administrator"),
-                         QString::fromStdString("The password in " + configfiles::frmAdminLogin::SettingsFile().string() +
-                                                " could not be replaced by its hash, so it is still there in the "
-                                                "clear: " + core_.ClearPasswordKept()));
+    QMessageBox::warning(
+        this, QStringLiteral("Administrator"),
+        QString::fromStdString("The password in " + configfiles::frmAdminLogin::SettingsFile().string() +
+                               " could not be replaced by its hash, so it is still there in the "
+                               "clear: " +
+                               core_.ClearPasswordKept()));
   }
   if (!core_.Accepts(Text1->text().toStdString(), Text2->text().toStdString())) {
     QMessageBox::warning(this, QStringLiteral("Invalid Password"), QStringLiteral("Invalid User ! Try Again "));

@@ -20,8 +20,8 @@ class frmAdminLogin : public QWidget {
   // `openers.mainWindow` is the window disabled while the administrator's windows are open.
   frmAdminLogin(store::Session& s, LabOpeners openers);
 
-  QLineEdit* Text1;  // user name
-  QLineEdit* Text2;  // password
+  QLineEdit* Text1;       // user name
+  QLineEdit* Text2;       // password
   QPushButton* Command2;  // Login
   QPushButton* Command1;  // Back
 

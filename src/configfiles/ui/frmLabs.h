@@ -3,10 +3,9 @@
 // lab into the console.
 #pragma once
 
-#include <functional>
-
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 #include "configfiles/LabBrowser.h"
 

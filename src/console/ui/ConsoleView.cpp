@@ -62,15 +62,24 @@ std::optional<Key> ConsoleView::Translate(const QKeyEvent& e) {
   const bool ctrl = e.modifiers() & Qt::ControlModifier;
   switch (e.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return Key::Of(KeyCode::Enter);
-    case Qt::Key_Backspace: return Key::Of(KeyCode::Backspace);
-    case Qt::Key_Up: return Key::Of(KeyCode::Up);
-    case Qt::Key_Down: return Key::Of(KeyCode::Down);
-    case Qt::Key_Left: return Key::Of(KeyCode::Left);
-    case Qt::Key_Right: return Key::Of(KeyCode::Right);
-    case Qt::Key_End: return Key::Of(KeyCode::End);
-    case Qt::Key_Delete: return Key::Of(KeyCode::Delete);
-    default: break;
+    case Qt::Key_Enter:
+      return Key::Of(KeyCode::Enter);
+    case Qt::Key_Backspace:
+      return Key::Of(KeyCode::Backspace);
+    case Qt::Key_Up:
+      return Key::Of(KeyCode::Up);
+    case Qt::Key_Down:
+      return Key::Of(KeyCode::Down);
+    case Qt::Key_Left:
+      return Key::Of(KeyCode::Left);
+    case Qt::Key_Right:
+      return Key::Of(KeyCode::Right);
+    case Qt::Key_End:
+      return Key::Of(KeyCode::End);
+    case Qt::Key_Delete:
+      return Key::Of(KeyCode::Delete);
+    default:
+      break;
   }
   if (ctrl && e.key() == Qt::Key_Z) return Key::Of(KeyCode::CtrlZ);
   // Ctrl+^ is Ctrl+Shift+6 on most layouts.

@@ -56,8 +56,8 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
   top->addStretch();
   top->addWidget(Label2, 0, Qt::AlignBottom);
   auto* buttons = new QHBoxLayout;
-  for (QWidget* b : std::initializer_list<QWidget*>{cmdViewLabs, cmdOpenExp, cmdSaveConfig, cmdLoadConfig,
-                                                     cmdLoadNwDgm, cmdSupCmds, cmdExit})
+  for (QWidget* b : std::initializer_list<QWidget*>{cmdViewLabs, cmdOpenExp, cmdSaveConfig, cmdLoadConfig, cmdLoadNwDgm,
+                                                    cmdSupCmds, cmdExit})
     buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -135,7 +135,8 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainW
     auto* top = new QTreeWidgetItem(treDevices, QStringList{nodes[n].first});
     top->setIcon(0, QIcon(Picture(icons[n])));
     top->setFlags(top->flags() & ~Qt::ItemIsDragEnabled);
-    for (auto* leaf : nodes[n].second) (new QTreeWidgetItem(top, QStringList{leaf}))->setIcon(0, QIcon(Picture(icons[n])));
+    for (auto* leaf : nodes[n].second)
+      (new QTreeWidgetItem(top, QStringList{leaf}))->setIcon(0, QIcon(Picture(icons[n])));
   }
   treDevices->setCurrentItem(nullptr);
   left->addWidget(treDevices);
@@ -166,7 +167,8 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainW
 
   auto* mnufile = menuBar()->addMenu("&File");
   mnufileopen = mnufile->addAction("&Open Config File", this, [this] { Run([this] { core_->mnufileopen_Click(); }); });
-  mnufilesave = mnufile->addAction("&Save Configuaration", this, [this] { Run([this] { core_->mnufilesave_Click(); }); });
+  mnufilesave =
+      mnufile->addAction("&Save Configuaration", this, [this] { Run([this] { core_->mnufilesave_Click(); }); });
   mnuExpCon = mnufile->addAction("&Export Configuration", this, [this] {
     Run([this] { core_->mnuExpCon_Click([this] { return PictureBytes(); }); });
   });
@@ -232,10 +234,18 @@ void frmdesmain::Refresh() {
   for (std::size_t n = 1; n < lines.size(); ++n)
     scene->addLine(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2, QPen(ColorOf(lines[n].color, pal), 1));
   switch (core_->pointer) {
-    case Pointer::Cross: picNetwork->viewport()->setCursor(Qt::CrossCursor); break;
-    case Pointer::Pen: picNetwork->viewport()->setCursor(Qt::PointingHandCursor); break;
-    case Pointer::Device: picNetwork->viewport()->setCursor(QCursor(Picture(IconFile(core_->pointerModel)))); break;
-    case Pointer::Default: picNetwork->viewport()->unsetCursor(); break;
+    case Pointer::Cross:
+      picNetwork->viewport()->setCursor(Qt::CrossCursor);
+      break;
+    case Pointer::Pen:
+      picNetwork->viewport()->setCursor(Qt::PointingHandCursor);
+      break;
+    case Pointer::Device:
+      picNetwork->viewport()->setCursor(QCursor(Picture(IconFile(core_->pointerModel))));
+      break;
+    case Pointer::Default:
+      picNetwork->viewport()->unsetCursor();
+      break;
   }
 }
 

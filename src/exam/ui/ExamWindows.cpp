@@ -46,8 +46,8 @@ Form211::Form211(Program& program) : program_(program), core_(program.db, progra
   layout->addLayout(top);
   view = new QuestionView(true, this);
   layout->addWidget(view, 1);
-  auto* best = new QLabel(
-      QStringLiteral("Select the best Choice(s). Choose only ONE choice unless specified above."), this);
+  auto* best =
+      new QLabel(QStringLiteral("Select the best Choice(s). Choose only ONE choice unless specified above."), this);
   best->setStyleSheet(QStringLiteral("color: darkred"));
   layout->addWidget(best);
   auto* buttons = new QHBoxLayout;
@@ -128,7 +128,8 @@ Form2C::Form2C(Program& program) : program_(program) {
   QPixmap picture;
   if (file) picture.load(QString::fromStdString(file->string()));
   if (picture.isNull()) {
-    Picture1->setText(QStringLiteral("The exhibit %1 cannot be shown.").arg(QString::fromStdString(program.state.ExhibitPath)));
+    Picture1->setText(
+        QStringLiteral("The exhibit %1 cannot be shown.").arg(QString::fromStdString(program.state.ExhibitPath)));
   } else {
     Picture1->setPixmap(picture);
   }
@@ -158,9 +159,8 @@ Form5::Form5(Program& program) : program_(program) {
   cmdEnd = new QPushButton(QStringLiteral("&Return"), this);
   layout->addWidget(cmdEnd, 0, Qt::AlignRight);
   connect(cmdEnd, &QPushButton::clicked, this, [this] { program_.AnswerReturn(); });
-  connect(&Timer1, &QTimer::timeout, this, [this] {
-    lblClock->setText(QString::fromStdString(ClockText(++elapsed_, program_.state.ClockMinutes)));
-  });
+  connect(&Timer1, &QTimer::timeout, this,
+          [this] { lblClock->setText(QString::fromStdString(ClockText(++elapsed_, program_.state.ClockMinutes))); });
   Timer1.start(1000);
   if (auto q = exam::Form5::ShownAnswer(program.db, program.state.ExamMode)) {
     id->setText(QString::number(q->id));

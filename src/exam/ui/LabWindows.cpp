@@ -17,8 +17,8 @@
 
 #include "exam/LabWindows.h"
 #include "exam/Module1.h"
-#include "exam/ui/Printing.h"
 #include "exam/ui/Logo.h"
+#include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
 #include "windows/WindowHelpers.h"
@@ -203,7 +203,8 @@ LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(
   bool loaded = Reported(this, [this] { core_.Form_Load(); });
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   if (!loaded) {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtRC, cmdShowNetDgm, cmdShowAns, cmdShowFlsah}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRC, cmdShowNetDgm, cmdShowAns, cmdShowFlsah})
+      w->setEnabled(false);
     return;
   }
   Timer1.start(1000);

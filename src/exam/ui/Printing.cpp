@@ -50,9 +50,11 @@ void PrintOnDefaultPrinter(QWidget* window) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
   if (PrintWindowImage(window, printer))
-    QMessageBox::information(window, kAppTitle, QStringLiteral("No printer is installed; the page was saved as %1.").arg(file));
+    QMessageBox::information(window, kAppTitle,
+                             QStringLiteral("No printer is installed; the page was saved as %1.").arg(file));
   else
-    QMessageBox::warning(window, kAppTitle, QStringLiteral("No printer is installed, and %1 cannot be written.").arg(file));
+    QMessageBox::warning(window, kAppTitle,
+                         QStringLiteral("No printer is installed, and %1 cannot be written.").arg(file));
 }
 
 }  // namespace exam::ui

@@ -71,7 +71,8 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   layout->addWidget(Text1, 2);
   auto* grid = new QGridLayout;
   grid->addWidget(Coloured(QStringLiteral("Correct Choice(s):"), "green", this), 0, 0);
-  grid->addWidget(Coloured(exam == 1 ? QStringLiteral("Your Choice(s):") : QStringLiteral("Your Choice"), "red", this), 0, 2);
+  grid->addWidget(Coloured(exam == 1 ? QStringLiteral("Your Choice(s):") : QStringLiteral("Your Choice"), "red", this),
+                  0, 2);
   for (int k = 0; k < 4; ++k) {
     correct[k] = new QCheckBox(this);
     yours[k] = new QCheckBox(this);

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "exam/Form3.h"
-#include "exam/ui/Printing.h"
 #include "exam/ui/Logo.h"
+#include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
 #include "windows/WindowHelpers.h"
 

@@ -40,7 +40,8 @@ frmSplash::frmSplash(Program& program) : QWidget(nullptr, Qt::Dialog | Qt::Frame
   Text4 = new QPlainTextEdit(this);
   Text5 = new QPlainTextEdit(this);
   Text6 = new QLineEdit(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text6}) static_cast<QLineEdit*>(w)->setReadOnly(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text6})
+    static_cast<QLineEdit*>(w)->setReadOnly(true);
   Text4->setReadOnly(true);
   Text5->setReadOnly(true);
   form->addRow(QStringLiteral("Exam Name:"), Text1);
@@ -85,7 +86,8 @@ Dialog::Dialog(Program& program) : program_(program) {
   setWindowTitle(QStringLiteral("Please Note..."));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
-  auto* Label1 = new QLabel(QStringLiteral("You will have 108 questions and have to answer in 120 minutes or less. "), this);
+  auto* Label1 =
+      new QLabel(QStringLiteral("You will have 108 questions and have to answer in 120 minutes or less. "), this);
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);

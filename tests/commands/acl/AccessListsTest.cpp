@@ -120,8 +120,8 @@ TEST_F(AccessListsTest, UnknownDeviceOrInterfaceAndBadValuesWriteNothing) {
   EXPECT_EQ(s.CmdResponse, "% Interface serial7 does not exist on this device; the command was not applied");
 
   At("R1", "1");
-  for (const char* line : {"access-list 1 permit 10.1.1", "access-list 1 permit 10.1.1.0 0.0.0.256",
-                           "access-list x permit 10.1.1.0"}) {
+  for (const char* line :
+       {"access-list 1 permit 10.1.1", "access-list 1 permit 10.1.1.0 0.0.0.256", "access-list x permit 10.1.1.0"}) {
     Entry(line, "access-list _ _ _ _");
     EXPECT_FALSE(s.cmd.CmdFound) << line;
   }

@@ -31,8 +31,9 @@ class NatConfigTest : public AreaTest {
                 s.T(store::Tbl::NatInout) + " ORDER BY rowid");
   }
   Rows Pools() {
-    return Read("SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref FROM nat_pool "
-                "ORDER BY rowid");
+    return Read(
+        "SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref FROM nat_pool "
+        "ORDER BY rowid");
   }
   std::string Status(const std::string& device) {
     return Read("SELECT nat_status FROM " + s.T(store::Tbl::NatDev) + " WHERE dev_name = ?", {device}).at(0);
@@ -45,8 +46,8 @@ TEST_F(NatConfigTest, StaticTranslationsAreKeptAsTypedAndTurnNatOn) {
   Static("inside", "10.1.1.2", "200.1.1.2");
   Static("inside", "10.1.1.2", "200.1.1.2");
   Static("outside", "172.16.1.1", "10.1.1.100");
-  EXPECT_EQ(Translations(), (Rows{"10.1.1.2 200.1.1.2 UA UA 1", "10.1.1.2 200.1.1.2 UA UA 1",
-                                  "UA UA 172.16.1.1 10.1.1.100 1"}));
+  EXPECT_EQ(Translations(),
+            (Rows{"10.1.1.2 200.1.1.2 UA UA 1", "10.1.1.2 200.1.1.2 UA UA 1", "UA UA 172.16.1.1 10.1.1.100 1"}));
   EXPECT_EQ(Status("R1"), "1");
   EXPECT_EQ(Status("R2"), "0");
   EXPECT_EQ(s.CmdResponse, "nill");
@@ -77,7 +78,8 @@ TEST_F(NatConfigTest, RangeAndListFillOnePoolRowInEitherOrder) {
   At("R2", "1");
   Range("P1", "201.1.1.10", "201.1.1.20");
   Binding("3", "P1");
-  EXPECT_EQ(Pools(), (Rows{"P1 200.1.1.30 200.1.1.40 255.255.255.192 2 1", "P1 201.1.1.10 201.1.1.20 255.255.255.0 3 2"}));
+  EXPECT_EQ(Pools(),
+            (Rows{"P1 200.1.1.30 200.1.1.40 255.255.255.192 2 1", "P1 201.1.1.10 201.1.1.20 255.255.255.0 3 2"}));
 }
 
 TEST_F(NatConfigTest, RefusalsWriteNothing) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-using routingtest::Rows;
 using routingtest::RoutingTest;
+using routingtest::Rows;
 namespace cmd = commands::ModRoutSim;
 
 using FrameRelayMapsTest = RoutingTest;
@@ -76,8 +76,9 @@ TEST_F(FrameRelayMapsTest, RemovingASubInterfacesMapKeepsTheSubInterface) {
   NoMap("no frame-relay map ip 10.1.1.2 102", "no frame-relay map _ _ _");
   EXPECT_EQ(Maps("R1", "Serial0", "dlci_num"), Rows{"102"}) << "the words must match the map";
   NoMap("no frame-relay map ip 10.1.1.2 102 broadcast", "no frame-relay map _ _ _ broadcast");
-  EXPECT_EQ(Maps("R1", "Serial0", "subint_num, subint_ip, protocol_name, dest_ipadd, dlci_num, broadcast, frame_type, "
-                                  "intDlciNum"),
+  EXPECT_EQ(Maps("R1", "Serial0",
+                 "subint_num, subint_ip, protocol_name, dest_ipadd, dlci_num, broadcast, frame_type, "
+                 "intDlciNum"),
             Rows{"1 10.1.1.1   0 0 NA 102"});
 }
 

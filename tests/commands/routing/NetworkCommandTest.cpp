@@ -5,8 +5,8 @@
 namespace {
 
 using commandtest::Three;
-using routingtest::Rows;
 using routingtest::RoutingTest;
+using routingtest::Rows;
 namespace cmd = commands::ModRoutSim;
 
 // R1 Ethernet0 10.1.1.1/24, Serial0 10.1.2.1/24 linked to R2 Serial0
@@ -32,7 +32,8 @@ class NetworkCommandTest : public RoutingTest {
   }
   // Each interface of the network as "device interface column...", in table order.
   Rows Column(const std::string& table, const std::string& columns) {
-    return Read("SELECT d.dev_name || ' ' || i.int_name || ' ' || " + columns + " FROM " + table + " i JOIN rout_dev d "
+    return Read("SELECT d.dev_name || ' ' || i.int_name || ' ' || " + columns + " FROM " + table +
+                " i JOIN rout_dev d "
                 "ON d.dev_no = i.ref ORDER BY i.rowid");
   }
 };
@@ -69,14 +70,14 @@ TEST_F(NetworkCommandTest, OnlyTheConsolesRouterTakesTheMarks) {
 
 TEST_F(NetworkCommandTest, OspfPutsTheWildcardsInterfacesAndTheirPeersIntoTheArea) {
   Network("R1", "o", "10.1.2.0", "0.0.0.255", 1);
-  EXPECT_EQ(Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
-            (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 d-1 -1",
-                  "R3 Serial0 d-1 -1"}));
-  Network("R2", "o", "10.2.0.0", "0.0.0.3", 3);  // 10.2.0.1: only the two low bits differ
+  EXPECT_EQ(
+      Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
+      (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 d-1 -1", "R3 Serial0 d-1 -1"}));
+  Network("R2", "o", "10.2.0.0", "0.0.0.3", 3);         // 10.2.0.1: only the two low bits differ
   Network("R3", "o", "1.1.1.1", "255.255.255.255", 4);  // every addressed interface
-  EXPECT_EQ(Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
-            (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 o3 4",
-                  "R3 Serial0 o4 3"}));
+  EXPECT_EQ(
+      Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
+      (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 o3 4", "R3 Serial0 o4 3"}));
   EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM route_ip"), Rows{"d"});
 }
 
@@ -102,10 +103,13 @@ TEST_F(NetworkCommandTest, EnteringTheBackboneJoinsTheRoutersOtherAreas) {
 }
 
 TEST_F(NetworkCommandTest, NatGlobalAddressesAreMarkedByThePoolsAndTranslationsRules) {
-  db.Exec("INSERT INTO nat_inout (inside_global, outside_global, ref) VALUES ('172.16.1.5', '127.1.1.1', 1), "
-          "('200.1.1.40', '224.0.0.5', 1), ('172.16.1.5', 'UA', 2)");
-  db.Exec("INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) VALUES "
-          "('p', '200.1.1.33', '200.1.1.40', '255.255.255.224', 1), ('q', '200.1.1.33', '200.1.1.40', '255.255.255.224', 2)");
+  db.Exec(
+      "INSERT INTO nat_inout (inside_global, outside_global, ref) VALUES ('172.16.1.5', '127.1.1.1', 1), "
+      "('200.1.1.40', '224.0.0.5', 1), ('172.16.1.5', 'UA', 2)");
+  db.Exec(
+      "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) VALUES "
+      "('p', '200.1.1.33', '200.1.1.40', '255.255.255.224', 1), ('q', '200.1.1.33', '200.1.1.40', '255.255.255.224', "
+      "2)");
   Network("R1", "r", "172.16.1.0");
   Network("R1", "r", "127.0.0.0");
   Network("R1", "r", "224.0.0.0");

@@ -3,8 +3,8 @@
 
 namespace {
 
-using routingtest::Rows;
 using routingtest::RoutingTest;
+using routingtest::Rows;
 namespace cmd = commands::ModRoutSim;
 
 // R1: Ethernet0 10.0.0.1 area 0, Serial0 10.1.1.1 area 1 to R2, Serial1
@@ -30,8 +30,9 @@ class OspfAreasTest : public RoutingTest {
     Ospf("R1", "10.0.0.0", 0);
     Ospf("R1", "10.1.1.0", 1);
     Ospf("R1", "10.5.5.0", 2);
-    db.Exec("UPDATE ospf_dev SET device_id = CASE dev_name WHEN 'R1' THEN '10.5.5.1' WHEN 'R2' THEN '10.3.3.1' "
-            "ELSE '10.5.5.2' END");
+    db.Exec(
+        "UPDATE ospf_dev SET device_id = CASE dev_name WHEN 'R1' THEN '10.5.5.1' WHEN 'R2' THEN '10.3.3.1' "
+        "ELSE '10.5.5.2' END");
   }
   void Ospf(const std::string& router, const std::string& network, long long area) {
     Network(router, "o", network, "0.0.0.255", area);
@@ -45,12 +46,14 @@ class OspfAreasTest : public RoutingTest {
     return cmd::ConfigVirtualLink(s, area, id);
   }
   Rows AreaTypes() {
-    return Read("SELECT d.dev_name || ' ' || i.int_name || ' ' || int_area_type || nxt_int_area_type FROM ospf_ip i "
-                "JOIN rout_dev d ON d.dev_no = i.ref ORDER BY i.rowid");
+    return Read(
+        "SELECT d.dev_name || ' ' || i.int_name || ' ' || int_area_type || nxt_int_area_type FROM ospf_ip i "
+        "JOIN rout_dev d ON d.dev_no = i.ref ORDER BY i.rowid");
   }
   Rows Links() {
-    return Read("SELECT dev_name || ' ' || virtual_link || ' ' || transit_area || ' ' || vlink_to_router FROM ospf_dev "
-                "ORDER BY rowid");
+    return Read(
+        "SELECT dev_name || ' ' || virtual_link || ' ' || transit_area || ' ' || vlink_to_router FROM ospf_dev "
+        "ORDER BY rowid");
   }
   Rows Joined(long long area) {
     return Read("SELECT DISTINCT con_to_backbone FROM ospf_ip WHERE int_area_num = ?", {area});
@@ -108,16 +111,16 @@ TEST_F(OspfAreasTest, TheSecondEndPutsTheLinkInForceOnBoth) {
 
 TEST_F(OspfAreasTest, ARequestThatCannotStandIsDroppedSilently) {
   struct Case {
-    const char *router;
+    const char* router;
     long long area;
     const char* id;
   };
   Rows before = State();
-  for (const Case& c : {Case{"R1", 1, "10.1.1.2"},   // R2's address, but not its highest
-                        Case{"R1", 1, "10.9.9.9"},   // nobody's
-                        Case{"R1", 1, "10.0.0.1"},   // R1's own
-                        Case{"R1", 3, "10.3.3.1"},   // R1 has no interface in area 3
-                        Case{"R2", 3, "10.5.5.1"},   // nor has the far end
+  for (const Case& c : {Case{"R1", 1, "10.1.1.2"},  // R2's address, but not its highest
+                        Case{"R1", 1, "10.9.9.9"},  // nobody's
+                        Case{"R1", 1, "10.0.0.1"},  // R1's own
+                        Case{"R1", 3, "10.3.3.1"},  // R1 has no interface in area 3
+                        Case{"R2", 3, "10.5.5.1"},  // nor has the far end
                         Case{"R8", 1, "10.3.3.1"}}) {
     VirtualLink(c.router, c.area, c.id);
     EXPECT_EQ(State(), before) << c.router << " area " << c.area << " " << c.id;

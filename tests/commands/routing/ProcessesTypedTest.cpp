@@ -49,15 +49,19 @@ TEST_F(ProcessesTypedTest, ClassfulAndSubnetNetworkStatementsCarryAPingAcrossThe
     const char* networksShownOnR1;
   };
   const Case cases[] = {
-      {"classful RIP", "router rip", {{"network 10.0.0.0", "network 192.168.1.0"}, {"network 10.0.0.0"},
-                                      {"network 10.0.0.0", "network 172.16.0.0"}},
+      {"classful RIP",
+       "router rip",
+       {{"network 10.0.0.0", "network 192.168.1.0"}, {"network 10.0.0.0"}, {"network 10.0.0.0", "network 172.16.0.0"}},
        "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
-      {"classful EIGRP", "router eigrp 1", {{"network 10.0.0.0", "network 192.168.1.0"}, {"network 10.0.0.0"},
-                                            {"network 10.0.0.0", "network 172.16.0.0"}},
+      {"classful EIGRP",
+       "router eigrp 1",
+       {{"network 10.0.0.0", "network 192.168.1.0"}, {"network 10.0.0.0"}, {"network 10.0.0.0", "network 172.16.0.0"}},
        "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
-      {"RIP by subnets", "router rip", {{"network 10.1.1.0", "network 192.168.1.0"},
-                                        {"network 10.1.1.0", "network 10.2.2.0"},
-                                        {"network 10.2.2.0", "network 172.16.3.0"}},
+      {"RIP by subnets",
+       "router rip",
+       {{"network 10.1.1.0", "network 192.168.1.0"},
+        {"network 10.1.1.0", "network 10.2.2.0"},
+        {"network 10.2.2.0", "network 172.16.3.0"}},
        "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
   };
   for (const Case& c : cases) {
@@ -90,10 +94,11 @@ TEST_F(ProcessesTypedTest, RipAndEigrpShowTheirNeighboursAndLearnedNetworks) {
             "                                            (sec)         (ms)       Cnt Num|"
             "0   10.1.1.2                Serial0           13 00:00:08   40   240  0  3");
   const std::string topology = Joined(Show("show ip eigrp topology"));
-  EXPECT_NE(topology.find("P 10.1.1.0/24, 1 successors, FD is 2169856|        via Connected, Serial0|"
-                          "P 10.2.2.0/24, 1 successors, FD is 2681856|        via 10.1.1.2 (2681856/2169856), Serial0|"
-                          "P 172.16.3.0/24, 1 successors, FD is 3193856|        via 10.1.1.2 (3193856/2681856), Serial0"),
-            std::string::npos)
+  EXPECT_NE(
+      topology.find("P 10.1.1.0/24, 1 successors, FD is 2169856|        via Connected, Serial0|"
+                    "P 10.2.2.0/24, 1 successors, FD is 2681856|        via 10.1.1.2 (2681856/2169856), Serial0|"
+                    "P 172.16.3.0/24, 1 successors, FD is 3193856|        via 10.1.1.2 (3193856/2681856), Serial0"),
+      std::string::npos)
       << topology;
   EXPECT_EQ(topology.find("192.168.1.0"), std::string::npos) << "Ethernet0 runs no EIGRP";
   EXPECT_NE(Joined(Show("show ip eigrp interfaces")).find("|Serial0      1      0/0"), std::string::npos);
@@ -117,7 +122,8 @@ TEST_F(ProcessesTypedTest, OspfWildcardsCompareBitByBit) {
     std::string out;
     std::string text = AllPages("show ip ospf interface");
     std::smatch m;
-    for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, std::regex("Area: ([^\\r]*)")); it = m[0].second)
+    for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, std::regex("Area: ([^\\r]*)"));
+         it = m[0].second)
       out += m[1].str() + ";";
     return out;
   };

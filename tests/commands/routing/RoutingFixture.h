@@ -32,8 +32,9 @@ class RoutingTest : public commandtest::ExecutorTest {
   }
   // The frame_map rows of an interface of the set in force, in table order.
   Rows Maps(const std::string& device, const std::string& intName,
-            const std::string& columns = "subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, dlci_num, "
-                                         "broadcast, frame_type") {
+            const std::string& columns =
+                "subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, dlci_num, "
+                "broadcast, frame_type") {
     return Read("SELECT " + columns + " FROM " + s.T(store::Tbl::FrameMap) + " m JOIN " + s.T(store::Tbl::FrameIp) +
                     " i ON i.\"index\" = m.ref JOIN " + s.T(store::Tbl::FrameDevice) +
                     " d ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY m.rowid",

@@ -2,8 +2,8 @@
 // through the real interpreter, and what they leave in the tables.
 #include "commands/ExecutorTest.h"
 #include "console/frmRoutSim.h"
-#include "support/TypedConsole.h"
 #include "store/SelectConsoleDevice.h"
+#include "support/TypedConsole.h"
 
 namespace {
 
@@ -11,7 +11,6 @@ using commandtest::Rows;
 
 class RoutingTypedLinesTest : public testsupport::ConsoleOverShippedDb {
  protected:
-
   void SetUp() override {
     con.Form_Load();
     Lines({""});
@@ -39,7 +38,8 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
   EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
 
   Lines({"interface serial 0.1 point-to-point", "no frame-relay map ip 10.1.1.2 102 broadcast"});
-  EXPECT_EQ(Read("SELECT dlci_num || ' ' || intDlciNum || ' ' || subint_ip FROM frame_map_def"), Rows{"0 102 10.1.1.1"});
+  EXPECT_EQ(Read("SELECT dlci_num || ' ' || intDlciNum || ' ' || subint_ip FROM frame_map_def"),
+            Rows{"0 102 10.1.1.1"});
   Lines({"no ip address", "frame-relay map ip 10.1.1.2 102", "end"});
   EXPECT_EQ(Read("SELECT subint_num || ' ' || subint_ip || ' ' || dlci_num || ' ' || intDlciNum FROM frame_map_def"),
             Rows{"1 UA 102 102"})
@@ -57,7 +57,8 @@ TEST_F(RoutingTypedLinesTest, MainInterfaceMapsAddedRefusedAndRemoved) {
          "frame-relay map ip 10.2.2.3 200", "frame-relay map ip 10.2.2.3 201 cisco",
          "no frame-relay map ip 10.2.2.2 200", "exit", "interface serial 1.1 point-to-point"});
   EXPECT_EQ(Printed("This DLCI number has been assigned,Please choose another DLCI number"), 1);
-  EXPECT_EQ(Printed("Please remove the IP address and manual resolution for the interface to configure subinterface"), 1);
+  EXPECT_EQ(Printed("Please remove the IP address and manual resolution for the interface to configure subinterface"),
+            1);
   EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
   EXPECT_EQ(Read("SELECT subint_num || ' ' || dest_ipadd || ' ' || dlci_num || ' ' || frame_type || ' ' || ref "
                  "FROM frame_map_def"),
@@ -80,9 +81,10 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
   EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM eigrp_ip_def WHERE ref = 1 ORDER BY rowid"),
             (Rows{"Ethernet0 d", "Serial0 e", "Serial1 d"}));
   auto ospf = [&] {
-    return Read("SELECT int_name || ' ' || nw_protocol || ' ' || int_area_num || int_area_type || con_to_backbone || ' ' "
-                "|| nxt_int_area_num || nxt_int_area_type || nxt_con_to_backbone FROM ospf_ip_def WHERE ref IN (1, 2) "
-                "ORDER BY rowid");
+    return Read(
+        "SELECT int_name || ' ' || nw_protocol || ' ' || int_area_num || int_area_type || con_to_backbone || ' ' "
+        "|| nxt_int_area_num || nxt_int_area_type || nxt_con_to_backbone FROM ospf_ip_def WHERE ref IN (1, 2) "
+        "ORDER BY rowid");
   };
   EXPECT_EQ(ospf(), (Rows{"Ethernet0 o 0N1 -1N0", "Serial0 o 1T1 -1N0", "Serial1 d -1N0 -1N0", "Ethernet0 d -1N0 -1N0",
                           "Serial0 d -1N0 1T1", "Serial1 d -1N0 -1N0"}));
@@ -92,7 +94,8 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
   EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM eigrp_ip_def WHERE ref = 1 AND int_name = 'Serial0'"), Rows{"e"});
   EXPECT_EQ(Read("SELECT int_area_num || int_area_type FROM ospf_ip_def WHERE ref = 1 AND nw_protocol = 'd' "
                  "ORDER BY rowid"),
-            (Rows{"0N", "1T", "-1N"})) << "the areas outlive the process";
+            (Rows{"0N", "1T", "-1N"}))
+      << "the areas outlive the process";
   EXPECT_EQ(s.CurRouterProtocol, "");
 }
 

@@ -1,11 +1,10 @@
 // Ports in slots, typed as "serial 1/0": every slot port of every model of
 // the catalogue, loaded as the designer exports it, and the router's own
 // spelling "Serial0/0" of a lab.
-#include <filesystem>
-#include <fstream>
-
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "common/Text.h"
@@ -66,10 +65,11 @@ class SlotInterfacesTest : public testsupport::ConsoleOverShippedDb {
     for (std::size_t k = 0; k < rows.size(); ++k) {
       auto& [device, name] = rows[k];
       if (!number.count(device)) number[device] = static_cast<int>(number.size()) + 1;
-      lines.insert(lines.end(), {"<" + std::to_string(number[device]) + ">", "<" + device + ">",
-                                 std::to_string(k + 1), "UA", name});
+      lines.insert(lines.end(),
+                   {"<" + std::to_string(number[device]) + ">", "<" + device + ">", std::to_string(k + 1), "UA", name});
     }
-    lines.insert(lines.end(), {"<ospf information>", "<eigrp information>", "<description>", " ", "<subint information>"});
+    lines.insert(lines.end(),
+                 {"<ospf information>", "<eigrp information>", "<description>", " ", "<subint information>"});
     std::ofstream out(file, std::ios::binary);
     for (auto& l : lines) out << l << "\r\n";
     return ports;
@@ -94,9 +94,10 @@ TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
     EXPECT_EQ(s.CurIntName, p.name);
     testsupport::TypeLines(con, {"description slot", "end", "show interfaces " + p.typed});
     EXPECT_EQ(testsupport::CountPrinted(con, "Command Not Found"), refusals);
-    auto d = db.Scalar("SELECT i.description FROM int_det i JOIN int_device d ON d.\"index\" = i.ref "
-                       "WHERE d.dev_name = ? AND i.int_name = ?",
-                       {p.device, p.name});
+    auto d = db.Scalar(
+        "SELECT i.description FROM int_det i JOIN int_device d ON d.\"index\" = i.ref "
+        "WHERE d.dev_name = ? AND i.int_name = ?",
+        {p.device, p.name});
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Text(), "slot");
     testsupport::TypeLines(con, {"disable"});
@@ -109,7 +110,8 @@ TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
     ++serials;
     SCOPED_TRACE(p.device + " " + p.name);
     testsupport::MoveConsoleTo(s, con, p.device);
-    testsupport::TypeLines(con, {"", "enable", "configure terminal", "interface " + p.typed, "encapsulation frame-relay"});
+    testsupport::TypeLines(con,
+                           {"", "enable", "configure terminal", "interface " + p.typed, "encapsulation frame-relay"});
     int refusals = testsupport::CountPrinted(con, "Command Not Found");
     testsupport::TypeLines(con, {"frame-relay map ip 10.9.9.9 100 broadcast", "end", "disable"});
     EXPECT_EQ(testsupport::CountPrinted(con, "Command Not Found"), refusals);

@@ -5,8 +5,8 @@
 namespace {
 
 using commandtest::Three;
-using routingtest::Rows;
 using routingtest::RoutingTest;
+using routingtest::Rows;
 namespace cmd = commands::ModRoutSim;
 
 using SubInterfacesTest = RoutingTest;
@@ -74,9 +74,11 @@ TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLin
   cmd::SetIntDlciNum(s, 102);
   // A loaded network links the two sub-interfaces.
   for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"}) {
-    db.Exec(std::string("UPDATE ") + t + " SET next_hop_devname = 'R2', next_hop_intname = 'Serial0.1', "
+    db.Exec(std::string("UPDATE ") + t +
+            " SET next_hop_devname = 'R2', next_hop_intname = 'Serial0.1', "
             "next_hopip = '10.1.1.2', next_hopmask = '255.255.255.252' WHERE int_name = 'Serial0.1' AND ref = 1");
-    db.Exec(std::string("UPDATE ") + t + " SET next_hop_devname = 'R1', next_hop_intname = 'Serial0.1', "
+    db.Exec(std::string("UPDATE ") + t +
+            " SET next_hop_devname = 'R1', next_hop_intname = 'Serial0.1', "
             "next_hopip = '10.1.1.1', next_hopmask = '255.255.255.252' WHERE int_name = 'Serial0.1' AND ref = 2");
   }
 

@@ -60,8 +60,9 @@ TEST_F(ListingShowsTest, SwitchMacTableAndPortSecurityListTheirEntries) {
   EXPECT_NE(table.find("| 5      0000.aaaa.bbbb    STICKY      Fa0/3"), std::string::npos) << table;
   EXPECT_EQ(Joined(Show("show port-security")),
             "Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action|"
-            "                (Count)       (Count)          (Count)|" + std::string(75, '-') +
-                "|   Fa0/3            2            1                  0         Restrict|" + std::string(75, '-') +
+            "                (Count)       (Count)          (Count)|" +
+                std::string(75, '-') + "|   Fa0/3            2            1                  0         Restrict|" +
+                std::string(75, '-') +
                 "|Total Addresses in System : 1| |          Secure Mac Address Table|"
                 "Vlan    Mac Address       Type                Ports|"
                 "----    -----------       ----                -----|"
@@ -130,8 +131,8 @@ TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
 // area 2 (R2 - R3) does not touch the backbone until a virtual link across
 // area 1 (R1 - R2) joins it; R1's LAN is area 0.
 TEST_F(ListingShowsTest, OspfRoutesFollowTheAreaRulesOfAPing) {
-  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
-         "no shutdown", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "router ospf 1",
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown",
+         "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "router ospf 1",
          "network 192.168.1.0 0.0.0.255 area 0", "network 10.1.1.0 0.0.0.255 area 1", "end"});
   MoveTo("R2");
   Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
@@ -150,8 +151,7 @@ TEST_F(ListingShowsTest, OspfRoutesFollowTheAreaRulesOfAPing) {
     MoveTo(c.at);
     Type("enable");
     EXPECT_EQ(AllPages("show ip route").find(c.route) != std::string::npos, reached);
-    EXPECT_EQ(Show(std::string("ping ") + c.ping).find("Success rate is 100 percent") != std::string::npos,
-              reached);
+    EXPECT_EQ(Show(std::string("ping ") + c.ping).find("Success rate is 100 percent") != std::string::npos, reached);
   };
   const Case intoBackbone{"R2", "O         192.168.1.0       [110/324] via 10.1.1.1", "192.168.1.1"};
   const Case acrossArea1{"R3", "O         10.1.1.0       [110/324] via 10.2.2.1", "10.1.1.2"};
@@ -219,9 +219,9 @@ TEST_F(ListingShowsTest, FrameRelayPvcListsTheCircuitsThatExist) {
   MoveTo("Branch");
   Lines({"enable", "configure terminal"});
   for (const std::string dlci : {"100", "200"})
-    for (const std::string& line : {"interface serial 0/0." + dlci + " point-to-point",
-                                    std::string("encapsulation frame-relay"), "frame-relay interface-dlci " + dlci,
-                                    std::string("exit")})
+    for (const std::string& line :
+         {"interface serial 0/0." + dlci + " point-to-point", std::string("encapsulation frame-relay"),
+          "frame-relay interface-dlci " + dlci, std::string("exit")})
       Type(line);
   Lines({"end"});
   auto circuits = [](const std::string& shown) {
@@ -262,21 +262,58 @@ std::string StoreMarkers(const std::string& text) {
 }
 
 TEST_F(ListingShowsTest, NoStoreMarkerReachesTheScreen) {
-  const std::vector<std::string> router = {
-      "show sessions", "show users", "show terminal", "show cdp neighbors", "show cdp neighbors detail",
-      "show cdp entry R2", "show ip route", "show ip interface", "show ip interface brief", "show ip protocols",
-      "show ip ospf", "show ip ospf neighbor", "show ip ospf database", "show ip ospf interface",
-      "show ip ospf virtual-links", "show ip eigrp neighbors", "show ip eigrp topology", "show ip eigrp interfaces",
-      "show ip nat translations", "show ip nat statistics", "show ip rip database", "show protocols",
-      "show interfaces", "show interfaces serial 0", "show interfaces ethernet 0", "show controllers serial 0",
-      "show cdp interface", "show frame-relay map", "show frame-relay pvc", "show frame-relay lmi",
-      "show isdn status", "show dialer", "show access-lists", "show running-config", "show startup-config",
-      "write terminal", "show version"};
-  const std::vector<std::string> sw = {
-      "show sessions", "show cdp neighbors", "show running-config", "show startup-config", "show vlan",
-      "show vlan brief", "show vtp status", "show interfaces", "show interfaces trunk",
-      "show interfaces FastEthernet 0/1", "show interfaces FastEthernet 0/1 switchport", "show interfaces vlan 1",
-      "show mac-address-table", "show port-security", "show ip interface brief"};
+  const std::vector<std::string> router = {"show sessions",
+                                           "show users",
+                                           "show terminal",
+                                           "show cdp neighbors",
+                                           "show cdp neighbors detail",
+                                           "show cdp entry R2",
+                                           "show ip route",
+                                           "show ip interface",
+                                           "show ip interface brief",
+                                           "show ip protocols",
+                                           "show ip ospf",
+                                           "show ip ospf neighbor",
+                                           "show ip ospf database",
+                                           "show ip ospf interface",
+                                           "show ip ospf virtual-links",
+                                           "show ip eigrp neighbors",
+                                           "show ip eigrp topology",
+                                           "show ip eigrp interfaces",
+                                           "show ip nat translations",
+                                           "show ip nat statistics",
+                                           "show ip rip database",
+                                           "show protocols",
+                                           "show interfaces",
+                                           "show interfaces serial 0",
+                                           "show interfaces ethernet 0",
+                                           "show controllers serial 0",
+                                           "show cdp interface",
+                                           "show frame-relay map",
+                                           "show frame-relay pvc",
+                                           "show frame-relay lmi",
+                                           "show isdn status",
+                                           "show dialer",
+                                           "show access-lists",
+                                           "show running-config",
+                                           "show startup-config",
+                                           "write terminal",
+                                           "show version"};
+  const std::vector<std::string> sw = {"show sessions",
+                                       "show cdp neighbors",
+                                       "show running-config",
+                                       "show startup-config",
+                                       "show vlan",
+                                       "show vlan brief",
+                                       "show vtp status",
+                                       "show interfaces",
+                                       "show interfaces trunk",
+                                       "show interfaces FastEthernet 0/1",
+                                       "show interfaces FastEthernet 0/1 switchport",
+                                       "show interfaces vlan 1",
+                                       "show mac-address-table",
+                                       "show port-security",
+                                       "show ip interface brief"};
   auto sweep = [&](const std::string& device, const std::vector<std::string>& shows) {
     MoveTo(device);
     Type("enable");

@@ -9,9 +9,9 @@
 #include "common/Db.h"
 #include "common/Text.h"
 #include "console/frmRoutSim.h"
-#include "support/ConsoleOutput.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
+#include "support/ConsoleOutput.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -22,14 +22,17 @@ class ShowCommandsTest : public testsupport::ConsoleWithOutput {
   // Two serial links and R1's Ethernet, all in OSPF area 0 and up: the
   // routing executors' result, written straight into the tables.
   void OspfNetwork() {
-    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0",
-           "no shutdown", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "end"});
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+           "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "end"});
     for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"}) {
-      Exec(std::string("UPDATE ") + t + " SET ip = '10.1.1.2', mask = '255.255.255.0', int_status = 1, "
+      Exec(std::string("UPDATE ") + t +
+           " SET ip = '10.1.1.2', mask = '255.255.255.0', int_status = 1, "
            "next_hopip = '10.1.1.1' WHERE ref = 2 AND int_name = 'Serial0'");
-      Exec(std::string("UPDATE ") + t + " SET ip = '10.2.2.1', mask = '255.255.255.0', int_status = 1, "
+      Exec(std::string("UPDATE ") + t +
+           " SET ip = '10.2.2.1', mask = '255.255.255.0', int_status = 1, "
            "next_hopip = '10.2.2.2' WHERE ref = 2 AND int_name = 'Serial1'");
-      Exec(std::string("UPDATE ") + t + " SET ip = '10.2.2.2', mask = '255.255.255.0', int_status = 1, "
+      Exec(std::string("UPDATE ") + t +
+           " SET ip = '10.2.2.2', mask = '255.255.255.0', int_status = 1, "
            "next_hopip = '10.2.2.1' WHERE ref = 3 AND int_name = 'Serial0'");
       Exec(std::string("UPDATE ") + t + " SET next_hopip = '10.1.1.2' WHERE ref = 1 AND int_name = 'Serial0'");
     }
@@ -81,12 +84,12 @@ TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
   const std::string route = Show("show ip route");
   EXPECT_NE(route.find(" Gateway of last rsort is not set" + CRLF + " " + CRLF), std::string::npos);
   // Groups in the order of their first route: R1's Ethernet0 comes first.
-  EXPECT_NE(route.find(" " + CRLF + "     192.168.1.0 is subnetted, 1 subnets" + CRLF +
-                       "C         192.168.1.0 is directly connected, Ethernet0" + CRLF +
-                       "     10.0.0.0 is subnetted, 2 subnets" + CRLF +
-                       "C         10.1.1.0 is directly connected, Serial0" + CRLF +
-                       "O         10.2.2.0       [110/324] via 10.1.1.2, 00:00:08, Serial0"),
-            std::string::npos)
+  EXPECT_NE(
+      route.find(" " + CRLF + "     192.168.1.0 is subnetted, 1 subnets" + CRLF +
+                 "C         192.168.1.0 is directly connected, Ethernet0" + CRLF +
+                 "     10.0.0.0 is subnetted, 2 subnets" + CRLF + "C         10.1.1.0 is directly connected, Serial0" +
+                 CRLF + "O         10.2.2.0       [110/324] via 10.1.1.2, 00:00:08, Serial0"),
+      std::string::npos)
       << route;
 
   EXPECT_EQ(Show("show ip ospf neighbor"),
@@ -144,8 +147,7 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   EXPECT_EQ(every.find("DLCI = 0 "), std::string::npos);
   EXPECT_NE(Show("show frame-relay pvc 103").find("PVC Statistics for interface Serial0"), std::string::npos);
   EXPECT_NE(Show("show frame-relay lmi").find("LMI Statistics for interface Serial0 "), std::string::npos);
-  EXPECT_EQ(Joined(Show("show frame-relay lmi")).find("Ethernet0"), std::string::npos)
-      << "only frame-relay interfaces";
+  EXPECT_EQ(Joined(Show("show frame-relay lmi")).find("Ethernet0"), std::string::npos) << "only frame-relay interfaces";
 
   const std::string framed = Show("show interfaces serial 0");
   EXPECT_NE(framed.find("Encapsulation FRAME-RELAY"), std::string::npos) << "the frame-relay block";
@@ -176,10 +178,12 @@ TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
   MoveTo("2950");
   Lines({"enable", "configure terminal", "interface FastEthernet 0/2", "switchport mode trunk", "exit",
          "interface FastEthernet 0/5", "switchport mode trunk", "end"});
-  db.Exec("UPDATE routervariables_def_values SET value = 'trunk' WHERE Device_Name = '2950' AND "
-          "Config_Variable IN ('FastEthernet0/2_trunk_opmode', 'FastEthernet0/5_trunk_opmode')");
-  db.Exec("UPDATE routervariables_def_values SET value = 'Trunk' WHERE Device_Name = '2950' AND "
-          "Config_Variable = 'FastEthernet0/7_trunk_opmode'");
+  db.Exec(
+      "UPDATE routervariables_def_values SET value = 'trunk' WHERE Device_Name = '2950' AND "
+      "Config_Variable IN ('FastEthernet0/2_trunk_opmode', 'FastEthernet0/5_trunk_opmode')");
+  db.Exec(
+      "UPDATE routervariables_def_values SET value = 'Trunk' WHERE Device_Name = '2950' AND "
+      "Config_Variable = 'FastEthernet0/7_trunk_opmode'");
   EXPECT_EQ(Joined(Show("show interfaces trunk")),
             "Port   Mode   Enacpsulation   Status    Native vlan|"
             "fa0/2  on          802.1q           trunking      1|fa0/5  on          802.1q           trunking      1||"
@@ -187,15 +191,19 @@ TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
             "Port   vlans allowed and active in management domain |fa0/2  1|fa0/5  1||"
             "Port   vlans in spanning tree forwarding state and not pruned|fa0/2  1|fa0/5  1");
 
-  db.Exec("UPDATE routervariables_def_values SET value = '10' WHERE Device_Name = '2950' AND "
-          "Config_Variable = 'FastEthernet0/3_vlan'");
+  db.Exec(
+      "UPDATE routervariables_def_values SET value = '10' WHERE Device_Name = '2950' AND "
+      "Config_Variable = 'FastEthernet0/3_vlan'");
   db.Exec("INSERT INTO vlan_info (vlan_num, vlan_name) VALUES (10, 'sales'), (20, 'empty')");
-  EXPECT_EQ(Joined(Show("show vlan")),
-            "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports|" + std::string(68, '-') +
-                "|1       default" + std::string(30, ' ') + "active" + std::string(24, ' ') +
-                "fa0/1,fa0/2,fa0/4,fa0/5,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,fa0/12||"
-                "|10       sales" + std::string(24, ' ') + "active" + std::string(25, ' ') + "fa0/3|"
-                "|20       empty" + std::string(24, ' ') + "active" + std::string(25, ' '));
+  EXPECT_EQ(Joined(Show("show vlan")), "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') +
+                                           "Ports|" + std::string(68, '-') + "|1       default" + std::string(30, ' ') +
+                                           "active" + std::string(24, ' ') +
+                                           "fa0/1,fa0/2,fa0/4,fa0/5,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,fa0/12||"
+                                           "|10       sales" +
+                                           std::string(24, ' ') + "active" + std::string(25, ' ') +
+                                           "fa0/3|"
+                                           "|20       empty" +
+                                           std::string(24, ' ') + "active" + std::string(25, ' '));
 
   const std::string port = Show("show interfaces FastEthernet 0/3 switchport");
   EXPECT_NE(port.find("Access Mode VLAN: 10" + CRLF), std::string::npos) << port;
@@ -238,8 +246,8 @@ TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {
 
 TEST_F(ShowCommandsTest, SwitchSaveReadsTheSwitchBlockAndThePcShowsItsAddress) {
   MoveTo("2950");
-  Lines({"enable", "configure terminal", "interface vlan 1", "ip address 10.0.0.5 255.255.255.0", "end",
-         "write memory"});
+  Lines(
+      {"enable", "configure terminal", "interface vlan 1", "ip address 10.0.0.5 255.255.255.0", "end", "write memory"});
   auto saved = store::RouterVariables(db, s.tables).Get("startup-config", "2950").value_or("");
   EXPECT_NE(saved.find("interface VLAN1" + CRLF + " ip address" + CRLF + "10.0.0.5" + CRLF + "255.255.255.0"),
             std::string::npos)
@@ -253,8 +261,7 @@ TEST_F(ShowCommandsTest, SwitchSaveReadsTheSwitchBlockAndThePcShowsItsAddress) {
 
   MoveTo("PC1");
   Lines({"ip address 10.0.0.20 255.255.255.0"});
-  EXPECT_NE(Show("show ip interface brief").find("IP Address. . . . . . . . . . . . : 10.0.0.20"),
-            std::string::npos);
+  EXPECT_NE(Show("show ip interface brief").find("IP Address. . . . . . . . . . . . : 10.0.0.20"), std::string::npos);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ struct TreeShow {
 // sections, with a value typed for each placeholder. Forms in a slot are left
 // out: no device of the default network has slots.
 std::vector<TreeShow> TreeShows() {
-  const std::map<std::string, std::string> values = {
-      {"<PORT_NUMBER>", "0"}, {"<LOOPBACK_NUM>", "0"}, {"<DLCI_NUM>", "100"},
-      {"<PNUM>", "0/2"},      {"<VLAN_NUM>", "1"},     {"<WORD>", "R2"}};
+  const std::map<std::string, std::string> values = {{"<PORT_NUMBER>", "0"}, {"<LOOPBACK_NUM>", "0"},
+                                                     {"<DLCI_NUM>", "100"},  {"<PNUM>", "0/2"},
+                                                     {"<VLAN_NUM>", "1"},    {"<WORD>", "R2"}};
   std::ifstream in(std::string(KESTRINE_SOURCE_DIR) + "/data/db/commandtree.txt");
   std::vector<TreeShow> shows;
   std::string kinds, line;
@@ -58,8 +58,10 @@ std::vector<TreeShow> TreeShows() {
         continue;
       }
       auto value = values.find(w);
-      if (value == values.end()) complete = false;
-      else typed.push_back(value->second);
+      if (value == values.end())
+        complete = false;
+      else
+        typed.push_back(value->second);
     }
     if (complete && words.size() > 1) shows.push_back({kinds, common::Join(typed, " "), privileged});
   }
@@ -86,8 +88,8 @@ class ShowCoverageTest : public testsupport::ConsoleWithOutput {
   }
   static void ExpectAnOutput(const std::string& device, const std::string& line, const std::string& shown) {
     EXPECT_FALSE(shown.empty()) << device << ": " << line << " printed nothing";
-    for (const char* error : {"Command Not Found", "incomplete command", "ambigious command",
-                              "command is disabled", "% Internal error"})
+    for (const char* error :
+         {"Command Not Found", "incomplete command", "ambigious command", "command is disabled", "% Internal error"})
       EXPECT_EQ(shown.find(error), std::string::npos) << device << ": " << line << "\n" << shown;
   }
 };

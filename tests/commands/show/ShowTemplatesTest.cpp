@@ -40,16 +40,16 @@ TEST_P(ExpandLineTest, FillsValuesAtTheirColumns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpandLineTest,
-    ::testing::Values(
-        LineCase{"  plain text  ", "  plain text  "},                 // no "$": unchanged, blanks kept
-        LineCase{"ab $x    cd", "ab 12         cd"},                  // value padded to the tail's column
-        LineCase{"ab $long    cd", "ab 1234567890    cd"},            // too long: the tail follows directly
-        LineCase{"Name: $x", "Name: 12"},                             // no tail
-        LineCase{"head $", "head "},                                  // "$" at the end adds nothing
-        LineCase{"ab $unknown    cd", "ab "},                         // no source: value and tail dropped
-        LineCase{"cd $a cd $b cd", "cd A cd BB cd"},                  // tails found earlier in the line
-        LineCase{"$a    x $b", "A          x BB"},                    // pad to the column, then the whole tail
-        LineCase{"$empty", " "},                                      // an empty value still takes its column
-        LineCase{"Router uptime is $uptime minutes $x", "1512"}));    // uptime drops the line so far and its tail
+    ::testing::Values(LineCase{"  plain text  ", "  plain text  "},       // no "$": unchanged, blanks kept
+                      LineCase{"ab $x    cd", "ab 12         cd"},        // value padded to the tail's column
+                      LineCase{"ab $long    cd", "ab 1234567890    cd"},  // too long: the tail follows directly
+                      LineCase{"Name: $x", "Name: 12"},                   // no tail
+                      LineCase{"head $", "head "},                        // "$" at the end adds nothing
+                      LineCase{"ab $unknown    cd", "ab "},               // no source: value and tail dropped
+                      LineCase{"cd $a cd $b cd", "cd A cd BB cd"},        // tails found earlier in the line
+                      LineCase{"$a    x $b", "A          x BB"},          // pad to the column, then the whole tail
+                      LineCase{"$empty", " "},                            // an empty value still takes its column
+                      LineCase{"Router uptime is $uptime minutes $x",
+                               "1512"}));  // uptime drops the line so far and its tail
 
 }  // namespace

@@ -14,8 +14,10 @@ class SwitchTablesTest : public AreaTest {
   // A VLAN line as the dispatch runs it: the VTP check, then the change.
   void Vlan(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    if (cmd::CanConfigVlan(s)) cmd::ConfigVlan(s);
-    else s.CmdResponse = cmd::kVlanRefused;
+    if (cmd::CanConfigVlan(s))
+      cmd::ConfigVlan(s);
+    else
+      s.CmdResponse = cmd::kVlanRefused;
   }
   void Vtp(const std::string& mode) {
     Type("vtp " + mode, "vtp " + mode);
@@ -46,12 +48,14 @@ TEST_F(SwitchTablesTest, OnlyServerAndTransparentModesChangeVlans) {
     const char* mode;  // stored as the device's vtp_mode; nullptr: a device without a value
     bool allowed;
   };
-  const Case cases[] = {{"server", true}, {"transparent", true}, {"client", false},
-                        {"Client", false}, {"nill", true}, {"", true}, {nullptr, false}};
+  const Case cases[] = {{"server", true}, {"transparent", true}, {"client", false}, {"Client", false}, {"nill", true},
+                        {"", true},       {nullptr, false}};
   store::RouterVariables vars(db, s.tables);
   for (const auto& c : cases) {
-    if (c.mode) vars.Set("vtp_mode", "2950", c.mode);
-    else At("Ghost", "2");
+    if (c.mode)
+      vars.Set("vtp_mode", "2950", c.mode);
+    else
+      At("Ghost", "2");
     EXPECT_EQ(cmd::CanConfigVlan(s), c.allowed) << (c.mode ? c.mode : "<none>");
   }
 }
@@ -83,8 +87,7 @@ TEST_F(SwitchTablesTest, MacEntriesAndStickyAddressesAreKeptAsTyped) {
   EXPECT_EQ(Read("SELECT * FROM mac_addr"), (Rows{"5 0000.1111.2222 static 0/4", "5 0000.1111.2222 static 0/4"}));
 
   s.CurSwitchPort = "0/3";
-  Type("switchport port-security mac-address sticky 0000.aaaa.bbbb",
-       "switchport port-security mac-address sticky _");
+  Type("switchport port-security mac-address sticky 0000.aaaa.bbbb", "switchport port-security mac-address sticky _");
   cmd::AddStickyMacAddress(s);
   s.CurSwitchPort = "0/5";
   cmd::AddStickyMacAddress(s);

@@ -4,27 +4,25 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
 
-#include "support/UiTestSupport.h"
+#include "common/LicenceAgreement.h"
 #include "console/ui/ConsoleView.h"
 #include "console/ui/frmNetdgm.h"
 #include "console/ui/frmRoutSim.h"
 #include "console/ui/frmSupportedcommands.h"
-#include "common/LicenceAgreement.h"
 #include "mainwindow/clsMain.h"
+#include "support/UiTestSupport.h"
 
 using console::ui::frmRoutSim;
 
 namespace {
 
-QString Shown(const std::string& modelText) {
-  return QString::fromStdString(modelText).replace("\r\n", "\n");
-}
+QString Shown(const std::string& modelText) { return QString::fromStdString(modelText).replace("\r\n", "\n"); }
 
 // The line the caret stands on: the prompt line. (Every text the console
 // writes on Enter ends in a line break, so the prompt line is not the last.)
@@ -64,9 +62,12 @@ class ConsoleWindowTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("host");
     QTest::addColumn<bool>("diagram");
-    QTest::newRow("router") << 0 << "Router Simulator" << "R1" << false;
-    QTest::newRow("switch") << 1 << "Switch Simulator" << "2950" << false;
-    QTest::newRow("network") << 2 << "Network Simulator" << "R1" << true;
+    QTest::newRow("router") << 0 << "Router Simulator"
+                            << "R1" << false;
+    QTest::newRow("switch") << 1 << "Switch Simulator"
+                            << "2950" << false;
+    QTest::newRow("network") << 2 << "Network Simulator"
+                             << "R1" << true;
   }
   void simulatorMenuOpensTheConsole() {
     QFETCH(int, item);
@@ -82,8 +83,8 @@ class ConsoleWindowTest : public QObject {
     QVERIFY(console->cmdSupCmds->isEnabled());
     QVERIFY(console->cmdExit->isEnabled());
     // The file and lab buttons work in network mode only, as the diagram does.
-    for (QWidget* b : std::initializer_list<QWidget*>{console->cmdViewLabs, console->cmdOpenExp,
-                                                       console->cmdSaveConfig, console->cmdLoadConfig})
+    for (QWidget* b : std::initializer_list<QWidget*>{console->cmdViewLabs, console->cmdOpenExp, console->cmdSaveConfig,
+                                                      console->cmdLoadConfig})
       QCOMPARE(b->isEnabled(), diagram);
     QVERIFY(console->Label2->text().contains("     "));
     VerifyMirrors(console);

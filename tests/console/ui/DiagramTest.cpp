@@ -7,13 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/UiTestSupport.h"
 #include "console/ui/frmNetdgm.h"
 #include "store/DeviceStore.h"
 #include "store/NetDiagram.h"
 #include "store/RouterVariables.h"
-#include "windows/ShippedPages.h"
 #include "support/TestDb.h"
+#include "support/UiTestSupport.h"
+#include "windows/ShippedPages.h"
 
 using console::ui::frmNetdgm;
 
@@ -58,12 +58,18 @@ class DiagramTest : public QObject {
   void shortInterfaceLabels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
-    QTest::newRow("serial") << "Serial0" << "S0";
-    QTest::newRow("ethernet") << "Ethernet0" << "E0";
-    QTest::newRow("slot serial") << "Serial0/1" << "S0/1";
-    QTest::newRow("two-digit port") << "FastEthernet0/12" << "F0/12";
-    QTest::newRow("isdn") << "IsdnBri0" << "I0";
-    QTest::newRow("one letter") << "x" << "x";
+    QTest::newRow("serial") << "Serial0"
+                            << "S0";
+    QTest::newRow("ethernet") << "Ethernet0"
+                              << "E0";
+    QTest::newRow("slot serial") << "Serial0/1"
+                                 << "S0/1";
+    QTest::newRow("two-digit port") << "FastEthernet0/12"
+                                    << "F0/12";
+    QTest::newRow("isdn") << "IsdnBri0"
+                          << "I0";
+    QTest::newRow("one letter") << "x"
+                                << "x";
   }
   void shortInterfaceLabels() {
     QFETCH(QString, name);
@@ -75,9 +81,9 @@ class DiagramTest : public QObject {
     frmNetdgm w(*s_);
     QCOMPARE(w.windowTitle(), QString("Form1"));
     QCOMPARE(w.cboDevices->currentText(), QString("R1"));
-    QCOMPARE(Lines(w.List1), QStringList({"R1", "E0_ipaddress:Unassigned", "E0_Subnetmask:Unassigned",
-                                          "S0_ipaddress:Unassigned", "S0_Subnetmask:Unassigned",
-                                          "S1_ipaddress:Unassigned", "S1_Subnetmask:Unassigned"}));
+    QCOMPARE(Lines(w.List1),
+             QStringList({"R1", "E0_ipaddress:Unassigned", "E0_Subnetmask:Unassigned", "S0_ipaddress:Unassigned",
+                          "S0_Subnetmask:Unassigned", "S1_ipaddress:Unassigned", "S1_Subnetmask:Unassigned"}));
     QStringList hosts;
     for (int i = 0; i < w.cboDevices->count(); ++i) hosts << w.cboDevices->itemText(i);
     QCOMPARE(hosts, QStringList({"R1", "R2", "R3", "2950", "PC1"}));
@@ -117,8 +123,10 @@ class DiagramTest : public QObject {
   void selectMovesTheSessionToTheChosenDevice_data() {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("router") << "R2" << "R2>";
-    QTest::newRow("PC") << "PC1" << "PC1:";
+    QTest::newRow("router") << "R2"
+                            << "R2>";
+    QTest::newRow("PC") << "PC1"
+                        << "PC1:";
   }
   void selectMovesTheSessionToTheChosenDevice() {
     QFETCH(QString, host);
