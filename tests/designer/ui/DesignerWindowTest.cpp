@@ -20,9 +20,9 @@
 #include <QTreeWidget>
 #include <filesystem>
 
-#include "ScriptedUi.h"
 #include "common/Paths.h"
 #include "designer/DesignTables.h"
+#include "designer/ScriptedUi.h"
 #include "designer/frmRemcon.h"
 #include "designer/frminterfaces.h"
 #include "designer/ui/DesignerDialogs.h"
