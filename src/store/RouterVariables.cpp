@@ -58,9 +58,19 @@ std::vector<RouterVariables::Cell> RouterVariables::Row(const std::string& varia
 }
 
 std::string RouterVariables::FindDevice(const std::string& variable, const std::string& value) {
-  for (auto& c : Row(variable))
-    if (!c.pristine && c.value == value) return c.device;
-  return {};
+  // An empty value also matches a cell never written (NULL), as Row reads it.
+  if (value.empty()) {
+    for (auto& c : Row(variable))
+      if (!c.pristine && c.value.empty()) return c.device;
+    return {};
+  }
+  // The path search asks this for every target: one indexed read of the
+  // matching cell, not the variable's whole row. Values compare exactly.
+  auto device = db_.Scalar("SELECT d.Device_Name FROM " + devices_ + " d JOIN " + values_ +
+                               " v ON v.Device_Name = d.Device_Name WHERE v.Config_Variable = ? AND v.value = ? "
+                               "COLLATE BINARY ORDER BY d.pos, d.rowid LIMIT 1",
+                           {variable, value});
+  return device ? device->Text() : std::string();
 }
 
 void RouterVariables::AddVariable(const std::string& variable) {

@@ -223,3 +223,24 @@ TEST_F(StoreTest, AFailedResetChangesNothing) {
   EXPECT_EQ(Dump(db), before);
   EXPECT_FALSE(db.InTransaction());
 }
+
+// The look-up the console's moves and the path search make: device cells
+// only (not their pristine twins), values compared exactly, the first device
+// in column order, and an unwritten cell found by the empty value.
+TEST_F(StoreTest, FindDeviceMatchesDeviceCellsExactlyInColumnOrder) {
+  Reset();
+  store::RouterVariables vars(db, TableSet::Default);
+  auto devices = vars.Devices();
+  ASSERT_GE(devices.size(), 3u);
+  const std::string first = devices[0], second = devices[1], third = devices[2];
+  const std::string shippedName = *vars.Get("hostname", second);
+  ASSERT_TRUE(vars.Set("hostname", third, "Edge"));
+  ASSERT_TRUE(vars.Set("hostname", second, "Edge"));
+  EXPECT_EQ(vars.FindDevice("hostname", "Edge"), second);
+  EXPECT_EQ(vars.FindDevice("hostname", "edge"), "");
+  EXPECT_EQ(vars.FindDevice("hostname", shippedName), "");  // left only in the pristine twin
+  EXPECT_EQ(vars.FindDevice("hostname", *vars.Get("hostname", first)), first);
+  EXPECT_EQ(vars.FindDevice("no such variable", "Edge"), "");
+  vars.AddVariable("lookup_test");
+  EXPECT_EQ(vars.FindDevice("lookup_test", ""), first);
+}
