@@ -14,6 +14,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,92 @@ TEST_F(ExamContent, NoQuestionIsAskedTwiceInOrAcrossTheExams) {
   }
 }
 
+// The numbers in a text, in any order: "172.16.8.0/21" gives 0 16 172 21 8.
+std::multiset<std::string> NumbersIn(const std::string& text) {
+  std::multiset<std::string> out;
+  static const std::regex number(R"(\d+)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+    out.insert(it->str());
+  return out;
+}
+
+std::set<std::string> KeyTexts(const Question& q) {
+  std::set<std::string> out;
+  for (std::size_t c = 0; c < 4; ++c)
+    if (q.keys[c]) out.insert(Normal(q.choices[c]));
+  return out;
+}
+
+// Another exam asking the same thing in other words gives nothing new to a
+// candidate who takes them all: same keys and same numbers in the stem.
+TEST_F(ExamContent, NoExamAsksWhatAnotherAlreadyAsksWithTheSameKeyAndNumbers) {
+  for (std::size_t i = 0; i < questions.size(); ++i)
+    for (std::size_t j = i + 1; j < questions.size(); ++j) {
+      const auto &a = questions[i], &b = questions[j];
+      if (a.exam == b.exam) continue;
+      EXPECT_FALSE(KeyTexts(a) == KeyTexts(b) && NumbersIn(a.text) == NumbersIn(b.text))
+          << a.Trace() << "\n  asks again " << b.Trace();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Where the keys stand: a candidate who always picks one place, or the
+// longest choice, must not pass.
+
+constexpr double kMostOnePlace = 0.35;
+
+TEST_F(ExamContent, KeysAreSpreadOverThePlacesAndAreNotTheLongestChoice) {
+  for (int exam : exams) {
+    SCOPED_TRACE("exam " + std::to_string(exam));
+    std::map<std::size_t, int> place;          // single answer: key place -> questions
+    std::map<std::pair<int, int>, int> pairs;  // "Choose two": key places -> questions
+    int single = 0, two = 0, longest = 0;
+    for (const auto& q : questions) {
+      if (q.exam != exam) continue;
+      if (q.KeyCount() == 1) {
+        ++single;
+        std::size_t k = static_cast<std::size_t>(std::find(q.keys.begin(), q.keys.end(), true) - q.keys.begin());
+        ++place[k];
+        bool strictlyLongest = true;
+        for (std::size_t c = 0; c < 4; ++c)
+          if (c != k && q.choices[c].size() >= q.choices[k].size()) strictlyLongest = false;
+        longest += strictlyLongest;
+      } else if (q.KeyCount() == 2) {
+        ++two;
+        std::vector<int> at;
+        for (int c = 0; c < 4; ++c)
+          if (q.keys[static_cast<std::size_t>(c)]) at.push_back(c);
+        ++pairs[{at[0], at[1]}];
+      }
+    }
+    ASSERT_GT(single, 0);
+    for (std::size_t k = 0; k < 4; ++k)
+      EXPECT_LE(place[k], kMostOnePlace * single) << "choice " << k + 1 << " keys " << place[k] << " of " << single;
+    EXPECT_LE(longest, kMostOnePlace * single) << "the key is the longest choice in " << longest << " of " << single;
+    // Six pairs of places: each is used, and none more than its even share and one.
+    ASSERT_GE(two, 6);
+    int most = (two + 5) / 6 + 1;
+    for (int a = 0; a < 4; ++a)
+      for (int b = a + 1; b < 4; ++b) {
+        int n = pairs[std::make_pair(a, b)];
+        EXPECT_GE(n, 1) << "no \"Choose two\" keys choices " << a + 1 << " and " << b + 1;
+        EXPECT_LE(n, most) << "choices " << a + 1 << " and " << b + 1 << " key " << n << " of " << two;
+      }
+  }
+}
+
+// Choices are shuffled, so an explanation speaks of a choice by what it
+// says, never by where it stands.
+TEST_F(ExamContent, NoExplanationPointsAtAPlace) {
+  static const std::regex place(
+      R"(\b(first|second|third|fourth|last) (choice|answer|option)s?\b|\bthe (first|second|third|fourth|last) one\b)",
+      std::regex::icase);
+  for (const auto& q : questions) {
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(q.explanation, m, place)) << q.Trace() << "\n  \"" << m.str() << "\"";
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Exhibits
 
@@ -288,6 +375,20 @@ TEST(ComputedQuestionCheck, WorksOutEachKindFromItsText) {
   EXPECT_FALSE(WorkOut("Which mask gives exactly two usable host addresses?"));
 }
 
+// `text` holds `number` as a whole number or address: "10.1.1.3" is not
+// named by "10.1.1.35", nor "30" by "230".
+bool NamesWhole(const std::string& text, const std::string& number) {
+  auto part = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  for (auto at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
+    std::size_t end = at + number.size();
+    bool before = at > 0 && (part(text[at - 1]) || text[at - 1] == '.');
+    bool after =
+        end < text.size() && (part(text[end]) || (text[end] == '.' && end + 1 < text.size() && part(text[end + 1])));
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
 TEST_F(ExamContent, EveryComputedAnswerIsWorkedOutAgain) {
   for (int exam : exams) {
     SCOPED_TRACE(exam);
@@ -301,6 +402,17 @@ TEST_F(ExamContent, EveryComputedAnswerIsWorkedOutAgain) {
       EXPECT_EQ(q.category, "IP addressing and subnetting");
       ASSERT_EQ(q.KeyCount(), 1);
       for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(q.choices[c] == *answer, q.keys[c]) << q.choices[c];
+      // The explanation speaks of the choices shown, the answer among them.
+      for (const auto& choice : q.choices) {
+        EXPECT_TRUE(NamesWhole(q.explanation, choice))
+            << "the explanation does not name " << choice << ":\n  " << q.explanation;
+      }
+      EXPECT_NE(q.explanation.find("The answer is " + *answer + "."), std::string::npos) << q.explanation;
+      // It asks nothing that a written question of its exam already answers.
+      for (const auto& w : questions) {
+        if (w.exam != exam || WorkOut(w.text)) continue;
+        EXPECT_FALSE(KeyTexts(w).count(Normal(*answer))) << "the answer of " << w.Trace();
+      }
     }
     EXPECT_EQ(computed, kComputedPerExam);
   }
@@ -340,7 +452,7 @@ const Place kPlaces[] = {
     {"router", {"enable", "configure terminal", "interface ethernet 0"}},
     {"router", {"enable", "configure terminal", "interface serial 0.1 point-to-point"}},
     {"router", {"enable", "configure terminal", "router rip"}},
-    {"router", {"enable", "configure terminal", "router eigrp 100"}},
+    {"router", {"enable", "configure terminal", "router eigrp 1"}},
     {"router", {"enable", "configure terminal", "router ospf 1"}},
     {"router", {"enable", "configure terminal", "line vty 0 4"}},
     {"router", {"enable", "configure terminal", "line console 0"}},
@@ -355,17 +467,67 @@ const Place kPlaces[] = {
 const Place& kRouterConfig = kPlaces[1];
 const Place& kSwitchPort = kPlaces[12];
 
-// A taught command is typed in full, so an incomplete one counts as refused.
+// The texts the console prints when it accepts a line: what the command tree
+// says for its commands, and the note on leaving configuration mode.
+std::set<std::string> AcceptedOutputs() {
+  std::vector<std::string> lines;
+  EXPECT_TRUE(common::ReadTextLines(fs::path(KESTRINE_COMMAND_TREE), lines));
+  std::set<std::string> out{"%SYS-5-CONFIG_I: Configured from console by console"};
+  static const std::regex say(R"re(say "([^"]*)")re");
+  for (const auto& l : lines) {
+    std::smatch m;
+    if (l.empty() || l[0] == '#' || !std::regex_search(l, m, say)) continue;
+    out.insert(m[1]);
+  }
+  return out;
+}
 
-bool Refused(const std::string& printed) {
-  for (const char* no : {"Command Not Found", "ambigious command", "incomplete command", "command is disabled"})
-    if (printed.find(no) != std::string::npos) return true;
+// Commands whose answer is a listing, a test of reachability or a session:
+// their output is their own and is not held to the accepted texts.
+bool PrintsAnswer(const std::string& command) {
+  for (const char* first : {"show ", "ping ", "traceroute ", "telnet ", "write terminal"})
+    if (command.rfind(first, 0) == 0) return true;
   return false;
 }
 
-// What the console prints for `command` typed at `place`, or nullopt when the
+// Commands that take the console into another mode.
+bool EntersMode(const std::string& command) {
+  for (const char* whole : {"enable", "disable", "configure terminal", "vlan database"})
+    if (command == whole) return true;
+  for (const char* first : {"interface ", "router ", "line "})
+    if (command.rfind(first, 0) == 0) return true;
+  return false;
+}
+
+// What the console did with one typed line.
+struct Typed {
+  std::string printed;      // between the typed line and the next prompt
+  bool understood = false;  // found, simulated, complete and unambiguous
+  bool modeChanged = false;
+};
+
+// The console's answer to `command` typed at `place`, or nullopt when the
 // lines leading there are refused themselves.
-std::optional<std::string> TypeAt(const Place& place, const std::string& command) {
+std::optional<Typed> TypeAt(const Place& place, const std::string& command);
+
+// A line is accepted only when the console understood it, printed nothing
+// but the texts it prints on acceptance (or, for a listing, anything at all),
+// and entered its mode where the command enters one. Every other answer,
+// a message of a handler included, is a refusal.
+bool Accepted(const std::string& command, const Typed& t) {
+  if (!t.understood) return false;
+  if (EntersMode(command) && !t.modeChanged) return false;
+  if (PrintsAnswer(command)) return true;
+  static const std::set<std::string> accepted = AcceptedOutputs();
+  std::istringstream lines(t.printed);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && !accepted.count(line)) return false;
+  }
+  return true;
+}
+
+std::optional<Typed> TypeAt(const Place& place, const std::string& command) {
   common::Db db = testsupport::ShippedDb();
   store::Session s{db};
   std::string where = place.console;
@@ -379,14 +541,23 @@ std::optional<std::string> TypeAt(const Place& place, const std::string& command
     con.DeviceSelected();
   }
   auto type = [&](std::string_view line) {
-    std::size_t before = con.tctConsole().Text().size();
+    Typed t;
+    auto before = s.Mode;
     for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
+    std::size_t from = con.tctConsole().Text().size();
     con.Type(console::Key::Of(console::KeyCode::Enter));
-    return con.tctConsole().Text().substr(before);
+    std::string after = con.tctConsole().Text().substr(from);
+    // The lines that follow the typed line, but for the last: the prompt.
+    if (after.size() >= 2 && after.compare(after.size() - 2, 2, "\r\n") == 0) after.resize(after.size() - 2);
+    auto prompt = after.rfind("\r\n");
+    t.printed = prompt == std::string::npos ? "" : after.substr(0, prompt);
+    t.understood = s.cmd.CmdFound && s.cmd.CmdEnabled && !s.cmd.CmdIncomplete && !s.cmd.CmdAmbiguous;
+    t.modeChanged = s.Mode != before;
+    return t;
   };
   type("");
   for (const char* line : place.lines)
-    if (Refused(type(line))) return std::nullopt;
+    if (!Accepted(line, type(line))) return std::nullopt;
   return type(command);
 }
 
@@ -395,9 +566,28 @@ TEST(TaughtCommandCheck, TellsAcceptedLinesFromRefusedOnes) {
   EXPECT_TRUE(IsCommand("switchport access vlan 10", words));
   EXPECT_FALSE(IsCommand("Hop count; 15", words));
   EXPECT_FALSE(IsCommand("ansi", words));
-  EXPECT_FALSE(Refused(TypeAt(kSwitchPort, "switchport access vlan 10").value_or("Command Not Found")));
-  EXPECT_TRUE(Refused(TypeAt(kSwitchPort, "switchport mode access").value_or("")));
-  EXPECT_TRUE(Refused(TypeAt(kRouterConfig, "enable secret").value_or(""))) << "incomplete";
+  struct Case {
+    const Place* place;
+    const char* command;
+    bool accepted;
+    const char* why;
+  };
+  const Case cases[] = {
+      {&kSwitchPort, "switchport access vlan 10", true, "a plain setting"},
+      {&kRouterConfig, "router eigrp 1", true, "enters its mode"},
+      {&kRouterConfig, "interface serial 0", true, "enters its mode"},
+      {&kPlaces[0], "copy running-config startup-config", true, "prints what the tree says"},
+      {&kPlaces[0], "show ip route", true, "a listing"},
+      {&kSwitchPort, "switchport mode access", false, "not in the tree"},
+      {&kRouterConfig, "enable secret", false, "incomplete"},
+      {&kRouterConfig, "router eigrp 100", false, "refused with a message of its own"},
+      {&kPlaces[0], "setup", false, "known but not simulated"},
+  };
+  for (const auto& c : cases) {
+    auto t = TypeAt(*c.place, c.command);
+    ASSERT_TRUE(t) << c.command;
+    EXPECT_EQ(Accepted(c.command, *t), c.accepted) << c.command << " (" << c.why << ")\n" << t->printed;
+  }
   for (const auto& place : kPlaces) EXPECT_TRUE(TypeAt(place, "")) << "a place the console refuses";
 }
 
@@ -411,8 +601,8 @@ TEST_F(ExamContent, EveryCommandAKeyTeachesIsAcceptedByTheSimulator) {
       if (!accepted.count(command)) {
         bool ok = false;
         for (const auto& place : kPlaces) {
-          auto printed = TypeAt(place, command);
-          if (printed && !Refused(*printed)) {
+          auto typed = TypeAt(place, command);
+          if (typed && Accepted(command, *typed)) {
             ok = true;
             break;
           }

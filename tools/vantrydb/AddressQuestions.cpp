@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace vantrydb {
@@ -16,11 +17,17 @@ std::string Dotted(std::uint32_t a) {
 
 std::uint32_t Mask(int prefix) { return prefix == 0 ? 0 : ~std::uint32_t(0) << (32 - prefix); }
 
-// A question with its right choice and three distinct wrong ones, the right
-// one put at a random place.
+// A wrong choice and what it is, so that the explanation speaks of the
+// choices the candidate sees and of no others.
+struct Wrong {
+  std::string choice, what;
+};
+
+// A question with its right choice and its candidate wrong ones (the first
+// three distinct ones are shown), the right one put at a random place.
 struct Draft {
-  std::string question, right, explanation;
-  std::vector<std::string> wrong;
+  std::string question, right, reason;
+  std::vector<Wrong> wrong;
 };
 
 class Generator {
@@ -42,17 +49,22 @@ class Generator {
   }
 
   bool Finish(Draft d, int category, BankQuestion& out) {
-    std::vector<std::string> wrong;
-    for (auto& w : d.wrong)
-      if (w != d.right && std::find(wrong.begin(), wrong.end(), w) == wrong.end()) wrong.push_back(w);
-    if (wrong.size() < 3) return false;
+    std::vector<Wrong> shown;
+    for (auto& w : d.wrong) {
+      bool taken = w.choice == d.right ||
+                   std::any_of(shown.begin(), shown.end(), [&](const Wrong& s) { return s.choice == w.choice; });
+      if (!taken && shown.size() < 3) shown.push_back(w);
+    }
+    if (shown.size() < 3) return false;
     int place = Int(0, 3);
     for (int c = 0, w = 0; c < 4; ++c) {
-      out.answers[c] = c == place ? d.right : wrong[w++];
+      out.answers[c] = c == place ? d.right : shown[w++].choice;
       out.right[c] = c == place;
     }
     out.question = d.question;
-    out.explanation = d.explanation;
+    out.explanation = d.reason + " The answer is " + d.right + ". Of the other choices, " + shown[0].choice + " " +
+                      shown[0].what + "; " + shown[1].choice + " " + shown[1].what + "; and " + shown[2].choice + " " +
+                      shown[2].what + ".";
     out.category = category;
     return true;
   }
@@ -65,6 +77,7 @@ class Generator {
     if (host == net || host == bcast) host = net + 1;
     std::uint32_t block = ~mask + 1;
     std::string p = "/" + std::to_string(prefix);
+    std::string shorter = "/" + std::to_string(prefix - 1), longer = "/" + std::to_string(prefix + 1);
     switch (kind) {
       case 0: {
         long long hosts = (1ll << (32 - prefix)) - 2;
@@ -72,43 +85,48 @@ class Generator {
                 std::to_string(hosts),
                 "A " + p + " network leaves " + std::to_string(32 - prefix) + " host bits: 2^" +
                     std::to_string(32 - prefix) + " - 2 = " + std::to_string(hosts) +
-                    " (the network and the broadcast address cannot be given to a host). The other numbers count"
-                    " those two addresses as hosts, take off one address too many, or belong to a prefix one bit"
-                    " longer or shorter.",
-                {std::to_string(hosts + 2), std::to_string(hosts / 2 - 1), std::to_string(hosts * 2 + 2),
-                 std::to_string(hosts - 1)}};
+                    ", since the network and the broadcast address cannot be given to a host.",
+                {{std::to_string(hosts + 2), "counts those two addresses as hosts"},
+                 {std::to_string(hosts / 2 - 1), "is the number for " + longer + ", one host bit fewer"},
+                 {std::to_string(hosts * 2 + 2), "is the number for " + shorter + ", one host bit more"},
+                 {std::to_string(hosts - 1), "takes off one address too many"}}};
       }
       case 1:
         return {"Which subnet does the host " + Dotted(host) + p + " belong to?",
                 Dotted(net) + p,
                 "The mask of " + p + " is " + Dotted(mask) + "; the subnets step by " + std::to_string(block) +
-                    " addresses, and " + Dotted(host) + " lies in the block that starts at " + Dotted(net) +
-                    ". The other choices are other blocks of the same size, which do not hold " + Dotted(host) + ".",
-                {Dotted(net + block) + p, Dotted(net - block) + p, Dotted(host & Mask(prefix - 1)) + p,
-                 Dotted(host & Mask(prefix > 24 ? 24 : prefix - 2)) + p}};
+                    " addresses, and " + Dotted(host) + " lies in the block that starts at " + Dotted(net) + ".",
+                {{Dotted(net + block) + p, "is the next block of that size, which starts above the host"},
+                 {Dotted(net - block) + p, "is the block just below, which ends before the host"},
+                 {Dotted(host) + p, "is the host's own address, not the start of its block"},
+                 {Dotted(net + 2 * block) + p, "is a block two steps above the host"}}};
       case 2:
-        return {"What is the broadcast address of the subnet of the host " + Dotted(host) + p + "?",
-                Dotted(bcast),
-                "The subnet of " + Dotted(host) + p + " runs from " + Dotted(net) + " to " + Dotted(bcast) +
-                    "; its last address is the broadcast address. Of the other choices, " + Dotted(net) +
-                    " is the subnet address and " + Dotted(bcast - 1) +
-                    " the last host address; any other is the broadcast address of another block.",
-                {Dotted(bcast - 1), Dotted(net), Dotted(bcast + block), Dotted(net | ~Mask(prefix + 1))}};
+        return {
+            "What is the broadcast address of the subnet of the host " + Dotted(host) + p + "?",
+            Dotted(bcast),
+            "The subnet of " + Dotted(host) + p + " runs from " + Dotted(net) + " to " + Dotted(bcast) +
+                "; its last address is the broadcast address.",
+            {{Dotted(bcast - 1), "is the last host address of the subnet"},
+             {Dotted(net), "is the subnet address"},
+             {Dotted(bcast + block), "is the broadcast address of the next block"},
+             {Dotted(net | ~Mask(prefix + 1)), "ends only the first half of the subnet, as a " + longer + " would"}}};
       case 3:
         return {"Which subnet mask is written as " + p + " in prefix notation?",
                 Dotted(mask),
-                p + " sets the first " + std::to_string(prefix) + " bits of the mask: " + Dotted(mask) +
-                    ". The other choices are the masks of other prefix lengths, or the inverse (wildcard) form.",
-                {Dotted(Mask(prefix - 1)), Dotted(Mask(prefix + 1)), Dotted(Mask(prefix - 8)), Dotted(~mask)}};
+                p + " sets the first " + std::to_string(prefix) + " bits of the mask: " + Dotted(mask) + ".",
+                {{Dotted(Mask(prefix - 1)), "is the mask of " + shorter},
+                 {Dotted(Mask(prefix + 1)), "is the mask of " + longer},
+                 {Dotted(~mask), "is the inverse (wildcard) form of " + p},
+                 {Dotted(Mask(prefix - 8)), "is the mask of /" + std::to_string(prefix - 8)}}};
       case 4:
         return {"What is the last usable host address of the subnet " + Dotted(net) + p + "?",
                 Dotted(bcast - 1),
-                "The subnet ends with its broadcast address " + Dotted(bcast) +
-                    "; the address just below it is the last one a host can use. Of the other choices, " +
-                    Dotted(bcast) +
-                    " is the broadcast address, which no host may take; the others are a lower host address of"
-                    " the subnet or an address outside it.",
-                {Dotted(bcast), Dotted(bcast - 2), Dotted(net + 1), Dotted(bcast + 1)}};
+                "The subnet " + Dotted(net) + p + " ends with its broadcast address " + Dotted(bcast) +
+                    "; the address just below it is the highest a host can use.",
+                {{Dotted(bcast), "is the broadcast address, which no host may take"},
+                 {Dotted(net + 1), "is the first usable host address"},
+                 {Dotted(bcast + 1), "is the address of the next subnet, outside this one"},
+                 {Dotted(bcast - 2), "is a host address of the subnet, but not the last"}}};
       case 5: {
         int bigger = Int(8, prefix - 2 < 8 ? 8 : prefix - 2), bits = prefix - bigger;
         if (bits < 1) bits = 1, bigger = prefix - 1;
@@ -117,21 +135,22 @@ class Generator {
                     ". How many subnets does that give?",
                 std::to_string(subnets),
                 "Going from /" + std::to_string(bigger) + " to " + p + " borrows " + std::to_string(bits) +
-                    " bits, and 2^" + std::to_string(bits) + " = " + std::to_string(subnets) +
-                    ". The other numbers take off two subnets as an old rule did, add one, count one bit too many,"
-                    " or give the number of borrowed bits instead of 2 to that power.",
-                {std::to_string(subnets - 2), std::to_string(subnets * 2), std::to_string(bits),
-                 std::to_string(subnets + 1)}};
+                    " bits, and 2^" + std::to_string(bits) + " = " + std::to_string(subnets) + ".",
+                {{std::to_string(subnets - 2), "takes off two subnets, as an old rule did"},
+                 {std::to_string(bits), "is the number of borrowed bits, not 2 to that power"},
+                 {std::to_string(subnets * 2), "counts one borrowed bit too many"},
+                 {std::to_string(subnets + 1), "counts one subnet too many"}}};
       }
       default:
         return {"Which wildcard mask matches exactly the hosts of the subnet " + Dotted(net) + p +
                     " in an access list entry?",
                 Dotted(~mask),
                 "A wildcard mask is the inverse of the subnet mask: 255.255.255.255 - " + Dotted(mask) + " = " +
-                    Dotted(~mask) +
-                    ". The other choices are the subnet mask itself, the wildcard masks of a prefix"
-                    " one bit shorter or longer, or 0.0.0.0, which matches a single address.",
-                {Dotted(mask), Dotted(~Mask(prefix - 1)), Dotted(~Mask(prefix + 1)), "0.0.0.0"}};
+                    Dotted(~mask) + ".",
+                {{Dotted(mask), "is the subnet mask itself"},
+                 {Dotted(~Mask(prefix - 1)), "is the wildcard mask of " + shorter + ", twice as many addresses"},
+                 {Dotted(~Mask(prefix + 1)), "is the wildcard mask of " + longer + ", half of the subnet"},
+                 {"0.0.0.0", "matches a single address"}}};
     }
   }
 
@@ -141,7 +160,8 @@ class Generator {
 
 }  // namespace
 
-std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed, std::set<std::string>& seen) {
+std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed, std::set<std::string>& seen,
+                                           const std::function<bool(const BankQuestion&)>& unwanted) {
   Generator gen(seed);
   std::vector<BankQuestion> out;
   for (int n = 0; static_cast<int>(out.size()) < count; ++n) {
@@ -150,6 +170,7 @@ std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_
     if (seen.count(d.question)) continue;
     BankQuestion q;
     if (!gen.Finish(std::move(d), category, q)) continue;
+    if (unwanted && unwanted(q)) continue;
     seen.insert(q.question);
     out.push_back(std::move(q));
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 namespace vantrydb {
 
 // `count` questions for category `category` whose texts are not yet in
-// `used` (which receives them); the same seed and `used` give the same
-// questions.
-std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed, std::set<std::string>& used);
+// `used` (which receives them) and that `unwanted` does not turn down (an
+// exam must not ask again, in numbers, what its written questions already
+// ask); the same seed, `used` and `unwanted` give the same questions.
+std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_t seed, std::set<std::string>& used,
+                                           const std::function<bool(const BankQuestion&)>& unwanted = {});
 
 }  // namespace vantrydb

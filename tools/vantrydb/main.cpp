@@ -3,6 +3,7 @@
 //   vantry-dbbuild labs SOURCE_DIR OUTPUT_FILE
 // The output is written beside the target and renamed over it when complete.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -25,6 +26,28 @@ constexpr long long kMaxComputed = 12;
 constexpr std::size_t kMaxCategories = 10;
 // The category that takes the computed questions.
 const std::string kAddressingFile = "02-addressing.txt";
+
+// The keys of a question and the numbers of its text, in any order: two
+// questions with the same signature ask the same thing.
+std::string RepeatSignature(const vantrydb::BankQuestion& q) {
+  std::string sig;
+  for (int c = 0; c < 4; ++c)
+    if (q.right[c]) sig += common::ToLower(q.answers[c]) + "|";
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < q.question.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(q.question[i]))) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < q.question.size() && std::isdigit(static_cast<unsigned char>(q.question[j]))) ++j;
+    numbers.push_back(q.question.substr(i, j - i));
+    i = j;
+  }
+  std::sort(numbers.begin(), numbers.end());
+  sig += "#" + common::Join(numbers, " ");
+  return sig;
+}
 
 void RunSchema(common::Db& db, const fs::path& file) {
   std::string text;
@@ -128,16 +151,36 @@ void BuildQuestions(common::Db& db, const fs::path& src, const fs::path& dataDir
     }
   }
 
+  // What each exam's questions key, and what every question asks in numbers
+  // (its keys and the numbers of its text), so that a computed question
+  // neither gives its exam's written answers again nor repeats a question of
+  // another exam with other words.
+  std::vector<std::set<std::string>> keys(exams.size());
+  std::map<std::string, int> asked;  // repeat signature -> exam
+  for (std::size_t e = 0; e < exams.size(); ++e)
+    for (auto& q : exams[e].bank.questions) {
+      for (int c = 0; c < 4; ++c)
+        if (q.right[c]) keys[e].insert(common::ToLower(q.answers[c]));
+      asked.emplace(RepeatSignature(q), static_cast<int>(e));
+    }
+
   // Every exam is filled to its size with addressing questions computed for it.
   for (int exam = 1; exam <= 3; ++exam) {
     const auto& source = exams[exam - 1];
     auto questions = source.bank.questions;
+    auto unwanted = [&](const vantrydb::BankQuestion& q) {
+      for (int c = 0; c < 4; ++c)
+        if (q.right[c] && keys[exam - 1].count(common::ToLower(q.answers[c]))) return true;
+      auto at = asked.find(RepeatSignature(q));
+      return at != asked.end() && at->second != exam - 1;
+    };
     long long computed = size - static_cast<long long>(questions.size());
     if (computed < 0 || computed > kMaxComputed)
       throw std::runtime_error(source.dir.string() + ": " + std::to_string(questions.size()) +
                                " written questions; an exam of " + std::to_string(size) + " takes " +
                                std::to_string(std::max(0ll, size - kMaxComputed)) + " to " + std::to_string(size));
-    auto extra = vantrydb::AddressQuestions(static_cast<int>(computed), addressing, 7919u * exam, usedTexts);
+    auto extra = vantrydb::AddressQuestions(static_cast<int>(computed), addressing, 7919u * exam, usedTexts, unwanted);
+    for (auto& q : extra) asked.emplace(RepeatSignature(q), exam - 1);
     questions.insert(questions.end(), extra.begin(), extra.end());
     std::string table = "IIS_Exam" + std::to_string(exam), key = table + std::to_string(exam);
     long long id = 0;
