@@ -302,6 +302,35 @@ TEST_F(ExamContent, EveryExhibitIsAnSvgOfItsExamThatExists) {
   }
 }
 
+// An exhibit names font families that scripts/setup installs (the DejaVu
+// fonts); a generic family is left to whatever the renderer finds, which
+// drew console listings in a proportional font. Console text needs the
+// monospaced one, or its columns no longer line up.
+TEST_F(ExamContent, ExhibitsNameInstalledFontsAndConsoleTextIsMonospaced) {
+  const std::set<std::string> installed{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
+  static const std::regex family(R"re(font-family="([^"]*)")re");
+  static const std::regex console(R"([A-Za-z0-9]+#(show|sh) )");
+  std::set<std::string> seen;
+  for (const auto& q : questions) {
+    if (q.exhibit.empty() || !seen.insert(q.exhibit).second) continue;
+    SCOPED_TRACE(q.exhibit);
+    auto file = exam::ExhibitFile(q.exhibit);
+    ASSERT_TRUE(file);
+    std::string svg;
+    ASSERT_TRUE(common::ReadTextFile(*file, svg));
+    std::set<std::string> named;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), family); it != std::sregex_iterator(); ++it)
+      named.insert((*it)[1]);
+    EXPECT_FALSE(named.empty()) << "no font named";
+    for (const auto& f : named) {
+      EXPECT_TRUE(installed.count(f)) << "\"" << f << "\" is not an installed family";
+    }
+    if (std::regex_search(svg, console)) {
+      EXPECT_TRUE(named.count("DejaVu Sans Mono")) << "console text";
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Computed addressing questions, worked out again from their text
 
