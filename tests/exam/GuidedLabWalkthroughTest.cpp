@@ -83,6 +83,26 @@ std::optional<std::string> Left(const std::string& line, const std::string& prom
   return std::nullopt;
 }
 
+// A row that leaves a mode (exit, end) closes its instruction's work: it
+// is taken only after the rows listed before it.
+bool LeavesMode(const Row& r) {
+  auto depth = [](const std::string& p) {
+    if (p.empty()) return 0;
+    if (p == ">") return 1;
+    if (p == "#") return 2;
+    return p == "(config)#" ? 3 : 4;
+  };
+  return depth(r.next) < depth(r.prompt);
+}
+
+bool LeavingRowsAfterTheirPredecessors(const Instruction& ins, const std::vector<std::size_t>& order) {
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (LeavesMode(ins.rows[order[k]]))
+      for (std::size_t later = k + 1; later < order.size(); ++later)
+        if (order[later] < order[k]) return false;
+  return true;
+}
+
 // The simulator's console on the default network, typed into line by line
 // beside the lab console.
 struct Simulator {
@@ -221,8 +241,12 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
 
   // Walks the sublab with the rows of instruction `permuted` typed in
   // `order`, the others as listed. False when the prompts do not allow
-  // that order (a row's prompt cannot be reached when its turn comes).
+  // that order (a row's prompt cannot be reached when its turn comes, or a
+  // row that leaves a mode comes before the rows it closes).
   bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator) {
+    if (permuted < sublab_->instructions.size() &&
+        !LeavingRowsAfterTheirPredecessors(sublab_->instructions[permuted], order))
+      return false;
     Candidate c(*sublab_, commands_, simulator);
     for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
       const Instruction& ins = sublab_->instructions[n];
