@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <memory>
@@ -243,7 +244,8 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
   // `order`, the others as listed. False when the prompts do not allow
   // that order (a row's prompt cannot be reached when its turn comes, or a
   // row that leaves a mode comes before the rows it closes).
-  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator) {
+  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator,
+            bool abbreviated = false) {
     if (permuted < sublab_->instructions.size() &&
         !LeavingRowsAfterTheirPredecessors(sublab_->instructions[permuted], order))
       return false;
@@ -261,8 +263,9 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
           return false;
         }
         for (auto& line : *way) EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
-        EXPECT_TRUE(c.Type(row.command, row.response))
-            << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
+        std::string line = abbreviated ? Abbreviated(c.lab, row) : row.command;
+        EXPECT_TRUE(c.Type(line, row.response)) << "typed as '" << line << "'"
+                                                << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
         c.MarkTyped(row);
       }
     }
@@ -275,6 +278,28 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
     return true;
   }
 
+  // The row as a candidate in a hurry types it: every keyword cut to the
+  // fewest letters the simulator still reads as the same command, in
+  // capitals; values (names, passwords, addresses) as they stand.
+  static std::string Abbreviated(const exam::ModLab1& lab, const Row& row) {
+    auto resolve = [&](const std::string& line) {
+      return commands_->Resolve(lab.CurLabDevice, row.prompt, line, lab.ModeEntry);
+    };
+    auto full = resolve(row.command);
+    if (!full) return row.command;  // not the tree's: the menu choice, exit, end
+    auto words = common::Split(row.command, ' ');
+    for (auto& word : words) {
+      for (std::size_t n = 1; n < word.size(); ++n) {
+        std::string kept = word;
+        word = kept.substr(0, n);
+        for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (resolve(common::Join(words, " ")) == full) break;
+        word = kept;
+      }
+    }
+    return common::Join(words, " ");
+  }
+
   static std::shared_ptr<exam::SimulatorCommands> commands_;
   examtest::FixtureLabs home_{""};  // a user folder of the test's own
   const Sublab* sublab_ = nullptr;
@@ -285,6 +310,13 @@ std::shared_ptr<exam::SimulatorCommands> GuidedLab::commands_;
 TEST_P(GuidedLab, ItsCommandsAreTheSimulatorsInTheListedOrder) {
   Simulator simulator;
   EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator));
+}
+
+// The same walk with every keyword abbreviated, in capitals: the lab takes
+// what the simulator takes, in every mode the labs use.
+TEST_P(GuidedLab, TheSimulatorsAbbreviationsReachDone) {
+  Simulator simulator;
+  EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator, true));
 }
 
 TEST_P(GuidedLab, EveryOrderThePromptsAllowReachesDone) {
