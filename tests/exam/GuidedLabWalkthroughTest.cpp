@@ -104,6 +104,15 @@ bool LeavingRowsAfterTheirPredecessors(const Instruction& ins, const std::vector
   return true;
 }
 
+// The row that leaves the mode row `k` has just entered, when one is
+// listed later in the instruction with rows between them.
+const Row* EarlyLeaveAfter(const Instruction& ins, std::size_t k) {
+  for (std::size_t j = k + 2; j < ins.rows.size(); ++j)
+    if (LeavesMode(ins.rows[j]) && ins.rows[j].prompt == ins.rows[k].next && ins.rows[k].prompt != ins.rows[k].next)
+      return &ins.rows[j];
+  return nullptr;
+}
+
 // The simulator's console on the default network, typed into line by line
 // beside the lab console.
 struct Simulator {
@@ -244,8 +253,11 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
   // `order`, the others as listed. False when the prompts do not allow
   // that order (a row's prompt cannot be reached when its turn comes, or a
   // row that leaves a mode comes before the rows it closes).
-  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator,
-            bool abbreviated = false) {
+  // With `earlyLeave`, the instruction of that number has its mode-leaving
+  // row typed too early once, right after the row that entered the mode it
+  // leaves: the console leaves the mode, the instruction stays current.
+  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator, bool abbreviated = false,
+            std::size_t earlyLeave = std::string::npos) {
     if (permuted < sublab_->instructions.size() &&
         !LeavingRowsAfterTheirPredecessors(sublab_->instructions[permuted], order))
       return false;
@@ -267,6 +279,17 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
         EXPECT_TRUE(c.Type(line, row.response)) << "typed as '" << line << "'"
                                                 << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
         c.MarkTyped(row);
+        if (n == earlyLeave && k + 1 < ins.rows.size()) {
+          const Row* leaving = EarlyLeaveAfter(ins, k);
+          if (!leaving) continue;
+          int current = c.lab.CurInstructionNo, remaining = c.lab.RemainingCommands;
+          EXPECT_TRUE(c.Type(leaving->command)) << "'" << leaving->command << "' leaves the mode";
+          EXPECT_EQ(c.lab.ModePrompt, leaving->next);
+          EXPECT_EQ(c.lab.RemainingCommands, remaining) << "an early '" << leaving->command << "' counted";
+          EXPECT_EQ(c.lab.CurInstructionNo, current)
+              << "an early '" << leaving->command << "' finished the instruction";
+          EXPECT_FALSE(c.lab.LabDone);
+        }
       }
     }
     EXPECT_TRUE(c.lab.LabDone);
@@ -317,6 +340,17 @@ TEST_P(GuidedLab, ItsCommandsAreTheSimulatorsInTheListedOrder) {
 TEST_P(GuidedLab, TheSimulatorsAbbreviationsReachDone) {
   Simulator simulator;
   EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator, true));
+}
+
+// A candidate who leaves a mode before the instruction's work in it is
+// done is not credited with the instruction: the lab goes on, and ends
+// where its last row leaves the candidate.
+TEST_P(GuidedLab, AnEarlyLeaveFinishesNoInstruction) {
+  for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
+    SCOPED_TRACE("instruction " + std::to_string(n + 1));
+    EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, nullptr, false, n));
+    if (HasFailure()) return;
+  }
 }
 
 TEST_P(GuidedLab, EveryOrderThePromptsAllowReachesDone) {
