@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "exam/LabDb.h"
 #include "exam/Module1.h"
 #include "exam/frmLabPractise.h"
@@ -24,6 +26,35 @@ common::Recordset SelectedSublabRow(common::Db& db, const ModLab1& lab) {
       {lab.SelectedSublab});
   if (rs.Empty()) throw common::DbError("the lab database has no sublab " + lab.SelectedSublab);
   return rs;
+}
+
+// One expected command as the console shows it when typed: the host name,
+// the prompt, the command.
+struct AnswerLine {
+  long long instruction = 0;
+  std::string text;
+};
+
+// The sublab's expected commands in the order of its instructions, each
+// behind the host name the console shows at that point: a "hostname" row
+// renames its device for every row after it.
+std::vector<AnswerLine> AnswerLines(common::Db& db, long long sublab) {
+  auto rs = db.Query(
+      "SELECT instructions.\"index\", instructions.device, comrestble.comprompt, comrestble.command FROM instructions "
+      "INNER JOIN comrestble ON instructions.\"index\" = comrestble.ref1 WHERE instructions.ref = ? ORDER BY "
+      "instructions.rowid, comrestble.\"index\"",
+      {sublab});
+  std::map<std::string, std::string> hosts;
+  std::vector<AnswerLine> out;
+  for (std::size_t i = 0; i < rs.size(); ++i) {
+    std::string device = rs.At(i, 1).Text(), command = rs.At(i, 3).Text();
+    auto renamed = hosts.find(device);
+    std::string host = renamed != hosts.end() ? renamed->second : HostPart(device);
+    out.push_back({rs.At(i, 0).Int(), host + PromptOf(rs.At(i, 2).Text()) + command});
+    auto words = common::Split(command, ' ');
+    if (words.size() >= 2 && common::IEquals(words[0], "hostname")) hosts[device] = words[1];
+  }
+  return out;
 }
 
 }  // namespace
@@ -84,6 +115,7 @@ bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const s
   else
     lab.CurHostName = IsMenuSwitch(chosen) ? std::string() : chosen;
   lab.ModePrompt = lab.DevicePrompt;
+  lab.ModeEntry.clear();  // another device's modes
   console.MoveToDevice();
   return true;
 }
@@ -92,24 +124,18 @@ std::string frmShowAnswer::InstructionAnswer(ModLab1& lab) {
   auto db = OpenLabConnection(lab.DsnName);
   std::string text = "Commands to execute this Instruction:\r\n" + std::string(49, '-');
   if (lab.CurInstructionNo < 1 || lab.CurInstructionNo > static_cast<int>(lab.InstructionIndexes.size())) return text;
-  std::string host = HostPart(lab.InstructionDevice);
-  auto rs = db.Query("SELECT comprompt, command FROM comrestble WHERE ref1 = ? ORDER BY \"index\"",
-                     {lab.InstructionIndexes[lab.CurInstructionNo - 1]});
-  for (std::size_t i = 0; i < rs.size(); ++i) text += "\r\n" + host + PromptOf(rs.At(i, 0).Text()) + rs.At(i, 1).Text();
+  long long current = lab.InstructionIndexes[lab.CurInstructionNo - 1];
+  auto sublab = db.Query("SELECT ref FROM instructions WHERE \"index\" = ?", {current});
+  if (sublab.Empty()) return text;
+  for (auto& line : AnswerLines(db, sublab.At(0, 0).Int()))
+    if (line.instruction == current) text += "\r\n" + line.text;
   return text;
 }
 
 std::string frmShowAnswer::FullAnswer(ModLab1& lab) {
   auto db = OpenLabConnection(lab.DsnName);
   std::string text = "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-');
-  long long sublab = SelectedSublabRow(db, lab).At(0, 0).Int();
-  auto rs = db.Query(
-      "SELECT instructions.device, comrestble.comprompt, comrestble.command FROM instructions INNER JOIN comrestble ON "
-      "instructions.\"index\" = comrestble.ref1 WHERE instructions.ref = ? ORDER BY instructions.rowid, "
-      "comrestble.\"index\"",
-      {sublab});
-  for (std::size_t i = 0; i < rs.size(); ++i)
-    text += "\r\n" + HostPart(rs.At(i, 0).Text()) + PromptOf(rs.At(i, 1).Text()) + rs.At(i, 2).Text();
+  for (auto& line : AnswerLines(db, SelectedSublabRow(db, lab).At(0, 0).Int())) text += "\r\n" + line.text;
   return text;
 }
 

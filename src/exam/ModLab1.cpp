@@ -21,20 +21,22 @@ class LineMatch {
   LineMatch(ModLab1& lab, const std::string& prompt) : lab_(lab), prompt_(prompt) {}
 
   // True when the line is the command `expected` at `expectedPrompt`: at the
-  // console's prompt the same text or what the simulator takes for it; from
-  // a configuration sub-mode, a global command that the simulator takes
-  // there too (it moves to another interface, line or routing process
-  // without an exit first).
+  // console's prompt the same command as the simulator reads both (keywords
+  // in any case or abbreviation, values exactly); from a configuration
+  // sub-mode, a global command that the simulator takes there too (it moves
+  // to another interface, line or routing process without an exit first).
+  // A line the simulator's tree does not read (the switch menu's choice,
+  // exit, end) is compared as text without regard to case.
   bool Matches(const std::string& expected, const std::string& expectedPrompt) {
     bool here = expectedPrompt == prompt_;
     if (!here && !(expectedPrompt == "(config)#" && IsConfigMode(prompt_))) return false;
-    if (here && common::IEquals(expected, lab_.LabCmdLine)) return true;
     SimulatorCommands* commands = Commands();
-    if (!commands) return false;
-    if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine);
-    if (!*typed_) return false;
-    auto other = commands->Resolve(lab_.CurLabDevice, expectedPrompt, expected);
-    return other && *other == **typed_;
+    std::optional<std::string> other;
+    if (commands)
+      other = commands->Resolve(lab_.CurLabDevice, expectedPrompt, expected, here ? lab_.ModeEntry : std::string());
+    if (!other) return here && common::IEquals(common::CollapseBlanks(expected), lab_.LabCmdLine);
+    if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine, lab_.ModeEntry);
+    return *typed_ && **typed_ == *other;
   }
 
  private:
@@ -55,8 +57,11 @@ class LineMatch {
 };
 
 // What a matched row does to the console: its response, the host name of a
-// "hostname" command (the name as typed), the prompt after it.
-void TakeEffects(ModLab1& lab, const std::string& command, const std::string& response, const std::string& prompt) {
+// "hostname" command (the name as typed), the prompt after it. A global
+// command that enters a sub-mode is kept as that mode's context for the
+// lines typed in it.
+void TakeEffects(ModLab1& lab, const std::string& command, const std::string& response, const std::string& rowPrompt,
+                 const std::string& prompt) {
   lab.CmdMatched = true;
   lab.NoResponse = IsNill(response);
   lab.LabResponse = lab.NoResponse ? std::string() : response;
@@ -66,7 +71,21 @@ void TakeEffects(ModLab1& lab, const std::string& command, const std::string& re
     lab.CurHostName = typed[1];
     lab.HostNames[lab.CurLabDevice] = typed[1];
   }
+  if (!IsConfigMode(prompt) || prompt == "(config)#")
+    lab.ModeEntry.clear();
+  else if (rowPrompt == "(config)#")
+    lab.ModeEntry = lab.LabCmdLine;
   lab.ModePrompt = prompt;
+}
+
+// How deep a prompt sits: the switch menu, user, privileged, global
+// configuration, a configuration sub-mode.
+int Depth(const std::string& prompt) {
+  if (prompt.empty()) return 0;
+  if (prompt == ">") return 1;
+  if (prompt == "#") return 2;
+  if (prompt == "(config)#") return 3;
+  return 4;
 }
 
 // "exit" and "end" leave a mode as the simulator's console does.
@@ -100,12 +119,28 @@ void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
   auto matches = [&](std::size_t i) {
     return rs.At(i, 6).Text() == lab.CurLabDevice && line.Matches(rs.At(i, 0).Text(), PromptOf(rs.At(i, 2).Text()));
   };
+  auto effects = [&](std::size_t i) {
+    TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), PromptOf(rs.At(i, 2).Text()), rs.At(i, 3).Text());
+  };
   bool inRange = lab.CurInstructionNo >= 1 && lab.CurInstructionNo <= static_cast<int>(lab.InstructionIndexes.size());
   if (inRange) {
     long long current = lab.InstructionIndexes[lab.CurInstructionNo - 1];
+    // A row that leaves a mode closes its instruction's work: it counts only
+    // once the rows listed before it are typed, so an early "end" leaves the
+    // mode without finishing the instruction.
+    auto earlierRowsTyped = [&](std::size_t row) {
+      auto done = lab.InstructionDoneList;
+      for (std::size_t j = 0; j < row; ++j)
+        if (rs.At(j, 5).Int() == current && std::find(done.begin(), done.end(), rs.At(j, 4).Int()) == done.end())
+          return false;
+      return true;
+    };
     for (std::size_t i = 0; i < rs.size(); ++i) {
-      if (rs.At(i, 5).Int() != current || !matches(i)) continue;
-      TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), rs.At(i, 3).Text());
+      if (rs.At(i, 5).Int() != current) continue;
+      bool leaves = Depth(PromptOf(rs.At(i, 3).Text())) < Depth(PromptOf(rs.At(i, 2).Text()));
+      if (leaves && !earlierRowsTyped(i)) continue;
+      if (!matches(i)) continue;
+      effects(i);
       long long k = rs.At(i, 4).Int();
       int remaining = MarkSublabCommandDone(lab, k);
       lab.LabDone = false;
@@ -126,12 +161,12 @@ void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
     auto done = lab.SublabDoneList.begin() + std::min<std::size_t>(lab.SublabDoneCount, lab.SublabDoneList.size());
     if (std::find(lab.SublabDoneList.begin(), done, k) == done) continue;
     if (!matches(i)) continue;
-    TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), rs.At(i, 3).Text());
+    effects(i);
     lab.CommandRepeated = true;
     return;
   }
   if (auto left = ModeLeft(lab.LabCmdLine, before)) {
-    TakeEffects(lab, lab.LabCmdLine, store::kNillMarker, *left);
+    TakeEffects(lab, lab.LabCmdLine, store::kNillMarker, before, *left);
   }
 }
 

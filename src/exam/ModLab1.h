@@ -26,6 +26,9 @@ struct ModLab1 {
   // moved back to a renamed device shows its new name.
   std::map<std::string, std::string> HostNames;
   std::string ModePrompt;
+  // The line that entered the configuration sub-mode the console is in
+  // (which interface, sub-interface or routing process); empty elsewhere.
+  std::string ModeEntry;
   // The device the console works on; only its commands can match.
   std::string CurLabDevice;
   std::string InstructionDevice;
@@ -63,9 +66,10 @@ struct ModLab1 {
 
 // Decides whether LabCmdLine is a command the current instruction expects
 // at the current prompt on the console's device, and records the progress.
-// A line matches an expected command when it is the same text (case and
-// blank runs aside) or when the simulator's command tree takes both to the
-// same command. A line that is not expected now still moves the prompt as
+// A line matches an expected command when the simulator's command tree
+// takes both to the same command, values compared exactly (or, for a line
+// the tree does not read, when it is the same text, case and blank runs
+// aside). A line that is not expected now still moves the prompt as
 // the device would when it is a command already typed in this sublab at
 // this prompt on this device, or "exit" or "end" in a configuration mode:
 // so leaving a mode early never strands the lab.

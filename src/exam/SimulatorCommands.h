@@ -20,20 +20,29 @@ class SimulatorCommands {
   explicit SimulatorCommands(const std::filesystem::path& database);
 
   // The command `line` stands for when typed at `prompt` on a device like
-  // the lab's `device`: the full keyword of every word the tree matched and
-  // the word itself where a value was taken, in lower case. Nothing when
-  // the simulator would not take the line as one complete command there
-  // (unknown, ambiguous, incomplete, or not handled by the command tree).
-  std::optional<std::string> Resolve(const std::string& device, const std::string& prompt, const std::string& line);
+  // the lab's `device`: the full keyword of every word the tree matched, in
+  // lower case, and every value exactly as typed (passwords, names and
+  // banners are case-sensitive on a device). Lines a device takes as the
+  // same setting read the same: a banner whatever its delimiter, a host
+  // given with the wildcard 0.0.0.0, a RIP or EIGRP network given by one of
+  // its subnets, "write memory". `modeEntry`, the line that entered the
+  // configuration sub-mode of `prompt`, gives the line its context (which
+  // sub-interface, which routing process). Nothing when the simulator would
+  // not take the line as one complete command there (unknown, ambiguous,
+  // incomplete, or not handled by the command tree).
+  std::optional<std::string> Resolve(const std::string& device, const std::string& prompt, const std::string& line,
+                                     const std::string& modeEntry = std::string());
 
   // True when both lines stand for the same command at that prompt.
-  bool Same(const std::string& device, const std::string& prompt, const std::string& typed,
-            const std::string& expected);
+  bool Same(const std::string& device, const std::string& prompt, const std::string& typed, const std::string& expected,
+            const std::string& modeEntry = std::string());
 
  private:
   // Puts the console state on the default network's device that plays the
   // lab's device.
   bool OnDevice(const std::string& device);
+  // Runs one line at `prompt` through the command tree without its changes.
+  void Run(const std::string& prompt, const std::string& text);
 
   common::Db db_;
   store::Session s_;

@@ -81,6 +81,7 @@ void frmLabPractise::Form_Load() {
   }
   lab_.LabDevices.clear();
   lab_.HostNames.clear();
+  lab_.ModeEntry.clear();
   lab_.SublabDoneCount = 0;
 
   auto ins = db.Query("SELECT instruction, device, \"index\" FROM instructions WHERE ref = ? ORDER BY \"index\"",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <memory>
@@ -81,6 +82,35 @@ std::optional<std::string> Left(const std::string& line, const std::string& prom
   if (prompt.rfind("(config", 0) == 0) return "(config)#";
   if (prompt == "#") return ">";
   return std::nullopt;
+}
+
+// A row that leaves a mode (exit, end) closes its instruction's work: it
+// is taken only after the rows listed before it.
+bool LeavesMode(const Row& r) {
+  auto depth = [](const std::string& p) {
+    if (p.empty()) return 0;
+    if (p == ">") return 1;
+    if (p == "#") return 2;
+    return p == "(config)#" ? 3 : 4;
+  };
+  return depth(r.next) < depth(r.prompt);
+}
+
+bool LeavingRowsAfterTheirPredecessors(const Instruction& ins, const std::vector<std::size_t>& order) {
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (LeavesMode(ins.rows[order[k]]))
+      for (std::size_t later = k + 1; later < order.size(); ++later)
+        if (order[later] < order[k]) return false;
+  return true;
+}
+
+// The row that leaves the mode row `k` has just entered, when one is
+// listed later in the instruction with rows between them.
+const Row* EarlyLeaveAfter(const Instruction& ins, std::size_t k) {
+  for (std::size_t j = k + 2; j < ins.rows.size(); ++j)
+    if (LeavesMode(ins.rows[j]) && ins.rows[j].prompt == ins.rows[k].next && ins.rows[k].prompt != ins.rows[k].next)
+      return &ins.rows[j];
+  return nullptr;
 }
 
 // The simulator's console on the default network, typed into line by line
@@ -221,8 +251,16 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
 
   // Walks the sublab with the rows of instruction `permuted` typed in
   // `order`, the others as listed. False when the prompts do not allow
-  // that order (a row's prompt cannot be reached when its turn comes).
-  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator) {
+  // that order (a row's prompt cannot be reached when its turn comes, or a
+  // row that leaves a mode comes before the rows it closes).
+  // With `earlyLeave`, the instruction of that number has its mode-leaving
+  // row typed too early once, right after the row that entered the mode it
+  // leaves: the console leaves the mode, the instruction stays current.
+  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator, bool abbreviated = false,
+            std::size_t earlyLeave = std::string::npos) {
+    if (permuted < sublab_->instructions.size() &&
+        !LeavingRowsAfterTheirPredecessors(sublab_->instructions[permuted], order))
+      return false;
     Candidate c(*sublab_, commands_, simulator);
     for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
       const Instruction& ins = sublab_->instructions[n];
@@ -237,9 +275,21 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
           return false;
         }
         for (auto& line : *way) EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
-        EXPECT_TRUE(c.Type(row.command, row.response))
-            << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
+        std::string line = abbreviated ? Abbreviated(c.lab, row) : row.command;
+        EXPECT_TRUE(c.Type(line, row.response)) << "typed as '" << line << "'"
+                                                << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
         c.MarkTyped(row);
+        if (n == earlyLeave && k + 1 < ins.rows.size()) {
+          const Row* leaving = EarlyLeaveAfter(ins, k);
+          if (!leaving) continue;
+          int current = c.lab.CurInstructionNo, remaining = c.lab.RemainingCommands;
+          EXPECT_TRUE(c.Type(leaving->command)) << "'" << leaving->command << "' leaves the mode";
+          EXPECT_EQ(c.lab.ModePrompt, leaving->next);
+          EXPECT_EQ(c.lab.RemainingCommands, remaining) << "an early '" << leaving->command << "' counted";
+          EXPECT_EQ(c.lab.CurInstructionNo, current)
+              << "an early '" << leaving->command << "' finished the instruction";
+          EXPECT_FALSE(c.lab.LabDone);
+        }
       }
     }
     EXPECT_TRUE(c.lab.LabDone);
@@ -249,6 +299,28 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
     EXPECT_EQ(exam::frmScore::ScoreText(c.lab), "10  ");
     EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
     return true;
+  }
+
+  // The row as a candidate in a hurry types it: every keyword cut to the
+  // fewest letters the simulator still reads as the same command, in
+  // capitals; values (names, passwords, addresses) as they stand.
+  static std::string Abbreviated(const exam::ModLab1& lab, const Row& row) {
+    auto resolve = [&](const std::string& line) {
+      return commands_->Resolve(lab.CurLabDevice, row.prompt, line, lab.ModeEntry);
+    };
+    auto full = resolve(row.command);
+    if (!full) return row.command;  // not the tree's: the menu choice, exit, end
+    auto words = common::Split(row.command, ' ');
+    for (auto& word : words) {
+      for (std::size_t n = 1; n < word.size(); ++n) {
+        std::string kept = word;
+        word = kept.substr(0, n);
+        for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (resolve(common::Join(words, " ")) == full) break;
+        word = kept;
+      }
+    }
+    return common::Join(words, " ");
   }
 
   static std::shared_ptr<exam::SimulatorCommands> commands_;
@@ -261,6 +333,24 @@ std::shared_ptr<exam::SimulatorCommands> GuidedLab::commands_;
 TEST_P(GuidedLab, ItsCommandsAreTheSimulatorsInTheListedOrder) {
   Simulator simulator;
   EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator));
+}
+
+// The same walk with every keyword abbreviated, in capitals: the lab takes
+// what the simulator takes, in every mode the labs use.
+TEST_P(GuidedLab, TheSimulatorsAbbreviationsReachDone) {
+  Simulator simulator;
+  EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator, true));
+}
+
+// A candidate who leaves a mode before the instruction's work in it is
+// done is not credited with the instruction: the lab goes on, and ends
+// where its last row leaves the candidate.
+TEST_P(GuidedLab, AnEarlyLeaveFinishesNoInstruction) {
+  for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
+    SCOPED_TRACE("instruction " + std::to_string(n + 1));
+    EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, nullptr, false, n));
+    if (HasFailure()) return;
+  }
 }
 
 TEST_P(GuidedLab, EveryOrderThePromptsAllowReachesDone) {

@@ -38,6 +38,23 @@ instruction R1: Rename the router.
   (config)# hostname Branch1 => (config)#
 instruction R1: Save.
   # copy running-config startup-config => #
+
+sublab 3: A banner, a sub-interface and a console line
+diagram: marbeck-fig.gif
+instruction R1: Configuration mode.
+  > enable => #
+  # configure terminal => (config)#
+instruction R1: The banner.
+  (config)# banner motd #Authorised access only# => (config)#
+instruction R1: The sub-interface and its DLCI.
+  (config)# interface serial 0.1 point-to-point => (config-subif)#
+  (config-subif)# frame-relay interface-dlci 102 => (config-subif)#
+  (config-subif)# exit => (config)#
+instruction R1: The console line, then leave configuration mode.
+  (config)# line console 0 => (config-line)#
+  (config-line)# password Console => (config-line)#
+  (config-line)# login => (config-line)#
+  (config-line)# end => #
 )";
 
 class LabMatching : public ::testing::Test {
@@ -135,8 +152,79 @@ TEST_F(LabMatching, ARenamedDeviceKeepsItsNameWhenTheConsoleComesBack) {
   console.cmdShowNetDgm_Click();
   ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R1*", ui));
   EXPECT_EQ(Prompt(), "Branch1#");
-  EXPECT_TRUE(Took("copy running-config startup-config"));
+  // The answers show the prompt the candidate sees.
+  EXPECT_EQ(exam::frmShowAnswer::InstructionAnswer(lab), "Commands to execute this Instruction:\r\n" +
+                                                             std::string(49, '-') +
+                                                             "\r\nBranch1#copy running-config startup-config");
+  EXPECT_TRUE(Took("write memory"));
   EXPECT_TRUE(lab.LabDone);
+}
+
+class LabValues : public LabMatching {
+ protected:
+  void SetUp() override {
+    lab = labs.Chosen("A banner, a sub-interface and a console line");
+    console.Form_Load();
+    console.Enter();
+    for (auto line : {"en", "conf t"}) ASSERT_TRUE(Took(line)) << line;
+  }
+};
+
+// A device keeps passwords, names and banners as typed: another case is
+// another value. The banner's delimiter is any character that ends it.
+TEST_F(LabValues, ValuesAreTakenExactlyAndABannerWithAnyDelimiter) {
+  EXPECT_FALSE(Took("banner motd #AUTHORISED ACCESS ONLY#"));
+  EXPECT_FALSE(Took("banner motd #Authorised access#"));
+  EXPECT_TRUE(Took("BANNER MOTD ^Authorised access only^"));
+  EXPECT_EQ(lab.CurInstructionNo, 3);
+  for (auto line : {"int s 0.1 point-to-point", "frame int 102", "exit", "line con 0"}) ASSERT_TRUE(Took(line)) << line;
+  EXPECT_FALSE(Took("password console"));
+  EXPECT_FALSE(Took("password CONSOLE"));
+  EXPECT_TRUE(Took("pass Console"));
+  EXPECT_EQ(lab.RemainingCommands, 2);
+}
+
+// The sub-interface that the candidate entered gives the lines typed in it
+// their context, so the simulator's abbreviations count there too.
+TEST_F(LabValues, AbbreviationsCountInASubInterface) {
+  for (auto entry : {"interface serial 0.1 point-to-point", "int s 0.1 point", "in se 0.1 p"}) {
+    SCOPED_TRACE(entry);
+    lab = labs.Chosen("A banner, a sub-interface and a console line");
+    console.Form_Load();
+    console.Enter();
+    for (auto line : {"enable", "configure terminal", "banner motd $Authorised access only$"}) ASSERT_TRUE(Took(line));
+    ASSERT_TRUE(Took(entry));
+    EXPECT_EQ(Prompt(), "R1(config-subif)#");
+    EXPECT_FALSE(Took("frame int 201"));
+    EXPECT_TRUE(Took("frame int 102"));
+    EXPECT_TRUE(Took("exit"));
+    EXPECT_EQ(lab.CurInstructionNo, 4);
+  }
+}
+
+// An "end" typed before the instruction's other rows leaves the mode, as on
+// the device, but does not finish the instruction: the lab is done only
+// when the candidate is back where its last row leaves them.
+TEST_F(LabValues, AnEarlyEndLeavesTheModeWithoutFinishingTheInstruction) {
+  for (auto line : {"banner motd #Authorised access only#", "interface serial 0.1 point-to-point",
+                    "frame-relay interface-dlci 102"})
+    ASSERT_TRUE(Took(line)) << line;
+  EXPECT_TRUE(Took("end"));  // before the sub-interface's own exit row
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_EQ(lab.CurInstructionNo, 3);
+  for (auto line : {"conf t", "int s 0.1 point-to-point", "exit"}) ASSERT_TRUE(Took(line)) << line;
+  EXPECT_EQ(lab.CurInstructionNo, 4);
+  EXPECT_TRUE(Took("line console 0"));
+  EXPECT_TRUE(Took("end"));
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_FALSE(lab.LabDone);
+  for (auto line : {"configure terminal", "line console 0", "password Console", "login"})
+    ASSERT_TRUE(Took(line)) << line;
+  EXPECT_FALSE(lab.LabDone);
+  EXPECT_EQ(Prompt(), "R1(config-line)#");
+  EXPECT_TRUE(Took("end"));
+  EXPECT_TRUE(lab.LabDone);
+  EXPECT_EQ(exam::frmScore::ScoreText(lab), "10  ");
 }
 
 TEST_F(LabMatching, TheClockStopsWhenTheLabIsDone) {
@@ -184,12 +272,62 @@ TEST(SimulatorCommands, TakeALineWhereTheSimulatorTakesIt) {
       {"R1", "(config)#", "hostname Edge", "hostname Branch1", false},
       {"R1", "#", "configure", "configure terminal", false},  // incomplete
       {"R1", "#", "exit", "exit", false},                     // the console's own, not the tree's
+      // Names, passwords and texts are the device's as typed; keywords,
+      // numbers and a placeholder's choices are not.
+      {"R1", "(config)#", "enable secret VANTRY", "enable secret vantry", false},
+      {"R1", "(config)#", "ENABLE SECRET vantry", "enable secret vantry", true},
+      {"R1", "(config)#", "ip nat pool vantry 200.1.1.1 200.1.1.10 netmask 255.255.255.0",
+       "ip nat pool VANTRY 200.1.1.1 200.1.1.10 netmask 255.255.255.0", false},
+      {"R1", "(config)#", "ACCESS-LIST 1 PERMIT 192.168.1.0 0.0.0.255", "access-list 1 permit 192.168.1.0 0.0.0.255",
+       true},
+      {"R1", "(config-line)#", "password Console", "password console", false},
+      {"S1", "(vlan)#", "vtp domain vantry", "vtp domain Vantry", false},
+      {"S1", "(vlan)#", "vtp password SECRET", "vtp password secret", false},
+      {"S1", "(config-if)#", "sw port-security violation SHUTDOWN", "switchport port-security violation shutdown",
+       true},
+      // A banner ends at its first character again, whichever it is; its
+      // text is the device's as typed.
+      {"R2", "(config)#", "banner motd ^Authorised access only^", "banner motd #Authorised access only#", true},
+      {"R2", "(config)#", "ban m $Authorised access only$", "banner motd #Authorised access only#", true},
+      {"R2", "(config)#", "banner motd #AUTHORISED ACCESS ONLY#", "banner motd #Authorised access only#", false},
+      {"R2", "(config)#", "banner motd #Authorised#", "banner motd #Authorised access only#", false},
+      // The same setting in the other form a device takes.
+      {"R1", "#", "write memory", "copy running-config startup-config", true},
+      {"R1", "#", "wr mem", "copy running-config startup-config", true},
+      {"R3", "(config)#", "access-list 20 permit 10.2.2.1 0.0.0.0", "access-list 20 permit 10.2.2.1", true},
+      {"R3", "(config)#", "access-list 20 permit 10.2.2.1 0.0.0.255", "access-list 20 permit 10.2.2.1", false},
   };
   for (auto& c : cases)
     EXPECT_EQ(commands.Same(c.device, c.prompt, c.typed, c.expected), c.same)
         << c.device << c.prompt << c.typed << " / " << c.expected;
+  // In a sub-mode the line that entered it gives the context: the routing
+  // process (RIP and EIGRP take a classful network by any of its subnets,
+  // OSPF wants the network and wildcard it is given) and the sub-interface.
+  struct InMode {
+    const char *prompt, *entry, *typed, *expected;
+    bool same;
+  };
+  const InMode modes[] = {
+      {"(config-router)#", "router rip", "network 10.1.1.0", "network 10.0.0.0", true},
+      {"(config-router)#", "router eigrp 1", "net 10.2.2.0", "network 10.0.0.0", true},
+      {"(config-router)#", "router rip", "network 10.1.1.0", "network 192.168.1.0", false},
+      {"(config-router)#", "router ospf 1", "network 10.2.2.0 0.0.0.3 area 0", "network 10.2.2.0 0.0.0.3 area 0", true},
+      {"(config-router)#", "router ospf 1", "network 10.2.2.0 0.0.0.255 area 0", "network 10.2.2.0 0.0.0.3 area 0",
+       false},
+      {"(config-subif)#", "interface serial 0.1 point-to-point", "frame-relay int 102",
+       "frame-relay interface-dlci 102", true},
+      {"(config-subif)#", "int s 0.1 point", "frame int 102", "frame-relay interface-dlci 102", true},
+      {"(config-subif)#", "interface serial 0.1 point-to-point", "frame int 201", "frame-relay interface-dlci 102",
+       false},
+  };
+  for (auto& m : modes) {
+    // A line before it in another mode must not lend it its context.
+    commands.Resolve("R1", "(config)#", "interface ethernet 0");
+    EXPECT_EQ(commands.Same("R1", m.prompt, m.typed, m.expected, m.entry), m.same)
+        << m.entry << " / " << m.typed << " / " << m.expected;
+  }
   // A line stands for its keywords in full and the values as typed.
-  EXPECT_EQ(commands.Resolve("R1", "(config)#", "hostname Edge"), std::optional<std::string>("hostname edge"));
+  EXPECT_EQ(commands.Resolve("R1", "(config)#", "HOST Edge"), std::optional<std::string>("hostname Edge"));
   EXPECT_EQ(commands.Resolve("R1", "(config)#", "int e 0"), std::optional<std::string>("interface ethernet 0"));
   EXPECT_EQ(commands.Resolve("R1", ">", "enable"), std::optional<std::string>("enable"));
 }

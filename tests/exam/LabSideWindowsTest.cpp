@@ -57,10 +57,11 @@ TEST_F(SideWindows, AnswersListTheExpectedCommandsWithTheirPrompts) {
   EXPECT_EQ(
       exam::frmShowAnswer::InstructionAnswer(lab),
       "Commands to execute this Instruction:\r\n" + std::string(49, '-') + "\r\nR1>enable\r\nR1#configure terminal");
-  EXPECT_EQ(exam::frmShowAnswer::FullAnswer(lab),
-            "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-') +
-                "\r\nR1>enable\r\nR1#configure terminal\r\nR1(config)#hostname Edge\r\nR1(config)#exit\r\nR1#show clock"
-                "\r\nR2>enable\r\nR2#show version");
+  EXPECT_EQ(
+      exam::frmShowAnswer::FullAnswer(lab),
+      "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-') +
+          "\r\nR1>enable\r\nR1#configure terminal\r\nR1(config)#hostname Edge\r\nEdge(config)#exit\r\nEdge#show clock"
+          "\r\nR2>enable\r\nR2#show version");
 }
 
 TEST_F(SideWindows, FlashCardAndDiagramOfTheSublab) {

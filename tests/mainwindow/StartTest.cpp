@@ -1,8 +1,13 @@
 // The start class, the agreement page and the main window's menus.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
@@ -219,6 +224,43 @@ class StartTest : public QObject {
     help->Browser->setSource(QUrl("designer.html"));
     QVERIFY(help->Browser->toPlainText().contains("kestrine --designer"));
     QVERIFY(help->Browser->toPlainText().contains("Open Exported File"));
+  }
+
+  // Every help page is reached from the contents, every link leads to a
+  // file that is there, and the starting page names every entry of the
+  // Simulator menu.
+  void helpPagesLinkUpAndNameTheSimulatorMenu() {
+    WriteFlag("1\r\n");
+    clsMain start;
+    start.Initialize();
+    start.MainWindow()->mnucont->trigger();
+    auto* help = mainwindow::frmHelp::Instance();
+    QVERIFY(help);
+    QDir folder = QFileInfo(help->Browser->source().toLocalFile()).dir();
+    QSet<QString> reached{QStringLiteral("index.html")};
+    QStringList queue{QStringLiteral("index.html")};
+    while (!queue.isEmpty()) {
+      QString page = queue.takeFirst();
+      QFile file(folder.filePath(page));
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
+      auto links =
+          QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(QString::fromUtf8(file.readAll()));
+      while (links.hasNext()) {
+        QString target = links.next().captured(1);
+        QVERIFY2(QFileInfo::exists(folder.filePath(target)), qPrintable(page + " -> " + target));
+        if (!target.contains(QLatin1Char('/')) && !reached.contains(target)) {
+          reached.insert(target);
+          queue << target;
+        }
+      }
+    }
+    for (const QString& page : folder.entryList({QStringLiteral("*.html")}))
+      QVERIFY2(reached.contains(page), qPrintable(page));
+    help->Browser->setSource(QUrl("starting.html"));
+    QString text = help->Browser->toPlainText();
+    for (QAction* entry : start.MainWindow()->mnuRsim->actions())
+      if (!entry->isSeparator())
+        QVERIFY2(text.contains(QString(entry->text()).remove(QLatin1Char('&'))), qPrintable(entry->text()));
   }
 
   // The main window opens one window at a time: with the console open the
