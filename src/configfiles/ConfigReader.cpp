@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/FileLayout.h"
+#include "configfiles/LineEscapes.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -53,7 +54,7 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       continue;
     }
     if (out.empty()) throw text.Error(i, "a value line stands before the section's first record");
-    out.back().values.emplace_back(i, line);
+    out.back().values.emplace_back(i, UnescapeLine(line, ValueLine::InterfaceRecord));
     ++i;
   }
 }
@@ -133,12 +134,13 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
       h.devices.back().values.emplace_back(key, line.substr(colon + 1));
       valueOpen = true;
-    } else if (valueOpen && (colon == std::string::npos || key.empty() || key.find(' ') != std::string::npos)) {
+    } else if (valueOpen && (colon == std::string::npos || key.empty() || key.find(' ') != std::string::npos ||
+                             line.starts_with(kLineEscape))) {
       // A stored value with line breaks (a saved startup configuration)
       // spills over the lines after its variable line.
       auto& value = h.devices.back().values.back().second;
       value += "\r\n";
-      value += line;
+      value += UnescapeLine(line, ValueLine::VariableGoingOn);
     } else if (colon == std::string::npos) {
       throw text.Error(i, "the line is neither a model line nor a variable line");
     } else if (h.devices.empty()) {
