@@ -42,7 +42,8 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       if (line.size() < 2 || line.back() != '>')
         throw text.Error(i, "a record's device number needs its angle brackets");
       long long no = 0;
-      if (!common::ParseInt(Inner(line), no)) throw text.Error(i, "'" + Inner(line) + "' is no device number");
+      if (!common::ParseInt(Inner(line), no))
+        throw text.Error(i, "'" + common::Excerpt(Inner(line)) + "' is no device number");
       if (no <= 0) throw text.Error(i, "device numbers start at 1");
       if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a record's device number");
       const std::string& name = lines[i + 1];
@@ -61,7 +62,7 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
 
 std::string Quoted(std::string_view line) {
   std::string quoted(1, '"');
-  quoted += line;
+  quoted += common::Excerpt(line);
   quoted += '"';
   return quoted;
 }
@@ -102,7 +103,7 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       std::string m = Inner(line);
       // A first block of no known model would give a device that knows no command.
       if (h.devices.empty() && KindOf(m) == store::DeviceKind::None)
-        throw text.Error(i, m + " is not a model of the catalogue");
+        throw text.Error(i, common::Excerpt(m) + " is not a model of the catalogue");
       // An unknown model keeps the kind and model of the block before.
       if (auto k = KindOf(m); k != store::DeviceKind::None) {
         kind = k;
@@ -114,7 +115,8 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (nameLine.size() < 2) throw text.Error(i + 1, "a device name line needs its brackets");
       std::string name = Inner(nameLine);
       if (name.empty()) throw text.Error(i + 1, "the device has no name");
-      if (!names.insert(ToLower(name)).second) throw text.Error(i + 1, "the device name " + name + " is used twice");
+      if (!names.insert(ToLower(name)).second)
+        throw text.Error(i + 1, "the device name " + common::Excerpt(name) + " is used twice");
       h.devices.push_back({i, kind, model, name, {}});
       valueOpen = false;
       i += 2;
@@ -180,7 +182,8 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
       const auto& [line, v] = rec.values[k];
       bool bad = false;
       auto value = DecodeValue(v, cols.numeric[k], store::kUnassignedMarker, bad);
-      if (bad) throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + v + "'");
+      if (bad)
+        throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + common::Excerpt(v) + "'");
       if (value) cells[k] = value;
       // A row whose ref names another device leaves the record: the
       // record's later lines no longer reach it.
