@@ -52,7 +52,8 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
   if (s.CurDeviceKind == store::DeviceKind::Switch) return std::nullopt;
   long long no = RoutingDeviceNumber(s);
   if (no == 0) return std::nullopt;
-  auto rows = s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {no});
+  auto rows =
+      s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {no});
   for (auto& r : rows.rows) {
     if (common::IEquals(r[0].Text(), intName)) continue;
     auto b = common::ParseIpv4(r[1].Text()), n = common::ParseIpv4(r[2].Text());

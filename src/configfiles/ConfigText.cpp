@@ -22,6 +22,10 @@ ConfigText ConfigText::Read(const std::filesystem::path& path) {
   // No section of the format ends in a blank line, so blank lines at the end
   // are no part of it.
   common::DropTrailingBlankLines(text.lines);
+  // Lines ending in CR alone run together into one: say so rather than
+  // quote the file as one line.
+  if (text.lines.size() == 1 && text.lines[0].find('\r') != std::string::npos)
+    throw LoadError(text.file, 0, "the lines of the file end in CR alone, not in CR LF or LF");
   return text;
 }
 

@@ -279,8 +279,18 @@ TEST_F(ConfigTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
     ADD_FAILURE() << "loaded";
   } catch (const LoadError& e) {
     EXPECT_EQ(std::string(e.what()).find('\r'), std::string::npos);
-    // The message around the quote is short; the quote is at most 80 characters.
-    EXPECT_LT(e.reason().size(), 160u) << e.reason();
+    EXPECT_NE(e.reason().find("CR alone"), std::string::npos) << e.reason();
+  }
+  EXPECT_TRUE(Snapshot() == before);
+  // Where such a file holds a line break after all, what a refusal quotes of
+  // its run-together lines stays one line of at most 80 characters.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << crOnly << "\r\n<routing information>\r\n";
+  try {
+    LoadConfig(s, file);
+    ADD_FAILURE() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()).find('\r'), std::string::npos);
+    EXPECT_LT(e.reason().size(), 80u + 40u) << e.reason();
   }
   EXPECT_TRUE(Snapshot() == before);
 
