@@ -110,6 +110,17 @@ TEST_F(ConfigTest, AFileThatCannotBeWrittenLeavesTheTargetAlone) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
 }
 
+// A line feed without its carriage return would come back as CR LF: such a
+// value is refused by its device and variable, and no file is left.
+TEST_F(ConfigTest, AValueTheFileCannotKeepIsRefusedByName) {
+  store::RouterVariables(db, s.tables).Set("banner_motd", "R2", "one\ntwo");
+  auto file = dir / "lf.con";
+  std::string why;
+  EXPECT_FALSE(SaveConfig(s, file, &why));
+  EXPECT_NE(why.find("banner_motd on R2"), std::string::npos) << why;
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 // Each bad file, at each stage of the reading, is refused with its line and
 // leaves tables, table set and console as they were.
 TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
