@@ -3,6 +3,7 @@
 // address and the loopback interface.
 #include <iterator>
 
+#include "commands/AddressRefusals.h"
 #include "commands/ConfigExecutors.h"
 #include "commands/DeviceRows.h"
 #include "commands/ValueSlots.h"
@@ -57,6 +58,10 @@ bool AssignDeviceAddress(store::Session& s, store::RouterVariables& vars, const 
                          const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
     s.cmd.CmdFound = false;
+    return false;
+  }
+  if (auto refusal = AddressRefusal(s, address, mask, s.CurIntName)) {
+    s.CmdResponse = *refusal;
     return false;
   }
   if (IsAddressAssigned(s, address)) {

@@ -3,7 +3,9 @@
 // removal of a PC's address.
 #include "commands/ActionLine.h"
 #include "commands/ActionTable.h"
+#include "commands/AddressRefusals.h"
 #include "commands/ConfigExecutors.h"
+#include "commands/routing/FrameInterface.h"
 #include "commands/routing/SubInterfaces.h"
 #include "store/Markers.h"
 
@@ -71,6 +73,12 @@ void EnterLine(Session& s) { s.CurIntContext = s.cmd.CmdKeywords[0] + s.cmd.CmdK
 void SetAddress(Session& s) {
   if (s.Mode != store::ConsoleMode::SubInterface) return;
   const std::string& address = s.cmd.CmdParams[0];
+  if (s.CurSubIntNum != -1) {
+    if (auto refusal = ModRoutSim::AddressRefusal(s, address, s.cmd.CmdParams[1], SubInterfaceName(s))) {
+      s.CmdResponse = *refusal;
+      return;
+    }
+  }
   if (ModRoutSim::IsSubintAddressAssigned(s, address))
     s.CmdResponse = ModRoutSim::kAddressTaken;
   else

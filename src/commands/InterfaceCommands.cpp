@@ -1,5 +1,6 @@
 // Commands typed in a router's interface and sub-interface modes: their
 // variables are columns of int_det (interface) or frame_map (sub-interface).
+#include "commands/AddressRefusals.h"
 #include "commands/ConfigExecutors.h"
 #include "commands/DeviceRows.h"
 #include "commands/SettingColumns.h"
@@ -49,6 +50,10 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
     std::string address = word(3), mask = word(4);
     if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
       cmd.CmdFound = false;
+      return;
+    }
+    if (auto refusal = AddressRefusal(s, address, mask, s.CurIntName)) {
+      s.CmdResponse = *refusal;
       return;
     }
     if (IsAddressAssigned(s, address)) {

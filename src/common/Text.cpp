@@ -85,6 +85,24 @@ std::string Join(const std::vector<std::string>& parts, std::string_view sep) {
   return out;
 }
 
+std::string Excerpt(std::string_view text, std::size_t maxChars) {
+  text = text.substr(0, text.find_first_of("\r\n"));
+  // Characters, not bytes: a cut never splits a UTF-8 sequence.
+  auto starts = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80; };
+  std::size_t chars = 0, keep = 0;
+  constexpr std::string_view kCut = "...";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!starts(i)) continue;
+    if (chars == maxChars - std::min(maxChars, kCut.size())) keep = i;
+    if (++chars > maxChars) return std::string(text.substr(0, keep)) + std::string(kCut);
+  }
+  return std::string(text);
+}
+
+void DropTrailingBlankLines(std::vector<std::string>& lines) {
+  while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string::npos) lines.pop_back();
+}
+
 bool ParseInt(std::string_view s, long long& out) {
   if (s.empty()) return false;
   const char* b = s.data();

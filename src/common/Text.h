@@ -21,6 +21,13 @@ std::string CollapseBlanks(std::string_view s);
 std::vector<std::string> SplitWords(std::string_view s);
 std::vector<std::string> Split(std::string_view s, char sep);
 std::string Join(const std::vector<std::string>& parts, std::string_view sep);
+// What a message quotes of a line read from a file: its first line only (a
+// file whose lines end in CR alone reads as one line) and at most
+// `maxChars` characters, the cut marked by "...".
+std::string Excerpt(std::string_view text, std::size_t maxChars = 80);
+// Drops the empty or blank lines at the end: an editor's or a copy's extra
+// line ends are no part of a file's content.
+void DropTrailingBlankLines(std::vector<std::string>& lines);
 // A whole number in the 32-bit range; false for anything else.
 bool ParseInt(std::string_view s, long long& out);
 

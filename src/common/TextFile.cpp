@@ -1,13 +1,12 @@
 #include "common/TextFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace common {
@@ -61,16 +60,28 @@ std::string ToUtf8(const std::string& bytes) {
 }
 
 bool ReadTextFile(const std::filesystem::path& file, std::string& text) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::string bytes;
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return false;  // a read error of the system
+  // Opened without waiting, so that a pipe or a device given for a file
+  // neither blocks the program nor is read: only a regular file is.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
   }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;  // a read error of the system
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   // Editors on some systems open every UTF-8 file with a byte-order mark;
   // it would otherwise stick to the first line and hide it from readers.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes = bytes.substr(3);
@@ -116,6 +127,16 @@ bool FinalTarget(const fs::path& file, fs::path& target, std::string* why) {
   return true;
 }
 
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which by
+// default ends the program with the save half done. Ignored, the write
+// fails with EFBIG and the save says so. A handler the program installed
+// itself is left in place.
+void KeepFileSizeLimitFromKilling() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL && !(current.sa_flags & SA_SIGINFO))
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 mode_t NewFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -139,6 +160,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 }  // namespace
 
 bool WriteFileReplacing(const fs::path& file, const std::string& bytes, std::string* why) {
+  KeepFileSizeLimitFromKilling();
   fs::path target;
   if (!FinalTarget(file, target, why)) return false;
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();

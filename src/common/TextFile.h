@@ -9,7 +9,8 @@
 namespace common {
 
 // Lines without their endings; UTF-8, or Windows-1252 when the bytes are not
-// UTF-8. A leading UTF-8 byte-order mark is dropped.
+// UTF-8. A leading UTF-8 byte-order mark is dropped. Only a regular file
+// (through links) is read: a folder, pipe or device gives false at once.
 bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines);
 bool ReadTextFile(const std::filesystem::path& file, std::string& text);
 
@@ -17,7 +18,8 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text);
 // temporary file of a unique name in the target's folder, reach the disk,
 // take the target's permission bits and are renamed over it. A symbolic
 // link is written through to the file it names. On failure the temporary
-// file is gone and `why` (when given) says what stopped the write.
+// file is gone and `why` (when given) says what stopped the write, a
+// file-size limit included (SIGXFSZ is ignored unless the program handles it).
 bool WriteFileReplacing(const std::filesystem::path& file, const std::string& bytes, std::string* why = nullptr);
 // Each line followed by CR LF, written as above.
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/FileLayout.h"
+#include "configfiles/LineEscapes.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -41,7 +42,8 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       if (line.size() < 2 || line.back() != '>')
         throw text.Error(i, "a record's device number needs its angle brackets");
       long long no = 0;
-      if (!common::ParseInt(Inner(line), no)) throw text.Error(i, "'" + Inner(line) + "' is no device number");
+      if (!common::ParseInt(Inner(line), no))
+        throw text.Error(i, "'" + common::Excerpt(Inner(line)) + "' is no device number");
       if (no <= 0) throw text.Error(i, "device numbers start at 1");
       if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a record's device number");
       const std::string& name = lines[i + 1];
@@ -53,14 +55,14 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       continue;
     }
     if (out.empty()) throw text.Error(i, "a value line stands before the section's first record");
-    out.back().values.emplace_back(i, line);
+    out.back().values.emplace_back(i, UnescapeLine(line, ValueLine::InterfaceRecord));
     ++i;
   }
 }
 
 std::string Quoted(std::string_view line) {
   std::string quoted(1, '"');
-  quoted += line;
+  quoted += common::Excerpt(line);
   quoted += '"';
   return quoted;
 }
@@ -101,7 +103,7 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       std::string m = Inner(line);
       // A first block of no known model would give a device that knows no command.
       if (h.devices.empty() && KindOf(m) == store::DeviceKind::None)
-        throw text.Error(i, m + " is not a model of the catalogue");
+        throw text.Error(i, common::Excerpt(m) + " is not a model of the catalogue");
       // An unknown model keeps the kind and model of the block before.
       if (auto k = KindOf(m); k != store::DeviceKind::None) {
         kind = k;
@@ -113,7 +115,8 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (nameLine.size() < 2) throw text.Error(i + 1, "a device name line needs its brackets");
       std::string name = Inner(nameLine);
       if (name.empty()) throw text.Error(i + 1, "the device has no name");
-      if (!names.insert(ToLower(name)).second) throw text.Error(i + 1, "the device name " + name + " is used twice");
+      if (!names.insert(ToLower(name)).second)
+        throw text.Error(i + 1, "the device name " + common::Excerpt(name) + " is used twice");
       h.devices.push_back({i, kind, model, name, {}});
       valueOpen = false;
       i += 2;
@@ -133,12 +136,13 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
       h.devices.back().values.emplace_back(key, line.substr(colon + 1));
       valueOpen = true;
-    } else if (valueOpen && (colon == std::string::npos || key.empty() || key.find(' ') != std::string::npos)) {
+    } else if (valueOpen && (colon == std::string::npos || key.empty() || key.find(' ') != std::string::npos ||
+                             line.starts_with(kLineEscape))) {
       // A stored value with line breaks (a saved startup configuration)
       // spills over the lines after its variable line.
       auto& value = h.devices.back().values.back().second;
       value += "\r\n";
-      value += line;
+      value += UnescapeLine(line, ValueLine::VariableGoingOn);
     } else if (colon == std::string::npos) {
       throw text.Error(i, "the line is neither a model line nor a variable line");
     } else if (h.devices.empty()) {
@@ -178,7 +182,8 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
       const auto& [line, v] = rec.values[k];
       bool bad = false;
       auto value = DecodeValue(v, cols.numeric[k], store::kUnassignedMarker, bad);
-      if (bad) throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + v + "'");
+      if (bad)
+        throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + common::Excerpt(v) + "'");
       if (value) cells[k] = value;
       // A row whose ref names another device leaves the record: the
       // record's later lines no longer reach it.

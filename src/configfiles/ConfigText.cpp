@@ -1,5 +1,6 @@
 #include "configfiles/ConfigText.h"
 
+#include "common/Text.h"
 #include "common/TextFile.h"
 
 namespace configfiles {
@@ -14,8 +15,17 @@ ConfigText ConfigText::Read(const std::filesystem::path& path) {
   ConfigText text;
   text.file = path.string();
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec) || !common::ReadTextLines(path, text.lines))
-    throw LoadError(text.file, 0, "the file cannot be read");
+  auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw LoadError(text.file, 0, "this is no regular file: only a file can be loaded");
+  if (!common::ReadTextLines(path, text.lines)) throw LoadError(text.file, 0, "the file cannot be read");
+  // No section of the format ends in a blank line, so blank lines at the end
+  // are no part of it.
+  common::DropTrailingBlankLines(text.lines);
+  // Lines ending in CR alone run together into one: say so rather than
+  // quote the file as one line.
+  if (text.lines.size() == 1 && text.lines[0].find('\r') != std::string::npos)
+    throw LoadError(text.file, 0, "the lines of the file end in CR alone, not in CR LF or LF");
   return text;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Text.h"
+
 namespace configfiles {
 
 namespace {
@@ -11,7 +13,7 @@ using namespace std::string_literals;
 
 std::string Quoted(std::string_view line) {
   std::string quoted(1, '"');
-  quoted += line;
+  quoted += common::Excerpt(line);
   quoted += '"';
   return quoted;
 }

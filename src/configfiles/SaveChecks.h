@@ -1,11 +1,11 @@
-// What a configuration file can carry: the format has no quoting, so a value
-// whose lines the reader would take for something else (a marker, a variable
-// line, a record's end) cannot be written as it stands.
+// What a file cannot carry. The configuration file escapes the value lines
+// that would read as something else; the designer's export file does not.
 #pragma once
 
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace configfiles {
 
@@ -15,13 +15,14 @@ class SaveRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The line of a variable's value that would not read back as part of it;
-// nullopt when the whole value reads back as written.
-std::optional<std::string> UnreadableVariableLine(const std::string& value);
-// The same for a value written on one line of a record: `closedRecords` for
-// the sections whose records end at a line beginning with "EOR".
-std::optional<std::string> UnreadableRecordValue(const std::string& value, bool closedRecords);
-// The same for the network description, which ends at the next marker.
+// The lines a value takes in a file, which reads them back joined by CR LF;
+// nullopt for a value with a line feed alone, which would come back with a
+// carriage return added.
+std::optional<std::vector<std::string>> ValueLines(const std::string& value);
+
+// The line of a network description that would not read back as part of
+// it (a marker, at which the description ends); nullopt when the whole
+// description reads back as written.
 std::optional<std::string> UnreadableDescriptionLine(const std::string& description);
 
 }  // namespace configfiles

@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "configfiles/Columns.h"
 #include "configfiles/ConfigText.h"
+#include "configfiles/LineEscapes.h"
 #include "configfiles/SaveChecks.h"
 #include "store/RouterVariables.h"
 
@@ -36,10 +37,13 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
     out.push_back("<" + model + ">");
     out.push_back("[" + devices[d] + "]");
     for (std::size_t v = 0; v < variables.size(); ++v) {
-      if (auto line = UnreadableVariableLine(values[d][v]))
-        throw SaveRefused("the value of " + variables[v] + " on " + devices[d] + " holds the line \"" + *line +
-                          "\", which the file would read as something else");
-      out.push_back(variables[v] + ":" + values[d][v]);
+      auto lines = ValueLines(values[d][v]);
+      if (!lines)
+        throw SaveRefused("the value of " + variables[v] + " on " + devices[d] +
+                          " holds a line feed without its carriage return, which the file cannot keep");
+      out.push_back(variables[v] + ":" + lines->front());
+      for (std::size_t k = 1; k < lines->size(); ++k)
+        out.push_back(EscapeLine((*lines)[k], ValueLine::VariableGoingOn));
     }
   }
 }
@@ -56,10 +60,11 @@ void InterfaceRecords(store::Session& s, std::string_view mark, Tbl devT, Tbl ip
     out.push_back("<" + r[0].Text() + ">");
     out.push_back("<" + r[1].Text() + ">");
     for (std::size_t k = 0; k < cols.size(); ++k) {
-      out.push_back(EncodeValue(r[k + 2], cols.names[k]));
-      if (auto bad = UnreadableRecordValue(out.back(), false))
-        throw SaveRefused("the value of " + cols.names[k] + " on " + r[1].Text() + " (\"" + *bad +
-                          "\") cannot be written so that it reads back");
+      std::string value = EncodeValue(r[k + 2], cols.names[k]);
+      if (value.find_first_of("\r\n") != std::string::npos)
+        throw SaveRefused("the value of " + cols.names[k] + " on " + r[1].Text() +
+                          " holds a line break, which a record cannot keep");
+      out.push_back(EscapeLine(value, ValueLine::InterfaceRecord));
     }
   }
 }
@@ -82,10 +87,11 @@ void RecordSection(store::Session& s, std::string_view mark, const std::string& 
   TableColumns cols = TableColumns::Of(db, table);
   for (auto& r : db.Query("SELECT * FROM " + db.Ident(table) + " ORDER BY rowid").rows) {
     for (std::size_t k = 0; k < cols.size(); ++k) {
-      out.push_back(EncodeValue(r[k], cols.names[k]));
-      if (auto bad = UnreadableRecordValue(out.back(), true))
-        throw SaveRefused("the value of " + cols.names[k] + " on " + DeviceOfRow(s, cols, r) + " (\"" + *bad +
-                          "\") cannot be written so that it reads back");
+      std::string value = EncodeValue(r[k], cols.names[k]);
+      if (value.find_first_of("\r\n") != std::string::npos)
+        throw SaveRefused("the value of " + cols.names[k] + " on " + DeviceOfRow(s, cols, r) +
+                          " holds a line break, which a record cannot keep");
+      out.push_back(EscapeLine(value, ValueLine::ClosedRecord));
     }
     out.emplace_back(marker::kEndOfRecord);
   }
@@ -102,10 +108,11 @@ std::vector<std::string> ConfigFileLines(store::Session& s) {
   InterfaceRecords(s, marker::kOspf, Tbl::OspfDev, Tbl::OspfIp, out);
   InterfaceRecords(s, marker::kEigrp, Tbl::EigrpDev, Tbl::EigrpIp, out);
   out.emplace_back(marker::kDescription);
-  if (auto line = UnreadableDescriptionLine(s.NetDescription))
-    throw SaveRefused("the network description holds the line \"" + *line +
-                      "\", which the file would read as something else");
-  out.push_back(s.NetDescription);
+  auto description = ValueLines(s.NetDescription);
+  if (!description)
+    throw SaveRefused(
+        "the network description holds a line feed without its carriage return, which the file cannot keep");
+  for (auto& line : *description) out.push_back(EscapeLine(line, ValueLine::Description));
   const std::pair<std::string_view, std::string> sections[] = {
       {marker::kVlan, "vlan_info"},
       {marker::kMac, "mac_addr"},

@@ -6,6 +6,7 @@
 
 #include "common/Text.h"
 #include "configfiles/Columns.h"
+#include "configfiles/LineEscapes.h"
 #include "store/Markers.h"
 
 namespace configfiles::frmRoutSim {
@@ -42,7 +43,7 @@ bool EndsRecord(const std::string& line) { return line.starts_with(marker::kEndO
 std::optional<Value> Decode(const TableColumns& cols, std::size_t k, const std::string& line,
                             const std::string& emptyText) {
   bool bad = false;
-  return DecodeValue(line, cols.numeric[k], emptyText, bad);
+  return DecodeValue(UnescapeLine(line, ValueLine::ClosedRecord), cols.numeric[k], emptyText, bad);
 }
 
 // The column that names a row's device, for the tables that have one: no row
@@ -115,7 +116,7 @@ void LoadDeviceKeyed(store::Session& s, const ConfigText& text, std::string_view
   // The two key lines: device number (not used) and device name.
   auto readKey = [&] {
     if (i + 1 >= sec.end) return false;
-    device = text.lines[i + 1];
+    device = UnescapeLine(text.lines[i + 1], ValueLine::ClosedRecord);
     i += 2;
     cells.assign(cols.size(), std::nullopt);
     return true;
@@ -146,8 +147,9 @@ void LoadNetDescription(store::Session& s, const ConfigText& text) {
   Section sec = Find(text, marker::kDescription, marker::kVlan);
   // No line after the marker (or none before the stop line): the caller's description stands.
   if (!sec.found || sec.begin >= sec.end) return;
-  s.NetDescription = text.lines[sec.begin];
-  for (std::size_t i = sec.begin + 1; i < sec.end; ++i) s.NetDescription += kCrLf + text.lines[i];
+  s.NetDescription = UnescapeLine(text.lines[sec.begin], ValueLine::Description);
+  for (std::size_t i = sec.begin + 1; i < sec.end; ++i)
+    s.NetDescription += kCrLf + UnescapeLine(text.lines[i], ValueLine::Description);
 }
 
 void LoadVlanInfo(store::Session& s, const ConfigText& t) {

@@ -106,7 +106,8 @@ class Reader {
   }
   bool Whole(std::size_t i, long long& out) {
     if (i >= lines_.size()) return Fail(i, "the file ends where a whole number belongs");
-    if (!common::ParseInt(common::Trim(lines_[i]), out)) return Fail(i, "\"" + lines_[i] + "\" is not a whole number");
+    if (!common::ParseInt(common::Trim(lines_[i]), out))
+      return Fail(i, "\"" + common::Excerpt(lines_[i]) + "\" is not a whole number");
     return true;
   }
   bool Real(std::size_t i, double& out) {
@@ -114,7 +115,7 @@ class Reader {
     std::string t = common::Trim(lines_[i]);
     char* end = nullptr;
     out = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end) return Fail(i, "\"" + lines_[i] + "\" is not a number");
+    if (t.empty() || *end) return Fail(i, "\"" + common::Excerpt(lines_[i]) + "\" is not a number");
     return true;
   }
   // The first line equal to `marker` at or after `from`; size() when none.
@@ -139,6 +140,8 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
     error = file.string() + ": the file cannot be read";
     return std::nullopt;
   }
+  // The file ends with the links' numbers: blank lines after them are no part of it.
+  common::DropTrailingBlankLines(lines);
   Reader in(file, lines, error);
   // Without any of its section markers the file is no network file, and
   // loading it would only empty the drawing.
@@ -177,7 +180,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
         }
       // Devices of an unknown model could be neither drawn nor saved again.
       if (!known) {
-        in.Fail(i, "the model " + name + " is not one of the designer's models");
+        in.Fail(i, "the model " + common::Excerpt(name) + " is not one of the designer's models");
         return std::nullopt;
       }
       ++i;
@@ -187,7 +190,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       d.ref = ref;
       for (auto& other : data.devices)
         if (common::IEquals(other.host, d.host)) {
-          in.Fail(i, "the host name " + d.host + " is used twice");
+          in.Fail(i, "the host name " + common::Excerpt(d.host) + " is used twice");
           return std::nullopt;
         }
       if (!in.Whole(i + 1, d.x) || !in.Whole(i + 2, d.y)) return std::nullopt;
@@ -208,7 +211,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       r.maskadd = lines[i + 2];
       r.hostname = host;
       if (lines[i + 3] != "True" && lines[i + 3] != "False") {
-        in.Fail(i + 3, "\"" + lines[i + 3] + "\" is neither True nor False");
+        in.Fail(i + 3, "\"" + common::Excerpt(lines[i + 3]) + "\" is neither True nor False");
         return std::nullopt;
       }
       r.connected = lines[i + 3] == "True";
@@ -247,7 +250,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
     for (int k = 0; k < 6; ++k) {
       const std::string& v = record[numeric[k]];
       if (!v.empty() && !common::ParseInt(common::Trim(v), n[k]))
-        return in.Fail(at, "\"" + v + "\" is not a whole number");
+        return in.Fail(at, "\"" + common::Excerpt(v) + "\" is not a whole number");
     }
     data.subInts.push_back({n[0], n[1], record[2], record[3], n[2], n[3], n[4], n[5]});
     data.subIntSpare.push_back({record[7], record[8]});
@@ -297,7 +300,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
           !in.Real(k + 4, color))
         return std::nullopt;
       if (color < INT32_MIN || color > INT32_MAX || color != std::floor(color)) {
-        in.Fail(k + 4, "\"" + lines[k + 4] + "\" is not a colour");
+        in.Fail(k + 4, "\"" + common::Excerpt(lines[k + 4]) + "\" is not a colour");
         return std::nullopt;
       }
       l.color = static_cast<std::int32_t>(color);
@@ -311,13 +314,15 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
   for (std::size_t k = 0; k < data.interfaces.size(); ++k) {
     const IpRow& r = data.interfaces[k];
     if (r.connected && in.Find(kLinkMarker) == lines.size()) {
-      in.Fail(interfaceAt[k] + 3, "the interface " + r.interfacetype + " of " + r.hostname +
-                                      " is connected, but the file has no " + kLinkMarker + " section");
+      in.Fail(interfaceAt[k] + 3, "the interface " + common::Excerpt(r.interfacetype) + " of " +
+                                      common::Excerpt(r.hostname) + " is connected, but the file has no " +
+                                      kLinkMarker + " section");
       return std::nullopt;
     }
     if (r.lineno > linkCount) {
-      in.Fail(interfaceAt[k] + 6, "link " + std::to_string(r.lineno) + " of " + r.hostname + " " + r.interfacetype +
-                                      " is not among the file's " + std::to_string(linkCount) + " links");
+      in.Fail(interfaceAt[k] + 6, "link " + std::to_string(r.lineno) + " of " + common::Excerpt(r.hostname) + " " +
+                                      common::Excerpt(r.interfacetype) + " is not among the file's " +
+                                      std::to_string(linkCount) + " links");
       return std::nullopt;
     }
   }

@@ -163,15 +163,16 @@ R1(config-if)#no shutdown
 R1(config-if)#exit
 R1(config)#interface serial 1
 R1(config-if)#ip address 10.0.0.1 255.255.255.0
-This address is already assigned.Please choose another Address
+% 10.0.0.0 overlaps with Ethernet0
 R1(config-if)#ip address 10.1.1.1 255.255.255.252
-This address is already assigned.Please choose another Address
+% 10.1.1.0 overlaps with Serial0
 R1(config-if)#ip address 10.1.1.1 255.255.255.256
 Command Not Found
 R1(config-if)#ip address 10.2.2.1 255.255.255.252
 R1(config-if)#ip address 10.2.2.1 255.255.255.252
 R1(config-if)#no ip address
 R1(config-if)#ip address 10.1.1.2 255.255.255.252
+% 10.1.1.0 overlaps with Serial0
 R1(config-if)#end
 R1#)"},
 
@@ -203,7 +204,7 @@ R1(config)#interface loopback 0
 R1(config-if)#exit
 R1(config)#interface serial 1
 R1(config-if)#ip address 1.1.1.1 255.255.255.0
-This address is already assigned.Please choose another Address
+% 1.1.1.0 overlaps with Loopback0
 R1(config-if)#end
 R1#)"},
 
@@ -254,6 +255,150 @@ Access1(config-if)#shutdown
 Access1(config-if)#no shutdown
 Access1(config-if)#end
 Access1#)"},
+    // Addresses a router refuses, in its own words, with nothing stored: a
+    // mask of scattered bits, the subnet's own network or broadcast address,
+    // a subnet overlapping another interface's (sub-interfaces and loopbacks
+    // included). A switch's VLAN 1 and a PC take the first two only; an
+    // address held by another device keeps its own message.
+    {"AddressRefusals", "network", R"(enable
+configure terminal
+interface serial 0
+ip address 10.9.9.5 255.0.255.0
+ip address 172.16.4.0 255.255.255.0
+ip address 172.16.4.255 255.255.255.0
+ip address 192.168.7.1 255.255.255.0
+exit
+interface serial 1
+ip address 192.168.7.2 255.255.255.0
+ip address 192.168.0.1 255.255.0.0
+ip address 192.168.7.130 255.255.255.128
+ip address 192.168.8.1 255.255.255.0
+ip address 192.168.8.0 255.255.255.0
+ip address 192.168.8.1 255.255.255.0
+ip address 192.168.8.1 255.255.255.252
+exit
+interface loopback 0
+ip address 192.168.7.9 255.255.255.255
+ip address 9.9.9.9 255.255.255.255
+end
+show ip interface brief
+{DEVICE R2}
+
+enable
+configure terminal
+interface ethernet 0
+ip address 10.20.0.1 255.255.255.0
+exit
+interface serial 0.1 point-to-point
+ip address 10.20.0.2 255.255.255.0
+ip address 10.30.0.0 255.255.255.0
+ip address 10.30.0.1 255.0.255.0
+ip address 10.30.0.1 255.255.255.0
+exit
+interface ethernet 0
+ip address 10.30.0.9 255.255.0.0
+ip address 192.168.7.1 255.255.255.0
+end
+show ip interface brief
+{DEVICE 2950}
+
+enable
+configure terminal
+interface vlan 1
+ip address 10.40.0.0 255.255.255.0
+ip address 10.40.0.5 255.0.255.0
+ip address 10.40.0.5 255.255.255.0
+end
+{DEVICE PC1}
+
+ip address 10.50.0.255 255.255.255.0
+ip address 10.50.0.5 255.255.0.255
+ip address 10.50.0.5 255.255.255.0
+)",
+     R"(R1>enable
+R1#configure terminal
+Enter configuration commands, one per line.  End with CNTL/Z.
+R1(config)#interface serial 0
+R1(config-if)#ip address 10.9.9.5 255.0.255.0
+Bad mask 0xFF00FF00 for address 10.9.9.5
+R1(config-if)#ip address 172.16.4.0 255.255.255.0
+Bad mask /24 for address 172.16.4.0
+R1(config-if)#ip address 172.16.4.255 255.255.255.0
+Bad mask /24 for address 172.16.4.255
+R1(config-if)#ip address 192.168.7.1 255.255.255.0
+R1(config-if)#exit
+R1(config)#interface serial 1
+R1(config-if)#ip address 192.168.7.2 255.255.255.0
+% 192.168.7.0 overlaps with Serial0
+R1(config-if)#ip address 192.168.0.1 255.255.0.0
+% 192.168.0.0 overlaps with Serial0
+R1(config-if)#ip address 192.168.7.130 255.255.255.128
+% 192.168.7.128 overlaps with Serial0
+R1(config-if)#ip address 192.168.8.1 255.255.255.0
+R1(config-if)#ip address 192.168.8.0 255.255.255.0
+Bad mask /24 for address 192.168.8.0
+R1(config-if)#ip address 192.168.8.1 255.255.255.0
+R1(config-if)#ip address 192.168.8.1 255.255.255.252
+R1(config-if)#exit
+R1(config)#interface loopback 0
+R1(config-if)#ip address 192.168.7.9 255.255.255.255
+% 192.168.7.9 overlaps with Serial0
+R1(config-if)#ip address 9.9.9.9 255.255.255.255
+R1(config-if)#end
+R1#show ip interface brief
+Interface                   IP-Address     OK?   Method     Status    Protocol
+Ethernet0    unassigned      YES  Manual   down   down
+Serial0    192.168.7.1      YES  Manual   down   down
+Serial1    192.168.8.1      YES  Manual   down   down
+loopback0    9.9.9.9      YES  Manual   up   up
+R1#
+R2>
+R2>enable
+R2#configure terminal
+Enter configuration commands, one per line.  End with CNTL/Z.
+R2(config)#interface ethernet 0
+R2(config-if)#ip address 10.20.0.1 255.255.255.0
+R2(config-if)#exit
+R2(config)#interface serial 0.1 point-to-point
+R2(config-subif)#ip address 10.20.0.2 255.255.255.0
+% 10.20.0.0 overlaps with Ethernet0
+R2(config-subif)#ip address 10.30.0.0 255.255.255.0
+Bad mask /24 for address 10.30.0.0
+R2(config-subif)#ip address 10.30.0.1 255.0.255.0
+Bad mask 0xFF00FF00 for address 10.30.0.1
+R2(config-subif)#ip address 10.30.0.1 255.255.255.0
+R2(config-subif)#exit
+R2(config)#interface ethernet 0
+R2(config-if)#ip address 10.30.0.9 255.255.0.0
+% 10.30.0.0 overlaps with Serial0.1
+R2(config-if)#ip address 192.168.7.1 255.255.255.0
+This address is already assigned.Please choose another Address
+R2(config-if)#end
+R2#show ip interface brief
+Interface                   IP-Address     OK?   Method     Status    Protocol
+Ethernet0    10.20.0.1      YES  Manual   down   down
+Serial0    unassigned      YES  Manual   down   down
+Serial1    unassigned      YES  Manual   down   down
+R2#
+2950>
+2950>enable
+2950#configure terminal
+Enter configuration commands, one per line.  End with CNTL/Z.
+2950(config)#interface vlan 1
+2950(config-if)#ip address 10.40.0.0 255.255.255.0
+Bad mask /24 for address 10.40.0.0
+2950(config-if)#ip address 10.40.0.5 255.0.255.0
+Bad mask 0xFF00FF00 for address 10.40.0.5
+2950(config-if)#ip address 10.40.0.5 255.255.255.0
+2950(config-if)#end
+2950#
+PC1:
+PC1:ip address 10.50.0.255 255.255.255.0
+Bad mask /24 for address 10.50.0.255
+PC1:ip address 10.50.0.5 255.255.0.255
+Bad mask 0xFFFF00FF for address 10.50.0.5
+PC1:ip address 10.50.0.5 255.255.255.0
+PC1:)"},
 };
 
 class TranscriptTest : public ::testing::TestWithParam<Transcript> {};

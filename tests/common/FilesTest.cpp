@@ -83,11 +83,13 @@ TEST(TextFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(common::WriteTextLines(target, {"old"}));
   std::string big(1 << 20, 'x');
 
-  // A full disk: the child may write no more than 4 KiB.
+  // A file-size limit (ulimit -f): the child may write no more than 4 KiB.
+  // Its SIGXFSZ is the default one, which ends a process unless the write
+  // keeps it away.
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_DFL);
     rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string why;
@@ -96,7 +98,7 @@ TEST(TextFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written anyway, 2: no reason given";
   EXPECT_EQ(Bytes(target), "old\r\n");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"net.con"});
@@ -146,6 +148,31 @@ TEST(TextFile, AWriteKeepsTheRightsOfTheFileAndGoesThroughLinks) {
   EXPECT_EQ(Bytes(real), "[admin]\r\npassword=x\r\n");
   EXPECT_EQ(Mode(real), 0600u);
   EXPECT_EQ(Names(dir / "real"), std::vector<std::string>{"kestrine.ini"});
+}
+
+// A pipe or a device given for a file is refused at once: reading it would
+// wait for a writer, or never end.
+TEST(TextFile, OnlyRegularFilesAreRead) {
+  fs::path dir = FreshDir("regular");
+  ASSERT_EQ(::mkfifo((dir / "pipe.con").c_str(), 0600), 0);
+  ASSERT_TRUE(common::WriteTextLines(dir / "net.con", {"x"}));
+  fs::create_symlink("net.con", dir / "link.con");
+  fs::create_symlink("pipe.con", dir / "pipe-link.con");
+  struct Case {
+    fs::path path;
+    bool read;
+  } cases[] = {{dir / "net.con", true},
+               {dir / "link.con", true},
+               {dir / "pipe.con", false},
+               {dir / "pipe-link.con", false},
+               {"/dev/zero", false},
+               {"/dev/null", false},
+               {dir, false},
+               {dir / "missing", false}};
+  for (auto& c : cases) {
+    std::vector<std::string> lines;
+    EXPECT_EQ(common::ReadTextLines(c.path, lines), c.read) << c.path;
+  }
 }
 
 TEST(TextFile, OnlyReadableRegularFilesCanBeShown) {

@@ -1,6 +1,9 @@
 // Save Config, Load Config, Open Exported File and the lab file load: what
 // reaches the file, what comes back from it, and what a bad file leaves.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "ConfigFixture.h"
 #include "common/Paths.h"
@@ -105,6 +108,17 @@ TEST_F(ConfigTest, SavingTheDefaultNetworkWritesItsDeviceColumnsAndEndsWithAnEmp
 TEST_F(ConfigTest, AFileThatCannotBeWrittenLeavesTheTargetAlone) {
   EXPECT_FALSE(SaveConfig(s, dir / "missing-folder" / "net.con"));
   EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
+}
+
+// A line feed without its carriage return would come back as CR LF: such a
+// value is refused by its device and variable, and no file is left.
+TEST_F(ConfigTest, AValueTheFileCannotKeepIsRefusedByName) {
+  store::RouterVariables(db, s.tables).Set("banner_motd", "R2", "one\ntwo");
+  auto file = dir / "lf.con";
+  std::string why;
+  EXPECT_FALSE(SaveConfig(s, file, &why));
+  EXPECT_NE(why.find("banner_motd on R2"), std::string::npos) << why;
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 // Each bad file, at each stage of the reading, is refused with its line and
@@ -237,6 +251,69 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
     }
     EXPECT_TRUE(Snapshot() == before) << c.what;
   }
+}
+
+// Blank lines after a file's last line, as an editor or a copy adds them,
+// are no part of it: the file loads as without them. A file whose lines end
+// in CR alone is refused by a message that quotes at most one line of 80
+// characters, and a pipe given for a file is refused without waiting.
+TEST_F(ConfigTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
+  FillEveryTable(s, db);
+  auto saved = dir / "every.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  struct Case {
+    Strings lines;
+    void (*load)(store::Session&, const std::filesystem::path&, const Progress&);
+  } cases[] = {{Lines(saved), LoadConfig},
+               {Lines(ShippedLab("frame-relay.exp")), OpenExportedFile},
+               {Lines(ShippedLab("rip-basic.exp")), LoadLabFile}};
+  for (auto& c : cases) {
+    c.load(s, File("plain", c.lines), {});
+    const std::string plain = Snapshot();
+    for (const Strings& end : {Strings{""}, Strings{"", "", " \t"}}) {
+      Strings lines = c.lines;
+      lines.insert(lines.end(), end.begin(), end.end());
+      store::frmRoutSim::SetTblesWithDefVal(s);
+      ASSERT_NO_THROW(c.load(s, File("plain", lines), {})) << c.lines.front();
+      EXPECT_TRUE(Snapshot() == plain) << c.lines.front();
+    }
+  }
+
+  const std::string before = Snapshot();
+  std::string crOnly;
+  for (auto& line : Lines(saved)) crOnly += line + "\r";
+  auto file = dir / "cr-only.con";
+  std::ofstream(file, std::ios::binary) << crOnly;
+  ASSERT_GT(crOnly.size(), 1000u);
+  try {
+    LoadConfig(s, file);
+    ADD_FAILURE() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()).find('\r'), std::string::npos);
+    EXPECT_NE(e.reason().find("CR alone"), std::string::npos) << e.reason();
+  }
+  EXPECT_TRUE(Snapshot() == before);
+  // Where such a file holds a line break after all, what a refusal quotes of
+  // its run-together lines stays one line of at most 80 characters.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << crOnly << "\r\n<routing information>\r\n";
+  try {
+    LoadConfig(s, file);
+    ADD_FAILURE() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()).find('\r'), std::string::npos);
+    EXPECT_LT(e.reason().size(), 80u + 40u) << e.reason();
+  }
+  EXPECT_TRUE(Snapshot() == before);
+
+  auto pipe = dir / "pipe.con";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  try {
+    LoadConfig(s, pipe);
+    ADD_FAILURE() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_NE(e.reason().find("no regular file"), std::string::npos) << e.reason();
+  }
+  EXPECT_TRUE(Snapshot() == before);
 }
 
 TEST_F(ConfigTest, AByteOrderMarkAndAMissingVariableLineLoad) {

@@ -152,10 +152,16 @@ TEST_F(ConsoleFilesTest, WithNoLoadTheDefaultNetworkComesBack) {
 namespace configtest {
 namespace {
 
-// Values typed at the console that hold the format's own lines: each is
-// either saved so that it loads back as it was, or refused by name.
-TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
-  const char* texts[] = {"hostname:EVIL",
+// Values typed at the console that hold the format's own lines, a URL or
+// the escape itself: each is saved, loads back as it was, and the network
+// loaded back saves to the same file.
+TEST_F(ConsoleFilesTest, TypedValuesHoldingTheFormatsOwnLinesComeBack) {
+  const char* texts[] = {"Warning: authorized access only",
+                         "<<< Authorized access only >>>",
+                         "see http://example.com:8080/a:b",
+                         "http://example.com/",
+                         "hostname:EVIL",
+                         "HOSTNAME:evil",
                          "<routing information>",
                          "<description>",
                          "netpath:/etc/passwd",
@@ -163,9 +169,12 @@ TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
                          "EORx",
                          "nat pool",
                          "intdet",
-                         "<1>"};
-  int saved = 0;
+                         "<1>",
+                         "\\:)",
+                         "\\:<x",
+                         "\\:\\:hostname:x"};
   for (const char* text : texts) {
+    SCOPED_TRACE(text);
     store::frmRoutSim::SetTblesWithDefVal(s);
     con.Form_Load();
     Lines({"", "enable", "configure terminal"});
@@ -173,26 +182,24 @@ TEST_F(ConsoleFilesTest, TypedValuesHoldingMarkersComeBackOrAreRefusedByName) {
     Lines({"interface serial 0"});
     Line("description " + std::string(text));
     Lines({"end", "copy running-config startup-config"});
+    s.NetDescription = std::string(text) + "\r\n" + text;
     store::RouterVariables vars(db, s.tables);
     const auto banner = vars.Get("banner_motd", "R1"), startup = vars.Get("startup-config", "R1");
+    ASSERT_NE(startup.value_or("").find(text), std::string::npos);
     const auto interfaces = Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\"");
-    auto file = dir / "typed.con";
-    std::filesystem::remove(file);
+    auto file = dir / "typed.con", again = dir / "again.con";
     std::string why;
-    if (!SaveConfig(s, file, &why)) {
-      EXPECT_NE(why.find(" on R1"), std::string::npos) << text << ": " << why;
-      EXPECT_FALSE(std::filesystem::exists(file)) << text;
-      continue;
-    }
-    ++saved;
+    ASSERT_TRUE(SaveConfig(s, file, &why)) << why;
     LoadConfig(s, file);
     store::RouterVariables loaded(db, s.tables);
-    EXPECT_EQ(loaded.Devices(), (std::vector<std::string>{"R1", "R2", "R3", "2950", "PC1"})) << text;
-    EXPECT_EQ(loaded.Get("banner_motd", "R1"), banner) << text;
-    EXPECT_EQ(loaded.Get("startup-config", "R1"), startup) << text;
-    EXPECT_EQ(Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\""), interfaces) << text;
+    EXPECT_EQ(loaded.Devices(), (std::vector<std::string>{"R1", "R2", "R3", "2950", "PC1"}));
+    EXPECT_EQ(loaded.Get("banner_motd", "R1"), banner);
+    EXPECT_EQ(loaded.Get("startup-config", "R1"), startup);
+    EXPECT_EQ(Rows("SELECT * FROM int_det WHERE ref = 1 ORDER BY \"index\""), interfaces);
+    EXPECT_EQ(s.NetDescription, std::string(text) + "\r\n" + text);
+    ASSERT_TRUE(SaveConfig(s, again, &why)) << why;
+    EXPECT_EQ(ConfigTest::Lines(again), ConfigTest::Lines(file));
   }
-  EXPECT_LT(saved, 9);  // the banner's own line in the startup configuration stops most
 }
 
 // A value that reads back as written is saved as it is: colons after the

@@ -1,5 +1,7 @@
 // The network file: what it holds, a round trip through a fresh window, and
 // a bad file that changes nothing.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -217,4 +219,34 @@ TEST_F(NetworkFileTest, AnEmptyDescriptionAndNoLinks) {
   EXPECT_EQ(w->txtNetDes, kDescriptionPlaceholder);
   EXPECT_FALSE(w->DescEntered);
   EXPECT_EQ(w->m.LineCount(), 0);
+}
+
+// Blank lines after the last link, as an editor or a copy adds them, are no
+// part of the file; a file whose lines end in CR alone is refused by a
+// message that quotes no more than its first line; a pipe is not read.
+TEST_F(NetworkFileTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
+  fs::path file = dir.path / "net.dgm";
+  ASSERT_TRUE(common::WriteTextLines(file, kTwoRouters));
+  std::string error;
+  auto plain = ReadNetworkFile(db, file, error);
+  ASSERT_TRUE(plain) << error;
+  auto blank = kTwoRouters;
+  blank.insert(blank.end(), {"", "", " "});
+  ASSERT_TRUE(common::WriteTextLines(file, blank));
+  auto read = ReadNetworkFile(db, file, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->lines.size(), plain->lines.size());
+  EXPECT_EQ(read->interfaces.size(), plain->interfaces.size());
+
+  std::string crOnly;
+  for (auto& line : kTwoRouters) crOnly += line + "\r";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << crOnly;
+  EXPECT_FALSE(ReadNetworkFile(db, file, error));
+  EXPECT_EQ(error.find('\r'), std::string::npos) << error;
+  EXPECT_LT(error.size(), file.string().size() + 200) << error;
+
+  fs::path pipe = dir.path / "pipe.dgm";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(ReadNetworkFile(db, pipe, error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }

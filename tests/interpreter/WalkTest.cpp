@@ -245,7 +245,8 @@ TEST_F(InterpreterTest, SubInterfaceAddressTakenIsRefused) {
   On("R1", "(config)#");
   ASSERT_EQ(Enter("interface serial 0.2 point-to-point"), "ok");
   EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
-  EXPECT_EQ(s.CmdResponse, "This address is already assigned.Please choose another Address");
+  // On the same router the subnet overlaps before the address is found taken.
+  EXPECT_EQ(s.CmdResponse, "% 10.1.1.0 overlaps with Serial0.1");
 }
 
 TEST_F(InterpreterTest, VlanNeedsServerOrTransparentMode) {

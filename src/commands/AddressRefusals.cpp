@@ -1,0 +1,69 @@
+#include "commands/AddressRefusals.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "commands/DeviceRows.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+
+namespace commands::ModRoutSim {
+
+using store::Tbl;
+
+namespace {
+
+bool Contiguous(std::uint32_t mask) {
+  std::uint32_t hosts = ~mask;
+  return (hosts & (hosts + 1)) == 0;
+}
+
+int PrefixLength(std::uint32_t mask) {
+  int n = 0;
+  for (std::uint32_t m = mask; m & 0x80000000u; m <<= 1) ++n;
+  return n;
+}
+
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", value);
+  return text;
+}
+
+// As the router prints its interfaces: "Serial1", "Ethernet0".
+std::string Shown(std::string name) {
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+}  // namespace
+
+std::optional<std::string> AddressRefusal(store::Session& s, const std::string& address, const std::string& mask,
+                                          const std::string& intName) {
+  auto a = common::ParseIpv4(address), m = common::ParseIpv4(mask);
+  if (!a || !m) return std::nullopt;
+  if (!Contiguous(*m)) return "Bad mask " + Hex(*m) + " for address " + address;
+  // /31 and /32 have no host part to spare: every address of them is a host.
+  int prefix = PrefixLength(*m);
+  if (prefix <= 30 && (*a == (*a & *m) || *a == (*a | ~*m)))
+    return "Bad mask /" + std::to_string(prefix) + " for address " + address;
+
+  // A switch's one address is its management address: nothing to overlap.
+  if (s.CurDeviceKind == store::DeviceKind::Switch) return std::nullopt;
+  long long no = RoutingDeviceNumber(s);
+  if (no == 0) return std::nullopt;
+  auto rows =
+      s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {no});
+  for (auto& r : rows.rows) {
+    if (common::IEquals(r[0].Text(), intName)) continue;
+    auto b = common::ParseIpv4(r[1].Text()), n = common::ParseIpv4(r[2].Text());
+    if (!b || !n) continue;
+    // Two subnets overlap when the wider one holds the other.
+    std::uint32_t wider = *m & *n;
+    if ((*a & wider) == (*b & wider))
+      return "% " + common::FormatIpv4(*a & *m) + " overlaps with " + Shown(r[0].Text());
+  }
+  return std::nullopt;
+}
+
+}  // namespace commands::ModRoutSim

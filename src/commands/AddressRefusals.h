@@ -1,0 +1,20 @@
+// The addresses a router will not put on an interface, refused with its own
+// words before anything is stored: a mask whose one bits are not all at the
+// front, the subnet's own network or broadcast address as a host address,
+// and a subnet that overlaps one of the device's other interfaces.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "store/Session.h"
+
+namespace commands::ModRoutSim {
+
+// The console's refusal of `address` and `mask` (both dotted quads) on the
+// interface `intName` of the console's device, as the routing tables name
+// it (a sub-interface as "Serial0.1"); nullopt when the router takes them.
+std::optional<std::string> AddressRefusal(store::Session& s, const std::string& address, const std::string& mask,
+                                          const std::string& intName);
+
+}  // namespace commands::ModRoutSim
