@@ -101,8 +101,7 @@ void CompleteVirtualLinks(store::Session& s) {
 
 }  // namespace
 
-void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard,
-                          long long area) {
+void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
   const char* variable = NetworksVariable(s.CurRouterProtocol);
   if (!variable) return;
   if (s.CurRouterProtocol == "o")
@@ -144,8 +143,7 @@ void ReleaseInterface(store::Session& s, const std::string& device, const std::s
 }
 
 void ReapplyRoutingStatements(store::Session& s, const std::string& device) {
-  const std::string savedDevice = s.CurDeviceColumn, savedProtocol = s.CurRouterProtocol,
-                    savedResponse = s.CmdResponse;
+  const std::string savedDevice = s.CurDeviceColumn, savedProtocol = s.CurRouterProtocol, savedResponse = s.CmdResponse;
   s.CurDeviceColumn = device;
   for (const char* letter : {"r", "e"}) {
     s.CurRouterProtocol = letter;

@@ -16,8 +16,7 @@ namespace commands::ModRoutSim {
 // "network" under CurRouterProtocol, as the interpreter read it: `wildcard`
 // and `area` are OSPF's. A statement for the same network replaces the
 // earlier one.
-void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard,
-                          long long area);
+void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
 
 // "area N stub" (`noSummary` false) or "area N stub no-summary".
 void KeepStubStatement(store::Session& s, long long area, bool noSummary);

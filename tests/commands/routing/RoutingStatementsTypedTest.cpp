@@ -40,20 +40,23 @@ class RoutingStatementsTypedTest : public testsupport::ConsoleWithOutput {
   // What a learner checks: pings across the chain both ways and R1's routes.
   std::string Answers() {
     std::string out;
-    for (auto [from, to] : {std::pair{"R1", "172.16.3.1"}, std::pair{"R3", "192.168.1.1"}, std::pair{"R1", "10.2.2.2"}}) {
+    for (auto [from, to] :
+         {std::pair{"R1", "172.16.3.1"}, std::pair{"R3", "192.168.1.1"}, std::pair{"R1", "10.2.2.2"}}) {
       MoveTo(from);
       Type("enable");
-      out += std::string(from) + " " + to + ": " +
-             (Show(std::string("ping ") + to).find("Success rate is 100 percent") != std::string::npos ? "reached"
-                                                                                                        : "not reached") +
-             "\n";
+      out +=
+          std::string(from) + " " + to + ": " +
+          (Show(std::string("ping ") + to).find("Success rate is 100 percent") != std::string::npos ? "reached"
+                                                                                                    : "not reached") +
+          "\n";
     }
     MoveTo("R1");
     Type("enable");
     return out + AllPages("show ip route");
   }
   void SaveAndLoadBack() {
-    fs::path file = fs::temp_directory_path() / ("statements-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".con");
+    fs::path file = fs::temp_directory_path() /
+                    ("statements-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".con");
     ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, file));
     configfiles::frmRoutSim::LoadConfig(s, file);
     fs::remove(file);
@@ -122,8 +125,15 @@ TEST_F(RoutingStatementsTypedTest, NoRouterForgetsTheStatements) {
 
 TEST_F(RoutingStatementsTypedTest, AStubAreaDeclaredBeforeItsNetworkLine) {
   auto r1 = [&](bool stubFirst) {
-    Lines_ lines{"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
-                 "no shutdown", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "exit",
+    Lines_ lines{"enable",
+                 "configure terminal",
+                 "interface ethernet 0",
+                 "ip address 192.168.1.1 255.255.255.0",
+                 "no shutdown",
+                 "interface serial 0",
+                 "ip address 10.1.1.1 255.255.255.0",
+                 "no shutdown",
+                 "exit",
                  "router ospf 1"};
     if (stubFirst) lines.push_back("area 3 stub");
     lines.insert(lines.end(), {"network 10.1.1.0 0.0.0.255 area 0", "network 192.168.1.0 0.0.0.255 area 3"});

@@ -13,8 +13,7 @@ namespace {
 class SubInterfacesTypedTest : public testsupport::ConsoleWithOutput {
  protected:
   // The main interface up and encapsulated, then its sub-interface.
-  void SubInterface(const std::string& router, const std::string& address, const std::string& dlci,
-                    bool addressFirst) {
+  void SubInterface(const std::string& router, const std::string& address, const std::string& dlci, bool addressFirst) {
     MoveTo(router);
     Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown", "exit"});
     Type("interface serial 0.1 point-to-point");
@@ -50,9 +49,9 @@ TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
     const char* name;
     bool r2First, addressFirst;
   };
-  for (const Case& c : {Case{"R1 first, address before the DLCI", false, true},
-                        Case{"R2 first, address before the DLCI", true, true},
-                        Case{"R1 first, DLCI before the address", false, false}}) {
+  for (const Case& c :
+       {Case{"R1 first, address before the DLCI", false, true}, Case{"R2 first, address before the DLCI", true, true},
+        Case{"R1 first, DLCI before the address", false, false}}) {
     SCOPED_TRACE(c.name);
     SetUp();
     if (c.r2First) SubInterface("R2", "172.16.1.2", "201", c.addressFirst);
