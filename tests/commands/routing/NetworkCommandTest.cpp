@@ -143,6 +143,9 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
   EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "d"}));
 }
 
+// The command by itself marks what it covers at that moment; the typed
+// statement is also kept and applied again when the address comes (see
+// RoutingStatementsTypedTest).
 TEST_F(NetworkCommandTest, AnInterfaceAddressedAfterTheCommandIsNotCovered) {
   testsupport::FixtureNetwork more(s);
   more.Device("R1", 1);
