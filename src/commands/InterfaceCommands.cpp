@@ -5,6 +5,7 @@
 #include "commands/DeviceRows.h"
 #include "commands/SettingColumns.h"
 #include "commands/ValueSlots.h"
+#include "commands/routing/RoutingStatements.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -71,6 +72,8 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
                  {address, s.CurDeviceColumn, s.CurIntName});
     }
     slot = WriteFromSlots(cmd, names, slot, set);
+    ReleaseInterface(s, s.CurDeviceColumn, s.CurIntName);
+    ReapplyRoutingStatements(s, s.CurDeviceColumn);
   }
 
   if (k[0] == "encapsulation" && k[1] == "frame-relay") {
@@ -86,6 +89,8 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
     if (!RemoveIpAddress(s)) return RefuseUnknownDevice(s);
     s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
                {store::kUnassignedMarker, s.CurDeviceColumn, s.CurIntName});
+    ReleaseInterface(s, s.CurDeviceColumn, s.CurIntName);
+    ReapplyRoutingStatements(s, s.CurDeviceColumn);
   }
 
   // loopback0 cannot be shut down; it can always be brought up.
@@ -97,6 +102,7 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
     setAll("up");
     setStatus(1);
   }
+  if (k[0] == "shutdown" || (k[0] == "no" && k[1] == "shutdown")) ReapplyRoutingStatements(s, s.CurDeviceColumn);
   if (k[0] == "cdp" && k[1] == "enable") setAll("enabled");
   if (k[0] == "no" && k[1] == "cdp" && k[2] == "enable") setAll("disabled");
   if (k[0] == "no" && ((k[1] == "clock" && k[2] == "rate") || k[1] == "bandwidth")) setAll(store::kNotSetMarker);
@@ -142,8 +148,10 @@ void SubInterfacePath(store::Session& s, const std::vector<std::string>& names, 
 
   if (k[0] == "shutdown") {
     setState(0);
+    ReapplyRoutingStatements(s, s.CurDeviceColumn);
   } else if (k[0] == "no" && k[1] == "shutdown") {
     setState(1);
+    ReapplyRoutingStatements(s, s.CurDeviceColumn);
   } else if (k[0] == "encapsulation" && k[1] == "frame-relay") {
     if (names.size() > 0) set(names[0], "framerelay");
     if (names.size() > 1) set(names[1], k[2].empty() ? std::string("cisco") : k[2]);

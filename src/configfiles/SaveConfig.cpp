@@ -54,8 +54,12 @@ void InterfaceRecords(store::Session& s, std::string_view mark, Tbl devT, Tbl ip
   const std::string& dev = s.T(devT);
   const std::string& ip = s.T(ipT);
   TableColumns cols = TableColumns::Of(db, ip);
+  // Every main interface is written before any sub-interface (serial0
+  // before serial0.1), so that a network loaded back holds its rows in the
+  // order the commands made them: a sub-interface is made on its main
+  // interface. Sub-interfaces carry no index of their own.
   auto rs = db.Query("SELECT d.dev_no, d.dev_name, i.* FROM " + dev + " d JOIN " + ip +
-                     " i ON d.dev_no = i.ref ORDER BY i.\"index\", i.rowid");
+                     " i ON d.dev_no = i.ref ORDER BY instr(i.int_name, '.') > 0, i.\"index\", i.rowid");
   for (auto& r : rs.rows) {
     out.push_back("<" + r[0].Text() + ">");
     out.push_back("<" + r[1].Text() + ">");

@@ -217,5 +217,23 @@ TEST_F(ConsoleFilesTest, HarmlessValuesAreSavedAndComeBack) {
   EXPECT_EQ(One("SELECT description FROM int_det WHERE ref = 1 AND int_name = 'Serial0'"), "nat");
 }
 
+// Sub-interfaces carry no index of their own; they are written after the
+// main interfaces all the same, in each of the three routing sections.
+TEST_F(ConsoleFilesTest, AMainInterfaceIsSavedBeforeItsSubInterfaces) {
+  LoadLabFile(s, ShippedLab("frame-relay.exp"));
+  auto file = dir / "frame.con";
+  ASSERT_TRUE(SaveConfig(s, file));
+  auto lines = ConfigTest::Lines(file);
+  for (const char* section : {"<routing information>", "<ospf information>", "<eigrp information>"}) {
+    SCOPED_TRACE(section);
+    auto from = std::find(lines.begin(), lines.end(), section);
+    ASSERT_NE(from, lines.end());
+    auto main = std::find(from, lines.end(), "Serial0/0");
+    auto sub = std::find(from, lines.end(), "Serial0/0.100");
+    ASSERT_NE(sub, lines.end());
+    EXPECT_LT(main, sub);
+  }
+}
+
 }  // namespace
 }  // namespace configtest

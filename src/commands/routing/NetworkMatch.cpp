@@ -12,8 +12,10 @@ bool SubnetMatch(const std::string& address, const std::string& mask, const std:
 bool ClassfulMatch(const std::string& address, const std::string& network) {
   auto a = common::ParseIpv4(address), n = common::ParseIpv4(network);
   if (!a || !n) return false;
-  auto classful = common::ClassfulNetwork(*a);
-  return classful && *classful == *n;
+  // The router takes the typed address's class, whatever host bits it
+  // carries: "network 10.1.1.0" stands for 10.0.0.0.
+  auto classful = common::ClassfulNetwork(*a), typed = common::ClassfulNetwork(*n);
+  return classful && typed && *classful == *typed;
 }
 
 bool NetworkCovers(const std::string& address, const std::string& mask, const std::string& network) {

@@ -1,6 +1,7 @@
 #include "commands/routing/OspfAreas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "commands/DeviceRows.h"
 #include "commands/RouterId.h"
@@ -65,37 +66,27 @@ std::string ConfigStubArea(store::Session& s, long long area, const std::string&
   return "";
 }
 
-std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId) {
+std::optional<VirtualLinkEnds> CheckVirtualLink(store::Session& s, long long area, const std::string& routerId) {
   const std::string& ospf = s.T(Tbl::OspfIp);
-  if (s.db->Scalar("SELECT 1 FROM " + ospf + " WHERE int_area_num = ? AND int_area_type COLLATE BINARY IN ('S', 'T')",
-                   {area}))
-    return kStubNotTransit;
-  common::Transaction unit(*s.db);
   long long no = RoutingDeviceNumber(s);
-  if (no == 0) return UnknownDevice(s);
-  if (!HasInterfaceInArea(s, no, area)) return "";
+  if (no == 0 || !HasInterfaceInArea(s, no, area)) return std::nullopt;
   std::string far = FarRouter(s, routerId);
-  if (far.empty()) return "";
+  if (far.empty()) return std::nullopt;
   long long farNo = RoutingDeviceNumber(s, far);
-  if (farNo == 0 || !HasInterfaceInArea(s, farNo, area)) return "";
+  if (farNo == 0 || !HasInterfaceInArea(s, farNo, area)) return std::nullopt;
 
   // The pair's router on the backbone: the first area-0 interface of the two.
   auto backbone =
       s.db->Scalar("SELECT ref FROM " + ospf + " WHERE ref IN (?, ?) AND int_area_num = 0 ORDER BY rowid", {farNo, no});
-  if (!backbone) return "";
+  if (!backbone) return std::nullopt;
+  return VirtualLinkEnds{no, farNo, backbone->Int(), far};
+}
 
-  auto& pending = s.VirtualLinkList;
-  auto waiting = std::find(pending.begin(), pending.end(), far + s.CurDeviceColumn);
-  if (waiting == pending.end()) {
-    // The far router has not asked yet: this request waits for it.
-    if (pending.empty() || !pending.back().empty()) pending.emplace_back();
-    pending.back() = s.CurDeviceColumn + far;
-    unit.Commit();
-    return "";
-  }
-
+void PutVirtualLinkInForce(store::Session& s, long long area, const std::string& routerId,
+                           const VirtualLinkEnds& ends) {
+  const std::string& ospf = s.T(Tbl::OspfIp);
   // The areas of the router off the backbone reach it through the link.
-  long long beyond = backbone->Int() == no ? farNo : no;
+  long long beyond = ends.backbone == ends.no ? ends.farNo : ends.no;
   for (auto& r : s.db->Query("SELECT DISTINCT int_area_num FROM " + ospf +
                                  " WHERE ref = ? AND int_area_num NOT IN (0, -1) ORDER BY int_area_num",
                              {beyond})
@@ -107,8 +98,34 @@ std::string ConfigVirtualLink(store::Session& s, long long area, const std::stri
              {area, routerId, s.CurDeviceColumn});
   std::string ownId = RouterIdOf(s, s.CurDeviceColumn);
   s.db->Exec("UPDATE " + dev + " SET virtual_link = 1, transit_area = ?, vlink_to_router = ? WHERE dev_name = ?",
-             {area, ownId.empty() ? std::string(store::kUnassignedMarker) : ownId, far});
+             {area, ownId.empty() ? std::string(store::kUnassignedMarker) : ownId, ends.far});
+}
 
+bool IsStubTransitArea(store::Session& s, long long area) {
+  return s.db
+      ->Scalar("SELECT 1 FROM " + s.T(Tbl::OspfIp) +
+                   " WHERE int_area_num = ? AND int_area_type COLLATE BINARY IN ('S', 'T')",
+               {area})
+      .has_value();
+}
+
+std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId) {
+  if (IsStubTransitArea(s, area)) return kStubNotTransit;
+  common::Transaction unit(*s.db);
+  if (RoutingDeviceNumber(s) == 0) return UnknownDevice(s);
+  auto ends = CheckVirtualLink(s, area, routerId);
+  if (!ends) return "";
+
+  auto& pending = s.VirtualLinkList;
+  auto waiting = std::find(pending.begin(), pending.end(), ends->far + s.CurDeviceColumn);
+  if (waiting == pending.end()) {
+    // The far router has not asked yet: this request waits for it.
+    if (pending.empty() || !pending.back().empty()) pending.emplace_back();
+    pending.back() = s.CurDeviceColumn + ends->far;
+    unit.Commit();
+    return "";
+  }
+  PutVirtualLinkInForce(s, area, routerId, *ends);
   pending.erase(waiting);
   if (pending.empty()) pending.emplace_back();
   unit.Commit();

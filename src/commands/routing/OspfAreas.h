@@ -3,6 +3,7 @@
 // the console prints for the command: a refusal, or empty text.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "store/Session.h"
@@ -23,5 +24,21 @@ std::string ConfigStubArea(store::Session& s, long long area, const std::string&
 // that cannot stand (no interface in the area, an id that is not the far
 // router's, no backbone router in the pair) is dropped without a word.
 std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId);
+
+// The two ends of a virtual link the console's router asks for, when the
+// link can stand: both routers in the transit area, the id the far
+// router's, one of the two on the backbone.
+struct VirtualLinkEnds {
+  long long no = 0, farNo = 0, backbone = 0;  // routing numbers
+  std::string far;                            // the far router's name
+};
+std::optional<VirtualLinkEnds> CheckVirtualLink(store::Session& s, long long area, const std::string& routerId);
+
+// True when a router declared `area` stub or totally stubby.
+bool IsStubTransitArea(store::Session& s, long long area);
+
+// Both routers' virtual-link columns, and the areas beyond the link joined
+// to the backbone; the console's router asked with `routerId`.
+void PutVirtualLinkInForce(store::Session& s, long long area, const std::string& routerId, const VirtualLinkEnds& ends);
 
 }  // namespace commands::ModRoutSim

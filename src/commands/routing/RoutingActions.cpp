@@ -6,6 +6,7 @@
 #include "commands/routing/FrameRelayMaps.h"
 #include "commands/routing/NetworkCommand.h"
 #include "commands/routing/OspfAreas.h"
+#include "commands/routing/RoutingStatements.h"
 #include "common/Text.h"
 
 namespace commands {
@@ -48,7 +49,11 @@ void EnterRouter(Session& s) {
 }
 
 void ReadRemoveRouter(Session& s) { s.CurRouterProtocol = ProtocolLetter(s.cmd.CmdKeywords[2]); }
-void RemoveRouter(Session& s) { ModRoutSim::RemoveRoutingProtocol(s); }
+void RemoveRouter(Session& s) {
+  const std::string letter = s.CurRouterProtocol;
+  ModRoutSim::RemoveRoutingProtocol(s);
+  ModRoutSim::ForgetRoutingStatements(s, letter);
+}
 
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
 void ReadNetwork(Session& s) {
@@ -57,27 +62,41 @@ void ReadNetwork(Session& s) {
   if (((p == "r" || p == "e") && words != 2) || (p == "o" && words <= 2)) s.cmd.CmdFound = false;
 }
 
+// The statement marks what it covers now, and is kept, so that it takes
+// the interfaces addressed later and the stub areas declared before it.
 void Network(Session& s) {
   auto words = LineWords(s);
   const auto& p = s.CurRouterProtocol;
-  if (p == "r" || p == "e")
-    ModRoutSim::ApplyNetworkCmd(s, words[1], "", 0);
-  else if (p == "o")
-    ModRoutSim::ApplyNetworkCmd(s, words[1], words[2], Number(Word(words, 4)));
+  const std::string wildcard = p == "o" ? words[2] : "";
+  const long long area = p == "o" ? Number(Word(words, 4)) : 0;
+  if (p != "r" && p != "e" && p != "o") return;
+  const std::string before = s.CmdResponse;
+  ModRoutSim::ApplyNetworkCmd(s, words[1], wildcard, area);
+  if (s.CmdResponse != before) return;  // refused
+  ModRoutSim::KeepNetworkStatement(s, words[1], wildcard, area);
+  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 void Area(Session& s) {
   const auto& kw = s.cmd.CmdKeywords;
   auto words = LineWords(s);
   long long area = Number(Word(words, 1));
+  // A statement the router takes is kept even when it cannot act yet (the
+  // far end of a virtual link not in the area, a stub area without an
+  // interface): it acts once the rest is typed.
   if (kw[2] == "virtual-link") {
     s.CmdResponse = ModRoutSim::ConfigVirtualLink(s, area, Word(words, 3));
-  } else if (kw[2] == "stub") {
-    if (words.size() == 3)
-      s.CmdResponse = ModRoutSim::ConfigStubArea(s, area, "S");
-    else if (kw[3] == "no-summary")
-      s.CmdResponse = ModRoutSim::ConfigStubArea(s, area, "T");
+    if (!s.CmdResponse.empty()) return;
+    ModRoutSim::KeepVirtualLinkStatement(s, area, Word(words, 3));
+  } else if (kw[2] == "stub" && (words.size() == 3 || kw[3] == "no-summary")) {
+    bool noSummary = words.size() != 3;
+    s.CmdResponse = ModRoutSim::ConfigStubArea(s, area, noSummary ? "T" : "S");
+    if (!s.CmdResponse.empty()) return;
+    ModRoutSim::KeepStubStatement(s, area, noSummary);
+  } else {
+    return;
   }
+  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.

@@ -4,6 +4,7 @@
 #include "commands/InterfaceAddresses.h"
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/FrameRelayMaps.h"
+#include "commands/routing/RoutingStatements.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -27,6 +28,64 @@ std::string MapsOfInterface(const store::Session& s) {
 bool RoutingRowExists(store::Session& s, const std::string& intName, long long ref) {
   return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, ref})
       .has_value();
+}
+
+bool SameSubnet(const std::string& a, const std::string& aMask, const std::string& b, const std::string& bMask) {
+  auto x = common::ParseIpv4(a), xm = common::ParseIpv4(aMask), y = common::ParseIpv4(b), ym = common::ParseIpv4(bMask);
+  return x && xm && y && ym && *xm == *ym && (*x & *xm) == (*y & *ym);
+}
+
+struct End {
+  std::string dev, name, ip, mask;
+};
+
+// Makes `a` and `b` each other's link peer in the three routing tables.
+// Whatever either was linked to before lets go of it: a sub-interface
+// has one circuit.
+void LinkEnds(store::Session& s, const End& a, const End& b) {
+  for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp}) {
+    const std::string& table = s.T(t);
+    const std::string& dev = s.T(Tbl::RoutDev);
+    for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
+      s.db->Exec("UPDATE " + table +
+                     " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, next_hopmask = ? "
+                     "WHERE next_hop_devname = ? AND next_hop_intname = ? AND NOT (int_name = ? AND ref IN "
+                     "(SELECT dev_no FROM " +
+                     dev + " WHERE dev_name = ?))",
+                 {store::kUnassignedMarker, store::kUnassignedMarker, store::kUnassignedMarker,
+                  store::kUnassignedMarker, end.dev, end.name, other.name, other.dev});
+    for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
+      s.db->Exec("UPDATE " + table +
+                     " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, next_hopmask = ? "
+                     "WHERE int_name = ? AND ref IN (SELECT dev_no FROM " +
+                     dev + " WHERE dev_name = ?)",
+                 {other.dev, other.name, other.ip, other.mask, end.name, end.dev});
+  }
+}
+
+// A typed sub-interface rides its main interface's cable: at the far end
+// of that cable, the sub-interface on the same subnet is its peer, as a
+// drawn network links the sub-interfaces it brings along.
+// Answers the far device when a peer was found.
+std::string LinkOverTheCable(store::Session& s, long long no, const std::string& sub, const std::string& address,
+                             const std::string& mask) {
+  const std::string& routeIp = s.T(Tbl::RouteIp);
+  auto cable = s.db->Query(
+      "SELECT next_hop_devname, next_hop_intname FROM " + routeIp + " WHERE int_name = ? AND ref = ? ORDER BY rowid",
+      {s.CurIntName, no});
+  if (cable.Empty() || IsUnassigned(cable.At(0, 0).Text()) || IsUnassigned(cable.At(0, 1).Text())) return "";
+  std::string farDev = cable.At(0, 0).Text(), farMain = cable.At(0, 1).Text();
+  long long farNo = RoutingDeviceNumber(s, farDev);
+  if (farNo == 0) return "";
+  auto subs = s.db->Query(
+      "SELECT int_name, ip, mask FROM " + routeIp + " WHERE ref = ? AND int_name LIKE ? ESCAPE '\\' ORDER BY rowid",
+      {farNo, common::LikeEscape(farMain) + ".%"});
+  for (auto& r : subs.rows)
+    if (SameSubnet(address, mask, r[1].Text(), r[2].Text())) {
+      LinkEnds(s, {s.CurDeviceColumn, sub, address, mask}, {farDev, r[0].Text(), r[1].Text(), r[2].Text()});
+      return farDev;
+    }
+  return "";
 }
 
 }  // namespace
@@ -67,12 +126,19 @@ void CreateSubInterface(store::Session& s) {
   // A loaded network may already hold the routing rows of a sub-interface
   // whose map row it lacks; they are not doubled.
   std::string name = SubInterfaceName(s);
-  if (!RoutingRowExists(s, name, no))
+  // It is up or down with its main interface, as "no shutdown" on the
+  // main interface leaves it; its own "shutdown" takes it down alone.
+  if (!RoutingRowExists(s, name, no)) {
+    auto status =
+        s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ? ORDER BY rowid",
+                     {s.CurIntName, no});
+    long long up = status ? status->Int() : 0;
     for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
       s.db->Exec("INSERT INTO " + s.T(t) +
-                     " (nwnum, int_name, next_hop_devname, next_hop_intname, ref) "
-                     "VALUES (?, ?, ?, ?, ?)",
-                 {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, no});
+                     " (nwnum, int_name, next_hop_devname, next_hop_intname, int_status, ref) "
+                     "VALUES (?, ?, ?, ?, ?, ?)",
+                 {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, up, no});
+  }
   unit.Commit();
 }
 
@@ -123,6 +189,11 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
   bool written = SetInterfaceAddress(s, address, mask);
   s.CurIntName = main;
   if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
+  std::string far = LinkOverTheCable(s, RoutingDeviceNumber(s), name, address, mask);
+  // The routing statements of both ends take the new address and link.
+  ReleaseInterface(s, s.CurDeviceColumn, name);
+  ReapplyRoutingStatements(s, s.CurDeviceColumn);
+  if (!far.empty()) ReapplyRoutingStatements(s, far);
   unit.Commit();
 }
 
@@ -149,6 +220,8 @@ void RemoveSubIntIpAddress(store::Session& s) {
   bool removed = RemoveIpAddress(s);
   s.CurIntName = main;
   if (!removed) return RefuseUnknownDevice(s);
+  ReleaseInterface(s, s.CurDeviceColumn, name);
+  ReapplyRoutingStatements(s, s.CurDeviceColumn);
   unit.Commit();
 }
 

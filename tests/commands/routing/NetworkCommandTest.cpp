@@ -38,19 +38,17 @@ class NetworkCommandTest : public RoutingTest {
   }
 };
 
-TEST_F(NetworkCommandTest, RipAndEigrpCoverTheTypedSubnetOrClassfulNetwork) {
-  Network("R1", "r", "10.1.0.0");  // neither a subnet of R1 nor its class
+TEST_F(NetworkCommandTest, RipAndEigrpCoverTheClassfulNetworkOfTheTypedAddress) {
+  Network("R1", "r", "11.1.1.0");  // another class A network
+  Network("R1", "r", "127.0.0.0");
   EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM route_ip"), Rows{"d"});
   Network("R1", "r", "10.1.1.0");
   EXPECT_EQ(Column("route_ip", "nw_protocol"),
-            (Rows{"R1 Ethernet0 r", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
-  Network("R1", "r", "10.0.0.0");
-  Network("R2", "e", "10.2.0.0");
-  EXPECT_EQ(Column("route_ip", "nw_protocol"),
             (Rows{"R1 Ethernet0 r", "R1 Serial0 r", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}))
-      << "the class covers every interface of the router in it, and no other router's";
+      << "10.1.1.0 stands for 10.0.0.0: every 10.x interface of the router, and no other router's";
+  Network("R2", "e", "10.2.0.0");
   EXPECT_EQ(Column("eigrp_ip", "nw_protocol"),
-            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 e", "R3 Serial0 d"}));
+            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 e", "R2 Serial1 e", "R3 Serial0 d"}));
   EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM ospf_ip"), Rows{"d"});
 }
 
@@ -110,13 +108,14 @@ TEST_F(NetworkCommandTest, NatGlobalAddressesAreMarkedByThePoolsAndTranslationsR
       "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) VALUES "
       "('p', '200.1.1.33', '200.1.1.40', '255.255.255.224', 1), ('q', '200.1.1.33', '200.1.1.40', '255.255.255.224', "
       "2)");
-  Network("R1", "r", "172.16.1.0");
+  Network("R1", "r", "172.17.0.0");
   Network("R1", "r", "127.0.0.0");
   Network("R1", "r", "224.0.0.0");
   EXPECT_EQ(Read("SELECT in_gl_rprot || out_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"dd", "dd", "dd"}));
-  Network("R1", "r", "172.16.0.0");
+  Network("R1", "r", "172.16.9.0");  // the class of 172.16.1.5
   Network("R1", "r", "200.1.1.32");
-  EXPECT_EQ(Read("SELECT in_gl_rprot || out_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"rd", "dd", "dd"}));
+  EXPECT_EQ(Read("SELECT in_gl_rprot || out_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"rd", "rd", "dd"}))
+      << "200.1.1.32 stands for the class C network of 200.1.1.40";
   EXPECT_EQ(Read("SELECT glob_port FROM nat_pool ORDER BY rowid"), (Rows{"r", "d"}));
   Network("R1", "o", "200.1.1.0", "0.0.0.255", 0);
   EXPECT_EQ(Read("SELECT in_gl_rprot || ' ' || glob_port FROM nat_inout, nat_pool WHERE nat_inout.ref = 1 AND "
@@ -134,7 +133,7 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
   NoRouter("R1", "r");
   EXPECT_EQ(s.CurRouterProtocol, "");
   EXPECT_EQ(Column("route_ip", "nw_protocol"),
-            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 r", "R2 Serial1 d", "R3 Serial0 d"}));
+            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 r", "R2 Serial1 r", "R3 Serial0 d"}));
   EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "o"}))
       << "OSPF still advertises its address";
 
@@ -144,6 +143,9 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
   EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "d"}));
 }
 
+// The command by itself marks what it covers at that moment; the typed
+// statement is also kept and applied again when the address comes (see
+// RoutingStatementsTypedTest).
 TEST_F(NetworkCommandTest, AnInterfaceAddressedAfterTheCommandIsNotCovered) {
   testsupport::FixtureNetwork more(s);
   more.Device("R1", 1);

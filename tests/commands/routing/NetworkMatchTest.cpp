@@ -25,10 +25,13 @@ TEST(NetworkMatchTest, SubnetMatchIsTheInterfacesOwnSubnet) {
     EXPECT_EQ(SubnetMatch(c.address, c.maskOrWildcard, c.network), c.match) << c.address << " " << c.network;
 }
 
-TEST(NetworkMatchTest, RipAndEigrpCoverTheSubnetOrTheClassfulNetwork) {
+TEST(NetworkMatchTest, RipAndEigrpCoverTheWholeClassfulNetworkOfWhatIsTyped) {
   for (const Case& c :
        {Case{"10.1.1.1", "255.255.255.0", "10.0.0.0", true}, Case{"10.2.2.1", "255.255.255.0", "10.2.2.0", true},
-        Case{"10.2.2.1", "255.255.255.0", "10.2.0.0", false},  // neither subnet nor class
+        Case{"10.2.2.1", "255.255.255.0", "10.2.0.0", true},  // the class of what is typed
+        Case{"10.2.2.1", "255.255.255.0", "10.1.1.0", true}, Case{"10.2.2.1", "255.255.255.0", "11.2.2.0", false},
+        Case{"172.17.5.1", "255.255.255.0", "172.16.5.0", false},
+        Case{"192.168.2.1", "255.255.255.0", "192.168.1.0", false},
         Case{"172.16.5.1", "255.255.255.0", "172.16.0.0", true},
         Case{"172.16.5.1", "255.255.255.0", "172.0.0.0", false},
         Case{"192.168.1.65", "255.255.255.192", "192.168.1.0", true},
@@ -39,10 +42,11 @@ TEST(NetworkMatchTest, RipAndEigrpCoverTheSubnetOrTheClassfulNetwork) {
 }
 
 TEST(NetworkMatchTest, ClassfulMatchByFirstOctet) {
-  for (const Case& c : {Case{"10.9.9.9", "", "10.0.0.0", true}, Case{"172.16.1.5", "", "172.16.0.0", true},
-                        Case{"172.16.1.5", "", "172.16.1.0", false}, Case{"200.1.2.3", "", "200.1.2.0", true},
-                        Case{"127.1.1.1", "", "127.0.0.0", false}, Case{"224.0.0.5", "", "224.0.0.0", false},
-                        Case{"0.1.1.1", "", "0.0.0.0", false}, Case{"UA", "", "UA", false}})
+  for (const Case& c :
+       {Case{"10.9.9.9", "", "10.0.0.0", true}, Case{"172.16.1.5", "", "172.16.0.0", true},
+        Case{"172.16.1.5", "", "172.16.1.0", true}, Case{"172.16.1.5", "", "172.17.1.0", false},
+        Case{"200.1.2.3", "", "200.1.2.0", true}, Case{"127.1.1.1", "", "127.0.0.0", false},
+        Case{"224.0.0.5", "", "224.0.0.0", false}, Case{"0.1.1.1", "", "0.0.0.0", false}, Case{"UA", "", "UA", false}})
     EXPECT_EQ(ClassfulMatch(c.address, c.network), c.match) << c.address << " " << c.network;
 }
 

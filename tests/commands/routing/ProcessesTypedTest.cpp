@@ -63,6 +63,15 @@ TEST_F(ProcessesTypedTest, ClassfulAndSubnetNetworkStatementsCarryAPingAcrossThe
         {"network 10.1.1.0", "network 10.2.2.0"},
         {"network 10.2.2.0", "network 172.16.3.0"}},
        "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
+      // One address of the class on R2 covers both of its 10.x interfaces.
+      {"RIP by any address of the class",
+       "router rip",
+       {{"network 10.1.1.0", "network 192.168.1.0"}, {"network 10.1.1.0"}, {"network 10.2.2.0", "network 172.16.3.0"}},
+       "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
+      {"EIGRP by any address of the class",
+       "router eigrp 1",
+       {{"network 10.9.9.9", "network 192.168.1.0"}, {"network 10.2.2.0"}, {"network 10.1.1.0", "network 172.16.3.1"}},
+       "  Routing for Networks:|    10.0.0.0|    192.168.1.0|"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

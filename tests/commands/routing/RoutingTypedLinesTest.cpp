@@ -79,7 +79,8 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
             (Rows{"Ethernet0 r", "Serial0 r", "Serial1 d"}))
       << "the classful network covers both 10.x interfaces";
   EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM eigrp_ip_def WHERE ref = 1 ORDER BY rowid"),
-            (Rows{"Ethernet0 d", "Serial0 e", "Serial1 d"}));
+            (Rows{"Ethernet0 e", "Serial0 e", "Serial1 d"}))
+      << "10.1.1.0 stands for its class as well";
   auto ospf = [&] {
     return Read(
         "SELECT int_name || ' ' || nw_protocol || ' ' || int_area_num || int_area_type || con_to_backbone || ' ' "

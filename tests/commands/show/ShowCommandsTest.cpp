@@ -153,12 +153,12 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   EXPECT_NE(framed.find("Encapsulation FRAME-RELAY"), std::string::npos) << "the frame-relay block";
   EXPECT_EQ(Show("show interfaces serial 1").find("FRAME-RELAY"), std::string::npos);
 
-  // The main interface's maps give way to two sub-interfaces; only the one
-  // brought up with "no shutdown" is listed as up.
+  // The main interface's maps give way to two sub-interfaces; both come up
+  // with their main interface, and one shut on its own is listed so.
   Lines({"configure terminal", "interface serial 0", "no frame-relay map ip 10.1.1.2 102 broadcast",
          "no frame-relay map ip 10.1.1.3 103 cisco", "exit", "interface serial 0.1 point-to-point",
-         "ip address 10.5.5.1 255.255.255.0", "frame-relay interface-dlci 201", "no shutdown", "exit",
-         "interface serial 0.2 point-to-point", "end"});
+         "ip address 10.5.5.1 255.255.255.0", "frame-relay interface-dlci 201", "exit",
+         "interface serial 0.2 point-to-point", "shutdown", "end"});
   const std::string listing = Joined(Show("show interfaces serial 0"));
   EXPECT_EQ(listing.substr(0, listing.find("|Interface:")),
             "interface serial0|no ip address|encapsulation frame-relay|no shut|!|"

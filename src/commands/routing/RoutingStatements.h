@@ -1,0 +1,39 @@
+// The routing statements a router was given ("network" of RIP, EIGRP and
+// OSPF, "area N stub", "area N virtual-link"), kept as the router's own
+// configuration in its device variables. The marks they leave in the
+// routing tables depend on the addresses, areas and links of the moment;
+// applying the kept statements again whenever those change makes the
+// result the same in whatever order the learner types them. A saved
+// configuration carries them with the other variables.
+#pragma once
+
+#include <string>
+
+#include "store/Session.h"
+
+namespace commands::ModRoutSim {
+
+// "network" under CurRouterProtocol, as the interpreter read it: `wildcard`
+// and `area` are OSPF's. A statement for the same network replaces the
+// earlier one.
+void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
+
+// "area N stub" (`noSummary` false) or "area N stub no-summary".
+void KeepStubStatement(store::Session& s, long long area, bool noSummary);
+
+// "area N virtual-link ID".
+void KeepVirtualLinkStatement(store::Session& s, long long area, const std::string& routerId);
+
+// "no router ...": the statements of the process CurRouterProtocol go.
+void ForgetRoutingStatements(store::Session& s, const std::string& letter);
+
+// An interface of `device` changed its address: under every process the
+// device keeps statements for, the interface leaves the process (and its
+// OSPF area) until the statements take it in again.
+void ReleaseInterface(store::Session& s, const std::string& device, const std::string& intName);
+
+// Applies the device's kept statements again, then completes the virtual
+// links both of whose ends the device and its far router keep.
+void ReapplyRoutingStatements(store::Session& s, const std::string& device);
+
+}  // namespace commands::ModRoutSim

@@ -1,0 +1,80 @@
+// Frame-relay sub-interfaces typed at the consoles of two routers joined by
+// a serial cable (the default network's R1 Serial0 - R2 Serial0): linked
+// to each other, up, and carrying a ping, whichever end is typed first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ConsoleOutput.h"
+
+namespace {
+
+class SubInterfacesTypedTest : public testsupport::ConsoleWithOutput {
+ protected:
+  // The main interface up and encapsulated, then its sub-interface.
+  void SubInterface(const std::string& router, const std::string& address, const std::string& dlci, bool addressFirst) {
+    MoveTo(router);
+    Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown", "exit"});
+    Type("interface serial 0.1 point-to-point");
+    if (addressFirst) Type("ip address " + address + " 255.255.255.252");
+    Type("frame-relay interface-dlci " + dlci);
+    if (!addressFirst) Type("ip address " + address + " 255.255.255.252");
+    Type("end");
+  }
+  // "device interface peer-device peer-interface next-hop" of the
+  // sub-interfaces' routing rows, RIP table, in table order.
+  std::vector<std::string> Links() {
+    std::vector<std::string> out;
+    for (auto& r : db.Query("SELECT d.dev_name, i.int_name, i.next_hop_devname, i.next_hop_intname, i.next_hopip, "
+                            "i.int_status FROM "
+                            "route_ip_def i JOIN rout_dev_def d ON d.dev_no = i.ref WHERE i.int_name LIKE '%.%' "
+                            "ORDER BY d.dev_name")
+                       .rows) {
+      std::string line;
+      for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
+      out.push_back(line);
+    }
+    return out;
+  }
+  bool Pings(const std::string& from, const std::string& address) {
+    MoveTo(from);
+    Type("enable");
+    return Show("ping " + address).find("Success rate is 100 percent (5/5)") != std::string::npos;
+  }
+};
+
+TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
+  struct Case {
+    const char* name;
+    bool r2First, addressFirst;
+  };
+  for (const Case& c :
+       {Case{"R1 first, address before the DLCI", false, true}, Case{"R2 first, address before the DLCI", true, true},
+        Case{"R1 first, DLCI before the address", false, false}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (c.r2First) SubInterface("R2", "172.16.1.2", "201", c.addressFirst);
+    SubInterface("R1", "172.16.1.1", "102", c.addressFirst);
+    if (!c.r2First) SubInterface("R2", "172.16.1.2", "201", c.addressFirst);
+
+    EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 R2 serial0.1 172.16.1.2 1",
+                                                 "R2 serial0.1 R1 serial0.1 172.16.1.1 1"}));
+    EXPECT_TRUE(Pings("R1", "172.16.1.2"));
+    EXPECT_TRUE(Pings("R2", "172.16.1.1"));
+    const std::string shown = Show("show interfaces serial 0");
+    EXPECT_NE(shown.find("interface serial0.1 Point-to-Point"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("frame-relay interface-dlci 201\r\nno shut"), std::string::npos) << shown;
+  }
+}
+
+// Only the sub-interface on the same subnet is the peer; one on another
+// subnet of the same cable stays unlinked.
+TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  SubInterface("R2", "172.16.9.2", "201", true);
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 UA UA UA 1", "R2 serial0.1 UA UA UA 1"}));
+  EXPECT_FALSE(Pings("R1", "172.16.9.2"));
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// Every shipped lab configured as its page says, and then in the other
+// ways a learner may take: the routers typed in reverse order; each
+// router's routing lines typed before its addresses (the lab's addresses
+// taken off and typed again after them); the finished lab saved and loaded
+// back. Every ping and traceroute of the lab's walkthrough must answer the
+// same each time.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Transcript.h"
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "console/frmRoutSim.h"
+#include "store/NetDiagram.h"
+#include "support/TestDb.h"
+
+namespace fs = std::filesystem;
+using namespace walkthrough;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A line typed at one device.
+struct Typed {
+  std::string device, line;
+};
+using Script = std::vector<Typed>;
+
+bool IsCheck(const std::string& line) { return line.starts_with("ping ") || line.starts_with("traceroute "); }
+bool IsRead(const std::string& line) {
+  return IsCheck(line) || line.starts_with("show ") || line.starts_with("telnet ");
+}
+
+// The configuration lines of a walkthrough, by device in the order the
+// devices first appear; and its checks, each at its device.
+struct Lab {
+  std::string name, file;  // file: the lab's name in data/labs without extension
+  std::vector<std::string> devices;
+  std::map<std::string, std::vector<std::string>> config;
+  Script checks;
+  Script page;  // the configuration lines in the page's own order
+};
+
+std::string ExpFileOf(const std::string& lab) {
+  std::ifstream in(fs::path(testsupport::DataDir()) / "labs" / "load_labs.txt");
+  static const std::regex key(R"(^\s*(labname|labfile)\s*=\s*(.*?)\s*\r?$)");
+  std::smatch m;
+  std::string name;
+  for (std::string line; std::getline(in, line);) {
+    if (!std::regex_match(line, m, key)) continue;
+    if (m[1] == "labname") {
+      name = m[2];
+    } else if (name == lab) {
+      std::string path = m[2];
+      std::replace(path.begin(), path.end(), '\\', '/');
+      return fs::path(path).stem().string();
+    }
+  }
+  return "";
+}
+
+Lab ReadLab(const fs::path& transcript) {
+  Transcript t = ParseTranscript(ReadFile(transcript));
+  Lab lab;
+  lab.name = t.lab;
+  lab.file = ExpFileOf(t.lab);
+  std::string device;
+  for (const auto& step : t.steps) {
+    if (!step.device.empty()) {
+      device = step.device;
+      if (std::find(lab.devices.begin(), lab.devices.end(), device) == lab.devices.end()) lab.devices.push_back(device);
+      continue;
+    }
+    if (step.typed.empty() || device.empty()) continue;
+    if (IsCheck(step.typed))
+      lab.checks.push_back({device, step.typed});
+    else if (!IsRead(step.typed)) {
+      lab.config[device].push_back(step.typed);
+      lab.page.push_back({device, step.typed});
+    }
+  }
+  return lab;
+}
+
+// The addressed interfaces of each device of a lab source, as
+// "interface DEVICE NAME ADDRESS MASK" lines give them.
+std::map<std::string, std::vector<std::vector<std::string>>> LabAddresses(const std::string& file) {
+  std::map<std::string, std::vector<std::vector<std::string>>> out;
+  std::ifstream in(fs::path(LAB_SOURCE_DIR) / (file + ".lab"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+    if (w.size() == 5 && w[0] == "interface") out[w[1]].push_back({w[2], w[3], w[4]});
+  }
+  return out;
+}
+
+// "FastEthernet0/0" as a learner types it: "interface fastethernet 0/0".
+std::string InterfaceLine(const std::string& name) {
+  std::size_t digit = name.find_first_of("0123456789");
+  std::string kind = name.substr(0, digit);
+  std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::tolower(c); });
+  return "interface " + kind + " " + name.substr(digit);
+}
+
+bool RoutingLine(const std::string& line) { return line.starts_with("network ") || line.starts_with("area "); }
+
+// The device's lines with its routing lines first: the lab's addresses
+// taken off, every "router" line with the network and area lines under
+// it, the rest in its order, then the addresses typed again.
+std::vector<std::string> RoutingFirst(const std::vector<std::string>& lines,
+                                      const std::vector<std::vector<std::string>>& addresses) {
+  std::vector<std::string> routing, rest;
+  bool inRouter = false;
+  for (const auto& line : lines) {
+    if (line.starts_with("router ")) {
+      inRouter = true;
+      routing.push_back(line);
+    } else if (inRouter && RoutingLine(line)) {
+      routing.push_back(line);
+    } else {
+      inRouter = false;
+      rest.push_back(line);
+    }
+  }
+  std::vector<std::string> out{"enable", "configure terminal"};
+  for (const auto& a : addresses) out.insert(out.end(), {InterfaceLine(a[0]), "no ip address", "exit"});
+  out.insert(out.end(), routing.begin(), routing.end());
+  out.push_back("end");
+  out.insert(out.end(), rest.begin(), rest.end());
+  out.insert(out.end(), {"end", "configure terminal"});
+  for (const auto& a : addresses)
+    out.insert(out.end(), {InterfaceLine(a[0]), "ip address " + a[1] + " " + a[2], "exit"});
+  out.push_back("end");
+  return out;
+}
+
+// One console over a fresh copy of the shipped database, the lab loaded.
+class LabConsole {
+ public:
+  explicit LabConsole(const Lab& lab) {
+    con_.Form_Load();
+    configfiles::frmRoutSim::LoadLabFile(s_, fs::path(testsupport::DataDir()) / "labs" / (lab.file + ".exp"));
+    Type("");
+  }
+  void Run(const Script& script) {
+    for (const auto& t : script) {
+      At(t.device);
+      Type(t.line);
+    }
+  }
+  // What each check prints, typed at its device's privileged prompt.
+  std::vector<std::string> Results(const Script& checks) {
+    std::vector<std::string> out;
+    for (const auto& c : checks) {
+      At(c.device);
+      Type("end");
+      Type("enable");
+      const std::string before = con_.tctConsole().Text();
+      Type(c.line);
+      out.push_back(c.device + "> " + c.line + "\n" + con_.tctConsole().Text().substr(before.size()));
+    }
+    return out;
+  }
+  void SaveAndLoadBack(const fs::path& file) {
+    std::string why;
+    ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s_, file, &why)) << why;
+    configfiles::frmRoutSim::LoadConfig(s_, file);
+    current_.clear();  // the load puts the console on the first device
+    Type("");
+  }
+
+ private:
+  void At(const std::string& device) {
+    if (device == current_) return;
+    ASSERT_TRUE(store::frmNetdgm::SelectDevice(s_, device)) << device;
+    con_.DeviceSelected();
+    current_ = device;
+  }
+  void Type(const std::string& line) {
+    for (int page = 0; page < 50 && s_.MorePaging; ++page) con_.Type(console::Key::Char(" "));
+    for (char c : line) con_.Type(console::Key::Char(std::string(1, c)));
+    con_.Type(console::Key::Of(console::KeyCode::Enter));
+    for (int page = 0; page < 50 && s_.MorePaging; ++page) con_.Type(console::Key::Char(" "));
+  }
+
+  common::Db db_ = testsupport::ShippedDb();
+  store::Session s_{db_};
+  console::FixedClock clock_{10, 0};
+  console::frmRoutSim con_{s_, nullptr, nullptr, &clock_};
+  std::string current_;
+};
+
+// The devices' lines, device by device in the order given.
+Script ByDevice(const Lab& lab, std::vector<std::string> order,
+                const std::map<std::string, std::vector<std::string>>& lines) {
+  Script out;
+  for (const auto& d : order) {
+    auto it = lines.find(d);
+    if (it == lines.end()) continue;
+    for (const auto& l : it->second) out.push_back({d, l});
+  }
+  (void)lab;
+  return out;
+}
+
+std::vector<fs::path> TranscriptFiles() {
+  std::vector<fs::path> files;
+  for (auto& e : fs::directory_iterator(WALKTHROUGH_DIR))
+    if (e.path().extension() == ".txt") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class LabProperties : public ::testing::TestWithParam<fs::path> {
+ protected:
+  void SetUp() override {
+    lab = ReadLab(GetParam());
+    ASSERT_FALSE(lab.file.empty()) << lab.name;
+    if (lab.checks.empty()) GTEST_SKIP() << "the walkthrough pings nothing";
+    LabConsole page(lab);
+    page.Run(lab.page);
+    expected = page.Results(lab.checks);
+  }
+  void ExpectSameResults(const std::vector<std::string>& got, const std::string& way) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << way;
+  }
+  Lab lab;
+  std::vector<std::string> expected;  // after the page's own order
+};
+
+TEST_P(LabProperties, RoutersTypedInReverseOrderAnswerTheSame) {
+  std::vector<std::string> reversed(lab.devices.rbegin(), lab.devices.rend());
+  LabConsole c(lab);
+  c.Run(ByDevice(lab, reversed, lab.config));
+  ExpectSameResults(c.Results(lab.checks), "routers in reverse order");
+}
+
+TEST_P(LabProperties, RoutingLinesBeforeTheAddressesAnswerTheSame) {
+  auto addresses = LabAddresses(lab.file);
+  auto lines = lab.config;
+  for (auto& [device, typed] : lines) {
+    bool routes =
+        std::any_of(typed.begin(), typed.end(), [](const std::string& l) { return l.starts_with("router "); });
+    if (routes) typed = RoutingFirst(typed, addresses[device]);
+  }
+  std::vector<std::string> reversed(lab.devices.rbegin(), lab.devices.rend());
+  LabConsole c(lab);
+  c.Run(ByDevice(lab, reversed, lines));
+  ExpectSameResults(c.Results(lab.checks), "routing lines before the addresses, routers in reverse order");
+}
+
+TEST_P(LabProperties, TheFinishedLabSavedAndLoadedBackAnswersTheSame) {
+  fs::path dir = fs::temp_directory_path() / ("lab-properties-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  LabConsole c(lab);
+  c.Run(lab.page);
+  c.SaveAndLoadBack(dir / (lab.file + ".con"));
+  ExpectSameResults(c.Results(lab.checks), "saved and loaded back");
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labs, LabProperties, ::testing::ValuesIn(TranscriptFiles()),
+                         [](const ::testing::TestParamInfo<fs::path>& info) {
+                           std::string name = info.param.stem().string();
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+}  // namespace
