@@ -657,6 +657,11 @@ class ExamWindowsTest : public QObject {
     printer.setOutputFileName(pdf);
     QVERIFY(PrintText(card->TextToPrint(), printer));
     QVERIFY(IsPdf(pdf));
+    // A file that cannot be written is a failure, not a print.
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(home_.filePath("no such folder/card.pdf"));
+    QVERIFY(!PrintText(card->TextToPrint(), nowhere));
     QFile printed(pdf);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QByteArray bytes = printed.readAll();
