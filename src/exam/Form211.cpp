@@ -12,7 +12,7 @@ bool Form211::Form_Load() {
   clock_.clear();
   state_.QuestionNo += 1;
   int exam = ExamOf(state_.ExamMode);
-  caption_ = "Exam #" + std::to_string(exam);
+  caption_ = ExamName(exam);
   // Choices left by an attempt that never reached the score sheet's Exit
   // (the program closed or failed) must not count in this one.
   ClearAnswers(db_, exam);
@@ -84,6 +84,35 @@ void Form211::Command1_Click() {
   db_.Exec("DELETE FROM showans");
   db_.Exec("INSERT INTO showans (id) VALUES (?)", {walk_.Current().id});
   tx.Commit();
+}
+
+std::vector<int> Form211::UnansweredNumbers() const {
+  std::vector<int> numbers;
+  const auto& rows = walk_.Rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& c = rows[i].choices;
+    if (!c[0] && !c[1] && !c[2] && !c[3]) numbers.push_back(static_cast<int>(i) + 1);
+  }
+  return numbers;
+}
+
+std::string Form211::EndQuestion() const {
+  // A list of every number would fill the screen on an exam left early;
+  // the first ones are enough to go back to.
+  constexpr std::size_t kListed = 20;
+  auto open = UnansweredNumbers();
+  std::string total = std::to_string(Count());
+  std::string text;
+  if (open.empty()) {
+    text = "You have answered all " + total + " questions.";
+  } else {
+    text = "You have not answered " + std::to_string(open.size()) + " of the " + total + " questions (" +
+           (open.size() == 1 ? "number " : "numbers ");
+    for (std::size_t i = 0; i < open.size() && i < kListed; ++i) text += (i ? ", " : "") + std::to_string(open[i]);
+    if (open.size() > kListed) text += " and " + std::to_string(open.size() - kListed) + " more";
+    text += ").";
+  }
+  return text + "\n\nEnd the exam and score it now?";
 }
 
 }  // namespace exam

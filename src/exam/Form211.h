@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/Db.h"
 #include "common/Ui.h"
@@ -11,6 +12,9 @@
 #include "exam/Question.h"
 
 namespace exam {
+
+// Shown when the clock reaches zero, before the score sheet.
+inline constexpr const char* kTimeUpMessage = "Time is up. The exam ends here and your answers are scored now.";
 
 class Form211 {
  public:
@@ -53,8 +57,18 @@ class Form211 {
 
   // Names the question in view for the answer window.
   void Command1_Click();
-  // Stops the clock; the choices are already stored.
-  void cmdEndExam_Click() { running_ = false; }
+
+  // The numbers (1 for the first) of the questions left without any choice.
+  std::vector<int> UnansweredNumbers() const;
+  // What End Exam and the window's close box ask before the exam ends:
+  // a slip of the mouse must not end two hours of work unasked.
+  std::string EndQuestion() const;
+  // Stops the clock for good; the choices are already stored.
+  void cmdEndExam_Click() {
+    running_ = false;
+    ended_ = true;
+  }
+  bool Ended() const { return ended_; }
 
  private:
   void AfterMove();
@@ -67,6 +81,7 @@ class Form211 {
   long long elapsed_ = 0;
   bool running_ = false;
   bool drawn_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace exam

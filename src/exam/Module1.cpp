@@ -9,6 +9,8 @@ std::string VersionText() {
          std::to_string(kVersionRevision);
 }
 
+std::string ExamName(int exam) { return "Exam #" + std::to_string(exam); }
+
 int ExamOf(int examMode) {
   if (examMode >= 1 && examMode <= 3) return examMode;
   if (examMode == 11 || examMode == 22 || examMode == 33) return examMode / 11;

@@ -36,6 +36,9 @@ struct Module1 {
   void SetExamMinutes() { ExamMinutes = kExamLengthMinutes; }
 };
 
+// "Exam #2": how the windows and printouts name an exam (1 to 3).
+std::string ExamName(int exam);
+
 // The exam of an ExamMode: 1 to 3 for an exam, its review mode (11, 22, 33)
 // for the same exam; 0 for anything else.
 int ExamOf(int examMode);

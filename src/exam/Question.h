@@ -53,6 +53,7 @@ class QuestionWalk {
   bool Empty() const { return rows_.empty(); }
   std::size_t size() const { return rows_.size(); }
   std::size_t Position() const { return pos_; }
+  const std::vector<Question>& Rows() const { return rows_; }
   const Question& Current() const { return rows_.at(pos_); }
   Question& Current() { return rows_.at(pos_); }
   bool Next() {

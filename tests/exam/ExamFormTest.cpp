@@ -63,6 +63,25 @@ TEST_F(ExamForm, AnOptionStoresItsChoiceAloneAndCheckBoxesStoreEach) {
   EXPECT_TRUE(form.Current().choices[1]);
 }
 
+// Before the exam ends the candidate hears which questions still have no
+// choice, wherever they are and however the choices were taken back.
+TEST_F(ExamForm, TheEndQuestionNamesTheQuestionsWithoutAnyChoice) {
+  EXPECT_EQ(form.UnansweredNumbers().size(), 108u);
+  EXPECT_EQ(form.EndQuestion(),
+            "You have not answered 108 of the 108 questions (numbers 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, "
+            "15, 16, 17, 18, 19, 20 and 88 more).\n\nEnd the exam and score it now?");
+  for (int i = 0; i < 108; ++i, form.CmdNextQ_Click()) form.SetChoice(2, true);
+  EXPECT_EQ(form.EndQuestion(), "You have answered all 108 questions.\n\nEnd the exam and score it now?");
+  // A ticked choice taken back leaves the question unanswered again.
+  for (int i = 0; i < 40; ++i) form.cmdPrevQ_Click();
+  form.SetChoice(2, false);
+  form.cmdPrevQ_Click();
+  form.OptionClick(4);
+  EXPECT_EQ(form.UnansweredNumbers(), std::vector<int>{68});
+  EXPECT_EQ(form.EndQuestion(),
+            "You have not answered 1 of the 108 questions (number 68).\n\nEnd the exam and score it now?");
+}
+
 TEST(SetAnswerControls, OptionButtonsOnlyForExactlySingleAnswer) {
   const std::pair<const char*, bool> cases[] = {
       {"single_answer", true}, {"Single_Answer", false}, {"multiple_answer", false}, {"", false}};

@@ -3,6 +3,7 @@
 
 #include "ExamSupport.h"
 #include "exam/Module3.h"
+#include "exam/Printouts.h"
 #include "exam/Reviews.h"
 
 namespace {
@@ -40,6 +41,35 @@ TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
   review.cmdPrevQ_Click(state);
   review.cmdPrevQ_Click(state);
   EXPECT_EQ(review.Current().key.id, 5);
+}
+
+// A printed wrong answer says which exam it comes from and marks each
+// choice as the window does: the key's at the left, the candidate's at the
+// right, both when they meet.
+TEST(WrongAnswerReview, PrintsTheQuestionWithBothChoicesMarked) {
+  auto db = examtest::QuestionDbCopy();
+  Draw(db, 3);
+  exam::Module1 state;
+  exam::WrongAnswerReview review(3);
+  review.Form_Load(db, state);
+  ASSERT_FALSE(review.Empty());
+  exam::WrongAnswer answer = review.Current();
+  answer.key.question = "Which line?\r\nR1(config)# ?";
+  answer.key.choices = {false, true, false, true};
+  answer.yourChoices = {true, true, false, false};
+  std::string printed = exam::WrongAnswerPrintout(3, answer);
+  EXPECT_EQ(printed.rfind("Exam #3 wrong answers\n\nWhich line?\nR1(config)# ?\n\n", 0), 0u) << printed;
+  const char* const marks[] = {"Choice 1 (your choice)\n", "Choice 2 (correct; your choice)\n", "Choice 3\n",
+                               "Choice 4 (correct)\n"};
+  std::size_t at = 0;
+  for (const char* mark : marks) {
+    std::size_t found = printed.find(mark, at);
+    ASSERT_NE(found, std::string::npos) << mark << " in\n" << printed;
+    at = found + 1;
+  }
+  EXPECT_NE(printed.find("Explanation:\n"), std::string::npos);
+  EXPECT_NE(printed.find("Objective: " + answer.key.catDesc), std::string::npos);
+  EXPECT_EQ(printed.find('\r'), std::string::npos);
 }
 
 TEST(WrongAnswerReview, QuestionsNotDrawnAreNotAmongTheWrongAnswers) {

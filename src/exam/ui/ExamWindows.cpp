@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "exam/Form5.h"
@@ -23,6 +24,10 @@ void LightGrey(QWidget* w, int level = 224) {
   w->setPalette(pal);
 }
 
+QString PauseCaption(bool running) {
+  return running ? QStringLiteral("Pause &Timer") : QStringLiteral("Restart &Timer");
+}
+
 }  // namespace
 
 Form211::Form211(Program& program) : program_(program), core_(program.db, program.state, program.ui) {
@@ -32,8 +37,7 @@ Form211::Form211(Program& program) : program_(program), core_(program.db, progra
   auto* top = new QHBoxLayout;
   Text1 = new QLabel(this);
   LblRec_Count = new QLabel(this);
-  LblPause = new ClickLabel(QStringLiteral("Pause Timer"), this);
-  LblPause->setFrameShape(QFrame::Box);
+  LblPause = new QPushButton(PauseCaption(true), this);
   lblClock = new QLabel(this);
   top->addWidget(new QLabel(QStringLiteral("ID"), this));
   top->addWidget(Text1);
@@ -51,13 +55,16 @@ Form211::Form211(Program& program) : program_(program), core_(program.db, progra
   best->setStyleSheet(QStringLiteral("color: darkred"));
   layout->addWidget(best);
   auto* buttons = new QHBoxLayout;
-  Picture1 = new QPushButton(QStringLiteral("Exhibit"), this);
-  Command1 = new QPushButton(QStringLiteral("Show Answer Now !"), this);
+  Picture1 = new QPushButton(QStringLiteral("E&xhibit"), this);
+  Command1 = new QPushButton(QStringLiteral("Show &Answer Now !"), this);
   cmdPrevQ = new QPushButton(QStringLiteral("&Previous Question"), this);
   CmdNextQ = new QPushButton(QStringLiteral("&Next Question"), this);
   cmdEndExam = new QPushButton(QStringLiteral("&End Exam"), this);
   for (auto* b : {Picture1, Command1, cmdPrevQ, CmdNextQ, cmdEndExam}) buttons->addWidget(b);
   layout->addLayout(buttons);
+  // A hidden exhibit button keeps its place: the buttons stay where the
+  // hand expects them from one question to the next.
+  KeepPlaceWhenHidden(Picture1);
 
   connect(view, &QuestionView::ChoiceToggled, this, [this](int k, bool on) { core_.SetChoice(k, on); });
   connect(view, &QuestionView::OptionClicked, this, [this](int k) {
@@ -75,25 +82,27 @@ Form211::Form211(Program& program) : program_(program), core_(program.db, progra
   connect(Picture1, &QPushButton::clicked, this, [this] {
     if (core_.Picture1_Click()) program_.ShowExhibit(this);
   });
-  connect(LblPause, &ClickLabel::clicked, this, [this] {
+  connect(LblPause, &QPushButton::clicked, this, [this] {
     core_.LblPause_Click();
-    LblPause->setText(QString::fromStdString(core_.PauseCaption()));
+    LblPause->setText(PauseCaption(core_.ClockRunning()));
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
     core_.Command1_Click();
     if (!core_.Empty()) program_.ShowAnswer();
   });
-  connect(cmdEndExam, &QPushButton::clicked, this, [this] { program_.EndExam(); });
-  connect(&Timer1, &QTimer::timeout, this, [this] {
-    bool timedOut = core_.Timer1_Timer();
-    lblClock->setText(QString::fromStdString(core_.ClockLabel()));
-    if (timedOut) program_.EndExam();
-  });
+  connect(cmdEndExam, &QPushButton::clicked, this, [this] { program_.AskToEndExam(); });
+  connect(&Timer1, &QTimer::timeout, this, &Form211::Tick);
 
   core_.Form_Load();
   setWindowTitle(QString::fromStdString(core_.Caption()));
   Timer1.start(1000);
   Refresh();
+}
+
+void Form211::Tick() {
+  bool timedOut = core_.Timer1_Timer();
+  lblClock->setText(QString::fromStdString(core_.ClockLabel()));
+  if (timedOut) program_.TimeUp();
 }
 
 void Form211::Refresh() {
@@ -124,6 +133,8 @@ Form2C::Form2C(Program& program) : program_(program) {
   Command1 = new QPushButton(QStringLiteral("&Return"), this);
   layout->addWidget(Command1, 0, Qt::AlignRight);
   connect(Command1, &QPushButton::clicked, this, [this] { program_.ExhibitReturn(); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
   auto file = ExhibitFile(program.state.ExhibitPath);
   QPixmap picture;
   if (file) picture.load(QString::fromStdString(file->string()));

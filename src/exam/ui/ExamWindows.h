@@ -16,18 +16,6 @@ namespace exam::ui {
 class Program;
 class QuestionView;
 
-// A label that acts as a button.
-class ClickLabel : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
- signals:
-  void clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent*) override { emit clicked(); }
-};
-
 class Form211 : public QWidget {
   Q_OBJECT
  public:
@@ -35,7 +23,8 @@ class Form211 : public QWidget {
   exam::Form211& core() { return core_; }
   QLabel* Text1;
   QLabel* LblRec_Count;
-  ClickLabel* LblPause;
+  // A button rather than a bordered label, so that Tab and Alt+T reach it.
+  QPushButton* LblPause;
   QLabel* lblClock;
   QuestionView* view;
   QPushButton* Picture1;
@@ -46,6 +35,8 @@ class Form211 : public QWidget {
   QTimer Timer1;
 
   void Refresh();
+  // One second of the clock.
+  void Tick();
 
  private:
   Program& program_;

@@ -1,4 +1,5 @@
-// Printing as the exam windows do it: an image of a window, or a text.
+// Printing as the exam windows do it: a text, through the print dialog
+// (which also offers a PDF file).
 #pragma once
 
 #include <QString>
@@ -8,13 +9,11 @@ class QWidget;
 
 namespace exam::ui {
 
-// An image of `window` as shown, scaled to fit the page.
-bool PrintWindowImage(QWidget* window, QPrinter& printer);
-// Plain text on as many pages as it takes.
-void PrintText(const QString& text, QPrinter& printer);
-// Prints an image of `window` on the default printer without asking; with
-// no printer installed it is written as a PDF file in the user's folder and
-// the user is told where.
-void PrintOnDefaultPrinter(QWidget* window);
+// Plain text on as many pages as it takes. False when the printer or the
+// file could not take it.
+bool PrintText(const QString& text, QPrinter& printer);
+// Lets the user choose a printer or a PDF file, then prints `text` there;
+// a failure is told over `parent`.
+void PrintThroughDialog(QWidget* parent, const QString& text, const QString& documentName);
 
 }  // namespace exam::ui

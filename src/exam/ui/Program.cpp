@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "exam/Form211.h"
 #include "exam/Form3.h"
 #include "exam/ui/ExamWindows.h"
 #include "exam/ui/Form1.h"
@@ -65,6 +66,7 @@ void Program::StartExam(int exam, const QString& candidateName) {
   state.ExamMode = exam;
   state.CandidateName = candidateName.toStdString();
   if (!splash_) splash_ = new frmSplash(*this);
+  splash_->ShowExam(exam);
   splash_->show();
   splash_->raise();
 }
@@ -91,7 +93,7 @@ void Program::RulesOk() {
     main_->raise();
     return;
   }
-  new CloseBox(exam_, [this] { EndExam(); });
+  new CloseBox(exam_, [this] { AskToEndExam(); });
   Front(exam_);
   main_->hide();
 }
@@ -133,6 +135,45 @@ void Program::ShowAnswer() {
 void Program::AnswerReturn() {
   if (answer_) answer_->close();
   if (exam_) Front(exam_);
+}
+
+void Program::AskToEndExam() {
+  if (!exam_ || exam_->core().Ended()) return;
+  if (endQuestion_) {
+    endQuestion_->raise();
+    return;
+  }
+  // Asked without blocking: the clock goes on meanwhile, and a time-out
+  // takes the question away rather than waiting behind it.
+  endQuestion_ =
+      new QMessageBox(QMessageBox::Question, QString::fromUtf8(kAppTitle),
+                      QString::fromStdString(exam_->core().EndQuestion()), QMessageBox::Yes | QMessageBox::No, exam_);
+  endQuestion_->setDefaultButton(QMessageBox::No);
+  endQuestion_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(endQuestion_, &QMessageBox::finished, this, [this](int answer) {
+    endQuestion_.clear();
+    if (answer == QMessageBox::Yes) EndExam();
+  });
+  endQuestion_->open();
+}
+
+void Program::TimeUp() {
+  if (!exam_ || exam_->core().Ended()) return;
+  exam_->core().cmdEndExam_Click();
+  exam_->Timer1.stop();
+  if (endQuestion_) {
+    endQuestion_->disconnect(this);
+    endQuestion_->close();
+  }
+  // The message is read over the exam, whatever window was in front.
+  if (exhibit_) exhibit_->close();
+  if (answer_) answer_->close();
+  Front(exam_);
+  auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(kAppTitle), QString::fromUtf8(kTimeUpMessage),
+                              QMessageBox::Ok, exam_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this] { EndExam(); });
+  box->open();
 }
 
 void Program::EndExam() {

@@ -3,6 +3,7 @@
 // window through an exam, its score and reviews, the help, and the labs.
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -51,6 +52,12 @@ class Program : public QObject {
   void ExhibitReturn();
   void ShowAnswer();
   void AnswerReturn();
+  // End Exam and the exam window's close box: asks first, naming the
+  // questions left unanswered; Yes ends the exam, No goes back to it.
+  void AskToEndExam();
+  // The clock reached zero: says so, then ends the exam.
+  void TimeUp();
+  // Ends the exam into the score sheet without asking.
   void EndExam();
   void ViewWrongAnswers();
   void ScoreReport();
@@ -85,6 +92,7 @@ class Program : public QObject {
   QPointer<frmSplash> splash_;
   QPointer<Dialog> rules_;
   QPointer<Form211> exam_;
+  QPointer<QMessageBox> endQuestion_;
   QPointer<Form2C> exhibit_;
   QPointer<Form5> answer_;
   QPointer<Form3> score_;

@@ -83,4 +83,10 @@ void QuestionView::ShowNothing(const QString& why) {
   filling_ = false;
 }
 
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
 }  // namespace exam::ui

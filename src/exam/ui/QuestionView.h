@@ -42,5 +42,7 @@ QPlainTextEdit* ExamTextBox(QWidget* parent);
 // Makes a check box show a value without taking clicks or the focus.
 void DisplayOnly(QWidget* box);
 QString FromCrLf(const std::string& text);
+// A widget that, hidden, still holds its place in its layout.
+void KeepPlaceWhenHidden(QWidget* widget);
 
 }  // namespace exam::ui

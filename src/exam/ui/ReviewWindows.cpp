@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "exam/Printouts.h"
 #include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
@@ -49,7 +50,9 @@ Footer AddFooter(QVBoxLayout* layout, const QString& explanationLabel, QWidget* 
   f.objective->setMaximumHeight(40);
   layout->addWidget(f.objective);
   f.buttons = new QHBoxLayout;
-  f.exhibit = new QPushButton(QStringLiteral("E x h i b i t"), parent);
+  f.exhibit = new QPushButton(QStringLiteral("E &x h i b i t"), parent);
+  // A hidden exhibit button keeps its place, so the others never move.
+  KeepPlaceWhenHidden(f.exhibit);
   f.prev = new QPushButton(QStringLiteral("&Previous Question"), parent);
   f.next = new QPushButton(QStringLiteral("&Next Question"), parent);
   for (auto* b : {f.exhibit, f.prev, f.next}) f.buttons->addWidget(b);
@@ -59,7 +62,7 @@ Footer AddFooter(QVBoxLayout* layout, const QString& explanationLabel, QWidget* 
 
 }  // namespace
 
-WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(program), core_(exam) {
+WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(program), exam_(exam), core_(exam) {
   Grey(this, 224);
   auto* layout = new QVBoxLayout(this);
   auto* heading = Coloured(QStringLiteral("Correct Answers With Explanations"), "darkred", this);
@@ -92,7 +95,8 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   Picture1 = footer.exhibit;
   cmdPrevQ = footer.prev;
   cmdNextQ = footer.next;
-  cmdPrintQ = new QPushButton(QStringLiteral("&Print Question"), this);
+  // Alt+P belongs to Previous Question.
+  cmdPrintQ = new QPushButton(QStringLiteral("P&rint Question"), this);
   cmdScoreRep = new QPushButton(QStringLiteral("&Score Report"), this);
   footer.buttons->addWidget(cmdPrintQ);
   footer.buttons->addWidget(cmdScoreRep);
@@ -109,7 +113,7 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   connect(Picture1, &QPushButton::clicked, this, [this] {
     if (core_.Picture1_Click(program_.state)) program_.ShowExhibit(this);
   });
-  connect(cmdPrintQ, &QPushButton::clicked, this, [this] { PrintOnDefaultPrinter(this); });
+  connect(cmdPrintQ, &QPushButton::clicked, this, [this] { PrintThroughDialog(this, TextToPrint(), windowTitle()); });
   connect(cmdScoreRep, &QPushButton::clicked, this, [this] { program_.ScoreReport(); });
 
   core_.Form_Load(program.db, program.state);
@@ -117,8 +121,13 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   Refresh();
 }
 
+QString WrongAnswerWindow::TextToPrint() const {
+  if (core_.Empty()) return Text1->toPlainText();
+  return QString::fromStdString(exam::WrongAnswerPrintout(exam_, core_.Current()));
+}
+
 void WrongAnswerWindow::Refresh() {
-  for (auto* b : {cmdPrevQ, cmdNextQ}) b->setEnabled(!core_.Empty());
+  for (auto* b : {cmdPrevQ, cmdNextQ, cmdPrintQ}) b->setEnabled(!core_.Empty());
   if (core_.Empty()) {
     Text1->setPlainText(QStringLiteral("Every question of this exam was answered correctly."));
     Picture1->setVisible(false);

@@ -22,6 +22,8 @@ class WrongAnswerWindow : public QWidget {
  public:
   WrongAnswerWindow(Program& program, int exam);
   exam::WrongAnswerReview& core() { return core_; }
+  // The question in view as Print Question prints it.
+  QString TextToPrint() const;
   QPlainTextEdit* Text1;
   QPlainTextEdit* answers[4];
   QCheckBox* correct[4];
@@ -37,6 +39,7 @@ class WrongAnswerWindow : public QWidget {
 
  private:
   Program& program_;
+  int exam_;
   exam::WrongAnswerReview core_;
 };
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "exam/Form3.h"
+#include "exam/Printouts.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
@@ -51,6 +52,8 @@ Form3::Form3(Program& program) : program_(program) {
   lblExamTitle = new QLabel(QString::fromStdString(sheet_.examTitle), this);
   lblExamTitle->setAlignment(Qt::AlignCenter);
   head->addWidget(lblExamTitle, 1);
+  lblExamNumber = new QLabel(QString::fromStdString(ExamName(ExamOf(program.state.ExamMode))), this);
+  head->addWidget(lblExamNumber);
   layout->addLayout(head);
 
   auto* facts = new QGridLayout;
@@ -114,9 +117,21 @@ Form3::Form3(Program& program) : program_(program) {
   CmdExit = new QPushButton(QStringLiteral("&Exit "), this);
   for (auto* b : {cmdPrint, CmdAnswers, CmdExit}) buttons->addWidget(b);
   layout->addLayout(buttons);
-  connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintOnDefaultPrinter(this); });
+  connect(cmdPrint, &QPushButton::clicked, this, [this] {
+    PrintThroughDialog(this, TextToPrint(), QStringLiteral("%1 score sheet").arg(lblExamNumber->text()));
+  });
   connect(CmdAnswers, &QPushButton::clicked, this, [this] { program_.ViewWrongAnswers(); });
   connect(CmdExit, &QPushButton::clicked, this, [this] { program_.ExitScoreSheet(); });
+}
+
+QString Form3::TextToPrint() const {
+  ScoreSheetHeader header;
+  header.exam = ExamOf(program_.state.ExamMode);
+  header.candidate = lblCandName->text().toStdString();
+  header.date = lblExamDate->text().toStdString();
+  header.time = lblExamTime->text().toStdString();
+  header.passScore = program_.state.PassScore;
+  return QString::fromStdString(ScoreSheetPrintout(sheet_, header));
 }
 
 }  // namespace exam::ui

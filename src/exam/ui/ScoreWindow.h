@@ -18,7 +18,10 @@ class Form3 : public QWidget {
  public:
   explicit Form3(Program& program);
   const ScoreSheet& sheet() const { return sheet_; }
+  // The score sheet as the Print button prints it.
+  QString TextToPrint() const;
   QLabel* lblExamTitle;
+  QLabel* lblExamNumber;
   QLabel* lblCandName;
   QLabel* lblExamDate;
   QLabel* lblExamTime;

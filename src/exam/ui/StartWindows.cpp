@@ -32,6 +32,12 @@ frmSplash::frmSplash(Program& program) : QWidget(nullptr, Qt::Dialog | Qt::Frame
   head->addWidget(lblProductName, 1);
   head->addWidget(lblVersion);
   layout->addWidget(Frame1);
+  lblExamNumber = new QLabel(this);
+  lblExamNumber->setAlignment(Qt::AlignCenter);
+  QFont examFont = lblExamNumber->font();
+  examFont.setBold(true);
+  lblExamNumber->setFont(examFont);
+  layout->addWidget(lblExamNumber);
 
   auto* form = new QFormLayout;
   Text1 = new QLineEdit(this);
@@ -70,6 +76,8 @@ frmSplash::frmSplash(Program& program) : QWidget(nullptr, Qt::Dialog | Qt::Frame
   Frame1->installEventFilter(this);
   resize(640, 520);
 }
+
+void frmSplash::ShowExam(int exam) { lblExamNumber->setText(QString::fromStdString(ExamName(exam))); }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
   bool key = event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty();

@@ -19,6 +19,9 @@ class frmSplash : public QWidget {
   Q_OBJECT
  public:
   explicit frmSplash(Program& program);
+  // The card is kept between exams; each start names its own exam.
+  void ShowExam(int exam);
+  QLabel* lblExamNumber;
   QLineEdit* Text1;
   QLineEdit* Text2;
   QLineEdit* Text3;

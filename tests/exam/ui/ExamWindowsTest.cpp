@@ -1,6 +1,8 @@
 // The practice-exam windows on the offscreen platform: the road of an exam
 // from the menu to the score sheet and back, printing to PDF, and typing in
 // the lab console.
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -17,15 +20,20 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "common/Paths.h"
 #include "common/SimulatorBus.h"
@@ -115,6 +123,93 @@ class ExamWindowsTest : public QObject {
     return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-" && f.size() > 1000;
   }
 
+  // The text a PDF holds, as a reader copying it out would get it.
+  static QString PdfText(const QString& file) {
+    QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+      qWarning("pdftotext is not installed (poppler-utils; scripts/setup installs it)");
+      return {};
+    }
+    QProcess run;
+    run.start(tool, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!run.waitForFinished(30000) || run.exitCode() != 0) return {};
+    return QString::fromUtf8(run.readAllStandardOutput());
+  }
+
+  // Prints through the print dialog that `press` opens, choosing a PDF
+  // file as a user would in the dialog.
+  static void PrintToPdfThroughDialog(QAbstractButton* press, const QString& pdf) {
+    bool seen = false;
+    QTimer::singleShot(0, [&seen, pdf] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      seen = true;
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      QVERIFY2(file, "the print dialog shows no file name");
+      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      if (printers) printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)" comes last
+      file->setText(pdf);
+      dialog->accept();
+    });
+    press->click();
+    QVERIFY(seen);
+  }
+
+  // The message box now open over `owner` (opened without blocking).
+  static QMessageBox* OpenBox(QWidget* owner) {
+    for (auto* box : owner->findChildren<QMessageBox*>())
+      if (box->isVisible()) return box;
+    return nullptr;
+  }
+
+  // Starts exam `exam` as a candidate does, up to its first question.
+  Form211* StartExam(int exam) {
+    AnswerInputBox(QStringLiteral("Ada"));
+    program_->MainWindow()->mnuExamsub[exam - 1]->trigger();
+    program_->Splash()->Command1->click();
+    program_->Rules()->OKButton->click();
+    return program_->ExamWindow();
+  }
+
+  // Every push button of `window` carries an access key of its own.
+  static void CheckAccessKeys(QWidget* window, const char* name) {
+    QMap<QString, QString> owners;
+    for (auto* b : window->findChildren<QPushButton*>()) {
+      QString key = QKeySequence::mnemonic(b->text()).toString();
+      QVERIFY2(!key.isEmpty(), qPrintable(QStringLiteral("%1: \"%2\" has no access key").arg(name, b->text())));
+      QVERIFY2(
+          !owners.contains(key),
+          qPrintable(
+              QStringLiteral("%1: %2 is taken by \"%3\" and \"%4\"").arg(name, key, owners.value(key), b->text())));
+      owners.insert(key, b->text());
+    }
+    QVERIFY(!owners.isEmpty());
+  }
+
+  // The close box and Alt+F4 reach a window as a close event from the
+  // window system.
+  static void CloseByWindowManager(QWidget* window) {
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    // (sendEvent would mark it as sent by the program.)
+    qApp->notify(window, &close);
+  }
+
+  // Keys go to the active window, as on a desktop where the window in
+  // front has the keyboard.
+  static bool Active(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+  }
+
+  // Where each button of `buttons` sits in its window.
+  static QList<QRect> Places(const QList<QPushButton*>& buttons) {
+    QCoreApplication::processEvents();
+    QList<QRect> places;
+    for (auto* b : buttons) places.append(QRect(b->mapTo(b->window(), QPoint(0, 0)), b->size()));
+    return places;
+  }
+
  private slots:
   void init() {
     testsupport::DataDir();
@@ -137,6 +232,7 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(program_->state.CandidateName, std::string("Ada"));
     QVERIFY(program_->Splash() && program_->Splash()->isVisible());
     QCOMPARE(program_->Splash()->Text6->text(), QStringLiteral("108"));
+    QCOMPARE(program_->Splash()->lblExamNumber->text(), QStringLiteral("Exam #2"));
     program_->Splash()->Command1->click();
     QVERIFY(program_->Rules()->isVisible());
     program_->Rules()->OKButton->click();
@@ -160,6 +256,9 @@ class ExamWindowsTest : public QObject {
     examWindow->CmdNextQ->click();
     QCOMPARE(examWindow->LblRec_Count->text(), QStringLiteral("2"));
     examWindow->cmdEndExam->click();
+    QMessageBox* question = OpenBox(examWindow);
+    QVERIFY(question);
+    question->button(QMessageBox::Yes)->click();
     QTRY_VERIFY(!program_->ExamWindow());
 
     Form3* score = program_->ScoreSheet();
@@ -167,6 +266,7 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(score->lblScoreObtained->text(), QStringLiteral("9/1000"));
     QCOMPARE(score->lblPassScore->text(), QStringLiteral("849/1000"));
     QCOMPARE(score->lblCandName->text(), QStringLiteral("Ada"));
+    QCOMPARE(score->lblExamNumber->text(), QStringLiteral("Exam #2"));
     QCOMPARE(score->Label1->text(), QStringLiteral("Please try again!"));
     QCOMPARE(score->DBGrid1->rowCount(), static_cast<int>(db_->Scalar("SELECT COUNT(*) FROM cat")->Int()));
     QCOMPARE(score->DBGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Objective"));
@@ -175,18 +275,31 @@ class ExamWindowsTest : public QObject {
     QVERIFY(score->DBGrid2->item(0, 0)->text().contains(QStringLiteral(" right of ")));
     QVERIFY(ShowsVantryLogo(score));
 
+    // The score sheet prints as text that a PDF reader finds again.
     QString pdf = home_.filePath("score.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QVERIFY(PrintWindowImage(score, printer));
+    PrintToPdfThroughDialog(score->cmdPrint, pdf);
     QVERIFY(IsPdf(pdf));
+    QString printed = PdfText(pdf);
+    for (const QString& expected :
+         {QStringLiteral("Vantry Practice Exam - Exam #2"), QStringLiteral("Ada"), score->lblExamDate->text(),
+          QStringLiteral("Your Score:  9/1000"), QStringLiteral("Pass Score:  849/1000"),
+          QStringLiteral("Please try again!"), score->DBGrid1->item(0, 1)->text(), score->DBGrid2->item(0, 0)->text()})
+      QVERIFY2(printed.simplified().contains(expected.simplified()),
+               qPrintable(expected + QStringLiteral(" not in:\n") + printed));
 
     score->CmdAnswers->click();
     WrongAnswerWindow* wrong = program_->WrongAnswers(2);
     QVERIFY(wrong && wrong->isVisible() && !score->isVisible());
     QCOMPARE(wrong->windowTitle(), QStringLiteral("Exam #2 wrong answers"));
     QCOMPARE(int(wrong->core().Count()), 107);
+    // Print Question prints the question in view, its choices and the exam.
+    QString question1 = home_.filePath("question.pdf");
+    PrintToPdfThroughDialog(wrong->cmdPrintQ, question1);
+    printed = PdfText(question1);
+    QString firstLine = wrong->Text1->toPlainText().section(QLatin1Char('\n'), 0, 0).simplified();
+    for (const QString& expected : {QStringLiteral("Exam #2 wrong answers"), firstLine.left(40),
+                                    QStringLiteral("(correct)"), QStringLiteral("Explanation:")})
+      QVERIFY2(printed.simplified().contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + printed));
     // The exhibit opened from the wrong answers returns to them.
     for (int i = 0; i < 107 && !wrong->core().ExhibitVisible(); ++i) wrong->cmdNextQ->click();
     QVERIFY(wrong->Picture1->isVisible());
@@ -207,6 +320,213 @@ class ExamWindowsTest : public QObject {
                          "correctanswer4 > 0")
                  ->Int(),
              0);
+  }
+
+  // End Exam, the close box and Alt+F4 (the window manager's close) ask
+  // first; No goes back to the same question with the clock running.
+  void endingTheExamAsksNamingTheUnansweredQuestions() {
+    Form211* examWindow = StartExam(1);
+    QVERIFY(examWindow);
+    examWindow->view->check[0]->click();
+    if (examWindow->core().UseOptionButtons()) examWindow->view->option[1]->click();
+    examWindow->CmdNextQ->click();
+    examWindow->CmdNextQ->click();
+
+    struct Way {
+      const char* name;
+      std::function<void()> end;
+    };
+    const Way ways[] = {
+        {"End Exam", [examWindow] { examWindow->cmdEndExam->click(); }},
+        {"Alt+E",
+         [examWindow] {
+           QVERIFY(Active(examWindow));
+           QTest::keyClick(examWindow, Qt::Key_E, Qt::AltModifier);
+         }},
+        {"close box or Alt+F4", [examWindow] { CloseByWindowManager(examWindow); }},
+    };
+    for (const auto& way : ways) {
+      way.end();
+
+      QTRY_VERIFY2(OpenBox(examWindow), way.name);
+      QMessageBox* question = OpenBox(examWindow);
+      QCOMPARE(question->icon(), QMessageBox::Question);
+      QVERIFY2(
+          question->text().startsWith(QStringLiteral(
+              "You have not answered 107 of the 108 questions (numbers 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, "
+              "15, 16, 17, 18, 19, 20, 21 and 87 more).")),
+          qPrintable(question->text()));
+      QVERIFY(question->text().contains(QStringLiteral("End the exam and score it now?")));
+      QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+      question->button(QMessageBox::No)->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY2(program_->ExamWindow() == examWindow && examWindow->isVisible(), way.name);
+      QVERIFY(!program_->ScoreSheet());
+      QCOMPARE(examWindow->LblRec_Count->text(), QStringLiteral("3"));
+      QVERIFY(examWindow->core().ClockRunning());
+    }
+
+    // Answered all but one: the question names that one.
+    examWindow->cmdPrevQ->click();
+    examWindow->cmdPrevQ->click();
+    for (int i = 0; i < 108; ++i) {
+      if (examWindow->LblRec_Count->text() != QStringLiteral("5")) {
+        if (examWindow->core().UseOptionButtons())
+          examWindow->view->option[2]->click();
+        else
+          examWindow->view->check[2]->click();
+      }
+      examWindow->CmdNextQ->click();
+    }
+    examWindow->cmdEndExam->click();
+    QMessageBox* question = OpenBox(examWindow);
+    QVERIFY(question);
+    QVERIFY2(question->text().startsWith(QStringLiteral("You have not answered 1 of the 108 questions (number 5).")),
+             qPrintable(question->text()));
+    question->button(QMessageBox::Yes)->click();
+    QTRY_VERIFY(!program_->ExamWindow());
+    QVERIFY(program_->ScoreSheet() && program_->ScoreSheet()->isVisible());
+  }
+
+  // The clock at zero says so over the exam, whatever window is in front
+  // and even with the end question open, and only then shows the score.
+  void timeUpIsToldBeforeTheScoreSheet() {
+    Form211* examWindow = StartExam(3);
+    QVERIFY(examWindow);
+    for (int i = 0; i < 108 && !examWindow->Picture1->isVisible(); ++i) examWindow->CmdNextQ->click();
+    QVERIFY(examWindow->Picture1->isVisible());
+    for (int s = 0; s < 120 * 60 - 1; ++s) examWindow->Tick();
+    QCOMPARE(examWindow->lblClock->text(), QStringLiteral("00:00:01"));
+    examWindow->cmdEndExam->click();
+    QPointer<QMessageBox> question = OpenBox(examWindow);
+    QVERIFY(question);
+    // The exhibit cannot open under the question; the last second runs out
+    // with it open.
+    examWindow->Tick();
+    QTRY_VERIFY(!question);
+    QMessageBox* timeUp = OpenBox(examWindow);
+    QVERIFY(timeUp);
+    QCOMPARE(timeUp->text(), QStringLiteral("Time is up. The exam ends here and your answers are scored now."));
+    QVERIFY(examWindow->isVisible());
+    QVERIFY(!program_->ScoreSheet());
+    timeUp->accept();
+    QTRY_VERIFY(!program_->ExamWindow());
+    QVERIFY(program_->ScoreSheet() && program_->ScoreSheet()->isVisible());
+    QCOMPARE(program_->ScoreSheet()->lblExamNumber->text(), QStringLiteral("Exam #3"));
+
+    // With the exhibit in front the message comes over the exam window.
+    program_->ScoreSheet()->CmdExit->click();
+    examWindow = StartExam(1);
+    for (int i = 0; i < 108 && !examWindow->Picture1->isVisible(); ++i) examWindow->CmdNextQ->click();
+    examWindow->Picture1->click();
+    QVERIFY(program_->Exhibit() && !examWindow->isVisible());
+    for (int s = 0; s < 120 * 60; ++s) examWindow->Tick();
+    timeUp = OpenBox(examWindow);
+    QVERIFY(timeUp && examWindow->isVisible());
+    QTRY_VERIFY(!program_->Exhibit());
+    QVERIFY(!program_->ScoreSheet());
+    QTest::keyClick(timeUp, Qt::Key_Escape);
+    QTRY_VERIFY(!program_->ExamWindow());
+    QVERIFY(program_->ScoreSheet());
+  }
+
+  // The bottom buttons stand in the same places whether or not the
+  // question in view has an exhibit.
+  void theButtonsKeepTheirPlacesWithOrWithoutAnExhibit() {
+    Form211* examWindow = StartExam(1);
+    const QList<QPushButton*> examButtons = {examWindow->Command1, examWindow->cmdPrevQ, examWindow->CmdNextQ,
+                                             examWindow->cmdEndExam};
+    std::optional<QList<QRect>> with, without;
+    for (int i = 0; i < 108 && !(with && without); ++i) {
+      (examWindow->Picture1->isVisible() ? with : without) = Places(examButtons);
+      examWindow->CmdNextQ->click();
+    }
+    QVERIFY(with && without);
+    QCOMPARE(*with, *without);
+
+    examWindow->cmdEndExam->click();
+    OpenBox(examWindow)->button(QMessageBox::Yes)->click();
+    QTRY_VERIFY(program_->ScoreSheet());
+    program_->ScoreSheet()->CmdAnswers->click();
+    WrongAnswerWindow* wrong = program_->WrongAnswers(1);
+    const QList<QPushButton*> wrongButtons = {wrong->cmdPrevQ, wrong->cmdNextQ, wrong->cmdPrintQ, wrong->cmdScoreRep};
+    with.reset();
+    without.reset();
+    for (int i = 0; i < 108 && !(with && without); ++i) {
+      (wrong->Picture1->isVisible() ? with : without) = Places(wrongButtons);
+      wrong->cmdNextQ->click();
+    }
+    QVERIFY(with && without);
+    QCOMPARE(*with, *without);
+
+    program_->MainWindow()->menuFileSubExam[0]->trigger();
+    AnswerKeyWindow* review = program_->Review(1);
+    const QList<QPushButton*> reviewButtons = {review->cmdPrevQ, review->CmdNextQ, review->cmdEnd};
+    with.reset();
+    without.reset();
+    for (int i = 0; i < 200 && !(with && without); ++i) {
+      (review->Picture1->isVisible() ? with : without) = Places(reviewButtons);
+      review->CmdNextQ->click();
+    }
+    QVERIFY(with && without);
+    QCOMPARE(*with, *without);
+  }
+
+  // Every button of the exam, review, answer and exhibit windows has an
+  // access key of its own, and the keys do what the buttons do.
+  void everyButtonHasItsOwnAccessKey() {
+    Form211* examWindow = StartExam(2);
+    CheckAccessKeys(examWindow, "exam");
+    QVERIFY(Active(examWindow));
+    // A button's access key clicks it after a short press animation.
+    QTest::keyClick(examWindow, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(!examWindow->core().ClockRunning());
+    QCOMPARE(examWindow->LblPause->text(), QStringLiteral("Restart &Timer"));
+    QTest::keyClick(examWindow, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(examWindow->core().ClockRunning());
+    QTest::keyClick(examWindow, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(examWindow->LblRec_Count->text(), QStringLiteral("2"));
+
+    QTest::keyClick(examWindow, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(program_->AnswerWindow() && program_->AnswerWindow()->isVisible());
+    CheckAccessKeys(program_->AnswerWindow(), "answer");
+    program_->AnswerWindow()->cmdEnd->click();
+
+    QVERIFY(Active(examWindow));
+    for (int i = 0; i < 108 && !examWindow->Picture1->isVisible(); ++i) examWindow->CmdNextQ->click();
+    QTest::keyClick(examWindow, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(program_->Exhibit());
+    QPointer<Form2C> exhibit = program_->Exhibit();
+    QVERIFY(exhibit && exhibit->isVisible() && !examWindow->isVisible());
+    CheckAccessKeys(exhibit, "exhibit");
+    QVERIFY(Active(exhibit));
+    // Escape closes the exhibit as Return does.
+    QTest::keyClick(exhibit, Qt::Key_Escape);
+    QTRY_VERIFY(!exhibit);
+    QVERIFY(examWindow->isVisible());
+
+    examWindow->cmdEndExam->click();
+    OpenBox(examWindow)->button(QMessageBox::Yes)->click();
+    QTRY_VERIFY(program_->ScoreSheet());
+    Form3* score = program_->ScoreSheet();
+    CheckAccessKeys(score, "score sheet");
+    QVERIFY(Active(score));
+    QTest::keyClick(score, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(program_->WrongAnswers(2));
+    WrongAnswerWindow* wrong = program_->WrongAnswers(2);
+    QVERIFY(wrong && wrong->isVisible());
+    CheckAccessKeys(wrong, "wrong answers");
+    QVERIFY(Active(wrong));
+    QTest::keyClick(wrong, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(int(wrong->core().Position()), 1);
+    QTest::keyClick(wrong, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(int(wrong->core().Position()), 0);
+    QTest::keyClick(wrong, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(score->isVisible() && !wrong->isVisible());
+    score->CmdExit->click();
+
+    program_->MainWindow()->menuFileSubExam[2]->trigger();
+    CheckAccessKeys(program_->Review(3), "answer key");
   }
 
   void theSimulatorMenuCreatesTheRunningSimulator() {
@@ -324,15 +644,24 @@ class ExamWindowsTest : public QObject {
 
     auto* card = new frmFlashCard(*program_);
     QCOMPARE(card->Label1->text(), QStringLiteral("Passwords on a router"));
-    // The cards line their columns up with blanks.
-    QVERIFY(QFontInfo(card->rtfData->font()).fixedPitch());
+    // The cards line their columns up with blanks: every glyph of the font
+    // in use is one width. (QFontInfo::fixedPitch() says no for some fonts
+    // whose glyphs are all one width, such as Noto Sans Mono.)
+    QFontMetrics metrics(card->rtfData->font());
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")), metrics.horizontalAdvance(QStringLiteral("WWWW")));
     QVERIFY(ShowsVantryLogo(console));
     QString pdf = home_.filePath("card.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    PrintText(card->TextToPrint(), printer);
+    QVERIFY(PrintText(card->TextToPrint(), printer));
     QVERIFY(IsPdf(pdf));
+    // A file that cannot be written is a failure, not a print.
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(home_.filePath("no such folder/card.pdf"));
+    QVERIFY(!PrintText(card->TextToPrint(), nowhere));
     QFile printed(pdf);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QByteArray bytes = printed.readAll();
