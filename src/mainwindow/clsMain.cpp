@@ -74,8 +74,10 @@ QString clsMain::OpenDesigner() {
   QWidget* opened = main_->OpenedWindow();
   if (!opened) {
     main_->mnuload->trigger();
-    return {};
+    opened = main_->OpenedWindow();
+    if (!opened) return QStringLiteral("the network designer did not open");
   }
+  // The designer comes in front of the main window it disables, with the keys.
   opened->show();
   opened->raise();
   opened->activateWindow();

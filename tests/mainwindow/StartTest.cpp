@@ -187,6 +187,8 @@ class StartTest : public QObject {
     QCOMPARE(main->OpenedWindow(), designers.front());
     QVERIFY(!main->isEnabled());
     QVERIFY(!main->mnunwdes->menuAction()->isVisible());
+    // In front of the main window it disables, with the keys.
+    QTRY_COMPARE(QApplication::activeWindow(), designers.front());
 
     // Closed, it gives the main window back; a plain creation opens no designer.
     designers.front()->close();
@@ -200,10 +202,15 @@ class StartTest : public QObject {
     clsMain start;
     QVERIFY(start.InitializeDesigner().isEmpty());
     QVERIFY(!start.AgreementPage());
-    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    QCOMPARE(designers.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), designers.front());
     // Asked again, the open designer comes forward; no second one opens.
+    start.MainWindow()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), start.MainWindow());
     QVERIFY(start.InitializeDesigner().isEmpty());
     QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), designers.front());
   }
 
   // The help's contents lead to the page that says how to open the designer.
