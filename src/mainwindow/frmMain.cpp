@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -14,7 +15,9 @@ namespace mainwindow {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   core_.Form_Load();
-  ui_.SetParent(this);
+  // The simulator's messages come from the console or the lab windows in
+  // front, never from this window, which those windows disable.
+  ui_.SetFallback([this]() -> QWidget* { return opened_ ? opened_.data() : this; });
   session().ui = &ui_;
   setWindowTitle(QStringLiteral("Router SImulator"));
   windows::MakeFixedWindow(this, 640, 420);
@@ -42,6 +45,14 @@ frmMain::~frmMain() {
   // A window opened from here works on this window's connection: it goes first.
   delete opened_.data();
   core_.Form_Unload();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (opened_ && opened_->isVisible() && !opened_->close()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
 }
 
 void frmMain::mnuRoutSim_Click() {
