@@ -10,6 +10,7 @@
 #include "designer/ui/frmdesmain.h"
 #include "mainwindow/frmLicenceAgreement.h"
 #include "mainwindow/frmMain.h"
+#include "windows/WindowHelpers.h"
 
 namespace mainwindow {
 
@@ -33,7 +34,7 @@ QString clsMain::Begin() {
       QString error = ShowMainWindow(false);
       if (error.isEmpty() && designerAsked_) error = OpenDesigner();
       if (!error.isEmpty())
-        QMessageBox::critical(nullptr, QStringLiteral("Router Simulator"),
+        QMessageBox::critical(nullptr, QString::fromUtf8(windows::kProgramName),
                               QStringLiteral("The simulator cannot start:\n%1").arg(error));
     });
   }

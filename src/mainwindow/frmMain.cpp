@@ -18,6 +18,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   // The simulator's messages come from the console or the lab windows in
   // front, never from this window, which those windows disable.
   ui_.SetFallback([this]() -> QWidget* { return opened_ ? opened_.data() : this; });
+  ui_.SetCaption(windows::kProgramName);
   session().ui = &ui_;
   setWindowTitle(QStringLiteral("Router SImulator"));
   windows::MakeFixedWindow(this, 640, 420);
@@ -74,7 +75,8 @@ void frmMain::OpenConsole() {
   } catch (const std::exception& e) {
     // The console did not load: its mode ends with it.
     session().RouterOnlyMode = session().SwitchOnlyMode = false;
-    QMessageBox::critical(this, windowTitle(), QStringLiteral("The console cannot open:\n%1").arg(e.what()));
+    QMessageBox::critical(this, QString::fromUtf8(windows::kProgramName),
+                          QStringLiteral("The console cannot open:\n%1").arg(e.what()));
     return;
   }
   opened_ = console;

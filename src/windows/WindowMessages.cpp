@@ -22,12 +22,11 @@ void GiveKeysBack(QWidget* window, QWidget* focus) {
     last->setFocus(Qt::OtherFocusReason);
 }
 
-common::Ui::Answer WindowMessages::Ask(const std::string& text, const std::string& title, Buttons buttons,
-                                       Icon icon) {
+common::Ui::Answer WindowMessages::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
   QPointer<QWidget> owner = WindowInUse(fallback_ ? fallback_() : nullptr);
   QPointer<QWidget> focus = QApplication::focusWidget();
   if (owner && (!focus || focus->window() != owner)) focus = owner->focusWidget();
-  Answer answer = MessageBoxUi(owner).Ask(text, title, buttons, icon);
+  Answer answer = MessageBoxUi(owner).Ask(text, title.empty() ? caption_ : title, buttons, icon);
   GiveKeysBack(owner, focus);
   return answer;
 }

@@ -18,10 +18,13 @@ class WindowMessages : public common::Ui {
   explicit WindowMessages(std::function<QWidget*()> fallback = {}) : fallback_(std::move(fallback)) {}
   explicit WindowMessages(QWidget* fallback) : WindowMessages([w = QPointer<QWidget>(fallback)] { return w.data(); }) {}
   void SetFallback(std::function<QWidget*()> fallback) { fallback_ = std::move(fallback); }
+  // The caption of a message that names none of its own.
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
   Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
 
  private:
   std::function<QWidget*()> fallback_;
+  std::string caption_;
 };
 
 // The window the user works in: the active one when it can take keys, else

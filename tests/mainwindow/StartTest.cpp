@@ -82,9 +82,11 @@ class StartTest : public QObject {
     QVERIFY(start.Initialize().isEmpty());
     QCOMPARE(start.AgreementPage(), page.data());
 
-    // Ticked: the flag is written and the main window opens.
+    // Ticked: the flag is written and the main window opens. Return on the
+    // focused Next presses it.
     page->Check1->setChecked(true);
-    page->Command1->click();
+    page->Command1->setFocus();
+    QTest::keyClick(page->Command1, Qt::Key_Return);
     QTRY_VERIFY(!page);
     QVERIFY(common::AgreementAccepted());
     QVERIFY(start.MainWindow() && start.MainWindow()->isVisible());
@@ -164,8 +166,15 @@ class StartTest : public QObject {
       QVERIFY2(help->Browser->source().toLocalFile().endsWith("help/marbeckhelp1/index.html"),
                qPrintable(help->Browser->source().toString()));
       QVERIFY(help->Browser->toPlainText().contains("Router Simulator Help"));
+      QCOMPARE(help->windowTitle(), QString("Kestrine Help"));
     }
     QVERIFY(main->isEnabled());
+    // Escape closes the help.
+    QPointer<mainwindow::frmHelp> help = mainwindow::frmHelp::Instance();
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->Browser, Qt::Key_Escape);
+    QTRY_VERIFY(!help);
   }
 
   // kestrine --designer: the agreement page first when it was never

@@ -33,15 +33,24 @@ class FileDialogsTest : public QObject {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("given");
-    QTest::newRow("no extension") << "lab1" << "config(*.con)" << true << "lab1.con";
-    QTest::newRow("own extension") << "lab1.con" << "config(*.con)" << true << "lab1.con";
-    QTest::newRow("another extension") << "lab1.txt" << "config(*.con)" << true << "lab1.txt";
-    QTest::newRow("export") << "net" << "export(*.exp)" << true << "net.exp";
-    QTest::newRow("network") << "net" << "netmap(*.dgm)" << true << "net.dgm";
-    QTest::newRow("dot in a folder") << "v1.2/lab1" << "config(*.con)" << true << "v1.2/lab1.con";
-    QTest::newRow("open, missing") << "lab1" << "config(*.con)" << false << "lab1.con";
-    QTest::newRow("no name") << "" << "config(*.con)" << true << "";
-    QTest::newRow("filter without extension") << "lab1" << "all(*)" << true << "lab1";
+    QTest::newRow("no extension") << "lab1"
+                                  << "config(*.con)" << true << "lab1.con";
+    QTest::newRow("own extension") << "lab1.con"
+                                   << "config(*.con)" << true << "lab1.con";
+    QTest::newRow("another extension") << "lab1.txt"
+                                       << "config(*.con)" << true << "lab1.txt";
+    QTest::newRow("export") << "net"
+                            << "export(*.exp)" << true << "net.exp";
+    QTest::newRow("network") << "net"
+                             << "netmap(*.dgm)" << true << "net.dgm";
+    QTest::newRow("dot in a folder") << "v1.2/lab1"
+                                     << "config(*.con)" << true << "v1.2/lab1.con";
+    QTest::newRow("open, missing") << "lab1"
+                                   << "config(*.con)" << false << "lab1.con";
+    QTest::newRow("no name") << ""
+                             << "config(*.con)" << true << "";
+    QTest::newRow("filter without extension") << "lab1"
+                                              << "all(*)" << true << "lab1";
   }
   void namesGetTheFilterExtension() {
     QFETCH(QString, typed);

@@ -84,6 +84,7 @@ frmLabsimAd::frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode,
     Refresh();
   });
   connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+  windows::ReturnPressesButtons(this);
   loadintotree();
   Refresh();
 }

@@ -36,7 +36,6 @@ B* Button(B* b, const char* text, const char* tip) {
 frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
   core_.Form_Load();
   changes_ = std::make_unique<configfiles::NetworkChanges>(s_);
-  windows::MakeFixedWindow(this, 860, 600);
 
   Picture1 = windows::LogoPicture(this);
   Label1 = new QLabel(QStringLiteral("Console"), this);
@@ -68,6 +67,9 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttons);
 
+  // 860 by 600 where the screen has room; less on a small or scaled screen,
+  // where the console text scrolls.
+  windows::MakeWindowWithin(this, 860, 600);
   setWindowTitle(QString::fromStdString(core_.Caption()));
   auto enabled = core_.Buttons();
   cmdViewLabs->setEnabled(enabled.cmdViewLabs);
@@ -112,6 +114,7 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
     FocusConsole();
   });
 
+  windows::ReturnPressesButtons(this);
   Refresh();
   tctConsole->setFocus();
 }

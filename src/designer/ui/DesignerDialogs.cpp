@@ -20,6 +20,7 @@
 #include "designer/frmSlotSel.h"
 #include "designer/frminterfaces.h"
 #include "windows/FileDialogs.h"
+#include "windows/WindowHelpers.h"
 #include "windows/WindowMessages.h"
 
 namespace designer::ui {
@@ -62,7 +63,9 @@ struct Dialog : QDialog {
 }  // namespace
 
 common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
-  return windows::WindowMessages(parent_.data()).Ask(text, title, buttons, icon);
+  windows::WindowMessages messages(parent_.data());
+  messages.SetCaption(windows::kProgramName);
+  return messages.Ask(text, title, buttons, icon);
 }
 
 bool DialogsUi::OkCancel(const std::string& text, const std::string& title) {

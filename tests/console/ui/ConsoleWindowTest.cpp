@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -237,6 +238,7 @@ class ConsoleWindowTest : public QObject {
       QVERIFY(answer.Answered());
       QCOMPARE(answer.owner(), console);
       QCOMPARE(int(answer.icon()), icon);
+      if (icon == QMessageBox::Question) QCOMPARE(answer.title(), QString("Kestrine"));
     }
     QTRY_COMPARE(QApplication::focusWidget(), console->tctConsole);
     // The next key typed, wherever the keyboard sends it, reaches the console.
@@ -325,6 +327,54 @@ class ConsoleWindowTest : public QObject {
     QTest::keyClick(console->tctConsole, Qt::Key_Return);
     TypeLines(console, {"enable", "configure terminal", "hostname X3", "end"});
     closesWithoutQuestion(console, "router console");
+  }
+
+  // The offscreen screen (800 by 600) is smaller than 1024 by 768 at 125 %:
+  // the console opens within it, and can be made smaller still.
+  void consoleFitsASmallScreen() {
+    frmRoutSim* console = Open(Main()->mnuTamsel);
+    QVERIFY(QTest::qWaitForWindowExposed(console));
+    QRect room = console->screen()->availableGeometry();
+    QVERIFY2(room.width() < 860 || room.height() < 640, "the screen is not small");
+    QVERIFY(console->frameGeometry().width() <= room.width());
+    QVERIFY(console->frameGeometry().height() <= room.height());
+    QVERIFY(console->minimumSizeHint().width() <= 819 && console->minimumSizeHint().height() <= 560);
+    // Every button is on the window, whole.
+    for (QWidget* b : std::initializer_list<QWidget*>{console->cmdViewLabs, console->cmdOpenExp, console->cmdSaveConfig,
+                                                      console->cmdLoadConfig, console->cmdLoadNwDgm,
+                                                      console->cmdSupCmds, console->cmdExit})
+      QVERIFY(console->rect().contains(QRect(b->mapTo(console, QPoint(0, 0)), b->size())));
+  }
+
+  // Return presses the focused button of the diagram; Escape closes the
+  // diagram and the supported commands, as their Close does.
+  void returnAndEscapeInTheSideWindows() {
+    frmRoutSim* console = Open(Main()->mnuTamsel);
+    auto* view = console->tctConsole;
+    QTest::keyClick(view, Qt::Key_Return);
+    console->cmdLoadNwDgm->click();
+    QPointer<console::ui::frmNetdgm> diagram = qobject_cast<console::ui::frmNetdgm*>(console->OpenedWindow());
+    QVERIFY(QTest::qWaitForWindowActive(diagram));
+    diagram->cboDevices->setCurrentIndex(diagram->cboDevices->findText("R2"));
+    diagram->cmdSelNExit->setFocus();
+    QTest::keyClick(diagram->cmdSelNExit, Qt::Key_Return);
+    QTRY_VERIFY(!diagram);
+    QCOMPARE(PromptLine(view), QString("R2>"));
+
+    console->cmdLoadNwDgm->click();
+    diagram = qobject_cast<console::ui::frmNetdgm*>(console->OpenedWindow());
+    QVERIFY(QTest::qWaitForWindowActive(diagram));
+    QTest::keyClick(diagram->cboDevices, Qt::Key_Escape);
+    QTRY_VERIFY(!diagram);
+    QVERIFY(console->isEnabled());
+    QCOMPARE(PromptLine(view), QString("R2>"));
+
+    console->cmdSupCmds->click();
+    QPointer<QWidget> page = console->OpenedWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTRY_VERIFY(!page);
+    QVERIFY(console->isEnabled());
   }
 
   void supportedCommandsDisablesTheConsoleUntilClosed() {
