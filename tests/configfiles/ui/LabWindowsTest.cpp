@@ -204,6 +204,21 @@ class LabWindowsTest : public QObject {
     QTRY_VERIFY(!labs);
     QPointer<frmLabsimAd> editor = Only<frmLabsimAd>();
     QVERIFY(editor && editor->Text1->isEnabled() && !editor->Text2->isEnabled());
+    // The editor's messages show over the editor, which has the keys again
+    // once they are read, not over the disabled windows behind it.
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    editor->Text1->setFocus();
+    {
+      uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+      editor->Command2->click();
+      QVERIFY(ok.Answered());
+      QCOMPARE(ok.text(), QStringLiteral("please enter the section name"));
+      QCOMPARE(ok.owner(), editor.data());
+      QCOMPARE(ok.title(), QStringLiteral("Kestrine"));
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), editor.data());
+    QCOMPARE(QApplication::focusWidget(), editor->Text1);
     editor->Text1->setText("Troubleshooting");
     editor->Command2->click();
     QVERIFY(Node(editor->TreeView1, "Troubleshooting"));
