@@ -46,8 +46,8 @@ TEST_F(NetworkChangesTest, OnlyWhatWasTypedSinceTheLastLoadOrSaveCounts) {
   EXPECT_FALSE(changes->Changed());
 
   // Loaded, whatever it holds, the network counts as saved...
-  for (auto load : {+[](store::Session& s, const std::filesystem::path& f) { LoadConfig(s, f); },
-                    +[](store::Session& s, const std::filesystem::path&) {
+  for (auto load : {+[](store::Session&s, const std::filesystem::path&f) { LoadConfig(s, f); },
+                    +[](store::Session&s, const std::filesystem::path&) {
                       OpenExportedFile(s, ConfigTest::ShippedLab("ospf-area0.exp"));
                     }}) {
     Lines({"configure terminal", "hostname Unsaved", "end"});

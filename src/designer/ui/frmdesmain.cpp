@@ -166,11 +166,11 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainW
   scene = new QGraphicsScene(QRectF(QPointF(0, 0), QSizeF(kFirstArea)), this);
   picNetwork = new Canvas(this);
   picNetwork->setScene(scene);
-  // The view shows the whole drawing area and nothing else, unscrolled: what
-  // the user draws on is what the picture of the export holds. The area
-  // follows the view's size.
-  picNetwork->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  picNetwork->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The view shows the whole drawing area: what the user draws on is what
+  // the picture of the export holds. The area follows the view's size; only
+  // a network drawn in a larger window than this one makes it scroll.
+  picNetwork->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  picNetwork->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   int frame = 2 * picNetwork->frameWidth();
   picNetwork->setMinimumSize(kFirstArea + QSize(frame, frame));
   picNetwork->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -255,6 +255,7 @@ void frmdesmain::Refresh() {
     afterIcon = icon;
   }
   for (auto* label : labels) StandClearOfNames(label, names);
+  scene->setSceneRect(scene->sceneRect().united(QRectF(QPointF(0, 0), scene->itemsBoundingRect().bottomRight())));
   auto& lines = core_->m.Line1;
   for (std::size_t n = 1; n < lines.size(); ++n)
     scene->addLine(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2, QPen(ColorOf(lines[n].color, pal), 1));
