@@ -215,11 +215,14 @@ class ConsoleWindowTest : public QObject {
   // console, with its picture, and the console takes the keys again once the
   // message is answered (the main window behind it is disabled).
   void messagesBelongToTheConsoleAndGiveItTheKeysBack_data() {
+    QTest::addColumn<int>("message");
     QTest::addColumn<int>("icon");
-    QTest::newRow("reload question") << int(QMessageBox::Question);
-    QTest::newRow("load failure") << int(QMessageBox::Critical);
+    QTest::newRow("reload question") << 0 << int(QMessageBox::Question);
+    QTest::newRow("load failure") << 1 << int(QMessageBox::Critical);
+    QTest::newRow("password too long") << 2 << int(QMessageBox::NoIcon);
   }
   void messagesBelongToTheConsoleAndGiveItTheKeysBack() {
+    QFETCH(int, message);
     QFETCH(int, icon);
     frmRoutSim* console = Open(Main()->mnuTamsel);
     QVERIFY(QTest::qWaitForWindowActive(console));
@@ -229,19 +232,27 @@ class ConsoleWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a configuration\r\n");
     file.close();
+    if (message == 2) {
+      TypeLines(console, {"enable", "configure terminal", "line console 0", "password ab", "login", "end", "disable",
+                          "exit", "", ""});
+      QTest::keyClicks(console->tctConsole, "ab");
+    }
     {
-      uitest::MessageBoxAnswer answer(icon == QMessageBox::Question ? Button::No : Button::Ok);
-      if (icon == QMessageBox::Question)
-        TypeLines(console, {"enable", "reload"});
-      else
-        console->cmdLoadConfig->click();
+      uitest::MessageBoxAnswer answer(message == 0 ? Button::No : Button::Ok);
+      if (message == 0) TypeLines(console, {"enable", "reload"});
+      if (message == 1) console->cmdLoadConfig->click();
+      if (message == 2) QTest::keyClicks(console->tctConsole, "c");
       QVERIFY(answer.Answered());
       QCOMPARE(answer.owner(), console);
       QCOMPARE(int(answer.icon()), icon);
-      if (icon == QMessageBox::Question) QCOMPARE(answer.title(), QString("Kestrine"));
+      QCOMPARE(answer.title(), QString(message == 1 ? "Load Config File" : "Kestrine"));
     }
     QTRY_COMPARE(QApplication::focusWidget(), console->tctConsole);
     // The next key typed, wherever the keyboard sends it, reaches the console.
+    if (message == 2) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QCOMPARE(PromptLine(console->tctConsole), QString("R1>"));
+    }
     QTest::keyClicks(QApplication::focusWidget(), "sh");
     QVERIFY(PromptLine(console->tctConsole).endsWith("sh"));
     VerifyMirrors(console);
