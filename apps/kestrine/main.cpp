@@ -11,10 +11,12 @@
 #include <cstdio>
 
 #include "mainwindow/clsMain.h"
+#include "windows/WindowHelpers.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kestrine"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8(windows::kProgramName));
 
   bool designer = false;
   for (const QString& arg : QApplication::arguments().mid(1)) {
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
   QString error = designer ? start.InitializeDesigner() : start.Initialize();
   if (!error.isEmpty()) {
     std::fprintf(stderr, "kestrine: cannot start: %s\n", qPrintable(error));
-    QMessageBox::critical(nullptr, QStringLiteral("Router Simulator"),
+    QMessageBox::critical(nullptr, QString::fromUtf8(windows::kProgramName),
                           QStringLiteral("The simulator cannot start:\n%1").arg(error));
     return 1;
   }

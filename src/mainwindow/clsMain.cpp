@@ -10,6 +10,7 @@
 #include "designer/ui/frmdesmain.h"
 #include "mainwindow/frmLicenceAgreement.h"
 #include "mainwindow/frmMain.h"
+#include "windows/WindowHelpers.h"
 
 namespace mainwindow {
 
@@ -33,7 +34,7 @@ QString clsMain::Begin() {
       QString error = ShowMainWindow(false);
       if (error.isEmpty() && designerAsked_) error = OpenDesigner();
       if (!error.isEmpty())
-        QMessageBox::critical(nullptr, QStringLiteral("Router Simulator"),
+        QMessageBox::critical(nullptr, QString::fromUtf8(windows::kProgramName),
                               QStringLiteral("The simulator cannot start:\n%1").arg(error));
     });
   }
@@ -74,8 +75,10 @@ QString clsMain::OpenDesigner() {
   QWidget* opened = main_->OpenedWindow();
   if (!opened) {
     main_->mnuload->trigger();
-    return {};
+    opened = main_->OpenedWindow();
+    if (!opened) return QStringLiteral("the network designer did not open");
   }
+  // The designer comes in front of the main window it disables, with the keys.
   opened->show();
   opened->raise();
   opened->activateWindow();

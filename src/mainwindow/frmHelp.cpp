@@ -19,7 +19,7 @@ QPointer<frmHelp>& Open() {
 }  // namespace
 
 frmHelp::frmHelp() : QWidget(nullptr, Qt::Window) {
-  setWindowTitle(QStringLiteral("Router Simulator Help"));
+  setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromUtf8(windows::kProgramName)));
   setAttribute(Qt::WA_DeleteOnClose);
   Browser = windows::PageBrowser(windows::HelpContentsPage(), this);
   auto* back = new QPushButton(QStringLiteral("&Back"), this);
@@ -40,6 +40,8 @@ frmHelp::frmHelp() : QWidget(nullptr, Qt::Window) {
   layout->addLayout(buttons);
   layout->addWidget(Browser, 1);
   resize(720, 560);
+  windows::CloseOnEscape(this);
+  windows::ReturnPressesButtons(this);
 }
 
 frmHelp* frmHelp::ShowContents() {

@@ -37,6 +37,7 @@ frmLicenceAgreement::frmLicenceAgreement(QWidget* parent) : QWidget(parent, Qt::
   resize(640, 520);
 
   connect(Command1, &QPushButton::clicked, this, &frmLicenceAgreement::Command1_Click);
+  windows::ReturnPressesButtons(this);
 }
 
 void frmLicenceAgreement::Command1_Click() {

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -14,7 +15,10 @@ namespace mainwindow {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   core_.Form_Load();
-  ui_.SetParent(this);
+  // The simulator's messages come from the console or the lab windows in
+  // front, never from this window, which those windows disable.
+  ui_.SetFallback([this]() -> QWidget* { return opened_ ? opened_.data() : this; });
+  ui_.SetCaption(windows::kProgramName);
   session().ui = &ui_;
   setWindowTitle(QStringLiteral("Router SImulator"));
   windows::MakeFixedWindow(this, 640, 420);
@@ -44,6 +48,14 @@ frmMain::~frmMain() {
   core_.Form_Unload();
 }
 
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (opened_ && opened_->isVisible() && !opened_->close()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
 void frmMain::mnuRoutSim_Click() {
   session().RouterOnlyMode = true;
   OpenConsole();
@@ -63,7 +75,8 @@ void frmMain::OpenConsole() {
   } catch (const std::exception& e) {
     // The console did not load: its mode ends with it.
     session().RouterOnlyMode = session().SwitchOnlyMode = false;
-    QMessageBox::critical(this, windowTitle(), QStringLiteral("The console cannot open:\n%1").arg(e.what()));
+    QMessageBox::critical(this, QString::fromUtf8(windows::kProgramName),
+                          QStringLiteral("The console cannot open:\n%1").arg(e.what()));
     return;
   }
   opened_ = console;

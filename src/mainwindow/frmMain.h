@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "store/DataSource.h"
-#include "windows/MessageBoxUi.h"
+#include "windows/WindowMessages.h"
 
 class QAction;
 class QMenu;
@@ -38,6 +38,10 @@ class frmMain : public QMainWindow {
   QAction* mnuadmin;
   QAction* mnuabout;
 
+ protected:
+  // A window opened from here closes first, with the question it asks.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void mnuRoutSim_Click();
   void mnuSwitSim_Click();
@@ -51,7 +55,7 @@ class frmMain : public QMainWindow {
   void ShowHelp();
 
   store::frmMain core_;
-  windows::MessageBoxUi ui_;
+  windows::WindowMessages ui_;
   QPointer<QWidget> opened_;
 };
 

@@ -34,6 +34,9 @@ void SetTblesWithDefVal(Session& s) {
   db.Exec("INSERT INTO int_det SELECT * FROM int_det_def ORDER BY rowid");
 
   s.tables = TableSet::Default;
+  // Each opening decides the buttons afresh: a network console before does
+  // not lend its file buttons to a router console after it.
+  s.FileButtonsEnabled = false;
   if (!s.RouterOnlyMode && !s.SwitchOnlyMode) {
     s.FileButtonsEnabled = true;
     s.Caption = "Network Simulator";

@@ -26,6 +26,8 @@ common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string&
   if (buttons == Buttons::YesNoCancel) shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   // A question without a caption of its own carries the program's name.
   QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
+  // A question always shows that it is one, even where its caller names no picture.
+  if (icon == Icon::None && buttons != Buttons::Ok) icon = Icon::Question;
   QMessageBox box(BoxIcon(icon), caption, QString::fromStdString(text), shown, parent_);
   switch (box.exec()) {
     case QMessageBox::Yes:

@@ -87,9 +87,11 @@ class StartTest : public QObject {
     QVERIFY(start.Initialize().isEmpty());
     QCOMPARE(start.AgreementPage(), page.data());
 
-    // Ticked: the flag is written and the main window opens.
+    // Ticked: the flag is written and the main window opens. Return on the
+    // focused Next presses it.
     page->Check1->setChecked(true);
-    page->Command1->click();
+    page->Command1->setFocus();
+    QTest::keyClick(page->Command1, Qt::Key_Return);
     QTRY_VERIFY(!page);
     QVERIFY(common::AgreementAccepted());
     QVERIFY(start.MainWindow() && start.MainWindow()->isVisible());
@@ -169,8 +171,15 @@ class StartTest : public QObject {
       QVERIFY2(help->Browser->source().toLocalFile().endsWith("help/marbeckhelp1/index.html"),
                qPrintable(help->Browser->source().toString()));
       QVERIFY(help->Browser->toPlainText().contains("Router Simulator Help"));
+      QCOMPARE(help->windowTitle(), QString("Kestrine Help"));
     }
     QVERIFY(main->isEnabled());
+    // Escape closes the help.
+    QPointer<mainwindow::frmHelp> help = mainwindow::frmHelp::Instance();
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->Browser, Qt::Key_Escape);
+    QTRY_VERIFY(!help);
   }
 
   // kestrine --designer: the agreement page first when it was never
@@ -192,6 +201,8 @@ class StartTest : public QObject {
     QCOMPARE(main->OpenedWindow(), designers.front());
     QVERIFY(!main->isEnabled());
     QVERIFY(!main->mnunwdes->menuAction()->isVisible());
+    // In front of the main window it disables, with the keys.
+    QTRY_COMPARE(QApplication::activeWindow(), designers.front());
 
     // Closed, it gives the main window back; a plain creation opens no designer.
     designers.front()->close();
@@ -205,10 +216,15 @@ class StartTest : public QObject {
     clsMain start;
     QVERIFY(start.InitializeDesigner().isEmpty());
     QVERIFY(!start.AgreementPage());
-    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    QCOMPARE(designers.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), designers.front());
     // Asked again, the open designer comes forward; no second one opens.
+    start.MainWindow()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), start.MainWindow());
     QVERIFY(start.InitializeDesigner().isEmpty());
     QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), designers.front());
   }
 
   // The help's contents lead to the page that says how to open the designer.

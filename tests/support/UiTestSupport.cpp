@@ -20,15 +20,19 @@ Folders::Folders() {
 
 namespace {
 // Looks for the box for about five seconds, then gives up.
-void AnswerWhenShown(QMessageBox::StandardButton button, std::shared_ptr<QString> text, std::shared_ptr<bool> done,
-                     int triesLeft = 500) {
+void AnswerWhenShown(QMessageBox::StandardButton button, std::shared_ptr<MessageBoxAnswer::Seen> seen,
+                     std::shared_ptr<bool> done, int triesLeft = 500) {
   QTimer::singleShot(10, [=] {
+    if (seen->stopped) return;
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
-      if (triesLeft > 0) AnswerWhenShown(button, text, done, triesLeft - 1);
+      if (triesLeft > 0) AnswerWhenShown(button, seen, done, triesLeft - 1);
       return;
     }
-    *text = box->text();
+    seen->text = box->text();
+    seen->title = box->windowTitle();
+    seen->icon = box->icon();
+    seen->owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
     *done = true;
     box->button(button)->click();
   });
@@ -36,9 +40,11 @@ void AnswerWhenShown(QMessageBox::StandardButton button, std::shared_ptr<QString
 }  // namespace
 
 MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button)
-    : text_(std::make_shared<QString>()), done_(std::make_shared<bool>(false)) {
-  AnswerWhenShown(button, text_, done_);
+    : seen_(std::make_shared<Seen>()), done_(std::make_shared<bool>(false)) {
+  AnswerWhenShown(button, seen_, done_);
 }
+
+MessageBoxAnswer::~MessageBoxAnswer() { seen_->stopped = true; }
 
 bool MessageBoxAnswer::Answered(int timeoutMs) const {
   return QTest::qWaitFor([this] { return *done_; }, timeoutMs);

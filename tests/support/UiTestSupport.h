@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -27,15 +28,29 @@ class Folders {
 };
 
 // Answers the next message box that opens with `button` and records its
-// text; wait for it with Answered().
+// text; wait for it with Answered(). Gone before a box came, it answers none.
 class MessageBoxAnswer {
  public:
   explicit MessageBoxAnswer(QMessageBox::StandardButton button);
+  ~MessageBoxAnswer();
+  MessageBoxAnswer(const MessageBoxAnswer&) = delete;
+  MessageBoxAnswer& operator=(const MessageBoxAnswer&) = delete;
   bool Answered(int timeoutMs = 5000) const;
-  QString text() const { return *text_; }
+  QString text() const { return seen_->text; }
+  QString title() const { return seen_->title; }
+  QMessageBox::Icon icon() const { return seen_->icon; }
+  // The window the box was shown over; null for a box of its own.
+  QWidget* owner() const { return seen_->owner; }
+
+  struct Seen {
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPointer<QWidget> owner;
+    bool stopped = false;
+  };
 
  private:
-  std::shared_ptr<QString> text_;
+  std::shared_ptr<Seen> seen_;
   std::shared_ptr<bool> done_;
 };
 

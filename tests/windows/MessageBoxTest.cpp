@@ -1,5 +1,5 @@
-// The shared message box shows the icon its caller names, and no icon
-// when the caller names none.
+// The shared message box shows the icon its caller names; a plain message
+// that names none shows none, a question shows the question's picture.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
@@ -27,7 +27,8 @@ class MessageBoxTest : public QObject {
     QTest::newRow("question") << Icon::Question << Buttons::YesNo << int(QMessageBox::Question) << 2;
     QTest::newRow("exclamation") << Icon::Exclamation << Buttons::YesNo << int(QMessageBox::Warning) << 2;
     QTest::newRow("critical") << Icon::Critical << Buttons::Ok << int(QMessageBox::Critical) << 1;
-    QTest::newRow("question without icon") << Icon::None << Buttons::YesNoCancel << int(QMessageBox::NoIcon) << 3;
+    QTest::newRow("question without icon") << Icon::None << Buttons::YesNoCancel << int(QMessageBox::Question) << 3;
+    QTest::newRow("yes/no without icon") << Icon::None << Buttons::YesNo << int(QMessageBox::Question) << 2;
   }
   void iconAndButtonsAsNamed() {
     QFETCH(Icon, icon);

@@ -2,25 +2,26 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QProgressBar>
 
 #include "common/Paths.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
+#include "windows/FileDialogs.h"
 
 namespace configfiles::ui {
 
 namespace {
 
 QString DefaultChooser(QWidget* parent, const QString& title, const QString& filter, bool save) {
-  return save ? QFileDialog::getSaveFileName(parent, title, UserFilesFolder(), filter)
-              : QFileDialog::getOpenFileName(parent, title, UserFilesFolder(), filter);
+  return save ? windows::SaveFileName(parent, title, UserFilesFolder(), filter)
+              : windows::OpenFileName(parent, title, UserFilesFolder(), filter);
 }
 
-void Tell(store::Session& s, const std::string& text, const std::string& title) {
-  if (s.ui) s.ui->Tell(text, title);
+// A load or save that failed says so with the failure's picture.
+void TellFailure(store::Session& s, const std::string& text, const std::string& title) {
+  if (s.ui) s.ui->Tell(text, title, common::Ui::Icon::Critical);
 }
 
 // A load with the wait cursor and the progress bar at the window's foot.
@@ -44,7 +45,7 @@ bool Load(QWidget* console, store::Session& s, QProgressBar* progress, const QSt
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     if (progress) progress->setVisible(false);
-    Tell(s, std::string("The network was not loaded.\n") + e.what(), title.toStdString());
+    TellFailure(s, std::string("The network was not loaded.\n") + e.what(), title.toStdString());
     return false;
   }
   QApplication::restoreOverrideCursor();
@@ -76,7 +77,8 @@ bool cmdSaveConfig_Click(QWidget* console, store::Session& s) {
     saved = false;
     why = e.what();
   }
-  if (!saved) Tell(s, "The configuration was not saved to " + file.toStdString() + ":\n" + why, "Save Config As");
+  if (!saved)
+    TellFailure(s, "The configuration was not saved to " + file.toStdString() + ":\n" + why, "Save Config As");
   return saved;
 }
 

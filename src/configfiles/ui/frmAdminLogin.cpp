@@ -53,6 +53,7 @@ frmAdminLogin::frmAdminLogin(store::Session& s, LabOpeners openers)
   connect(Command2, &QPushButton::clicked, this, &frmAdminLogin::Command2_Click);
   connect(Text2, &QLineEdit::returnPressed, this, &frmAdminLogin::Command2_Click);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  windows::ReturnPressesButtons(this);
 }
 
 void frmAdminLogin::Command2_Click() {

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -46,8 +48,9 @@ frmLabs::frmLabs(store::Session& s, LabOpeners openers, bool editing)
   auto* central = new QWidget(this);
   treLabs = new QTreeWidget(central);
   treLabs->setHeaderHidden(true);
-  treLabs->setFixedWidth(Twips(2580));
+  treLabs->installEventFilter(this);
   WebBrowser1 = new QTextBrowser(central);
+  windows::KeepPicturesInside(WebBrowser1);
   cmdLoadLab = new QPushButton(QStringLiteral("Load the Lab"), central);
   cmdLoadLab->setFont(QFont(QStringLiteral("Arial"), 11));
   ProgressBar1 = new QProgressBar(central);
@@ -67,14 +70,52 @@ frmLabs::frmLabs(store::Session& s, LabOpeners openers, bool editing)
   setCentralWidget(central);
 
   connect(treLabs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treLabs_NodeClick(item); });
+  // Moved to by the keyboard, a node shows its page as a click does.
+  connect(treLabs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item) treLabs_NodeClick(item);
+  });
   connect(cmdLoadLab, &QPushButton::clicked, this, &frmLabs::cmdLoadLab_Click);
 
   windows::ShowPage(WebBrowser1, core_.Form_Load());
   for (auto& section : core_.tree) {
     auto* node = new QTreeWidgetItem(treLabs, QStringList(QString::fromStdString(section.name)));
-    for (auto& lab : section.labs) new QTreeWidgetItem(node, QStringList(QString::fromStdString(lab)));
+    node->setToolTip(0, node->text(0));
+    for (auto& lab : section.labs) {
+      auto* leaf = new QTreeWidgetItem(node, QStringList(QString::fromStdString(lab)));
+      leaf->setToolTip(0, leaf->text(0));
+    }
   }
+  treLabs->setMinimumWidth(std::max(Twips(2580), TreeWidthForNames()));
   cmdLoadLab->setVisible(core_.LoadLabVisible);
+  windows::CloseOnEscape(this);
+  windows::ReturnPressesButtons(this);
+}
+
+// Wide enough to show every name whole, with its section open.
+int frmLabs::TreeWidthForNames() const {
+  QFontMetrics metrics(treLabs->font());
+  int widest = 0;
+  for (int i = 0; i < treLabs->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* section = treLabs->topLevelItem(i);
+    widest = std::max(widest, treLabs->indentation() + metrics.horizontalAdvance(section->text(0)));
+    for (int j = 0; j < section->childCount(); ++j)
+      widest = std::max(widest, 2 * treLabs->indentation() + metrics.horizontalAdvance(section->child(j)->text(0)));
+  }
+  const int room = 2 * treLabs->frameWidth() + treLabs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+  return widest + room;
+}
+
+// Return on a lab loads it, as "Load the Lab" does.
+bool frmLabs::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == treLabs && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && treLabs->currentItem() &&
+        treLabs->currentItem()->parent() && cmdLoadLab->isVisible()) {
+      cmdLoadLab_Click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // Deleted with its owner, the browser leaves the session alone: the owner's

@@ -58,8 +58,10 @@ class frmLabs : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  int TreeWidthForNames() const;
   void treLabs_NodeClick(QTreeWidgetItem* item);
   void HandOver(int mode);
   void mnuOnTop_Click();

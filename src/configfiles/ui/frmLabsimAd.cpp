@@ -1,7 +1,6 @@
 #include "configfiles/ui/frmLabsimAd.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "common/Paths.h"
+#include "windows/FileDialogs.h"
 #include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
@@ -19,7 +19,7 @@ using windows::Twips;
 std::function<QString(QWidget*)>& frmLabsimAd::ChoosePage() {
   static std::function<QString(QWidget*)> chooser = [](QWidget* parent) {
     QString labs = QString::fromStdString((common::DataDir() / "labs").string());
-    return QFileDialog::getOpenFileName(parent, QString(), labs, QStringLiteral("html(*.html)"));
+    return windows::OpenFileName(parent, QString(), labs, QStringLiteral("html(*.html)"));
   };
   return chooser;
 }
@@ -84,6 +84,7 @@ frmLabsimAd::frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode,
     Refresh();
   });
   connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+  windows::ReturnPressesButtons(this);
   loadintotree();
   Refresh();
 }

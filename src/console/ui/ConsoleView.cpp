@@ -5,17 +5,29 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <cstring>
 
 namespace console::ui {
 
 namespace {
 
-// Characters of the model's text before byte `bytes`, with CR LF counted as
-// the one line break the view shows.
-int ViewPosition(const std::string& text, std::size_t bytes) {
-  bytes = std::min(bytes, text.size());
-  QString before = QString::fromUtf8(text.data(), static_cast<qsizetype>(bytes));
-  return static_cast<int>(before.size() - before.count(QStringLiteral("\r\n")));
+// How the view shows a piece of the model's text: CR LF as one line break.
+QString Shown(const std::string& text, std::size_t from, std::size_t to) {
+  QString piece = QString::fromUtf8(text.data() + from, static_cast<qsizetype>(to - from));
+  return piece.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The length of the part `a` and `b` share from their start. Whole blocks
+// are compared first: almost always the texts differ only near their end.
+std::size_t SharedStart(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  constexpr std::size_t kBlock = 4096;
+  std::size_t i = 0;
+  while (i + kBlock <= n && std::memcmp(a.data() + i, b.data() + i, kBlock) == 0) i += kBlock;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
 }
 
 }  // namespace
@@ -42,16 +54,33 @@ ConsoleView::ConsoleView(QWidget* parent) : QPlainTextEdit(parent) {
   mnutext1pop->addAction(QStringLiteral("Select &All"));
 }
 
+// Only the part of the text that changed is replaced: a typed key costs
+// its own length, however long the console's text has grown.
 void ConsoleView::Show(const TextBox& box) {
   const std::string& text = box.Text();
-  QString shown = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (shown != shown_) {
-    shown_ = shown;
-    setPlainText(shown);
+  std::size_t from = SharedStart(shown_, text);
+  // The change starts on whole characters and never between CR and LF.
+  while (from > 0 && ((from < shown_.size() && ContinuationByte(shown_[from])) ||
+                      (from < text.size() && ContinuationByte(text[from])) || shown_[from - 1] == '\r'))
+    --from;
+  // Positions in the view are counted from its end, which is where changes
+  // and the caret are.
+  const int viewLength = document()->characterCount() - 1;
+  if (from < shown_.size() || from < text.size()) {
+    QTextCursor change(document());
+    change.setPosition(viewLength - static_cast<int>(Shown(shown_, from, shown_.size()).size()));
+    change.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    change.insertText(Shown(text, from, text.size()));
+    shown_.replace(from, std::string::npos, text, from);
   }
+  const int length = document()->characterCount() - 1;
+  auto viewPosition = [&](std::size_t bytes) {
+    bytes = std::min(bytes, text.size());
+    return length - static_cast<int>(Shown(text, bytes, text.size()).size());
+  };
   QTextCursor c = textCursor();
-  int start = ViewPosition(text, box.SelStart());
-  int end = ViewPosition(text, box.SelStart() + box.SelLength());
+  int start = viewPosition(box.SelStart());
+  int end = viewPosition(box.SelStart() + box.SelLength());
   c.setPosition(start);
   if (end != start) c.setPosition(end, QTextCursor::KeepAnchor);
   setTextCursor(c);

@@ -44,7 +44,8 @@ class ConsoleView : public QPlainTextEdit {
 
  private:
   void PopContextMenu(const QPoint& globalPos);
-  QString shown_;
+  // The model's text as the view shows it now.
+  std::string shown_;
 };
 
 }  // namespace console::ui

@@ -85,6 +85,8 @@ frmNetdgm::frmNetdgm(store::Session& s, QWidget* parent) : QWidget(parent), s_(s
   connect(cboDevices, &QComboBox::activated, this, &frmNetdgm::cboDevices_Click);
   connect(cmdSelNExit, &QPushButton::clicked, this, &frmNetdgm::cmdSelNExit_Click);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  windows::ReturnPressesButtons(this);
+  windows::CloseOnEscape(this);
 }
 
 void frmNetdgm::ShowDetails(bool naAsUnassigned) {

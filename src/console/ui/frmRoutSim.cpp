@@ -1,5 +1,6 @@
 #include "console/ui/frmRoutSim.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ B* Button(B* b, const char* text, const char* tip) {
 
 frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
   core_.Form_Load();
-  windows::MakeFixedWindow(this, 860, 600);
+  changes_ = std::make_unique<configfiles::NetworkChanges>(s_);
 
   Picture1 = windows::LogoPicture(this);
   Label1 = new QLabel(QStringLiteral("Console"), this);
@@ -66,6 +67,9 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttons);
 
+  // 860 by 600 where the screen has room; less on a small or scaled screen,
+  // where the console text scrolls.
+  windows::MakeWindowWithin(this, 860, 600);
   setWindowTitle(QString::fromStdString(core_.Caption()));
   auto enabled = core_.Buttons();
   cmdViewLabs->setEnabled(enabled.cmdViewLabs);
@@ -98,7 +102,7 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
   connect(cmdExit, &QPushButton::clicked, this, &frmRoutSim::cmdExit_Click);
   connect(cmdViewLabs, &QToolButton::clicked, this, &frmRoutSim::cmdViewLabs_Click);
   connect(cmdSaveConfig, &QPushButton::clicked, this, [this] {
-    configfiles::ui::cmdSaveConfig_Click(this, s_);
+    cmdSaveConfig_Click();
     FocusConsole();
   });
   connect(cmdLoadConfig, &QPushButton::clicked, this, [this] {
@@ -110,6 +114,7 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
     FocusConsole();
   });
 
+  windows::ReturnPressesButtons(this);
   Refresh();
   tctConsole->setFocus();
 }
@@ -125,6 +130,7 @@ frmRoutSim::~frmRoutSim() {
 }
 
 void frmRoutSim::Type(const Key& k) {
+  changes_->NoticeLoads();
   core_.Type(k);
   Refresh();
 }
@@ -163,9 +169,43 @@ void frmRoutSim::DeviceSelected() {
 }
 
 void frmRoutSim::cmdExit_Click() {
+  if (!MayClose()) return;
+  closeAllowed_ = true;
   s_.NetDescription = " ";
   close();
   configfiles::ui::frmLabs::UnloadOpen();
+}
+
+void frmRoutSim::cmdSaveConfig_Click() {
+  if (configfiles::ui::cmdSaveConfig_Click(this, s_)) changes_->Saved();
+}
+
+// Only the network console can save its network; in the router and switch
+// consoles there is nothing to offer.
+bool frmRoutSim::MayClose() {
+  if (closeAllowed_ || !cmdSaveConfig->isEnabled() || !s_.ui || !changes_->Changed()) return true;
+  switch (s_.ui->Ask(kSaveQuestion, "", common::Ui::Buttons::YesNoCancel, common::Ui::Icon::Question)) {
+    case common::Ui::Answer::Yes:
+      // A save that did not happen (the dialog cancelled, the file refused)
+      // keeps the console and its network.
+      if (!configfiles::ui::cmdSaveConfig_Click(this, s_)) return false;
+      changes_->Saved();
+      return true;
+    case common::Ui::Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void frmRoutSim::closeEvent(QCloseEvent* event) {
+  if (!MayClose()) {
+    event->ignore();
+    FocusConsole();
+    return;
+  }
+  closeAllowed_ = true;
+  event->accept();
 }
 
 void frmRoutSim::cmdViewLabs_Click() {

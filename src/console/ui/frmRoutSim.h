@@ -4,7 +4,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
+#include "configfiles/NetworkChanges.h"
 #include "console/frmRoutSim.h"
 
 class QLabel;
@@ -44,7 +46,16 @@ class frmRoutSim : public QWidget {
   // The side window open over the console, if any.
   QWidget* OpenedWindow() const { return opened_; }
 
+  static constexpr const char* kSaveQuestion = "Save the changes to the network?";
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // Asks whether to save a network changed since its last load or save;
+  // false when the console is to stay open.
+  bool MayClose();
+  void cmdSaveConfig_Click();
   void Type(const Key& k);
   void Refresh();
   void FocusConsole();
@@ -57,6 +68,8 @@ class frmRoutSim : public QWidget {
   store::Session& s_;
   console::frmRoutSim core_;
   QPointer<QWidget> opened_;
+  std::unique_ptr<configfiles::NetworkChanges> changes_;
+  bool closeAllowed_ = false;
 };
 
 }  // namespace console::ui

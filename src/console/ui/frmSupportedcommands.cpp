@@ -18,6 +18,8 @@ frmSupportedcommands::frmSupportedcommands(QWidget* parent) : QWidget(parent) {
   Picture1 = windows::LogoPicture(this);
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  windows::ReturnPressesButtons(this);
+  windows::CloseOnEscape(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Picture1);

@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -20,7 +19,9 @@
 #include "designer/frmRemcon.h"
 #include "designer/frmSlotSel.h"
 #include "designer/frminterfaces.h"
-#include "windows/MessageBoxUi.h"
+#include "windows/FileDialogs.h"
+#include "windows/WindowHelpers.h"
+#include "windows/WindowMessages.h"
 
 namespace designer::ui {
 
@@ -62,7 +63,9 @@ struct Dialog : QDialog {
 }  // namespace
 
 common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
-  return windows::MessageBoxUi(parent_).Ask(text, title, buttons, icon);
+  windows::WindowMessages messages(parent_.data());
+  messages.SetCaption(windows::kProgramName);
+  return messages.Ask(text, title, buttons, icon);
 }
 
 bool DialogsUi::OkCancel(const std::string& text, const std::string& title) {
@@ -81,11 +84,11 @@ std::string DialogsUi::ChooseFile(FileDialog kind) {
   QDir().mkpath(folder);
   switch (kind) {
     case FileDialog::SaveNetwork:
-      return QFileDialog::getSaveFileName(parent_, "Save Network As", folder, "netmap(*.dgm)").toStdString();
+      return windows::SaveFileName(parent_, "Save Network As", folder, "netmap(*.dgm)").toStdString();
     case FileDialog::OpenNetwork:
-      return QFileDialog::getOpenFileName(parent_, "Open Network File", folder, "netmap(*.dgm)").toStdString();
+      return windows::OpenFileName(parent_, "Open Network File", folder, "netmap(*.dgm)").toStdString();
     case FileDialog::Export:
-      return QFileDialog::getSaveFileName(parent_, "Export As", folder, "export(*.exp)").toStdString();
+      return windows::SaveFileName(parent_, "Export As", folder, "export(*.exp)").toStdString();
   }
   return {};
 }

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,9 @@
 namespace designer::ui {
 
 namespace {
+
+// The drawing area's size when the window opens.
+const QSize kFirstArea(585, 417);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -101,6 +105,14 @@ bool Canvas::TakeDrop(QDropEvent* e) const {
   return true;
 }
 
+void Canvas::resizeEvent(QResizeEvent* e) {
+  QGraphicsView::resizeEvent(e);
+  QRectF area(QPointF(0, 0), QSizeF(kFirstArea));
+  area = area.united(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
+  area = area.united(QRectF(QPointF(0, 0), scene()->itemsBoundingRect().bottomRight()));
+  scene()->setSceneRect(area);
+}
+
 void Canvas::dragEnterEvent(QDragEnterEvent* e) { TakeDrop(e); }
 void Canvas::dragMoveEvent(QDragMoveEvent* e) { TakeDrop(e); }
 
@@ -151,17 +163,18 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainW
   auto* areaHeading = new QLabel("Network Design Area:", central);
   areaHeading->setFont(bold);
   right->addWidget(areaHeading);
-  scene = new QGraphicsScene(0, 0, 585, 417, this);
+  scene = new QGraphicsScene(QRectF(QPointF(0, 0), QSizeF(kFirstArea)), this);
   picNetwork = new Canvas(this);
   picNetwork->setScene(scene);
-  // The view shows the whole drawing area and nothing else, unscrolled: what
-  // the user draws on is what the picture of the export holds.
-  picNetwork->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  picNetwork->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The view shows the whole drawing area: what the user draws on is what
+  // the picture of the export holds. The area follows the view's size; only
+  // a network drawn in a larger window than this one makes it scroll.
+  picNetwork->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  picNetwork->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   int frame = 2 * picNetwork->frameWidth();
-  picNetwork->setFixedSize(scene->sceneRect().size().toSize() + QSize(frame, frame));
-  right->addWidget(picNetwork);
-  right->addStretch();
+  picNetwork->setMinimumSize(kFirstArea + QSize(frame, frame));
+  picNetwork->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  right->addWidget(picNetwork, 1);
   row->addLayout(right, 3);
   setCentralWidget(central);
 
@@ -213,7 +226,13 @@ void frmdesmain::Run(const std::function<void()>& step) {
 void frmdesmain::Refresh() {
   scene->clear();
   const QPalette& pal = palette();
+  // A device's name is the text painted right after its icon; every other
+  // text is an interface label.
+  QList<QRectF> names;
+  QList<QGraphicsSimpleTextItem*> labels;
+  bool afterIcon = false;
   for (auto& item : core_->picture) {
+    bool icon = item.kind == PaintItem::Kind::Icon;
     switch (item.kind) {
       case PaintItem::Kind::Icon: {
         auto* p = scene->addPixmap(Picture(IconFile(item.text)).scaled(30, 30));
@@ -223,13 +242,20 @@ void frmdesmain::Refresh() {
       case PaintItem::Kind::Text: {
         auto* t = scene->addSimpleText(Q(item.text));
         t->setPos(item.x, item.y);
+        if (afterIcon)
+          names << t->sceneBoundingRect();
+        else
+          labels << t;
         break;
       }
       case PaintItem::Kind::Stroke:
         scene->addLine(item.x, item.y, item.x2, item.y2, QPen(pal.color(QPalette::WindowText)));
         break;
     }
+    afterIcon = icon;
   }
+  for (auto* label : labels) StandClearOfNames(label, names);
+  scene->setSceneRect(scene->sceneRect().united(QRectF(QPointF(0, 0), scene->itemsBoundingRect().bottomRight())));
   auto& lines = core_->m.Line1;
   for (std::size_t n = 1; n < lines.size(); ++n)
     scene->addLine(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2, QPen(ColorOf(lines[n].color, pal), 1));
@@ -246,6 +272,19 @@ void frmdesmain::Refresh() {
     case Pointer::Default:
       picNetwork->viewport()->unsetCursor();
       break;
+  }
+}
+
+// A label that would print over a device's name moves just above or below
+// that name, on the side it was nearer to. Only the drawing moves: the
+// stored place, which the network file keeps, stays as it was.
+void frmdesmain::StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names) {
+  for (int tries = 0; tries < 4; ++tries) {
+    QRectF box = label->sceneBoundingRect();
+    auto hit = std::find_if(names.begin(), names.end(), [&](const QRectF& name) { return name.intersects(box); });
+    if (hit == names.end()) return;
+    qreal y = box.center().y() < hit->center().y() ? hit->top() - box.height() - 1 : hit->bottom() + 1;
+    label->setY(std::max<qreal>(0, y));
   }
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QList>
 #include <QMainWindow>
+#include <QRectF>
 #include <memory>
 
 #include "common/Db.h"
@@ -12,6 +14,7 @@
 
 class QAction;
 class QGraphicsScene;
+class QGraphicsSimpleTextItem;
 class QMenu;
 class QPlainTextEdit;
 class QTreeWidget;
@@ -34,6 +37,9 @@ class Canvas : public QGraphicsView {
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  // The drawing area grows with the window; it never shrinks below its
+  // first size, nor below what is drawn on it.
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   // Accepts a drag from the palette, as a copy; false for any other drag.
@@ -68,6 +74,7 @@ class frmdesmain : public QMainWindow {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  static void StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names);
   void Run(const std::function<void()>& step);
   DialogsUi ui_;
   std::unique_ptr<designer::frmdesmain> core_;

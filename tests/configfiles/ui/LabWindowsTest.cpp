@@ -6,9 +6,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "common/LicenceAgreement.h"
 #include "common/Paths.h"
@@ -94,6 +97,71 @@ class LabWindowsTest : public QObject {
     QVERIFY(Main()->isEnabled());
   }
 
+  // The browser driven by the keyboard alone: the arrows move through the
+  // tree and each lab shows its page, Return loads the lab, Escape closes.
+  void labBrowserByKeyboard() {
+    Main()->mnuExLabs->trigger();
+    QPointer<frmLabs> labs = Only<frmLabs>();
+    QVERIFY(QTest::qWaitForWindowActive(labs));
+    auto* tree = labs->treLabs;
+    tree->setFocus();  // the first section becomes current, if nothing was
+    if (!tree->currentItem()) QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(tree->currentItem()->text(0), QString("Routing"));
+    QVERIFY(!labs->cmdLoadLab->isVisible());
+    QTest::keyClick(tree, Qt::Key_Right);  // opens it
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(tree->currentItem()->text(0), QString("RIP on three routers"));
+    QVERIFY(labs->cmdLoadLab->isVisible());
+    QVERIFY(labs->WebBrowser1->source().fileName().startsWith("rip"));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(tree->currentItem()->text(0), QString("EIGRP on three routers"));
+    QVERIFY(labs->WebBrowser1->source().fileName().startsWith("eigrp"));
+
+    uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(ok.Answered());
+    QPointer<console::ui::frmRoutSim> console = Only<console::ui::frmRoutSim>();
+    QVERIFY(console);
+    QVERIFY(Main()->session().LiveTablesInForce());
+
+    labs->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(labs));
+    QTest::keyClick(labs, Qt::Key_Escape);
+    QTRY_VERIFY(!labs);
+    QVERIFY(console && console->isVisible());
+  }
+
+  // Every lab's name shows whole, with its tooltip, and every page's picture
+  // fits the page's pane.
+  void labBrowserShowsNamesWholeAndPicturesInside() {
+    Main()->mnuExLabs->trigger();
+    frmLabs* labs = Only<frmLabs>();
+    QVERIFY(QTest::qWaitForWindowExposed(labs));
+    auto* tree = labs->treLabs;
+    tree->expandAll();
+    QFontMetrics metrics(tree->font());
+    int labsSeen = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      QTreeWidgetItem* node = *it;
+      QCOMPARE(node->toolTip(0), node->text(0));
+      QRect shown = tree->visualItemRect(node);
+      QVERIFY2(shown.left() + metrics.horizontalAdvance(node->text(0)) <= tree->viewport()->width(),
+               qPrintable(node->text(0)));
+      if (!node->parent()) continue;
+      ++labsSeen;
+      Click(tree, node->text(0));
+      QTextDocument* page = labs->WebBrowser1->document();
+      const qreal room = labs->WebBrowser1->viewport()->width();
+      for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto f = block.begin(); !f.atEnd(); ++f)
+          if (f.fragment().charFormat().isImageFormat()) {
+            auto image = f.fragment().charFormat().toImageFormat();
+            QVERIFY2(image.width() > 0 && image.width() <= room, qPrintable(node->text(0)));
+          }
+    }
+    QVERIFY(labsSeen >= 8);
+  }
+
   void aLabThatIsNotListedLeavesTheConsoleOnTheDefaultNetwork() {
     Main()->mnuExLabs->trigger();
     frmLabs* labs = Only<frmLabs>();
@@ -136,6 +204,21 @@ class LabWindowsTest : public QObject {
     QTRY_VERIFY(!labs);
     QPointer<frmLabsimAd> editor = Only<frmLabsimAd>();
     QVERIFY(editor && editor->Text1->isEnabled() && !editor->Text2->isEnabled());
+    // The editor's messages show over the editor, which has the keys again
+    // once they are read, not over the disabled windows behind it.
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    editor->Text1->setFocus();
+    {
+      uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+      editor->Command2->click();
+      QVERIFY(ok.Answered());
+      QCOMPARE(ok.text(), QStringLiteral("please enter the section name"));
+      QCOMPARE(ok.owner(), editor.data());
+      QCOMPARE(ok.title(), QStringLiteral("Kestrine"));
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), editor.data());
+    QCOMPARE(QApplication::focusWidget(), editor->Text1);
     editor->Text1->setText("Troubleshooting");
     editor->Command2->click();
     QVERIFY(Node(editor->TreeView1, "Troubleshooting"));

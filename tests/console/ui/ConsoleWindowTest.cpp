@@ -1,9 +1,12 @@
 // The console window opened from the main window's menus, its keys, mouse
 // and side windows.
 #include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -11,6 +14,7 @@
 #include <fstream>
 
 #include "common/LicenceAgreement.h"
+#include "configfiles/ui/ConsoleFileButtons.h"
 #include "console/ui/ConsoleView.h"
 #include "console/ui/frmNetdgm.h"
 #include "console/ui/frmRoutSim.h"
@@ -19,6 +23,7 @@
 #include "support/UiTestSupport.h"
 
 using console::ui::frmRoutSim;
+using Button = QMessageBox::StandardButton;
 
 namespace {
 
@@ -44,6 +49,33 @@ class ConsoleWindowTest : public QObject {
     if (console) console->activateWindow();
     return console;
   }
+
+  // Lines typed at the console, each with its Return.
+  static void TypeLines(frmRoutSim* console, const QStringList& lines) {
+    for (const QString& line : lines) {
+      QTest::keyClicks(console->tctConsole, line);
+      QTest::keyClick(console->tctConsole, Qt::Key_Return);
+    }
+  }
+
+  // The network console with a host name changed by typed lines.
+  frmRoutSim* ChangedNetworkConsole() {
+    frmRoutSim* console = Open(Main()->mnuTamsel);
+    QTest::keyClick(console->tctConsole, Qt::Key_Return);
+    TypeLines(console, {"enable", "configure terminal", "hostname X1", "end"});
+    return console;
+  }
+
+  // The file the scripted save and load dialogs choose.
+  struct ChosenFile {
+    explicit ChosenFile(const QString& name) : path(configfiles::ui::UserFilesFolder() + "/" + name) {
+      saved = configfiles::ui::ChooseFile();
+      configfiles::ui::ChooseFile() = [this](QWidget*, const QString&, const QString&, bool) { return path; };
+    }
+    ~ChosenFile() { configfiles::ui::ChooseFile() = saved; }
+    QString path;
+    configfiles::ui::FileChooser saved;
+  };
 
   // The view shows what the model holds, caret included.
   static void VerifyMirrors(frmRoutSim* console) {
@@ -106,6 +138,13 @@ class ConsoleWindowTest : public QObject {
     console = Open(Main()->mnuTamsel);
     QCOMPARE(console->windowTitle(), QString("Network Simulator"));
     QVERIFY(console->cmdLoadNwDgm->isEnabled());
+    // ...and the network console's buttons end with it too.
+    console->close();
+    QTRY_VERIFY(!console);
+    console = Open(Main()->mnuRoutSim);
+    for (QWidget* b : std::initializer_list<QWidget*>{console->cmdViewLabs, console->cmdOpenExp, console->cmdSaveConfig,
+                                                      console->cmdLoadConfig, console->cmdLoadNwDgm})
+      QVERIFY(!b->isEnabled());
   }
 
   void typedKeysReachTheCoreAndTheViewMirrorsIt() {
@@ -120,6 +159,21 @@ class ConsoleWindowTest : public QObject {
     QTest::keyClicks(view, "e");
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(PromptLine(view), QString("R1#"));
+    VerifyMirrors(console);
+    // The view follows the model's rewrites of its last line and characters
+    // of more than one byte, not only what is added at the end.
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(PromptLine(view), QString("R1#enable"));
+    VerifyMirrors(console);
+    for (int i = 0; i < 2; ++i) {
+      QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xc3\xa9"));
+      QApplication::sendEvent(view, &accent);
+    }
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QCOMPARE(PromptLine(view), QString::fromUtf8("R1#enable\xc3\xa9"));
+    VerifyMirrors(console);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Return);
     VerifyMirrors(console);
     // Keys the console does not take change nothing.
     QString before = view->toPlainText();
@@ -155,6 +209,183 @@ class ConsoleWindowTest : public QObject {
     QCOMPARE(view->toPlainText(), before);
     QVERIFY(view->isEnabled());
     VerifyMirrors(console);
+  }
+
+  // A message raised by what the user does at the console is shown over the
+  // console, with its picture, and the console takes the keys again once the
+  // message is answered (the main window behind it is disabled).
+  void messagesBelongToTheConsoleAndGiveItTheKeysBack_data() {
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("reload question") << 0 << int(QMessageBox::Question);
+    QTest::newRow("load failure") << 1 << int(QMessageBox::Critical);
+    QTest::newRow("password too long") << 2 << int(QMessageBox::NoIcon);
+  }
+  void messagesBelongToTheConsoleAndGiveItTheKeysBack() {
+    QFETCH(int, message);
+    QFETCH(int, icon);
+    frmRoutSim* console = Open(Main()->mnuTamsel);
+    QVERIFY(QTest::qWaitForWindowActive(console));
+    QTest::keyClick(console->tctConsole, Qt::Key_Return);
+    ChosenFile bad("bad.con");
+    QFile file(bad.path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a configuration\r\n");
+    file.close();
+    if (message == 2) {
+      TypeLines(console, {"enable", "configure terminal", "line console 0", "password ab", "login", "end", "disable",
+                          "exit", "", ""});
+      QTest::keyClicks(console->tctConsole, "ab");
+    }
+    {
+      uitest::MessageBoxAnswer answer(message == 0 ? Button::No : Button::Ok);
+      if (message == 0) TypeLines(console, {"enable", "reload"});
+      if (message == 1) console->cmdLoadConfig->click();
+      if (message == 2) QTest::keyClicks(console->tctConsole, "c");
+      QVERIFY(answer.Answered());
+      QCOMPARE(answer.owner(), console);
+      QCOMPARE(int(answer.icon()), icon);
+      QCOMPARE(answer.title(), QString(message == 1 ? "Load Config File" : "Kestrine"));
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), console->tctConsole);
+    // The next key typed, wherever the keyboard sends it, reaches the console.
+    if (message == 2) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QCOMPARE(PromptLine(console->tctConsole), QString("R1>"));
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "sh");
+    QVERIFY(PromptLine(console->tctConsole).endsWith("sh"));
+    VerifyMirrors(console);
+  }
+
+  // Closing the network console after its network changed asks whether to
+  // save it, whether the console or the main window is closed.
+  void closingAChangedNetworkAsksToSaveIt_data() {
+    QTest::addColumn<int>("closer");  // 0 close box, 1 Exit, 2 the main window
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("close box, cancel") << 0 << int(Button::Cancel) << false;
+    QTest::newRow("close box, no") << 0 << int(Button::No) << true;
+    QTest::newRow("exit, yes") << 1 << int(Button::Yes) << true;
+    QTest::newRow("exit, cancel") << 1 << int(Button::Cancel) << false;
+    QTest::newRow("main window, yes") << 2 << int(Button::Yes) << true;
+    QTest::newRow("main window, cancel") << 2 << int(Button::Cancel) << false;
+  }
+  void closingAChangedNetworkAsksToSaveIt() {
+    QFETCH(int, closer);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QPointer<frmRoutSim> console = ChangedNetworkConsole();
+    QPointer<QWidget> main = Main();
+    ChosenFile chosen("changed.con");
+    {
+      uitest::MessageBoxAnswer asked(static_cast<Button>(answer));
+      if (closer == 0) console->close();
+      if (closer == 1) console->cmdExit->click();
+      if (closer == 2) main->close();
+      QVERIFY(asked.Answered());
+      QCOMPARE(asked.text(), QString("Save the changes to the network?"));
+      QCOMPARE(asked.icon(), QMessageBox::Question);
+      QCOMPARE(asked.owner(), console.data());
+    }
+    if (closes) {
+      QTRY_VERIFY(!console);
+      QCOMPARE(main.isNull(), closer == 2);
+    } else {
+      QVERIFY(console && console->isVisible());
+      QVERIFY(main && main->isVisible());
+      QCOMPARE(PromptLine(console->tctConsole), QString("X1#"));
+    }
+    QFile saved(chosen.path);
+    QCOMPARE(saved.exists(), answer == Button::Yes);
+    if (saved.open(QIODevice::ReadOnly)) QVERIFY(saved.readAll().contains("X1"));
+  }
+
+  // No question where nothing would be lost: a network as it was opened,
+  // loaded or saved, and the router console, which cannot save.
+  void closingAsksOnlyWhenSomethingWouldBeLost() {
+    auto closesWithoutQuestion = [](frmRoutSim* window, const char* after) {
+      QPointer<frmRoutSim> console = window;
+      uitest::MessageBoxAnswer keep(Button::Cancel);  // a question would keep it open
+      console->cmdExit->click();
+      QTRY_VERIFY2(!console, after);
+      QVERIFY(!keep.Answered(50));
+    };
+    closesWithoutQuestion(Open(Main()->mnuTamsel), "opened");
+
+    frmRoutSim* console = ChangedNetworkConsole();
+    ChosenFile chosen("kept.con");
+    console->cmdSaveConfig->click();
+    QVERIFY(QFile::exists(chosen.path));
+    closesWithoutQuestion(console, "saved");
+
+    // Loaded, the network counts as saved; what is typed after the load does not.
+    console = ChangedNetworkConsole();
+    console->cmdLoadConfig->click();
+    {
+      QPointer<frmRoutSim> loaded = console;
+      TypeLines(console, {"enable", "configure terminal", "hostname X2", "end"});
+      uitest::MessageBoxAnswer asked(Button::No);
+      console->cmdExit->click();
+      QVERIFY(asked.Answered());
+      QTRY_VERIFY(!loaded);
+    }
+    console = Open(Main()->mnuTamsel);
+    console->cmdLoadConfig->click();
+    closesWithoutQuestion(console, "loaded");
+
+    console = Open(Main()->mnuRoutSim);
+    QTest::keyClick(console->tctConsole, Qt::Key_Return);
+    TypeLines(console, {"enable", "configure terminal", "hostname X3", "end"});
+    closesWithoutQuestion(console, "router console");
+  }
+
+  // The offscreen screen (800 by 600) is smaller than 1024 by 768 at 125 %:
+  // the console opens within it, and can be made smaller still.
+  void consoleFitsASmallScreen() {
+    frmRoutSim* console = Open(Main()->mnuTamsel);
+    QVERIFY(QTest::qWaitForWindowExposed(console));
+    QRect room = console->screen()->availableGeometry();
+    QVERIFY2(room.width() < 860 || room.height() < 640, "the screen is not small");
+    QVERIFY(console->frameGeometry().width() <= room.width());
+    QVERIFY(console->frameGeometry().height() <= room.height());
+    QVERIFY(console->minimumSizeHint().width() <= 819 && console->minimumSizeHint().height() <= 560);
+    // Every button is on the window, whole.
+    for (QWidget* b : std::initializer_list<QWidget*>{console->cmdViewLabs, console->cmdOpenExp, console->cmdSaveConfig,
+                                                      console->cmdLoadConfig, console->cmdLoadNwDgm,
+                                                      console->cmdSupCmds, console->cmdExit})
+      QVERIFY(console->rect().contains(QRect(b->mapTo(console, QPoint(0, 0)), b->size())));
+  }
+
+  // Return presses the focused button of the diagram; Escape closes the
+  // diagram and the supported commands, as their Close does.
+  void returnAndEscapeInTheSideWindows() {
+    frmRoutSim* console = Open(Main()->mnuTamsel);
+    auto* view = console->tctConsole;
+    QTest::keyClick(view, Qt::Key_Return);
+    console->cmdLoadNwDgm->click();
+    QPointer<console::ui::frmNetdgm> diagram = qobject_cast<console::ui::frmNetdgm*>(console->OpenedWindow());
+    QVERIFY(QTest::qWaitForWindowActive(diagram));
+    diagram->cboDevices->setCurrentIndex(diagram->cboDevices->findText("R2"));
+    diagram->cmdSelNExit->setFocus();
+    QTest::keyClick(diagram->cmdSelNExit, Qt::Key_Return);
+    QTRY_VERIFY(!diagram);
+    QCOMPARE(PromptLine(view), QString("R2>"));
+
+    console->cmdLoadNwDgm->click();
+    diagram = qobject_cast<console::ui::frmNetdgm*>(console->OpenedWindow());
+    QVERIFY(QTest::qWaitForWindowActive(diagram));
+    QTest::keyClick(diagram->cboDevices, Qt::Key_Escape);
+    QTRY_VERIFY(!diagram);
+    QVERIFY(console->isEnabled());
+    QCOMPARE(PromptLine(view), QString("R2>"));
+
+    console->cmdSupCmds->click();
+    QPointer<QWidget> page = console->OpenedWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTRY_VERIFY(!page);
+    QVERIFY(console->isEnabled());
   }
 
   void supportedCommandsDisablesTheConsoleUntilClosed() {

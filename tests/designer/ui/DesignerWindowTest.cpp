@@ -352,6 +352,49 @@ class DesignerWindowTest : public QObject {
     QVERIFY(!m.IntPickCancelled);
   }
 
+  // The drawing area grows with the window, and a device can be placed in
+  // what it gained; it does not shrink below what is drawn.
+  void canvasGrowsWithTheWindow() {
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    QVERIFY(w_->scene->sceneRect().width() >= 585 && w_->scene->sceneRect().height() >= 417);
+    w_->resize(w_->width() + 300, w_->height() + 200);
+    QTRY_VERIFY(w_->scene->sceneRect().width() >= 585 + 200);
+    QVERIFY(w_->scene->sceneRect().height() >= 417 + 150);
+    QCOMPARE(w_->scene->sceneRect().size(), QSizeF(w_->picNetwork->viewport()->size()));
+    Place("2501", {800, 520});
+    QCOMPARE(Texts(w_->scene), QStringList({"R1"}));
+    w_->resize(w_->minimumSize());
+    QTRY_VERIFY(w_->scene->sceneRect().contains(QPointF(830, 550)));
+  }
+
+  // Interface labels never print over device names, whichever way the link
+  // runs; what the network file keeps stays where it was placed.
+  void labelsStandClearOfDeviceNames_data() {
+    QTest::addColumn<QPointF>("second");
+    QTest::newRow("straight down") << QPointF(60, 160);
+    QTest::newRow("straight up") << QPointF(60, 5);
+    QTest::newRow("down and right") << QPointF(90, 150);
+    QTest::newRow("across") << QPointF(260, 60);
+  }
+  void labelsStandClearOfDeviceNames() {
+    QFETCH(QPointF, second);
+    Place("2501", {60, 60});
+    Place("2501", second);
+    ui_->picks = {"Serial0", "Serial0"};
+    Select("Serial");
+    Drop({65, 65});
+    Click(second + QPointF(5, 5));
+    QCOMPARE(designer::IpRows(*db_, "connected = 1").size(), 2u);
+    QList<QRectF> names, labels;
+    for (QGraphicsItem* i : w_->scene->items())
+      if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i))
+        (t->text().startsWith("R") ? names : labels) << t->sceneBoundingRect();
+    QCOMPARE(names.size(), 2);
+    QCOMPARE(labels.size(), 2);
+    for (const QRectF& label : labels)
+      for (const QRectF& name : names) QVERIFY2(!label.intersects(name), QTest::currentDataTag());
+  }
+
   // Remove takes only a row the user chose; the confirmation comes first.
   void removeConnectionWithNothingChosen() {
     Place("2501", {60, 60});
