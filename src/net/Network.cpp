@@ -60,8 +60,6 @@ bool Permits(const AccessList* list, std::optional<Addr> source) {
   return FirstMatch(*list, *source).value_or(false);
 }
 
-bool Selects(const AccessList* list, Addr address) {
-  return list && FirstMatch(*list, address).value_or(false);
-}
+bool Selects(const AccessList* list, Addr address) { return list && FirstMatch(*list, address).value_or(false); }
 
 }  // namespace net

@@ -42,8 +42,8 @@ struct Interface {
   bool up = false;  // the interface's own state; its main interface's is in Usable()
   // Frame relay and ISDN carry traffic only with their layer 2 up.
   bool linkLayerUp = true;
-  std::optional<IfaceId> main;       // a sub-interface's main interface
-  std::optional<IfaceId> peer;       // the interface at the far end of its cable
+  std::optional<IfaceId> main;  // a sub-interface's main interface
+  std::optional<IfaceId> peer;  // the interface at the far end of its cable
   std::optional<long long> inAcl, outAcl;
   bool natInside = false, natOutside = false;
   std::array<bool, kProtocols> covered{};  // which routing processes run on it

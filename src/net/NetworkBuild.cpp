@@ -1,6 +1,8 @@
 // Reads the network tables in force into a Network. Every read is ordered by
 // names, never by row position, so that the same records stored in another
 // order give the same model.
+#include "net/NetworkBuild.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -8,7 +10,6 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/NetworkBuild.h"
 #include "net/Segments.h"
 #include "store/RouterVariables.h"
 
@@ -94,7 +95,8 @@ Network BuildNetwork(store::Session& s) {
   Network n;
   // Devices, by name.
   std::map<std::string, std::pair<std::string, long long>> names;  // lower -> name, number
-  for (const auto& r : s.db->Query("SELECT dev_name, dev_no FROM " + s.T(Tbl::RoutDev) + " ORDER BY dev_name, dev_no").rows)
+  for (const auto& r :
+       s.db->Query("SELECT dev_name, dev_no FROM " + s.T(Tbl::RoutDev) + " ORDER BY dev_name, dev_no").rows)
     names.emplace(common::ToLower(r[0].Text()), std::pair(r[0].Text(), r[1].Int()));
   std::map<std::string, store::DeviceKind> kinds;
   for (const auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY Device_Name, \"index\"").rows)
@@ -125,9 +127,10 @@ Network BuildNetwork(store::Session& s) {
     areas.emplace(KeyOf(r[0].Text(), r[1].Text()), std::pair(r[2].Int(), r[3].Text()));
   }
   std::set<Key> frameRelay;
-  for (const auto& r : s.db->Query("SELECT d.dev_name, i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = "
-                                   "i.ref WHERE i.encap_short = 'framerelay' ORDER BY d.dev_name, i.int_name")
-                           .rows)
+  for (const auto& r :
+       s.db->Query("SELECT d.dev_name, i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = "
+                   "i.ref WHERE i.encap_short = 'framerelay' ORDER BY d.dev_name, i.int_name")
+           .rows)
     frameRelay.insert(KeyOf(r[0].Text(), r[1].Text()));
   std::map<Key, IfaceId> ids;
   for (const auto& [key, row] : rows) {
@@ -246,10 +249,10 @@ Network BuildNetwork(store::Session& s) {
   }
 
   // NAT: static translations and pools of each router.
-  for (const auto& r : s.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global FROM " + s.T(Tbl::NatDev) +
-                                   " d INNER JOIN " + s.T(Tbl::NatInout) +
-                                   " n ON d.dev_no = n.ref ORDER BY d.dev_name, n.inside_local, n.inside_global")
-                           .rows) {
+  for (const auto& r :
+       s.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global FROM " + s.T(Tbl::NatDev) + " d INNER JOIN " +
+                   s.T(Tbl::NatInout) + " n ON d.dev_no = n.ref ORDER BY d.dev_name, n.inside_local, n.inside_global")
+           .rows) {
     const Device* d = n.FindDevice(r[0].Text());
     auto local = common::ParseIpv4(r[1].Text()), global = common::ParseIpv4(r[2].Text());
     if (d && local && global) n.nat[d->id].statics.push_back({*local, *global});

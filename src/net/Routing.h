@@ -74,7 +74,7 @@ class Routing {
   };
   std::vector<std::vector<VirtualLink>> virtualLinks_;
   void FindVirtualLinks();
-  std::vector<Addr> masks_;  // the distinct masks in use, longest first
+  std::vector<Addr> masks_;                                        // the distinct masks in use, longest first
   std::map<std::pair<Addr, Addr>, std::vector<IfaceId>> subnets_;  // network and mask -> usable interfaces
   mutable std::map<std::pair<Addr, Addr>, Known> known_;
 };

@@ -11,7 +11,6 @@ using net::Interface;
 
 namespace {
 
-
 // Translations made for one echo, so that its reply is translated back.
 using Translations = std::map<std::pair<DeviceId, Addr>, Addr>;  // router and global -> local
 
