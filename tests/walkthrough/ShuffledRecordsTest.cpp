@@ -48,9 +48,15 @@ std::string RunLoaded(const fs::path& file, const std::string& script) {
   return out;
 }
 
+// A line without its line break.
+std::string Bare(std::string line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
 bool IsSection(const std::string& line) {
-  static const std::regex section(R"(^<[a-z][a-z ]*>\r?$)");
-  return std::regex_match(line, section);
+  static const std::regex section(R"(<[a-z][a-z ]*>)");
+  return std::regex_match(Bare(line), section);
 }
 
 // The file with the interface records of its routing, OSPF and EIGRP
@@ -66,7 +72,7 @@ std::string Reordered(const std::string& text, Order order) {
     lines.push_back(text.substr(start, end - start));
     start = end;
   }
-  static const std::regex number(R"(^<\d+>\r?$)"), name(R"(^<.+>\r?$)");
+  static const std::regex number(R"(<\d+>)"), name(R"(<.+>)");
   std::string out;
   std::size_t i = 0;
   while (i < lines.size()) {
@@ -79,7 +85,8 @@ std::string Reordered(const std::string& text, Order order) {
     std::vector<std::string> records;
     while (i < lines.size() && !IsSection(lines[i])) {
       // A record starts at its device number and name, or (circuits) at the name.
-      const bool starts = interfaces ? std::regex_match(lines[i], number) : std::regex_match(lines[i], name);
+      const bool starts =
+          interfaces ? std::regex_match(Bare(lines[i]), number) : std::regex_match(Bare(lines[i]), name);
       if (starts || records.empty()) records.emplace_back();
       records.back() += lines[i++];
     }
