@@ -17,23 +17,36 @@ namespace {
 
 using testsupport::Topology;
 
-void Command(benchmark::State& state, const std::string& command) {
+int Blocks(const std::string& text) {
+  int n = 0;
+  for (auto at = text.find("Sending 5,100-byte"); at != std::string::npos; at = text.find("Sending 5,100-byte", at + 1))
+    ++n;
+  return n;
+}
+
+// `rebuild`: the network model is read again from the tables for every
+// command, as after a configuration line; otherwise it is kept from the
+// command before, as when nothing changed in between.
+void Command(benchmark::State& state, const std::string& command, bool rebuild) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
   auto net = testsupport::Generate(s, static_cast<Topology>(state.range(0)), static_cast<int>(state.range(1)));
-  long long paths = 0;
+  const int links = testsupport::LinksBetween(net, 0, net.targetRouter);
   for (auto _ : state) {
+    if (rebuild) s.network = store::KeptNetwork{};
     s.CmdLine = command + " " + net.target;
     s.cmd = store::CommandResult{};
     s.cmd.CmdKeywords[0] = command;
-    reach::PathSearch search;
-    interpreter::RunReachabilityDriver(s, search);
-    paths = static_cast<long long>(search.PathStarts.size()) - 1;
+    interpreter::RunReachabilityDriver(s);
     if (s.CmdResponse.find("Success rate") == std::string::npos) state.SkipWithError("target not reached");
+    // A trace prints both ends of every link of the shortest way, and the
+    // target when the way enters its router by another interface.
+    const int blocks = Blocks(s.CmdResponse);
+    if (command == "traceroute" && blocks != 2 * links && blocks != 2 * links + 1)
+      state.SkipWithError("the trace does not follow the shortest way");
   }
-  state.counters["paths"] = static_cast<double>(paths);
-  state.counters["hops"] = testsupport::LinksBetween(net, 0, net.targetRouter);
+  state.counters["hops"] = links;
 }
 
 void Args(benchmark::internal::Benchmark* b) {
@@ -42,9 +55,11 @@ void Args(benchmark::internal::Benchmark* b) {
   b->ArgNames({"topology", "routers"})->Unit(benchmark::kMillisecond);
 }
 
-void BM_Ping(benchmark::State& state) { Command(state, "ping"); }
-void BM_Traceroute(benchmark::State& state) { Command(state, "traceroute"); }
+void BM_Ping(benchmark::State& state) { Command(state, "ping", true); }
+void BM_PingUnchanged(benchmark::State& state) { Command(state, "ping", false); }
+void BM_Traceroute(benchmark::State& state) { Command(state, "traceroute", true); }
 BENCHMARK(BM_Ping)->Apply(Args);
+BENCHMARK(BM_PingUnchanged)->Apply(Args);
 BENCHMARK(BM_Traceroute)->Apply(Args);
 
 }  // namespace

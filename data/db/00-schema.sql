@@ -84,6 +84,22 @@ CREATE TABLE port_security (port TEXT COLLATE NOCASE, mac_addr TEXT COLLATE NOCA
 CREATE TABLE eth_iplist (master_ip TEXT COLLATE NOCASE, sub_ip TEXT COLLATE NOCASE);
 CREATE TABLE sw_riplist (sub_dev TEXT COLLATE NOCASE, mast_ip TEXT COLLATE NOCASE, mast_int TEXT COLLATE NOCASE, mast_dev TEXT COLLATE NOCASE);
 
+-- Indexes on the keys the network tables are read by; a copied layout takes
+-- them along under its own table's name.
+CREATE INDEX rout_dev_by_name ON rout_dev (dev_name);
+CREATE INDEX rout_dev_by_no ON rout_dev (dev_no);
+CREATE INDEX ospf_dev_by_name ON ospf_dev (dev_name);
+CREATE INDEX ospf_dev_by_no ON ospf_dev (dev_no);
+CREATE INDEX nat_dev_by_name ON nat_dev (dev_name);
+CREATE INDEX route_ip_by_ref ON route_ip (ref);
+CREATE INDEX route_ip_by_ip ON route_ip (ip);
+CREATE INDEX route_ip_by_link ON route_ip (next_hop_devname, next_hop_intname);
+CREATE INDEX ospf_ip_by_ref ON ospf_ip (ref);
+CREATE INDEX ospf_ip_by_ip ON ospf_ip (ip);
+CREATE INDEX ospf_ip_by_link ON ospf_ip (next_hop_devname, next_hop_intname);
+CREATE INDEX int_det_by_ref ON int_det (ref);
+CREATE INDEX nat_inout_by_ref ON nat_inout (ref);
+
 -- Tables of the same layout ------------------------------------------------
 --@copy-layout rout_dev eigrp_dev frame_device
 --@copy-layout route_ip eigrp_ip

@@ -202,6 +202,7 @@ Db::Db(Db&& o) noexcept
     : db_(o.db_),
       idents_(std::move(o.idents_)),
       identsVersion_(o.identsVersion_),
+      writes_(o.writes_ + 1),
       stmts_(std::move(o.stmts_)),
       kept_(std::move(o.kept_)),
       keptTables_(std::move(o.keptTables_)) {
@@ -219,6 +220,8 @@ Db& Db::operator=(Db&& o) noexcept {
     o.db_ = nullptr;
     idents_ = std::move(o.idents_);
     identsVersion_ = o.identsVersion_;
+    // Another database under the same object: nothing kept of the old one holds.
+    writes_ = std::max(writes_, o.writes_) + 1;
     kept_ = std::move(o.kept_);
     o.kept_.clear();
     keptTables_ = std::move(o.keptTables_);
@@ -230,6 +233,8 @@ int Db::Exec(std::string_view sql, const Params& params) {
   ForgetKeptReads(sql);
   Stmt st;
   Prepare(*this, db_, sql, params, st);
+  // Transaction control counts as read-only, yet a rollback undoes writes.
+  if (!sqlite3_stmt_readonly(st.s) || (sql.size() >= 8 && ToLower(sql.substr(0, 8)) == "rollback")) ++writes_;
   int rc;
   while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
   }
@@ -238,6 +243,7 @@ int Db::Exec(std::string_view sql, const Params& params) {
 }
 
 void Db::ExecScript(std::string_view sql) {
+  ++writes_;
   kept_.clear();
   keptTables_.clear();
   std::string s(sql);

@@ -99,6 +99,9 @@ class Db {
   // far more often than written, such as the command tree, which every typed
   // line walks.
   const Recordset& QueryKept(std::string_view table, std::string_view sql, const Params& params = {});
+  // Grows with every statement run through Exec or ExecScript that may
+  // change a table: a reader that keeps what it read compares it.
+  std::uint64_t WriteCount() const { return writes_; }
   // The first column of the first row, or nullopt when there is no row.
   std::optional<Value> Scalar(std::string_view sql, const Params& params = {});
 
@@ -127,6 +130,7 @@ class Db {
   sqlite3* db_ = nullptr;
   std::vector<std::string> idents_;  // lower case, sorted
   std::uint64_t identsVersion_ = ~0ull;
+  std::uint64_t writes_ = 0;
   std::unordered_map<std::string, sqlite3_stmt*> stmts_;
   void ClearStatements();
   // QueryKept's reads, and the tables they read (lower case).

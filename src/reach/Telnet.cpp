@@ -1,10 +1,10 @@
 // Telnet: when the target can be reached from the source device, the console
 // moves to the target, asks for its vty password when it has one, and the
 // session gets a number by which resume finds it again.
+#include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Current.h"
 #include "reach/ModRoutSim.h"
-#include "reach/NetView.h"
-#include "reach/SearchSetup.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -22,14 +22,12 @@ std::size_t CharCount(const std::string& text) {
 
 // The device a typed target names: the owner of an interface address or of
 // a switch's management address, or the bearer of a host name.
-std::string TargetDevice(store::Session& s, PathSearch& p, store::RouterVariables& vars, const std::string& target) {
+std::string TargetDevice(store::Session& s, store::RouterVariables& vars, const std::string& target) {
   if (common::Split(target, '.').size() == 4) {
-    std::string owner;
-    ViewScope v(s, p);
-    if (const Iface* f = v.view().rip.Find(target))
-      owner = f->dev;
-    else
-      owner = vars.FindDevice("FastEthernet1_ip_address", target);
+    const net::Network& n = net::CurrentModel(s).network;
+    auto a = common::ParseIpv4(target);
+    auto holders = a ? n.Holders(*a) : std::vector<net::IfaceId>{};
+    std::string owner = holders.empty() ? std::string() : n.device(n.iface(holders.front()).device).name;
     return owner.empty() || !vars.HasDevice(owner) ? std::string() : owner;
   }
   return vars.FindDevice("hostname", target);
@@ -41,14 +39,14 @@ std::string GetDeviceByHostname(store::Session& s, const std::string& hostName) 
   return store::GetDeviceByHostname(s, hostName);
 }
 
-bool OpenTelnetSession(store::Session& s, PathSearch& p) {
+bool OpenTelnetSession(store::Session& s, PathSearch&) {
   auto words = common::Split(s.CmdLine, ' ');
   std::string target = words.size() > 1 ? words[1] : std::string();
   store::RouterVariables vars(*s.db, s.tables);
   // The device is found by its address or host name only; a password that
   // happens to read like a host name never stands in for one. An address
   // that no device owns (a translated one) opens no session.
-  std::string device = TargetDevice(s, p, vars, target);
+  std::string device = TargetDevice(s, vars, target);
   if (device.empty()) return false;
   std::string host = vars.Get("hostname", device).value_or(target);
 
@@ -89,19 +87,6 @@ bool OpenTelnetSession(store::Session& s, PathSearch& p) {
       break;
     }
   return true;
-}
-
-bool TelnetToAddress(store::Session& s, PathSearch& p, const std::string& address) {
-  ViewScope v(s, p);
-  p.PathDestIp = address;
-  p.PathFirstIdx = p.PathLastIdx = 0;
-  if (IsOwnUpAddress(s, p, address)) return OpenTelnetSession(s, p);
-  StartSearch(s, p);
-  // A failed try leaves the console in the mode it was in.
-  bool found = p.PathHops.size() > 1 && OpenTelnetSession(s, p);
-  p.PrevHopIp.clear();
-  p.PrevHopDevice.clear();
-  return found;
 }
 
 }  // namespace reach::ModRoutSim

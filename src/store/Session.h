@@ -6,6 +6,8 @@
 // for the one command.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,15 @@
 #include "store/TableSet.h"
 
 namespace store {
+
+// The network model (built in src/net) of the tables in force, kept from
+// one command to the next while nothing is written.
+struct KeptNetwork {
+  std::shared_ptr<const void> model;
+  std::uint64_t writes = 0;
+  TableSet tables = TableSet::Default;
+  const common::Db* db = nullptr;
+};
 
 struct Session {
   explicit Session(common::Db& database) : db(&database) {}
@@ -115,6 +126,7 @@ struct Session {
   ShowContext show;
   // The lab browser's and the lab list editor's flags.
   LabBrowserFlags labBrowser;
+  KeptNetwork network;
 };
 
 }  // namespace store

@@ -93,7 +93,6 @@ std::string ReachTest::Type(const std::string& line) {
     interpreter::ResumeTelnetSessionByNumber(s);
   else
     interpreter::RunReachabilityDriver(s, search);
-  EXPECT_TRUE(search.PathSrcDevice.empty() && search.PingFromDevice.empty()) << line;
   return s.CmdResponse;
 }
 

@@ -187,7 +187,9 @@ TEST_F(TypedReachTest, ATranslatedAddressThatNoDeviceOwnsOpensNoSession) {
          "ip nat inside", "interface serial 0", "ip nat outside", "end"});
   At("R3");
   Lines({"enable"});
-  EXPECT_TRUE(Reaches("ping 10.1.1.50")) << "the search reaches the translated address";
+  // The outside-source translation changes what inside hosts see of an
+  // outside host; it gives R3 no way to 10.1.1.50.
+  EXPECT_FALSE(Reaches("ping 10.1.1.50"));
   EXPECT_EQ(Answer("telnet 10.1.1.50"), std::string(kNoTelnet) + "\nR3#\n");
   EXPECT_EQ(s.CurDeviceColumn, "R3");
   EXPECT_EQ(Answer("telnet 10.1.1.1"), "R1>\n") << "an owned address still opens one";
@@ -447,3 +449,136 @@ TEST_F(TypedReachTest, OutputOfAPageIsNotPaged) {
 }
 
 }  // namespace
+
+// The engine's answers on the default network, typed as a learner types them.
+class TypedEngineTest : public TypedReachTest {};
+
+// An inbound list that denies PC1 stops its ping, its traceroute and its
+// telnet alike, to the router itself and beyond it; an outbound list on the
+// way back stops the reply too.
+TEST_F(TypedEngineTest, ListsFilterPingTracerouteAndTelnetAlike) {
+  Addresses();
+  Rip();
+  At("R1");
+  Lines({"enable", "configure terminal", "access-list 1 deny 192.168.1.10 0.0.0.0", "access-list 1 permit any",
+         "interface ethernet 0", "ip access-group 1 in", "end"});
+  At("PC1");
+  for (const char* target : {"192.168.1.1", "10.1.1.2", "10.2.2.2"}) {
+    SCOPED_TRACE(target);
+    EXPECT_FALSE(Reaches(std::string("ping ") + target));
+    EXPECT_NE(Answer(std::string("traceroute ") + target).find(kUnreachable), std::string::npos);
+    EXPECT_NE(Answer(std::string("telnet ") + target).find(kNoTelnet), std::string::npos);
+    EXPECT_EQ(s.CurDeviceColumn, "PC1");
+  }
+  // The switch's address is not denied: it still reaches R1 and beyond.
+  At("2950");
+  EXPECT_TRUE(Reaches("ping 10.2.2.2"));
+  // Moved outbound on R2's link toward R1, the list drops R1's replies from R3
+  // (R1's own echo is not judged on the way out).
+  At("R1");
+  Lines({"enable", "configure terminal", "interface ethernet 0", "no ip access-group 1 in", "end"});
+  At("R2");
+  Lines({"enable", "configure terminal", "access-list 2 deny 10.2.2.2 0.0.0.0", "access-list 2 permit any",
+         "interface serial 0", "ip access-group 2 out", "end"});
+  At("R1");
+  EXPECT_FALSE(Reaches("ping 10.2.2.2"));
+  EXPECT_TRUE(Reaches("ping 10.2.2.1"));
+}
+
+// A neighbour on a directly connected subnet answers whatever runs on
+// either router; OSPF neighbours and routes need one area at both ends.
+TEST_F(TypedEngineTest, ConnectedNeighboursAnswerAndOspfNeedsOneAreaOnTheLink) {
+  Addresses();
+  At("R1");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0", "end"});
+  EXPECT_TRUE(Reaches("ping 10.1.1.2"));
+  At("R2");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 1",
+         "network 10.2.2.0 0.0.0.255 area 1", "end"});
+  At("R3");
+  Lines({"enable", "configure terminal", "router ospf 1", "network 10.2.2.0 0.0.0.255 area 1", "end"});
+  At("R2");
+  EXPECT_EQ(Answer("show ip ospf neighbor").find("10.1.1.1"), std::string::npos) << "areas 0 and 1 on one link";
+  EXPECT_NE(Answer("show ip ospf neighbor").find("10.2.2.2"), std::string::npos);
+  At("R1");
+  EXPECT_TRUE(Reaches("ping 10.1.1.2"));
+  EXPECT_FALSE(Reaches("ping 10.2.2.2"));
+  At("R2");
+  Lines({"enable", "configure terminal", "router ospf 1", "no network 10.1.1.0 0.0.0.255 area 1",
+         "network 10.1.1.0 0.0.0.255 area 0", "end"});
+  EXPECT_NE(Answer("show ip ospf neighbor").find("10.1.1.1"), std::string::npos);
+  At("R1");
+  EXPECT_TRUE(Reaches("ping 10.2.2.2")) << "R2 has an area 0 interface: it passes area 1 on";
+}
+
+// A ping succeeds only when its reply finds the way back: R3 without a
+// route to R1's network does not answer R1.
+TEST_F(TypedEngineTest, AnEchoWithoutAWayBackFails) {
+  Addresses();
+  At("R1");
+  Lines({"enable", "configure terminal", "router rip", "network 10.1.1.0", "end"});
+  At("R2");
+  Lines({"enable", "configure terminal", "router rip", "network 10.1.1.0", "network 10.2.2.0", "end"});
+  At("R1");
+  EXPECT_TRUE(Reaches("ping 10.2.2.1")) << "R2 knows R1's link";
+  EXPECT_FALSE(Reaches("ping 10.2.2.2")) << "R3 runs nothing and has no way back";
+  EXPECT_NE(Answer("traceroute 10.2.2.2").find(kUnreachable), std::string::npos);
+  At("R3");
+  Lines({"enable", "configure terminal", "router rip", "network 10.2.2.0", "end"});
+  At("R1");
+  EXPECT_TRUE(Reaches("ping 10.2.2.2"));
+}
+
+// A switch forwards only between ports of one VLAN; its management address
+// lives in VLAN 1.
+TEST_F(TypedEngineTest, VlansSeparateHosts) {
+  Addresses();
+  At("PC1");
+  EXPECT_TRUE(Reaches("ping 192.168.1.1"));
+  EXPECT_TRUE(Reaches("ping 192.168.1.2"));
+  At("2950");
+  Lines({"enable", "configure terminal", "vlan 10", "interface fastethernet 0/2", "switchport access vlan 10", "end"});
+  At("PC1");
+  EXPECT_FALSE(Reaches("ping 192.168.1.1"));
+  EXPECT_FALSE(Reaches("ping 192.168.1.2"));
+  At("R1");
+  EXPECT_FALSE(Reaches("ping 192.168.1.10"));
+  EXPECT_TRUE(Reaches("ping 192.168.1.2")) << "R1 and the switch stay in VLAN 1";
+}
+
+// A PC whose gateway interface is shut reaches nothing beyond it, and is
+// reached from nowhere.
+TEST_F(TypedEngineTest, AShutGatewayCutsItsPcOffBothWays) {
+  Addresses();
+  Rip();
+  At("PC1");
+  EXPECT_TRUE(Reaches("ping 10.2.2.2"));
+  At("R1");
+  Lines({"enable", "configure terminal", "interface ethernet 0", "shutdown", "end"});
+  At("PC1");
+  EXPECT_FALSE(Reaches("ping 10.1.1.1"));
+  EXPECT_FALSE(Reaches("ping 10.2.2.2"));
+  At("R3");
+  EXPECT_FALSE(Reaches("ping 192.168.1.10"));
+  EXPECT_TRUE(Reaches("ping 10.1.1.1"));
+}
+
+// Traceroute prints the way the echo takes: every link's two ends, the
+// far ends beyond the PC's gateway.
+TEST_F(TypedEngineTest, TracerouteFollowsTheEcho) {
+  Addresses();
+  Rip();
+  auto echoed = [&](const std::string& line) {
+    std::vector<std::string> out;
+    std::string text = Answer(line);
+    const std::string head = "Sending 5,100-byte ICMP Echos to  ";
+    for (auto at = text.find(head); at != std::string::npos; at = text.find(head, at + 1))
+      out.push_back(text.substr(at + head.size(), text.find(' ', at + head.size()) - at - head.size()));
+    return out;
+  };
+  At("R1");
+  EXPECT_EQ(echoed("traceroute 10.2.2.2"), (std::vector<std::string>{"10.1.1.1", "10.1.1.2", "10.2.2.1", "10.2.2.2"}));
+  At("PC1");
+  EXPECT_EQ(echoed("traceroute 10.2.2.2"),
+            (std::vector<std::string>{"192.168.1.1", "10.1.1.1", "10.1.1.2", "10.2.2.1", "10.2.2.2"}));
+}

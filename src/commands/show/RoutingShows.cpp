@@ -8,6 +8,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Current.h"
 #include "store/Markers.h"
 
 namespace commands::show {
@@ -196,21 +197,17 @@ void IpOspf(Session& s, Scratch& out) {
   out.push_back(text);
 }
 
+// The neighbours by the one adjacency rule that routes and pings follow.
 void OspfNeighbors(Session& s, Scratch& out) {
   std::string text = "Neighbor ID       pri   State        Dead Time      Address         Interface   ";
-  auto own = OspfRows(s, s.CurDeviceColumn, " AND i.nw_protocol = 'o' AND i.int_status = 1");
-  for (std::size_t r = 0; r < own.size(); ++r) {
-    const std::string hop = own.At(r, "next_hopip").Text();
-    if (hop == store::kUnassignedMarker || hop.empty()) continue;
-    auto far = OspfRows(s, own.At(r, "next_hop_devname").Text(),
-                        " AND i.int_name = ? AND i.nw_protocol = 'o' AND i.int_status = 1",
-                        {own.At(r, "next_hop_intname").Text()});
-    if (far.Empty()) continue;
-    const std::string ip = far.At(0, "ip").Text();
-    if (ip == store::kUnassignedMarker || ip.empty()) continue;
-    text += CRLF + RouterIdOf(s, own.At(r, "next_hop_devname").Text()) + "       1    " +
-            "FULL        00:00:36          " + ip + Blanks(4) + far.At(0, "next_hop_intname").Text();
-  }
+  const net::Model& m = net::CurrentModel(s);
+  if (const net::Device* d = m.network.FindDevice(s.CurDeviceColumn))
+    for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
+      const net::Interface& far = m.network.iface(a.remote);
+      text += CRLF + RouterIdOf(s, m.network.device(far.device).name) + "       1    " +
+              "FULL        00:00:36          " + common::FormatIpv4(*far.address) + Blanks(4) +
+              m.network.iface(a.local).name;
+    }
   out.push_back(text);
 }
 

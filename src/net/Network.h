@@ -1,0 +1,132 @@
+// The network as the engine and the shows see it: devices, their interfaces
+// and sub-interfaces, links, switched segments, routing processes, access
+// lists and NAT, with integer ids. The tables' markers ("UA", "nill",
+// "Unassigned", -1, protocol letters) end at this boundary: what is unset is
+// an empty optional here, and a protocol is an enum.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "store/DeviceKind.h"
+
+namespace net {
+
+using Addr = std::uint32_t;
+using DeviceId = int;
+using IfaceId = int;
+using SegmentId = int;
+
+enum class Protocol { Rip = 0, Ospf = 1, Eigrp = 2 };
+constexpr int kProtocols = 3;
+inline int Index(Protocol p) { return static_cast<int>(p); }
+
+enum class AreaType { Normal, Stub, TotallyStubby };
+
+struct Subnet {
+  Addr network = 0, mask = 0;
+  bool Contains(Addr a) const { return (a & mask) == network; }
+  friend bool operator==(const Subnet&, const Subnet&) = default;
+};
+
+struct Interface {
+  IfaceId id = 0;
+  DeviceId device = 0;
+  std::string name;
+  std::optional<Addr> address;  // with `mask`, or neither
+  Addr mask = 0;
+  bool up = false;  // the interface's own state; its main interface's is in Usable()
+  // Frame relay and ISDN carry traffic only with their layer 2 up.
+  bool linkLayerUp = true;
+  std::optional<IfaceId> main;  // a sub-interface's main interface
+  std::optional<IfaceId> peer;  // the interface at the far end of its cable
+  std::optional<long long> inAcl, outAcl;
+  bool natInside = false, natOutside = false;
+  std::array<bool, kProtocols> covered{};  // which routing processes run on it
+  std::optional<long long> area;           // OSPF area, while OSPF covers it
+  AreaType areaType = AreaType::Normal;
+  // Switch ports: the access VLAN, or every VLAN on a trunk.
+  int vlan = 1;
+  bool trunk = false;
+  bool switchPort = false;
+  SegmentId segment = -1;  // the switched segment (or cable) it sits on; -1: none
+
+  std::optional<Subnet> subnet() const {
+    if (!address) return std::nullopt;
+    return Subnet{*address & mask, mask};
+  }
+};
+
+struct Device {
+  DeviceId id = 0;
+  std::string name;  // the device's column name, as the tables key it
+  long long number = 0;
+  store::DeviceKind kind = store::DeviceKind::None;
+  std::vector<IfaceId> interfaces;  // ordered by name
+  std::optional<Addr> gateway;
+  bool virtualLink = false;
+  std::optional<long long> transitArea;
+  std::optional<std::string> virtualLinkPeer;  // the far end's router id as typed
+  std::string routerId;                        // OSPF router id (highest address); empty when none
+};
+
+struct AclEntry {
+  bool any = false;
+  Addr address = 0, wildcard = 0;
+  bool deny = false;
+};
+using AccessList = std::vector<AclEntry>;
+
+struct NatStatic {
+  Addr insideLocal = 0, insideGlobal = 0;
+};
+struct NatPool {
+  Addr first = 0, last = 0;
+  long long acl = 0;
+};
+struct Nat {
+  std::vector<NatStatic> statics;
+  std::vector<NatPool> pools;
+};
+
+class Network {
+ public:
+  std::vector<Device> devices;  // ordered by name
+  std::vector<Interface> interfaces;
+  // Members of each segment: every interface that sends and receives there
+  // (router and PC interfaces, switch management interfaces), by id.
+  std::vector<std::vector<IfaceId>> segments;
+
+  const Device* FindDevice(const std::string& name) const;
+  const Interface* FindInterface(DeviceId d, const std::string& name) const;
+  // The interfaces that hold `a`, in id order.
+  std::vector<IfaceId> Holders(Addr a) const;
+  // Up, with its main interface up: it sends and receives.
+  bool Usable(const Interface& f) const;
+  // The list `number` of `device`; nullptr when none is configured.
+  const AccessList* FindAccessList(DeviceId device, long long number) const;
+  const Nat* FindNat(DeviceId device) const;
+  const Interface& iface(IfaceId id) const { return interfaces[static_cast<std::size_t>(id)]; }
+  const Device& device(DeviceId id) const { return devices[static_cast<std::size_t>(id)]; }
+
+  // Filled by the builder.
+  std::unordered_map<std::string, DeviceId> byName;  // lower case
+  std::unordered_multimap<Addr, IfaceId> byAddress;
+  std::unordered_map<long long, AccessList> accessLists;  // key: device id * 2^32 + number
+  std::unordered_map<DeviceId, Nat> nat;
+  static long long AclKey(DeviceId d, long long number) { return (static_cast<long long>(d) << 32) + number; }
+};
+
+// A standard list's verdict for a source address: the first matching entry
+// decides, and a list with entries denies what none of them matches. A list
+// that is applied but holds no entry lets everything pass, as an applied
+// list that was never written does.
+bool Permits(const AccessList* list, std::optional<Addr> source);
+// Whether a list selects an address (NAT pools): only a matching permit does.
+bool Selects(const AccessList* list, Addr address);
+
+}  // namespace net

@@ -1,0 +1,273 @@
+// Reads the network tables in force into a Network. Every read is ordered by
+// names, never by row position, so that the same records stored in another
+// order give the same model.
+#include "net/NetworkBuild.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "net/Segments.h"
+#include "store/RouterVariables.h"
+
+namespace net {
+
+using store::Tbl;
+
+namespace {
+
+std::optional<Addr> AddressOf(const common::Value& v) {
+  if (v.IsNull()) return std::nullopt;
+  return common::ParseIpv4(v.Text());
+}
+
+std::optional<long long> AclNumber(const common::Value& v) {
+  if (v.IsNull() || v.Int() < 0) return std::nullopt;
+  return v.Int();
+}
+
+AreaType AreaTypeOf(const std::string& letter) {
+  if (common::IEquals(letter, "S")) return AreaType::Stub;
+  if (common::IEquals(letter, "T")) return AreaType::TotallyStubby;
+  return AreaType::Normal;
+}
+
+// One interface row of a routing table, before ids are given.
+struct Row {
+  std::string dev, name, peerDev, peerName;
+  std::optional<Addr> ip, mask;
+  bool up = false, natIn = false, natOut = false, l2Isdn = false, l2Frame = false;
+  std::optional<long long> inAcl, outAcl;
+  std::string proto;
+};
+
+using Key = std::pair<std::string, std::string>;  // device and interface, lower case
+Key KeyOf(const std::string& dev, const std::string& name) { return {common::ToLower(dev), common::ToLower(name)}; }
+
+// A row with an address, then one that is up, wins over its duplicates: the
+// choice must not depend on which of them was stored first.
+bool Better(const Row& a, const Row& b) {
+  return std::tuple(a.ip.has_value(), a.up, a.ip.value_or(0)) > std::tuple(b.ip.has_value(), b.up, b.ip.value_or(0));
+}
+
+std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
+  std::map<Key, Row> rows;
+  auto rs = s.db->Query(
+      "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, i.int_status, "
+      "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num, i.nw_protocol, i.l2_isdn, i.l2_frame FROM " +
+      s.T(table) + " i INNER JOIN " + s.T(Tbl::RoutDev) +
+      " d ON d.dev_no = i.ref ORDER BY d.dev_name, i.int_name, i.ip, i.int_status");
+  for (const auto& r : rs.rows) {
+    Row row;
+    row.dev = r[0].Text();
+    row.name = r[1].Text();
+    row.ip = AddressOf(r[2]);
+    row.mask = AddressOf(r[3]);
+    if (!row.ip || !row.mask) row.ip.reset(), row.mask.reset();
+    row.peerDev = r[4].Text();
+    row.peerName = r[5].Text();
+    row.up = r[6].Flag();
+    row.natIn = r[7].Flag();
+    row.natOut = r[8].Flag();
+    row.inAcl = AclNumber(r[9]);
+    row.outAcl = AclNumber(r[10]);
+    row.proto = r[11].Text();
+    row.l2Isdn = r[12].Flag();
+    row.l2Frame = r[13].Flag();
+    Key k = KeyOf(row.dev, row.name);
+    auto it = rows.find(k);
+    if (it == rows.end())
+      rows.emplace(k, std::move(row));
+    else if (Better(row, it->second))
+      it->second = std::move(row);
+  }
+  return rows;
+}
+
+bool IsMarker(const std::string& v) { return v.empty() || common::IEquals(v, "UA") || common::IEquals(v, "nill"); }
+
+}  // namespace
+
+Network BuildNetwork(store::Session& s) {
+  Network n;
+  // Devices, by name.
+  std::map<std::string, std::pair<std::string, long long>> names;  // lower -> name, number
+  for (const auto& r :
+       s.db->Query("SELECT dev_name, dev_no FROM " + s.T(Tbl::RoutDev) + " ORDER BY dev_name, dev_no").rows)
+    names.emplace(common::ToLower(r[0].Text()), std::pair(r[0].Text(), r[1].Int()));
+  std::map<std::string, store::DeviceKind> kinds;
+  for (const auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY Device_Name, \"index\"").rows)
+    kinds.emplace(common::ToLower(r[0].Text()), store::ParseDeviceKind(r[1].Text()));
+  for (const auto& [lower, entry] : names) {
+    Device d;
+    d.id = static_cast<DeviceId>(n.devices.size());
+    d.name = entry.first;
+    d.number = entry.second;
+    auto k = kinds.find(lower);
+    d.kind = k == kinds.end() ? store::DeviceKind::Router : k->second;
+    n.byName.emplace(lower, d.id);
+    n.devices.push_back(std::move(d));
+  }
+
+  // Interfaces: the RIP table holds every interface; the OSPF and EIGRP
+  // tables say which of them those processes cover.
+  auto rows = ReadRows(s, Tbl::RouteIp);
+  auto ospf = ReadRows(s, Tbl::OspfIp);
+  auto eigrp = ReadRows(s, Tbl::EigrpIp);
+  std::map<Key, std::pair<long long, std::string>> areas;
+  for (const auto& r : s.db->Query("SELECT d.dev_name, i.int_name, i.int_area_num, i.int_area_type FROM " +
+                                   s.T(Tbl::OspfIp) + " i INNER JOIN " + s.T(Tbl::RoutDev) +
+                                   " d ON d.dev_no = i.ref WHERE i.nw_protocol = 'o' ORDER BY d.dev_name, i.int_name, "
+                                   "i.int_area_num")
+                           .rows) {
+    if (r[2].IsNull() || r[2].Int() < 0) continue;
+    areas.emplace(KeyOf(r[0].Text(), r[1].Text()), std::pair(r[2].Int(), r[3].Text()));
+  }
+  std::set<Key> frameRelay;
+  for (const auto& r :
+       s.db->Query("SELECT d.dev_name, i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = "
+                   "i.ref WHERE i.encap_short = 'framerelay' ORDER BY d.dev_name, i.int_name")
+           .rows)
+    frameRelay.insert(KeyOf(r[0].Text(), r[1].Text()));
+  std::map<Key, IfaceId> ids;
+  for (const auto& [key, row] : rows) {
+    auto dev = n.byName.find(key.first);
+    if (dev == n.byName.end()) continue;
+    Interface f;
+    f.id = static_cast<IfaceId>(n.interfaces.size());
+    f.device = dev->second;
+    f.name = row.name;
+    f.address = row.ip;
+    f.mask = row.mask.value_or(0);
+    f.up = row.up;
+    if (row.name.find("IsdnBri") != std::string::npos) f.linkLayerUp = row.l2Isdn;
+    if (row.name.find("Serial") != std::string::npos && frameRelay.count(key)) f.linkLayerUp = row.l2Frame;
+    f.inAcl = row.inAcl;
+    f.outAcl = row.outAcl;
+    f.natInside = row.natIn;
+    f.natOutside = row.natOut;
+    f.covered[Index(Protocol::Rip)] = common::IEquals(row.proto, "r");
+    auto o = ospf.find(key);
+    if (o != ospf.end() && common::IEquals(o->second.proto, "o")) {
+      auto a = areas.find(key);
+      if (a != areas.end()) {
+        f.covered[Index(Protocol::Ospf)] = true;
+        f.area = a->second.first;
+        f.areaType = AreaTypeOf(a->second.second);
+      }
+    }
+    auto e = eigrp.find(key);
+    f.covered[Index(Protocol::Eigrp)] = e != eigrp.end() && common::IEquals(e->second.proto, "e");
+    ids.emplace(key, f.id);
+    n.devices[static_cast<std::size_t>(f.device)].interfaces.push_back(f.id);
+    n.interfaces.push_back(std::move(f));
+  }
+  // Cables and sub-interfaces.
+  for (const auto& [key, row] : rows) {
+    auto self = ids.find(key);
+    if (self == ids.end()) continue;
+    Interface& f = n.interfaces[static_cast<std::size_t>(self->second)];
+    if (!IsMarker(row.peerDev) && !IsMarker(row.peerName)) {
+      auto peer = ids.find(KeyOf(row.peerDev, row.peerName));
+      if (peer != ids.end()) f.peer = peer->second;
+    }
+    auto dot = row.name.find('.');
+    if (dot != std::string::npos) {
+      auto main = ids.find(KeyOf(row.dev, row.name.substr(0, dot)));
+      if (main != ids.end()) f.main = main->second;
+    }
+  }
+
+  // Per device: gateway, switch ports and the management interface, OSPF
+  // virtual links.
+  store::RouterVariables vars(*s.db, s.tables);
+  auto var = [&](const std::string& name, const std::string& dev) { return vars.Get(name, dev).value_or(""); };
+  std::map<std::string, std::tuple<bool, long long, std::string>> vlinks;
+  for (const auto& r : s.db->Query("SELECT dev_name, virtual_link, transit_area, vlink_to_router FROM " +
+                                   s.T(Tbl::OspfDev) + " ORDER BY dev_name, virtual_link DESC")
+                           .rows)
+    vlinks.emplace(common::ToLower(r[0].Text()), std::tuple(r[1].Flag(), r[2].IsNull() ? 0 : r[2].Int(), r[3].Text()));
+  for (Device& d : n.devices) {
+    d.gateway = common::ParseIpv4(var("default_gateway", d.name));
+    auto v = vlinks.find(common::ToLower(d.name));
+    if (v != vlinks.end() && std::get<0>(v->second) && !IsMarker(std::get<2>(v->second))) {
+      d.virtualLink = true;
+      d.transitArea = std::get<1>(v->second);
+      d.virtualLinkPeer = std::get<2>(v->second);
+    }
+    if (d.kind != store::DeviceKind::Switch) continue;
+    for (IfaceId id : d.interfaces) {
+      Interface& f = n.interfaces[static_cast<std::size_t>(id)];
+      f.switchPort = true;
+      long long vlan = 1;
+      if (common::ParseInt(var(f.name + "_vlan", d.name), vlan) && vlan > 0) f.vlan = static_cast<int>(vlan);
+      f.trunk = common::IEquals(var(f.name + "_trunk_opmode", d.name), "trunk");
+      // A port's state is the switch's own setting; its routing row keeps none.
+      f.up = !common::IEquals(var(f.name + "_shutdown", d.name), "down");
+      // A switch port carries frames; it holds no address of its own.
+      f.address.reset();
+    }
+    Interface m;
+    m.id = static_cast<IfaceId>(n.interfaces.size());
+    m.device = d.id;
+    m.name = "Vlan1";
+    m.address = common::ParseIpv4(var("FastEthernet1_ip_address", d.name));
+    auto mask = common::ParseIpv4(var("FastEthernet1_dec_mask", d.name));
+    if (!mask) m.address.reset();
+    m.mask = mask.value_or(0);
+    m.up = !common::IEquals(var("FastEthernet1_shutdown", d.name), "down");
+    d.interfaces.push_back(m.id);
+    n.interfaces.push_back(std::move(m));
+  }
+
+  for (const Interface& f : n.interfaces)
+    if (f.address) n.byAddress.emplace(*f.address, f.id);
+  for (Device& d : n.devices) {
+    Addr best = 0;
+    for (IfaceId id : d.interfaces)
+      if (const auto& a = n.iface(id).address; a && *a > best) best = *a;
+    if (best) d.routerId = common::FormatIpv4(best);
+  }
+
+  // Access lists: a list number names one list per device.
+  std::map<long long, DeviceId> byNumber;
+  for (const Device& d : n.devices) byNumber.emplace(d.number, d.id);
+  for (const auto& r :
+       s.db->Query("SELECT accesslist_num, ref_devce, ip, wildcard_mask, deny FROM access_list ORDER BY rowid").rows) {
+    auto dev = byNumber.find(r[1].Int());
+    if (dev == byNumber.end()) continue;
+    AclEntry e;
+    e.any = common::IEquals(r[2].Text(), "any");
+    e.address = common::ParseIpv4(r[2].Text()).value_or(0);
+    e.wildcard = common::ParseIpv4(r[3].Text()).value_or(0);
+    e.deny = r[4].IsNull() || r[4].Flag();
+    if (!e.any && !common::IsIpv4(r[2].Text())) continue;
+    n.accessLists[Network::AclKey(dev->second, r[0].Int())].push_back(e);
+  }
+
+  // NAT: static translations and pools of each router.
+  for (const auto& r :
+       s.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global FROM " + s.T(Tbl::NatDev) + " d INNER JOIN " +
+                   s.T(Tbl::NatInout) + " n ON d.dev_no = n.ref ORDER BY d.dev_name, n.inside_local, n.inside_global")
+           .rows) {
+    const Device* d = n.FindDevice(r[0].Text());
+    auto local = common::ParseIpv4(r[1].Text()), global = common::ParseIpv4(r[2].Text());
+    if (d && local && global) n.nat[d->id].statics.push_back({*local, *global});
+  }
+  for (const auto& r : s.db->Query("SELECT dev_ref, beg_in_global, end_in_global, accesslist_num FROM nat_pool "
+                                   "ORDER BY dev_ref, pool_name, beg_in_global")
+                           .rows) {
+    auto dev = byNumber.find(r[0].Int());
+    auto first = common::ParseIpv4(r[1].Text()), last = common::ParseIpv4(r[2].Text());
+    if (dev == byNumber.end() || !first || !last || *last < *first) continue;
+    n.nat[dev->second].pools.push_back({*first, *last, r[3].Int()});
+  }
+
+  BuildSegments(n);
+  return n;
+}
+
+}  // namespace net

@@ -1,0 +1,200 @@
+#include "reach/Probe.h"
+
+#include <map>
+
+namespace reach {
+
+using net::Addr;
+using net::DeviceId;
+using net::IfaceId;
+using net::Interface;
+
+namespace {
+
+// Translations made for one echo, so that its reply is translated back.
+using Translations = std::map<std::pair<DeviceId, Addr>, Addr>;  // router and global -> local
+
+struct Packet {
+  Addr src = 0, dst = 0;
+};
+
+struct Walk {
+  bool delivered = false;
+  DeviceId at = 0;
+  Packet packet;
+  std::vector<Addr> path;
+};
+
+class Forwarder {
+ public:
+  Forwarder(const net::Model& m) : n_(m.network), r_(m.routing) {}
+
+  // The address a device sends from toward `dst`: a router's the one of the
+  // interface its route leaves by, a host's its own.
+  std::optional<Addr> SourceFor(DeviceId d, Addr dst) const {
+    if (Owns(d, dst)) return dst;
+    IfaceId out = 0;
+    Addr next = 0;
+    if (!NextHop(d, dst, out, next)) return std::nullopt;
+    return n_.iface(out).address;
+  }
+
+  Walk Forward(DeviceId from, Packet p) {
+    Walk w;
+    w.packet = p;
+    DeviceId cur = from;
+    std::optional<IfaceId> in;
+    // A way without loops enters each device at most once; a routing loop
+    // ends there.
+    for (std::size_t hop = 0; hop <= n_.devices.size(); ++hop) {
+      if (in) {
+        const Interface& entered = n_.iface(*in);
+        if (entered.inAcl && !net::Permits(n_.FindAccessList(cur, *entered.inAcl), w.packet.src)) break;
+        if (entered.natOutside) Untranslate(cur, w.packet.dst);
+      }
+      if (Owns(cur, w.packet.dst)) {
+        w.delivered = true;
+        w.at = cur;
+        return w;
+      }
+      IfaceId out = 0;
+      Addr next = 0;
+      if (!NextHop(cur, w.packet.dst, out, next)) break;
+      const Interface& leaving = n_.iface(out);
+      if (in && n_.iface(*in).natInside && leaving.natOutside) Translate(cur, w.packet.src);
+      // A router's own traffic is not judged by its outbound lists.
+      if (in && leaving.outAcl && !net::Permits(n_.FindAccessList(cur, *leaving.outAcl), w.packet.src)) break;
+      auto far = Receiver(leaving, next);
+      if (!far) break;
+      if (leaving.address) w.path.push_back(*leaving.address);
+      w.path.push_back(n_.iface(*far).address.value_or(next));
+      in = far;
+      cur = n_.iface(*far).device;
+    }
+    w.at = cur;
+    return w;
+  }
+
+ private:
+  const net::Network& n_;
+  const net::Routing& r_;
+  Translations made_;
+
+  bool Owns(DeviceId d, Addr a) const {
+    for (IfaceId id : n_.Holders(a))
+      if (n_.iface(id).device == d && n_.Usable(n_.iface(id))) return true;
+    return false;
+  }
+
+  // The interface a device's interface on `out`'s segment that takes a
+  // frame for `next`: the holder of the address, or a router that answers
+  // for it as a translated address.
+  std::optional<IfaceId> Receiver(const Interface& out, Addr next) const {
+    if (out.segment < 0) return std::nullopt;
+    const auto& members = n_.segments[static_cast<std::size_t>(out.segment)];
+    for (IfaceId id : members) {
+      const Interface& g = n_.iface(id);
+      if (g.device != out.device && g.address == next) return id;
+    }
+    for (IfaceId id : members) {
+      const Interface& g = n_.iface(id);
+      if (g.device != out.device && g.natOutside && Claims(g.device, next)) return id;
+    }
+    return std::nullopt;
+  }
+
+  bool Claims(DeviceId d, Addr global) const {
+    if (made_.count({d, global})) return true;
+    if (const net::Nat* nat = n_.FindNat(d))
+      for (const auto& st : nat->statics)
+        if (st.insideGlobal == global) return true;
+    return false;
+  }
+
+  bool NextHop(DeviceId d, Addr dst, IfaceId& out, Addr& next) const {
+    const net::Device& dev = n_.device(d);
+    if (dev.kind == store::DeviceKind::Router) {
+      auto route = r_.Lookup(d, dst);
+      if (!route) return false;
+      out = route->out;
+      next = route->via.value_or(dst);
+      return true;
+    }
+    // A switch or PC sends on its own subnet directly, elsewhere to its
+    // default gateway on that subnet.
+    for (IfaceId id : dev.interfaces) {
+      const Interface& f = n_.iface(id);
+      auto sub = f.subnet();
+      if (f.switchPort || !sub || !n_.Usable(f)) continue;
+      if (sub->Contains(dst)) {
+        out = id, next = dst;
+        return true;
+      }
+      if (dev.gateway && sub->Contains(*dev.gateway)) {
+        out = id, next = *dev.gateway;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void Translate(DeviceId d, Addr& src) {
+    const net::Nat* nat = n_.FindNat(d);
+    if (!nat) return;
+    for (const auto& st : nat->statics)
+      if (st.insideLocal == src) {
+        src = st.insideGlobal;
+        return;
+      }
+    for (const auto& pool : nat->pools)
+      if (net::Selects(n_.FindAccessList(d, pool.acl), src)) {
+        made_[{d, pool.first}] = src;
+        src = pool.first;
+        return;
+      }
+  }
+
+  void Untranslate(DeviceId d, Addr& dst) {
+    auto made = made_.find({d, dst});
+    if (made != made_.end()) {
+      dst = made->second;
+      return;
+    }
+    if (const net::Nat* nat = n_.FindNat(d))
+      for (const auto& st : nat->statics)
+        if (st.insideGlobal == dst) {
+          dst = st.insideLocal;
+          return;
+        }
+  }
+};
+
+}  // namespace
+
+std::optional<Probe> ProbeOf(std::string_view action) {
+  if (action == "ping") return Probe::Ping;
+  if (action == "traceroute") return Probe::Traceroute;
+  if (action == "telnet") return Probe::Telnet;
+  return std::nullopt;
+}
+
+Outcome SendEcho(const net::Model& m, DeviceId from, Addr dst) {
+  Outcome o;
+  Forwarder f(m);
+  auto src = f.SourceFor(from, dst);
+  if (!src) return o;
+  Walk there = f.Forward(from, {*src, dst});
+  o.path = there.path;
+  if (!there.delivered) return o;
+  // The answer goes from the address the echo reached to the address it
+  // came from, as the target saw them.
+  Walk back = f.Forward(there.at, {there.packet.dst, there.packet.src});
+  // An answer from another address than the one asked (translated on its
+  // way) does not answer the echo.
+  if (!back.delivered || back.at != from || back.packet.src != dst) return o;
+  o.reached = true;
+  o.target = there.at;
+  return o;
+}
+
+}  // namespace reach

@@ -1,0 +1,34 @@
+// Ping, traceroute and telnet ask the network one question: does an echo
+// sent from a device to an address arrive, and does its answer come back?
+// They differ only in what they print of the answer.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "net/Current.h"
+
+namespace reach {
+
+enum class Probe { Ping, Traceroute, Telnet };
+
+// The probe of an action name ("ping", "traceroute", "telnet").
+std::optional<Probe> ProbeOf(std::string_view action);
+
+struct Outcome {
+  bool reached = false;
+  // The echo's way: for every cable it crossed, the address it left by and
+  // the address it entered by (a translated destination as entered).
+  std::vector<net::Addr> path;
+  // The device that answered.
+  std::optional<net::DeviceId> target;
+};
+
+// Sends an echo from `from` to `dst` and its reply back, hop by hop: at
+// every router the inbound list of the interface it enters, the route, NAT
+// between inside and outside interfaces, and the outbound list of the
+// interface it leaves by.
+Outcome SendEcho(const net::Model& m, net::DeviceId from, net::Addr dst);
+
+}  // namespace reach
