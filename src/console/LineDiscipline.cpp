@@ -150,8 +150,8 @@ void frmRoutSim::TypedLine() {
   // Leaving the far device of a telnet session closes the session: the
   // console goes back to the device the telnet was typed on, as Ctrl+^ x
   // does, rather than logging the whole console out on the far device.
-  if (own == Own::LoggedOut && TelnetSessionOpen()) {
-    ReturnToHomeDevice();
+  if (own == Own::LoggedOut && s_.telnet.InSession()) {
+    ReturnFrom(s_.telnet.CloseCurrent());
     own = Own::Handled;
     s_.CmdResponse = store::kNillMarker;
   }
@@ -182,16 +182,11 @@ void frmRoutSim::TypedLine() {
     w.HistoryBackPos = w.HistoryCount;
     w.HistoryFwdPos = 0;
     ++w.HistoryCount;
-    std::string deviceBefore = s_.CurDeviceColumn;
-    ConsoleMode modeBefore = s_.Mode;
+    std::size_t depthBefore = s_.telnet.Depth();
     interp_.ExecuteCommand(s_);
-    // A telnet leaves the device it came from as the home device; remember
-    // the mode in which it was left, for the return with Ctrl+^ x.
-    if (s_.CurDeviceColumn != deviceBefore && s_.HomeDeviceColumn == deviceBefore) {
-      w.HomeMode = modeBefore;
-      // The password the home device still owed is not the far device's.
-      w.EnablePwdSet = false;
-    }
+    // The password the device left by a telnet still owed is not the far
+    // device's.
+    if (s_.telnet.Depth() > depthBefore) w.EnablePwdSet = false;
   } else {
     if (w.HistoryCount > 1) {
       w.HistoryFwdPos = 1;
@@ -238,7 +233,8 @@ void frmRoutSim::ComposeResult(std::string T) {
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
     // Across a telnet session, enable asks the far device's own password.
-    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && TelnetSessionOpen() && !w.EnablePwdSet) {
+    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && s_.telnet.InSession() &&
+        !w.EnablePwdSet) {
       ReadEnablePassword();
       if (w.EnablePwdSet) s_.Mode = ConsoleMode::User;  // privileged only once the password is right
     }
@@ -255,8 +251,8 @@ void frmRoutSim::ComposeResult(std::string T) {
       s_.PagedOutput.clear();
       s_.PagedOutputReady = false;
       s_.MorePaging = false;
-      if (w.RewriteBreakPending || s_.NewLinePending) {
-        w.RewriteBreakPending = s_.NewLinePending = false;
+      if (BreakPending()) {
+        ClearBreakFlags();
         T += CRLF;
       }
       T += "password:";
@@ -330,13 +326,14 @@ void frmRoutSim::ReloadDialog(std::string T) {
     s_.Mode = ConsoleMode::User;
     s_.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
     T += CRLF + s_.PagedOutput;
+    // The network starts again: no session survives it.
+    s_.telnet.Clear();
     if (s_.LiveTablesInForce()) {
       // The network goes back to what its file holds; a file that can no
       // longer be loaded leaves it as it is, and says so.
       if (std::string kept = services_.ReloadNetwork(s_); !kept.empty()) T += kept + CRLF;
     } else {
       store::frmRoutSim::SetTblesWithDefVal(s_);
-      w.HomeMode = ConsoleMode::None;
     }
   } else {
     T += CRLF;
@@ -415,42 +412,30 @@ void frmRoutSim::BackspaceKey() {
   box_.Locked = true;
 }
 
-bool frmRoutSim::TelnetSessionOpen() const {
-  return w.HomeMode != ConsoleMode::None && !s_.HomeDeviceColumn.empty() && s_.CurDeviceColumn != s_.HomeDeviceColumn;
-}
-
-// Ctrl+^ then x: back to the home device, in the mode in which it was left,
-// dropping any password prompt of the session. Without a session it changes
-// nothing.
+// Ctrl+^ then x: out of the session the console is in, back to the device
+// it was typed on, in the mode that device was left in. The session stays
+// open for resume, unless its login was not finished: a session is only
+// resumed without a password once one was given. Without a session it
+// changes nothing.
 void frmRoutSim::EndTelnetSession() {
   w.EscapePending = false;
-  if (!TelnetSessionOpen()) {
+  if (!s_.telnet.InSession()) {
     box_.Locked = true;
     return;
   }
-  ReturnToHomeDevice();
+  bool loggingIn = InPasswordEntry();
+  ReturnFrom(loggingIn ? s_.telnet.CloseCurrent() : s_.telnet.SuspendCurrent(s_.Mode, store::ConfigContext::Of(s_)));
   box_.Write(box_.Text() + ThePrompt());
   s_.RepromptPending = true;
   box_.Queue(KeyCode::Up);
 }
 
-void frmRoutSim::ReturnToHomeDevice() {
+void frmRoutSim::ReturnFrom(const store::TelnetSession& session) {
   EndPasswordEntry();
   s_.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
-  s_.CurHostName = s_.HomeHostName;
-  s_.CurDeviceColumn = s_.HomeDeviceColumn;
-  store::DeviceKind kind = store::DeviceKind::None;
-  std::string model;
-  if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDeviceKind = kind;
-  s_.Mode = s_.CurDeviceKind == store::DeviceKind::Pc ? ConsoleMode::Pc : w.HomeMode;
-  s_.Prompt = ThePrompt();
-  s_.CurIntContext = store::kNillMarker;
-  s_.CurIntName.clear();
-  s_.CurSwitchPort.clear();
-  s_.CurRouterProtocol.clear();
-  w.HomeMode = ConsoleMode::None;
+  store::PutConsoleOn(s_, session.fromColumn, session.fromModel, session.fromMode);
 }
 
 }  // namespace console

@@ -80,14 +80,15 @@ void frmRoutSim::NextPage() {
     w.PageBreakPending = true;
   } else {
     S += s_.PagedOutput + ThePrompt();
-    w.RewriteBreakPending = true;
     w.PageLastLine = 19;
     s_.PagedOutput.clear();
     w.HistoryFwdPos = 1;
     w.HistoryBackPos = w.HistoryCount - 1;
   }
+  // No Up of the console's own follows this rewrite, so the user's next Up
+  // is a history step; PagingEnded alone keeps the next output off the
+  // prompt line.
   s_.PagingEnded = true;
-  w.IgnoreNextUpKey = true;
   box_.Write(S);
   box_.Queue(KeyCode::Backspace);  // takes back the Space the box inserts
   ClosingSteps();

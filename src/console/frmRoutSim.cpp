@@ -60,6 +60,7 @@ void frmRoutSim::Form_Load() {
   s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
   s_.interp.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
+  s_.telnet.Clear();
   s_.VirtualLinkList.resize(1);
   s_.NetDescription = DefaultNetDescription();
 
@@ -100,23 +101,31 @@ void frmRoutSim::tctConsole_DblClick() { tctConsole_Click(); }
 bool frmRoutSim::tctConsole_MouseDown(int button) { return button == 2; }
 
 void frmRoutSim::Type(const Key& k) {
-  NoticeLoadsSinceLastKey();
+  CatchUpWithLoads();
   Process(k);
   while (box_.HasQueued()) Process(box_.TakeQueued());
   // A load the key ran itself (the reload) is not news at the next key.
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
 }
 
-// A load between two keys started the console afresh: an Up it had queued
-// itself before is no longer awaited.
-void frmRoutSim::NoticeLoadsSinceLastKey() {
-  if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return;
+// A load between two keys started the console afresh on the network's first
+// device: an Up it had queued itself before is no longer awaited, and the
+// next line is typed at that device's prompt.
+bool frmRoutSim::CatchUpWithLoads() {
+  if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
   w.IgnoreNextUpKey = false;
+  s_.telnet.Clear();
+  // Over the start text the first Return writes the prompt.
+  if (s_.AwaitingReturn) return false;
+  s_.Prompt = ThePrompt();
+  DeviceSelected();
+  return true;
 }
 
 void frmRoutSim::DeviceSelected() {
   box_.Locked = false;
+  s_.telnet.Clear();
   box_.Write(box_.Text() + CRLF + s_.Prompt);
   s_.NewLinePending = true;
   s_.PagedOutput.clear();

@@ -273,9 +273,14 @@ TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
 TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
   auto telnet = [](bool vtyPassword) {
     return Scripted{.action = [vtyPassword](store::Session& s) {
-      s.HomeHostName = s.CurHostName;
-      s.HomeDeviceColumn = s.CurDeviceColumn;
+      store::TelnetSession session;
+      session.address = "R2";
+      session.fromColumn = s.CurDeviceColumn;
+      session.fromMode = s.Mode;
+      session.toColumn = "R2";
+      s.telnet.Open(session);
       s.CurHostName = s.CurDeviceColumn = "R2";
+      s.Mode = store::ConsoleMode::User;
       if (vtyPassword) {
         s.ExpectedPwd = "vty";
         s.PwdLength = 3;

@@ -44,6 +44,9 @@ class frmRoutSim : public QWidget {
   // The side window open over the console, if any.
   QWidget* OpenedWindow() const { return opened_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Type(const Key& k);
   void Refresh();
