@@ -40,8 +40,8 @@ TelnetSession TelnetSessions::CloseCurrent() {
 }
 
 ConfigContext ConfigContext::Of(const Session& s) {
-  return {s.CurIntContext, s.CurIntName,    s.CurSwitchPort, s.CurRouterProtocol,
-          s.CurSubIntNum,  s.CurPortNum,    s.LoopbackNum};
+  return {s.CurIntContext, s.CurIntName, s.CurSwitchPort, s.CurRouterProtocol,
+          s.CurSubIntNum,  s.CurPortNum, s.LoopbackNum};
 }
 
 void ConfigContext::RestoreTo(Session& s) const {

@@ -25,8 +25,8 @@ struct ConfigContext {
 };
 
 struct TelnetSession {
-  int number = 0;        // as show sessions lists it and resume takes it
-  std::string address;   // the target as it was typed
+  int number = 0;       // as show sessions lists it and resume takes it
+  std::string address;  // the target as it was typed
   // Where it was typed, and in which mode that device was left.
   std::string fromColumn;
   std::string fromModel;

@@ -21,8 +21,8 @@ class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
            "router rip", "network 10.1.1.0", "line vty 0 4", "password vty", "login", "end"});
     At("R2");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
-           "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", "router rip",
-           "network 10.1.1.0", "network 10.2.2.0", "line vty 0 4", "password vty", "login", "end"});
+           "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", "router rip", "network 10.1.1.0",
+           "network 10.2.2.0", "line vty 0 4", "password vty", "login", "end"});
     At("R3");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
            "router rip", "network 10.2.2.0", "end"});
