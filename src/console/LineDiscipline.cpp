@@ -1,4 +1,7 @@
 // The key-press handler: the console's line discipline.
+#include <optional>
+#include <string_view>
+
 #include "common/Text.h"
 #include "console/StartText.h"
 #include "console/frmRoutSim.h"
@@ -32,9 +35,9 @@ std::string TrimBlanks(const std::string& t) {
 // The line being typed: the last line, or the one before it when the last
 // is the empty line that an Enter left.
 std::string LineBeingTyped(const std::string& text) {
-  auto lines = SplitLines(text);
-  if (lines.back().empty() && lines.size() > 1) return lines[lines.size() - 2];
-  return lines.back();
+  std::string_view last = LineFromEnd(text);
+  if (last.empty() && text.find(CRLF) != std::string::npos) return std::string(LineFromEnd(text, 1));
+  return std::string(last);
 }
 
 std::string AfterPrompt(const std::string& line, std::size_t promptLength) {
@@ -99,7 +102,7 @@ void frmRoutSim::EnterKey() {
 void frmRoutSim::StartReturn() {
   ReadConsolePassword();
   ReadEnablePassword();
-  box_.Write(box_.Text() + CRLF + s_.Prompt);
+  box_.Append(CRLF + s_.Prompt);
   w.IgnoreNextUpKey = true;
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
@@ -108,14 +111,17 @@ void frmRoutSim::StartReturn() {
 
 void frmRoutSim::TypedLine() {
   const std::string& host = s_.CurHostName;
-  auto lines = SplitLines(box_.Text());
-  std::size_t n = lines.size() - 1;
-  const std::string* typed = nullptr;
-  if (!lines[n].empty() && lines[n].starts_with(host))
-    typed = &lines[n];
-  else if (n >= 1 && lines[n - 1].starts_with(host))
-    typed = &lines[n - 1];
-  if (typed) s_.CmdLine = AfterPrompt(*typed, host.size() + store::PromptOf(s_.Mode).size());
+  // Only the last two lines are read: a line costs its own length, not the
+  // console's.
+  const std::string& text = box_.Text();
+  std::string_view last = LineFromEnd(text);
+  bool twoLines = text.find(CRLF) != std::string::npos;
+  std::optional<std::string_view> typed;
+  if (!last.empty() && last.starts_with(host))
+    typed = last;
+  else if (twoLines && LineFromEnd(text, 1).starts_with(host))
+    typed = LineFromEnd(text, 1);
+  if (typed) s_.CmdLine = AfterPrompt(std::string(*typed), host.size() + store::PromptOf(s_.Mode).size());
   s_.CmdLine = TrimBlanks(interp_.TrimExtraSpaces(s_.CmdLine));
 
   enum class Own { No, Handled, LoggedOut } own = Own::No;
@@ -197,7 +203,7 @@ void frmRoutSim::TypedLine() {
     c.CmdIncomplete = c.CmdAmbiguous = false;
     s_.CmdResponse = store::kNillMarker;
   }
-  ComposeResult(box_.Text());
+  ComposeResult();
 }
 
 // A line that the configuration sub-mode does not know but global
@@ -243,7 +249,9 @@ void frmRoutSim::UpdateLineStatus() {
   if (mode == ConsoleMode::SubInterface) services_.UpdateFrameLineStatus(s_);
 }
 
-void frmRoutSim::ComposeResult(std::string T) {
+// T is what the line adds to the console text.
+void frmRoutSim::ComposeResult() {
+  std::string T;
   auto& c = s_.cmd;
   if (c.CmdFound && c.CmdKeywords[0] == "interface" && c.CmdKeywords[1] == "loopback") {
     auto rows = s_.db->Query(
@@ -292,7 +300,7 @@ void frmRoutSim::ComposeResult(std::string T) {
       }
       T += "password:";
       w.IgnoreNextUpKey = true;
-      box_.Write(T);
+      box_.Append(T);
       box_.Queue(KeyCode::Up);
       box_.Queue(KeyCode::End);
       return;
@@ -335,7 +343,7 @@ void frmRoutSim::ComposeResult(std::string T) {
     }
   }
   w.IgnoreNextUpKey = true;
-  box_.Write(T);
+  box_.Append(T);
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
   s_.CmdLine = " ";
@@ -378,7 +386,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
   box_.Queue(KeyCode::End);
   T += ThePrompt();
   s_.PagedOutput.clear();
-  box_.Write(T);
+  box_.Append(T);
   s_.CmdLine = " ";
   ClosingSteps();
 }
@@ -432,9 +440,9 @@ void frmRoutSim::CtrlZKey() {
   s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CmdResponse = kConfiguredFromConsole;
-  std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
+  std::string T = s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
   s_.CmdResponse = store::kNillMarker;
-  box_.Write(T);
+  box_.Append(T);
   box_.Queue(KeyCode::End);
   ClosingSteps();
 }
@@ -460,7 +468,7 @@ void frmRoutSim::EndTelnetSession() {
   }
   bool loggingIn = InPasswordEntry();
   ReturnFrom(loggingIn ? s_.telnet.CloseCurrent() : s_.telnet.SuspendCurrent(s_.Mode, store::ConfigContext::Of(s_)));
-  box_.Write(box_.Text() + ThePrompt());
+  box_.Append(ThePrompt());
   s_.RepromptPending = true;
   box_.Queue(KeyCode::Up);
 }

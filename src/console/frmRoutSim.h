@@ -94,7 +94,7 @@ class frmRoutSim {
  private:
   void Process(const Key& k);
   void GuardedKeyPress(const Key& k, int keyAscii);
-  void ReportInternalError(const std::string& textBefore, const std::string& what);
+  void ReportInternalError(const std::string& what);
 
   // Key-press handler (line discipline).
   void tctConsole_KeyPress(int keyAscii, const std::string& ch);
@@ -102,7 +102,7 @@ class frmRoutSim {
   void StartReturn();
   void TypedLine();
   bool ConsoleOwnLine();
-  void ComposeResult(std::string T);
+  void ComposeResult();
   void ReloadDialog(std::string T);
   void ClosingSteps();
   void HelpKey();
@@ -134,7 +134,7 @@ class frmRoutSim {
   void NextPage();
   void EndPagingByArrow();
   void EndPagingByKeyPress();
-  std::string WithoutMarker() const;
+  std::size_t MarkerCut() const;
 
   // Password entry.
   void ReadConsolePassword();

@@ -37,8 +37,8 @@ TEST_F(JoinedInterfaceNamesTest, AJoinedNameIsTheTypeWordAndTheNumber) {
   const std::vector<std::string> onInterface{"enable", "configure terminal", "interface ethernet 0"};
   const std::vector<std::string> onLine{"enable", "configure terminal", "line vty 0 4"};
   const std::vector<std::string> onRouter{"enable", "configure terminal", "router rip"};
-  const std::vector<std::string> addressed{"enable", "configure terminal", "interface serial 0",
-                                           "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"};
+  const std::vector<std::string> addressed{
+      "enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"};
   struct Case {
     std::string device;
     std::vector<std::string> setup;
@@ -50,8 +50,7 @@ TEST_F(JoinedInterfaceNamesTest, AJoinedNameIsTheTypeWordAndTheNumber) {
       {"R1", config, "int bri0", "int bri 0", "R1(config)#"},  // no BRI on R1: both refused alike
       {"R1", config, "int lo0", "int loopback 0", "R1(config-if)#"},
       {"R1", config, "int s0.1 point-to-point", "int serial 0.1 point-to-point", "R1(config-subif)#"},
-      {"R1", config, "interface serial0.1 point-to-point", "interface serial 0.1 point-to-point",
-       "R1(config-subif)#"},
+      {"R1", config, "interface serial0.1 point-to-point", "interface serial 0.1 point-to-point", "R1(config-subif)#"},
       {"R1", onInterface, "int s0", "int serial 0", "R1(config-if)#"},
       {"R1", onLine, "int s0", "int serial 0", "R1(config-if)#"},
       {"R1", onRouter, "int e0", "int ethernet 0", "R1(config-if)#"},
