@@ -3,6 +3,7 @@
 // console text. Budget: under 0.5 ms median.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/Db.h"
@@ -57,3 +58,31 @@ void BM_ConsoleShowLine(benchmark::State& state) { TypedLine(state, "show ip int
 BENCHMARK(BM_ConsoleShowLine);
 
 }  // namespace
+
+// A typed line after the console has shown `lines` lines, on one router,
+// the console never reset: the line costs its own length, so the time
+// after 4,000 lines stays within 1.5 times that after 200.
+void BM_TypedLineAfter(benchmark::State& state) {
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
+  store::Session s(db);
+  console::frmRoutSim con(s);
+  con.Form_Load();
+  con.Type(Key::Of(KeyCode::Enter));
+  TypeLine(con, "enable");
+  TypeLine(con, "configure terminal");
+  auto shown = [&] {
+    const std::string& t = con.tctConsole().Text();
+    return std::count(t.begin(), t.end(), '\n');
+  };
+  while (shown() < state.range(0)) TypeLine(con, "hostname R1");
+  for (auto _ : state) {
+    TypeLine(con, "hostname R1");
+    if (!con.tctConsole().Text().ends_with(
+            "R1(config)#hostname R1\r\nthis hostname is already assigned\r\nR1(config)#\r\n")) {
+      state.SkipWithError("the line did not answer with the prompt");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_TypedLineAfter)->ArgName("lines")->Arg(200)->Arg(4000);

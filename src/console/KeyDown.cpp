@@ -6,10 +6,18 @@ namespace console {
 
 namespace {
 
-// The text without the prompt line and the empty line an Enter left after it.
-std::string WithoutPromptLine(std::string text) {
-  if (text.ends_with(CRLF)) text.resize(text.size() - 2);
-  return WithoutLastLine(text);
+// Where the text without its last line ends (at the line break before it).
+std::size_t LastLineCut(const std::string& text) {
+  std::size_t at = text.rfind(CRLF);
+  return at == std::string::npos ? 0 : at;
+}
+
+// Where the text without the prompt line and the empty line an Enter left
+// after it ends.
+std::size_t PromptLineCut(const std::string& text) {
+  std::size_t end = text.ends_with(CRLF) ? text.size() - 2 : text.size();
+  std::size_t at = end < 2 ? std::string::npos : text.rfind(CRLF, end - 2);
+  return at == std::string::npos ? 0 : at;
 }
 
 }  // namespace
@@ -30,7 +38,7 @@ void frmRoutSim::tctConsole_KeyDown(int keyCode) {
       if (s_.MorePaging) {
         EndPagingByArrow();
         box_.Queue(KeyCode::Backspace);
-      } else if (box_.CaretLine() + 1 < SplitLines(box_.Text()).size()) {
+      } else if (box_.Text().find(CRLF, box_.SelStart()) != std::string::npos) {
         // Right steps onto the line below; Up and End bring the caret back.
         w.SkipUpAfterRight = true;
         box_.Queue(KeyCode::Up);
@@ -77,16 +85,17 @@ void frmRoutSim::UpKey() {
   if (s_.RepromptPending) {
     s_.RepromptPending = false;
     w.IgnoreNextUpKey = false;
-    std::string S = WithoutLastLine(box_.Text());
+    std::size_t cut = LastLineCut(box_.Text());
     w.RewriteBreakPending = true;
+    std::string S;
     if (!s_.MorePaging) S += CRLF + ThePrompt();
-    box_.Write(S + CRLF);
+    box_.ReplaceFrom(cut, S + CRLF);
     box_.Queue(KeyCode::End);
     return;
   }
   if (s_.interp.HelpRetypePending) {
     s_.interp.HelpRetypePending = false;
-    std::string S = WithoutLastLine(box_.Text());
+    std::size_t cut = LastLineCut(box_.Text());
     w.RewriteBreakPending = true;
     std::string W;
     for (int k = 0; k <= s_.interp.HelpWordIndex && k < static_cast<int>(s_.interp.HelpWords.size()); ++k)
@@ -96,13 +105,13 @@ void frmRoutSim::UpKey() {
       s_.interp.HelpTrailingBlank = false;
     }
     w.IgnoreNextUpKey = false;
-    box_.Write(S + CRLF + ThePrompt() + W + CRLF);
+    box_.ReplaceFrom(cut, CRLF + ThePrompt() + W + CRLF);
     box_.Queue(KeyCode::End);
     return;
   }
   if (s_.PwdEchoPending) {
     s_.PwdEchoPending = false;
-    box_.Write(WithoutLastLine(box_.Text()) + "*" + CRLF);
+    box_.ReplaceFrom(LastLineCut(box_.Text()), std::string("*") + CRLF);
     box_.Queue(KeyCode::End);
     return;
   }
@@ -133,24 +142,26 @@ void frmRoutSim::UndoUpCaretMove() {
 
 void frmRoutSim::PreviousHistoryEntry() {
   w.HistoryFwdPos = 1;
-  std::string S = WithoutPromptLine(box_.Text()) + CRLF + ThePrompt();
+  std::size_t cut = PromptLineCut(box_.Text());
+  std::string S = CRLF + ThePrompt();
   if (w.HistoryBackPos >= 1 && w.HistoryBackPos < static_cast<long long>(s_.CmdHistory.size())) {
     S += s_.CmdHistory[w.HistoryBackPos];
     --w.HistoryBackPos;
   }
-  box_.Write(S + CRLF);
+  box_.ReplaceFrom(cut, S + CRLF);
   box_.Queue(KeyCode::End);
 }
 
 void frmRoutSim::NextHistoryEntry() {
   if (w.HistoryCount > 1) w.HistoryBackPos = w.HistoryCount - 1;
-  std::string S = WithoutPromptLine(box_.Text()) + CRLF + ThePrompt();
+  std::size_t cut = PromptLineCut(box_.Text());
+  std::string S = CRLF + ThePrompt();
   if (w.HistoryCount > 1 && w.HistoryFwdPos <= w.HistoryCount - 1 &&
       w.HistoryFwdPos < static_cast<long long>(s_.CmdHistory.size())) {
     S += s_.CmdHistory[w.HistoryFwdPos];
     ++w.HistoryFwdPos;
   }
-  box_.Write(S + CRLF);
+  box_.ReplaceFrom(cut, S + CRLF);
   w.SkipUpAfterDown = true;
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);

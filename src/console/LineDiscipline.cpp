@@ -1,4 +1,7 @@
 // The key-press handler: the console's line discipline.
+#include <optional>
+#include <string_view>
+
 #include "common/Text.h"
 #include "console/StartText.h"
 #include "console/frmRoutSim.h"
@@ -32,9 +35,9 @@ std::string TrimBlanks(const std::string& t) {
 // The line being typed: the last line, or the one before it when the last
 // is the empty line that an Enter left.
 std::string LineBeingTyped(const std::string& text) {
-  auto lines = SplitLines(text);
-  if (lines.back().empty() && lines.size() > 1) return lines[lines.size() - 2];
-  return lines.back();
+  std::string_view last = LineFromEnd(text);
+  if (last.empty() && text.find(CRLF) != std::string::npos) return std::string(LineFromEnd(text, 1));
+  return std::string(last);
 }
 
 std::string AfterPrompt(const std::string& line, std::size_t promptLength) {
@@ -99,7 +102,7 @@ void frmRoutSim::EnterKey() {
 void frmRoutSim::StartReturn() {
   ReadConsolePassword();
   ReadEnablePassword();
-  box_.Write(box_.Text() + CRLF + s_.Prompt);
+  box_.Append(CRLF + s_.Prompt);
   w.IgnoreNextUpKey = true;
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
@@ -108,14 +111,17 @@ void frmRoutSim::StartReturn() {
 
 void frmRoutSim::TypedLine() {
   const std::string& host = s_.CurHostName;
-  auto lines = SplitLines(box_.Text());
-  std::size_t n = lines.size() - 1;
-  const std::string* typed = nullptr;
-  if (!lines[n].empty() && lines[n].starts_with(host))
-    typed = &lines[n];
-  else if (n >= 1 && lines[n - 1].starts_with(host))
-    typed = &lines[n - 1];
-  if (typed) s_.CmdLine = AfterPrompt(*typed, host.size() + store::PromptOf(s_.Mode).size());
+  // Only the last two lines are read: a line costs its own length, not the
+  // console's.
+  const std::string& text = box_.Text();
+  std::string_view last = LineFromEnd(text);
+  bool twoLines = text.find(CRLF) != std::string::npos;
+  std::optional<std::string_view> typed;
+  if (!last.empty() && last.starts_with(host))
+    typed = last;
+  else if (twoLines && LineFromEnd(text, 1).starts_with(host))
+    typed = LineFromEnd(text, 1);
+  if (typed) s_.CmdLine = AfterPrompt(std::string(*typed), host.size() + store::PromptOf(s_.Mode).size());
   s_.CmdLine = TrimBlanks(interp_.TrimExtraSpaces(s_.CmdLine));
 
   enum class Own { No, Handled, LoggedOut } own = Own::No;
@@ -150,8 +156,8 @@ void frmRoutSim::TypedLine() {
   // Leaving the far device of a telnet session closes the session: the
   // console goes back to the device the telnet was typed on, as Ctrl+^ x
   // does, rather than logging the whole console out on the far device.
-  if (own == Own::LoggedOut && TelnetSessionOpen()) {
-    ReturnToHomeDevice();
+  if (own == Own::LoggedOut && s_.telnet.InSession()) {
+    ReturnFrom(s_.telnet.CloseCurrent());
     own = Own::Handled;
     s_.CmdResponse = store::kNillMarker;
   }
@@ -182,16 +188,12 @@ void frmRoutSim::TypedLine() {
     w.HistoryBackPos = w.HistoryCount;
     w.HistoryFwdPos = 0;
     ++w.HistoryCount;
-    std::string deviceBefore = s_.CurDeviceColumn;
-    ConsoleMode modeBefore = s_.Mode;
+    std::size_t depthBefore = s_.telnet.Depth();
     interp_.ExecuteCommand(s_);
-    // A telnet leaves the device it came from as the home device; remember
-    // the mode in which it was left, for the return with Ctrl+^ x.
-    if (s_.CurDeviceColumn != deviceBefore && s_.HomeDeviceColumn == deviceBefore) {
-      w.HomeMode = modeBefore;
-      // The password the home device still owed is not the far device's.
-      w.EnablePwdSet = false;
-    }
+    if (!c.CmdFound && IsConfigSubMode(s_.Mode)) RunInGlobalConfiguration();
+    // The password the device left by a telnet still owed is not the far
+    // device's.
+    if (s_.telnet.Depth() > depthBefore) w.EnablePwdSet = false;
   } else {
     if (w.HistoryCount > 1) {
       w.HistoryFwdPos = 1;
@@ -201,7 +203,41 @@ void frmRoutSim::TypedLine() {
     c.CmdIncomplete = c.CmdAmbiguous = false;
     s_.CmdResponse = store::kNillMarker;
   }
-  ComposeResult(box_.Text());
+  ComposeResult();
+}
+
+// A line that the configuration sub-mode does not know but global
+// configuration does runs there and leaves the console there, as the
+// sub-mode had been left with exit. Any other line keeps the sub-mode and
+// its "Command Not Found".
+void frmRoutSim::RunInGlobalConfiguration() {
+  const ConsoleMode subMode = s_.Mode;
+  const store::ConfigContext context = store::ConfigContext::Of(s_);
+  const store::CommandResult notFound = s_.cmd;
+  const std::string response = s_.CmdResponse;
+  s_.Mode = ConsoleMode::Config;
+  s_.CurIntContext = store::kNillMarker;
+  s_.CurIntName.clear();
+  s_.CurSwitchPort.clear();
+  s_.CurRouterProtocol.clear();
+  s_.CmdResponse.clear();
+  interp_.ExecuteCommand(s_);
+  const auto& c = s_.cmd;
+  if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
+    // The interface left behind settles its line status, as after exit.
+    const ConsoleMode modeAfter = s_.Mode;
+    const store::ConfigContext contextAfter = store::ConfigContext::Of(s_);
+    s_.Mode = subMode;
+    context.RestoreTo(s_);
+    UpdateLineStatus();
+    s_.Mode = modeAfter;
+    contextAfter.RestoreTo(s_);
+    return;
+  }
+  s_.Mode = subMode;
+  context.RestoreTo(s_);
+  s_.cmd = notFound;
+  s_.CmdResponse = response;
 }
 
 void frmRoutSim::UpdateLineStatus() {
@@ -213,7 +249,9 @@ void frmRoutSim::UpdateLineStatus() {
   if (mode == ConsoleMode::SubInterface) services_.UpdateFrameLineStatus(s_);
 }
 
-void frmRoutSim::ComposeResult(std::string T) {
+// T is what the line adds to the console text.
+void frmRoutSim::ComposeResult() {
+  std::string T;
   auto& c = s_.cmd;
   if (c.CmdFound && c.CmdKeywords[0] == "interface" && c.CmdKeywords[1] == "loopback") {
     auto rows = s_.db->Query(
@@ -238,7 +276,8 @@ void frmRoutSim::ComposeResult(std::string T) {
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
     // Across a telnet session, enable asks the far device's own password.
-    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && TelnetSessionOpen() && !w.EnablePwdSet) {
+    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && s_.telnet.InSession() &&
+        !w.EnablePwdSet) {
       ReadEnablePassword();
       if (w.EnablePwdSet) s_.Mode = ConsoleMode::User;  // privileged only once the password is right
     }
@@ -255,13 +294,13 @@ void frmRoutSim::ComposeResult(std::string T) {
       s_.PagedOutput.clear();
       s_.PagedOutputReady = false;
       s_.MorePaging = false;
-      if (w.RewriteBreakPending || s_.NewLinePending) {
-        w.RewriteBreakPending = s_.NewLinePending = false;
+      if (BreakPending()) {
+        ClearBreakFlags();
         T += CRLF;
       }
       T += "password:";
       w.IgnoreNextUpKey = true;
-      box_.Write(T);
+      box_.Append(T);
       box_.Queue(KeyCode::Up);
       box_.Queue(KeyCode::End);
       return;
@@ -304,7 +343,7 @@ void frmRoutSim::ComposeResult(std::string T) {
     }
   }
   w.IgnoreNextUpKey = true;
-  box_.Write(T);
+  box_.Append(T);
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
   s_.CmdLine = " ";
@@ -330,13 +369,14 @@ void frmRoutSim::ReloadDialog(std::string T) {
     s_.Mode = ConsoleMode::User;
     s_.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
     T += CRLF + s_.PagedOutput;
+    // The network starts again: no session survives it.
+    s_.telnet.Clear();
     if (s_.LiveTablesInForce()) {
       // The network goes back to what its file holds; a file that can no
       // longer be loaded leaves it as it is, and says so.
       if (std::string kept = services_.ReloadNetwork(s_); !kept.empty()) T += kept + CRLF;
     } else {
       store::frmRoutSim::SetTblesWithDefVal(s_);
-      w.HomeMode = ConsoleMode::None;
     }
   } else {
     T += CRLF;
@@ -346,7 +386,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
   box_.Queue(KeyCode::End);
   T += ThePrompt();
   s_.PagedOutput.clear();
-  box_.Write(T);
+  box_.Append(T);
   s_.CmdLine = " ";
   ClosingSteps();
 }
@@ -400,9 +440,9 @@ void frmRoutSim::CtrlZKey() {
   s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CmdResponse = kConfiguredFromConsole;
-  std::string T = box_.Text() + s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
+  std::string T = s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
   s_.CmdResponse = store::kNillMarker;
-  box_.Write(T);
+  box_.Append(T);
   box_.Queue(KeyCode::End);
   ClosingSteps();
 }
@@ -415,42 +455,30 @@ void frmRoutSim::BackspaceKey() {
   box_.Locked = true;
 }
 
-bool frmRoutSim::TelnetSessionOpen() const {
-  return w.HomeMode != ConsoleMode::None && !s_.HomeDeviceColumn.empty() && s_.CurDeviceColumn != s_.HomeDeviceColumn;
-}
-
-// Ctrl+^ then x: back to the home device, in the mode in which it was left,
-// dropping any password prompt of the session. Without a session it changes
-// nothing.
+// Ctrl+^ then x: out of the session the console is in, back to the device
+// it was typed on, in the mode that device was left in. The session stays
+// open for resume, unless its login was not finished: a session is only
+// resumed without a password once one was given. Without a session it
+// changes nothing.
 void frmRoutSim::EndTelnetSession() {
   w.EscapePending = false;
-  if (!TelnetSessionOpen()) {
+  if (!s_.telnet.InSession()) {
     box_.Locked = true;
     return;
   }
-  ReturnToHomeDevice();
-  box_.Write(box_.Text() + ThePrompt());
+  bool loggingIn = InPasswordEntry();
+  ReturnFrom(loggingIn ? s_.telnet.CloseCurrent() : s_.telnet.SuspendCurrent(s_.Mode, store::ConfigContext::Of(s_)));
+  box_.Append(ThePrompt());
   s_.RepromptPending = true;
   box_.Queue(KeyCode::Up);
 }
 
-void frmRoutSim::ReturnToHomeDevice() {
+void frmRoutSim::ReturnFrom(const store::TelnetSession& session) {
   EndPasswordEntry();
   s_.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
-  s_.CurHostName = s_.HomeHostName;
-  s_.CurDeviceColumn = s_.HomeDeviceColumn;
-  store::DeviceKind kind = store::DeviceKind::None;
-  std::string model;
-  if (store::ReadDeviceKind(s_, s_.CurDeviceColumn, kind, model)) s_.CurDeviceKind = kind;
-  s_.Mode = s_.CurDeviceKind == store::DeviceKind::Pc ? ConsoleMode::Pc : w.HomeMode;
-  s_.Prompt = ThePrompt();
-  s_.CurIntContext = store::kNillMarker;
-  s_.CurIntName.clear();
-  s_.CurSwitchPort.clear();
-  s_.CurRouterProtocol.clear();
-  w.HomeMode = ConsoleMode::None;
+  store::PutConsoleOn(s_, session.fromColumn, session.fromModel, session.fromMode);
 }
 
 }  // namespace console

@@ -14,10 +14,11 @@ std::vector<std::string> OutputLines(const std::string& output) {
   return lines;
 }
 
-// The text without the marker and the line break next to it (10 characters).
-std::string frmRoutSim::WithoutMarker() const {
+// Where the text without the marker and the line break next to it (10
+// characters) ends.
+std::size_t frmRoutSim::MarkerCut() const {
   const std::string& t = box_.Text();
-  return t.substr(0, t.size() >= 10 ? t.size() - 10 : 0);
+  return t.size() >= 10 ? t.size() - 10 : 0;
 }
 
 std::string frmRoutSim::FirstPage() {
@@ -28,7 +29,8 @@ std::string frmRoutSim::FirstPage() {
 }
 
 void frmRoutSim::NextPagedLine() {
-  std::string S = WithoutMarker();
+  const std::size_t cut = MarkerCut();
+  std::string S;
   const int last = static_cast<int>(s_.MoreLines.size()) - 1;
   ++w.PageLastLine;
   std::string P = (w.PageLastLine <= last ? s_.MoreLines[w.PageLastLine] : std::string()) + CRLF;
@@ -51,13 +53,14 @@ void frmRoutSim::NextPagedLine() {
   s_.PagedOutput.clear();
   s_.PagingEnded = true;
   w.IgnoreNextUpKey = true;
-  box_.Write(S);
+  box_.ReplaceFrom(cut, S);
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);
 }
 
 void frmRoutSim::NextPage() {
-  std::string S = WithoutMarker();
+  const std::size_t cut = MarkerCut();
+  std::string S;
   if (w.PageBreakPending) {
     S += CRLF;
     w.PageBreakPending = false;
@@ -80,15 +83,16 @@ void frmRoutSim::NextPage() {
     w.PageBreakPending = true;
   } else {
     S += s_.PagedOutput + ThePrompt();
-    w.RewriteBreakPending = true;
     w.PageLastLine = 19;
     s_.PagedOutput.clear();
     w.HistoryFwdPos = 1;
     w.HistoryBackPos = w.HistoryCount - 1;
   }
+  // No Up of the console's own follows this rewrite, so the user's next Up
+  // is a history step; PagingEnded alone keeps the next output off the
+  // prompt line.
   s_.PagingEnded = true;
-  w.IgnoreNextUpKey = true;
-  box_.Write(S);
+  box_.ReplaceFrom(cut, S);
   box_.Queue(KeyCode::Backspace);  // takes back the Space the box inserts
   ClosingSteps();
 }
@@ -97,7 +101,7 @@ void frmRoutSim::EndPagingByArrow() {
   s_.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
-  box_.Write(WithoutMarker() + CRLF + ThePrompt());
+  box_.ReplaceFrom(MarkerCut(), CRLF + ThePrompt());
   s_.PagingEnded = true;
 }
 

@@ -63,8 +63,7 @@ void frmRoutSim::PasswordCharacter(const std::string& ch) {
 }
 
 void frmRoutSim::PasswordBackspace() {
-  auto lines = SplitLines(box_.Text());
-  std::string pwdLine = lines.size() >= 2 ? lines[lines.size() - 2] : std::string();
+  std::string pwdLine(LineFromEnd(box_.Text(), 1));
   if (CharCount(pwdLine) <= 9) {  // nothing after "password:"
     box_.Locked = true;
     return;
@@ -102,7 +101,7 @@ void CheckPassword(store::Session& s, TextBox& box, const std::string& expected)
     } else {
       s.EnablePwdEntry = true;
     }
-    box.Write(box.Text() + "wrong Password" + CRLF + "password:");
+    box.Append(std::string("wrong Password") + CRLF + "password:");
   } else {
     s.PwdEchoPending = false;
     s.CmdResponse.clear();
@@ -113,7 +112,7 @@ void CheckPassword(store::Session& s, TextBox& box, const std::string& expected)
     } else {
       s.Mode = store::ConsoleMode::Privileged;
     }
-    box.Write(box.Text() + s.CurHostName + store::PromptOf(s.Mode));
+    box.Append(s.CurHostName + store::PromptOf(s.Mode));
   }
   box.Queue(KeyCode::Up);
   box.Queue(KeyCode::End);

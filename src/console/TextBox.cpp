@@ -27,6 +27,56 @@ std::string WithoutLastLine(const std::string& text) {
   return e == std::string::npos ? std::string() : text.substr(0, e);
 }
 
+std::string_view LineFromEnd(const std::string& text, std::size_t fromEnd) {
+  std::size_t end = text.size();
+  for (std::size_t k = 0;; ++k) {
+    std::size_t at = end < 2 ? std::string::npos : text.rfind(CRLF, end - 2);
+    std::size_t begin = at == std::string::npos ? 0 : at + 2;
+    if (k == fromEnd) return std::string_view(text).substr(begin, end - begin);
+    if (at == std::string::npos) return {};
+    end = at;
+  }
+}
+
+std::size_t LastLineStart(const std::string& text) {
+  std::size_t at = text.rfind(CRLF);
+  return at == std::string::npos ? 0 : at + 2;
+}
+
+void TextBox::Mark() {
+  mark_.emplace();
+  mark_->size = text_.size();
+  mark_->selStart = selStart_;
+  mark_->selLength = selLength_;
+}
+
+void TextBox::BackToMark() {
+  if (!mark_) return;
+  if (mark_->copied)
+    text_ = std::move(mark_->text);
+  else
+    text_.resize(mark_->size);
+  selStart_ = mark_->selStart;
+  selLength_ = mark_->selLength;
+  mark_.reset();
+}
+
+void TextBox::DropMark() { mark_.reset(); }
+
+void TextBox::Touch(std::size_t pos) {
+  if (!mark_ || mark_->copied || pos >= mark_->size) return;
+  mark_->text = text_.substr(0, mark_->size);
+  mark_->copied = true;
+}
+
+void TextBox::ReplaceFrom(std::size_t pos, const std::string& t) {
+  pos = std::min(pos, text_.size());
+  Touch(pos);
+  text_.replace(pos, std::string::npos, t);
+  selStart_ = text_.size();
+  selLength_ = 0;
+}
+
 std::size_t TextBox::Normalize(std::size_t pos) const {
   pos = std::min(pos, text_.size());
   if (pos > 0 && pos < text_.size() && text_[pos - 1] == '\r' && text_[pos] == '\n') --pos;
@@ -69,15 +119,19 @@ void TextBox::SetSelStart(std::size_t pos) {
 void TextBox::SetSelLength(std::size_t len) { selLength_ = std::min(len, text_.size() - selStart_); }
 
 void TextBox::SetSelText(const std::string& t) {
+  Touch(selStart_);
   text_.replace(selStart_, selLength_, t);
   selStart_ += t.size();
   selLength_ = 0;
 }
 
 void TextBox::Write(const std::string& t) {
-  SetSelStart(0);
-  SetSelLength(text_.size());
-  SetSelText(t);
+  // Only what differs from the text shown is replaced.
+  std::size_t same = std::mismatch(text_.begin(), text_.end(), t.begin(), t.end()).first - text_.begin();
+  Touch(same);
+  text_.replace(same, std::string::npos, t, same);
+  selStart_ = text_.size();
+  selLength_ = 0;
 }
 
 Key TextBox::TakeQueued() {
@@ -118,6 +172,7 @@ void TextBox::MoveVertically(int delta) {
 }
 
 void TextBox::Erase(std::size_t from, std::size_t to) {
+  Touch(from);
   text_.erase(from, to - from);
   selStart_ = from;
   selLength_ = 0;

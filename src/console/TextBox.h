@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/Keys.h"
@@ -31,6 +33,17 @@ class TextBox {
   // The rewrite: select everything and replace it, so the caret ends at the
   // end of the new text.
   void Write(const std::string& t);
+  // The same rewrite for a text that keeps the first `pos` bytes: only the
+  // rest is replaced, so a rewrite costs what it changes.
+  void ReplaceFrom(std::size_t pos, const std::string& t);
+  void Append(const std::string& t) { ReplaceFrom(text_.size(), t); }
+
+  // A point the text can go back to. It costs what changes after it: while
+  // only text is added at the end it is the length, and the text is copied
+  // only when something before that length changes.
+  void Mark();
+  void BackToMark();
+  void DropMark();
 
   // Refuses every change of the text by keys while true; the program's own
   // writes still go through, and the caret still moves.
@@ -59,12 +72,26 @@ class TextBox {
   std::size_t LineStart(std::size_t pos) const;
   std::size_t LineEnd(std::size_t pos) const;
   void Erase(std::size_t from, std::size_t to);
+  // Called before a change at `pos`: keeps the marked text when it is lost.
+  void Touch(std::size_t pos);
 
   std::string text_;
   std::size_t selStart_ = 0;
   std::size_t selLength_ = 0;
   std::deque<Key> queue_;
+  struct MarkPoint {
+    std::size_t size = 0, selStart = 0, selLength = 0;
+    bool copied = false;
+    std::string text;  // the marked text, once copied
+  };
+  std::optional<MarkPoint> mark_;
 };
+
+// The line `fromEnd` lines before the last one (0: the last), read from the
+// end of the text; empty when the text has fewer lines.
+std::string_view LineFromEnd(const std::string& text, std::size_t fromEnd = 0);
+// Where the last line begins.
+std::size_t LastLineStart(const std::string& text);
 
 // The text split at CR LF: "a\r\nb\r\n" gives "a", "b", "".
 std::vector<std::string> SplitLines(const std::string& text);

@@ -1,5 +1,7 @@
 #include "console/frmRoutSim.h"
 
+#include <algorithm>
+
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "console/StartText.h"
@@ -60,6 +62,7 @@ void frmRoutSim::Form_Load() {
   s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
   s_.interp.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
+  s_.telnet.Clear();
   s_.VirtualLinkList.resize(1);
   s_.NetDescription = DefaultNetDescription();
 
@@ -100,24 +103,32 @@ void frmRoutSim::tctConsole_DblClick() { tctConsole_Click(); }
 bool frmRoutSim::tctConsole_MouseDown(int button) { return button == 2; }
 
 void frmRoutSim::Type(const Key& k) {
-  NoticeLoadsSinceLastKey();
+  CatchUpWithLoads();
   Process(k);
   while (box_.HasQueued()) Process(box_.TakeQueued());
   // A load the key ran itself (the reload) is not news at the next key.
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
 }
 
-// A load between two keys started the console afresh: an Up it had queued
-// itself before is no longer awaited.
-void frmRoutSim::NoticeLoadsSinceLastKey() {
-  if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return;
+// A load between two keys started the console afresh on the network's first
+// device: an Up it had queued itself before is no longer awaited, and the
+// next line is typed at that device's prompt.
+bool frmRoutSim::CatchUpWithLoads() {
+  if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
   w.IgnoreNextUpKey = false;
+  s_.telnet.Clear();
+  // Over the start text the first Return writes the prompt.
+  if (s_.AwaitingReturn) return false;
+  s_.Prompt = ThePrompt();
+  DeviceSelected();
+  return true;
 }
 
 void frmRoutSim::DeviceSelected() {
   box_.Locked = false;
-  box_.Write(box_.Text() + CRLF + s_.Prompt);
+  s_.telnet.Clear();
+  box_.Append(CRLF + s_.Prompt);
   s_.NewLinePending = true;
   s_.PagedOutput.clear();
   EndPasswordEntry();
@@ -144,29 +155,45 @@ void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
   // line, page or enter a password, and cannot fail.
   bool mayFail = keyAscii == 13 || keyAscii == '?' || keyAscii == 26 || (keyAscii == 'x' && w.EscapePending);
   if (!mayFail) return tctConsole_KeyPress(keyAscii, k.text);
+  // The rollback point costs what the key may change, not what the console
+  // holds: the history, which only grows at its end, is kept by its length
+  // (and the few entries a reopened console overwrites), the text by the
+  // box's mark.
+  std::vector<std::string> history = std::move(s_.CmdHistory);
   store::Session sessionBefore = s_;
+  s_.CmdHistory = std::move(history);
+  const std::size_t historyKept =
+      std::min(s_.CmdHistory.size(), static_cast<std::size_t>(std::max<long long>(w.HistoryCount, 0)));
+  const std::vector<std::string> historyTail(s_.CmdHistory.begin() + static_cast<std::ptrdiff_t>(historyKept),
+                                             s_.CmdHistory.end());
   WindowVariables windowBefore = w;
-  std::string textBefore = box_.Text();
   std::size_t queuedBefore = box_.QueueSize();
+  box_.Mark();
   try {
     common::Transaction tx(*s_.db);
     tctConsole_KeyPress(keyAscii, k.text);
     tx.Commit();
+    box_.DropMark();
   } catch (const std::exception& e) {
-    s_ = sessionBefore;
+    history = std::move(s_.CmdHistory);
+    s_ = std::move(sessionBefore);
+    history.resize(historyKept);
+    history.insert(history.end(), historyTail.begin(), historyTail.end());
+    s_.CmdHistory = std::move(history);
     w = windowBefore;
     box_.DropQueuedFrom(queuedBefore);
-    ReportInternalError(textBefore, e.what());
+    box_.BackToMark();
+    ReportInternalError(e.what());
   }
 }
 
-void frmRoutSim::ReportInternalError(const std::string& textBefore, const std::string& what) {
-  std::string T = textBefore;
-  if (!T.ends_with(CRLF)) T += CRLF;
+void frmRoutSim::ReportInternalError(const std::string& what) {
+  std::string T;
+  if (!box_.Text().ends_with(CRLF)) T += CRLF;
   T += "% Internal error: " + what + CRLF + ThePrompt() + CRLF;
   ClearBreakFlags();
   w.IgnoreNextUpKey = true;
-  box_.Write(T);
+  box_.Append(T);
   box_.Locked = true;  // the key itself is not applied
   box_.Queue(KeyCode::Up);
   box_.Queue(KeyCode::End);

@@ -44,9 +44,6 @@ struct WindowVariables {
   bool IgnoreNextUpKey = false;
   // The session's count of network loads when the last key was done.
   long long NetworkLoadsSeen = 0;
-  // The mode in which the home device was left for a telnet session; empty
-  // while no session is open.
-  store::ConsoleMode HomeMode = store::ConsoleMode::None;
   LocalTime ClockTime;
   LocalTime ClockDate;
 };
@@ -77,6 +74,11 @@ class frmRoutSim {
   // current, its prompt in Prompt): the console goes on at that prompt on a
   // new line, dropping any password entry or paging in progress.
   void DeviceSelected();
+  // --- after a load of a network (Load Config, Open Exported File, Load the
+  // Lab): the console goes on at the prompt of the loaded network's device,
+  // on a new line, as after a device choice. True when it wrote that line;
+  // every key catches up first, the window as soon as the load is done.
+  bool CatchUpWithLoads();
 
   // --- what the window shows
   const TextBox& tctConsole() const { return box_; }
@@ -91,9 +93,8 @@ class frmRoutSim {
 
  private:
   void Process(const Key& k);
-  void NoticeLoadsSinceLastKey();
   void GuardedKeyPress(const Key& k, int keyAscii);
-  void ReportInternalError(const std::string& textBefore, const std::string& what);
+  void ReportInternalError(const std::string& what);
 
   // Key-press handler (line discipline).
   void tctConsole_KeyPress(int keyAscii, const std::string& ch);
@@ -101,17 +102,17 @@ class frmRoutSim {
   void StartReturn();
   void TypedLine();
   bool ConsoleOwnLine();
-  void ComposeResult(std::string T);
+  void ComposeResult();
   void ReloadDialog(std::string T);
   void ClosingSteps();
   void HelpKey();
   void CtrlZKey();
   void BackspaceKey();
   void EndTelnetSession();
-  // The console back on the device a telnet session was opened from, in
-  // the mode it was left in; the session is closed.
-  void ReturnToHomeDevice();
-  bool TelnetSessionOpen() const;
+  // The console back on the device `session` was typed on, in the mode it
+  // was left in.
+  void ReturnFrom(const store::TelnetSession& session);
+  void RunInGlobalConfiguration();
   void UpdateLineStatus();
   std::string ThePrompt() const { return s_.CurHostName + store::PromptOf(s_.Mode); }
   // The text ends on a line that the next output must not join: after a
@@ -133,7 +134,7 @@ class frmRoutSim {
   void NextPage();
   void EndPagingByArrow();
   void EndPagingByKeyPress();
-  std::string WithoutMarker() const;
+  std::size_t MarkerCut() const;
 
   // Password entry.
   void ReadConsolePassword();

@@ -1,5 +1,8 @@
 #include "interpreter/Interpreter.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "commands/ConfigExecutors.h"
 #include "common/Text.h"
 #include "interpreter/ChangesInForce.h"
@@ -135,9 +138,31 @@ class Walk {
     return true;
   }
 
+  // An interface type glued to its number ("s0", "fa0/2", "serial0.1",
+  // "lo0") is taken as the type word and the number, where the tree expects
+  // the type as a keyword with the number after it. A word that is itself a
+  // keyword, or a level that also takes placeholders, is left as typed.
+  void SplitJoinedInterfaceName(int n) {
+    const std::string word = words_[n];
+    std::size_t digit = word.find_first_of("0123456789");
+    if (digit == 0 || digit == std::string::npos || n + 1 > kWordTables) return;
+    if (!std::all_of(word.begin(), word.begin() + digit, [](unsigned char c) { return std::isalpha(c); })) return;
+    if (!tree_.Keywords(n, parent_[n - 1], word).empty() || !tree_.Placeholders(n, parent_[n - 1]).empty()) return;
+    auto types = tree_.Keywords(n, parent_[n - 1], word.substr(0, digit));
+    if (types.empty() || !std::all_of(types.begin(), types.end(), [](const TreeRow& r) { return r.morewords; })) return;
+    words_[n] = word.substr(0, digit);
+    words_.insert(words_.begin() + n + 1, word.substr(digit));
+    // The actions read the line as the tree took it apart.
+    std::string line = words_[0];
+    for (std::size_t i = 1; i < words_.size(); ++i) line += " " + words_[i];
+    s_.CmdLine = line;
+    s_.cmd.WordCount = static_cast<int>(words_.size());
+  }
+
   Step Word(int n) {
     auto& cmd = s_.cmd;
     if (n >= 2) cmd.CmdFound = false;
+    SplitJoinedInterfaceName(n);
     const std::string& word = words_[n];
     auto rows = word.empty() ? std::vector<TreeRow>{} : tree_.Keywords(n, parent_[n - 1], word);
     if (!rows.empty()) {

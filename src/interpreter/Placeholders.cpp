@@ -218,6 +218,8 @@ const std::map<std::string, Rule>& Rules() {
       {"<TELNET_ID>",
        [](Session& s, const std::string&, const std::string& w) {
          if (w == store::kNillMarker) return Reject();
+         long long number = 0;
+         if (common::ParseInt(w, number) && s.telnet.AnyNumbered(static_cast<int>(number))) return Accept();
          for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("telnetsession_id"))
            if (cell.value == w) return Accept();
          return Reject();

@@ -10,7 +10,13 @@ namespace interpreter {
 
 void AddReachActions(commands::ActionTable& t);
 
-// "resume <n>" (TelnetResume.cpp): back to the device of telnet session n.
+// "telnet <target>" (TelnetResume.cpp): the driver's try, then the far
+// device's vty login and the session it opens.
+void TelnetFromConsole(store::Session& s);
+// "resume <n>": back into session n of the line the console is on, in the
+// mode it was left in.
 void ResumeTelnetSessionByNumber(store::Session& s);
+// "disconnect <n>": closes session n of that line.
+void DisconnectTelnetSession(store::Session& s);
 
 }  // namespace interpreter

@@ -1,21 +1,125 @@
-// "resume <n>": back to the device of telnet session n.
+// The session side of telnet and resume: which sessions are open, the vty
+// password a device needs before it lets a telnet in, and the return into a
+// session that was stepped out of.
 #include "common/Text.h"
+#include "interpreter/ReachActions.h"
 #include "store/Markers.h"
-#include "store/SelectConsoleDevice.h"
+#include "store/RouterVariables.h"
 
 namespace interpreter {
 
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+
+// What a telnet that the far device refuses must leave as it was.
+struct ConsoleBefore {
+  explicit ConsoleBefore(const store::Session& s)
+      : host(s.CurHostName),
+        column(s.CurDeviceColumn),
+        kind(s.CurDeviceKind),
+        model(s.CurDevModel),
+        homeHost(s.HomeHostName),
+        homeColumn(s.HomeDeviceColumn),
+        mode(s.Mode),
+        prompt(s.Prompt),
+        sessionCount(s.TelnetSessionCount) {}
+
+  void Restore(store::Session& s) const {
+    s.CurHostName = host;
+    s.CurDeviceColumn = column;
+    s.CurDeviceKind = kind;
+    s.CurDevModel = model;
+    s.HomeHostName = homeHost;
+    s.HomeDeviceColumn = homeColumn;
+    s.Mode = mode;
+    s.Prompt = prompt;
+    s.TelnetSessionCount = sessionCount;
+    s.ConsolePwdEntry = s.VtyPwdPending = false;
+    s.PwdChars.clear();
+    s.PwdCharCount = s.PwdLength = 0;
+  }
+
+  std::string host, column;
+  store::DeviceKind kind;
+  std::string model, homeHost, homeColumn;
+  store::ConsoleMode mode;
+  std::string prompt, sessionCount;
+};
+
+// The telnet bookkeeping the search keeps in the device variables (session
+// numbers, the hosts telnetted to); a refused telnet leaves it unchanged.
+class SessionVariables {
+ public:
+  explicit SessionVariables(store::Session& s) : vars_(*s.db, s.tables) {
+    for (const char* name : kNames)
+      for (const auto& cell : vars_.Row(name))
+        if (!cell.pristine) cells_.push_back({name, cell.device, cell.value});
+  }
+  void Restore() {
+    for (const auto& c : cells_)
+      if (vars_.Get(c.name, c.device).value_or("") != c.value) vars_.Set(c.name, c.device, c.value);
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"telnetsession_id", "telneted_host1", "telneted_host2", "telneted_host3"};
+  struct Cell {
+    std::string name, device, value;
+  };
+  store::RouterVariables vars_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace
+
+void TelnetFromConsole(store::Session& s) {
+  auto words = common::Split(s.CmdLine, ' ');
+  if (words.size() < 2 || words[1].empty()) return;
+  const std::string address = words[1];
+  ConsoleBefore before(s);
+  SessionVariables variables(s);
+  s.CmdResponse = store::kNillMarker;
+  RunReachabilityDriver(s);
+  // The driver answers only when no device was reached.
+  if (s.CmdResponse != store::kNillMarker) return;
+
+  store::RouterVariables vars(*s.db, s.tables);
+  bool pc = s.CurDeviceKind == store::DeviceKind::Pc;  // no vty lines of its own
+  if (!pc && vars.Get("linevty_pass", s.CurDeviceColumn).value_or(store::kNillMarker) == store::kNillMarker) {
+    // A device whose vty lines have no password lets nobody in.
+    before.Restore(s);
+    variables.Restore();
+    s.CmdResponse = std::string("Password required, but none set") + CRLF + CRLF + "[Connection to " + address +
+                    " closed by foreign host]";
+    return;
+  }
+  store::TelnetSession session;
+  session.address = address;
+  session.fromColumn = before.column;
+  session.fromModel = before.model;
+  session.fromMode = before.mode;
+  session.toColumn = s.CurDeviceColumn;
+  s.telnet.Open(std::move(session));
+}
+
 void ResumeTelnetSessionByNumber(store::Session& s) {
   auto words = common::Split(s.CmdLine, ' ');
-  if (words.size() < 2) return;
-  // Only session numbers name a session: a device whose host name reads like
-  // a number is not taken for one. The model, the first-line prompt and the
-  // home device stay, so leaving the session still returns home.
-  if (!store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, words[1], store::HomeRule::Untouched, false,
-                                  store::PromptRule::None))
-    return;
+  long long number = 0;
+  if (words.size() < 2 || !common::ParseInt(words[1], number)) return;
+  const store::TelnetSession* session = s.telnet.Resume(static_cast<int>(number), s.Mode);
+  // A closed session, or one that is not this line's, cannot be resumed.
+  if (!session) return;
+  // A session is resumed as it was left, without a new login.
+  store::PutConsoleOn(s, session->toColumn, "", session->leftMode);
+  session->leftContext.RestoreTo(s);
   s.CmdResponse = store::kNillMarker;
-  s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
+}
+
+void DisconnectTelnetSession(store::Session& s) {
+  auto words = common::Split(s.CmdLine, ' ');
+  long long number = 0;
+  if (words.size() < 2 || !common::ParseInt(words[1], number)) return;
+  s.telnet.Disconnect(static_cast<int>(number));
 }
 
 }  // namespace interpreter

@@ -21,6 +21,7 @@
 #include "store/Markers.h"
 #include "store/ShowContext.h"
 #include "store/TableSet.h"
+#include "store/TelnetSessions.h"
 
 namespace store {
 
@@ -101,6 +102,8 @@ struct Session {
   bool EnablePwdEntry = false;
   bool VtyPwdPending = false;
   std::string TelnetSessionCount = "0";
+  // The telnet sessions open from this console.
+  TelnetSessions telnet;
 
   // The record of the line being handled.
   CommandResult cmd;

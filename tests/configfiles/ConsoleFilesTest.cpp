@@ -119,7 +119,7 @@ TEST_F(ConsoleFilesTest, ALoadBetweenKeysDropsTheUpTheConsoleStillOwesItself) {
   struct Case {
     bool loadBetween;
     int upsUntilHistory;
-  } cases[] = {{false, 3}, {true, 2}};
+  } cases[] = {{false, 1}, {true, 1}};  // a paging ended with Space owes no Up
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loadBetween ? "load between" : "no load");
     con.Form_Load();

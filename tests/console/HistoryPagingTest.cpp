@@ -119,6 +119,24 @@ TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
   }
 }
 
+// However the paging ended, the user's next Up is a history step.
+TEST_F(HistoryTest, UpAfterAnyEndOfPagingRecallsAtTheFirstPress) {
+  struct Case {
+    std::string show, end;
+  } cases[] = {
+      {"show 21", "\n"},           {"show 21", " "},       {"show 45", "  "},     {"show 45", "\n \n\n\n\n"},
+      {"show 21", "{DOWN}"},       {"show 21", "{RIGHT}"}, {"show 21", "{LEFT}"}, {"show 21", "{UP}"},
+      {"show 21", "q{BACKSPACE}"}, {"show 21", "?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.show + " then " + c.end);
+    Open();
+    Type("\n" + c.show + "\n" + c.end);
+    EXPECT_FALSE(s.MorePaging);
+    EXPECT_EQ(Walk("{UP}{UP}"), (Lines{"R1>" + c.show, "R1>"}));
+  }
+}
+
 TEST_F(ConsoleTest, PagesFollowEachOtherLineByLine) {
   Open();
   Type("\nshow 45\n  ");

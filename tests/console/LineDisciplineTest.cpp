@@ -249,6 +249,7 @@ TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
   EXPECT_TRUE(Screen().ends_with("R1>boom\n% Internal error: no such column: x\nR1>\n"));
   EXPECT_EQ(store::PromptOf(s.Mode), ">");
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
+  EXPECT_EQ(s.CmdHistory, std::vector<std::string>{""}) << "the undone line is not in the history";
   EXPECT_TRUE(CaretAtEndOfLastLine());
   Type("say\n{UP}");
   EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>say\n"));
@@ -273,9 +274,14 @@ TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
 TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
   auto telnet = [](bool vtyPassword) {
     return Scripted{.action = [vtyPassword](store::Session& s) {
-      s.HomeHostName = s.CurHostName;
-      s.HomeDeviceColumn = s.CurDeviceColumn;
+      store::TelnetSession session;
+      session.address = "R2";
+      session.fromColumn = s.CurDeviceColumn;
+      session.fromMode = s.Mode;
+      session.toColumn = "R2";
+      s.telnet.Open(session);
       s.CurHostName = s.CurDeviceColumn = "R2";
+      s.Mode = store::ConsoleMode::User;
       if (vtyPassword) {
         s.ExpectedPwd = "vty";
         s.PwdLength = 3;

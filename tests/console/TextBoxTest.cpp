@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "console/TextBox.h"
 
 using console::Key;
@@ -63,4 +65,49 @@ TEST(TextBox, LockedRefusesEditsButTheCaretStillMoves) {
   box.ApplyDefault(Key::Char("z"));
   box.ApplyDefault(Key::Of(KeyCode::Enter));
   EXPECT_EQ(box.Text(), "R1>\r\nz\r\n");
+}
+
+// Whatever changes follow the mark, going back to it gives the text and the
+// caret as they were.
+TEST(TextBox, BackToMarkUndoesEveryKindOfChange) {
+  struct Case {
+    const char* what;
+    std::function<void(TextBox&)> change;
+  } cases[] = {
+      {"nothing", [](TextBox&) {}},
+      {"text added", [](TextBox& b) { b.Append("more\r\nR1>"); }},
+      {"the last line replaced", [](TextBox& b) { b.ReplaceFrom(b.Text().rfind("\r\n"), "\r\nR2#"); }},
+      {"a rewrite", [](TextBox& b) { b.Write("other"); }},
+      {"added, then cut before the mark",
+       [](TextBox& b) {
+         b.Append("x");
+         b.ReplaceFrom(3, "y");
+       }},
+      {"a key that erases",
+       [](TextBox& b) {
+         b.SetSelStart(2);
+         b.ApplyDefault(Key::Of(KeyCode::Backspace));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextBox box = With("ab\r\nR1>sh", 7);
+    box.Mark();
+    c.change(box);
+    box.BackToMark();
+    EXPECT_EQ(box.Text(), "ab\r\nR1>sh");
+    EXPECT_EQ(box.SelStart(), 7u);
+    box.Append("!");
+    box.BackToMark();  // no mark left: nothing happens
+    EXPECT_EQ(box.Text(), "ab\r\nR1>sh!");
+  }
+}
+
+TEST(TextBox, LinesAreReadFromTheEnd) {
+  EXPECT_EQ(console::LineFromEnd("a\r\nbc\r\n"), "");
+  EXPECT_EQ(console::LineFromEnd("a\r\nbc\r\n", 1), "bc");
+  EXPECT_EQ(console::LineFromEnd("a\r\nbc\r\n", 2), "a");
+  EXPECT_EQ(console::LineFromEnd("a\r\nbc\r\n", 3), "");
+  EXPECT_EQ(console::LineFromEnd("abc"), "abc");
+  EXPECT_EQ(console::LineFromEnd("", 0), "");
 }

@@ -256,12 +256,13 @@ TEST_F(ReachTest, TracerouteFromAPcStartsWithItsRouter) {
 TEST_F(ReachTest, TelnetMovesTheConsoleAndNumbersTheSession) {
   Ring();
   RunEverywhere("r");
+  Variable("linevty_pass", "R2", "vty");
   Variable("linevty_pass", "R3", "cisco");
   At("R1");
   EXPECT_EQ(Type("telnet 10.1.1.2"), "nill");
   EXPECT_EQ(s.CurDeviceColumn, "R2");
   EXPECT_EQ(s.HomeDeviceColumn, "R1");
-  EXPECT_FALSE(s.VtyPwdPending);
+  EXPECT_EQ(s.ExpectedPwd, "vty");
   EXPECT_EQ(Var("telnetsession_id", "R2"), "1");
   EXPECT_EQ(Var("telneted_host1", "R1"), "R2");
 
@@ -275,12 +276,10 @@ TEST_F(ReachTest, TelnetMovesTheConsoleAndNumbersTheSession) {
   EXPECT_EQ(Var("telnetsession_id", "R3"), "2");
   EXPECT_EQ(Var("telneted_host1", "R2"), "R3");
 
-  EXPECT_EQ(Type("resume 1"), "nill");
-  EXPECT_EQ(s.CurDeviceColumn, "R2");
-  EXPECT_EQ(store::PromptOf(s.Mode), ">");
-  EXPECT_EQ(s.HomeDeviceColumn, "R2") << "resume leaves the home device";
+  Type("resume 1");
+  EXPECT_EQ(s.CurDeviceColumn, "R3") << "no session was opened from R3's own line";
   Type("resume 7");
-  EXPECT_EQ(s.CurDeviceColumn, "R2") << "an unknown number changes nothing";
+  EXPECT_EQ(s.CurDeviceColumn, "R3") << "an unknown number changes nothing";
 
   At("R1");
   Type("telnet 10.1.1.2");

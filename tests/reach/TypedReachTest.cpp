@@ -42,6 +42,14 @@ class TypedReachTest : public testsupport::ConsoleOverShippedDb {
     auto at = screen.rfind(typed);
     return at == std::string::npos ? "<no line " + typed + ">" : screen.substr(at + typed.size());
   }
+  // A telnet, with the vty password Addresses() gives the routers and the
+  // switch typed when the far device asks it; returns what follows the line.
+  std::string Telnet(const std::string& target) {
+    std::string answer = Answer("telnet " + target);
+    if (answer != "password:\n") return answer;
+    Lines({"vty"});
+    return LastLine() + "\n";
+  }
   bool Reaches(const std::string& command) { return Answer(command).find(kReached) != std::string::npos; }
   std::string LastLine() const {
     std::string t = Screen();
@@ -51,7 +59,12 @@ class TypedReachTest : public testsupport::ConsoleOverShippedDb {
 
   // Addresses of the default network: R1 E0 192.168.1.1 towards the switch
   // and PC1, R1 S0 10.1.1.1 - R2 S0 10.1.1.2, R2 S1 10.2.2.1 - R3 S0 10.2.2.2.
+  // The routers and the switch take telnets with the vty password "vty".
   void Addresses() {
+    for (const char* device : {"R1", "R2", "R3", "2950"}) {
+      At(device);
+      Lines({"enable", "configure terminal", "line vty 0 4", "password vty", "login", "end"});
+    }
     At("R1");
     Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
            "no shutdown", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"});
@@ -97,11 +110,11 @@ TEST_F(TypedReachTest, AFailedTelnetLeavesTheConsoleInItsMode) {
       At(device);
       if (privileged) Lines({"enable"});
       const std::string prompt = std::string(device) + (privileged ? "#" : ">");
-      EXPECT_EQ(Answer("telnet 9.9.9.9"), std::string(kNoTelnet) + "\n" + prompt + "\n");
+      EXPECT_EQ(Telnet("9.9.9.9"), std::string(kNoTelnet) + "\n" + prompt + "\n");
       EXPECT_EQ(s.CurDeviceColumn, device);
     }
   At("PC1");
-  EXPECT_EQ(Answer("telnet 9.9.9.9"), std::string(kNoTelnet) + "\nPC1:\n");
+  EXPECT_EQ(Telnet("9.9.9.9"), std::string(kNoTelnet) + "\nPC1:\n");
 }
 
 TEST_F(TypedReachTest, ATelnetLandsInUserModeOnARouterOrSwitchAndAtTheColonOnAPc) {
@@ -121,7 +134,7 @@ TEST_F(TypedReachTest, ATelnetLandsInUserModeOnARouterOrSwitchAndAtTheColonOnAPc
     SCOPED_TRACE(c.from + " to " + c.target);
     At(c.from);
     if (c.from != "PC1") Lines({"enable"});
-    EXPECT_EQ(Answer("telnet " + c.target), c.lands + "\n");
+    EXPECT_EQ(Telnet(c.target), c.lands + "\n");
     // Commands now run on the far device, and its first answer has a line of its own.
     EXPECT_EQ(Answer("show clock"), clock_ + c.lands + "\n");
     EXPECT_EQ(Answer("xyz"), "Command Not Found\n" + c.lands + "\n");
@@ -146,7 +159,7 @@ TEST_F(TypedReachTest, ExitOrLogoutOnTheFarDeviceEndsTheSessionOnly) {
     SCOPED_TRACE(c.from + " " + c.leave);
     At(c.from);
     if (c.privileged) Lines({"enable"});
-    ASSERT_EQ(Answer("telnet " + c.target), c.far + "\n");
+    ASSERT_EQ(Telnet(c.target), c.far + "\n");
     EXPECT_EQ(Answer(c.leave), c.home + "\n");
     EXPECT_EQ(s.CurDeviceColumn, c.from);
     EXPECT_EQ(Answer("show clock"), clock_ + c.home + "\n");
@@ -164,11 +177,11 @@ TEST_F(TypedReachTest, EnableOnTheFarDeviceAsksItsOwnPassword) {
   At("R1");
   Lines({"enable", "configure terminal", "enable password r1pass", "end"});
   At("PC1");
-  EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
+  EXPECT_EQ(Telnet("192.168.1.1"), "R1>\n");
   EXPECT_EQ(Answer("enable"), "password:\n");
   Lines({"r1pass"});
   EXPECT_EQ(LastLine(), "R1#");
-  EXPECT_EQ(Answer("telnet 10.1.1.2"), "R2>\n");
+  EXPECT_EQ(Telnet("10.1.1.2"), "R2>\n");
   EXPECT_EQ(Answer("enable"), "password:\n");
   Lines({"r1pass"});  // the home device's password opens nothing here
   EXPECT_TRUE(Screen().ends_with("wrong Password\npassword:\n"));
@@ -190,9 +203,9 @@ TEST_F(TypedReachTest, ATranslatedAddressThatNoDeviceOwnsOpensNoSession) {
   // The outside-source translation changes what inside hosts see of an
   // outside host; it gives R3 no way to 10.1.1.50.
   EXPECT_FALSE(Reaches("ping 10.1.1.50"));
-  EXPECT_EQ(Answer("telnet 10.1.1.50"), std::string(kNoTelnet) + "\nR3#\n");
+  EXPECT_EQ(Telnet("10.1.1.50"), std::string(kNoTelnet) + "\nR3#\n");
   EXPECT_EQ(s.CurDeviceColumn, "R3");
-  EXPECT_EQ(Answer("telnet 10.1.1.1"), "R1>\n") << "an owned address still opens one";
+  EXPECT_EQ(Telnet("10.1.1.1"), "R1>\n") << "an owned address still opens one";
 }
 
 TEST_F(TypedReachTest, PcAndSwitchReachWhatTheirOspfRouterReaches) {
@@ -221,7 +234,7 @@ TEST_F(TypedReachTest, ANatRoutersOwnInterfacesStayReachableFromOutside) {
   EXPECT_TRUE(Reaches("ping 192.168.1.1"));
   EXPECT_TRUE(Reaches("ping 10.1.1.1"));
   EXPECT_TRUE(Reaches("traceroute 192.168.1.1"));
-  EXPECT_EQ(Answer("telnet 192.168.1.1"), "R1>\n");
+  EXPECT_EQ(Telnet("192.168.1.1"), "R1>\n");
 }
 
 // The switch answers at its management address only while it has one.
@@ -261,7 +274,7 @@ TEST_F(TypedReachTest, AShutVlanOneInterfaceNeitherAnswersNorSends) {
       EXPECT_EQ(Reaches("ping 192.168.1.2"), !shut);
     }
     At("PC1");
-    EXPECT_EQ(Answer("telnet 192.168.1.2"), shut ? std::string(kNoTelnet) + "\nPC1:\n" : "2950>\n");
+    EXPECT_EQ(Telnet("192.168.1.2"), shut ? std::string(kNoTelnet) + "\nPC1:\n" : "2950>\n");
     if (!shut) Lines({"exit"});
     At("2950");
     EXPECT_EQ(Reaches("ping 192.168.1.1"), !shut);
@@ -294,7 +307,7 @@ TEST_F(TypedReachTest, TraceAndTelnetFromASwitchOrPcAreFilteredByTheirOwnAddress
     At(c.pinger);
     Reaches("ping 10.1.1.2");
     At(c.from);
-    EXPECT_EQ(Answer("telnet 10.1.1.2") == "R2>\n", c.let);
+    EXPECT_EQ(Telnet("10.1.1.2") == "R2>\n", c.let);
     if (c.let) Lines({"exit"});
   }
 }
@@ -411,13 +424,14 @@ TEST_F(TypedReachTest, TheFirstAnswerAfterAMoveStartsOnItsOwnLine) {
   At("PC1");
   EXPECT_EQ(Answer("ping 10.2.2.9"), "Trying 10.2.2.9\n" + std::string(kUnreachable) + "\nPC1:\n");
   At("2950");
-  EXPECT_EQ(Answer("telnet 9.9.9.9"), std::string(kNoTelnet) + "\n2950>\n");
+  EXPECT_EQ(Telnet("9.9.9.9"), std::string(kNoTelnet) + "\n2950>\n");
   At("R3");
   Lines({""});
   EXPECT_TRUE(Screen().ends_with("\nR3>\nR3>\n"));
   // A telnet and a resume.
   At("R1");
-  Lines({"enable", "telnet 10.1.1.2"});
+  Lines({"enable"});
+  Telnet("10.1.1.2");
   EXPECT_EQ(Answer("show clock"), clock_ + "R2>\n");
   con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
   con.Type(console::Key::Char("x"));

@@ -79,17 +79,20 @@ void CdpNeighbors(Session& s, Scratch& out) {
   }
 }
 
+// The sessions typed on the line the console is on: a session closed since
+// is gone, one stepped out of with Ctrl+^ x stays until it is closed.
 void Sessions(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   std::vector<std::string> lines;
-  for (const char* slot : {"telneted_host1", "telneted_host2", "telneted_host3"}) {
-    std::string device = vars.Get(slot, s.CurDeviceColumn).value_or(store::kNillMarker);
-    if (device == store::kNillMarker || device.empty()) continue;
-    std::string number = vars.Get("telnetsession_id", device).value_or(store::kNillMarker);
-    if (number == store::kNillMarker || number.empty()) continue;  // disconnected
+  for (const auto& session : s.telnet.OfCurrentLine()) {
+    const std::string& device = session.toColumn;
     std::string host = vars.Get("hostname", device).value_or(device);
-    lines.push_back(PadTo("   " + number, 5) + PadTo(host, 20) + PadTo(FirstAddress(s, device), 20) + "   0     0 " +
-                    host);
+    // The address the session was opened to, as typed; a host name stands
+    // for the device's address.
+    bool dotted = common::Split(session.address, '.').size() == 4;
+    std::string address = dotted ? session.address : FirstAddress(s, device);
+    lines.push_back(PadTo("   " + std::to_string(session.number), 5) + PadTo(host, 20) + PadTo(address, 20) +
+                    "   0     0 " + host);
   }
   if (lines.empty()) {
     out.push_back("% No connections open");

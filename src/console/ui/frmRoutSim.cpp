@@ -1,6 +1,7 @@
 #include "console/ui/frmRoutSim.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,7 +141,14 @@ void frmRoutSim::Refresh() {
   Label2->setText(QString::fromStdString(core_.Label2()));
 }
 
+// A lab loaded from the lab browser arrives while another window is active.
+void frmRoutSim::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && core_.CatchUpWithLoads()) Refresh();
+}
+
 void frmRoutSim::FocusConsole() {
+  if (core_.CatchUpWithLoads()) Refresh();
   activateWindow();
   tctConsole->setFocus();
 }

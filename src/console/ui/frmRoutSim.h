@@ -50,6 +50,7 @@ class frmRoutSim : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Asks whether to save a network changed since its last load or save;

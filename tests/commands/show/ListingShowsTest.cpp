@@ -19,7 +19,7 @@ class ListingShowsTest : public testsupport::ConsoleWithOutput {
            "end"});
     MoveTo("R2");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
-           "end"});
+           "line vty 0 4", "password vty", "login", "end"});
     MoveTo("R1");
     Type("enable");
   }
@@ -115,7 +115,7 @@ TEST_F(ListingShowsTest, CdpNeighboursAreTheLinkedDevicesWhoseLinksAreUp) {
 TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
   SerialLink();
   EXPECT_EQ(Show("show sessions"), "% No connections open");
-  Type("telnet 10.1.1.2");
+  Lines({"telnet 10.1.1.2", "vty"});
   ASSERT_EQ(s.CurDeviceColumn, "R2");
   con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
   con.Type(console::Key::Char("x"));
@@ -330,7 +330,7 @@ TEST_F(ListingShowsTest, NoStoreMarkerReachesTheScreen) {
   all("the default network as it opens");
 
   SerialLink();
-  Lines({"configure terminal", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0", "end", "telnet 10.1.1.2"});
+  Lines({"configure terminal", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0", "end", "telnet 10.1.1.2", "vty"});
   con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
   con.Type(console::Key::Char("x"));
   all("with addresses, OSPF and a telnet session");

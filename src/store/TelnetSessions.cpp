@@ -1,0 +1,115 @@
+#include "store/TelnetSessions.h"
+
+#include <algorithm>
+
+#include "store/Markers.h"
+#include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
+#include "store/Session.h"
+
+namespace store {
+
+const TelnetSession& TelnetSessions::Open(TelnetSession session) {
+  session.id = nextId_++;
+  session.owner = CurrentLine();
+  auto taken = [&](int number) {
+    return std::any_of(open_.begin(), open_.end(),
+                       [&](const TelnetSession& o) { return o.owner == session.owner && o.number == number; });
+  };
+  session.number = 1;
+  while (taken(session.number)) ++session.number;
+  chain_.push_back(session.id);
+  open_.push_back(std::move(session));
+  return open_.back();
+}
+
+void TelnetSessions::Erase(int id) {
+  std::vector<int> inner;
+  for (const auto& o : open_)
+    if (o.owner == id) inner.push_back(o.id);
+  for (int i : inner) Erase(i);
+  std::erase_if(open_, [id](const TelnetSession& o) { return o.id == id; });
+}
+
+TelnetSession TelnetSessions::CloseCurrent() {
+  int id = chain_.back();
+  chain_.pop_back();
+  TelnetSession closed = *std::find_if(open_.begin(), open_.end(), [id](const auto& o) { return o.id == id; });
+  Erase(id);
+  return closed;
+}
+
+ConfigContext ConfigContext::Of(const Session& s) {
+  return {s.CurIntContext, s.CurIntName, s.CurSwitchPort, s.CurRouterProtocol,
+          s.CurSubIntNum,  s.CurPortNum, s.LoopbackNum};
+}
+
+void ConfigContext::RestoreTo(Session& s) const {
+  s.CurIntContext = intContext;
+  s.CurIntName = intName;
+  s.CurSwitchPort = switchPort;
+  s.CurRouterProtocol = routerProtocol;
+  s.CurSubIntNum = subIntNum;
+  s.CurPortNum = portNum;
+  s.LoopbackNum = loopbackNum;
+}
+
+TelnetSession TelnetSessions::SuspendCurrent(ConsoleMode leftMode, ConfigContext leftContext) {
+  int id = chain_.back();
+  chain_.pop_back();
+  auto it = std::find_if(open_.begin(), open_.end(), [id](const auto& o) { return o.id == id; });
+  it->leftMode = leftMode;
+  it->leftContext = std::move(leftContext);
+  return *it;
+}
+
+const TelnetSession* TelnetSessions::Resume(int number, ConsoleMode fromMode) {
+  int line = CurrentLine();
+  for (auto& o : open_) {
+    if (o.owner != line || o.number != number) continue;
+    if (std::find(chain_.begin(), chain_.end(), o.id) != chain_.end()) return nullptr;
+    o.fromMode = fromMode;
+    chain_.push_back(o.id);
+    return &o;
+  }
+  return nullptr;
+}
+
+bool TelnetSessions::Disconnect(int number) {
+  for (const auto& o : open_)
+    if (o.owner == CurrentLine() && o.number == number) {
+      Erase(o.id);
+      return true;
+    }
+  return false;
+}
+
+std::vector<TelnetSession> TelnetSessions::OfCurrentLine() const {
+  std::vector<TelnetSession> out;
+  for (const auto& o : open_)
+    if (o.owner == CurrentLine()) out.push_back(o);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+  return out;
+}
+
+bool TelnetSessions::AnyNumbered(int number) const {
+  return std::any_of(open_.begin(), open_.end(), [number](const auto& o) { return o.number == number; });
+}
+
+void PutConsoleOn(Session& s, const std::string& column, const std::string& model, ConsoleMode mode) {
+  RouterVariables vars(*s.db, s.tables);
+  s.CurDeviceColumn = column;
+  s.CurHostName = vars.Get("hostname", column).value_or(column);
+  DeviceKind kind = DeviceKind::None;
+  std::string listedModel;
+  if (ReadDeviceKind(s, column, kind, listedModel)) s.CurDeviceKind = kind;
+  if (!model.empty()) s.CurDevModel = model;
+  s.Mode = s.CurDeviceKind == DeviceKind::Pc ? ConsoleMode::Pc : mode;
+  s.Prompt = s.CurHostName + PromptOf(s.Mode);
+  s.CurIntContext = kNillMarker;
+  s.CurIntName.clear();
+  s.CurSwitchPort.clear();
+  s.CurRouterProtocol.clear();
+}
+
+}  // namespace store

@@ -1,0 +1,75 @@
+// The console after a load of a network: it goes on at the loaded network's
+// first device on a line of its own, whatever it was doing before, and the
+// next line typed runs there.
+#include <functional>
+
+#include "ConfigFixture.h"
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "console/frmRoutSim.h"
+#include "support/TypedConsole.h"
+
+namespace configtest {
+namespace {
+
+using namespace configfiles::frmRoutSim;
+
+class ConsoleAfterLoadTest : public ConfigTest {
+ protected:
+  ConsoleAfterLoadTest() { con.Form_Load(); }
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  std::string Screen() const {
+    std::string out;
+    for (char c : con.tctConsole().Text())
+      if (c != '\r') out += c;
+    return out;
+  }
+
+  console::FixedClock clock{10, 0};
+  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+};
+
+TEST_F(ConsoleAfterLoadTest, TheFirstLineAfterEachKindOfLoadRuns) {
+  LoadLabFile(s, ShippedLab("rip-basic.exp"));
+  const auto saved = dir / "saved.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  struct Load {
+    const char* kind;
+    std::function<void()> run;
+  } loads[] = {
+      {"Load Config", [&] { LoadConfig(s, saved); }},
+      {"Open Exported File", [&] { OpenExportedFile(s, ShippedLab("ospf-area0.exp")); }},
+      {"Load the Lab", [&] { LoadLabFile(s, ShippedLab("frame-relay.exp")); }},
+  };
+  for (const auto& load : loads)
+    for (bool windowCatchesUp : {true, false}) {
+      SCOPED_TRACE(std::string(load.kind) + (windowCatchesUp ? ", the window catches up" : ", a key catches up"));
+      con.Form_Load();
+      // Left in a sub-mode, in the middle of a typed line.
+      Lines({"", "enable", "configure terminal", "hostname X1", "line vty 0 4"});
+      con.Type(console::Key::Char("p"));
+      load.run();
+      const std::string prompt = s.CurHostName + ">";
+      ASSERT_NE(s.CurHostName, "X1");
+      if (windowCatchesUp) {
+        EXPECT_TRUE(con.CatchUpWithLoads());
+        EXPECT_TRUE(Screen().ends_with("X1(config-line)#p\n\n" + prompt)) << Screen();
+        EXPECT_FALSE(con.CatchUpWithLoads()) << "once per load";
+      }
+      Lines({"xyz"});
+      EXPECT_TRUE(Screen().ends_with("X1(config-line)#p\n\n" + prompt + "xyz\nCommand Not Found\n" + prompt + "\n"))
+          << Screen();
+    }
+}
+
+// Over the start text the first Return writes the loaded device's prompt.
+TEST_F(ConsoleAfterLoadTest, ALoadBeforeTheFirstReturnWaitsForIt) {
+  OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
+  EXPECT_FALSE(con.CatchUpWithLoads());
+  Lines({"", "xyz"});
+  const std::string prompt = s.CurHostName + ">";
+  EXPECT_TRUE(Screen().ends_with("start\n" + prompt + "xyz\nCommand Not Found\n" + prompt + "\n")) << Screen();
+}
+
+}  // namespace
+}  // namespace configtest

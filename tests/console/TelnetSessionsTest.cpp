@@ -1,0 +1,192 @@
+// Telnet sessions as a learner meets them on the default network: chains of
+// sessions, leaving one level at a time, stepping out with Ctrl+^ x and back
+// in with resume, the sessions each line lists, and the device that lets no
+// telnet in because its vty lines have no password.
+#include <gtest/gtest.h>
+
+#include "support/TypedConsole.h"
+
+namespace {
+
+class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
+ protected:
+  // R1 S0 10.1.1.1 - R2 S0 10.1.1.2, R2 S1 10.2.2.1 - R3 S0 10.2.2.2, RIP
+  // on all three; R1 and R2 take telnets with the vty password "vty", R3
+  // has none.
+  void SetUp() override {
+    con.Form_Load();
+    Lines({""});
+    At("R1");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+           "router rip", "network 10.1.1.0", "line vty 0 4", "password vty", "login", "end"});
+    At("R2");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+           "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", "router rip", "network 10.1.1.0",
+           "network 10.2.2.0", "line vty 0 4", "password vty", "login", "end"});
+    At("R3");
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
+           "router rip", "network 10.2.2.0", "end"});
+    At("R1");
+    Lines({"enable"});
+  }
+
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void At(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
+  void CtrlCaretX() {
+    con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
+    con.Type(console::Key::Char("x"));
+  }
+  std::string Screen() const {
+    std::string out;
+    for (char c : con.tctConsole().Text())
+      if (c != '\r') out += c;
+    return out;
+  }
+  // The last line with text: the prompt the console waits at.
+  std::string Prompt() const {
+    std::string t = Screen();
+    while (t.ends_with("\n")) t.pop_back();
+    return t.substr(t.rfind('\n') + 1);
+  }
+  // Types one line; returns what follows it up to the next prompt, that
+  // prompt left out.
+  std::string Answer(const std::string& line) {
+    const std::string typed = Prompt() + line + "\n";
+    Lines({line});
+    std::string screen = Screen();
+    auto at = screen.rfind(typed);
+    if (at == std::string::npos) return "<no line " + typed + ">";
+    std::string out = screen.substr(at + typed.size());
+    while (out.ends_with("\n")) out.pop_back();
+    out.erase(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1);
+    while (out.ends_with("\n")) out.pop_back();
+    while (out.starts_with("\n")) out.erase(0, 1);
+    return out;
+  }
+  // A telnet answered with the vty password; the prompt it lands at.
+  std::string Telnet(const std::string& target) {
+    Lines({"telnet " + target});
+    if (Prompt() != "password:") return Prompt();
+    Lines({"vty"});
+    return Prompt();
+  }
+  static std::string SessionLine(const std::string& number, const std::string& host, const std::string& address) {
+    std::string line = "   " + number + " " + host;
+    line.resize(25, ' ');
+    line += address;
+    line.resize(45, ' ');
+    return line + "   0     0 " + host;
+  }
+  static constexpr const char* kHeading = "Conn Host                Address             Byte  Idle Conn Name";
+  static constexpr const char* kNone = "% No connections open";
+};
+
+// Each exit leaves one level and lands where that telnet was typed, in the
+// mode it was typed in; the console's own device is logged out only by an
+// exit there.
+TEST_F(TelnetSessionsTest, ExitLeavesOneLevelAtATime) {
+  EXPECT_EQ(Telnet("10.1.1.2"), "R2>");
+  Lines({"enable"});
+  EXPECT_EQ(Telnet("10.1.1.1"), "R1>") << "back to R1 over the link, a third level";
+  EXPECT_EQ(Prompt(), "R1>");
+  Lines({"exit"});
+  EXPECT_EQ(Prompt(), "R2#");
+  EXPECT_EQ(s.CurDeviceColumn, "R2");
+  Lines({"logout"});
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(Answer("show sessions"), kNone);
+  Lines({"exit", "exit"});
+  EXPECT_TRUE(Screen().ends_with("Press \"Return\" to start\n")) << Screen();
+}
+
+TEST_F(TelnetSessionsTest, ATelnetToTheRoutersOwnAddressIsALevelOfItsOwn) {
+  for (const char* target : {"10.1.1.1", "R1"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Telnet(target), "R1>");
+    EXPECT_TRUE(s.telnet.InSession());
+    Lines({"exit"});
+    EXPECT_EQ(Prompt(), "R1#") << "the session closed, the console's own login stays";
+    EXPECT_FALSE(s.telnet.InSession());
+  }
+}
+
+// Ctrl+^ x steps out and leaves the session open: show sessions lists it
+// with the address typed, resume returns in the mode it was left in without
+// a password, and once closed it is gone.
+TEST_F(TelnetSessionsTest, ResumeReturnsToTheModeTheSessionWasLeftIn) {
+  Telnet("10.1.1.2");
+  Lines({"enable"});
+  EXPECT_EQ(Prompt(), "R2#");
+  CtrlCaretX();
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2"));
+  EXPECT_EQ(Telnet("R2"), "R2>") << "a second session to the same router";
+  Lines({"enable", "configure terminal", "interface serial 1"});
+  CtrlCaretX();
+  EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2") + "\n" +
+                                         SessionLine("2", "R2", "10.1.1.2"));
+
+  Lines({"resume 1"});
+  EXPECT_EQ(Prompt(), "R2#");
+  CtrlCaretX();
+  Lines({"resume 2"});
+  EXPECT_EQ(Prompt(), "R2(config-if)#");
+  EXPECT_EQ(s.CurIntName, "serial1") << "the interface it was left in";
+  EXPECT_EQ(Answer("description R3link"), "");
+  Lines({"end", "logout"});
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2"));
+  Lines({"resume 2"});
+  EXPECT_EQ(s.CurDeviceColumn, "R1") << "a closed session cannot be resumed";
+  Lines({"disconnect 1"});
+  EXPECT_EQ(Answer("show sessions"), kNone);
+  Lines({"resume 1"});
+  EXPECT_EQ(s.CurDeviceColumn, "R1");
+}
+
+// Each line lists the sessions typed on it; closing a level closes the
+// sessions typed inside it.
+TEST_F(TelnetSessionsTest, SessionsBelongToTheLineTheyWereTypedOn) {
+  Telnet("10.1.1.2");
+  EXPECT_EQ(Answer("show sessions"), kNone) << "R2's vty line has opened nothing";
+  Telnet("10.1.1.1");
+  CtrlCaretX();
+  EXPECT_EQ(Prompt(), "R2>");
+  EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R1", "10.1.1.1"));
+  Lines({"exit"});
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_EQ(Answer("show sessions"), kNone);
+}
+
+// A login that was not finished is not kept for a resume without password.
+TEST_F(TelnetSessionsTest, LeavingAtThePasswordPromptClosesTheSession) {
+  Lines({"telnet 10.1.1.2"});
+  EXPECT_EQ(Prompt(), "password:");
+  CtrlCaretX();
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_EQ(Answer("show sessions"), kNone);
+}
+
+TEST_F(TelnetSessionsTest, ADeviceWithoutAVtyPasswordRefusesTheTelnet) {
+  struct Case {
+    std::string from, target;
+  } cases[] = {{"R1", "10.2.2.2"}, {"R1", "R3"}, {"R2", "10.2.2.2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from + " to " + c.target);
+    At(c.from);
+    Lines({"enable"});
+    EXPECT_EQ(Answer("telnet " + c.target),
+              "Password required, but none set\n\n[Connection to " + c.target + " closed by foreign host]");
+    EXPECT_EQ(Prompt(), c.from + "#");
+    EXPECT_EQ(s.CurDeviceColumn, c.from);
+    EXPECT_EQ(Answer("show sessions"), kNone);
+  }
+  // Once it has one, the same telnet goes in.
+  At("R3");
+  Lines({"enable", "configure terminal", "line vty 0 4", "password vty", "login", "end"});
+  At("R1");
+  EXPECT_EQ(Telnet("10.2.2.2"), "R3>");
+}
+
+}  // namespace
