@@ -42,7 +42,8 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
                                           const std::string& intName) {
   auto a = common::ParseIpv4(address), m = common::ParseIpv4(mask);
   if (!a || !m) return std::nullopt;
-  if (!Contiguous(*m)) return "Bad mask " + Hex(*m) + " for address " + address;
+  // A zero mask leaves no network: the router refuses it as it does a broken one.
+  if (*m == 0 || !Contiguous(*m)) return "Bad mask " + Hex(*m) + " for address " + address;
   // /31 and /32 have no host part to spare: every address of them is a host.
   int prefix = PrefixLength(*m);
   if (prefix <= 30 && (*a == (*a & *m) || *a == (*a | ~*m)))

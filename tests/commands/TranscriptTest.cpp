@@ -264,6 +264,7 @@ Access1#)"},
 configure terminal
 interface serial 0
 ip address 10.9.9.5 255.0.255.0
+ip address 10.9.9.5 0.0.0.0
 ip address 172.16.4.0 255.255.255.0
 ip address 172.16.4.255 255.255.255.0
 ip address 192.168.7.1 255.255.255.0
@@ -321,6 +322,8 @@ Enter configuration commands, one per line.  End with CNTL/Z.
 R1(config)#interface serial 0
 R1(config-if)#ip address 10.9.9.5 255.0.255.0
 Bad mask 0xFF00FF00 for address 10.9.9.5
+R1(config-if)#ip address 10.9.9.5 0.0.0.0
+Bad mask 0x0 for address 10.9.9.5
 R1(config-if)#ip address 172.16.4.0 255.255.255.0
 Bad mask /24 for address 172.16.4.0
 R1(config-if)#ip address 172.16.4.255 255.255.255.0
