@@ -101,7 +101,6 @@ class frmRoutSim {
   void EnterKey();
   void StartReturn();
   void TypedLine();
-  bool ConsoleOwnLine();
   void ComposeResult();
   void ReloadDialog(std::string T);
   void ClosingSteps();

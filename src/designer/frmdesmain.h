@@ -109,7 +109,6 @@ class frmdesmain {
   void PaintDevice(const std::string& model, const std::string& host, long long x, long long y);
   void Repaint();
   void EndDrop();
-  bool AskSaveFile();
   common::Db& db_;
   DesignerUi& ui_;
 };

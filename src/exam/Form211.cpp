@@ -16,7 +16,7 @@ bool Form211::Form_Load() {
   // Choices left by an attempt that never reached the score sheet's Exit
   // (the program closed or failed) must not count in this one.
   ClearAnswers(db_, exam);
-  drawn_ = Module3::PickRandomQuestions(db_, state_.ExamMode, kExamQuestionCount, ui_);
+  drawn_ = Module3::PickRandomQuestions(db_, ExamOf(state_.ExamMode), kExamQuestionCount, ui_);
   std::string table = db_.Ident(ExamTable(exam));
   // The drawn questions in the order of the draw.
   auto rs = db_.Query("SELECT " + QuestionColumns(table) + " FROM " + table +

@@ -93,10 +93,10 @@ void ClearAnswers(common::Db& db, int exam) {
 
 void Form3::CmdExit_Click(common::Db& db, Module1& state) {
   int exam = ExamOf(state.ExamMode);
-  if (exam >= 1 && exam <= 3 && state.ExamMode == exam) ClearAnswers(db, exam);
+  if (IsTaking(state.ExamMode)) ClearAnswers(db, exam);
   state.QuestionNo = 0;
   state.WrongAnswerMode = 0;
-  state.ExamMode = 0;
+  state.ExamMode = Mode::None;
 }
 
 }  // namespace exam

@@ -5,7 +5,7 @@
 
 namespace exam {
 
-std::optional<Question> Form5::ShownAnswer(common::Db& db, int examMode) {
+std::optional<Question> Form5::ShownAnswer(common::Db& db, Mode examMode) {
   std::string key = db.Ident(KeyTable(ExamOf(examMode)));
   auto rs = db.Query("SELECT " + QuestionColumns(key) + " FROM " + key + " INNER JOIN showans ON " + key +
                      ".ID = showans.id ORDER BY showans.sl DESC LIMIT 1");

@@ -4,14 +4,16 @@
 #include <optional>
 
 #include "common/Db.h"
+#include "exam/Module1.h"
 #include "exam/Question.h"
 
 namespace exam {
 
 struct Form5 {
-  // The key row of exam `examMode` for the question last named; nullopt
+  // The key row of the exam `examMode` takes or reviews for the question
+  // last named; nullopt
   // when none is named.
-  static std::optional<Question> ShownAnswer(common::Db& db, int examMode);
+  static std::optional<Question> ShownAnswer(common::Db& db, Mode examMode);
 };
 
 }  // namespace exam

@@ -11,9 +11,50 @@ std::string VersionText() {
 
 std::string ExamName(int exam) { return "Exam #" + std::to_string(exam); }
 
-int ExamOf(int examMode) {
-  if (examMode >= 1 && examMode <= 3) return examMode;
-  if (examMode == 11 || examMode == 22 || examMode == 33) return examMode / 11;
+Mode Taking(int exam) {
+  switch (exam) {
+    case 1:
+      return Mode::Exam1;
+    case 2:
+      return Mode::Exam2;
+    case 3:
+      return Mode::Exam3;
+    default:
+      return Mode::None;
+  }
+}
+
+Mode Reviewing(int exam) {
+  switch (exam) {
+    case 1:
+      return Mode::Review1;
+    case 2:
+      return Mode::Review2;
+    case 3:
+      return Mode::Review3;
+    default:
+      return Mode::None;
+  }
+}
+
+bool IsTaking(Mode mode) { return mode == Mode::Exam1 || mode == Mode::Exam2 || mode == Mode::Exam3; }
+
+bool IsReviewing(Mode mode) { return mode == Mode::Review1 || mode == Mode::Review2 || mode == Mode::Review3; }
+
+int ExamOf(Mode mode) {
+  switch (mode) {
+    case Mode::Exam1:
+    case Mode::Review1:
+      return 1;
+    case Mode::Exam2:
+    case Mode::Review2:
+      return 2;
+    case Mode::Exam3:
+    case Mode::Review3:
+      return 3;
+    case Mode::None:
+      break;
+  }
   return 0;
 }
 

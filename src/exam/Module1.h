@@ -18,10 +18,19 @@ inline constexpr int kExamQuestionCount = 108;
 inline constexpr int kExamLengthMinutes = 120;
 inline constexpr int kPassMark = 849;
 
+// What the exam side is busy with: an exam from its start to the score
+// sheet's Exit, or the answer-key review of an exam. The values are the
+// numbers the program has always used for them (1 to 3, 11, 22, 33).
+enum class Mode { None = 0, Exam1 = 1, Exam2 = 2, Exam3 = 3, Review1 = 11, Review2 = 22, Review3 = 33 };
+
+// The mode of taking or of reviewing exam 1 to 3; None for any other number.
+Mode Taking(int exam);
+Mode Reviewing(int exam);
+bool IsTaking(Mode mode);
+bool IsReviewing(Mode mode);
+
 struct Module1 {
-  // 0 no exam; 1 to 3 an exam from its start to the score sheet's Exit;
-  // 11, 22, 33 the answer-key review of exam 1, 2, 3.
-  int ExamMode = 0;
+  Mode ExamMode = Mode::None;
   // 1 to 3 once the wrong-answer review of that exam has been opened.
   int WrongAnswerMode = 0;
   std::string CandidateName;
@@ -39,9 +48,8 @@ struct Module1 {
 // "Exam #2": how the windows and printouts name an exam (1 to 3).
 std::string ExamName(int exam);
 
-// The exam of an ExamMode: 1 to 3 for an exam, its review mode (11, 22, 33)
-// for the same exam; 0 for anything else.
-int ExamOf(int examMode);
+// The exam (1 to 3) taken or reviewed in `mode`; 0 for None.
+int ExamOf(Mode mode);
 
 // hh:mm:ss of a number of seconds, each part at least two digits; the
 // minutes part is left in `clockMinutes` as the clocks have always done.

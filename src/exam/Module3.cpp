@@ -10,8 +10,8 @@
 
 namespace exam::Module3 {
 
-bool PickRandomQuestions(common::Db& db, int examMode, int count, common::Ui& ui, std::optional<std::uint64_t> seed) {
-  std::string table = db.Ident(ExamTable(ExamOf(examMode)));
+bool PickRandomQuestions(common::Db& db, int exam, int count, common::Ui& ui, std::optional<std::uint64_t> seed) {
+  std::string table = db.Ident(ExamTable(exam));
   common::Transaction tx(db);
   db.Exec("DELETE FROM tblRandom");
   auto ids = db.Query("SELECT ID FROM " + table);

@@ -9,11 +9,11 @@
 
 namespace exam::Module3 {
 
-// Empties tblRandom and draws `count` distinct questions of the exam of
-// `examMode` into it (sl_no the draw order). With fewer questions than
+// Empties tblRandom and draws `count` distinct questions of exam `exam`
+// (1 to 3) into it (sl_no the draw order). With fewer questions than
 // `count` it says so and draws nothing; false then. The generator is seeded
 // from the clock unless a seed is given.
-bool PickRandomQuestions(common::Db& db, int examMode, int count, common::Ui& ui,
+bool PickRandomQuestions(common::Db& db, int exam, int count, common::Ui& ui,
                          std::optional<std::uint64_t> seed = std::nullopt);
 
 }  // namespace exam::Module3

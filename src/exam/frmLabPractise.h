@@ -30,7 +30,6 @@ class frmLabPractise {
   bool ShowAnswerEnabled() const { return ansEnabled_; }
   bool FlashCardEnabled() const { return flashEnabled_; }
   bool ConsoleEnabled() const { return consoleEnabled_; }
-  long long SublabIndex() const { return sublabIndex_; }
 
   // The console text (lines joined by CR LF) and the caret in it.
   const std::string& Text() const { return text_; }

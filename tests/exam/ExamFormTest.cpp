@@ -11,7 +11,7 @@ namespace {
 class ExamForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.ExamMode = 1;
+    state.ExamMode = exam::Mode::Exam1;
     form.Form_Load();
   }
   long long Stored(long long id, int k) {
@@ -124,7 +124,7 @@ TEST_F(ExamForm, ShowAnswerNamesTheQuestionInViewForTheAnswerWindow) {
   form.CmdNextQ_Click();
   form.Command1_Click();
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM showans")->Int(), 1);
-  auto shown = exam::Form5::ShownAnswer(db, 1);
+  auto shown = exam::Form5::ShownAnswer(db, exam::Mode::Exam1);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->id, form.Current().id);
   EXPECT_EQ(shown->question, form.Current().question);

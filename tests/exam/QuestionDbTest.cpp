@@ -110,8 +110,27 @@ TEST(QuestionDatabase, OnlyTheSixQuestionTablesCanBeNamed) {
   EXPECT_EQ(exam::KeyTable(3), "IIS_Exam33");
   EXPECT_THROW(exam::ExamTable(0), common::DbError);
   EXPECT_THROW(exam::KeyTable(4), common::DbError);
-  EXPECT_EQ(exam::ExamOf(22), 2);
-  EXPECT_EQ(exam::ExamOf(4), 0);
+}
+
+// Taking and reviewing an exam name the same exam; a number that is no exam
+// starts nothing.
+TEST(ExamModes, TakingAndReviewingNameTheSameExam) {
+  for (int exam = 1; exam <= 3; ++exam) {
+    SCOPED_TRACE(exam);
+    EXPECT_EQ(exam::ExamOf(exam::Taking(exam)), exam);
+    EXPECT_EQ(exam::ExamOf(exam::Reviewing(exam)), exam);
+    EXPECT_TRUE(exam::IsTaking(exam::Taking(exam)));
+    EXPECT_FALSE(exam::IsReviewing(exam::Taking(exam)));
+    EXPECT_TRUE(exam::IsReviewing(exam::Reviewing(exam)));
+    EXPECT_FALSE(exam::IsTaking(exam::Reviewing(exam)));
+  }
+  for (int notAnExam : {0, 4, 11, -1}) {
+    EXPECT_EQ(exam::Taking(notAnExam), exam::Mode::None) << notAnExam;
+    EXPECT_EQ(exam::Reviewing(notAnExam), exam::Mode::None) << notAnExam;
+  }
+  EXPECT_EQ(exam::ExamOf(exam::Mode::None), 0);
+  EXPECT_FALSE(exam::IsTaking(exam::Mode::None));
+  EXPECT_FALSE(exam::IsReviewing(exam::Mode::None));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // questions drawn.
 struct StartedExam {
   explicit StartedExam(int exam) {
-    state.ExamMode = exam;
+    state.ExamMode = exam::Taking(exam);
     EXPECT_TRUE(form.Form_Load());
   }
   // The drawn questions in draw order.
@@ -26,7 +26,7 @@ struct StartedExam {
   // Answers the first `right` drawn questions as the key says.
   void AnswerRight(int right) {
     auto ids = Drawn();
-    for (int i = 0; i < right; ++i) examtest::AnswerRight(db, state.ExamMode, ids.at(i));
+    for (int i = 0; i < right; ++i) examtest::AnswerRight(db, exam::ExamOf(state.ExamMode), ids.at(i));
   }
   exam::ScoreSheet Score() { return exam::Form3::Form_Initialize(db, state); }
 
@@ -72,7 +72,7 @@ TEST(Scoring, AnExamStartClearsWhatAnUnfinishedAttemptLeft) {
     for (auto& r : db.Query("SELECT ID FROM " + db.Ident(exam::ExamTable(exam))).rows)
       examtest::AnswerRight(db, exam, r[0].Int());
     exam::Module1 state;
-    state.ExamMode = exam;
+    state.ExamMode = exam::Taking(exam);
     examtest::RecordingUi ui;
     exam::Form211 form{db, state, ui};
     ASSERT_TRUE(form.Form_Load());
@@ -156,7 +156,7 @@ TEST(Scoring, ExitClearsTheAnswersAndTheState) {
   e.state.QuestionNo = 108;
   e.state.WrongAnswerMode = 2;
   exam::Form3::CmdExit_Click(e.db, e.state);
-  EXPECT_EQ(e.state.ExamMode, 0);
+  EXPECT_EQ(e.state.ExamMode, exam::Mode::None);
   EXPECT_EQ(e.state.QuestionNo, 0);
   EXPECT_EQ(e.state.WrongAnswerMode, 0);
   EXPECT_EQ(e.db.Scalar("SELECT COUNT(*) FROM IIS_Exam2 WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
@@ -171,7 +171,7 @@ TEST(Scoring, TooFewQuestionsOpenNoExam) {
   auto db = examtest::QuestionDbCopy();
   db.Exec("DELETE FROM IIS_Exam3 WHERE ID NOT IN (SELECT ID FROM IIS_Exam3 ORDER BY ID LIMIT 107)");
   exam::Module1 state;
-  state.ExamMode = 3;
+  state.ExamMode = exam::Mode::Exam3;
   examtest::RecordingUi ui;
   exam::Form211 form{db, state, ui};
   EXPECT_FALSE(form.Form_Load());

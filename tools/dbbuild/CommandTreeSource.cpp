@@ -99,6 +99,15 @@ class Compiler {
   Compiler(common::Db& db, std::filesystem::path file) : db_(db), file_(std::move(file)) {
     for (auto& r : db_.Query("SELECT placeholder, description FROM tblevalsyntax ORDER BY rowid").rows)
       placeholders_[r[0].Text()] = r[1].Text();
+    for (auto& r : db_.Query("SELECT Config_Variable FROM config_template").rows)
+      templateVars_.insert(common::ToLower(r[0].Text()));
+    for (const char* table : {"int_det", "frame_map"}) {
+      auto& columns = settingColumns_[table];
+      for (auto& r : db_.Query("SELECT name FROM pragma_table_info(?)", {std::string(table)}).rows)
+        columns.insert(common::ToLower(r[0].Text()));
+      // The columns that tie a row to its interface and device are no settings.
+      for (const char* key : {"index", "ref", "int_name", "subint_num"}) columns.erase(key);
+    }
   }
 
   void Parse() {
@@ -297,8 +306,43 @@ class Compiler {
       throw SourceError(file_, x.line, "= gives the value of the command's variables: list them in { }");
     if (!x.action.empty() && (!x.ends || depth == 0))
       throw SourceError(file_, x.line, "an action needs a command of two or more words that ends here");
-    (void)t;
+    if (x.ends)
+      for (const auto& v : x.vars)
+        if (!VariableKnown(t, v)) throw SourceError(file_, x.line, "no " + WhereVariablesLive(t) + " is named " + v);
     for (auto& c : x.children) CheckNode(t, *c, depth + 1);
+  }
+
+  // A router's interface and sub-interface commands write columns of their
+  // interface's row; everything else writes configuration variables.
+  static const char* SettingTable(const Tree& t) {
+    if (t.kind != kKinds.at("router")) return nullptr;
+    auto mode = store::ModeOfPrompt(t.mode);
+    if (mode == store::ConsoleMode::Interface) return "int_det";
+    if (mode == store::ConsoleMode::SubInterface) return "frame_map";
+    return nullptr;
+  }
+
+  static std::string WhereVariablesLive(const Tree& t) {
+    const char* table = SettingTable(t);
+    return table ? std::string("column of ") + table : std::string("configuration variable");
+  }
+
+  // A name the console would store nowhere is a slip in the tree. In the
+  // interface, line and PC modes the console completes a name with the
+  // interface or line it is in ("pass" becomes "linevty_pass"), so there the
+  // name may also be the end of a variable after that prefix.
+  bool VariableKnown(const Tree& t, const std::string& name) const {
+    std::string lower = common::ToLower(name);
+    if (const char* table = SettingTable(t)) return settingColumns_.at(table).count(lower) > 0;
+    if (templateVars_.count(lower)) return true;
+    auto mode = store::ModeOfPrompt(t.mode);
+    bool completed = mode == store::ConsoleMode::Interface || mode == store::ConsoleMode::SubInterface ||
+                     mode == store::ConsoleMode::LineConfig || mode == store::ConsoleMode::Pc;
+    if (!completed) return false;
+    std::string suffix = "_" + lower;
+    for (const auto& v : templateVars_)
+      if (v.size() > suffix.size() && v.compare(v.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+    return false;
   }
 
   static std::string Var(const std::vector<std::string>& v, std::size_t k) { return k < v.size() ? v[k] : ""; }
@@ -353,6 +397,8 @@ class Compiler {
   common::Db& db_;
   std::filesystem::path file_;
   std::map<std::string, std::string> placeholders_;
+  std::set<std::string> templateVars_;                           // lower case
+  std::map<std::string, std::set<std::string>> settingColumns_;  // table -> lower-case setting columns
   std::vector<std::unique_ptr<Tree>> trees_;
   std::vector<Tree*> section_;
   long long next_[kMaxWords] = {};

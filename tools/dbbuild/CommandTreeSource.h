@@ -14,7 +14,9 @@ void LoadPlaceholders(common::Db& db, const std::filesystem::path& file);
 // commandtree.txt into tblsublabcmds and tblsublabcmds1 to tblsublabcmds9.
 // The file format is described at the top of the file itself. Every fault
 // (unknown placeholder, missing prefix line, conflicting modes, a keyword too
-// long for the help layout ...) stops the build, naming file and line.
+// long for the help layout, a variable the console would store nowhere ...)
+// stops the build, naming file and line. The configuration variables must be
+// loaded before.
 void LoadCommandTree(common::Db& db, const std::filesystem::path& file);
 
 }  // namespace dbbuild

@@ -63,7 +63,7 @@ Program::~Program() {
 }
 
 void Program::StartExam(int exam, const QString& candidateName) {
-  state.ExamMode = exam;
+  state.ExamMode = exam::Taking(exam);
   state.CandidateName = candidateName.toStdString();
   if (!splash_) splash_ = new frmSplash(*this);
   splash_->ShowExam(exam);
@@ -79,7 +79,7 @@ void Program::SplashNext() {
 }
 
 void Program::RulesOk() {
-  if (state.ExamMode < 1 || state.ExamMode > 3) return;
+  if (!exam::IsTaking(state.ExamMode)) return;
   exam_ = new Form211(*this);
   if (splash_) splash_->hide();
   rules_->hide();
@@ -87,7 +87,7 @@ void Program::RulesOk() {
     // Too few questions to draw: the candidate has been told, and goes back
     // to the main window rather than into an exam with nothing to answer.
     delete exam_.data();
-    state.ExamMode = 0;
+    state.ExamMode = exam::Mode::None;
     state.QuestionNo = 0;
     main_->show();
     main_->raise();
@@ -113,11 +113,11 @@ void Program::ShowExhibit(QWidget* from) {
 
 void Program::ExhibitReturn() {
   int exam = ExamOf(state.ExamMode);
-  if (state.ExamMode >= 11 && review_[exam - 1]) Front(review_[exam - 1]);
+  if (exam::IsReviewing(state.ExamMode) && review_[exam - 1]) Front(review_[exam - 1]);
   for (int k = 1; k <= 3; ++k) {
     if (state.WrongAnswerMode == k) {
       if (wrong_[k - 1]) Front(wrong_[k - 1]);
-    } else if (state.ExamMode == k && exam_) {
+    } else if (state.ExamMode == exam::Taking(k) && exam_) {
       Front(exam_);
     }
   }
@@ -220,7 +220,7 @@ void Program::CloseExamSide() {
 }
 
 void Program::OpenReview(int exam) {
-  state.ExamMode = exam * 11;
+  state.ExamMode = exam::Reviewing(exam);
   if (!review_[exam - 1]) {
     review_[exam - 1] = new AnswerKeyWindow(*this, exam);
     new CloseBox(review_[exam - 1], [this, exam] { review_[exam - 1]->cmdEnd->click(); });

@@ -228,7 +228,7 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(main->windowTitle(), QStringLiteral("Quorvex"));
     AnswerInputBox(QStringLiteral("Ada"));
     main->mnuExamsub[1]->trigger();
-    QCOMPARE(program_->state.ExamMode, 2);
+    QCOMPARE(program_->state.ExamMode, exam::Mode::Exam2);
     QCOMPARE(program_->state.CandidateName, std::string("Ada"));
     QVERIFY(program_->Splash() && program_->Splash()->isVisible());
     QCOMPARE(program_->Splash()->Text6->text(), QStringLiteral("108"));
@@ -315,7 +315,7 @@ class ExamWindowsTest : public QObject {
     score->CmdExit->click();
     QTRY_VERIFY(!program_->ScoreSheet());
     QVERIFY(main->isVisible());
-    QCOMPARE(program_->state.ExamMode, 0);
+    QCOMPARE(program_->state.ExamMode, exam::Mode::None);
     QCOMPARE(db_->Scalar("SELECT COUNT(*) FROM IIS_Exam2 WHERE correctanswer1 + correctanswer2 + correctanswer3 + "
                          "correctanswer4 > 0")
                  ->Int(),
@@ -550,7 +550,7 @@ class ExamWindowsTest : public QObject {
     });
     program_->MainWindow()->mnuExamsub[2]->trigger();
     QVERIFY(!program_->Splash());
-    QCOMPARE(program_->state.ExamMode, 0);
+    QCOMPARE(program_->state.ExamMode, exam::Mode::None);
     QVERIFY(program_->MainWindow()->isVisible());
   }
 
@@ -566,7 +566,7 @@ class ExamWindowsTest : public QObject {
     QVERIFY(!program_->ExamWindow());
     QVERIFY(program_->MainWindow()->isVisible());
     QVERIFY(!program_->Rules()->isVisible());
-    QCOMPARE(program_->state.ExamMode, 0);
+    QCOMPARE(program_->state.ExamMode, exam::Mode::None);
   }
 
   void aKeyOnTheCardAbandonsTheStart() {
@@ -583,7 +583,7 @@ class ExamWindowsTest : public QObject {
     program_->MainWindow()->menuFileSubExam[0]->trigger();
     AnswerKeyWindow* review = program_->Review(1);
     QVERIFY(review->isVisible());
-    QCOMPARE(program_->state.ExamMode, 11);
+    QCOMPARE(program_->state.ExamMode, exam::Mode::Review1);
     review->CmdNextQ->click();
     review->CmdNextQ->click();
     QCOMPARE(review->LblRec_Count->text(), QStringLiteral("3"));
