@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/ConsoleMode.h"
 #include "support/ConsoleOutput.h"
 
 namespace {
@@ -75,6 +76,65 @@ TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
   SubInterface("R2", "172.16.9.2", "201", true);
   EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 UA UA UA 1", "R2 serial0.1 UA UA UA 1"}));
   EXPECT_FALSE(Pings("R1", "172.16.9.2"));
+}
+
+// The main interface of sub-interfaces can be entered again to shut it or
+// change its encapsulation; its line carries the sub-interfaces, which
+// keep their own shutdown setting apart.
+TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesTheSubInterfaces) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  SubInterface("R2", "172.16.1.2", "201", true);
+  ASSERT_TRUE(Pings("R2", "172.16.1.1"));
+
+  struct Step {
+    const char* what;
+    std::vector<const char*> typed;  // at R1(config)#
+    bool pings;
+  };
+  const std::vector<Step> steps = {
+      {"main interface shut", {"interface serial 0", "shutdown"}, false},
+      {"the sub-interface's own no shutdown cannot lift it",
+       {"interface serial 0.1 point-to-point", "no shutdown"},
+       false},
+      {"main interface up again", {"interface serial 0", "no shutdown"}, true},
+      {"the sub-interface shut alone", {"interface serial 0.1 point-to-point", "shutdown"}, false},
+      {"the main interface up leaves it shut", {"interface serial 0", "shutdown", "no shutdown"}, false},
+      {"the sub-interface up under its up main interface",
+       {"interface serial 0.1 point-to-point", "no shutdown"},
+       true},
+      {"the encapsulation typed again", {"interface serial 0", "encapsulation frame-relay ietf"}, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    MoveTo("R1");
+    Lines({"enable", "configure terminal"});
+    for (const char* line : step.typed) {
+      const std::string printed = Show(line);
+      EXPECT_EQ(printed, "") << line;
+    }
+    EXPECT_EQ(store::PromptOf(s.Mode),
+              std::string(step.typed.front()).starts_with("interface serial 0.1") ? "(config-subif)#" : "(config-if)#");
+    Type("end");
+    EXPECT_EQ(Pings("R2", "172.16.1.1"), step.pings);
+    EXPECT_EQ(Pings("R1", "172.16.1.2"), step.pings);
+  }
+  MoveTo("R1");
+  EXPECT_NE(AllPages("show interfaces serial 0").find("Frame-relay encapsulation type: ietf"), std::string::npos);
+}
+
+// The sub-interfaces hold the addresses: the main interface takes none of
+// its own while it has them, and no row of the sub-interface changes.
+TEST_F(SubInterfacesTypedTest, TheMainInterfaceOfSubInterfacesTakesNoAddress) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  SubInterface("R2", "172.16.1.2", "201", true);
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface serial 0"});
+  EXPECT_EQ(Show("ip address 10.9.9.1 255.255.255.0"), "Please remove the subinterfaces to assign I.P address");
+  EXPECT_EQ(db.Query("SELECT ip FROM route_ip_def WHERE int_name = 'Serial0' AND ref = 1").rows.at(0).at(0).Text(),
+            "UA");
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 R2 serial0.1 172.16.1.2 1",
+                                               "R2 serial0.1 R1 serial0.1 172.16.1.1 1"}));
+  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 
 }  // namespace
