@@ -2,10 +2,14 @@
 // a serial cable (the default network's R1 Serial0 - R2 Serial0): linked
 // to each other, up, and carrying a ping, whichever end is typed first.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
 #include "store/ConsoleMode.h"
 #include "support/ConsoleOutput.h"
 
@@ -120,6 +124,27 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
   }
   MoveTo("R1");
   EXPECT_NE(AllPages("show interfaces serial 0").find("Frame-relay encapsulation type: ietf"), std::string::npos);
+}
+
+// A saved network loads back with the main interface shut and its
+// sub-interface down; no shutdown then brings the sub-interface back.
+TEST_F(SubInterfacesTypedTest, AShutMainInterfaceIsSavedAndLoadedBackWithItsSubInterfaceDown) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  SubInterface("R2", "172.16.1.2", "201", true);
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface serial 0", "shutdown", "end"});
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("shut-main-" + std::to_string(getpid()) + ".con");
+  std::string why;
+  ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, file, &why)) << why;
+  configfiles::frmRoutSim::LoadConfig(s, file);
+  std::filesystem::remove(file);
+  Type("");
+
+  EXPECT_FALSE(Pings("R2", "172.16.1.1"));
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface serial 0", "no shutdown", "end"});
+  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 
 // The sub-interfaces hold the addresses: the main interface takes none of
