@@ -93,20 +93,18 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
   struct Step {
     const char* what;
     std::vector<const char*> typed;  // at R1(config)#
-    bool pings;
+    bool mainUp, pings;
   };
+  const char* mainLine = "interface serial 0";
+  const char* subLine = "interface serial 0.1 point-to-point";
   const std::vector<Step> steps = {
-      {"main interface shut", {"interface serial 0", "shutdown"}, false},
-      {"the sub-interface's own no shutdown cannot lift it",
-       {"interface serial 0.1 point-to-point", "no shutdown"},
-       false},
-      {"main interface up again", {"interface serial 0", "no shutdown"}, true},
-      {"the sub-interface shut alone", {"interface serial 0.1 point-to-point", "shutdown"}, false},
-      {"the main interface up leaves it shut", {"interface serial 0", "shutdown", "no shutdown"}, false},
-      {"the sub-interface up under its up main interface",
-       {"interface serial 0.1 point-to-point", "no shutdown"},
-       true},
-      {"the encapsulation typed again", {"interface serial 0", "encapsulation frame-relay ietf"}, true},
+      {"main interface shut", {mainLine, "shutdown"}, false, false},
+      {"the sub-interface's own no shutdown cannot lift it", {subLine, "no shutdown"}, false, false},
+      {"main interface up again", {mainLine, "no shutdown"}, true, true},
+      {"the sub-interface shut alone", {subLine, "shutdown"}, true, false},
+      {"the main interface up leaves it shut", {mainLine, "shutdown", "no shutdown"}, true, false},
+      {"the sub-interface up under its up main interface", {subLine, "no shutdown"}, true, true},
+      {"the encapsulation typed again", {mainLine, "encapsulation frame-relay ietf"}, true, true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -116,9 +114,12 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
       const std::string printed = Show(line);
       EXPECT_EQ(printed, "") << line;
     }
-    EXPECT_EQ(store::PromptOf(s.Mode),
-              std::string(step.typed.front()).starts_with("interface serial 0.1") ? "(config-subif)#" : "(config-if)#");
+    EXPECT_EQ(store::PromptOf(s.Mode), step.typed.front() == subLine ? "(config-subif)#" : "(config-if)#");
     Type("end");
+    const std::string listing = Joined(Show("show interfaces serial 0"));
+    EXPECT_EQ(listing.substr(0, listing.find("|description")),
+              std::string("interface serial0|no ip address|encapsulation frame-relay|") +
+                  (step.mainUp ? "no shut" : "shutdown") + "|!|interface serial0.1 Point-to-Point");
     EXPECT_EQ(Pings("R2", "172.16.1.1"), step.pings);
     EXPECT_EQ(Pings("R1", "172.16.1.2"), step.pings);
   }
