@@ -44,8 +44,9 @@ void ReadInterface(Session& s) {
   s.CurSubIntNum = -1;
 }
 
-// A sub-interface needs its serial interface free of an address and a map;
-// an interface with sub-interfaces is configured through them.
+// A sub-interface needs its serial interface free of an address and a map.
+// The main interface itself may always be entered: its encapsulation and
+// shutdown are set there whether or not it has sub-interfaces.
 void EnterInterface(Session& s) {
   if (s.CurDeviceKind == store::DeviceKind::Switch) return;
   if (IsSubInterfaceLine(s)) {
@@ -58,12 +59,6 @@ void EnterInterface(Session& s) {
       s.CmdResponse = "Please remove the IP address and manual resolution for the interface to configure subinterface";
     }
     return;
-  }
-  if (ModRoutSim::HasSubInterfaces(s)) {
-    s.Mode = store::ConsoleMode::Config;
-    s.CurIntContext = store::kNillMarker;
-    s.CurIntName.clear();
-    s.CmdResponse = "Please remove the subinterfaces before you configure an interface";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "commands/SettingColumns.h"
 #include "commands/ValueSlots.h"
 #include "commands/routing/RoutingStatements.h"
+#include "commands/routing/SubInterfaces.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -53,6 +54,12 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
       cmd.CmdFound = false;
       return;
     }
+    // The sub-interfaces hold the addresses of a frame relay interface;
+    // the designer refuses the same.
+    if (HasSubInterfaces(s)) {
+      s.CmdResponse = "Please remove the subinterfaces to assign I.P address";
+      return;
+    }
     if (auto refusal = AddressRefusal(s, address, mask, s.CurIntName)) {
       s.CmdResponse = *refusal;
       return;
@@ -97,10 +104,12 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
   if (k[0] == "shutdown" && s.CurIntName != "loopback0") {
     setAll("down");
     setStatus(0);
+    SubInterfacesFollowMain(s, false);
   }
   if (k[0] == "no" && k[1] == "shutdown") {
     setAll("up");
     setStatus(1);
+    SubInterfacesFollowMain(s, true);
   }
   if (k[0] == "shutdown" || (k[0] == "no" && k[1] == "shutdown")) ReapplyRoutingStatements(s, s.CurDeviceColumn);
   if (k[0] == "cdp" && k[1] == "enable") setAll("enabled");
@@ -140,10 +149,12 @@ void SubInterfacePath(store::Session& s, const std::vector<std::string>& names, 
     s.db->Exec("UPDATE " + map + " SET " + SettingColumn(*s.db, map, name) + " = ? WHERE ref = ? AND subint_num = ?",
                {value, frameIndex->Int(), s.CurSubIntNum});
   };
+  // Its own setting is kept apart from its line: "no shutdown" under a
+  // shut main interface leaves it down until the main interface comes up.
   auto setState = [&](int up) {
     s.db->Exec("UPDATE " + map + " SET shutdown = ? WHERE ref = ? AND subint_num = ?",
                {up, frameIndex->Int(), s.CurSubIntNum});
-    UpdateInterfaceRows(s, "int_status = ?", {up}, subName, index);
+    UpdateInterfaceRows(s, "int_status = ?", {up != 0 && MainInterfaceUp(s) ? 1 : 0}, subName, index);
   };
 
   if (k[0] == "shutdown") {

@@ -27,7 +27,7 @@ std::size_t IndexOf(const Strings& lines, const std::string& line) {
 
 // A network with something in every table that a configuration file carries.
 void FillEveryTable(store::Session& s, common::Db& db) {
-  OpenExportedFile(s, ConfigTest::ShippedLab("frame-relay.exp"));
+  OpenExportedFile(s, ConfigTest::TestLab("drawn-subinterfaces.exp"));
   store::RouterVariables vars(db, s.tables);
   vars.Set("startup-config", "Branch", "hostname Branch\r\n!\r\ninterface Serial0/0\r\n encapsulation frame-relay");
   vars.Set("banner_motd", "Core", "at: 10:30: no entry");
@@ -179,7 +179,7 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
   FillEveryTable(s, db);
   auto saved = dir / "every.con";
   ASSERT_TRUE(SaveConfig(s, saved));
-  const Strings con = Lines(saved), exp = Lines(ShippedLab("frame-relay.exp"));
+  const Strings con = Lines(saved), exp = Lines(TestLab("drawn-subinterfaces.exp"));
   auto at = [](const Strings& lines, std::string_view line) { return IndexOf(lines, std::string(line)); };
   auto cut = [](const Strings& lines, std::size_t n) {
     return Strings(lines.begin(), lines.begin() + static_cast<long>(n));
@@ -265,7 +265,7 @@ TEST_F(ConfigTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
     Strings lines;
     void (*load)(store::Session&, const std::filesystem::path&, const Progress&);
   } cases[] = {{Lines(saved), LoadConfig},
-               {Lines(ShippedLab("frame-relay.exp")), OpenExportedFile},
+               {Lines(TestLab("drawn-subinterfaces.exp")), OpenExportedFile},
                {Lines(ShippedLab("rip-basic.exp")), LoadLabFile}};
   for (auto& c : cases) {
     c.load(s, File("plain", c.lines), {});
@@ -424,8 +424,8 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
 
 TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {
   s.LastConfigFile = "earlier.con";
-  LoadLabFile(s, ShippedLab("frame-relay.exp"));
-  EXPECT_EQ(s.LastConfigFile, ShippedLab("frame-relay.exp").string());  // a reload loads the lab again
+  LoadLabFile(s, TestLab("drawn-subinterfaces.exp"));
+  EXPECT_EQ(s.LastConfigFile, TestLab("drawn-subinterfaces.exp").string());  // a reload loads the lab again
   EXPECT_EQ(s.LastLoadKind, store::Session::LoadKind::Lab);
   EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "192.168.10.1");
   auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");

@@ -36,6 +36,7 @@ std::vector<std::string> ConfigTest::Lines(const fs::path& file) {
 }
 
 fs::path ConfigTest::ShippedLab(const std::string& name) { return common::DataDir() / "labs" / name; }
+fs::path ConfigTest::TestLab(const std::string& name) { return fs::path(CONFIG_TEST_LAB_DIR) / name; }
 
 std::vector<std::vector<std::string>> ConfigTest::Rows(const std::string& sql, const common::Params& params) {
   std::vector<std::vector<std::string>> out;

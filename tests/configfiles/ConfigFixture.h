@@ -33,6 +33,8 @@ class ScriptedUi : public common::Ui {
 class ConfigTest : public ::testing::Test {
  public:
   static std::filesystem::path ShippedLab(const std::string& name);
+  // A lab file of the tests' own (labs/NAME.lab built to NAME.exp).
+  static std::filesystem::path TestLab(const std::string& name);
 
  protected:
   ConfigTest();

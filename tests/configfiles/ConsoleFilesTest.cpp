@@ -71,7 +71,7 @@ TEST_F(ConsoleFilesTest, EachKindOfLoadComesBackAsItsFileHoldsIt) {
   } cases[] = {
       {"Load Config", [&] { LoadConfig(s, saved); }},
       {"Open Exported File", [&] { OpenExportedFile(s, ShippedLab("ospf-area0.exp")); }},
-      {"Load the Lab", [&] { LoadLabFile(s, ShippedLab("frame-relay.exp")); }},
+      {"Load the Lab", [&] { LoadLabFile(s, TestLab("drawn-subinterfaces.exp")); }},
   };
   for (auto& c : cases) {
     c.load();
@@ -220,7 +220,7 @@ TEST_F(ConsoleFilesTest, HarmlessValuesAreSavedAndComeBack) {
 // Sub-interfaces carry no index of their own; they are written after the
 // main interfaces all the same, in each of the three routing sections.
 TEST_F(ConsoleFilesTest, AMainInterfaceIsSavedBeforeItsSubInterfaces) {
-  LoadLabFile(s, ShippedLab("frame-relay.exp"));
+  LoadLabFile(s, TestLab("drawn-subinterfaces.exp"));
   auto file = dir / "frame.con";
   ASSERT_TRUE(SaveConfig(s, file));
   auto lines = ConfigTest::Lines(file);

@@ -173,7 +173,7 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   EXPECT_EQ(s.CurPortNum, 1);
 
   // The interface's rows take the mode back: an addressed serial interface
-  // takes no sub-interface, one with sub-interfaces is configured through them.
+  // takes no sub-interface. One with sub-interfaces is still entered.
   MakeChanges();
   On("R1", "(config)#");
   Enter("interface serial 0");
@@ -190,9 +190,9 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   EXPECT_EQ(store::PromptOf(s.Mode), "(config-subif)#");
   On("R1", "(config)#");
   Enter("interface serial 1");
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
-  EXPECT_EQ(s.CurIntName, "");
-  EXPECT_EQ(s.CmdResponse, "Please remove the subinterfaces before you configure an interface");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#");
+  EXPECT_EQ(s.CurIntName, "serial1");
+  EXPECT_EQ(s.CurSubIntNum, -1);
 
   On("2950", "(config)#");
   Enter("int FastEthernet 0/5");

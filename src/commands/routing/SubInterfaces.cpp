@@ -142,6 +142,22 @@ void CreateSubInterface(store::Session& s) {
   unit.Commit();
 }
 
+void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
+  long long no = RoutingDeviceNumber(s);
+  if (no == 0) return;
+  auto subs = s.db->Query("SELECT m.subint_num, m.shutdown" + MapsOfInterface(s) + " AND m.subint_num <> -1",
+                          {s.CurDeviceColumn, s.CurIntName});
+  for (auto& r : subs.rows)
+    UpdateInterfaceRows(s, "int_status = ?", {mainUp && r[1].Int() != 0 ? 1 : 0}, s.CurIntName + "." + r[0].Text(), no);
+}
+
+bool MainInterfaceUp(store::Session& s) {
+  auto status =
+      s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ? ORDER BY rowid",
+                   {s.CurIntName, RoutingDeviceNumber(s)});
+  return status && status->Int() == 1;
+}
+
 bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   // Unlike an interface's own test, the sub-interface's own routing row
   // counts: its address cannot be typed again.

@@ -2,7 +2,7 @@
 // (serial0.1): one frame_map row each, and one row in each routing table so
 // that routing knows them as interfaces of their own. A main interface with
 // an address or a map of its own has no sub-interfaces, and one with
-// sub-interfaces is not configured as a whole.
+// sub-interfaces takes no address of its own.
 #pragma once
 
 #include <string>
@@ -23,6 +23,14 @@ bool CanCreateSubInterface(store::Session& s);
 // exist. When the tables do not know the interface, the console is put
 // back to "(config)#" with the reason instead.
 void CreateSubInterface(store::Session& s);
+
+// A sub-interface carries traffic only while its main interface is up and
+// its own "shutdown" lets it: sets the routing rows of every sub-interface
+// of CurIntName after the main interface went up (`mainUp`) or down.
+void SubInterfacesFollowMain(store::Session& s, bool mainUp);
+
+// True when the main interface CurIntName of the console's device is up.
+bool MainInterfaceUp(store::Session& s);
 
 // True when a routing-table interface, a switch's management address or
 // another sub-interface holds `address`.

@@ -128,10 +128,9 @@ std::string SubInterfaceListing(Session& s) {
   if (rows.Empty()) return {};
   auto shown = [](const std::string& v) { return v == store::kUnassignedMarker ? std::string("Unassigned") : v; };
   const std::string& name = s.CurIntName;
-  std::string text =
-      "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF + "no shut" + CRLF + "!";
-  // A sub-interface is up or shut as its routing rows say: those are what
-  // a ping follows, and a new sub-interface stays down until "no shutdown".
+  // An interface is up or shut as its routing rows say: those are what a
+  // ping follows. A sub-interface is down while its main interface is shut,
+  // and a new one stays down until "no shutdown".
   auto up = [&](const std::string& subName) {
     auto status = s.db->Scalar("SELECT i.int_status FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
                                    " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
@@ -139,6 +138,8 @@ std::string SubInterfaceListing(Session& s) {
                                {s.CurDeviceColumn, subName});
     return status && status->Int() == 1;
   };
+  std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
+                     (up(name) ? "no shut" : "shutdown") + CRLF + "!";
   for (const auto& r : rows.rows) {
     // The DLCI that frame-relay interface-dlci gave the sub-interface, else the one of its map.
     long long dlci = r[6].Int() != 0 ? r[6].Int() : r[3].Int();

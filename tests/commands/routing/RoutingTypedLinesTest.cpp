@@ -34,8 +34,7 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
   EXPECT_EQ(Read("SELECT count(*) FROM ospf_ip_def WHERE int_name = 'Serial0.1' AND ref = 1"), Rows{"1"});
 
   Lines({"interface serial 0"});
-  EXPECT_EQ(Printed("Please remove the subinterfaces before you configure an interface"), 1);
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
+  EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#") << "the main interface is entered beside its sub-interfaces";
 
   Lines({"interface serial 0.1 point-to-point", "no frame-relay map ip 10.1.1.2 102 broadcast"});
   EXPECT_EQ(Read("SELECT dlci_num || ' ' || intDlciNum || ' ' || subint_ip FROM frame_map_def"),
@@ -45,9 +44,8 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
             Rows{"1 UA 102 102"})
       << "without its address the sub-interface keeps its DLCI and takes a map";
   EXPECT_EQ(Read("SELECT DISTINCT ip FROM route_ip_def WHERE int_name = 'serial0.1'"), Rows{"UA"});
-  Lines({"configure terminal", "interface serial 0"});
-  EXPECT_EQ(Printed("Please remove the subinterfaces before you configure an interface"), 2)
-      << "the sub-interface is still there";
+  Lines({"configure terminal", "interface serial 0", "ip address 10.1.1.9 255.255.255.252"});
+  EXPECT_EQ(Printed("Please remove the subinterfaces to assign I.P address"), 1) << "the sub-interface is still there";
   Lines({"interface serial 0.1 point-to-point", "ip address 10.1.1.5 255.255.255.252", "end"});
   EXPECT_EQ(Read("SELECT subint_ip FROM frame_map_def"), Rows{"10.1.1.5"});
 }

@@ -2,10 +2,15 @@
 // a serial cable (the default network's R1 Serial0 - R2 Serial0): linked
 // to each other, up, and carrying a ping, whichever end is typed first.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "store/ConsoleMode.h"
 #include "support/ConsoleOutput.h"
 
 namespace {
@@ -75,6 +80,87 @@ TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
   SubInterface("R2", "172.16.9.2", "201", true);
   EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 UA UA UA 1", "R2 serial0.1 UA UA UA 1"}));
   EXPECT_FALSE(Pings("R1", "172.16.9.2"));
+}
+
+// The main interface of sub-interfaces can be entered again to shut it or
+// change its encapsulation; its line carries the sub-interfaces, which
+// keep their own shutdown setting apart.
+TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesTheSubInterfaces) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  SubInterface("R2", "172.16.1.2", "201", true);
+  ASSERT_TRUE(Pings("R2", "172.16.1.1"));
+
+  struct Step {
+    const char* what;
+    std::vector<const char*> typed;  // at R1(config)#
+    bool mainUp, pings;
+  };
+  const char* mainLine = "interface serial 0";
+  const char* subLine = "interface serial 0.1 point-to-point";
+  const std::vector<Step> steps = {
+      {"main interface shut", {mainLine, "shutdown"}, false, false},
+      {"the sub-interface's own no shutdown cannot lift it", {subLine, "no shutdown"}, false, false},
+      {"main interface up again", {mainLine, "no shutdown"}, true, true},
+      {"the sub-interface shut alone", {subLine, "shutdown"}, true, false},
+      {"the main interface up leaves it shut", {mainLine, "shutdown", "no shutdown"}, true, false},
+      {"the sub-interface up under its up main interface", {subLine, "no shutdown"}, true, true},
+      {"the encapsulation typed again", {mainLine, "encapsulation frame-relay ietf"}, true, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    MoveTo("R1");
+    Lines({"enable", "configure terminal"});
+    for (const char* line : step.typed) {
+      const std::string printed = Show(line);
+      EXPECT_EQ(printed, "") << line;
+    }
+    EXPECT_EQ(store::PromptOf(s.Mode), step.typed.front() == subLine ? "(config-subif)#" : "(config-if)#");
+    Type("end");
+    const std::string listing = Joined(Show("show interfaces serial 0"));
+    EXPECT_EQ(listing.substr(0, listing.find("|description")),
+              std::string("interface serial0|no ip address|encapsulation frame-relay|") +
+                  (step.mainUp ? "no shut" : "shutdown") + "|!|interface serial0.1 Point-to-Point");
+    EXPECT_EQ(Pings("R2", "172.16.1.1"), step.pings);
+    EXPECT_EQ(Pings("R1", "172.16.1.2"), step.pings);
+  }
+  MoveTo("R1");
+  EXPECT_NE(AllPages("show interfaces serial 0").find("Frame-relay encapsulation type: ietf"), std::string::npos);
+}
+
+// A saved network loads back with the main interface shut and its
+// sub-interface down; no shutdown then brings the sub-interface back.
+TEST_F(SubInterfacesTypedTest, AShutMainInterfaceIsSavedAndLoadedBackWithItsSubInterfaceDown) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  SubInterface("R2", "172.16.1.2", "201", true);
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface serial 0", "shutdown", "end"});
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("shut-main-" + std::to_string(getpid()) + ".con");
+  std::string why;
+  ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, file, &why)) << why;
+  configfiles::frmRoutSim::LoadConfig(s, file);
+  std::filesystem::remove(file);
+  Type("");
+
+  EXPECT_FALSE(Pings("R2", "172.16.1.1"));
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface serial 0", "no shutdown", "end"});
+  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
+}
+
+// The sub-interfaces hold the addresses: the main interface takes none of
+// its own while it has them, and no row of the sub-interface changes.
+TEST_F(SubInterfacesTypedTest, TheMainInterfaceOfSubInterfacesTakesNoAddress) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  SubInterface("R2", "172.16.1.2", "201", true);
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface serial 0"});
+  EXPECT_EQ(Show("ip address 10.9.9.1 255.255.255.0"), "Please remove the subinterfaces to assign I.P address");
+  EXPECT_EQ(db.Query("SELECT ip FROM route_ip_def WHERE int_name = 'Serial0' AND ref = 1").rows.at(0).at(0).Text(),
+            "UA");
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 R2 serial0.1 172.16.1.2 1",
+                                               "R2 serial0.1 R1 serial0.1 172.16.1.1 1"}));
+  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 
 }  // namespace
