@@ -18,6 +18,13 @@ namespace console {
 
 inline constexpr const char* CRLF = "\r\n";
 
+// What a text box keeps of the point it can go back to.
+struct TextMark {
+  std::size_t size = 0, selStart = 0, selLength = 0;
+  bool copied = false;
+  std::string text;  // the marked text, once copied
+};
+
 class TextBox {
  public:
   const std::string& Text() const { return text_; }
@@ -79,12 +86,7 @@ class TextBox {
   std::size_t selStart_ = 0;
   std::size_t selLength_ = 0;
   std::deque<Key> queue_;
-  struct MarkPoint {
-    std::size_t size = 0, selStart = 0, selLength = 0;
-    bool copied = false;
-    std::string text;  // the marked text, once copied
-  };
-  std::optional<MarkPoint> mark_;
+  std::optional<TextMark> mark_;
 };
 
 // The line `fromEnd` lines before the last one (0: the last), read from the

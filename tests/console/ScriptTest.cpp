@@ -178,6 +178,29 @@ TEST(Script, TheFirstAnswerAfterADeviceLineHasItsOwnLine) {
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
+// A learner's session through the harness: the textbook's joined interface
+// names, a global line typed on an interface, a telnet refused for want of
+// a vty password, then a chain of telnets left one level at a time.
+TEST(Script, TelnetChainJoinedNamesAndGlobalLinesAsALearnerTypesThem) {
+  Outcome r = RunScript("--time 10:00",
+                        "\n{DEVICE R1}\nen\nconf t\nint s0\nip add 10.1.1.1 255.255.255.0\nno shut\n"
+                        "router rip\nnetwork 10.1.1.0\nend\n"
+                        "{DEVICE R2}\nen\nconf t\nint s0\nip add 10.1.1.2 255.255.255.0\nno shut\nhostname Core\n"
+                        "router rip\nnetwork 10.1.1.0\nend\n"
+                        "{DEVICE R1}\nen\ntelnet 10.1.1.2\n"
+                        "{DEVICE Core}\nen\nconf t\nline vty 0 4\npassword vty\nlogin\nend\n"
+                        "{DEVICE R1}\nen\ntelnet 10.1.1.2\nvty\ntelnet 10.1.1.2\nvty\nexit\nexit\nshow sessions\n");
+  EXPECT_EQ(r.code, 0);
+  std::string out = Printed(Tail(r.out, "R1>en"));
+  for (const char* line :
+       {"R1(config)#int s0\nR1(config-if)#ip add 10.1.1.1 255.255.255.0\n", "Core(config)#router rip\n",
+        "R1#telnet 10.1.1.2\nPassword required, but none set\n[Connection to 10.1.1.2 closed by "
+        "foreign host]\nR1#\n",
+        "password:***\nCore>telnet 10.1.1.2\npassword:***\nCore>exit\nCore>exit\nR1#show sessions\n"
+        "% No connections open\nR1#\n"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
 class ScriptLoad : public testsupport::ConsoleOverShippedDb {
  protected:
   std::filesystem::path Scratch(const std::string& name) {
