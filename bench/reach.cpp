@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "commands/show/ShowOutputs.h"
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "interpreter/ReachabilityDriver.h"
@@ -61,5 +62,23 @@ void BM_Traceroute(benchmark::State& state) { Command(state, "traceroute", true)
 BENCHMARK(BM_Ping)->Apply(Args);
 BENCHMARK(BM_PingUnchanged)->Apply(Args);
 BENCHMARK(BM_Traceroute)->Apply(Args);
+
+// show ip route on the first router of an OSPF chain: a line about one
+// router costs the same in a network of 10 or 1000 routers.
+void BM_ShowIpRoute(benchmark::State& state) {
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
+  store::Session s(db);
+  testsupport::Generate(s, Topology::Chain, static_cast<int>(state.range(0)));
+  db.Exec("UPDATE " + s.T(store::Tbl::OspfIp) + " SET nw_protocol = 'o', int_area_num = 0 WHERE ip <> 'UA'");
+  for (auto _ : state) {
+    commands::show::Scratch out;
+    commands::show::IpRoute(s, out);
+    if (out.empty() || out.back().find("is directly connected") == std::string::npos ||
+        out.back().find("[110/") == std::string::npos)
+      state.SkipWithError("no connected and OSPF routes shown");
+  }
+}
+BENCHMARK(BM_ShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

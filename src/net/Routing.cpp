@@ -205,17 +205,19 @@ Routing::PerDevice Routing::Ospf(const Subnet& s) const {
       }
     if (!IsAbr(d)) continue;
     // An area border router passes the route into the backbone, and from
-    // the backbone into its other areas.
+    // the backbone into its areas: into the network's own area too, whose
+    // other part it may join when that area is cut in two.
     if (stage == 0) reach(d, 0, 1, cost, hop);
     if (stage == 1)
       for (long long a : areasOf(d))
-        if (a != 0 && !originAreas.count(a)) reach(d, a, 2, cost, hop);
+        if (a != 0) reach(d, a, 2, cost, hop);
   }
   // Each router's best way: within an area of the network itself first.
   for (const auto& [key, value] : best) {
     auto [d, area, stage] = key;
     if (!value.second) continue;
-    bool intra = originAreas.count(area) > 0;
+    // Within the network's own area, without passing through the backbone.
+    bool intra = originAreas.count(area) > 0 && stage == (area == 0 ? 1 : 0);
     auto& slot = out[static_cast<std::size_t>(d)];
     int rank = value.first + (intra ? 0 : 1 << 20);
     if (!slot || rank < slot->metric) slot = Learned{rank, *value.second};

@@ -58,11 +58,12 @@ TEST(GeneratedNetworks, ARingOf1000RoutersIsTracedTheShortWayRound) {
   store::Session s(db);
   auto net = testsupport::Generate(s, Topology::Ring, 1000);
   // R0's closing link to R999, then R999's own address on the chain's last link.
-  const std::string closing = "10.15.156.";  // the 1000th /30: link 999
+  const std::string closing = "10.15.156.";       // the 1000th /30: link 999
+  const std::string lastOfChain = "10.15.152.2";  // link 998, R999's end
   std::string expected;
-  for (const std::string& hop : {closing + "2", closing + "1", net.target})
+  for (const std::string& hop : {closing + "2", closing + "1", lastOfChain})
     expected += reach::ModRoutSim::EchoBlock(hop) + "\r\n";
-  EXPECT_EQ(Typed(s, "traceroute", net.target), expected);
+  EXPECT_EQ(Typed(s, "traceroute", lastOfChain), expected);
 }
 
 }  // namespace

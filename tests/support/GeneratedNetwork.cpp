@@ -83,13 +83,13 @@ GeneratedNetwork Generate(store::Session& s, Topology topology, int n) {
       }
   } else {
     for (int i = 0; i + 1 < n; ++i) b.Link(i, i + 1);
-    if (topology == Topology::Ring) {
-      // The closing link; the target stays the far end of the chain.
-      std::string target = net.target;
-      int router = net.targetRouter;
+    if (topology == Topology::Ring && n > 2) {
+      // The closing link; the target is the router opposite R0, entered by
+      // link n/2 - 1 at its second address, as far round one way as the other.
       b.Link(n - 1, 0);
-      net.target = target;
-      net.targetRouter = router;
+      const int link = n / 2 - 1;
+      net.target = "10." + std::to_string(link / 64) + "." + std::to_string(link % 64 * 4) + ".2";
+      net.targetRouter = n / 2;
     }
   }
   s.CurDeviceColumn = s.CurHostName = "R0";

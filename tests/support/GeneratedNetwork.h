@@ -13,8 +13,9 @@ namespace testsupport {
 enum class Topology { Chain, Ring, Grid };
 
 struct GeneratedNetwork {
-  // The far end of the last link made: on a chain and a ring the last
-  // router's address towards the one before it.
+  // On a chain the last router's address towards the one before it; on a
+  // ring the address of the router opposite R0 towards the one before it;
+  // on a grid the far end of the last link made.
   std::string target;
   // Router i's neighbours, to measure the shortest way independently.
   std::vector<std::vector<int>> neighbours;
