@@ -98,8 +98,7 @@ TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
     if (!c.refused) {
       EXPECT_EQ(error, "") << c.section << " " << c.line;
     } else {
-      EXPECT_NE(error.find(":" + std::to_string(std::count(tree.begin(), tree.end(), '\n')) + ": "),
-                std::string::npos)
+      EXPECT_NE(error.find(":" + std::to_string(std::count(tree.begin(), tree.end(), '\n')) + ": "), std::string::npos)
           << c.line << " -> " << error;
       EXPECT_NE(error.find(std::string(" named ") + c.refused), std::string::npos) << c.line << " -> " << error;
     }
