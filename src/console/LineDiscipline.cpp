@@ -141,10 +141,12 @@ void frmRoutSim::TypedLine() {
     } else if (mode == ConsoleMode::VlanDatabase) {
       s_.Mode = ConsoleMode::Privileged;
       s_.CmdResponse = std::string("APPLY completed.") + CRLF + "Exiting...";
-    } else if (mode == ConsoleMode::Privileged) {
+    } else if (mode == ConsoleMode::Privileged && !s_.telnet.InSession()) {
       s_.Mode = ConsoleMode::User;
       s_.CmdResponse = store::kNillMarker;
-    } else if (mode == ConsoleMode::User) {
+    } else if (mode == ConsoleMode::User || mode == ConsoleMode::Privileged) {
+      // On the far device of a telnet session exit ends the session from
+      // "#" as from ">", as a router's vty line does.
       own = Own::LoggedOut;
     } else {
       own = Own::No;

@@ -100,6 +100,23 @@ TEST_F(TelnetSessionsTest, ExitLeavesOneLevelAtATime) {
   EXPECT_TRUE(Screen().ends_with("Press \"Return\" to start\n")) << Screen();
 }
 
+// On a far device exit at "#" closes the session as at ">": R1 -> R2 -> R3
+// and two exits come home, where exit keeps its own steps.
+TEST_F(TelnetSessionsTest, ExitAtPrivilegedOnAFarDeviceClosesItsLevel) {
+  EXPECT_EQ(Telnet("10.1.1.2"), "R2>");
+  Lines({"enable"});
+  EXPECT_EQ(Telnet("10.1.1.1"), "R1>");
+  Lines({"enable"});
+  EXPECT_EQ(Prompt(), "R1#");
+  Lines({"exit"});
+  EXPECT_EQ(Prompt(), "R2#");
+  Lines({"exit"});
+  EXPECT_EQ(Prompt(), "R1#");
+  EXPECT_FALSE(s.telnet.InSession());
+  Lines({"exit"});
+  EXPECT_EQ(Prompt(), "R1>") << "the console's own device goes from # to > as before";
+}
+
 TEST_F(TelnetSessionsTest, ATelnetToTheRoutersOwnAddressIsALevelOfItsOwn) {
   for (const char* target : {"10.1.1.1", "R1"}) {
     SCOPED_TRACE(target);
