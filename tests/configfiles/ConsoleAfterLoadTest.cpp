@@ -18,12 +18,7 @@ class ConsoleAfterLoadTest : public ConfigTest {
  protected:
   ConsoleAfterLoadTest() { con.Form_Load(); }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
-  std::string Screen() const {
-    std::string out;
-    for (char c : con.tctConsole().Text())
-      if (c != '\r') out += c;
-    return out;
-  }
+  std::string Screen() const { return testsupport::Screen(con); }
 
   console::FixedClock clock{10, 0};
   console::frmRoutSim con{s, nullptr, nullptr, &clock};

@@ -17,17 +17,8 @@ class GlobalConfigLinesTest : public testsupport::ConsoleOverShippedDb {
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
   void Line(const std::string& line) { testsupport::TypeLines(con, std::vector<std::string>{line}); }
   void At(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
-  std::string Screen() const {
-    std::string out;
-    for (char c : con.tctConsole().Text())
-      if (c != '\r') out += c;
-    return out;
-  }
-  std::string Prompt() const {
-    std::string t = Screen();
-    while (t.ends_with("\n")) t.pop_back();
-    return t.substr(t.rfind('\n') + 1);
-  }
+  std::string Screen() const { return testsupport::Screen(con); }
+  std::string Prompt() const { return testsupport::LastPrompt(con); }
   std::string Var(const std::string& name) {
     return store::RouterVariables(db, s.tables).Get(name, s.CurDeviceColumn).value_or("");
   }

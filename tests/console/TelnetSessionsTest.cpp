@@ -36,18 +36,9 @@ class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
     con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
     con.Type(console::Key::Char("x"));
   }
-  std::string Screen() const {
-    std::string out;
-    for (char c : con.tctConsole().Text())
-      if (c != '\r') out += c;
-    return out;
-  }
+  std::string Screen() const { return testsupport::Screen(con); }
   // The last line with text: the prompt the console waits at.
-  std::string Prompt() const {
-    std::string t = Screen();
-    while (t.ends_with("\n")) t.pop_back();
-    return t.substr(t.rfind('\n') + 1);
-  }
+  std::string Prompt() const { return testsupport::LastPrompt(con); }
   // Types one line; returns what follows it up to the next prompt, that
   // prompt left out.
   std::string Answer(const std::string& line) {

@@ -27,12 +27,7 @@ class TypedReachTest : public testsupport::ConsoleOverShippedDb {
   void At(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
 
   // The console text with plain line breaks.
-  std::string Screen() const {
-    std::string out;
-    for (char c : con.tctConsole().Text())
-      if (c != '\r') out += c;
-    return out;
-  }
+  std::string Screen() const { return testsupport::Screen(con); }
   // Types one line at the current prompt; returns what follows it, the next
   // prompt included.
   std::string Answer(const std::string& line) {

@@ -41,6 +41,21 @@ inline void MoveConsoleTo(store::Session& s, console::frmRoutSim& con, const std
   con.DeviceSelected();
 }
 
+// The console's text with plain line breaks.
+inline std::string Screen(const console::frmRoutSim& con) {
+  std::string out;
+  for (char c : con.tctConsole().Text())
+    if (c != '\r') out += c;
+  return out;
+}
+
+// The last line with text: the prompt the console waits at.
+inline std::string LastPrompt(const console::frmRoutSim& con) {
+  std::string t = Screen(con);
+  while (t.ends_with("\n")) t.pop_back();
+  return t.substr(t.rfind('\n') + 1);
+}
+
 // How often the console has printed `text` so far.
 inline int CountPrinted(const console::frmRoutSim& con, const std::string& text) {
   const std::string& all = con.tctConsole().Text();
