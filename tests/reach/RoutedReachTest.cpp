@@ -58,7 +58,6 @@ class TypedRoutingTest : public testsupport::ConsoleOverShippedDb {
       EXPECT_EQ(Reaches(std::string("ping ") + p.target), p.reached) << Tail();
     }
   }
-
 };
 
 class RoutedReachTest : public TypedRoutingTest {
@@ -70,8 +69,8 @@ class RoutedReachTest : public TypedRoutingTest {
   // R1 E0 192.168.1.1 with PC1 192.168.1.10 behind it, R1 S0 10.1.1.1 -
   // R2 S0 10.1.1.2, R2 S1 10.2.2.1 - R3 S0 10.2.2.2; no routing yet.
   void Addresses() {
-    Configure("R1", {"interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "interface serial 0",
-                     "ip address 10.1.1.1 255.255.255.0", "no shutdown"});
+    Configure("R1", {"interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown",
+                     "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown"});
     Configure("R2", {"interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown", "interface serial 1",
                      "ip address 10.2.2.1 255.255.255.0", "no shutdown"});
     Configure("R3", {"interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown"});
@@ -92,7 +91,7 @@ TEST_F(RoutedReachTest, RoutesAreLearnedOnlyOverCoveredInterfaces) {
       {"R1", "10.2.2.2", false},     // nothing learned over Serial0
       {"R3", "192.168.1.1", false},  // nothing sent over it either
       {"PC1", "10.2.2.2", false},
-      {"R3", "10.1.1.1", false},     // R2 carries the echo, but R1 has no way back to R3
+      {"R3", "10.1.1.1", false},  // R2 carries the echo, but R1 has no way back to R3
       {"R2", "10.1.1.1", true},
   });
   Configure("R1", {"router rip", "network 10.1.1.0"});
@@ -202,12 +201,12 @@ TEST_F(LabRoutingTest, AnAddressIsReachedWhenItsSubnetIsRoutedWhateverItsOwnInte
   Configure("R1", {"interface serial 1", "ip address 10.0.1.1 255.255.255.0", "no shutdown", "interface serial 0",
                    "ip address 10.0.3.2 255.255.255.0", "no shutdown", "router ospf 1",
                    "network 10.0.0.0 0.255.255.255 area 0"});
-  Configure("R2", {"interface serial 0", "ip address 10.0.1.2 255.255.255.0", "no shutdown", "interface serial 1",
-                   "ip address 10.0.2.1 255.255.255.0", "no shutdown", "router ospf 1",
-                   "network 10.0.1.0 0.0.0.255 area 0"});
-  Configure("R3", {"interface serial 0", "ip address 10.0.2.2 255.255.255.0", "no shutdown", "interface serial 1",
-                   "ip address 10.0.3.1 255.255.255.0", "no shutdown", "router ospf 1",
-                   "network 10.0.3.0 0.0.0.255 area 0"});
+  Configure("R2",
+            {"interface serial 0", "ip address 10.0.1.2 255.255.255.0", "no shutdown", "interface serial 1",
+             "ip address 10.0.2.1 255.255.255.0", "no shutdown", "router ospf 1", "network 10.0.1.0 0.0.0.255 area 0"});
+  Configure("R3",
+            {"interface serial 0", "ip address 10.0.2.2 255.255.255.0", "no shutdown", "interface serial 1",
+             "ip address 10.0.3.1 255.255.255.0", "no shutdown", "router ospf 1", "network 10.0.3.0 0.0.0.255 area 0"});
   ExpectPings({
       {"R1", "10.0.2.1", false},  // no router advertises 10.0.2.0
       {"R1", "10.0.2.2", false},
