@@ -30,11 +30,6 @@ using namespace walkthrough;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A line typed at one device.
 struct Typed {
   std::string device, line;

@@ -25,11 +25,6 @@ using namespace walkthrough;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The harness with `file` loaded (Open Exported File), typing `script`.
 std::string RunLoaded(const fs::path& file, const std::string& script) {
   fs::path dir = fs::temp_directory_path() / ("shuffled-" + std::to_string(getpid()));

@@ -22,11 +22,6 @@ using namespace walkthrough;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct HarnessRun {
   int code = -1;
   std::string out, err;

@@ -1,5 +1,7 @@
 #include "Transcript.h"
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace walkthrough {
@@ -103,6 +105,11 @@ std::vector<std::string> OutputsOf(const Transcript& t, const std::string& conso
   }
   if (open != std::string::npos) outputs[open] = console.substr(openStart);
   return outputs;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace walkthrough

@@ -45,6 +45,9 @@ Transcript ParseTranscript(const std::string& text);
 // console, then every step.
 std::string ScriptOf(const Transcript& t);
 
+// A file's whole content, bytes as stored.
+std::string ReadFile(const std::string& path);
+
 // The console text split by step: what each step's command printed, from
 // after its echo up to the echo of the next step's command.
 std::vector<std::string> OutputsOf(const Transcript& t, const std::string& console, std::string& error);
