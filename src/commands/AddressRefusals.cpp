@@ -3,13 +3,12 @@
 #include <cctype>
 #include <cstdio>
 
-#include "commands/DeviceRows.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/DeviceNumbers.h"
+#include "net/tables/InterfaceRows.h"
 
 namespace commands::ModRoutSim {
-
-using store::Tbl;
 
 namespace {
 
@@ -51,18 +50,15 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
 
   // A switch's one address is its management address: nothing to overlap.
   if (s.CurDeviceKind == store::DeviceKind::Switch) return std::nullopt;
-  long long no = RoutingDeviceNumber(s);
+  long long no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   if (no == 0) return std::nullopt;
-  auto rows =
-      s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {no});
-  for (auto& r : rows.rows) {
-    if (common::IEquals(r[0].Text(), intName)) continue;
-    auto b = common::ParseIpv4(r[1].Text()), n = common::ParseIpv4(r[2].Text());
+  for (const auto& other : net::tables::InterfaceSubnets(s, no)) {
+    if (common::IEquals(other.name, intName)) continue;
+    auto b = other.address, n = other.mask;
     if (!b || !n) continue;
     // Two subnets overlap when the wider one holds the other.
     std::uint32_t wider = *m & *n;
-    if ((*a & wider) == (*b & wider))
-      return "% " + common::FormatIpv4(*a & *m) + " overlaps with " + Shown(r[0].Text());
+    if ((*a & wider) == (*b & wider)) return "% " + common::FormatIpv4(*a & *m) + " overlaps with " + Shown(other.name);
   }
   return std::nullopt;
 }

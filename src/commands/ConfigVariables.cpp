@@ -10,13 +10,17 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/DeviceNumbers.h"
+#include "net/tables/InterfaceRows.h"
+#include "net/tables/InterfaceSettings.h"
+#include "net/tables/PortSecurityRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 
 namespace commands::ModRoutSim {
 
-using store::Tbl;
+namespace tables = net::tables;
 
 namespace {
 
@@ -70,12 +74,12 @@ bool AssignDeviceAddress(store::Session& s, store::RouterVariables& vars, const 
   }
   std::string old;
   if (s.CurDeviceKind == store::DeviceKind::Pc) {
-    long long no = RoutingDeviceNumber(s);
+    long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
     if (no == 0) {
       RefuseUnknownDevice(s);
       return false;
     }
-    old = InterfaceAddress(s, no);
+    old = tables::InterfaceAddress(s, no, s.CurIntName).value_or("");
     if (!SetInterfaceAddress(s, address, mask)) {
       RefuseUnknownInterface(s, s.CurIntName);
       return false;
@@ -105,15 +109,10 @@ void Disconnect(store::RouterVariables& vars, const std::vector<std::string>& ke
 // A device has at most one loopback interface; a second "interface
 // loopback" adds nothing.
 void CreateLoopback(store::Session& s, long long index) {
-  if (s.db->Scalar("SELECT 1 FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-                   "WHERE d.dev_name = ? AND i.int_name LIKE 'loopback%'",
-                   {s.CurDeviceColumn}))
-    return;
+  if (tables::HasLoopbackInterface(s, s.CurDeviceColumn)) return;
   std::string name = "loopback" + std::to_string(s.LoopbackNum);
-  s.db->Exec("INSERT INTO int_det (int_name, shutdown, line, prot, ref) VALUES (?, 'up', 'up', 'up', ?)",
-             {name, index});
-  for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
-    s.db->Exec("INSERT INTO " + s.T(t) + " (int_name, int_status, ref) VALUES (?, 1, ?)", {name, index});
+  tables::InsertInterfaceSettings(s, index, name);
+  tables::InsertInterfaceRows(s, index, name);
 }
 
 void Apply(store::Session& s, const std::vector<std::string>& names, const std::string& kw) {
@@ -150,7 +149,8 @@ void Apply(store::Session& s, const std::vector<std::string>& names, const std::
     DisablePortSecurity(s, keys, dev);
   } else if (!implied.empty()) {
     long long index = 0;
-    if (is("interface loopback") && (index = InterfaceDeviceIndex(s)) == 0) return RefuseUnknownDevice(s);
+    if (is("interface loopback") && (index = tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0)) == 0)
+      return RefuseUnknownDevice(s);
     // The pairs of the removed address go, or a ping to it would still succeed.
     if (is("no ip address") && s.CurDeviceKind != store::DeviceKind::Router) {
       std::string old = vars.Get("FastEthernet1_ip_address", dev).value_or("");
@@ -197,7 +197,7 @@ void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys
     else if (rest == "secviolatmode")
       vars.Set(key, column, "shutdown");
   }
-  s.db->Exec("DELETE FROM port_security WHERE port = ?", {s.CurSwitchPort});
+  tables::DeletePortSecurityOfPort(s, s.CurSwitchPort);
 }
 
 }  // namespace commands::ModRoutSim

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/DeviceRows.h"
+#include "net/tables/InterfaceRows.h"
 #include "store/Session.h"
 
 namespace commands {
@@ -23,7 +24,7 @@ inline long long DeviceWithInterface(store::Session& s, const std::string& intNa
     RefuseUnknownDevice(s);
     return 0;
   }
-  if (!s.db->Scalar("SELECT 1 FROM " + s.T(store::Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, n})) {
+  if (!net::tables::HasInterfaceRow(s, n, intName)) {
     RefuseUnknownInterface(s, intName);
     return 0;
   }

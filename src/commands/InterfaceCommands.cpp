@@ -3,19 +3,22 @@
 #include "commands/AddressRefusals.h"
 #include "commands/ConfigExecutors.h"
 #include "commands/DeviceRows.h"
-#include "commands/SettingColumns.h"
 #include "commands/ValueSlots.h"
 #include "commands/routing/RoutingStatements.h"
 #include "commands/routing/SubInterfaces.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/DeviceNumbers.h"
+#include "net/tables/FrameMapRows.h"
+#include "net/tables/InterfaceRows.h"
+#include "net/tables/InterfaceSettings.h"
 #include "store/Markers.h"
 #include "store/SegmentLists.h"
 
 namespace commands::ModRoutSim {
 
-using store::Tbl;
+namespace tables = net::tables;
 
 namespace {
 
@@ -25,7 +28,7 @@ namespace {
 bool NameHas(const std::string& intName, const char* part) { return common::IContains(intName, part); }
 
 void InterfacePath(store::Session& s, const std::vector<std::string>& names, long long index) {
-  if (!HasInterfaceSettings(s, index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
+  if (!tables::HasInterfaceSettings(s, index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
 
   auto& cmd = s.cmd;
   const auto& k = cmd.CmdKeywords;
@@ -34,13 +37,12 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
   bool serial = NameHas(s.CurIntName, "serial");
 
   auto set = [&](const std::string& name, const std::string& value) {
-    s.db->Exec("UPDATE int_det SET " + SettingColumn(*s.db, "int_det", name) + " = ? WHERE int_name = ? AND ref = ?",
-               {value, s.CurIntName, index});
+    tables::WriteInterfaceSetting(s, index, s.CurIntName, name, value);
   };
   auto setAll = [&](const std::string& value) {
     for (const auto& name : names) set(name, value);
   };
-  auto setStatus = [&](int up) { UpdateInterfaceRows(s, "int_status = ?", {up}, s.CurIntName, index); };
+  auto setStatus = [&](bool up) { tables::WriteInterfaceStatus(s, index, s.CurIntName, up); };
   int slot = 0;
 
   if (k[0] == "frame-relay" && k[1] == "lmi-type" && !serial) {
@@ -68,12 +70,12 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
       s.CmdResponse = kAddressTaken;
       return;
     }
-    std::string old = InterfaceAddress(s, index);
+    auto old = tables::InterfaceAddress(s, index, s.CurIntName);
     if (!SetInterfaceAddress(s, address, mask)) return RefuseUnknownInterface(s, s.CurIntName);
     if (s.CurDeviceKind == store::DeviceKind::Router && NameHas(s.CurIntName, "ethernet")) {
       // The pairs of the replaced address go before the rebuild adds the
       // new ones, or a ping to the old address would still succeed.
-      if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE master_ip = ?", {old});
+      if (old && common::IsIpv4(*old)) s.db->Exec("DELETE FROM eth_iplist WHERE master_ip = ?", {*old});
       store::ModRoutSim::BuildEthIpList(s);
       s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
                  {address, s.CurDeviceColumn, s.CurIntName});
@@ -103,12 +105,12 @@ void InterfacePath(store::Session& s, const std::vector<std::string>& names, lon
   // loopback0 cannot be shut down; it can always be brought up.
   if (k[0] == "shutdown" && s.CurIntName != "loopback0") {
     setAll("down");
-    setStatus(0);
+    setStatus(false);
     SubInterfacesFollowMain(s, false);
   }
   if (k[0] == "no" && k[1] == "shutdown") {
     setAll("up");
-    setStatus(1);
+    setStatus(true);
     SubInterfacesFollowMain(s, true);
   }
   if (k[0] == "shutdown" || (k[0] == "no" && k[1] == "shutdown")) ReapplyRoutingStatements(s, s.CurDeviceColumn);
@@ -131,37 +133,28 @@ void SubInterfacePath(store::Session& s, const std::vector<std::string>& names, 
   const auto& k = cmd.CmdKeywords;
   std::string subName = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
 
-  auto frameIndex =
-      s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
-                       " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
-                       "i.int_name = ? ORDER BY i.rowid",
-                   {s.CurDeviceColumn, s.CurIntName});
+  auto frameIndex = tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName);
   // Without its own row (never created, or removed by "no ip address") a
   // sub-interface takes nothing: the writes would land on the main
   // interface's maps.
-  if (!frameIndex || s.CurSubIntNum < 0 ||
-      !s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = ?",
-                    {frameIndex->Int(), s.CurSubIntNum}))
+  if (!frameIndex || s.CurSubIntNum < 0 || !tables::HasSubInterfaceRow(s, *frameIndex, s.CurSubIntNum))
     return RefuseUnknownInterface(s, subName);
 
-  const std::string& map = s.T(Tbl::FrameMap);
   auto set = [&](const std::string& name, const std::string& value) {
-    s.db->Exec("UPDATE " + map + " SET " + SettingColumn(*s.db, map, name) + " = ? WHERE ref = ? AND subint_num = ?",
-               {value, frameIndex->Int(), s.CurSubIntNum});
+    tables::WriteSubInterfaceSetting(s, *frameIndex, s.CurSubIntNum, name, value);
   };
   // Its own setting is kept apart from its line: "no shutdown" under a
   // shut main interface leaves it down until the main interface comes up.
-  auto setState = [&](int up) {
-    s.db->Exec("UPDATE " + map + " SET shutdown = ? WHERE ref = ? AND subint_num = ?",
-               {up, frameIndex->Int(), s.CurSubIntNum});
-    UpdateInterfaceRows(s, "int_status = ?", {up != 0 && MainInterfaceUp(s) ? 1 : 0}, subName, index);
+  auto setState = [&](bool up) {
+    tables::WriteSubInterfaceEnabled(s, *frameIndex, s.CurSubIntNum, up);
+    tables::WriteInterfaceStatus(s, index, subName, up && MainInterfaceUp(s));
   };
 
   if (k[0] == "shutdown") {
-    setState(0);
+    setState(false);
     ReapplyRoutingStatements(s, s.CurDeviceColumn);
   } else if (k[0] == "no" && k[1] == "shutdown") {
-    setState(1);
+    setState(true);
     ReapplyRoutingStatements(s, s.CurDeviceColumn);
   } else if (k[0] == "encapsulation" && k[1] == "frame-relay") {
     if (names.size() > 0) set(names[0], "framerelay");
@@ -176,7 +169,7 @@ void SubInterfacePath(store::Session& s, const std::vector<std::string>& names, 
 void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names) {
   common::Transaction unit(*s.db);
   if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
-  long long index = InterfaceDeviceIndex(s);
+  long long index = tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
   if (index == 0)
     RefuseUnknownDevice(s);
   else if (s.Mode == store::ConsoleMode::SubInterface)

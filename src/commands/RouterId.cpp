@@ -1,23 +1,15 @@
 #include "commands/RouterId.h"
 
 #include "common/Ipv4.h"
+#include "net/tables/RouterIds.h"
 
 namespace commands {
 
-using store::Tbl;
-
 std::string RouterIdOf(store::Session& s, const std::string& device) {
-  auto held =
-      s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
-  if (held && common::IsIpv4(held->Text())) return held->Text();
+  if (auto held = net::tables::StoredRouterId(s, device)) return *held;
   std::string best;
-  for (const auto& r : s.db->Query("SELECT i.ip FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
-                                       " i ON d.dev_no = i.ref WHERE d.dev_name = ? ORDER BY i.rowid",
-                                   {device})
-                           .rows) {
-    const std::string ip = r[0].Text();
-    if (common::IsIpv4(ip) && (best.empty() || common::RouterIdOutranks(ip, best))) best = ip;
-  }
+  for (const auto& ip : net::tables::OspfInterfaceAddresses(s, device))
+    if (best.empty() || common::RouterIdOutranks(ip, best)) best = ip;
   return best;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/InterfaceSettings.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -65,12 +66,8 @@ bool Listed(Session& s, const std::string& placeholder) {
 
 // The interfaces of the current device, from the interface table.
 bool InterfaceExists(Session& s, const std::string& name) {
-  auto rs = s.db->Query(
-      "SELECT int_det.int_name FROM int_device INNER JOIN int_det ON int_device.\"index\" = int_det.ref "
-      "WHERE int_device.dev_name = ? ORDER BY int_det.rowid",
-      {s.CurDeviceColumn});
-  for (auto& r : rs.rows)
-    if (IEquals(r[0].Text(), name)) return true;
+  for (const auto& held : net::tables::InterfaceNames(s, s.CurDeviceColumn))
+    if (IEquals(held, name)) return true;
   return false;
 }
 
@@ -80,12 +77,7 @@ bool InterfaceExists(Session& s, const std::string& name) {
 // designer names the ports of a WAN slot module, and "WAN Slot 1/serial0"
 // as the console itself builds it. Empty when the device has no such port.
 std::string SlotInterface(Session& s, const std::string& type, const std::string& slot, const std::string& port) {
-  auto rs = s.db->Query(
-      "SELECT int_det.int_name FROM int_device INNER JOIN int_det ON int_device.\"index\" = int_det.ref "
-      "WHERE int_device.dev_name = ? ORDER BY int_det.rowid",
-      {s.CurDeviceColumn});
-  for (auto& r : rs.rows) {
-    std::string name = r[0].Text();
+  for (const auto& name : net::tables::InterfaceNames(s, s.CurDeviceColumn)) {
     if (IEquals(name, type + slot + "/" + port)) return name;
     auto slash = name.find('/');
     if (slash == std::string::npos) continue;

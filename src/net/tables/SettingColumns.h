@@ -6,7 +6,7 @@
 
 #include "common/Db.h"
 
-namespace commands {
+namespace net::tables {
 
 // `name` quoted for a statement when it is a setting column of `table`
 // (letters compared without case). The columns that tie a row to its
@@ -14,4 +14,4 @@ namespace commands {
 // command tree that names something else fails loudly and its line rolls back.
 std::string SettingColumn(common::Db& db, const std::string& table, const std::string& name);
 
-}  // namespace commands
+}  // namespace net::tables

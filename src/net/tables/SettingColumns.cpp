@@ -1,8 +1,8 @@
-#include "commands/SettingColumns.h"
+#include "net/tables/SettingColumns.h"
 
 #include "common/Text.h"
 
-namespace commands {
+namespace net::tables {
 
 std::string SettingColumn(common::Db& db, const std::string& table, const std::string& name) {
   for (const char* key : {"index", "ref", "int_name", "subint_num"})
@@ -12,4 +12,4 @@ std::string SettingColumn(common::Db& db, const std::string& table, const std::s
   throw common::DbError("not a setting of " + table + ": " + name);
 }
 
-}  // namespace commands
+}  // namespace net::tables

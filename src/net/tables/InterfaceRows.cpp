@@ -1,0 +1,97 @@
+#include "net/tables/InterfaceRows.h"
+
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "store/Markers.h"
+
+namespace net::tables {
+
+using store::Tbl;
+
+namespace {
+
+std::string Stored(const std::optional<std::string>& value) { return value.value_or(store::kUnassignedMarker); }
+
+}  // namespace
+
+bool IsUnassigned(const std::string& value) {
+  return value.empty() || common::IEquals(value, store::kUnassignedMarker) ||
+         common::IEquals(value, store::kNotApplicableMarker) || common::IEquals(value, "Unassigned");
+}
+
+bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intName) {
+  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, ref})
+      .has_value();
+}
+
+std::optional<std::string> InterfaceAddress(store::Session& s, long long ref, const std::string& intName) {
+  auto ip = s.db->Scalar("SELECT ip FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ? ORDER BY rowid",
+                         {intName, ref});
+  if (!ip || IsUnassigned(ip->Text())) return std::nullopt;
+  return ip->Text();
+}
+
+std::optional<LinkPeer> InterfacePeer(store::Session& s, long long ref, const std::string& intName) {
+  auto rs = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
+                            " WHERE int_name = ? AND ref = ? ORDER BY rowid LIMIT 1",
+                        {intName, ref});
+  if (rs.Empty()) return std::nullopt;
+  LinkPeer peer{rs.At(0, 0).Text(), rs.At(0, 1).Text()};
+  if (IsUnassigned(peer.device) || IsUnassigned(peer.interface)) return std::nullopt;
+  return peer;
+}
+
+std::vector<InterfaceSubnet> InterfaceSubnets(store::Session& s, long long ref) {
+  std::vector<InterfaceSubnet> out;
+  for (auto& r :
+       s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {ref}).rows)
+    out.push_back({r[0].Text(), common::ParseIpv4(r[1].Text()), common::ParseIpv4(r[2].Text())});
+  return out;
+}
+
+std::vector<NamedInterface> InterfacesWithAddress(store::Session& s, const std::string& address) {
+  std::vector<NamedInterface> out;
+  for (auto& r : s.db->Query("SELECT d.dev_name, i.int_name FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " +
+                                 s.T(Tbl::RouteIp) + " i ON d.dev_no = i.ref WHERE i.ip = ? ORDER BY i.rowid",
+                             {address})
+                     .rows)
+    out.push_back({r[0].Text(), r[1].Text()});
+  return out;
+}
+
+void WriteInterfaceAddress(store::Session& s, long long ref, const std::string& intName,
+                           const std::optional<std::string>& address, const std::optional<std::string>& mask) {
+  UpdateInterfaceRows(s, "ip = ?, mask = ?", {Stored(address), Stored(mask)}, intName, ref);
+}
+
+void WriteNextHop(store::Session& s, long long ref, const std::string& intName,
+                  const std::optional<std::string>& address, const std::optional<std::string>& mask) {
+  UpdateInterfaceRows(s, "next_hopip = ?, next_hopmask = ?", {Stored(address), Stored(mask)}, intName, ref);
+}
+
+void WriteInterfaceStatus(store::Session& s, long long ref, const std::string& intName, bool up) {
+  UpdateInterfaceRows(s, "int_status = ?", {up ? 1 : 0}, intName, ref);
+}
+
+void WriteIsdnLine(store::Session& s, long long ref, const std::string& intName, bool up) {
+  UpdateInterfaceRows(s, "l2_isdn = ?", {up ? 1 : 0}, intName, ref);
+}
+
+void WriteFrameLine(store::Session& s, long long ref, const std::string& intName, bool up) {
+  UpdateInterfaceRows(s, "l2_frame = ?", {up ? 1 : 0}, intName, ref);
+}
+
+void InsertInterfaceRows(store::Session& s, long long ref, const std::string& intName) {
+  for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+    s.db->Exec("INSERT INTO " + s.T(t) + " (int_name, int_status, ref) VALUES (?, 1, ?)", {intName, ref});
+}
+
+void UpdateInterfaceRows(store::Session& s, const std::string& assignments, common::Params values,
+                         const std::string& intName, long long ref) {
+  values.push_back(intName);
+  values.push_back(ref);
+  for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+    s.db->Exec("UPDATE " + s.T(t) + " SET " + assignments + " WHERE int_name = ? AND ref = ?", values);
+}
+
+}  // namespace net::tables

@@ -1,0 +1,72 @@
+// A router interface's rows in route_ip, ospf_ip and eigrp_ip of the table
+// set in force: its address, mask, line states and the link peer it names.
+// The three tables always change together. "UA" and the other markers of
+// "nothing here" stay inside; callers see std::optional.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Db.h"
+#include "store/Session.h"
+
+namespace net::tables {
+
+// "UA", empty and the like: no address, no peer.
+bool IsUnassigned(const std::string& value);
+
+// True when route_ip holds the interface for device number `ref`.
+bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intName);
+
+// The interface's address in route_ip; nullopt when there is no row or the
+// row holds no address.
+std::optional<std::string> InterfaceAddress(store::Session& s, long long ref, const std::string& intName);
+
+struct LinkPeer {
+  std::string device, interface;
+};
+
+// The device and interface at the far end of the interface's link; nullopt
+// when the row is missing or the interface is not linked.
+std::optional<LinkPeer> InterfacePeer(store::Session& s, long long ref, const std::string& intName);
+
+// An interface of a device with the address and mask it holds, each
+// nullopt when it is no dotted quad.
+struct InterfaceSubnet {
+  std::string name;
+  std::optional<std::uint32_t> address, mask;
+};
+std::vector<InterfaceSubnet> InterfaceSubnets(store::Session& s, long long ref);
+
+struct NamedInterface {
+  std::string device, interface;
+};
+
+// Every interface, of any device, whose route_ip row holds `address`.
+std::vector<NamedInterface> InterfacesWithAddress(store::Session& s, const std::string& address);
+
+// The interface's address and mask; nullopt stores "no address".
+void WriteInterfaceAddress(store::Session& s, long long ref, const std::string& intName,
+                           const std::optional<std::string>& address, const std::optional<std::string>& mask);
+
+// What the link peer `intName` of device `ref` sees as its next hop;
+// nullopt stores "no address".
+void WriteNextHop(store::Session& s, long long ref, const std::string& intName,
+                  const std::optional<std::string>& address, const std::optional<std::string>& mask);
+
+void WriteInterfaceStatus(store::Session& s, long long ref, const std::string& intName, bool up);
+void WriteIsdnLine(store::Session& s, long long ref, const std::string& intName, bool up);
+void WriteFrameLine(store::Session& s, long long ref, const std::string& intName, bool up);
+
+// Adds the rows of a new interface, up, to the three tables.
+void InsertInterfaceRows(store::Session& s, long long ref, const std::string& intName);
+
+// Runs "UPDATE <table> SET <assignments> WHERE int_name = ? AND ref = ?" on
+// the three tables, in the order route_ip, ospf_ip, eigrp_ip. `assignments`
+// is fixed text of the caller's; every value travels in `values`.
+void UpdateInterfaceRows(store::Session& s, const std::string& assignments, common::Params values,
+                         const std::string& intName, long long ref);
+
+}  // namespace net::tables
