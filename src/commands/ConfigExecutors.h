@@ -8,6 +8,10 @@
 #include "commands/LineStatus.h"
 #include "store/Session.h"
 
+namespace commands {
+struct Action;
+}
+
 namespace commands::ModRoutSim {
 
 // What the console prints when an address is refused because it is taken.
@@ -16,8 +20,10 @@ inline constexpr const char* kHostNameTaken = "this host name is already assigne
 
 // Stores the values of a command's configuration variables for the current
 // device. `names` are the variable names of the command's tree row,
-// `keywords` the command's keywords joined by single blanks.
-void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords);
+// `keywords` the command's keywords joined by single blanks, `action` the
+// action the row names (its steps around the write run), if any.
+void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
+                        const Action* action);
 
 // Resets the port-security variables among `keys` (already prefixed with the
 // port) for the device column `column`, and forgets the port's sticky MAC

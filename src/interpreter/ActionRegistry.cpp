@@ -17,6 +17,7 @@ const commands::ActionTable& Table() {
     commands::AddSwitchActions(t);
     commands::AddAccessListActions(t);
     commands::AddNatActions(t);
+    commands::AddConfigWriteActions(t);  // amends actions added above
     return t;
   }();
   return table;

@@ -5,6 +5,7 @@
 
 #include "commands/ConfigExecutors.h"
 #include "common/Text.h"
+#include "interpreter/ActionRegistry.h"
 #include "interpreter/ChangesInForce.h"
 #include "interpreter/CommandTree.h"
 #include "interpreter/Placeholders.h"
@@ -29,7 +30,7 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
     if (changes && changes->configVariables)
       changes->configVariables(s, vars, keywordText);
     else
-      commands::ModRoutSim::SetConfigVariables(s, vars, keywordText);
+      commands::ModRoutSim::SetConfigVariables(s, vars, keywordText, FindAction(row.action));
   } else {
     if (changes && changes->interfaceVariables)
       changes->interfaceVariables(s, vars);

@@ -9,6 +9,7 @@
 
 #include "commands/ConfigExecutors.h"
 #include "common/Text.h"
+#include "interpreter/ActionRegistry.h"
 #include "store/DeviceStore.h"
 #include "store/RouterVariables.h"
 #include "support/TestDb.h"
@@ -85,10 +86,23 @@ class ExecutorTest : public ::testing::Test {
     }
     return "";
   }
+  // The action the shipped tree's line for `pattern` names ("" for none);
+  // the first words' table has no actions.
+  std::string ActionOf(const std::string& pattern) {
+    std::string like;
+    for (auto& w : common::SplitWords(pattern)) like += (like.empty() ? "" : " ") + (w == "_" ? "<%>" : w);
+    for (int n = 1; n <= 9; ++n) {
+      std::string table = "tblsublabcmds" + std::to_string(n);
+      if (auto v =
+              db.Scalar("SELECT action FROM " + table + " WHERE action <> '' AND path LIKE ? ORDER BY rowid", {like}))
+        return v->Text();
+    }
+    return "";
+  }
   void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::ModRoutSim::SetConfigVariables(s, names, Keywords(pattern));
+    commands::ModRoutSim::SetConfigVariables(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)));
   }
   void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);

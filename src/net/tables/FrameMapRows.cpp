@@ -9,8 +9,9 @@ using store::Tbl;
 namespace {
 
 std::string MapsOfInterface(store::Session& s) {
-  return " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
-         s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
+  return " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
+         " i ON d.dev_no = i.ref INNER JOIN " + s.T(Tbl::FrameMap) +
+         " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
 }
 
 }  // namespace
@@ -33,8 +34,7 @@ bool InterfaceHasFrameMap(store::Session& s, const std::string& device, const st
 }
 
 bool HasSubInterfaceRow(store::Session& s, long long frameIndex, long long subNum) {
-  return s.db
-      ->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = ?", {frameIndex, subNum})
+  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = ?", {frameIndex, subNum})
       .has_value();
 }
 

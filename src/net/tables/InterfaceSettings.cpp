@@ -19,8 +19,8 @@ bool HasInterfaceSettings(store::Session& s, long long index, const std::string&
   return s.db->Scalar("SELECT 1 FROM int_det WHERE int_name = ? AND ref = ?", {intName, index}).has_value();
 }
 
-std::optional<std::string> InterfaceSetting(store::Session& s, const std::string& device,
-                                            const std::string& intName, const char* column) {
+std::optional<std::string> InterfaceSetting(store::Session& s, const std::string& device, const std::string& intName,
+                                            const char* column) {
   auto v = s.db->Scalar(std::string("SELECT i.") + column +
                             " FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                             "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
@@ -42,9 +42,10 @@ void ClearInterfaceSettingsAddress(store::Session& s, long long index, const std
 
 bool HasLoopbackInterface(store::Session& s, const std::string& device) {
   return s.db
-      ->Scalar("SELECT 1 FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-               "WHERE d.dev_name = ? AND i.int_name LIKE 'loopback%'",
-               {device})
+      ->Scalar(
+          "SELECT 1 FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+          "WHERE d.dev_name = ? AND i.int_name LIKE 'loopback%'",
+          {device})
       .has_value();
 }
 

@@ -18,8 +18,8 @@ bool HasInterfaceSettings(store::Session& s, long long index, const std::string&
 
 // One setting of a device's interface; nullopt when the interface has no
 // row. `column` is fixed text of the caller's.
-std::optional<std::string> InterfaceSetting(store::Session& s, const std::string& device,
-                                            const std::string& intName, const char* column);
+std::optional<std::string> InterfaceSetting(store::Session& s, const std::string& device, const std::string& intName,
+                                            const char* column);
 
 // Writes the setting `name`, a tree variable checked against the columns
 // of int_det, of the interface.

@@ -1,0 +1,33 @@
+#include "commands/device/HostNameSteps.h"
+
+#include "commands/ConfigExecutors.h"
+
+namespace commands::device {
+
+namespace {
+
+// Every cell of the hostname row counts, the variable's own name and the
+// shipped names of the default network included, so a device's shipped name
+// stays reserved after a rename. Case matters: R1 and r1 are two names.
+bool HostNameTaken(store::RouterVariables& vars, const std::string& name) {
+  auto row = vars.Row("hostname");
+  if (row.empty()) return false;
+  if (name == "hostname") return true;
+  for (const auto& cell : row)
+    if (cell.value == name) return true;
+  return false;
+}
+
+}  // namespace
+
+bool HostNameBeforeWrite(ConfigLine& line) {
+  if (!HostNameTaken(line.vars, line.Word(2))) return true;
+  line.s.CmdResponse = ModRoutSim::kHostNameTaken;
+  return false;
+}
+
+void HostNameAfterWrite(ConfigLine& line) {
+  if (auto name = line.vars.Get("hostname", line.s.CurDeviceColumn)) line.s.CurHostName = *name;
+}
+
+}  // namespace commands::device
