@@ -1,0 +1,21 @@
+// The sticky MAC addresses port security learned on the switch's ports (port_security).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/Session.h"
+
+namespace net::tables {
+
+// The port's maximum is not checked.
+void AddStickyMacAddress(store::Session& s, const std::string& port, const std::string& mac);
+
+struct StickyMacRow {
+  std::string port;  // as typed: "0/3" or "3"
+  std::string mac;
+};
+// In table order.
+std::vector<StickyMacRow> StickyMacAddresses(store::Session& s);
+
+}  // namespace net::tables
