@@ -11,6 +11,9 @@ namespace store {
 inline constexpr char kNillMarker[] = "nill";
 // Unassigned: an address, mask, next hop, peer or router id that has none yet.
 inline constexpr char kUnassignedMarker[] = "UA";
+// Unassigned written out in full: what the designer's export stores for an
+// address or mask it was given none for, and what a frame-relay listing shows.
+inline constexpr char kUnassignedWordMarker[] = "Unassigned";
 // Not applicable: a switch's management interface takes no link; a
 // frame-relay map has no type given; a connected route has no next hop.
 inline constexpr char kNotApplicableMarker[] = "NA";

@@ -4,12 +4,13 @@
 #include "commands/TypedWords.h"
 #include "commands/acl/AccessListCommands.h"
 #include "common/Db.h"
+#include "net/tables/AccessListRows.h"
 
 namespace commands::ModRoutSim {
 
 using commands::KeywordAt;
 using commands::TypedWords;
-using store::Tbl;
+using net::tables::ListDirection;
 
 namespace {
 
@@ -27,16 +28,9 @@ std::optional<long long> ListNumber(store::Session& s, std::size_t k) {
   return list;
 }
 
-// The column of the direction keyword: "in" inbound, anything else outbound.
-const char* AclColumn(const std::string& direction) { return direction == "in" ? "in_acl_num" : "out_acl_num"; }
-
-// The list applied to the current interface in one direction, read from
-// route_ip as the reachability engine reads it.
-long long AppliedList(store::Session& s, const char* column, const std::string& intName, long long n) {
-  auto v = s.db->Scalar(
-      std::string("SELECT ") + column + " FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? AND int_name = ? ORDER BY rowid",
-      {n, intName});
-  return v ? v->Int() : -1;
+// The direction keyword: "in" inbound, anything else outbound.
+ListDirection DirectionOf(const std::string& keyword) {
+  return keyword == "in" ? ListDirection::Inbound : ListDirection::Outbound;
 }
 
 // Runs the interface-group command `apply` on the current interface of a
@@ -56,15 +50,17 @@ void AddAccessListEntry(store::Session& s, const std::string& keywordString) {
   auto list = ListNumber(s, 1);
   if (!list) return;
   bool any = KeywordAt(keywordString, 3) == "any";
-  std::string address = any ? "any" : w[3];
-  std::string wildcard = any ? "any" : w.size() == 5 ? w[4] : "0.0.0.0";
-  if (!any && !commands::AllAddresses(s, {address, wildcard})) return;
+  std::optional<std::string> address;
+  std::string wildcard;
+  if (!any) {
+    address = w[3];
+    wildcard = w.size() == 5 ? w[4] : "0.0.0.0";
+    if (!commands::AllAddresses(s, {*address, wildcard})) return;
+  }
   // The placeholder admits permit and deny in any letter case; DENY means deny.
   bool deny = common::IEquals(w[2], "deny");
   common::Transaction unit(*s.db);
-  if (long long n = KnownRouter(s))
-    s.db->Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, ?, ?, ?)",
-               {*list, address, wildcard, deny, n});
+  if (long long n = KnownRouter(s)) net::tables::AddAccessListEntry(s, n, *list, deny, address, wildcard);
   unit.Commit();
 }
 
@@ -74,31 +70,30 @@ void DeleteAccessList(store::Session& s) {
   auto list = ListNumber(s, 2);
   if (!list) return;
   common::Transaction unit(*s.db);
-  if (long long n = KnownRouter(s))
-    s.db->Exec("DELETE FROM access_list WHERE accesslist_num = ? AND ref_devce = ?", {*list, n});
+  if (long long n = KnownRouter(s)) net::tables::DeleteAccessList(s, n, *list);
   unit.Commit();
 }
 
 void ApplyAccessGroup(store::Session& s, const std::string& keywordString) {
   auto list = ListNumber(s, 2);
   if (!list) return;
-  const char* column = AclColumn(KeywordAt(keywordString, 3));
+  ListDirection direction = DirectionOf(KeywordAt(keywordString, 3));
   OnInterface(s, [&](const std::string& intName, long long n) {
-    if (AppliedList(s, column, intName, n) != -1) {
+    if (net::tables::AppliedAccessList(s, n, intName, direction)) {
       s.CmdResponse = kAccessGroupTaken;
       return;
     }
-    UpdateInterfaceRows(s, std::string(column) + " = ?", {*list}, intName, n);
+    net::tables::SetAppliedAccessList(s, n, intName, direction, *list);
   });
 }
 
 void RemoveAccessGroup(store::Session& s, const std::string& keywordString) {
   auto list = ListNumber(s, 3);
   if (!list) return;
-  const char* column = AclColumn(KeywordAt(keywordString, 4));
+  ListDirection direction = DirectionOf(KeywordAt(keywordString, 4));
   OnInterface(s, [&](const std::string& intName, long long n) {
-    if (AppliedList(s, column, intName, n) == *list)
-      UpdateInterfaceRows(s, std::string(column) + " = -1", {}, intName, n);
+    if (net::tables::AppliedAccessList(s, n, intName, direction) == *list)
+      net::tables::SetAppliedAccessList(s, n, intName, direction, std::nullopt);
   });
 }
 

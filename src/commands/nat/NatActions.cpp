@@ -14,7 +14,12 @@ namespace {
 void Pool(Session& s) { ModRoutSim::ConfigNatPool(s, s.cmd.CmdKeywords[2], s.cmd.CmdKeywords[6]); }
 
 // "ip nat inside|outside ...": a static mapping or an interface's side.
-void Rule(Session& s) { ModRoutSim::ConfigNat(s, s.cmd.CmdKeywords[2]); }
+void Rule(Session& s) {
+  const std::string& side = s.cmd.CmdKeywords[2];
+  ModRoutSim::ConfigNat(s, side == "inside"    ? std::optional(net::tables::NatSide::Inside)
+                           : side == "outside" ? std::optional(net::tables::NatSide::Outside)
+                                               : std::nullopt);
+}
 
 }  // namespace
 

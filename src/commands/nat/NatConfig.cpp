@@ -4,62 +4,48 @@
 #include "commands/TypedWords.h"
 #include "commands/nat/NatCommands.h"
 #include "common/Db.h"
+#include "net/tables/NatRows.h"
 
 namespace commands::ModRoutSim {
 
 using commands::TypedWords;
-using store::Tbl;
+using net::tables::NatSide;
 
 namespace {
 
-// The router's number in nat_dev; 0 (refused on the console) when it has no
-// row there, so that no translation or pool is left belonging to no device.
-long long NatDeviceNumber(store::Session& s) {
-  auto no = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::NatDev) + " WHERE dev_name = ? ORDER BY rowid",
-                         {s.CurDeviceColumn});
-  long long n = no ? no->Int() : 0;
-  if (n == 0) RefuseUnknownDevice(s);
+// The router's number in nat_dev; nothing (refused on the console) when it
+// has no row there, so that no translation or pool is left belonging to no device.
+std::optional<long long> NatDeviceNumber(store::Session& s) {
+  auto n = net::tables::NatDeviceNumber(s, s.CurDeviceColumn);
+  if (!n) RefuseUnknownDevice(s);
   return n;
 }
 
-void MarkTranslating(store::Session& s, long long n) {
-  s.db->Exec("UPDATE " + s.T(Tbl::NatDev) + " SET nat_status = 1 WHERE dev_no = ?", {n});
-}
-
-void StaticTranslation(store::Session& s, const std::string& direction) {
+void StaticTranslation(store::Session& s, std::optional<NatSide> side) {
   TypedWords w(s);
-  const char* columns = direction == "inside"    ? "inside_local, inside_global"
-                        : direction == "outside" ? "outside_local, outside_global"
-                                                 : nullptr;
-  if (columns && !commands::AllAddresses(s, {w[5], w[6]})) return;
-  long long n = NatDeviceNumber(s);
-  if (n == 0) return;
-  // Repeating a translation stores it again: the tables keep every command.
-  if (columns)
-    s.db->Exec("INSERT INTO " + s.T(Tbl::NatInout) + " (" + columns + ", ref) VALUES (?, ?, ?)", {w[5], w[6], n});
-  MarkTranslating(s, n);
+  if (side && !commands::AllAddresses(s, {w[5], w[6]})) return;
+  auto n = NatDeviceNumber(s);
+  if (!n) return;
+  if (side) net::tables::AddNatStatic(s, *n, *side, w[5], w[6]);
+  net::tables::MarkNatTranslating(s, *n);
 }
 
-// One side marked clears the other: an interface is inside or outside, never both.
-void InterfaceMark(store::Session& s, const std::string& direction) {
-  const char* assignments = direction == "inside"    ? "nat_inside_int = 1, nat_outside_int = 0"
-                            : direction == "outside" ? "nat_outside_int = 1, nat_inside_int = 0"
-                                                     : nullptr;
-  if (!assignments) return;
+void InterfaceMark(store::Session& s, std::optional<NatSide> side) {
+  if (!side) return;
   std::string intName = commands::CurrentInterface(s);
   long long n = commands::DeviceWithInterface(s, intName);
   if (n == 0) return;
-  UpdateInterfaceRows(s, assignments, {}, intName, n);
+  net::tables::MarkNatSide(s, n, intName, *side);
 }
 
 }  // namespace
 
-void ConfigNat(store::Session& s, const std::string& direction) {
+void ConfigNat(store::Session& s, std::optional<NatSide> side) {
   common::Transaction unit(*s.db);
   if (s.Mode == store::ConsoleMode::Config)
-    StaticTranslation(s, direction);
+    StaticTranslation(s, side);
   else
-    InterfaceMark(s, direction);
+    InterfaceMark(s, side);
   unit.Commit();
 }
 
@@ -78,30 +64,13 @@ void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string&
     return;
   }
   common::Transaction unit(*s.db);
-  long long n = NatDeviceNumber(s);
-  if (n == 0) return unit.Commit();
-  const std::string name = binding ? w[7] : w[3];
-  bool exists = s.db->Scalar("SELECT 1 FROM nat_pool WHERE pool_name = ? AND dev_ref = ?", {name, n}).has_value();
-  // The range and the list fill one row per pool, whichever comes first; a
-  // repeated command replaces only its own part.
-  if (binding) {
-    if (exists)
-      s.db->Exec("UPDATE nat_pool SET accesslist_num = ? WHERE pool_name = ? AND dev_ref = ?", {*list, name, n});
-    else
-      s.db->Exec("INSERT INTO nat_pool (pool_name, accesslist_num, dev_ref) VALUES (?, ?, ?)", {name, *list, n});
-  } else {
-    if (exists)
-      s.db->Exec(
-          "UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? "
-          "WHERE pool_name = ? AND dev_ref = ?",
-          {w[4], w[5], w[7], name, n});
-    else
-      s.db->Exec(
-          "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) "
-          "VALUES (?, ?, ?, ?, ?)",
-          {name, w[4], w[5], w[7], n});
-  }
-  MarkTranslating(s, n);
+  auto n = NatDeviceNumber(s);
+  if (!n) return unit.Commit();
+  if (binding)
+    net::tables::SetNatPoolList(s, *n, w[7], *list);
+  else
+    net::tables::SetNatPoolRange(s, *n, w[3], w[4], w[5], w[7]);
+  net::tables::MarkNatTranslating(s, *n);
   unit.Commit();
 }
 

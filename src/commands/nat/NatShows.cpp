@@ -4,68 +4,54 @@
 #include "commands/DeviceRows.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
-#include "store/Markers.h"
+#include "net/tables/NatRows.h"
 
 namespace commands::show {
 
 using store::Session;
-using store::Tbl;
 
 namespace {
 
-// The router's interfaces marked as the inside (or the outside) of its translation.
-std::vector<std::string> MarkedInterfaces(Session& s, long long n, const char* column) {
-  std::vector<std::string> names;
-  for (const auto& r : s.db->Query(std::string("SELECT int_name FROM ") + s.T(Tbl::RouteIp) + " WHERE ref = ? AND " +
-                                       column + " = 1 ORDER BY rowid",
-                                   {n})
-                           .rows)
-    names.push_back(r[0].Text());
-  return names;
-}
+using net::tables::NatSide;
 
-std::string PoolSize(const std::string& begin, const std::string& end) {
-  auto b = common::ParseIpv4(begin), e = common::ParseIpv4(end);
+std::string PoolSize(const std::optional<std::string>& begin, const std::optional<std::string>& end) {
+  auto b = common::ParseIpv4(begin.value_or("")), e = common::ParseIpv4(end.value_or(""));
   return b && e && *e >= *b ? std::to_string(*e - *b + 1) : std::string("0");
 }
 
 }  // namespace
 
 void NatStatistics(Session& s, Scratch& out) {
-  auto natNo = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::NatDev) + " WHERE dev_name = ? ORDER BY rowid",
-                            {s.CurDeviceColumn});
-  long long n = natNo ? natNo->Int() : 0;
-  auto statics = s.db->Query("SELECT inside_local, inside_global, outside_local, outside_global FROM " +
-                                 s.T(Tbl::NatInout) + " WHERE ref = ? ORDER BY rowid",
-                             {n});
+  auto n = net::tables::NatDeviceNumber(s, s.CurDeviceColumn);
+  auto statics = n ? net::tables::NatStatics(s, *n) : std::vector<net::tables::NatStaticRow>{};
   const std::string count = std::to_string(statics.size());
   out.push_back("Total active translations: " + count + " (" + count + " static, 0 dynamic; 0 extended)");
   out.push_back("Outside interfaces:");
-  for (const auto& name : MarkedInterfaces(s, RoutingDeviceNumber(s), "nat_outside_int")) out.push_back("  " + name);
+  for (const auto& name : net::tables::NatSideInterfaces(s, RoutingDeviceNumber(s), NatSide::Outside))
+    out.push_back("  " + name);
   out.push_back("Inside interfaces:");
-  for (const auto& name : MarkedInterfaces(s, RoutingDeviceNumber(s), "nat_inside_int")) out.push_back("  " + name);
+  for (const auto& name : net::tables::NatSideInterfaces(s, RoutingDeviceNumber(s), NatSide::Inside))
+    out.push_back("  " + name);
   out.push_back("Hits: 0  Misses: 0");
   out.push_back("Expired translations: 0");
-  if (!statics.Empty()) {
+  if (!statics.empty()) {
     out.push_back("Static mappings:");
-    for (const auto& r : statics.rows) {
-      if (common::IsIpv4(r[0].Text())) out.push_back("-- Inside Source " + r[0].Text() + " -> " + r[1].Text());
-      if (common::IsIpv4(r[2].Text())) out.push_back("-- Outside Source " + r[3].Text() + " -> " + r[2].Text());
+    for (const auto& r : statics) {
+      if (r.insideLocal && common::IsIpv4(*r.insideLocal))
+        out.push_back("-- Inside Source " + *r.insideLocal + " -> " + r.insideGlobal.value_or("unassigned"));
+      if (r.outsideLocal && common::IsIpv4(*r.outsideLocal))
+        out.push_back("-- Outside Source " + r.outsideGlobal.value_or("unassigned") + " -> " + *r.outsideLocal);
     }
   }
   out.push_back("Dynamic mappings:");
-  auto pools = s.db->Query(
-      "SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num FROM nat_pool "
-      "WHERE dev_ref = ? ORDER BY rowid",
-      {n});
-  for (const auto& p : pools.rows) {
-    const std::string name = p[0].Text();
+  if (!n) return;
+  for (const auto& p : net::tables::NatPools(s, *n)) {
     out.push_back("-- Inside Source");
-    out.push_back("access-list " + (p[4].Int() > 0 ? p[4].Text() : Shown(store::kNillMarker)) + " pool " + name +
+    out.push_back("access-list " + (p.list ? std::to_string(*p.list) : std::string("not set")) + " pool " + p.name +
                   " refcount 0");
-    out.push_back(" pool " + name + ": netmask " + Shown(p[3].Text()));
-    out.push_back("        start " + Shown(p[1].Text()) + " end " + Shown(p[2].Text()));
-    out.push_back("        type generic, total addresses " + PoolSize(p[1].Text(), p[2].Text()) +
+    out.push_back(" pool " + p.name + ": netmask " + ShownOrUnassigned(p.mask));
+    out.push_back("        start " + ShownOrUnassigned(p.first) + " end " + ShownOrUnassigned(p.last));
+    out.push_back("        type generic, total addresses " + PoolSize(p.first, p.last) +
                   ", allocated 0 (0%), misses 0");
   }
 }

@@ -6,6 +6,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "net/tables/InterfaceSettingRows.h"
 
 namespace commands::show {
 
@@ -53,13 +54,6 @@ std::optional<std::vector<TemplateBlock>> Templates(const Session& s) {
   auto lines = TemplateFileLines(TemplatePath(s));
   if (!lines) return std::nullopt;
   return ParseTemplates(*lines);
-}
-
-common::Recordset DeviceInterfaces(Session& s) {
-  return s.db->Query(
-      "SELECT i.* FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref WHERE d.dev_name = ? "
-      "ORDER BY d.rowid, i.rowid",
-      {s.CurDeviceColumn});
 }
 
 namespace {
@@ -168,11 +162,8 @@ void ExecShowCommand(store::Session& s, const std::string& showKey) {
     // Its sub-interfaces first, then the main interface's own settings;
     // sub-interfaces are frame relay circuits, as the listing says.
     s.PagedOutput = SubInterfaceListing(s);
-    auto encap = s.db->Scalar(
-        "SELECT i.encap_short FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-        "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
-        {s.CurDeviceColumn, s.CurIntName});
-    if (!s.PagedOutput.empty() || (encap && encap->Text() == "framerelay")) key += " framerelay";
+    auto encap = net::tables::InterfaceEncapsulation(s, s.CurDeviceColumn, s.CurIntName);
+    if (!s.PagedOutput.empty() || encap == "framerelay") key += " framerelay";
   }
 
   if (key == "show Router frame-relay pvc") {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/show/ShowTemplates.h"
-#include "common/Db.h"
 #include "store/Session.h"
 
 namespace commands::show {
@@ -22,6 +21,8 @@ using Scratch = std::vector<std::string>;
 // A stored value as the device shows it: the store's markers never reach
 // the screen ("UA" is "unassigned", "nill" and -1 are "not set").
 std::string Shown(const std::string& stored);
+// A value the network tables leave unassigned reads "unassigned".
+std::string ShownOrUnassigned(const std::optional<std::string>& value);
 
 // `text` padded with blanks to `width`, so the next column starts under its
 // heading; a longer text keeps one blank before the next column.
@@ -36,9 +37,6 @@ std::tm Now(const store::Session& s);
 
 // The template blocks in force; nullopt when the template file cannot be read.
 std::optional<std::vector<TemplateBlock>> Templates(const store::Session& s);
-
-// The interface rows (int_device joined with int_det) of the current device, in table order.
-common::Recordset DeviceInterfaces(store::Session& s);
 
 // A frame relay circuit of the device: the interface it is on and its DLCI.
 struct Pvc {

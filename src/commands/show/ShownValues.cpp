@@ -9,6 +9,8 @@ std::string Shown(const std::string& stored) {
   return stored;
 }
 
+std::string ShownOrUnassigned(const std::optional<std::string>& value) { return value ? Shown(*value) : "unassigned"; }
+
 std::string PadTo(std::string text, std::size_t width) {
   if (text.size() < width)
     text.append(width - text.size(), ' ');

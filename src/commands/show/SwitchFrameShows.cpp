@@ -2,13 +2,16 @@
 // sub-interfaces and PVCs.
 #include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
+#include "net/tables/FrameRelayMapRows.h"
+#include "net/tables/InterfaceSettingRows.h"
+#include "net/tables/RoutingInterfaceRows.h"
+#include "net/tables/VlanRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::show {
 
 using store::Session;
-using store::Tbl;
 
 namespace {
 
@@ -25,17 +28,6 @@ std::string PortsWhere(store::RouterVariables& vars, const std::string& device, 
     if (value && test(*value)) ports.push_back(Port(n));
   }
   return common::Join(ports, ",");
-}
-
-// The frame-relay maps and sub-interface rows of the device: frame_device,
-// frame_ip and frame_map joined, with `where` (fixed text) added.
-common::Recordset FrameRows(Session& s, const std::string& columns, const std::string& where,
-                            common::Params params = {}) {
-  params.insert(params.begin(), s.CurDeviceColumn);
-  return s.db->Query("SELECT " + columns + " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
-                         " i ON d.dev_no = i.ref INNER JOIN " + s.T(Tbl::FrameMap) +
-                         " m ON i.\"index\" = m.ref WHERE d.dev_name = ?" + where + " ORDER BY m.rowid",
-                     params);
 }
 
 }  // namespace
@@ -68,11 +60,11 @@ std::string VlanTable(Session& s) {
   });
   text += CRLF + std::string("1       default") + std::string(30, ' ') + "active" + std::string(24, ' ') + defaults +
           CRLF + CRLF;
-  for (const auto& row : s.db->Query("SELECT vlan_num, vlan_name FROM vlan_info ORDER BY rowid").rows) {
-    const std::string number = row[0].Text();
+  for (const auto& vlan : net::tables::Vlans(s)) {
+    const std::string number = std::to_string(vlan.number);
     std::string ports = PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; });
-    text += CRLF + number + std::string(7, ' ') + row[1].Text() + std::string(24, ' ') + "active" +
-            std::string(25, ' ') + ports + CRLF;
+    text += CRLF + number + std::string(7, ' ') + vlan.name + std::string(24, ' ') + "active" + std::string(25, ' ') +
+            ports + CRLF;
   }
   return text + CRLF;
 }
@@ -93,9 +85,9 @@ void VlanBrief(Session& s, Scratch& out) {
          long long n = 0;
          return common::ParseInt(common::Trim(v), n) && n == 1;
        }));
-  for (const auto& row : s.db->Query("SELECT vlan_num, vlan_name FROM vlan_info ORDER BY rowid").rows) {
-    const std::string number = row[0].Text();
-    line(number, row[1].Text(), PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; }));
+  for (const auto& vlan : net::tables::Vlans(s)) {
+    const std::string number = std::to_string(vlan.number);
+    line(number, vlan.name, PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; }));
   }
   for (const char* reserved :
        {"1002 fddi-default", "1003 token-ring-default", "1004 fddinet-default", "1005 trnet-default"}) {
@@ -105,60 +97,52 @@ void VlanBrief(Session& s, Scratch& out) {
 }
 
 void FrameRelayMaps(Session& s, Scratch& out) {
-  auto maps = FrameRows(s, "i.int_name, m.dest_ipadd, m.dlci_num, m.broadcast, m.frame_type, m.subint_num", "");
-  for (const auto& map : maps.rows) {
-    s.CurIntName = map[0].Text();
-    auto line = s.db->Scalar(
-        "SELECT i.line FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-        "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
-        {s.CurDeviceColumn, s.CurIntName});
-    if (map[5].Int() != -1) continue;
-    std::string text = s.CurIntName + " (" + (line ? line->Text() : std::string()) + ") : ip " + map[1].Text() +
-                       " dlci " + map[2].Text() + " ,Dynamic,";
-    if (map[3].Flag()) text += " Broadcast, ";
-    if (map[4].Text() != store::kNotApplicableMarker) text += map[4].Text();
+  for (const auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
+    s.CurIntName = map.interface;
+    auto line = net::tables::InterfaceLineState(s, s.CurDeviceColumn, s.CurIntName);
+    if (map.subInterface) continue;
+    std::string text = s.CurIntName + " (" + line.value_or("") + ") : ip " + map.destination + " dlci " +
+                       std::to_string(map.dlci) + " ,Dynamic,";
+    if (map.broadcast) text += " Broadcast, ";
+    if (map.type) text += *map.type;
     out.push_back(text + ", status defined, active");
   }
 }
 
 std::string SubInterfaceListing(Session& s) {
-  auto rows =
-      FrameRows(s, "m.subint_num, m.subint_ip, m.subint_mask, m.dlci_num, m.shutdown, m.description, m.intDlciNum",
-                " AND i.int_name = ? AND m.subint_num <> -1", {s.CurIntName});
-  if (rows.Empty()) return {};
-  auto shown = [](const std::string& v) { return v == store::kUnassignedMarker ? std::string("Unassigned") : v; };
   const std::string& name = s.CurIntName;
+  std::vector<net::tables::FrameMapRow> rows;
+  for (auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn))
+    if (map.subInterface && common::IEquals(map.interface, name)) rows.push_back(std::move(map));
+  if (rows.empty()) return {};
+  auto shown = [](const std::optional<std::string>& v) { return v.value_or(store::kUnassignedWordMarker); };
   // An interface is up or shut as its routing rows say: those are what a
   // ping follows. A sub-interface is down while its main interface is shut,
   // and a new one stays down until "no shutdown".
-  auto up = [&](const std::string& subName) {
-    auto status = s.db->Scalar("SELECT i.int_status FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
-                                   " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND "
-                                   "i.int_name = ? ORDER BY i.rowid",
-                               {s.CurDeviceColumn, subName});
-    return status && status->Int() == 1;
-  };
+  auto up = [&](const std::string& subName) { return net::tables::RoutingInterfaceUp(s, s.CurDeviceColumn, subName); };
   std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
                      (up(name) ? "no shut" : "shutdown") + CRLF + "!";
-  for (const auto& r : rows.rows) {
+  for (const auto& r : rows) {
+    const std::string sub = std::to_string(*r.subInterface);
     // The DLCI that frame-relay interface-dlci gave the sub-interface, else the one of its map.
-    long long dlci = r[6].Int() != 0 ? r[6].Int() : r[3].Int();
-    text += std::string(CRLF) + "interface " + name + "." + r[0].Text() + " Point-to-Point" + CRLF + "description " +
-            shown(r[5].Text()) + CRLF + "ip address " + shown(r[1].Text()) + " " + shown(r[2].Text()) + CRLF +
-            " frame-relay interface-dlci " + (dlci == 0 ? std::string("Unassigned") : std::to_string(dlci)) + CRLF +
-            (up(name + "." + r[0].Text()) ? "no shut" : "shutdown") + CRLF + "!";
+    long long dlci = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
+    text += std::string(CRLF) + "interface " + name + "." + sub + " Point-to-Point" + CRLF + "description " +
+            shown(r.description) + CRLF + "ip address " + shown(r.subAddress) + " " + shown(r.subMask) + CRLF +
+            " frame-relay interface-dlci " +
+            (dlci == 0 ? std::string(store::kUnassignedWordMarker) : std::to_string(dlci)) + CRLF +
+            (up(name + "." + sub) ? "no shut" : "shutdown") + CRLF + "!";
   }
   return text + CRLF;
 }
 
 std::vector<Pvc> Pvcs(Session& s, long long dlci) {
   std::vector<Pvc> out;
-  for (const auto& r : FrameRows(s, "i.int_name, m.dlci_num, m.intDlciNum", "").rows) {
+  for (const auto& r : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
     // A sub-interface's circuit is the DLCI frame-relay interface-dlci gave it,
     // else the one of its map; a map row without either is no circuit.
-    long long number = r[2].Int() != 0 ? r[2].Int() : r[1].Int();
+    long long number = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
     if (number == 0 || (dlci != 0 && number != dlci)) continue;
-    out.push_back({r[0].Text(), number});
+    out.push_back({r.interface, number});
   }
   return out;
 }

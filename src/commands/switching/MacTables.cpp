@@ -2,7 +2,8 @@
 #include "commands/DeviceRows.h"
 #include "commands/TypedWords.h"
 #include "commands/switching/SwitchCommands.h"
-#include "common/Db.h"
+#include "net/tables/MacTableRows.h"
+#include "net/tables/PortSecurityRows.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -31,13 +32,13 @@ void AddStaticMacEntry(store::Session& s) {
     return;
   }
   if (!KnownDevice(s)) return;
-  s.db->Exec("INSERT INTO mac_addr (vla_num, mac_addr, type, ports) VALUES (?, ?, 'static', ?)", {*vlan, w[2], w[7]});
+  net::tables::AddStaticMacEntry(s, *vlan, w[2], w[7]);
 }
 
 // The port is the one being configured; the port's maximum is not checked.
 void AddStickyMacAddress(store::Session& s) {
   if (!KnownDevice(s)) return;
-  s.db->Exec("INSERT INTO port_security (port, mac_addr) VALUES (?, ?)", {s.CurSwitchPort, TypedWords(s)[4]});
+  net::tables::AddStickyMacAddress(s, s.CurSwitchPort, TypedWords(s)[4]);
 }
 
 }  // namespace commands::ModRoutSim

@@ -5,6 +5,8 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/MacTableRows.h"
+#include "net/tables/PortSecurityRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -45,20 +47,20 @@ void MacAddressTable(Session& s, Scratch& out) {
   out.push_back("----    -----------       --------    -----");
   for (const char* cpu : {"000b.be53.2c00", "0100.0ccc.cccc", "0100.0ccc.cccd"})
     out.push_back(" All    " + PadTo(cpu, 18) + "STATIC      CPU");
-  for (const auto& r : s.db->Query("SELECT vla_num, mac_addr, type, ports FROM mac_addr ORDER BY rowid").rows)
-    out.push_back(PadTo(" " + r[0].Text(), 8) + PadTo(r[1].Text(), 18) + PadTo(Upper(r[2].Text()), 12) +
-                  PortName(r[3].Text()));
+  for (const auto& r : net::tables::MacEntries(s))
+    out.push_back(PadTo(" " + (r.vlan ? std::to_string(*r.vlan) : std::string("unassigned")), 8) + PadTo(r.mac, 18) +
+                  PadTo(Upper(r.type), 12) + PortName(r.port));
   // A sticky address belongs to the VLAN of its port.
-  for (const auto& r : s.db->Query("SELECT port, mac_addr FROM port_security ORDER BY rowid").rows) {
-    int port = PortNumber(r[0].Text());
+  for (const auto& r : net::tables::StickyMacAddresses(s)) {
+    int port = PortNumber(r.port);
     std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), s.CurDeviceColumn).value_or("1") : "1";
-    out.push_back(PadTo(" " + vlan, 8) + PadTo(r[1].Text(), 18) + PadTo("STICKY", 12) + PortName(r[0].Text()));
+    out.push_back(PadTo(" " + vlan, 8) + PadTo(r.mac, 18) + PadTo("STICKY", 12) + PortName(r.port));
   }
 }
 
 void PortSecurity(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto sticky = s.db->Query("SELECT port, mac_addr FROM port_security ORDER BY rowid");
+  auto sticky = net::tables::StickyMacAddresses(s);
   out.push_back("Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action");
   out.push_back("                (Count)       (Count)          (Count)");
   out.push_back(std::string(75, '-'));
@@ -68,11 +70,11 @@ void PortSecurity(Session& s, Scratch& out) {
     auto security = vars.Get(PortVariable(n, "security"), s.CurDeviceColumn);
     if (!security || !common::IEquals(*security, "enable")) continue;
     int current = 0;
-    for (const auto& r : sticky.rows) {
-      if (PortNumber(r[0].Text()) != n) continue;
+    for (const auto& r : sticky) {
+      if (PortNumber(r.port) != n) continue;
       ++current;
       addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), s.CurDeviceColumn).value_or("1"), 8) +
-                          PadTo(r[1].Text(), 18) + PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
+                          PadTo(r.mac, 18) + PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
     }
     total += current;
     std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), s.CurDeviceColumn).value_or("shutdown"));

@@ -3,6 +3,7 @@
 #include "commands/TypedWords.h"
 #include "commands/switching/SwitchCommands.h"
 #include "common/Db.h"
+#include "net/tables/VlanRows.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -16,10 +17,6 @@ std::string DefaultVlanName(long long n) {
   std::string digits = std::to_string(n);
   if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
   return "VLAN" + digits;
-}
-
-bool VlanExists(store::Session& s, long long n) {
-  return s.db->Scalar("SELECT 1 FROM vlan_info WHERE vlan_num = ?", {n}).has_value();
 }
 
 }  // namespace
@@ -43,11 +40,11 @@ void ConfigVlan(store::Session& s) {
   }
   common::Transaction unit(*s.db);
   if (remove) {
-    s.db->Exec("DELETE FROM vlan_info WHERE vlan_num = ?", {*n});
-  } else if (!VlanExists(s, *n)) {
+    net::tables::DeleteVlan(s, *n);
+  } else if (!net::tables::HasVlan(s, *n)) {
     // An existing VLAN keeps its name: a later name is not a rename.
     std::string name = w.size() >= 4 ? w[3] : DefaultVlanName(*n);
-    s.db->Exec("INSERT INTO vlan_info (vlan_num, vlan_name) VALUES (?, ?)", {*n, name});
+    net::tables::AddVlan(s, *n, name);
     s.CmdResponse = "VLAN  " + std::to_string(*n) + "  added:\r\n    Name:  " + name;
   }
   unit.Commit();

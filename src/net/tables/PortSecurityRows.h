@@ -1,11 +1,23 @@
-// The MAC addresses a switch port has learnt as secure, in port_security.
+// The MAC addresses port security has learnt as secure on the switch's
+// ports (port_security).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/Session.h"
 
 namespace net::tables {
+
+// The port's maximum is not checked.
+void AddStickyMacAddress(store::Session& s, const std::string& port, const std::string& mac);
+
+struct StickyMacRow {
+  std::string port;  // as typed: "0/3" or "3"
+  std::string mac;
+};
+// In table order.
+std::vector<StickyMacRow> StickyMacAddresses(store::Session& s);
 
 // The port forgets every secure address it holds.
 void DeletePortSecurityOfPort(store::Session& s, const std::string& port);

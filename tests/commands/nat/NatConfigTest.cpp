@@ -6,16 +6,20 @@ using namespace areatest;
 
 namespace {
 
+net::tables::NatSide Side(const std::string& dir) {
+  return dir == "inside" ? net::tables::NatSide::Inside : net::tables::NatSide::Outside;
+}
+
 class NatConfigTest : public AreaTest {
  protected:
   // "ip nat inside|outside source static A B" in global configuration mode.
   void Static(const std::string& dir, const std::string& a, const std::string& b) {
     Type("ip nat " + dir + " source static " + a + " " + b, "ip nat " + dir + " source static _ _");
-    cmd::ConfigNat(s, dir);
+    cmd::ConfigNat(s, Side(dir));
   }
   void Mark(const std::string& dir) {
     Type("ip nat " + dir, "ip nat " + dir);
-    cmd::ConfigNat(s, dir);
+    cmd::ConfigNat(s, Side(dir));
   }
   void Range(const std::string& name, const std::string& first, const std::string& last,
              const std::string& mask = "255.255.255.0") {

@@ -1,0 +1,59 @@
+#include "net/tables/AccessListRows.h"
+
+#include "net/tables/RoutingInterfaceRows.h"
+#include "net/tables/StoredValues.h"
+
+namespace net::tables {
+
+using store::Tbl;
+
+namespace {
+
+// The stored text of "any" in both the address and the wildcard.
+constexpr const char* kAny = "any";
+
+const char* ListColumn(ListDirection direction) {
+  return direction == ListDirection::Inbound ? "in_acl_num" : "out_acl_num";
+}
+
+}  // namespace
+
+void AddAccessListEntry(store::Session& s, long long router, long long list, bool deny,
+                        const std::optional<std::string>& address, const std::string& wildcard) {
+  s.db->Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, ?, ?, ?)",
+             {list, address ? *address : kAny, address ? wildcard : kAny, deny, router});
+}
+
+void DeleteAccessList(store::Session& s, long long router, long long list) {
+  s.db->Exec("DELETE FROM access_list WHERE accesslist_num = ? AND ref_devce = ?", {list, router});
+}
+
+std::vector<AccessListEntryRow> AccessListEntries(store::Session& s, long long router) {
+  std::vector<AccessListEntryRow> out;
+  for (const auto& r :
+       s.db->Query("SELECT accesslist_num, ip, wildcard_mask, deny FROM access_list WHERE ref_devce = ? "
+                   "ORDER BY accesslist_num, rowid",
+                   {router})
+           .rows) {
+    AccessListEntryRow row{r[0].Int(), r[1].Text() == kAny, r[1].Text(), r[2].Text(), r[3].Flag()};
+    if (row.any) row.address.clear(), row.wildcard.clear();
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+std::optional<long long> AppliedAccessList(store::Session& s, long long router, const std::string& intName,
+                                           ListDirection direction) {
+  auto v = s.db->Scalar(std::string("SELECT ") + ListColumn(direction) + " FROM " + s.T(Tbl::RouteIp) +
+                            " WHERE ref = ? AND int_name = ? ORDER BY rowid",
+                        {router, intName});
+  return v ? AppliedNumber(*v) : std::nullopt;
+}
+
+void SetAppliedAccessList(store::Session& s, long long router, const std::string& intName, ListDirection direction,
+                          std::optional<long long> list) {
+  UpdateRoutingInterfaceRows(s, std::string(ListColumn(direction)) + " = ?",
+                             {list ? common::Value(*list) : common::Value(-1)}, intName, router);
+}
+
+}  // namespace net::tables

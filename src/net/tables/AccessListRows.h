@@ -1,0 +1,37 @@
+// A router's numbered standard access lists (access_list) and the lists its
+// interfaces apply in each direction (route_ip, ospf_ip, eigrp_ip).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/Session.h"
+
+namespace net::tables {
+
+enum class ListDirection { Inbound, Outbound };
+
+// One entry at the end of the list; no address means "any".
+void AddAccessListEntry(store::Session& s, long long router, long long list, bool deny,
+                        const std::optional<std::string>& address, const std::string& wildcard);
+void DeleteAccessList(store::Session& s, long long router, long long list);
+
+struct AccessListEntryRow {
+  long long list = 0;
+  bool any = false;
+  std::string address, wildcard;  // as typed; empty for "any"
+  bool deny = false;
+};
+// Ordered by list number, then in the order they were typed.
+std::vector<AccessListEntryRow> AccessListEntries(store::Session& s, long long router);
+
+// The list the interface applies in that direction, as route_ip holds it;
+// none when it applies none or has no row.
+std::optional<long long> AppliedAccessList(store::Session& s, long long router, const std::string& intName,
+                                           ListDirection direction);
+// Sets (or, with no list, clears) the list the interface applies in that direction.
+void SetAppliedAccessList(store::Session& s, long long router, const std::string& intName, ListDirection direction,
+                          std::optional<long long> list);
+
+}  // namespace net::tables

@@ -1,0 +1,22 @@
+// The switch's VLAN table (vlan_info): the VLANs typed on it, with their names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/Session.h"
+
+namespace net::tables {
+
+bool HasVlan(store::Session& s, long long number);
+void AddVlan(store::Session& s, long long number, const std::string& name);
+void DeleteVlan(store::Session& s, long long number);
+
+struct VlanRow {
+  long long number = 0;
+  std::string name;
+};
+// In the order they were typed.
+std::vector<VlanRow> Vlans(store::Session& s);
+
+}  // namespace net::tables
