@@ -1,6 +1,5 @@
 #include "configfiles/ConfigReader.h"
 
-#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -8,6 +7,11 @@
 #include "configfiles/Columns.h"
 #include "configfiles/FileLayout.h"
 #include "configfiles/LineEscapes.h"
+#include "net/tables/DeviceCatalogue.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/LoadedInterfaceRows.h"
+#include "net/tables/PeerAddresses.h"
+#include "net/tables/RecordRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -169,12 +173,9 @@ namespace {
 
 void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<InterfaceRecord>& records, Tbl devT,
                   Tbl ipT, bool routing) {
-  auto& db = *s.db;
-  const std::string& devTable = s.T(devT);
-  TableColumns cols = TableColumns::Of(db, s.T(ipT));
+  TableColumns cols = TableColumns::Of(*s.db, s.T(ipT));
   int refIdx = cols.Index("ref");
-  std::set<long long> seen;
-  for (auto& r : db.Query("SELECT dev_no FROM " + devTable).rows) seen.insert(r[0].Int());
+  std::set<long long> seen = net::tables::DeviceNumbers(s, devT);
   for (auto& rec : records) {
     std::vector<std::optional<Value>> cells(cols.size());
     if (refIdx >= 0) cells[refIdx] = Value(rec.devNo);
@@ -189,59 +190,10 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
       // record's later lines no longer reach it.
       if (static_cast<int>(k) == refIdx && value && value->Int() != rec.devNo) break;
     }
-    InsertRow(db, cols, cells);
+    net::tables::InsertRecordRow(*s.db, cols, cells);
     if (!seen.insert(rec.devNo).second) continue;
-    common::Params dev{rec.devNo, rec.devName};
-    db.Exec("INSERT INTO " + devTable + " (dev_no, dev_name) VALUES (?, ?)", dev);
-    if (routing) {
-      db.Exec("INSERT INTO " + s.T(Tbl::FrameDevice) + " (dev_no, dev_name) VALUES (?, ?)", dev);
-      db.Exec("INSERT INTO int_device (\"index\", dev_name) VALUES (?, ?)", dev);
-      db.Exec("INSERT INTO " + s.T(Tbl::NatDev) + " (dev_no, dev_name) VALUES (?, ?)", dev);
-    }
-  }
-}
-
-// The frame-relay and interface-setting rows of every numbered interface.
-void AddInterfaceRows(store::Session& s) {
-  auto& db = *s.db;
-  auto rs = db.Query("SELECT \"index\", int_name, ip, mask, ref FROM " + s.T(Tbl::RouteIp) + " ORDER BY rowid");
-  for (auto& r : rs.rows) {
-    if (r[0].IsNull() || r[0].Int() == 0 || r[4].Int() <= 0) continue;
-    db.Exec("INSERT INTO " + s.T(Tbl::FrameIp) + " (\"index\", int_name, ref) VALUES (?, ?, ?)",
-            {r[0], r[1].Text(), r[4]});
-    db.Exec("INSERT INTO int_det (\"index\", int_name, ip_address, mask_address, ref) VALUES (?, ?, ?, ?, ?)",
-            {r[0], r[1].Text(), r[2].Text(), r[3].Text(), r[4]});
-  }
-}
-
-// Every linked interface learns its peer's address and mask.
-void FillNextHops(store::Session& s, Tbl devT, Tbl ipT) {
-  auto& db = *s.db;
-  const std::string& dev = s.T(devT);
-  const std::string& ip = s.T(ipT);
-  auto rs = db.Query(
-      "SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
-      "i.rowid FROM " +
-      dev + " d JOIN " + ip + " i ON d.dev_no = i.ref ORDER BY i.rowid");
-  std::map<std::string, std::pair<std::string, std::string>> peers;  // first row of each device and interface
-  std::map<std::string, std::vector<long long>> rows;  // the rows of each interface name and device number
-  auto key = [](const Value& d, const Value& i) { return ToLower(d.Text()) + '\n' + ToLower(i.Text()); };
-  for (auto& r : rs.rows) {
-    if (r[2].IsNull()) continue;
-    peers.emplace(key(r[1], r[2]), std::make_pair(r[3].Text(), r[4].Text()));
-    rows[key(r[0], r[2])].push_back(r[7].Int());
-  }
-  for (auto& r : rs.rows) {
-    if (r[2].IsNull() || r[5].IsNull() || r[6].IsNull() || r[5].Text() == store::kUnassignedMarker ||
-        r[6].Text() == store::kUnassignedMarker)
-      continue;
-    auto it = peers.find(key(r[5], r[6]));
-    if (it == peers.end()) continue;
-    std::string peerIp = it->second.first.empty() ? store::kUnassignedMarker : it->second.first;
-    std::string peerMask = it->second.second.empty() ? store::kUnassignedMarker : it->second.second;
-    // Every row of the same interface name on the device takes the peer's address.
-    for (long long row : rows[key(r[0], r[2])])
-      db.Exec("UPDATE " + ip + " SET next_hopip = ?, next_hopmask = ? WHERE rowid = ?", {peerIp, peerMask, row});
+    net::tables::InsertDeviceRow(s, devT, rec.devNo, rec.devName);
+    if (routing) net::tables::InsertRoutedDeviceCompanions(s, rec.devNo, rec.devName);
   }
 }
 
@@ -253,8 +205,7 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   std::vector<std::pair<std::string, store::RouterVariables::Values>> columns;
   const auto variables = vars.Variables();
   for (auto& d : h.devices) {
-    db.Exec("INSERT INTO device (\"index\", Dev_cat, Device_Name) VALUES (?, ?, ?)",
-            {store::DeviceKindNumber(d.kind), d.model, d.name});
+    net::tables::InsertCatalogueDevice(s, d.kind, d.model, d.name);
     columns.emplace_back(d.name, d.values);
     // A variable the block does not list is unset, as on a new device.
     std::unordered_set<std::string> listed;
@@ -264,12 +215,12 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   }
   vars.AddDevices(columns);
   ApplyRecords(s, text, h.routing, Tbl::RoutDev, Tbl::RouteIp, true);
-  AddInterfaceRows(s);
-  FillNextHops(s, Tbl::RoutDev, Tbl::RouteIp);
+  net::tables::AddFrameAndSettingRows(s);
+  net::tables::FillPeerAddresses(s, Tbl::RoutDev, Tbl::RouteIp);
   ApplyRecords(s, text, h.ospf, Tbl::OspfDev, Tbl::OspfIp, false);
-  FillNextHops(s, Tbl::OspfDev, Tbl::OspfIp);
+  net::tables::FillPeerAddresses(s, Tbl::OspfDev, Tbl::OspfIp);
   ApplyRecords(s, text, h.eigrp, Tbl::EigrpDev, Tbl::EigrpIp, false);
-  FillNextHops(s, Tbl::EigrpDev, Tbl::EigrpIp);
+  net::tables::FillPeerAddresses(s, Tbl::EigrpDev, Tbl::EigrpIp);
 }
 
 }  // namespace frmRoutSim

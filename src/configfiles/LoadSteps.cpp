@@ -6,14 +6,17 @@
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "configfiles/ConfigReader.h"
+#include "net/tables/DeviceCatalogue.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/LoadedInterfaceRows.h"
+#include "net/tables/PerNetworkRows.h"
+#include "net/tables/SavedInterfaceRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace configfiles::frmRoutSim {
-
-using store::Tbl;
 
 namespace {
 
@@ -22,8 +25,7 @@ namespace {
 class Kinds {
  public:
   explicit Kinds(store::Session& s) {
-    for (auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY rowid").rows)
-      kinds_.emplace(common::ToLower(r[0].Text()), store::DeviceKindFromNumber(r[1].Int()));
+    for (auto& [name, kind] : net::tables::CatalogueKinds(s)) kinds_.emplace(common::ToLower(name), kind);
   }
   std::optional<store::DeviceKind> Of(const std::string& device) const {
     auto it = kinds_.find(common::ToLower(device));
@@ -40,10 +42,9 @@ class Kinds {
 void SwitchToLiveTables(store::Session& s) { s.tables = store::TableSet::Live; }
 
 void EmptyNetworkTables(store::Session& s, bool withFrameMap) {
-  auto& db = *s.db;
-  for (const char* t : {"device", "vlan_info", "mac_addr", "port_security"}) db.Exec(std::string("DELETE FROM ") + t);
-  if (withFrameMap) db.Exec("DELETE FROM " + s.T(Tbl::FrameMap));
-  for (const char* t : {"int_device", "int_det", "eth_iplist", "sw_riplist"}) db.Exec(std::string("DELETE FROM ") + t);
+  net::tables::EmptyPerNetworkRows(s, withFrameMap);
+  // The segment lists are derived from the network and go with it.
+  for (const char* t : {"eth_iplist", "sw_riplist"}) s.db->Exec(std::string("DELETE FROM ") + t);
 }
 
 void RebuildRouterVariables(store::Session& s) {
@@ -93,41 +94,30 @@ void SelectFirstDevice(store::Session& s, bool promptWhenMissing) {
 }
 
 void RaisePcInterfaces(store::Session& s) {
-  auto& db = *s.db;
   Kinds kinds(s);
-  for (auto& r : db.Query("SELECT dev_no, dev_name FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows) {
-    if (kinds.Of(r[1].Text()) != store::DeviceKind::Pc) continue;
-    for (Tbl t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
-      db.Exec("UPDATE " + s.T(t) + " SET int_status = 1 WHERE ref = ?", {r[0]});
-    db.Exec("UPDATE int_det SET shutdown = 'up' WHERE ref = ?", {r[0]});
-  }
+  for (auto& device : net::tables::RoutedDevices(s))
+    if (kinds.Of(device.name) == store::DeviceKind::Pc) net::tables::RaiseDeviceInterfaces(s, device.number);
 }
 
 void DropSwitchAndPcInterfaceRows(store::Session& s) {
-  auto& db = *s.db;
   Kinds kinds(s);
-  for (auto& r : db.Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows) {
-    auto kind = kinds.Of(r[1].Text());
-    if (kind != store::DeviceKind::Switch && kind != store::DeviceKind::Pc) continue;
-    db.Exec("DELETE FROM int_device WHERE \"index\" = ?", {r[0]});
-    db.Exec("DELETE FROM int_det WHERE ref = ?", {r[0]});
-    db.Exec("DELETE FROM " + s.T(Tbl::FrameDevice) + " WHERE dev_no = ?", {r[0]});
-    db.Exec("DELETE FROM " + s.T(Tbl::FrameIp) + " WHERE ref = ?", {r[0]});
+  for (auto& device : net::tables::InterfaceSettingDevices(s)) {
+    auto kind = kinds.Of(device.name);
+    if (kind == store::DeviceKind::Switch || kind == store::DeviceKind::Pc)
+      net::tables::DropInterfaceRowsOfDevice(s, device.number);
   }
 }
 
 void RebuildSegmentLists(store::Session& s, const std::function<void()>& between) {
-  auto rows = s.db->Query("SELECT d.dev_name, i.int_name FROM " + s.T(Tbl::RoutDev) + " d JOIN " + s.T(Tbl::RouteIp) +
-                          " i ON d.dev_no = i.ref ORDER BY i.rowid");
   // The address list follows the whole network, so one run stands for the
   // run per router Ethernet interface; a device missing from `device`
   // counts with the kind of the row before it.
   Kinds kinds(s);
   store::DeviceKind kind = store::DeviceKind::None;
   bool routerEthernet = false;
-  for (auto& r : rows.rows) {
-    if (auto k = kinds.Of(r[0].Text())) kind = *k;
-    if (kind == store::DeviceKind::Router && common::IContains(r[1].Text(), "ethernet")) routerEthernet = true;
+  for (auto& row : net::tables::RoutedInterfaceNames(s)) {
+    if (auto k = kinds.Of(row.device)) kind = *k;
+    if (kind == store::DeviceKind::Router && common::IContains(row.interface, "ethernet")) routerEthernet = true;
   }
   if (routerEthernet) store::ModRoutSim::BuildEthIpList(s);
   if (between) between();

@@ -3,8 +3,8 @@
 #include "common/Db.h"
 #include "configfiles/ConfigReader.h"
 #include "configfiles/LoadSteps.h"
-#include "configfiles/RouterIds.h"
 #include "configfiles/SectionLoaders.h"
+#include "net/tables/OspfRouterIds.h"
 #include "store/DeviceStore.h"
 
 namespace configfiles::frmRoutSim {
@@ -80,7 +80,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     // A lab's OSPF routers need their ids as much as an exported network's:
     // without them no neighbour has a name. Taken once the sub-interfaces
     // have their addresses too.
-    InsertDeviceId(s);
+    net::tables::SetOspfRouterIds(s);
   });
 }
 
@@ -101,7 +101,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
-    InsertDeviceId(s);
+    net::tables::SetOspfRouterIds(s);
     c.Advance();
     SelectFirstDevice(s, false);
     c.Advance();

@@ -5,6 +5,10 @@
 #include "configfiles/ConfigText.h"
 #include "configfiles/LineEscapes.h"
 #include "configfiles/SaveChecks.h"
+#include "net/tables/DeviceCatalogue.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/RecordRows.h"
+#include "net/tables/SavedInterfaceRows.h"
 #include "store/RouterVariables.h"
 
 namespace configfiles::frmRoutSim {
@@ -32,8 +36,7 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
   std::string model;
   for (std::size_t d = 0; d < devices.size(); ++d) {
     // A device that `device` does not list takes the model of the block before.
-    if (auto m = db.Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid", {devices[d]}))
-      model = m->Text();
+    if (auto m = net::tables::CatalogueModel(s, devices[d])) model = *m;
     out.push_back("<" + model + ">");
     out.push_back("[" + devices[d] + "]");
     for (std::size_t v = 0; v < variables.size(); ++v) {
@@ -49,24 +52,15 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
 }
 
 void InterfaceRecords(store::Session& s, std::string_view mark, Tbl devT, Tbl ipT, std::vector<std::string>& out) {
-  auto& db = *s.db;
   out.emplace_back(mark);
-  const std::string& dev = s.T(devT);
-  const std::string& ip = s.T(ipT);
-  TableColumns cols = TableColumns::Of(db, ip);
-  // Every main interface is written before any sub-interface (serial0
-  // before serial0.1), so that a network loaded back holds its rows in the
-  // order the commands made them: a sub-interface is made on its main
-  // interface. Sub-interfaces carry no index of their own.
-  auto rs = db.Query("SELECT d.dev_no, d.dev_name, i.* FROM " + dev + " d JOIN " + ip +
-                     " i ON d.dev_no = i.ref ORDER BY instr(i.int_name, '.') > 0, i.\"index\", i.rowid");
-  for (auto& r : rs.rows) {
-    out.push_back("<" + r[0].Text() + ">");
-    out.push_back("<" + r[1].Text() + ">");
+  TableColumns cols = TableColumns::Of(*s.db, s.T(ipT));
+  for (auto& r : net::tables::InterfaceRowsMainFirst(s, devT, ipT)) {
+    out.push_back("<" + r.deviceNumber + ">");
+    out.push_back("<" + r.deviceName + ">");
     for (std::size_t k = 0; k < cols.size(); ++k) {
-      std::string value = EncodeValue(r[k + 2], cols.names[k]);
+      std::string value = EncodeValue(r.cells[k], cols.names[k]);
       if (value.find_first_of("\r\n") != std::string::npos)
-        throw SaveRefused("the value of " + cols.names[k] + " on " + r[1].Text() +
+        throw SaveRefused("the value of " + cols.names[k] + " on " + r.deviceName +
                           " holds a line break, which a record cannot keep");
       out.push_back(EscapeLine(value, ValueLine::InterfaceRecord));
     }
@@ -78,18 +72,16 @@ std::string DeviceOfRow(store::Session& s, const TableColumns& cols, const std::
   if (int i = cols.Index("dev_name"); i >= 0) return r[i].Text();
   for (const char* ref : {"ref", "ref_devce", "dev_ref"}) {
     int i = cols.Index(ref);
-    if (i < 0) continue;
-    if (auto name = s.db->Scalar("SELECT dev_name FROM " + s.T(Tbl::RoutDev) + " WHERE dev_no = ?", {r[i]}))
-      return name->Text();
+    if (i < 0 || r[i].IsNull()) continue;
+    if (auto name = net::tables::RoutedDeviceName(s, r[i].Int())) return *name;
   }
   return "the network";
 }
 
 void RecordSection(store::Session& s, std::string_view mark, const std::string& table, std::vector<std::string>& out) {
-  auto& db = *s.db;
   out.emplace_back(mark);
-  TableColumns cols = TableColumns::Of(db, table);
-  for (auto& r : db.Query("SELECT * FROM " + db.Ident(table) + " ORDER BY rowid").rows) {
+  TableColumns cols = TableColumns::Of(*s.db, table);
+  for (auto& r : net::tables::RecordRowsInOrder(*s.db, cols)) {
     for (std::size_t k = 0; k < cols.size(); ++k) {
       std::string value = EncodeValue(r[k], cols.names[k]);
       if (value.find_first_of("\r\n") != std::string::npos)

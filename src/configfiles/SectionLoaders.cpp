@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/LineEscapes.h"
+#include "net/tables/LoadedInterfaceRows.h"
+#include "net/tables/RecordRows.h"
+#include "net/tables/SavedInterfaceRows.h"
 #include "store/Markers.h"
 
 namespace configfiles::frmRoutSim {
@@ -70,7 +72,7 @@ void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mar
     const std::string& line = text.lines[i];
     if (EndsRecord(line)) {
       bool noDevice = devCol >= 0 && cells[devCol] && cells[devCol]->Int() == 0;
-      if (!noDevice) InsertRow(*s.db, cols, cells);
+      if (!noDevice) net::tables::InsertRecordRow(*s.db, cols, cells);
       cells.assign(cols.size(), std::nullopt);
       k = 0;
       continue;
@@ -89,28 +91,13 @@ void LoadDeviceKeyed(store::Session& s, const ConfigText& text, std::string_view
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
   TableColumns cols = TableColumns::Of(*s.db, table);
-  auto& db = *s.db;
-  std::unordered_map<std::string, std::vector<common::Value>> rows;  // by lower-case device name
-  for (auto& r : db.Query("SELECT dev_name, rowid FROM " + db.Ident(table) + " ORDER BY rowid").rows)
-    rows[common::ToLower(r[0].Text())].push_back(r[1]);
+  auto rows = net::tables::RecordRowsByDeviceName(*s.db, cols);
   std::string device;
   std::vector<std::optional<Value>> cells;
   auto flush = [&] {
     auto it = rows.find(common::ToLower(device));
     if (it == rows.end()) return;  // a device the routing records did not make
-    std::string sets;
-    common::Params params;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-      if (!cells[k]) continue;
-      sets += (sets.empty() ? "" : ", ") + cols.quoted[k] + " = ?";
-      params.push_back(*cells[k]);
-    }
-    if (sets.empty()) return;
-    params.emplace_back();
-    for (auto& rowid : it->second) {
-      params.back() = rowid;
-      db.Exec("UPDATE " + db.Ident(table) + " SET " + sets + " WHERE rowid = ?", params);
-    }
+    for (long long rowid : it->second) net::tables::UpdateRecordRow(*s.db, cols, rowid, cells);
   };
   std::size_t i = sec.begin;
   // The two key lines: device number (not used) and device name.
@@ -170,7 +157,7 @@ void LoadIntDevInfo(store::Session& s, const ConfigText& t) {
   LoadDeviceKeyed(s, t, marker::kIntDevice, marker::kIntDet, "int_device", 2, store::kUnassignedMarker);
 }
 void LoadIntDetInfo(store::Session& s, const ConfigText& t) {
-  s.db->Exec("DELETE FROM int_det");
+  net::tables::EmptyInterfaceSettings(s);
   LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, "int_det", store::kUnassignedMarker);
 }
 void LoadVLinkInfo(store::Session& s, const ConfigText& t) {
@@ -192,11 +179,7 @@ void LoadNatPoolInfo(store::Session& s, const ConfigText& t) {
 void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
   Section sec = Find(text, marker::kSubInt, {});
   if (!sec.found) return;
-  auto& db = *s.db;
-  const std::string& map = s.T(Tbl::FrameMap);
-  const std::string& dev = s.T(Tbl::FrameDevice);
-  const std::string& ip = s.T(Tbl::FrameIp);
-  TableColumns cols = TableColumns::Of(db, map);
+  TableColumns cols = TableColumns::Of(*s.db, s.T(Tbl::FrameMap));
   int refCol = cols.Index("ref");
   // The record's value lines start at the sub-interface number's column.
   const std::size_t first = static_cast<std::size_t>(std::max(0, cols.Index("subint_num")));
@@ -207,7 +190,7 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
   auto flush = [&] {
     if (!open) return;
     if (refCol >= 0) cells[refCol] = ref;  // the interface found for the host line, whatever the lines said
-    InsertRow(db, cols, cells);
+    net::tables::InsertRecordRow(*s.db, cols, cells);
   };
   for (std::size_t i = sec.begin; i < sec.end; ++i) {
     const std::string& line = text.lines[i];
@@ -221,10 +204,10 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
       cells.assign(cols.size(), std::nullopt);
       // A sub-interface whose interface is not found gets no ref rather
       // than the interface of the record before it.
-      auto found = db.Scalar("SELECT i.\"index\" FROM " + dev + " d JOIN " + ip +
-                                 " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
-                             {host, intName});
-      ref = found;
+      if (auto found = net::tables::FrameInterfaceNumber(s, host, intName))
+        ref = Value(*found);
+      else
+        ref.reset();
       open = true;
       continue;
     }

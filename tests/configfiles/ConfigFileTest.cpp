@@ -10,8 +10,8 @@
 #include "configfiles/ConfigText.h"
 #include "configfiles/LoadSteps.h"
 #include "configfiles/NetworkLoads.h"
-#include "configfiles/RouterIds.h"
 #include "configfiles/SaveConfig.h"
+#include "net/tables/OspfRouterIds.h"
 #include "store/RouterVariables.h"
 
 namespace configtest {
@@ -460,7 +460,7 @@ TEST_F(ConfigTest, RouterIdIsTheHighestAddressOfEachOspfDevice) {
     db.Exec("DELETE FROM ospf_ip");
     int no = net.Device("R" + std::to_string(&c - cases), 1);
     for (auto& a : c.addresses) db.Exec("INSERT INTO ospf_ip (int_name, ip, ref) VALUES ('S0', ?, ?)", {a, no});
-    InsertDeviceId(s);
+    net::tables::SetOspfRouterIds(s);
     EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = ?", {no}), c.id);
   }
 }

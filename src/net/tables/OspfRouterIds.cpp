@@ -1,15 +1,14 @@
-#include "configfiles/RouterIds.h"
+#include "net/tables/OspfRouterIds.h"
 
 #include <map>
 #include <vector>
 
 #include "common/Ipv4.h"
 #include "store/Markers.h"
-#include "store/TableSet.h"
 
-namespace configfiles::frmRoutSim {
+namespace net::tables {
 
-void InsertDeviceId(store::Session& s) {
+void SetOspfRouterIds(store::Session& s) {
   auto& db = *s.db;
   const std::string& dev = s.T(store::Tbl::OspfDev);
   const std::string& ip = s.T(store::Tbl::OspfIp);
@@ -35,4 +34,4 @@ void InsertDeviceId(store::Session& s) {
   }
 }
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace net::tables

@@ -3,10 +3,10 @@
 
 #include "store/Session.h"
 
-namespace configfiles::frmRoutSim {
+namespace net::tables {
 
 // Every OSPF device's router id becomes the highest of its OSPF interface
 // addresses, or "UA" when it has no interface row.
-void InsertDeviceId(store::Session& s);
+void SetOspfRouterIds(store::Session& s);
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace net::tables

@@ -1,0 +1,23 @@
+// The `device` rows: each device's kind and model under its name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/DeviceKind.h"
+#include "store/Session.h"
+
+namespace net::tables {
+
+void InsertCatalogueDevice(store::Session& s, store::DeviceKind kind, const std::string& model,
+                           const std::string& name);
+
+// Every listed device's name and kind, in the order they were listed.
+std::vector<std::pair<std::string, store::DeviceKind>> CatalogueKinds(store::Session& s);
+
+// The model of the first row listing that name; nothing for a name not listed.
+std::optional<std::string> CatalogueModel(store::Session& s, const std::string& name);
+
+}  // namespace net::tables

@@ -1,0 +1,45 @@
+#include "net/tables/DeviceRows.h"
+
+namespace net::tables {
+
+using store::Tbl;
+
+std::set<long long> DeviceNumbers(store::Session& s, Tbl devices) {
+  std::set<long long> out;
+  for (auto& r : s.db->Query("SELECT dev_no FROM " + s.T(devices)).rows) out.insert(r[0].Int());
+  return out;
+}
+
+void InsertDeviceRow(store::Session& s, Tbl devices, long long number, const std::string& name) {
+  s.db->Exec("INSERT INTO " + s.T(devices) + " (dev_no, dev_name) VALUES (?, ?)", {number, name});
+}
+
+void InsertRoutedDeviceCompanions(store::Session& s, long long number, const std::string& name) {
+  auto& db = *s.db;
+  common::Params dev{number, name};
+  db.Exec("INSERT INTO " + s.T(Tbl::FrameDevice) + " (dev_no, dev_name) VALUES (?, ?)", dev);
+  db.Exec("INSERT INTO int_device (\"index\", dev_name) VALUES (?, ?)", dev);
+  db.Exec("INSERT INTO " + s.T(Tbl::NatDev) + " (dev_no, dev_name) VALUES (?, ?)", dev);
+}
+
+std::vector<DeviceRow> RoutedDevices(store::Session& s) {
+  std::vector<DeviceRow> out;
+  for (auto& r : s.db->Query("SELECT dev_no, dev_name FROM " + s.T(Tbl::RoutDev) + " ORDER BY rowid").rows)
+    out.push_back({r[0].Int(), r[1].Text()});
+  return out;
+}
+
+std::optional<std::string> RoutedDeviceName(store::Session& s, long long number) {
+  auto name = s.db->Scalar("SELECT dev_name FROM " + s.T(Tbl::RoutDev) + " WHERE dev_no = ?", {number});
+  if (!name) return std::nullopt;
+  return name->Text();
+}
+
+std::vector<DeviceRow> InterfaceSettingDevices(store::Session& s) {
+  std::vector<DeviceRow> out;
+  for (auto& r : s.db->Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows)
+    out.push_back({r[0].Int(), r[1].Text()});
+  return out;
+}
+
+}  // namespace net::tables

@@ -1,0 +1,36 @@
+// The device rows of the twinned tables: each device's number and name.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "store/Session.h"
+
+namespace net::tables {
+
+struct DeviceRow {
+  long long number = 0;
+  std::string name;
+};
+
+// The device numbers a device table holds.
+std::set<long long> DeviceNumbers(store::Session& s, store::Tbl devices);
+
+void InsertDeviceRow(store::Session& s, store::Tbl devices, long long number, const std::string& name);
+
+// A device of the routing records also gets its frame-relay, interface-setting
+// and NAT device rows.
+void InsertRoutedDeviceCompanions(store::Session& s, long long number, const std::string& name);
+
+// The devices of the routing records, in the order they were made.
+std::vector<DeviceRow> RoutedDevices(store::Session& s);
+
+// The name of the routed device with that number; nothing when none has it.
+std::optional<std::string> RoutedDeviceName(store::Session& s, long long number);
+
+// The devices that keep interface settings, in the order they were made.
+std::vector<DeviceRow> InterfaceSettingDevices(store::Session& s);
+
+}  // namespace net::tables

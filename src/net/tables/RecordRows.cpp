@@ -1,0 +1,71 @@
+#include "net/tables/RecordRows.h"
+
+#include "common/Text.h"
+
+namespace net::tables {
+
+TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
+  TableColumns cols;
+  cols.table = table;
+  // Ident refuses any name outside the fixed list of tables.
+  for (auto& r : db.Query("PRAGMA table_info(" + db.Ident(table) + ")").rows) {
+    cols.names.push_back(r[1].Text());
+    cols.quoted.push_back(db.Ident(cols.names.back()));
+    cols.numeric.push_back(common::IStartsWith(r[2].Text(), "INT"));
+  }
+  return cols;
+}
+
+int TableColumns::Index(const std::string& name) const {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (common::IEquals(names[i], name)) return static_cast<int>(i);
+  return -1;
+}
+
+void InsertRecordRow(common::Db& db, const TableColumns& cols, const std::vector<std::optional<common::Value>>& cells) {
+  std::string names, marks;
+  common::Params params;
+  for (std::size_t i = 0; i < cells.size() && i < cols.size(); ++i) {
+    if (!cells[i]) continue;
+    if (!names.empty()) {
+      names += ',';
+      marks += ',';
+    }
+    names += cols.quoted[i];
+    marks += '?';
+    params.push_back(*cells[i]);
+  }
+  if (names.empty()) {
+    db.Exec("INSERT INTO " + db.Ident(cols.table) + " DEFAULT VALUES");
+    return;
+  }
+  db.Exec("INSERT INTO " + db.Ident(cols.table) + " (" + names + ") VALUES (" + marks + ")", params);
+}
+
+void UpdateRecordRow(common::Db& db, const TableColumns& cols, long long rowid,
+                     const std::vector<std::optional<common::Value>>& cells) {
+  std::string sets;
+  common::Params params;
+  for (std::size_t k = 0; k < cells.size() && k < cols.size(); ++k) {
+    if (!cells[k]) continue;
+    sets += (sets.empty() ? "" : ", ") + cols.quoted[k] + " = ?";
+    params.push_back(*cells[k]);
+  }
+  if (sets.empty()) return;
+  params.emplace_back(rowid);
+  db.Exec("UPDATE " + db.Ident(cols.table) + " SET " + sets + " WHERE rowid = ?", params);
+}
+
+std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols) {
+  return db.Query("SELECT * FROM " + db.Ident(cols.table) + " ORDER BY rowid").rows;
+}
+
+std::unordered_map<std::string, std::vector<long long>> RecordRowsByDeviceName(common::Db& db,
+                                                                               const TableColumns& cols) {
+  std::unordered_map<std::string, std::vector<long long>> rows;
+  for (auto& r : db.Query("SELECT dev_name, rowid FROM " + db.Ident(cols.table) + " ORDER BY rowid").rows)
+    rows[common::ToLower(r[0].Text())].push_back(r[1].Int());
+  return rows;
+}
+
+}  // namespace net::tables

@@ -1,0 +1,41 @@
+// The network rows a file's record sections copy column by column: the
+// columns of a table in their binding order, and the rows written and read
+// in record order. The table names come from the fixed list of tables.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/Db.h"
+
+namespace net::tables {
+
+struct TableColumns {
+  std::string table;
+  std::vector<std::string> names;
+  std::vector<std::string> quoted;  // the names as SQL takes them
+  std::vector<bool> numeric;        // INTEGER columns: numbers and Yes/No flags
+
+  static TableColumns Of(common::Db& db, const std::string& table);
+  std::size_t size() const { return names.size(); }
+  int Index(const std::string& name) const;  // -1 when absent (names compared without case)
+};
+
+// One row holding the given cells; a cell left empty keeps its column's default.
+void InsertRecordRow(common::Db& db, const TableColumns& cols, const std::vector<std::optional<common::Value>>& cells);
+
+// Sets the given cells of one row; empty cells stay as they are.
+void UpdateRecordRow(common::Db& db, const TableColumns& cols, long long rowid,
+                     const std::vector<std::optional<common::Value>>& cells);
+
+// Every row of the table, all its columns, in the order the rows were made.
+std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols);
+
+// The rows of a table with a dev_name column, by lower-case device name, each
+// device's rows in the order they were made.
+std::unordered_map<std::string, std::vector<long long>> RecordRowsByDeviceName(common::Db& db,
+                                                                               const TableColumns& cols);
+
+}  // namespace net::tables
