@@ -21,7 +21,7 @@
 #include "configfiles/ui/frmLabs.h"
 #include "configfiles/ui/frmLabsimAd.h"
 #include "console/ui/frmRoutSim.h"
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
 
 using configfiles::ui::frmAdminLogin;
@@ -56,7 +56,7 @@ class LabWindowsTest : public QObject {
 
  private:
   uitest::StartedSimulator sim_;
-  mainwindow::frmMain* Main() { return sim_.Main(); }
+  mainwindow::MainWindow* Main() { return sim_.Main(); }
 
  private slots:
   void init() { QVERIFY(sim_.Start()); }

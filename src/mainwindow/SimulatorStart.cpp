@@ -1,4 +1,4 @@
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,29 +8,29 @@
 
 #include "common/LicenceAgreement.h"
 #include "designer/ui/frmdesmain.h"
-#include "mainwindow/frmLicenceAgreement.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/AgreementPage.h"
+#include "mainwindow/MainWindow.h"
 #include "windows/WindowHelpers.h"
 
 namespace mainwindow {
 
-clsMain::clsMain(QObject* parent) : QObject(parent) {}
+SimulatorStart::SimulatorStart(QObject* parent) : QObject(parent) {}
 
-clsMain::~clsMain() {
+SimulatorStart::~SimulatorStart() {
   delete agreement_.data();
   delete main_.data();
 }
 
-QString clsMain::Initialize() {
+QString SimulatorStart::Initialize() {
   designerAsked_ = false;
   return Begin();
 }
 
-QString clsMain::Begin() {
+QString SimulatorStart::Begin() {
   if (common::AgreementAccepted()) return ShowMainWindow(true);
   if (!agreement_) {
-    agreement_ = new frmLicenceAgreement;
-    connect(agreement_, &frmLicenceAgreement::Accepted, this, [this] {
+    agreement_ = new mainwindow::AgreementPage;
+    connect(agreement_, &mainwindow::AgreementPage::Accepted, this, [this] {
       QString error = ShowMainWindow(false);
       if (error.isEmpty() && designerAsked_) error = OpenDesigner();
       if (!error.isEmpty())
@@ -44,10 +44,10 @@ QString clsMain::Begin() {
   return {};
 }
 
-QString clsMain::ShowMainWindow(bool topLeft) {
+QString SimulatorStart::ShowMainWindow(bool topLeft) {
   if (!main_) {
     try {
-      main_ = new frmMain;
+      main_ = new mainwindow::MainWindow;
     } catch (const std::exception& e) {
       return QString::fromStdString(e.what());
     }
@@ -63,14 +63,14 @@ QString clsMain::ShowMainWindow(bool topLeft) {
   return {};
 }
 
-QString clsMain::InitializeDesigner() {
+QString SimulatorStart::InitializeDesigner() {
   designerAsked_ = true;
   QString error = Begin();
   if (!error.isEmpty() || !main_) return error;  // the agreement page comes first
   return OpenDesigner();
 }
 
-QString clsMain::OpenDesigner() {
+QString SimulatorStart::OpenDesigner() {
   designerAsked_ = false;
   QWidget* opened = main_->OpenedWindow();
   if (!opened) {
@@ -87,17 +87,17 @@ QString clsMain::OpenDesigner() {
   return QStringLiteral("the network designer cannot open while another window of the simulator is open");
 }
 
-void clsMain::Create() {
+void SimulatorStart::Create() {
   QString error = Initialize();
   if (!error.isEmpty() && calledFromDBus()) sendErrorReply(QDBusError::Failed, error);
 }
 
-void clsMain::CreateDesigner() {
+void SimulatorStart::CreateDesigner() {
   QString error = InitializeDesigner();
   if (!error.isEmpty() && calledFromDBus()) sendErrorReply(QDBusError::Failed, error);
 }
 
-bool RegisterClsMain(QDBusConnection bus, clsMain* start) {
+bool RegisterSimulatorStart(QDBusConnection bus, SimulatorStart* start) {
   if (!bus.registerObject(common::kSimulatorBusPath, start, QDBusConnection::ExportScriptableSlots)) return false;
   if (bus.registerService(common::kSimulatorBusService)) return true;
   bus.unregisterObject(common::kSimulatorBusPath);

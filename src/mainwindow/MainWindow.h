@@ -12,13 +12,13 @@ class QMenu;
 
 namespace mainwindow {
 
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Loads the data source and the connection; throws common::DbError when
   // the database cannot be opened, and then no window exists.
-  explicit frmMain(QWidget* parent = nullptr);
-  ~frmMain() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   store::Session& session() { return core_.session(); }
   // The window opened from this one, while it is open.
@@ -43,18 +43,17 @@ class frmMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void mnuRoutSim_Click();
-  void mnuSwitSim_Click();
-  void mnuTamsel_Click();
-  void mnuload_Click();
+  void OpenRouterConsole();
+  void OpenSwitchConsole();
+  void OpenDesigner();
   void OpenConsole();
-  void mnuExLabs_Click();
-  void mnuadmin_Click();
+  void OpenLabBrowser();
+  void OpenAdminLogin();
   // The console for a lab: the open one, or a new one.
   QWidget* LabConsole();
   void ShowHelp();
 
-  store::frmMain core_;
+  store::DataSource core_;
   windows::WindowMessages ui_;
   QPointer<QWidget> opened_;
 };

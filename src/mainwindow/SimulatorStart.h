@@ -10,17 +10,17 @@
 #include <QString>
 
 #include "common/SimulatorBus.h"
-#include "mainwindow/frmLicenceAgreement.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/AgreementPage.h"
+#include "mainwindow/MainWindow.h"
 
 namespace mainwindow {
 
-class clsMain : public QObject, protected QDBusContext {
+class SimulatorStart : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.kestrine.Pellomar.clsMain")
  public:
-  explicit clsMain(QObject* parent = nullptr);
-  ~clsMain() override;
+  explicit SimulatorStart(QObject* parent = nullptr);
+  ~SimulatorStart() override;
 
   // Runs the start steps; returns the reason when the main window cannot
   // load (and then no window is shown), else an empty text.
@@ -30,8 +30,8 @@ class clsMain : public QObject, protected QDBusContext {
   // that is shown first. Returns the reason when the designer cannot open.
   QString InitializeDesigner();
 
-  frmLicenceAgreement* AgreementPage() const { return agreement_; }
-  frmMain* MainWindow() const { return main_; }
+  mainwindow::AgreementPage* Agreement() const { return agreement_; }
+  mainwindow::MainWindow* Main() const { return main_; }
 
  public slots:
   // The creation asked for over the bus; a failure reaches the caller as an error.
@@ -44,13 +44,13 @@ class clsMain : public QObject, protected QDBusContext {
   QString OpenDesigner();
   bool designerAsked_ = false;
 
-  QPointer<frmLicenceAgreement> agreement_;
-  QPointer<frmMain> main_;
+  QPointer<mainwindow::AgreementPage> agreement_;
+  QPointer<mainwindow::MainWindow> main_;
 };
 
 // Makes `start` the bus's one simulator. False when another instance already
 // answers there.
-bool RegisterClsMain(QDBusConnection bus, clsMain* start);
+bool RegisterSimulatorStart(QDBusConnection bus, SimulatorStart* start);
 
 // Asks the running instance for a creation. `reached` is false when no
 // instance answered; `error` is what the creation reported, empty for none.

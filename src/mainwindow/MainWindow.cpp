@@ -1,4 +1,4 @@
-#include "mainwindow/frmMain.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -8,13 +8,13 @@
 #include "configfiles/ui/frmLabs.h"
 #include "console/ui/frmRoutSim.h"
 #include "designer/ui/frmdesmain.h"
-#include "mainwindow/frmHelp.h"
+#include "mainwindow/HelpWindow.h"
 #include "windows/WindowHelpers.h"
 
 namespace mainwindow {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
-  core_.Form_Load();
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  core_.Open();
   // The simulator's messages come from the console or the lab windows in
   // front, never from this window, which those windows disable.
   ui_.SetFallback([this]() -> QWidget* { return opened_ ? opened_.data() : this; });
@@ -24,31 +24,31 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   windows::MakeFixedWindow(this, 640, 420);
 
   mnuRsim = menuBar()->addMenu(QStringLiteral("&Simulator"));
-  mnuRoutSim = mnuRsim->addAction(QStringLiteral("&Router Simulator"), this, &frmMain::mnuRoutSim_Click);
-  mnuSwitSim = mnuRsim->addAction(QStringLiteral("&Switch Simulator"), this, &frmMain::mnuSwitSim_Click);
-  mnuTamsel = mnuRsim->addAction(QStringLiteral("&Network Simulator"), this, &frmMain::mnuTamsel_Click);
-  mnuExLabs = mnuRsim->addAction(QStringLiteral("&Example Labs"), this, &frmMain::mnuExLabs_Click);
+  mnuRoutSim = mnuRsim->addAction(QStringLiteral("&Router Simulator"), this, &MainWindow::OpenRouterConsole);
+  mnuSwitSim = mnuRsim->addAction(QStringLiteral("&Switch Simulator"), this, &MainWindow::OpenSwitchConsole);
+  mnuTamsel = mnuRsim->addAction(QStringLiteral("&Network Simulator"), this, &MainWindow::OpenConsole);
+  mnuExLabs = mnuRsim->addAction(QStringLiteral("&Example Labs"), this, &MainWindow::OpenLabBrowser);
   mnuRsim->addSeparator();
   mnuexit = mnuRsim->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
   mnunwdes = menuBar()->addMenu(QStringLiteral("&Network Designer"));
-  mnuload = mnunwdes->addAction(QStringLiteral("Open Network Designer"), this, &frmMain::mnuload_Click);
+  mnuload = mnunwdes->addAction(QStringLiteral("Open Network Designer"), this, &MainWindow::OpenDesigner);
   mnunwdes->menuAction()->setVisible(false);
 
   mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnucont = mnuhelp->addAction(QStringLiteral("&Contents"), this, &frmMain::ShowHelp);
-  mnudisc = mnuhelp->addAction(QStringLiteral("&Disclaimer"), this, &frmMain::ShowHelp);
-  mnuadmin = mnuhelp->addAction(QStringLiteral("&Administrator"), this, &frmMain::mnuadmin_Click);
-  mnuabout = mnuhelp->addAction(QStringLiteral("&About"), this, &frmMain::ShowHelp);
+  mnucont = mnuhelp->addAction(QStringLiteral("&Contents"), this, &MainWindow::ShowHelp);
+  mnudisc = mnuhelp->addAction(QStringLiteral("&Disclaimer"), this, &MainWindow::ShowHelp);
+  mnuadmin = mnuhelp->addAction(QStringLiteral("&Administrator"), this, &MainWindow::OpenAdminLogin);
+  mnuabout = mnuhelp->addAction(QStringLiteral("&About"), this, &MainWindow::ShowHelp);
 }
 
-frmMain::~frmMain() {
+MainWindow::~MainWindow() {
   // A window opened from here works on this window's connection: it goes first.
   delete opened_.data();
-  core_.Form_Unload();
+  core_.Close();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (opened_ && opened_->isVisible() && !opened_->close()) {
     event->ignore();
     return;
@@ -56,19 +56,17 @@ void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void frmMain::mnuRoutSim_Click() {
+void MainWindow::OpenRouterConsole() {
   session().RouterOnlyMode = true;
   OpenConsole();
 }
 
-void frmMain::mnuSwitSim_Click() {
+void MainWindow::OpenSwitchConsole() {
   session().SwitchOnlyMode = true;
   OpenConsole();
 }
 
-void frmMain::mnuTamsel_Click() { OpenConsole(); }
-
-void frmMain::OpenConsole() {
+void MainWindow::OpenConsole() {
   console::ui::frmRoutSim* console = nullptr;
   try {
     console = new console::ui::frmRoutSim(session());
@@ -83,36 +81,36 @@ void frmMain::OpenConsole() {
   windows::OpenFrom(this, console);
 }
 
-void frmMain::mnuload_Click() {
+void MainWindow::OpenDesigner() {
   auto* window = new designer::ui::frmdesmain(*session().db);
   opened_ = window;
   windows::OpenFrom(this, window);
 }
 
-void frmMain::ShowHelp() { frmHelp::ShowContents(); }
+void MainWindow::ShowHelp() { HelpWindow::ShowContents(); }
 
 namespace {
 
 // The lab browser and the administrator's windows belong to the main
 // window, which they disable; a lab loaded from them opens the console here.
-configfiles::ui::LabOpeners LabOpeners(frmMain* main, std::function<QWidget*()> console) {
+configfiles::ui::LabOpeners LabOpeners(MainWindow* main, std::function<QWidget*()> console) {
   return {main, main, nullptr, std::move(console)};
 }
 
 }  // namespace
 
-QWidget* frmMain::LabConsole() {
+QWidget* MainWindow::LabConsole() {
   if (!qobject_cast<console::ui::frmRoutSim*>(opened_.data())) OpenConsole();
   return qobject_cast<console::ui::frmRoutSim*>(opened_.data());
 }
 
-void frmMain::mnuExLabs_Click() {
+void MainWindow::OpenLabBrowser() {
   setEnabled(false);
   session().labBrowser.FromMainMenu = true;
   configfiles::ui::frmLabs::Open(session(), LabOpeners(this, [this] { return LabConsole(); }), false, true);
 }
 
-void frmMain::mnuadmin_Click() {
+void MainWindow::OpenAdminLogin() {
   setEnabled(false);
   auto* login = new configfiles::ui::frmAdminLogin(session(), LabOpeners(this, [this] { return LabConsole(); }));
   login->show();

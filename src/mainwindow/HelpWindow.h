@@ -8,18 +8,18 @@ class QTextBrowser;
 
 namespace mainwindow {
 
-class frmHelp : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
  public:
   // Opens the help (or brings the open one forward) at its default page.
-  static frmHelp* ShowContents();
+  static HelpWindow* ShowContents();
   // The open help window, or null.
-  static frmHelp* Instance();
+  static HelpWindow* Instance();
 
   QTextBrowser* Browser;
 
  private:
-  frmHelp();
+  HelpWindow();
 };
 
 }  // namespace mainwindow

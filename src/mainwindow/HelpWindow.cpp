@@ -1,4 +1,4 @@
-#include "mainwindow/frmHelp.h"
+#include "mainwindow/HelpWindow.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -12,13 +12,13 @@
 namespace mainwindow {
 
 namespace {
-QPointer<frmHelp>& Open() {
-  static QPointer<frmHelp> window;
+QPointer<HelpWindow>& Open() {
+  static QPointer<HelpWindow> window;
   return window;
 }
 }  // namespace
 
-frmHelp::frmHelp() : QWidget(nullptr, Qt::Window) {
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromUtf8(windows::kProgramName)));
   setAttribute(Qt::WA_DeleteOnClose);
   Browser = windows::PageBrowser(windows::HelpContentsPage(), this);
@@ -44,8 +44,8 @@ frmHelp::frmHelp() : QWidget(nullptr, Qt::Window) {
   windows::ReturnPressesButtons(this);
 }
 
-frmHelp* frmHelp::ShowContents() {
-  if (!Open()) Open() = new frmHelp;
+HelpWindow* HelpWindow::ShowContents() {
+  if (!Open()) Open() = new HelpWindow;
   windows::ShowPage(Open()->Browser, windows::HelpContentsPage());
   Open()->show();
   Open()->raise();
@@ -53,6 +53,6 @@ frmHelp* frmHelp::ShowContents() {
   return Open();
 }
 
-frmHelp* frmHelp::Instance() { return Open(); }
+HelpWindow* HelpWindow::Instance() { return Open(); }
 
 }  // namespace mainwindow

@@ -10,10 +10,10 @@ class QTextBrowser;
 
 namespace mainwindow {
 
-class frmLicenceAgreement : public QWidget {
+class AgreementPage : public QWidget {
   Q_OBJECT
  public:
-  explicit frmLicenceAgreement(QWidget* parent = nullptr);
+  explicit AgreementPage(QWidget* parent = nullptr);
 
   QLabel* Picture1;
   QTextBrowser* WebBrowser1;
@@ -25,7 +25,7 @@ class frmLicenceAgreement : public QWidget {
   void Accepted();
 
  private:
-  void Command1_Click();
+  void Accept();
 };
 
 }  // namespace mainwindow

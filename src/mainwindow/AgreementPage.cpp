@@ -1,4 +1,4 @@
-#include "mainwindow/frmLicenceAgreement.h"
+#include "mainwindow/AgreementPage.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -18,7 +18,7 @@ namespace {
 const char* kCaption = "Licence agreement";
 }
 
-frmLicenceAgreement::frmLicenceAgreement(QWidget* parent) : QWidget(parent, Qt::Window) {
+AgreementPage::AgreementPage(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(kCaption);
   setAttribute(Qt::WA_DeleteOnClose);
   Picture1 = windows::LogoPicture(this);
@@ -36,11 +36,11 @@ frmLicenceAgreement::frmLicenceAgreement(QWidget* parent) : QWidget(parent, Qt::
   layout->addLayout(bottom);
   resize(640, 520);
 
-  connect(Command1, &QPushButton::clicked, this, &frmLicenceAgreement::Command1_Click);
+  connect(Command1, &QPushButton::clicked, this, &AgreementPage::Accept);
   windows::ReturnPressesButtons(this);
 }
 
-void frmLicenceAgreement::Command1_Click() {
+void AgreementPage::Accept() {
   if (!Check1->isChecked()) {
     // OK gives up on the simulator; Cancel lets the user read on.
     auto answer = QMessageBox::information(
