@@ -1,4 +1,4 @@
-#include "exam/frmAbout.h"
+#include "exam/About.h"
 
 #include <unistd.h>
 
@@ -6,19 +6,19 @@
 
 namespace exam {
 
-std::string frmAbout::Caption() { return std::string("About ") + kAppTitle; }
+std::string About::Caption() { return std::string("About ") + kAppTitle; }
 
-std::string frmAbout::Description() {
+std::string About::Description() {
   return "Each practice exam holds 108 questions to be answered in 120 minutes or less. The exams cover the "
          "objectives of the network certification exam.";
 }
 
-std::string frmAbout::Disclaimer() {
+std::string About::Disclaimer() {
   return "Warning: this test, in whole or in part, may not be copied or distributed without the publisher's "
          "written consent.";
 }
 
-std::optional<std::filesystem::path> frmAbout::SystemInfoProgram() {
+std::optional<std::filesystem::path> About::SystemInfoProgram() {
   for (const char* p : {"/usr/bin/hardinfo2", "/usr/bin/hardinfo"}) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(p, ec) && ::access(p, X_OK) == 0) return std::filesystem::path(p);

@@ -7,7 +7,7 @@
 
 namespace exam {
 
-struct frmAbout {
+struct About {
   static std::string Caption();
   static std::string Description();
   static std::string Disclaimer();

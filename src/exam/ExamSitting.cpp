@@ -1,12 +1,12 @@
-#include "exam/Form211.h"
+#include "exam/ExamSitting.h"
 
-#include "exam/Form3.h"
 #include "exam/Module3.h"
 #include "exam/QuestionDb.h"
+#include "exam/Scoring.h"
 
 namespace exam {
 
-bool Form211::Form_Load() {
+bool ExamSitting::Start() {
   running_ = true;
   elapsed_ = 0;
   clock_.clear();
@@ -28,7 +28,7 @@ bool Form211::Form_Load() {
   return drawn_;
 }
 
-void Form211::SetChoice(int k, bool on) {
+void ExamSitting::SetChoice(int k, bool on) {
   if (Empty() || k < 1 || k > 4) return;
   static const char* const kColumns[] = {"correctanswer1", "correctanswer2", "correctanswer3", "correctanswer4"};
   std::string table = db_.Ident(ExamTable(ExamOf(state_.ExamMode)));
@@ -36,7 +36,7 @@ void Form211::SetChoice(int k, bool on) {
   walk_.Current().choices[k - 1] = on;
 }
 
-void Form211::OptionClick(int k) {
+void ExamSitting::OptionClick(int k) {
   if (Empty() || k < 1 || k > 4) return;
   std::string table = db_.Ident(ExamTable(ExamOf(state_.ExamMode)));
   common::Params p;
@@ -48,24 +48,24 @@ void Form211::OptionClick(int k) {
   for (int c = 1; c <= 4; ++c) walk_.Current().choices[c - 1] = c == k;
 }
 
-void Form211::CmdNextQ_Click() {
+void ExamSitting::Next() {
   if (walk_.Next()) state_.QuestionNo += 1;
   AfterMove();
 }
 
-void Form211::cmdPrevQ_Click() {
+void ExamSitting::Previous() {
   if (walk_.Prev()) state_.QuestionNo -= 1;
   AfterMove();
 }
 
-void Form211::AfterMove() { state_.ExhibitPath = Empty() ? std::string() : Current().diagram; }
+void ExamSitting::AfterMove() { state_.ExhibitPath = Empty() ? std::string() : Current().diagram; }
 
-bool Form211::Picture1_Click() {
+bool ExamSitting::OpenExhibit() {
   AfterMove();
   return !state_.ExhibitPath.empty();
 }
 
-bool Form211::Timer1_Timer() {
+bool ExamSitting::Tick() {
   if (!running_) return false;
   state_.SetExamMinutes();
   long long total = static_cast<long long>(state_.ExamMinutes) * 60;
@@ -78,7 +78,7 @@ bool Form211::Timer1_Timer() {
   return false;
 }
 
-void Form211::Command1_Click() {
+void ExamSitting::ShowAnswer() {
   if (Empty()) return;
   common::Transaction tx(db_);
   db_.Exec("DELETE FROM showans");
@@ -86,7 +86,7 @@ void Form211::Command1_Click() {
   tx.Commit();
 }
 
-std::vector<int> Form211::UnansweredNumbers() const {
+std::vector<int> ExamSitting::UnansweredNumbers() const {
   std::vector<int> numbers;
   const auto& rows = walk_.Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -96,7 +96,7 @@ std::vector<int> Form211::UnansweredNumbers() const {
   return numbers;
 }
 
-std::string Form211::EndQuestion() const {
+std::string ExamSitting::EndQuestion() const {
   // A list of every number would fill the screen on an exam left early;
   // the first ones are enough to go back to.
   constexpr std::size_t kListed = 20;

@@ -16,14 +16,14 @@ namespace exam {
 // Shown when the clock reaches zero, before the score sheet.
 inline constexpr const char* kTimeUpMessage = "Time is up. The exam ends here and your answers are scored now.";
 
-class Form211 {
+class ExamSitting {
  public:
-  Form211(common::Db& db, Module1& state, common::Ui& ui) : db_(db), state_(state), ui_(ui) {}
+  ExamSitting(common::Db& db, Module1& state, common::Ui& ui) : db_(db), state_(state), ui_(ui) {}
 
   // The opening: question number, caption, the answers of the exam table
   // cleared, the draw of 108 questions and the first of them in view. False
   // when the table holds too few questions to draw (the user has been told).
-  bool Form_Load();
+  bool Start();
   bool Drawn() const { return drawn_; }
   const std::string& Caption() const { return caption_; }
 
@@ -39,24 +39,24 @@ class Form211 {
   // Option button k: choice k alone.
   void OptionClick(int k);
 
-  void CmdNextQ_Click();
-  void cmdPrevQ_Click();
+  void Next();
+  void Previous();
 
   bool ExhibitVisible() const { return walk_.ExhibitVisible(); }
   // True when the exhibit window is to open for the question in view.
-  bool Picture1_Click();
+  bool OpenExhibit();
 
-  void LblPause_Click() { running_ = !running_; }
+  void TogglePause() { running_ = !running_; }
   bool ClockRunning() const { return running_; }
   std::string PauseCaption() const { return running_ ? "Pause Timer" : "Restart Timer"; }
 
   // One second of the clock; true when the time is out and the exam must end.
-  bool Timer1_Timer();
+  bool Tick();
   const std::string& ClockLabel() const { return clock_; }
   long long Elapsed() const { return elapsed_; }
 
   // Names the question in view for the answer window.
-  void Command1_Click();
+  void ShowAnswer();
 
   // The numbers (1 for the first) of the questions left without any choice.
   std::vector<int> UnansweredNumbers() const;
@@ -64,7 +64,7 @@ class Form211 {
   // a slip of the mouse must not end two hours of work unasked.
   std::string EndQuestion() const;
   // Stops the clock for good; the choices are already stored.
-  void cmdEndExam_Click() {
+  void End() {
     running_ = false;
     ended_ = true;
   }

@@ -1,4 +1,4 @@
-#include "exam/frmLabPractise.h"
+#include "exam/LabConsole.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +34,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-std::string frmLabPractise::Trim_spaces(const std::string& text) {
+std::string LabConsole::Trim_spaces(const std::string& text) {
   if (text.empty()) return text;
   auto pieces = common::Split(text, ' ');
   std::string out = pieces[0];
@@ -43,7 +43,7 @@ std::string frmLabPractise::Trim_spaces(const std::string& text) {
   return out;
 }
 
-int frmLabPractise::cmndscount(long long sublabIndex) {
+int LabConsole::cmndscount(long long sublabIndex) {
   auto db = OpenLabConnection(lab_.DsnName);
   auto n = db.Scalar(
       "SELECT COUNT(*) FROM (sublab INNER JOIN instructions ON sublab.\"index\" = instructions.ref) INNER JOIN "
@@ -58,7 +58,7 @@ int frmLabPractise::cmndscount(long long sublabIndex) {
   return 0;
 }
 
-void frmLabPractise::Form_Load() {
+void LabConsole::OpenSublab() {
   hours_ = 0, minutes_ = 20, seconds_ = 0;
   clockRunning_ = true;
   time_ = "00:20:00";
@@ -128,7 +128,7 @@ void frmLabPractise::Form_Load() {
   lab_.MenuStartPending = true;
 }
 
-void frmLabPractise::EmptySublab() {
+void LabConsole::EmptySublab() {
   // Nothing can be done here, so its score is nothing, whatever an earlier
   // console left behind.
   lab_.InstructionCount = 0;
@@ -138,24 +138,24 @@ void frmLabPractise::EmptySublab() {
   consoleEnabled_ = netEnabled_ = ansEnabled_ = flashEnabled_ = false;
 }
 
-void frmLabPractise::Print(const std::string& x) {
+void LabConsole::Print(const std::string& x) {
   text_ = x + kCrLf;
   caret_ = x.size();
 }
 
-void frmLabPractise::Type(const std::string& chars) {
+void LabConsole::Type(const std::string& chars) {
   if (lockedForGood_ || !consoleEnabled_) return;
   text_.insert(caret_, chars);
   caret_ += chars.size();
 }
 
-std::string frmLabPractise::PromptLine() const {
+std::string LabConsole::PromptLine() const {
   auto lines = Lines(text_);
   if (lines.size() >= 2 && lines.back().empty()) return lines[lines.size() - 2];
   return lines.back();
 }
 
-void frmLabPractise::Backspace() {
+void LabConsole::Backspace() {
   if (lockedForGood_ || !consoleEnabled_ || caret_ == 0) return;
   std::size_t keep = lab_.SwitchMenuMode ? kSelectionPrompt : lab_.ModePrompt.size() + lab_.CurHostName.size();
   if (PromptLine().size() <= keep) return;
@@ -167,7 +167,7 @@ void frmLabPractise::Backspace() {
   caret_ = from;
 }
 
-void frmLabPractise::Enter() {
+void LabConsole::Enter() {
   if (lockedForGood_ || !consoleEnabled_) return;
   if (lab_.MenuStartPending && !lab_.SwitchMenuMode) {
     // The start line only starts the console; nothing typed on it runs.
@@ -219,7 +219,7 @@ void frmLabPractise::Enter() {
   }
 }
 
-bool frmLabPractise::Timer1_Timer() {
+bool LabConsole::Tick() {
   if (!clockRunning_) return false;
   if (hours_ != 0 || minutes_ != 0 || seconds_ != 0) {
     if (--seconds_ < 0) {
@@ -240,14 +240,14 @@ bool frmLabPractise::Timer1_Timer() {
   return false;
 }
 
-void frmLabPractise::cmdShowNetDgm_Click() {
+void LabConsole::OpenDiagram() {
   if (lab_.SavePromptOnDiagram)
     lab_.DevicePrompt = lab_.ModePrompt;
   else
     lab_.SavePromptOnDiagram = true;
 }
 
-void frmLabPractise::MoveToDevice() {
+void LabConsole::MoveToDevice() {
   if (!lab_.MenuStartPending) {
     auto lines = Lines(text_);
     lines.pop_back();

@@ -15,11 +15,11 @@ inline constexpr const char* kSwitchMenu =
     "Only Command line option is enabled\r\n[M] Menus\r\n[k] Command Line\r\n[i] Ip Configuration\r\n"
     "[p] Console Password\r\nEnter Selection:";
 
-class frmLabPractise {
+class LabConsole {
  public:
-  frmLabPractise(ModLab1& lab, common::Ui& ui) : lab_(lab), ui_(ui) {}
+  LabConsole(ModLab1& lab, common::Ui& ui) : lab_(lab), ui_(ui) {}
 
-  void Form_Load();
+  void OpenSublab();
 
   const std::string& Caption() const { return caption_; }
   const std::string& LabDescription() const { return description_; }
@@ -41,10 +41,10 @@ class frmLabPractise {
   void Backspace();
   void Enter();
   // One second; false once the clock has stopped (time up, or the lab done).
-  bool Timer1_Timer();
+  bool Tick();
   bool ClockRunning() const { return clockRunning_; }
 
-  void cmdShowNetDgm_Click();
+  void OpenDiagram();
   // The diagram window moved the console to another device.
   void MoveToDevice();
 

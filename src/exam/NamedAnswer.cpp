@@ -1,11 +1,11 @@
-#include "exam/Form5.h"
+#include "exam/NamedAnswer.h"
 
 #include "exam/Module1.h"
 #include "exam/QuestionDb.h"
 
 namespace exam {
 
-std::optional<Question> Form5::ShownAnswer(common::Db& db, Mode examMode) {
+std::optional<Question> NamedAnswer::ShownAnswer(common::Db& db, Mode examMode) {
   std::string key = db.Ident(KeyTable(ExamOf(examMode)));
   auto rs = db.Query("SELECT " + QuestionColumns(key) + " FROM " + key + " INNER JOIN showans ON " + key +
                      ".ID = showans.id ORDER BY showans.sl DESC LIMIT 1");

@@ -9,7 +9,7 @@
 
 namespace exam {
 
-struct Form5 {
+struct NamedAnswer {
   // The key row of the exam `examMode` takes or reviews for the question
   // last named; nullopt
   // when none is named.

@@ -1,4 +1,4 @@
-#include "exam/Form3.h"
+#include "exam/Scoring.h"
 
 #include "exam/QuestionDb.h"
 
@@ -43,7 +43,7 @@ std::string RightOf(const CategoryResult& result) {
 
 std::string OutOf1000(int score) { return std::to_string(score) + "/1000"; }
 
-ScoreSheet Form3::Form_Initialize(common::Db& db, Module1& state) {
+ScoreSheet Scoring::Score(common::Db& db, Module1& state) {
   int exam = ExamOf(state.ExamMode);
   std::string e = db.Ident(ExamTable(exam)), k = db.Ident(KeyTable(exam));
   state.QuestionCount = kExamQuestionCount;
@@ -91,7 +91,7 @@ void ClearAnswers(common::Db& db, int exam) {
   db.Exec("UPDATE " + e + " SET correctanswer1 = 0, correctanswer2 = 0, correctanswer3 = 0, correctanswer4 = 0");
 }
 
-void Form3::CmdExit_Click(common::Db& db, Module1& state) {
+void Scoring::ClearExam(common::Db& db, Module1& state) {
   int exam = ExamOf(state.ExamMode);
   if (IsTaking(state.ExamMode)) ClearAnswers(db, exam);
   state.QuestionNo = 0;

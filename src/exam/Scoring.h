@@ -39,12 +39,12 @@ std::string RightOf(const CategoryResult& result);
 // "849/1000"
 std::string OutOf1000(int score);
 
-struct Form3 {
+struct Scoring {
   // Scores the questions drawn for the exam of `state.ExamMode` (those in
   // tblRandom) and records the category results in cat_scores.
-  static ScoreSheet Form_Initialize(common::Db& db, Module1& state);
+  static ScoreSheet Score(common::Db& db, Module1& state);
   // Clears the choices of the exam taken and the program state.
-  static void CmdExit_Click(common::Db& db, Module1& state);
+  static void ClearExam(common::Db& db, Module1& state);
 };
 
 }  // namespace exam

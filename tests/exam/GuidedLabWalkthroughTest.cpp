@@ -15,10 +15,10 @@
 #include "ExamSupport.h"
 #include "common/Text.h"
 #include "console/frmRoutSim.h"
+#include "exam/LabConsole.h"
 #include "exam/LabDb.h"
 #include "exam/LabWindows.h"
 #include "exam/SimulatorCommands.h"
-#include "exam/frmLabPractise.h"
 #include "store/DataSource.h"
 #include "support/TypedConsole.h"
 
@@ -150,7 +150,7 @@ class Candidate {
     lab.DsnName = exam::kLabDsn;
     lab.SelectedSublab = sublab.name;
     lab.Commands = std::move(commands);
-    console.Form_Load();
+    console.OpenSublab();
     if (!lab.SwitchMenuMode) console.Enter();
     if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
   }
@@ -183,8 +183,8 @@ class Candidate {
   // and Select & Exit do.
   void FollowInstruction() {
     if (lab.InstructionDevice == lab.CurLabDevice) return;
-    console.cmdShowNetDgm_Click();
-    ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, lab.InstructionDevice + "*", ui));
+    console.OpenDiagram();
+    ASSERT_TRUE(exam::LabDiagram::SelectDevice(lab, console, lab.InstructionDevice + "*", ui));
     if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
   }
 
@@ -225,7 +225,7 @@ class Candidate {
 
   exam::ModLab1 lab;
   examtest::RecordingUi ui;
-  exam::frmLabPractise console{lab, ui};
+  exam::LabConsole console{lab, ui};
 
  private:
   const Sublab& sublab_;
@@ -296,7 +296,7 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
     EXPECT_TRUE(c.console.LockedForGood());
     EXPECT_FALSE(c.console.ClockRunning());
     EXPECT_EQ(c.lab.CompletedInstructions, c.lab.InstructionCount);
-    EXPECT_EQ(exam::frmScore::ScoreText(c.lab), "10  ");
+    EXPECT_EQ(exam::LabScore::ScoreText(c.lab), "10  ");
     EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
     return true;
   }

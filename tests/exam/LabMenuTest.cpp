@@ -12,7 +12,7 @@ TEST(LabMenus, LabsOneToTenWithTheirSublabsInOrder) {
   examtest::FixtureLabs labs(examtest::kFixtureLabs);
   exam::ModLab1 lab;
   lab.DsnName = exam::kLabDsn;
-  auto menus = exam::frmMain::load_labs(lab);
+  auto menus = exam::LabMenus::ReadMenus(lab);
   ASSERT_EQ(menus.size(), 2u);  // lab 11 is beyond the menus, lab 3 has no sublab
   EXPECT_EQ(menus[0].lab, 1);
   EXPECT_EQ(menus[0].caption, "Basics");
@@ -27,7 +27,7 @@ TEST(LabMenus, LabsOneToTenWithTheirSublabsInOrder) {
 TEST(LabMenus, OpeningRegistersTheShippedDatabaseAndFindsItsLabs) {
   examtest::FixtureLabs labs("");  // a user folder of its own
   exam::ModLab1 lab;
-  auto menus = exam::frmMain::Form_Load(lab);
+  auto menus = exam::LabMenus::Open(lab);
   EXPECT_EQ(lab.DsnName, "tolv5");
   EXPECT_EQ(store::DataSourcePath("tolv5"), exam::LabDatabaseFile().string());
   EXPECT_FALSE(menus.empty());
@@ -42,7 +42,7 @@ TEST(LabMenus, AnUnregisteredDataSourceIsAnError) {
   examtest::FixtureLabs labs("");
   exam::ModLab1 lab;
   lab.DsnName = "no-such-source";
-  EXPECT_THROW(exam::frmMain::load_labs(lab), common::DbError);
+  EXPECT_THROW(exam::LabMenus::ReadMenus(lab), common::DbError);
 }
 
 }  // namespace

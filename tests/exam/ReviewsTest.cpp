@@ -23,7 +23,7 @@ TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
   examtest::Answer(db, "IIS_Exam2", 5, true, true, true, true);
   exam::Module1 state;
   exam::WrongAnswerReview review(2);
-  review.Form_Load(db, state);
+  review.Load(db, state);
   EXPECT_EQ(state.WrongAnswerMode, 2);
   EXPECT_EQ(review.Caption(), "Exam #2 wrong answers");
   ASSERT_EQ(review.Count(), 2u);
@@ -34,12 +34,12 @@ TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
       "WHERE ID = 5");
   for (int c = 0; c < 4; ++c) EXPECT_EQ(review.Current().key.choices[c], key.At(0, c).Flag());
   EXPECT_EQ(review.Current().key.question, key.At(0, 4).Text());
-  review.cmdNextQ_Click(state);
-  review.cmdNextQ_Click(state);
+  review.Next(state);
+  review.Next(state);
   EXPECT_EQ(review.Current().key.id, 17);
   EXPECT_EQ(review.Current().yourChoices, (std::array<bool, 4>{}));
-  review.cmdPrevQ_Click(state);
-  review.cmdPrevQ_Click(state);
+  review.Previous(state);
+  review.Previous(state);
   EXPECT_EQ(review.Current().key.id, 5);
 }
 
@@ -51,7 +51,7 @@ TEST(WrongAnswerReview, PrintsTheQuestionWithBothChoicesMarked) {
   Draw(db, 3);
   exam::Module1 state;
   exam::WrongAnswerReview review(3);
-  review.Form_Load(db, state);
+  review.Load(db, state);
   ASSERT_FALSE(review.Empty());
   exam::WrongAnswer answer = review.Current();
   answer.key.question = "Which line?\r\nR1(config)# ?";
@@ -81,7 +81,7 @@ TEST(WrongAnswerReview, QuestionsNotDrawnAreNotAmongTheWrongAnswers) {
   examtest::Answer(db, "IIS_Exam1", undrawn, false, false, false, false);
   exam::Module1 state;
   exam::WrongAnswerReview review(1);
-  review.Form_Load(db, state);
+  review.Load(db, state);
   EXPECT_EQ(review.Count(), 0u);
 }
 
@@ -91,29 +91,29 @@ TEST(WrongAnswerReview, AnExamWithoutWrongAnswersHasNothingToShow) {
   for (int id = 1; id <= 108; ++id) examtest::AnswerRight(db, 3, id);
   exam::Module1 state;
   exam::WrongAnswerReview review(3);
-  review.Form_Load(db, state);
+  review.Load(db, state);
   EXPECT_TRUE(review.Empty());
   EXPECT_FALSE(review.ExhibitVisible());
-  EXPECT_FALSE(review.Picture1_Click(state));
+  EXPECT_FALSE(review.OpenExhibit(state));
 }
 
 TEST(AnswerKeyReview, EndReturnsToTheFirstQuestionWhileTheClockGoesOn) {
   auto db = examtest::QuestionDbCopy();
   exam::Module1 state;
   exam::AnswerKeyReview review(1);
-  review.Form_Load(db);
+  review.Load(db);
   EXPECT_EQ(review.Caption(), "Review - Exam #1");
-  EXPECT_EQ(review.Timer1_Timer(state), "00:00:01");
-  review.CmdNextQ_Click(state);
-  review.CmdNextQ_Click(state);
+  EXPECT_EQ(review.Tick(state), "00:00:01");
+  review.Next(state);
+  review.Next(state);
   EXPECT_EQ(review.QuestionNumber(), 3);
   EXPECT_EQ(review.Walk().Current().id, 3);
-  review.cmdEnd_Click();
+  review.BackToFirst();
   EXPECT_EQ(review.QuestionNumber(), 1);
   std::string clock;
-  for (int i = 1; i < 3600; ++i) clock = review.Timer1_Timer(state);
+  for (int i = 1; i < 3600; ++i) clock = review.Tick(state);
   EXPECT_EQ(clock, "01:00:00");
-  review.cmdPrevQ_Click(state);
+  review.Previous(state);
   EXPECT_EQ(review.QuestionNumber(), 1);
   // The key's right choices are what the review shows.
   EXPECT_TRUE(review.Walk().Current().choices[0] || review.Walk().Current().choices[1] ||

@@ -1,4 +1,4 @@
-#include "exam/ui/Form1.h"
+#include "exam/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -11,7 +11,7 @@
 
 namespace exam::ui {
 
-Form1::Form1(Program& program) : program_(program) {
+MainWindow::MainWindow(Program& program) : program_(program) {
   setWindowTitle(QStringLiteral("Quorvex"));
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -22,12 +22,12 @@ Form1::Form1(Program& program) : program_(program) {
   const char* const exams[] = {"Vantry Practice E&xam #1", "Vantry Practice E&xam #2", "Vantry Practice Ex&am #3"};
   for (int k = 0; k < 3; ++k) {
     mnuExamsub[k] = mnuExam->addAction(QString::fromUtf8(exams[k]));
-    connect(mnuExamsub[k], &QAction::triggered, this, [this, k] { mnuExamsub_Click(k + 1); });
+    connect(mnuExamsub[k], &QAction::triggered, this, [this, k] { StartExam(k + 1); });
   }
   mnuExamsubsim = mnuExam->addAction(QStringLiteral("Vantry Lab Exam &Simulations"));
   connect(mnuExamsubsim, &QAction::triggered, this, [this] { program_.OpenLabMenu(); });
   mnuFileSubExit = mnuExam->addAction(QStringLiteral("&Exit"));
-  connect(mnuFileSubExit, &QAction::triggered, this, [this] { mnuFileSubExit_Click(); });
+  connect(mnuFileSubExit, &QAction::triggered, this, [this] { Quit(); });
 
   QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&Review"));
   const char* const reviews[] = {"Re&view Exam #1", "Rev&iew Exam #2", "Revi&ew Exam #3"};
@@ -37,7 +37,7 @@ Form1::Form1(Program& program) : program_(program) {
   }
 
   mnuLoadTamsel = menuBar()->addAction(QStringLiteral("&Network Simulator"));
-  connect(mnuLoadTamsel, &QAction::triggered, this, [this] { mnuLoadTamsel_Click(); });
+  connect(mnuLoadTamsel, &QAction::triggered, this, [this] { OpenSimulator(); });
 
   QMenu* mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
   const char* const pages[] = {"&Navigation", "&Certification", "&Read Me", "&Ordering"};
@@ -49,7 +49,7 @@ Form1::Form1(Program& program) : program_(program) {
   connect(mnuHelpsubCertification, &QAction::triggered, this, [this] { program_.OpenAbout(); });
 }
 
-void Form1::mnuExamsub_Click(int exam) {
+void MainWindow::StartExam(int exam) {
   bool ok = false;
   QString name = QInputDialog::getText(this, QStringLiteral("Type_Name"), QStringLiteral("Please Type your Name"),
                                        QLineEdit::Normal, QStringLiteral("Candidate's Name"), &ok);
@@ -58,13 +58,13 @@ void Form1::mnuExamsub_Click(int exam) {
   program_.StartExam(exam, name);
 }
 
-void Form1::mnuFileSubExit_Click() {
+void MainWindow::Quit() {
   if (QMessageBox::warning(this, kAppTitle, QStringLiteral("Do you really want to Quit?"),
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
     QApplication::exit(0);
 }
 
-void Form1::mnuLoadTamsel_Click() {
+void MainWindow::OpenSimulator() {
   QString problem = CreateSimulator();
   if (!problem.isEmpty()) QMessageBox::warning(this, kAppTitle, problem);
 }

@@ -10,10 +10,10 @@ namespace exam::ui {
 
 class Program;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Form1(Program& program);
+  explicit MainWindow(Program& program);
   QAction* mnuExamsub[3];
   QAction* mnuExamsubsim;
   QAction* mnuFileSubExit;
@@ -23,9 +23,9 @@ class Form1 : public QMainWindow {
   QAction* mnuHelpsubCertification;
 
  private:
-  void mnuExamsub_Click(int exam);
-  void mnuFileSubExit_Click();
-  void mnuLoadTamsel_Click();
+  void StartExam(int exam);
+  void Quit();
+  void OpenSimulator();
   Program& program_;
 };
 
