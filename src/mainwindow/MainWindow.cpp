@@ -7,7 +7,7 @@
 #include "configfiles/ui/frmAdminLogin.h"
 #include "configfiles/ui/frmLabs.h"
 #include "console/ui/frmRoutSim.h"
-#include "designer/ui/frmdesmain.h"
+#include "designer/ui/DesignerWindow.h"
 #include "mainwindow/HelpWindow.h"
 #include "windows/WindowHelpers.h"
 
@@ -82,7 +82,7 @@ void MainWindow::OpenConsole() {
 }
 
 void MainWindow::OpenDesigner() {
-  auto* window = new designer::ui::frmdesmain(*session().db);
+  auto* window = new designer::ui::DesignerWindow(*session().db);
   opened_ = window;
   windows::OpenFrom(this, window);
 }

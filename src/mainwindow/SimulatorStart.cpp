@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "common/LicenceAgreement.h"
-#include "designer/ui/frmdesmain.h"
+#include "designer/ui/DesignerWindow.h"
 #include "mainwindow/AgreementPage.h"
 #include "mainwindow/MainWindow.h"
 #include "windows/WindowHelpers.h"
@@ -83,7 +83,7 @@ QString SimulatorStart::OpenDesigner() {
   opened->raise();
   opened->activateWindow();
   // The main window opens one window at a time.
-  if (qobject_cast<designer::ui::frmdesmain*>(opened)) return {};
+  if (qobject_cast<designer::ui::DesignerWindow*>(opened)) return {};
   return QStringLiteral("the network designer cannot open while another window of the simulator is open");
 }
 

@@ -15,7 +15,7 @@
 
 #include "common/LicenceAgreement.h"
 #include "common/Paths.h"
-#include "designer/ui/frmdesmain.h"
+#include "designer/ui/DesignerWindow.h"
 #include "mainwindow/AgreementPage.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -190,13 +190,13 @@ class StartTest : public QObject {
     QVERIFY(start.InitializeDesigner().isEmpty());
     QPointer<mainwindow::AgreementPage> page = start.Agreement();
     QVERIFY(page && page->isVisible());
-    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::DesignerWindow>().isEmpty());
     page->Check1->setChecked(true);
     page->Command1->click();
     QTRY_VERIFY(!page);
     auto* main = start.Main();
     QVERIFY(main && main->isVisible());
-    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    auto designers = uitest::VisibleWindows<designer::ui::DesignerWindow>();
     QCOMPARE(designers.size(), 1);
     QCOMPARE(main->OpenedWindow(), designers.front());
     QVERIFY(!main->isEnabled());
@@ -208,7 +208,7 @@ class StartTest : public QObject {
     designers.front()->close();
     QTRY_VERIFY(main->isEnabled());
     QVERIFY(start.Initialize().isEmpty());
-    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::DesignerWindow>().isEmpty());
   }
 
   void designerOptionOnceAccepted() {
@@ -216,14 +216,14 @@ class StartTest : public QObject {
     SimulatorStart start;
     QVERIFY(start.InitializeDesigner().isEmpty());
     QVERIFY(!start.Agreement());
-    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    auto designers = uitest::VisibleWindows<designer::ui::DesignerWindow>();
     QCOMPARE(designers.size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), designers.front());
     // Asked again, the open designer comes forward; no second one opens.
     start.Main()->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), start.Main());
     QVERIFY(start.InitializeDesigner().isEmpty());
-    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    QCOMPARE(uitest::VisibleWindows<designer::ui::DesignerWindow>().size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), designers.front());
   }
 
@@ -289,7 +289,7 @@ class StartTest : public QObject {
     QVERIFY(start.Main()->OpenedWindow());
     QString error = start.InitializeDesigner();
     QVERIFY(error.contains("another window"));
-    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::DesignerWindow>().isEmpty());
   }
 
   void exitClosesTheMainWindow() {

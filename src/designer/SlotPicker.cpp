@@ -1,10 +1,10 @@
-#include "designer/frmSlotSel.h"
+#include "designer/SlotPicker.h"
 
 #include "designer/Catalogue.h"
 
 namespace designer {
 
-void frmSlotSel::Form_Load() {
+void SlotPicker::ListSlots() {
   rows = {};
   UnsupportedSlotIdx = -1;
   std::size_t r = 0;
@@ -22,14 +22,14 @@ void frmSlotSel::Form_Load() {
   }
 }
 
-void frmSlotSel::cmdClose_Click() {
+void SlotPicker::Close() {
   for (std::size_t i = 0; i < rows.size(); ++i)
     m_.SlotChoice[i] = rows[i].shown && static_cast<int>(i) != UnsupportedSlotIdx ? rows[i].label + "/" + rows[i].choice
                                                                                   : std::string();
   unloaded = true;
 }
 
-void frmSlotSel::Form_Close() {
+void SlotPicker::Cancel() {
   m_.SlotChoice = {};
   unloaded = true;
 }

@@ -31,9 +31,9 @@ constexpr const char* kDescriptionStart = "Please enter the Description of \r\nt
 constexpr const char* kDescriptionPlaceholder = "Please enter the Description of the Network here\r\n";
 constexpr int kLeftButton = 1, kRightButton = 2;
 
-class frmdesmain {
+class Designer {
  public:
-  frmdesmain(common::Db& db, DesignerUi& ui) : db_(db), ui_(ui) { Form_Load(); }
+  Designer(common::Db& db, DesignerUi& ui) : db_(db), ui_(ui) { StartAfresh(); }
 
   // Window state.
   long long RouterCount = 0, SwitchCount = 0, PcCount = 0;
@@ -57,27 +57,27 @@ class frmdesmain {
   std::vector<PaintItem> picture;
   ModNwDes m;
 
-  void Form_Load();
+  void StartAfresh();
   // False when the user chose to keep the window open.
-  bool Form_Unload();
-  void txtNetDes_Click();
-  void mndDrLine_Click();
-  void mnufilesave_Click();
-  void mnufileopen_Click();
+  bool Close();
+  void BeginDescription();
+  void TakePen();
+  void SaveToFile();
+  void OpenFromFile();
   // `drawPicture` gives the drawing with its links as an image file's
   // bytes (empty when it cannot be drawn); it is written beside the export.
-  void mnuExpCon_Click(const std::function<std::string()>& drawPicture);
-  void mnucondev_Click();
-  void mnudevprop_Click();
-  void mnuremcon_Click();
-  void mnuremdev_Click();
+  void ExportConfig(const std::function<std::string()>& drawPicture);
+  void ConnectDevices();
+  void ShowDeviceProperties();
+  void RemoveConnection();
+  void RemoveDevice();
 
   // Canvas events; `node` is the palette's selected node ("" for none).
-  void picNetwork_DragDrop(double X, double Y, const std::string& node);
-  void picNetwork_MouseDown(int button, double X, double Y);
-  void picNetwork_MouseMove(int button, double X, double Y);
-  void picNetwork_MouseUp();
-  void picNetwork_DblClick();
+  void DropOnCanvas(double X, double Y, const std::string& node);
+  void PressOnCanvas(int button, double X, double Y);
+  void MoveOnCanvas(int button, double X, double Y);
+  void ReleaseOnCanvas();
+  void DoubleClickOnCanvas();
   // A device drag that ended anywhere but on the canvas.
   void DragCancelled() { MovingDevice = false; }
 

@@ -7,24 +7,24 @@
 
 namespace designer {
 
-class frmdesmain;
-class frmSubintProp;
+class Designer;
+class SubInterfaceLinks;
 
-class frmRemcon {
+class ConnectionRemoval {
  public:
-  explicit frmRemcon(frmdesmain& w);
+  explicit ConnectionRemoval(Designer& w);
   std::vector<std::string> lstRemInt;  // sorted
   int selected = -1;
   bool unloaded = false;
 
-  void lstRemInt_Click(int index);
-  void cmdRemove_Click();
-  void cmdClose_Click() { unloaded = true; }
+  void PickInterface(int index);
+  void Remove();
+  void Close() { unloaded = true; }
 
  private:
-  void SubIntRemove(frmSubintProp& view);
-  void SubIntClose(frmSubintProp& view);
-  frmdesmain& w_;
+  void SubIntRemove(SubInterfaceLinks& view);
+  void SubIntClose(SubInterfaceLinks& view);
+  Designer& w_;
 };
 
 }  // namespace designer

@@ -10,9 +10,9 @@
 
 namespace designer {
 
-class frmIpassign {
+class AddressAssignment {
  public:
-  frmIpassign(common::Db& db, ModNwDes& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) { Form_Load(); }
+  AddressAssignment(common::Db& db, ModNwDes& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) { ListInterfaces(); }
 
   std::string lblIFaceName = "x";
   std::string txtIp, txtMask;
@@ -22,11 +22,11 @@ class frmIpassign {
   bool focusOnIp = false;  // the address box should take the focus
   bool unloaded = false;
 
-  void Form_Load();
-  void lstIFace_Click(int index);
+  void ListInterfaces();
+  void PickInterface(int index);
   // True when the address was stored.
-  bool cmdIpAssign_Click();
-  void cmdClose_Click();
+  bool AssignAddress();
+  void Close();
 
  private:
   bool IsSwitch() const;

@@ -10,7 +10,7 @@
 
 namespace designer {
 
-class frmSlotSel {
+class SlotPicker {
  public:
   struct Row {
     bool shown = false;
@@ -20,18 +20,18 @@ class frmSlotSel {
     std::string choice;  // the item chosen, empty for none
   };
 
-  frmSlotSel(common::Db& db, ModNwDes& m) : db_(db), m_(m) { Form_Load(); }
+  SlotPicker(common::Db& db, ModNwDes& m) : db_(db), m_(m) { ListSlots(); }
 
   std::array<Row, 3> rows;
   int UnsupportedSlotIdx = -1;
   bool NoteShown() const { return UnsupportedSlotIdx >= 0; }
   bool unloaded = false;
 
-  void Form_Load();
+  void ListSlots();
   // "O K": the choices of the shown, supported rows go to SlotChoice.
-  void cmdClose_Click();
+  void Close();
   // The close box counts as choosing nothing.
-  void Form_Close();
+  void Cancel();
 
  private:
   common::Db& db_;

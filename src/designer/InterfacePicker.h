@@ -11,9 +11,9 @@
 
 namespace designer {
 
-class frminterfaces {
+class InterfacePicker {
  public:
-  frminterfaces(common::Db& db, ModNwDes& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) {}
+  InterfacePicker(common::Db& db, ModNwDes& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) {}
 
   std::vector<std::string> lstFreeInterfaces;
   int selected = -1;
@@ -22,8 +22,8 @@ class frminterfaces {
   // Fills the list with the interfaces of `host` that the link's connector
   // can use; false when there is none.
   bool Fill(const std::string& host);
-  void cmdSelect_Click();
-  void cmdClose_Click();
+  void Select();
+  void Close();
 
  private:
   bool FrameRelay() const { return m_.LinkConnector == "Frame Relay"; }

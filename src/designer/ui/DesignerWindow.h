@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common/Db.h"
-#include "designer/frmdesmain.h"
+#include "designer/Designer.h"
 #include "designer/ui/DesignerDialogs.h"
 
 class QAction;
@@ -21,13 +21,13 @@ class QTreeWidget;
 
 namespace designer::ui {
 
-class frmdesmain;
+class DesignerWindow;
 
 // The canvas: forwards mouse events and palette drops to the logic.
 class Canvas : public QGraphicsView {
   Q_OBJECT
  public:
-  explicit Canvas(frmdesmain* window);
+  explicit Canvas(DesignerWindow* window);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -44,17 +44,17 @@ class Canvas : public QGraphicsView {
  private:
   // Accepts a drag from the palette, as a copy; false for any other drag.
   bool TakeDrop(QDropEvent* e) const;
-  frmdesmain* w_;
+  DesignerWindow* w_;
 };
 
-class frmdesmain : public QMainWindow {
+class DesignerWindow : public QMainWindow {
   Q_OBJECT
  public:
   // `ui` answers the window's questions and runs its dialogs; the window's
   // own Qt dialogs when none is given.
-  explicit frmdesmain(common::Db& db, QWidget* parent = nullptr, DesignerUi* ui = nullptr);
+  explicit DesignerWindow(common::Db& db, QWidget* parent = nullptr, DesignerUi* ui = nullptr);
 
-  designer::frmdesmain& core() { return *core_; }
+  designer::Designer& core() { return *core_; }
   // The palette's selected node, "" for none.
   std::string SelectedNode() const;
   // Paints the logic's picture and lines into the scene.
@@ -77,7 +77,7 @@ class frmdesmain : public QMainWindow {
   static void StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names);
   void Run(const std::function<void()>& step);
   DialogsUi ui_;
-  std::unique_ptr<designer::frmdesmain> core_;
+  std::unique_ptr<designer::Designer> core_;
 };
 
 }  // namespace designer::ui

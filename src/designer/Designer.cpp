@@ -1,18 +1,18 @@
-#include "designer/frmdesmain.h"
+#include "designer/Designer.h"
 
 #include "common/Text.h"
+#include "designer/AddressAssignment.h"
 #include "designer/Catalogue.h"
 #include "designer/DesignTables.h"
 #include "designer/DeviceProperties.h"
-#include "designer/frmIpassign.h"
-#include "designer/frmSlotSel.h"
+#include "designer/SlotPicker.h"
 #include "store/Markers.h"
 
 namespace designer {
 
 using common::Ui;
 
-void frmdesmain::Form_Load() {
+void Designer::StartAfresh() {
   // Everything starts afresh, so a reopened window continues no link, move
   // or pen stroke of the window closed before.
   DelDesTblesEntries(db_);
@@ -30,7 +30,7 @@ void frmdesmain::Form_Load() {
   picture.clear();
 }
 
-bool frmdesmain::Form_Unload() {
+bool Designer::Close() {
   if (NetworkDesigned) {
     auto a =
         ui_.Ask("Do you want to save the netwotk", "Save the Network?", Ui::Buttons::YesNoCancel, Ui::Icon::Question);
@@ -45,18 +45,18 @@ bool frmdesmain::Form_Unload() {
   return true;
 }
 
-void frmdesmain::txtNetDes_Click() {
+void Designer::BeginDescription() {
   if (DescEntered) return;
   DescEntered = true;
   txtNetDes.clear();
 }
 
-void frmdesmain::mndDrLine_Click() {
+void Designer::TakePen() {
   PenMode = true;
   pointer = Pointer::Pen;
 }
 
-void frmdesmain::mnufilesave_Click() {
+void Designer::SaveToFile() {
   if (!NetworkDesigned) {
     ui_.Tell("No Network has been designed to save", "", Ui::Icon::Critical);
     return;
@@ -65,12 +65,12 @@ void frmdesmain::mnufilesave_Click() {
   if (!path.empty()) SaveNetwork(path);
 }
 
-void frmdesmain::mnucondev_Click() {
-  frmIpassign dialog(db_, m, ui_);
+void Designer::ConnectDevices() {
+  AddressAssignment dialog(db_, m, ui_);
   ui_.ShowModal(dialog);
 }
 
-void frmdesmain::mnudevprop_Click() {
+void Designer::ShowDeviceProperties() {
   for (long long i = 0; i < DeviceCount; ++i)
     if (InDeviceBox(DevicePos[i], ClickX, ClickY)) {
       m.SelDeviceModel = DevicePos[i].model;
@@ -78,24 +78,24 @@ void frmdesmain::mnudevprop_Click() {
     }
 }
 
-long long frmdesmain::RowOfHost(const std::string& host) const {
+long long Designer::RowOfHost(const std::string& host) const {
   for (long long i = 0; i <= DeviceCount; ++i)
     if (!DevicePos[i].host.empty() && DevicePos[i].host == host) return i;
   return 0;
 }
 
-void frmdesmain::PaintDevice(const std::string& model, const std::string& host, long long x, long long y) {
+void Designer::PaintDevice(const std::string& model, const std::string& host, long long x, long long y) {
   if (IconFile(model).empty()) return;
   picture.push_back({PaintItem::Kind::Icon, model, x, y});
   picture.push_back({PaintItem::Kind::Text, host, x, y + kDeviceBox});
 }
 
-void frmdesmain::EndDrop() {
+void Designer::EndDrop() {
   pointer = Pointer::Default;
   MoveArmed = false;
 }
 
-void frmdesmain::picNetwork_DragDrop(double X, double Y, const std::string& node) {
+void Designer::DropOnCanvas(double X, double Y, const std::string& node) {
   bool connector = node == "Serial" || node == "Ethernet" || node == "IsdnBri" || node == "Frame Relay";
   for (long long k = 0; k <= DeviceCount; ++k)
     if (InPlacementSquare(DevicePos[k], X, Y) && !connector) {
@@ -115,7 +115,7 @@ void frmdesmain::picNetwork_DragDrop(double X, double Y, const std::string& node
   }
 }
 
-void frmdesmain::PlaceDevice(double X, double Y, const std::string& t) {
+void Designer::PlaceDevice(double X, double Y, const std::string& t) {
   NetworkDesigned = true;
   DeviceKind kind = KindOfModel(t);
   long long& counter = kind == DeviceKind::Router ? RouterCount : kind == DeviceKind::Switch ? SwitchCount : PcCount;
@@ -146,7 +146,7 @@ void frmdesmain::PlaceDevice(double X, double Y, const std::string& t) {
     } else if (auto configurable = ModelConfigurable(db_, t)) {
       if (*configurable) {
         m.SlotSelModel = t;
-        frmSlotSel dialog(db_, m);
+        SlotPicker dialog(db_, m);
         ui_.ShowModal(dialog);
       }
       for (auto& g : DefaultSlotGroups(db_, t)) AddInterfaceGroup(db_, m.SelHostName, g.type, g.count, g.type);
@@ -157,7 +157,7 @@ void frmdesmain::PlaceDevice(double X, double Y, const std::string& t) {
     }
     tr.Commit();
   }
-  mnucondev_Click();
+  ConnectDevices();
   db_.Exec("UPDATE devicenames SET xpos = ?, ypos = ? WHERE hostname = ?", {x, y, m.SelHostName});
   PaintDevice(t, m.SelHostName, x, y);
   DevicePos[DeviceCount] = {std::to_string(x), std::to_string(y), t, m.SelHostName};
@@ -165,7 +165,7 @@ void frmdesmain::PlaceDevice(double X, double Y, const std::string& t) {
   DevicePos.emplace_back();
 }
 
-void frmdesmain::AddPortsToIpTble() {
+void Designer::AddPortsToIpTble() {
   const std::string& model = m.SelDeviceModel;
   if (!IsSwitchModel(model)) return;
   auto port = [&](const std::string& name) {
@@ -187,7 +187,7 @@ void frmdesmain::AddPortsToIpTble() {
        store::kNotApplicableMarker, NextIpIndex(db_)});
 }
 
-void frmdesmain::picNetwork_MouseDown(int button, double X, double Y) {
+void Designer::PressOnCanvas(int button, double X, double Y) {
   PenX = RoundEven(X);
   PenY = RoundEven(Y);
   MoveArmed = false;
@@ -213,7 +213,7 @@ void frmdesmain::picNetwork_MouseDown(int button, double X, double Y) {
   }
 }
 
-void frmdesmain::ShowPopup() {
+void Designer::ShowPopup() {
   for (long long n = 0; n <= DeviceCount && n < static_cast<long long>(DevicePos.size()); ++n) {
     if (!InDeviceBox(DevicePos[n], ClickX, ClickY)) continue;
     SelDevIdx = n;
@@ -221,16 +221,16 @@ void frmdesmain::ShowPopup() {
     m.SelHostName = DevicePos[n].host;
     switch (ui_.Popup()) {
       case PopupCommand::ConfigureDevice:
-        mnucondev_Click();
+        ConnectDevices();
         break;
       case PopupCommand::DeviceProperties:
-        mnudevprop_Click();
+        ShowDeviceProperties();
         break;
       case PopupCommand::RemoveConnection:
-        mnuremcon_Click();
+        RemoveConnection();
         break;
       case PopupCommand::RemoveDevice:
-        mnuremdev_Click();
+        RemoveDevice();
         break;
       case PopupCommand::None:
         break;
@@ -238,7 +238,7 @@ void frmdesmain::ShowPopup() {
   }
 }
 
-void frmdesmain::picNetwork_MouseMove(int button, double X, double Y) {
+void Designer::MoveOnCanvas(int button, double X, double Y) {
   pointer = Pointer::Default;
   if (button == kLeftButton && MoveArmed) {
     MovingDevice = true;
@@ -260,12 +260,12 @@ void frmdesmain::picNetwork_MouseMove(int button, double X, double Y) {
   m.Line1.back().y2 = Y;
 }
 
-void frmdesmain::picNetwork_MouseUp() {
+void Designer::ReleaseOnCanvas() {
   pointer = Pointer::Default;
   PenMode = false;
 }
 
-void frmdesmain::picNetwork_DblClick() {
+void Designer::DoubleClickOnCanvas() {
   if (LinkInProgress) return;
   for (long long n = 0; n < DeviceCount; ++n)
     if (InDeviceBox(DevicePos[n], ClickX, ClickY)) {
@@ -274,7 +274,7 @@ void frmdesmain::picNetwork_DblClick() {
     }
 }
 
-void frmdesmain::MoveDevice(double X, double Y) {
+void Designer::MoveDevice(double X, double Y) {
   long long mrow = SelDevIdx;
   DevicePosRow old = DevicePos[mrow];
   long long x = RoundEven(X), y = RoundEven(Y);
@@ -299,7 +299,7 @@ void frmdesmain::MoveDevice(double X, double Y) {
   EndDrop();
 }
 
-void frmdesmain::Repaint() {
+void Designer::Repaint() {
   picture.clear();
   RedrawOnly = true;
   DrawNetwork();

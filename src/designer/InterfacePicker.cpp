@@ -1,4 +1,4 @@
-#include "designer/frminterfaces.h"
+#include "designer/InterfacePicker.h"
 
 #include "designer/DesignTables.h"
 #include "store/Markers.h"
@@ -9,7 +9,7 @@ using common::Ui;
 
 std::string LinkCategoryOf(const std::string& connector) { return connector == "Frame Relay" ? "Serial" : connector; }
 
-bool frminterfaces::Fill(const std::string& host) {
+bool InterfacePicker::Fill(const std::string& host) {
   lstFreeInterfaces.clear();
   selected = -1;
   for (auto& r : IpRows(db_, "hostname = ? AND connected = 0 AND int_category = ? AND todevice <> ?",
@@ -28,24 +28,24 @@ bool frminterfaces::Fill(const std::string& host) {
   return any;
 }
 
-bool frminterfaces::HasAddress(const std::string& host, const std::string& iface) {
+bool InterfacePicker::HasAddress(const std::string& host, const std::string& iface) {
   auto v = db_.Scalar("SELECT ipadd FROM ip WHERE hostname = ? AND interfacetype = ?", {host, iface});
   std::string ipadd = v ? v->Text() : "";
   return !ipadd.empty() && ipadd != store::kUnassignedMarker;
 }
 
-void frminterfaces::WarnAddress(const std::string& host, const std::string& iface) {
+void InterfacePicker::WarnAddress(const std::string& host, const std::string& iface) {
   if (HasAddress(host, iface))
     ui_.Tell("I.P Address Configured on this Interface will be removed", "", Ui::Icon::Information);
 }
 
-void frminterfaces::RemoveAddress(const std::string& host, const std::string& iface) {
+void InterfacePicker::RemoveAddress(const std::string& host, const std::string& iface) {
   if (HasAddress(host, iface))
     db_.Exec("UPDATE ip SET ipadd = ?, maskadd = ? WHERE hostname = ? AND interfacetype = ?",
              {store::kUnassignedMarker, store::kUnassignedMarker, host, iface});
 }
 
-void frminterfaces::cmdSelect_Click() {
+void InterfacePicker::Select() {
   m_.LinkDstInt = selected >= 0 && selected < static_cast<int>(lstFreeInterfaces.size()) ? lstFreeInterfaces[selected]
                                                                                          : std::string();
   if (m_.LinkDstInt.empty()) {
@@ -80,7 +80,7 @@ void frminterfaces::cmdSelect_Click() {
   unloaded = true;
 }
 
-void frminterfaces::WriteFrameRelayLink() {
+void InterfacePicker::WriteFrameRelayLink() {
   auto pairRows = [&](long long ref, const std::string& farHost, const std::string& farInt) {
     return SubIntRows(db_, "s.ref = ? AND s.todevice = ? AND s.tointerface = ?", {ref, farHost, farInt});
   };
@@ -110,7 +110,7 @@ void frminterfaces::WriteFrameRelayLink() {
   if (!m_.PlainLink) m_.Line1.pop_back();
 }
 
-void frminterfaces::cmdClose_Click() {
+void InterfacePicker::Close() {
   m_.IntPickCancelled = true;
   unloaded = true;
 }

@@ -1,4 +1,4 @@
-#include "designer/frmIpassign.h"
+#include "designer/AddressAssignment.h"
 
 #include <cctype>
 
@@ -25,9 +25,9 @@ std::string ShownAddress(const std::string& value, const char* none) {
   return value.empty() || value == store::kUnassignedMarker ? none : value;
 }
 
-bool frmIpassign::IsSwitch() const { return IsSwitchModel(m_.SelDeviceModel); }
+bool AddressAssignment::IsSwitch() const { return IsSwitchModel(m_.SelDeviceModel); }
 
-void frmIpassign::Form_Load() {
+void AddressAssignment::ListInterfaces() {
   lstIFace.clear();
   lstIpaddr.clear();
   lstMaskAddr.clear();
@@ -45,13 +45,13 @@ void frmIpassign::Form_Load() {
   }
 }
 
-void frmIpassign::lstIFace_Click(int index) {
+void AddressAssignment::PickInterface(int index) {
   if (index < 0 || index >= static_cast<int>(lstIFace.size())) return;
   lblIFaceName = lstIFace[index];
   SelIfaceIdx = index;
 }
 
-bool frmIpassign::cmdIpAssign_Click() {
+bool AddressAssignment::AssignAddress() {
   focusOnIp = false;
   if (txtIp.empty() || txtMask.empty()) {
     ui_.Tell("Please fill in the IP and MASK address fields", "");
@@ -96,7 +96,7 @@ bool frmIpassign::cmdIpAssign_Click() {
   return true;
 }
 
-void frmIpassign::cmdClose_Click() {
+void AddressAssignment::Close() {
   m_.SelDeviceModel.clear();
   unloaded = true;
 }

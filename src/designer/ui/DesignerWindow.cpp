@@ -1,4 +1,4 @@
-#include "designer/ui/frmdesmain.h"
+#include "designer/ui/DesignerWindow.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -51,7 +51,7 @@ int ButtonsOf(Qt::MouseButtons b) {
 
 }  // namespace
 
-Canvas::Canvas(frmdesmain* window) : QGraphicsView(window), w_(window) {
+Canvas::Canvas(DesignerWindow* window) : QGraphicsView(window), w_(window) {
   setAcceptDrops(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMouseTracking(true);
@@ -61,13 +61,13 @@ void Canvas::mousePressEvent(QMouseEvent* e) {
   QPointF p = mapToScene(e->position().toPoint());
   int button = ButtonsOf(e->button());
   // The popup and dialogs open inside the handler; the canvas is repainted after.
-  w_->core().picNetwork_MouseDown(button, p.x(), p.y());
+  w_->core().PressOnCanvas(button, p.x(), p.y());
   w_->Refresh();
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* e) {
   QPointF p = mapToScene(e->position().toPoint());
-  w_->core().picNetwork_MouseMove(ButtonsOf(e->buttons()), p.x(), p.y());
+  w_->core().MoveOnCanvas(ButtonsOf(e->buttons()), p.x(), p.y());
   w_->Refresh();
 }
 
@@ -76,15 +76,15 @@ void Canvas::mouseReleaseEvent(QMouseEvent* e) {
   // A device dragged on the canvas drops where the button is released.
   if (core.MovingDevice) {
     QPointF p = mapToScene(e->position().toPoint());
-    core.picNetwork_DragDrop(p.x(), p.y(), w_->SelectedNode());
+    core.DropOnCanvas(p.x(), p.y(), w_->SelectedNode());
     core.DragCancelled();
   }
-  core.picNetwork_MouseUp();
+  core.ReleaseOnCanvas();
   w_->Refresh();
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent*) {
-  w_->core().picNetwork_DblClick();
+  w_->core().DoubleClickOnCanvas();
   w_->Refresh();
 }
 
@@ -119,11 +119,11 @@ void Canvas::dragMoveEvent(QDragMoveEvent* e) { TakeDrop(e); }
 void Canvas::dropEvent(QDropEvent* e) {
   if (!TakeDrop(e)) return;
   QPointF p = mapToScene(e->position().toPoint());
-  w_->core().picNetwork_DragDrop(p.x(), p.y(), w_->SelectedNode());
+  w_->core().DropOnCanvas(p.x(), p.y(), w_->SelectedNode());
   w_->Refresh();
 }
 
-frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainWindow(parent), ui_(this) {
+DesignerWindow::DesignerWindow(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainWindow(parent), ui_(this) {
   setWindowTitle("Network Map Designer");
   resize(792, 502);
   auto* central = new QWidget(this);
@@ -179,16 +179,14 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainW
   setCentralWidget(central);
 
   auto* mnufile = menuBar()->addMenu("&File");
-  mnufileopen = mnufile->addAction("&Open Config File", this, [this] { Run([this] { core_->mnufileopen_Click(); }); });
-  mnufilesave =
-      mnufile->addAction("&Save Configuaration", this, [this] { Run([this] { core_->mnufilesave_Click(); }); });
-  mnuExpCon = mnufile->addAction("&Export Configuration", this, [this] {
-    Run([this] { core_->mnuExpCon_Click([this] { return PictureBytes(); }); });
-  });
+  mnufileopen = mnufile->addAction("&Open Config File", this, [this] { Run([this] { core_->OpenFromFile(); }); });
+  mnufilesave = mnufile->addAction("&Save Configuaration", this, [this] { Run([this] { core_->SaveToFile(); }); });
+  mnuExpCon = mnufile->addAction("&Export Configuration", this,
+                                 [this] { Run([this] { core_->ExportConfig([this] { return PictureBytes(); }); }); });
   mnufile->addSeparator();
   mnuexit = mnufile->addAction("E&xit", this, &QWidget::close);
 
-  core_ = std::make_unique<designer::frmdesmain>(db, ui ? *ui : static_cast<DesignerUi&>(ui_));
+  core_ = std::make_unique<designer::Designer>(db, ui ? *ui : static_cast<DesignerUi&>(ui_));
   txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
   // The first click into the box clears the words that invite a description.
   txtNetDes->viewport()->installEventFilter(this);
@@ -199,20 +197,20 @@ frmdesmain::frmdesmain(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainW
   Refresh();
 }
 
-bool frmdesmain::eventFilter(QObject* o, QEvent* e) {
+bool DesignerWindow::eventFilter(QObject* o, QEvent* e) {
   if (o == txtNetDes->viewport() && e->type() == QEvent::MouseButtonPress && !core_->DescEntered) {
-    core_->txtNetDes_Click();
+    core_->BeginDescription();
     txtNetDes->clear();
   }
   return QMainWindow::eventFilter(o, e);
 }
 
-std::string frmdesmain::SelectedNode() const {
+std::string DesignerWindow::SelectedNode() const {
   auto* item = treDevices->currentItem();
   return item ? item->text(0).toStdString() : std::string();
 }
 
-void frmdesmain::Run(const std::function<void()>& step) {
+void DesignerWindow::Run(const std::function<void()>& step) {
   try {
     step();
   } catch (const std::exception& e) {
@@ -223,7 +221,7 @@ void frmdesmain::Run(const std::function<void()>& step) {
   Refresh();
 }
 
-void frmdesmain::Refresh() {
+void DesignerWindow::Refresh() {
   scene->clear();
   const QPalette& pal = palette();
   // A device's name is the text painted right after its icon; every other
@@ -278,7 +276,7 @@ void frmdesmain::Refresh() {
 // A label that would print over a device's name moves just above or below
 // that name, on the side it was nearer to. Only the drawing moves: the
 // stored place, which the network file keeps, stays as it was.
-void frmdesmain::StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names) {
+void DesignerWindow::StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names) {
   for (int tries = 0; tries < 4; ++tries) {
     QRectF box = label->sceneBoundingRect();
     auto hit = std::find_if(names.begin(), names.end(), [&](const QRectF& name) { return name.intersects(box); });
@@ -288,7 +286,7 @@ void frmdesmain::StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<Q
   }
 }
 
-std::string frmdesmain::PictureBytes() {
+std::string DesignerWindow::PictureBytes() {
   QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
   image.fill(palette().color(QPalette::Base));
   QPainter painter(&image);
@@ -301,9 +299,9 @@ std::string frmdesmain::PictureBytes() {
   return bytes.toStdString();
 }
 
-void frmdesmain::closeEvent(QCloseEvent* e) {
+void DesignerWindow::closeEvent(QCloseEvent* e) {
   bool close = true;
-  Run([&] { close = core_->Form_Unload(); });
+  Run([&] { close = core_->Close(); });
   if (close)
     e->accept();
   else
