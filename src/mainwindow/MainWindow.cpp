@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "configfiles/ui/frmAdminLogin.h"
-#include "configfiles/ui/frmLabs.h"
+#include "configfiles/ui/AdminLoginWindow.h"
+#include "configfiles/ui/LabBrowserWindow.h"
 #include "console/ui/frmRoutSim.h"
 #include "designer/ui/DesignerWindow.h"
 #include "mainwindow/HelpWindow.h"
@@ -107,12 +107,12 @@ QWidget* MainWindow::LabConsole() {
 void MainWindow::OpenLabBrowser() {
   setEnabled(false);
   session().labBrowser.FromMainMenu = true;
-  configfiles::ui::frmLabs::Open(session(), LabOpeners(this, [this] { return LabConsole(); }), false, true);
+  configfiles::ui::LabBrowserWindow::Open(session(), LabOpeners(this, [this] { return LabConsole(); }), false, true);
 }
 
 void MainWindow::OpenAdminLogin() {
   setEnabled(false);
-  auto* login = new configfiles::ui::frmAdminLogin(session(), LabOpeners(this, [this] { return LabConsole(); }));
+  auto* login = new configfiles::ui::AdminLoginWindow(session(), LabOpeners(this, [this] { return LabConsole(); }));
   login->show();
 }
 

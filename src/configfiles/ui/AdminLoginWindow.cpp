@@ -1,4 +1,4 @@
-#include "configfiles/ui/frmAdminLogin.h"
+#include "configfiles/ui/AdminLoginWindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -26,7 +26,7 @@ QFrame* Line(QWidget* parent) {
 
 }  // namespace
 
-frmAdminLogin::frmAdminLogin(store::Session& s, LabOpeners openers)
+AdminLoginWindow::AdminLoginWindow(store::Session& s, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Admin Login:"));
@@ -50,21 +50,20 @@ frmAdminLogin::frmAdminLogin(store::Session& s, LabOpeners openers)
   layout->addWidget(Line(this));
   layout->addLayout(grid);
   layout->addLayout(buttons);
-  connect(Command2, &QPushButton::clicked, this, &frmAdminLogin::Command2_Click);
-  connect(Text2, &QLineEdit::returnPressed, this, &frmAdminLogin::Command2_Click);
+  connect(Command2, &QPushButton::clicked, this, &AdminLoginWindow::LogIn);
+  connect(Text2, &QLineEdit::returnPressed, this, &AdminLoginWindow::LogIn);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
   windows::ReturnPressesButtons(this);
 }
 
-void frmAdminLogin::Command2_Click() {
+void AdminLoginWindow::LogIn() {
   if (!core_.ClearPasswordKept().empty() && !clearPasswordTold_) {
     clearPasswordTold_ = true;
-    QMessageBox::warning(
-        this, QStringLiteral("Administrator"),
-        QString::fromStdString("The password in " + configfiles::frmAdminLogin::SettingsFile().string() +
-                               " could not be replaced by its hash, so it is still there in the "
-                               "clear: " +
-                               core_.ClearPasswordKept()));
+    QMessageBox::warning(this, QStringLiteral("Administrator"),
+                         QString::fromStdString("The password in " + configfiles::AdminLogin::SettingsFile().string() +
+                                                " could not be replaced by its hash, so it is still there in the "
+                                                "clear: " +
+                                                core_.ClearPasswordKept()));
   }
   if (!core_.Accepts(Text1->text().toStdString(), Text2->text().toStdString())) {
     QMessageBox::warning(this, QStringLiteral("Invalid Password"), QStringLiteral("Invalid User ! Try Again "));
@@ -73,20 +72,20 @@ void frmAdminLogin::Command2_Click() {
     Text1->setFocus();
     return;
   }
-  auto* main = new frmAdminMain(s_, openers_);
+  auto* main = new AdminMainWindow(s_, openers_);
   main->show();
   loggedIn_ = true;
   close();
 }
 
-void frmAdminLogin::closeEvent(QCloseEvent* event) {
+void AdminLoginWindow::closeEvent(QCloseEvent* event) {
   // Back and the close box alike give the main window back, unless the
   // administrator's main form takes over.
   if (!loggedIn_ && openers_.mainWindow) openers_.mainWindow->setEnabled(true);
   event->accept();
 }
 
-frmAdminMain::frmAdminMain(store::Session& s, LabOpeners openers)
+AdminMainWindow::AdminMainWindow(store::Session& s, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Admin Main"));
@@ -96,7 +95,7 @@ frmAdminMain::frmAdminMain(store::Session& s, LabOpeners openers)
   for (const char* item : {"Add", "Modify", "Delete"}) mnuexam->addAction(QString::fromUtf8(item));
   mnuexam->setEnabled(false);
   mnuSim = bar->addMenu(QStringLiteral("simulator"));
-  mnuSimLabs = mnuSim->addAction(QStringLiteral("Load Simulator Labs"), this, &frmAdminMain::mnuSimLabs_Click);
+  mnuSimLabs = mnuSim->addAction(QStringLiteral("Load Simulator Labs"), this, &AdminMainWindow::OpenLabBrowser);
   Command1 = new QPushButton(QStringLiteral("&Back"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -110,15 +109,15 @@ frmAdminMain::frmAdminMain(store::Session& s, LabOpeners openers)
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmAdminMain::mnuSimLabs_Click() {
+void AdminMainWindow::OpenLabBrowser() {
   s_.labBrowser.FromAdmin = true;
   setEnabled(false);
   LabOpeners openers = openers_;
   openers.adminMain = this;
-  frmLabs::Open(s_, openers, true, false);
+  LabBrowserWindow::Open(s_, openers, true, false);
 }
 
-void frmAdminMain::closeEvent(QCloseEvent* event) {
+void AdminMainWindow::closeEvent(QCloseEvent* event) {
   if (openers_.mainWindow) openers_.mainWindow->setEnabled(true);
   event->accept();
 }

@@ -1,4 +1,4 @@
-#include "configfiles/ui/frmLabs.h"
+#include "configfiles/ui/LabBrowserWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "configfiles/ui/frmLabsimAd.h"
+#include "configfiles/ui/LabListEditorWindow.h"
 #include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
@@ -20,10 +20,10 @@ namespace configfiles::ui {
 using windows::Twips;
 
 namespace {
-QPointer<frmLabs> current;
+QPointer<LabBrowserWindow> current;
 }
 
-frmLabs::frmLabs(store::Session& s, LabOpeners openers, bool editing)
+LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool editing)
     : QMainWindow(openers.owner, Qt::Window), s_(s), core_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Labs"));
@@ -36,11 +36,11 @@ frmLabs::frmLabs(store::Session& s, LabOpeners openers, bool editing)
   mnuEdit = mnuFile->addAction(QStringLiteral("Edit"), this, [this] { HandOver(2); });
   mnuRem = mnuFile->addAction(QStringLiteral("Remove"), this, [this] { HandOver(3); });
   mnuFile->addSeparator();
-  mnuOnTop = mnuFile->addAction(QStringLiteral("Always On Top"), this, &frmLabs::mnuOnTop_Click);
+  mnuOnTop = mnuFile->addAction(QStringLiteral("Always On Top"), this, &LabBrowserWindow::ToggleOnTop);
   mnuOnTop->setCheckable(true);
   mnuFile->addSeparator();
   mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] {
-    core_.mnuexit_Click();
+    core_.Exit();
     close();
   });
   for (QAction* item : {mnuAddLab, mnuEdit, mnuRem, mnuAddSec}) item->setVisible(editing);
@@ -69,14 +69,14 @@ frmLabs::frmLabs(store::Session& s, LabOpeners openers, bool editing)
   layout->addWidget(ProgressBar1);  // docked at the window's foot
   setCentralWidget(central);
 
-  connect(treLabs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treLabs_NodeClick(item); });
+  connect(treLabs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ShowNode(item); });
   // Moved to by the keyboard, a node shows its page as a click does.
   connect(treLabs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    if (item) treLabs_NodeClick(item);
+    if (item) ShowNode(item);
   });
-  connect(cmdLoadLab, &QPushButton::clicked, this, &frmLabs::cmdLoadLab_Click);
+  connect(cmdLoadLab, &QPushButton::clicked, this, &LabBrowserWindow::LoadSelectedLab);
 
-  windows::ShowPage(WebBrowser1, core_.Form_Load());
+  windows::ShowPage(WebBrowser1, core_.ReadTree());
   for (auto& section : core_.tree) {
     auto* node = new QTreeWidgetItem(treLabs, QStringList(QString::fromStdString(section.name)));
     node->setToolTip(0, node->text(0));
@@ -92,7 +92,7 @@ frmLabs::frmLabs(store::Session& s, LabOpeners openers, bool editing)
 }
 
 // Wide enough to show every name whole, with its section open.
-int frmLabs::TreeWidthForNames() const {
+int LabBrowserWindow::TreeWidthForNames() const {
   QFontMetrics metrics(treLabs->font());
   int widest = 0;
   for (int i = 0; i < treLabs->topLevelItemCount(); ++i) {
@@ -106,12 +106,12 @@ int frmLabs::TreeWidthForNames() const {
 }
 
 // Return on a lab loads it, as "Load the Lab" does.
-bool frmLabs::eventFilter(QObject* watched, QEvent* event) {
+bool LabBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == treLabs && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && treLabs->currentItem() &&
         treLabs->currentItem()->parent() && cmdLoadLab->isVisible()) {
-      cmdLoadLab_Click();
+      LoadSelectedLab();
       return true;
     }
   }
@@ -120,24 +120,24 @@ bool frmLabs::eventFilter(QObject* watched, QEvent* event) {
 
 // Deleted with its owner, the browser leaves the session alone: the owner's
 // session may be gone by then.
-frmLabs::~frmLabs() = default;
+LabBrowserWindow::~LabBrowserWindow() = default;
 
-frmLabs* frmLabs::Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft) {
-  auto* browser = new frmLabs(s, std::move(openers), editing);
+LabBrowserWindow* LabBrowserWindow::Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft) {
+  auto* browser = new LabBrowserWindow(s, std::move(openers), editing);
   if (topLeft) browser->move(0, Twips(120));
   browser->show();
   return browser;
 }
 
-frmLabs* frmLabs::Current() { return current; }
+LabBrowserWindow* LabBrowserWindow::Current() { return current; }
 
-void frmLabs::UnloadOpen() {
+void LabBrowserWindow::UnloadOpen() {
   if (current) current->close();
 }
 
-void frmLabs::treLabs_NodeClick(QTreeWidgetItem* item) {
+void LabBrowserWindow::ShowNode(QTreeWidgetItem* item) {
   bool isLab = item->parent() != nullptr;
-  auto page = core_.treLabs_NodeClick(item->text(0).toStdString(), isLab);
+  auto page = core_.SelectNode(item->text(0).toStdString(), isLab);
   cmdLoadLab->setVisible(core_.LoadLabVisible);
   if (page) {
     windows::ShowPage(WebBrowser1, *page);
@@ -146,7 +146,7 @@ void frmLabs::treLabs_NodeClick(QTreeWidgetItem* item) {
   }
 }
 
-void frmLabs::cmdLoadLab_Click() {
+void LabBrowserWindow::LoadSelectedLab() {
   QPointer<QWidget> console;
   // From the main window or the administrator's form the console is not
   // open yet: it opens first on the default network, and the lab comes over it.
@@ -185,17 +185,17 @@ void frmLabs::cmdLoadLab_Click() {
   }
 }
 
-void frmLabs::HandOver(int mode) {
+void LabBrowserWindow::HandOver(int mode) {
   core_.HandOverToEditor(mode == 2);
-  static constexpr configfiles::frmLabsimAd::Mode modes[] = {
-      configfiles::frmLabsimAd::Mode::AddSection, configfiles::frmLabsimAd::Mode::AddLab,
-      configfiles::frmLabsimAd::Mode::Edit, configfiles::frmLabsimAd::Mode::Remove};
-  auto* editor = new frmLabsimAd(s_, modes[mode], openers_);
+  static constexpr configfiles::LabListEditor::Mode modes[] = {
+      configfiles::LabListEditor::Mode::AddSection, configfiles::LabListEditor::Mode::AddLab,
+      configfiles::LabListEditor::Mode::Edit, configfiles::LabListEditor::Mode::Remove};
+  auto* editor = new LabListEditorWindow(s_, modes[mode], openers_);
   editor->show();
   close();
 }
 
-void frmLabs::mnuOnTop_Click() {
+void LabBrowserWindow::ToggleOnTop() {
   bool onTop = mnuOnTop->isChecked();
   setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
   if (onTop)
@@ -205,15 +205,15 @@ void frmLabs::mnuOnTop_Click() {
   show();
 }
 
-void frmLabs::closeEvent(QCloseEvent* event) {
-  switch (core_.Form_Unload()) {
-    case configfiles::frmLabs::Enable::MainWindow:
+void LabBrowserWindow::closeEvent(QCloseEvent* event) {
+  switch (core_.Close()) {
+    case configfiles::LabBrowser::Enable::MainWindow:
       if (openers_.mainWindow) openers_.mainWindow->setEnabled(true);
       break;
-    case configfiles::frmLabs::Enable::AdminMain:
+    case configfiles::LabBrowser::Enable::AdminMain:
       if (openers_.adminMain) openers_.adminMain->setEnabled(true);
       break;
-    case configfiles::frmLabs::Enable::Nothing:
+    case configfiles::LabBrowser::Enable::Nothing:
       break;
   }
   event->accept();

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "configfiles/AdminLogin.h"
-#include "configfiles/ui/frmLabs.h"
+#include "configfiles/ui/LabBrowserWindow.h"
 
 class QAction;
 class QLineEdit;
@@ -14,11 +14,11 @@ class QPushButton;
 
 namespace configfiles::ui {
 
-class frmAdminLogin : public QWidget {
+class AdminLoginWindow : public QWidget {
   Q_OBJECT
  public:
   // `openers.mainWindow` is the window disabled while the administrator's windows are open.
-  frmAdminLogin(store::Session& s, LabOpeners openers);
+  AdminLoginWindow(store::Session& s, LabOpeners openers);
 
   QLineEdit* Text1;       // user name
   QLineEdit* Text2;       // password
@@ -29,19 +29,19 @@ class frmAdminLogin : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Command2_Click();
+  void LogIn();
 
   store::Session& s_;
-  configfiles::frmAdminLogin core_;
+  configfiles::AdminLogin core_;
   LabOpeners openers_;
   bool loggedIn_ = false;
   bool clearPasswordTold_ = false;
 };
 
-class frmAdminMain : public QWidget {
+class AdminMainWindow : public QWidget {
   Q_OBJECT
  public:
-  frmAdminMain(store::Session& s, LabOpeners openers);
+  AdminMainWindow(store::Session& s, LabOpeners openers);
 
   QMenu* mnuexam;
   QMenu* mnuSim;
@@ -52,7 +52,7 @@ class frmAdminMain : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void mnuSimLabs_Click();
+  void OpenLabBrowser();
 
   store::Session& s_;
   LabOpeners openers_;

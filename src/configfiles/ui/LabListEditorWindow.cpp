@@ -1,4 +1,4 @@
-#include "configfiles/ui/frmLabsimAd.h"
+#include "configfiles/ui/LabListEditorWindow.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,7 +16,7 @@ namespace configfiles::ui {
 
 using windows::Twips;
 
-std::function<QString(QWidget*)>& frmLabsimAd::ChoosePage() {
+std::function<QString(QWidget*)>& LabListEditorWindow::ChoosePage() {
   static std::function<QString(QWidget*)> chooser = [](QWidget* parent) {
     QString labs = QString::fromStdString((common::DataDir() / "labs").string());
     return windows::OpenFileName(parent, QString(), labs, QStringLiteral("html(*.html)"));
@@ -24,7 +24,7 @@ std::function<QString(QWidget*)>& frmLabsimAd::ChoosePage() {
   return chooser;
 }
 
-frmLabsimAd::frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode, LabOpeners openers)
+LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabListEditor::Mode mode, LabOpeners openers)
     : QWidget(openers.owner, Qt::Window), s_(s), core_(s, mode), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("LabsAD"));
@@ -66,21 +66,21 @@ frmLabsimAd::frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode,
     std::optional<std::string> parent;
     if (item->parent()) parent = item->parent()->text(0).toStdString();
     Sync();
-    core_.TreeView1_NodeClick(item->text(0).toStdString(), parent);
+    core_.SelectNode(item->text(0).toStdString(), parent);
     Refresh();
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
     Sync();
-    core_.Command1_Click(ChoosePage()(this).toStdString());
+    core_.Browse(ChoosePage()(this).toStdString());
     Refresh();
   });
-  connect(Command2, &QPushButton::clicked, this, [this] { Run(&configfiles::frmLabsimAd::Command2_Click); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Run(&configfiles::frmLabsimAd::Command4_Click); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Run(&configfiles::frmLabsimAd::Command6_Click); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::AddSection); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::AddLab); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::Edit); });
   connect(Command3, &QPushButton::clicked, this, [this] {
     Sync();
     QTreeWidgetItem* node = TreeView1->currentItem();
-    if (core_.Command3_Click() && node) delete node;  // the tree is not read again
+    if (core_.Remove() && node) delete node;  // the tree is not read again
     Refresh();
   });
   connect(Command5, &QPushButton::clicked, this, &QWidget::close);
@@ -89,7 +89,7 @@ frmLabsimAd::frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode,
   Refresh();
 }
 
-void frmLabsimAd::loadintotree() {
+void LabListEditorWindow::loadintotree() {
   TreeView1->clear();
   for (auto& section : core_.tree) {
     auto* node = new QTreeWidgetItem(TreeView1, QStringList(QString::fromStdString(section.name)));
@@ -97,7 +97,7 @@ void frmLabsimAd::loadintotree() {
   }
 }
 
-void frmLabsimAd::Refresh() {
+void LabListEditorWindow::Refresh() {
   Text1->setText(QString::fromStdString(core_.Text1));
   Text2->setText(QString::fromStdString(core_.Text2));
   Text3->setText(QString::fromStdString(core_.Text3));
@@ -111,24 +111,24 @@ void frmLabsimAd::Refresh() {
   Command3->setEnabled(core_.RemoveEnabled);
 }
 
-void frmLabsimAd::Sync() {
+void LabListEditorWindow::Sync() {
   core_.Text1 = Text1->text().toStdString();
   core_.Text2 = Text2->text().toStdString();
   core_.Text3 = Text3->text().toStdString();
 }
 
-void frmLabsimAd::Run(void (configfiles::frmLabsimAd::*operation)()) {
+void LabListEditorWindow::Run(void (configfiles::LabListEditor::*operation)()) {
   Sync();
   (core_.*operation)();
   loadintotree();
   Refresh();
-  if (core_.focus == configfiles::frmLabsimAd::Focus::SectionName) Text1->setFocus();
-  if (core_.focus == configfiles::frmLabsimAd::Focus::LabName) Text2->setFocus();
+  if (core_.focus == configfiles::LabListEditor::Focus::SectionName) Text1->setFocus();
+  if (core_.focus == configfiles::LabListEditor::Focus::LabName) Text2->setFocus();
 }
 
-void frmLabsimAd::closeEvent(QCloseEvent* event) {
-  core_.Form_Unload();
-  frmLabs::Open(s_, openers_, true, false);
+void LabListEditorWindow::closeEvent(QCloseEvent* event) {
+  core_.Close();
+  LabBrowserWindow::Open(s_, openers_, true, false);
   event->accept();
 }
 

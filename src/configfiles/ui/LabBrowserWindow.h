@@ -27,20 +27,20 @@ struct LabOpeners {
   std::function<QWidget*()> console;  // the console window, opened when it is not open
 };
 
-class frmLabs : public QMainWindow {
+class LabBrowserWindow : public QMainWindow {
   Q_OBJECT
  public:
   // `editing`: the four editing items of the File menu stay visible.
-  frmLabs(store::Session& s, LabOpeners openers, bool editing);
-  ~frmLabs() override;
+  LabBrowserWindow(store::Session& s, LabOpeners openers, bool editing);
+  ~LabBrowserWindow() override;
 
   // Opens a browser and shows it; `topLeft` places it at the screen's top left.
-  static frmLabs* Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft);
+  static LabBrowserWindow* Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft);
   // The browser open now, if any; closing it as the console's Exit does.
-  static frmLabs* Current();
+  static LabBrowserWindow* Current();
   static void UnloadOpen();
 
-  configfiles::frmLabs& core() { return core_; }
+  configfiles::LabBrowser& core() { return core_; }
 
   QTreeWidget* treLabs;
   QTextBrowser* WebBrowser1;
@@ -54,7 +54,7 @@ class frmLabs : public QMainWindow {
   QAction* mnuOnTop;
   QAction* mnuExit;
 
-  void cmdLoadLab_Click();
+  void LoadSelectedLab();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,12 +62,12 @@ class frmLabs : public QMainWindow {
 
  private:
   int TreeWidthForNames() const;
-  void treLabs_NodeClick(QTreeWidgetItem* item);
+  void ShowNode(QTreeWidgetItem* item);
   void HandOver(int mode);
-  void mnuOnTop_Click();
+  void ToggleOnTop();
 
   store::Session& s_;
-  configfiles::frmLabs core_;
+  configfiles::LabBrowser core_;
   LabOpeners openers_;
 };
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "configfiles/LabListEditor.h"
-#include "configfiles/ui/frmLabs.h"
+#include "configfiles/ui/LabBrowserWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,12 +14,12 @@ class QTreeWidgetItem;
 
 namespace configfiles::ui {
 
-class frmLabsimAd : public QWidget {
+class LabListEditorWindow : public QWidget {
   Q_OBJECT
  public:
-  frmLabsimAd(store::Session& s, configfiles::frmLabsimAd::Mode mode, LabOpeners openers);
+  LabListEditorWindow(store::Session& s, configfiles::LabListEditor::Mode mode, LabOpeners openers);
 
-  configfiles::frmLabsimAd& core() { return core_; }
+  configfiles::LabListEditor& core() { return core_; }
 
   QTreeWidget* TreeView1;
   QLineEdit* Text1;
@@ -42,10 +42,10 @@ class frmLabsimAd : public QWidget {
   void loadintotree();
   void Refresh();
   void Sync();  // what was typed goes to the logic
-  void Run(void (configfiles::frmLabsimAd::*operation)());
+  void Run(void (configfiles::LabListEditor::*operation)());
 
   store::Session& s_;
-  configfiles::frmLabsimAd core_;
+  configfiles::LabListEditor core_;
   LabOpeners openers_;
 };
 
