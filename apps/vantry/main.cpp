@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/QuestionDb.h"
 #include "exam/ui/MainWindow.h"
 #include "exam/ui/Program.h"

@@ -6,13 +6,13 @@
 
 #include "common/Db.h"
 #include "common/Ui.h"
-#include "designer/ModNwDes.h"
+#include "designer/DesignSession.h"
 
 namespace designer {
 
 class AddressAssignment {
  public:
-  AddressAssignment(common::Db& db, ModNwDes& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) { ListInterfaces(); }
+  AddressAssignment(common::Db& db, DesignSession& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) { ListInterfaces(); }
 
   std::string lblIFaceName = "x";
   std::string txtIp, txtMask;
@@ -31,7 +31,7 @@ class AddressAssignment {
  private:
   bool IsSwitch() const;
   common::Db& db_;
-  ModNwDes& m_;
+  DesignSession& m_;
   common::Ui& ui_;
 };
 

@@ -16,7 +16,7 @@ void Designer::StartAfresh() {
   // Everything starts afresh, so a reopened window continues no link, move
   // or pen stroke of the window closed before.
   DelDesTblesEntries(db_);
-  m = ModNwDes{};
+  m = DesignSession{};
   RouterCount = SwitchCount = PcCount = DeviceCount = 0;
   NetworkDesigned = DescEntered = false;
   DevicePos.assign(1, DevicePosRow{});

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "designer/DesignSession.h"
 #include "designer/DesignerUi.h"
 #include "designer/Geometry.h"
-#include "designer/ModNwDes.h"
 
 namespace designer {
 
@@ -55,7 +55,7 @@ class Designer {
   Pointer pointer = Pointer::Default;
   std::string pointerModel;  // the device whose icon the pointer shows
   std::vector<PaintItem> picture;
-  ModNwDes m;
+  DesignSession m;
 
   void StartAfresh();
   // False when the user chose to keep the window open.

@@ -24,7 +24,7 @@ void SubInterfaceLinks::RemoveRow(int row) {
   selected = -1;
 }
 
-DeviceStats::DeviceStats(common::Db& db, ModNwDes& m, DesignerUi& ui) : db_(db), m_(m), ui_(ui) {
+DeviceStats::DeviceStats(common::Db& db, DesignSession& m, DesignerUi& ui) : db_(db), m_(m), ui_(ui) {
   for (auto& r : IpRows(db, "hostname = ?", {m.SelHostName})) {
     lstInterfaces.push_back(r.interfacetype);
     lstIpAddress.push_back(ShownAddress(r.ipadd, "unassigned"));
@@ -47,7 +47,7 @@ void DeviceStats::PickInterface(int index) {
   ui_.ShowModal(view);
 }
 
-SwitchStats::SwitchStats(common::Db& db, ModNwDes& m) : m_(m) {
+SwitchStats::SwitchStats(common::Db& db, DesignSession& m) : m_(m) {
   std::string management = m.SelDeviceModel == "2950" ? "FastEthernet1" : "Ethernet0";
   for (auto& r : IpRows(db, "hostname = ?", {m.SelHostName})) {
     if (r.interfacetype == management) {
@@ -62,7 +62,7 @@ SwitchStats::SwitchStats(common::Db& db, ModNwDes& m) : m_(m) {
   lblDeviceName = m.SelHostName + "(" + m.SelDeviceModel + ")" + " Properties ";
 }
 
-void ShowDevProp(common::Db& db, ModNwDes& m, DesignerUi& ui) {
+void ShowDevProp(common::Db& db, DesignSession& m, DesignerUi& ui) {
   if (IsSwitchModel(m.SelDeviceModel)) {
     SwitchStats dialog(db, m);
     ui.ShowModal(dialog);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Db.h"
-#include "designer/ModNwDes.h"
+#include "designer/DesignSession.h"
 
 namespace designer {
 
@@ -39,7 +39,7 @@ class SubInterfaceLinks {
 
 class DeviceStats {
  public:
-  DeviceStats(common::Db& db, ModNwDes& m, DesignerUi& ui);
+  DeviceStats(common::Db& db, DesignSession& m, DesignerUi& ui);
   std::string lblDeviceName;
   std::vector<std::string> lstInterfaces, lstIpAddress, lstMaskAddress, lstConnections;
   bool unloaded = false;
@@ -48,13 +48,13 @@ class DeviceStats {
 
  private:
   common::Db& db_;
-  ModNwDes& m_;
+  DesignSession& m_;
   DesignerUi& ui_;
 };
 
 class SwitchStats {
  public:
-  SwitchStats(common::Db& db, ModNwDes& m);
+  SwitchStats(common::Db& db, DesignSession& m);
   std::string lblDeviceName, txtIp, txtMask;
   std::vector<std::string> lstPorts, lstConStat, lstConhost;
   bool unloaded = false;
@@ -64,10 +64,10 @@ class SwitchStats {
   }
 
  private:
-  ModNwDes& m_;
+  DesignSession& m_;
 };
 
 // Shows the view of the device SelHostName of model SelDeviceModel.
-void ShowDevProp(common::Db& db, ModNwDes& m, DesignerUi& ui);
+void ShowDevProp(common::Db& db, DesignSession& m, DesignerUi& ui);
 
 }  // namespace designer

@@ -7,13 +7,13 @@
 
 #include "common/Db.h"
 #include "common/Ui.h"
-#include "designer/ModNwDes.h"
+#include "designer/DesignSession.h"
 
 namespace designer {
 
 class InterfacePicker {
  public:
-  InterfacePicker(common::Db& db, ModNwDes& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) {}
+  InterfacePicker(common::Db& db, DesignSession& m, common::Ui& ui) : db_(db), m_(m), ui_(ui) {}
 
   std::vector<std::string> lstFreeInterfaces;
   int selected = -1;
@@ -33,7 +33,7 @@ class InterfacePicker {
   void RemoveAddress(const std::string& host, const std::string& iface);
   void WriteFrameRelayLink();
   common::Db& db_;
-  ModNwDes& m_;
+  DesignSession& m_;
   common::Ui& ui_;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/Db.h"
-#include "designer/ModNwDes.h"
+#include "designer/DesignSession.h"
 
 namespace designer {
 
@@ -20,7 +20,7 @@ class SlotPicker {
     std::string choice;  // the item chosen, empty for none
   };
 
-  SlotPicker(common::Db& db, ModNwDes& m) : db_(db), m_(m) { ListSlots(); }
+  SlotPicker(common::Db& db, DesignSession& m) : db_(db), m_(m) { ListSlots(); }
 
   std::array<Row, 3> rows;
   int UnsupportedSlotIdx = -1;
@@ -35,7 +35,7 @@ class SlotPicker {
 
  private:
   common::Db& db_;
-  ModNwDes& m_;
+  DesignSession& m_;
 };
 
 }  // namespace designer

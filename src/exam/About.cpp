@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 
 namespace exam {
 

@@ -1,7 +1,7 @@
 #include "exam/ExamSitting.h"
 
-#include "exam/Module3.h"
 #include "exam/QuestionDb.h"
+#include "exam/QuestionDraw.h"
 #include "exam/Scoring.h"
 
 namespace exam {
@@ -16,7 +16,7 @@ bool ExamSitting::Start() {
   // Choices left by an attempt that never reached the score sheet's Exit
   // (the program closed or failed) must not count in this one.
   ClearAnswers(db_, exam);
-  drawn_ = Module3::PickRandomQuestions(db_, ExamOf(state_.ExamMode), kExamQuestionCount, ui_);
+  drawn_ = QuestionDraw::PickRandomQuestions(db_, ExamOf(state_.ExamMode), kExamQuestionCount, ui_);
   std::string table = db_.Ident(ExamTable(exam));
   // The drawn questions in the order of the draw.
   auto rs = db_.Query("SELECT " + QuestionColumns(table) + " FROM " + table +
@@ -36,7 +36,7 @@ void ExamSitting::SetChoice(int k, bool on) {
   walk_.Current().choices[k - 1] = on;
 }
 
-void ExamSitting::OptionClick(int k) {
+void ExamSitting::ChooseOnly(int k) {
   if (Empty() || k < 1 || k > 4) return;
   std::string table = db_.Ident(ExamTable(ExamOf(state_.ExamMode)));
   common::Params p;

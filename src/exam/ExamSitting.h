@@ -8,7 +8,7 @@
 
 #include "common/Db.h"
 #include "common/Ui.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/Question.h"
 
 namespace exam {
@@ -18,7 +18,7 @@ inline constexpr const char* kTimeUpMessage = "Time is up. The exam ends here an
 
 class ExamSitting {
  public:
-  ExamSitting(common::Db& db, Module1& state, common::Ui& ui) : db_(db), state_(state), ui_(ui) {}
+  ExamSitting(common::Db& db, ExamState& state, common::Ui& ui) : db_(db), state_(state), ui_(ui) {}
 
   // The opening: question number, caption, the answers of the exam table
   // cleared, the draw of 108 questions and the first of them in view. False
@@ -37,7 +37,7 @@ class ExamSitting {
   // A check box of choice k (1 to 4) set or cleared; stored at once.
   void SetChoice(int k, bool on);
   // Option button k: choice k alone.
-  void OptionClick(int k);
+  void ChooseOnly(int k);
 
   void Next();
   void Previous();
@@ -73,7 +73,7 @@ class ExamSitting {
  private:
   void AfterMove();
   common::Db& db_;
-  Module1& state_;
+  ExamState& state_;
   common::Ui& ui_;
   QuestionWalk walk_;
   std::string caption_;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "common/Text.h"
+#include "exam/ExamState.h"
 #include "exam/LabDb.h"
-#include "exam/Module1.h"
 
 namespace exam {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/Ui.h"
-#include "exam/ModLab1.h"
+#include "exam/LabState.h"
 
 namespace exam {
 
@@ -17,7 +17,7 @@ inline constexpr const char* kSwitchMenu =
 
 class LabConsole {
  public:
-  LabConsole(ModLab1& lab, common::Ui& ui) : lab_(lab), ui_(ui) {}
+  LabConsole(LabState& lab, common::Ui& ui) : lab_(lab), ui_(ui) {}
 
   void OpenSublab();
 
@@ -59,7 +59,7 @@ class LabConsole {
   void Print(const std::string& x);
   std::string PromptLine() const;
 
-  ModLab1& lab_;
+  LabState& lab_;
   common::Ui& ui_;
   std::string caption_, description_, instructionList_, time_;
   bool timeVisible_ = true, netEnabled_ = true, ansEnabled_ = true, flashEnabled_ = true, consoleEnabled_ = true;

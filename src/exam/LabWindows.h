@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/Ui.h"
-#include "exam/ModLab1.h"
+#include "exam/LabState.h"
 
 namespace exam {
 
@@ -28,24 +28,24 @@ struct LabMenu {
 struct LabMenus {
   // Registers the lab data source, sets the lab's program-wide values and
   // builds the menus of labs 1 to 10 that have sublabs.
-  static std::vector<LabMenu> Open(ModLab1& lab);
-  static std::vector<LabMenu> ReadMenus(ModLab1& lab);
+  static std::vector<LabMenu> Open(LabState& lab);
+  static std::vector<LabMenu> ReadMenus(LabState& lab);
 };
 
 struct LabDiagram {
   // The sublab's network diagram inside the shipped data folder.
-  static std::optional<std::filesystem::path> DiagramPicture(ModLab1& lab);
+  static std::optional<std::filesystem::path> DiagramPicture(LabState& lab);
   // The sublab's devices, the current instruction's marked with "*".
-  static std::vector<std::string> DeviceList(const ModLab1& lab);
+  static std::vector<std::string> DeviceList(const LabState& lab);
   // Select & Exit with the list showing `listText`: true when the window
   // closes, false when the choice is refused and it stays open. The choice
   // in the list changes nothing until it is accepted here.
-  static bool SelectDevice(ModLab1& lab, LabConsole& console, const std::string& listText, common::Ui& ui);
+  static bool SelectDevice(LabState& lab, LabConsole& console, const std::string& listText, common::Ui& ui);
 };
 
 struct LabAnswers {
-  static std::string InstructionAnswer(ModLab1& lab);
-  static std::string FullAnswer(ModLab1& lab);
+  static std::string InstructionAnswer(LabState& lab);
+  static std::string FullAnswer(LabState& lab);
 };
 
 struct FlashCard {
@@ -53,12 +53,12 @@ struct FlashCard {
   std::string heading;  // empty: the heading is hidden
 };
 struct FlashCardReader {
-  static FlashCard Read(ModLab1& lab);
+  static FlashCard Read(LabState& lab);
 };
 
 struct LabScore {
   // The score out of 10 as the window shows it, two blanks after it.
-  static std::string ScoreText(const ModLab1& lab);
+  static std::string ScoreText(const LabState& lab);
 };
 
 }  // namespace exam

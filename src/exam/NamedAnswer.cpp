@@ -1,6 +1,6 @@
 #include "exam/NamedAnswer.h"
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/QuestionDb.h"
 
 namespace exam {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/Db.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/Question.h"
 
 namespace exam {

@@ -6,7 +6,7 @@ namespace exam {
 
 // The questions of the exam just scored that were answered wrong: only
 // drawn questions were put to the candidate, and only they were scored.
-void WrongAnswerReview::Load(common::Db& db, Module1& state) {
+void WrongAnswerReview::Load(common::Db& db, ExamState& state) {
   state.WrongAnswerMode = exam_;
   std::string e = db.Ident(ExamTable(exam_)), k = db.Ident(KeyTable(exam_));
   std::string differs;
@@ -30,21 +30,21 @@ void WrongAnswerReview::Load(common::Db& db, Module1& state) {
   pos_ = 0;
 }
 
-void WrongAnswerReview::AfterMove(Module1& state) {
+void WrongAnswerReview::AfterMove(ExamState& state) {
   state.ExhibitPath = Empty() ? std::string() : Current().key.diagram;
 }
 
-void WrongAnswerReview::Next(Module1& state) {
+void WrongAnswerReview::Next(ExamState& state) {
   if (pos_ + 1 < rows_.size()) ++pos_;
   AfterMove(state);
 }
 
-void WrongAnswerReview::Previous(Module1& state) {
+void WrongAnswerReview::Previous(ExamState& state) {
   if (pos_ > 0) --pos_;
   AfterMove(state);
 }
 
-bool WrongAnswerReview::OpenExhibit(Module1& state) {
+bool WrongAnswerReview::OpenExhibit(ExamState& state) {
   AfterMove(state);
   return !state.ExhibitPath.empty();
 }
@@ -58,22 +58,22 @@ void AnswerKeyReview::Load(common::Db& db) {
   elapsed_ = 0;
 }
 
-void AnswerKeyReview::Next(Module1& state) {
+void AnswerKeyReview::Next(ExamState& state) {
   walk_.Next();
   state.ExhibitPath = walk_.Empty() ? std::string() : walk_.Current().diagram;
 }
 
-void AnswerKeyReview::Previous(Module1& state) {
+void AnswerKeyReview::Previous(ExamState& state) {
   walk_.Prev();
   state.ExhibitPath = walk_.Empty() ? std::string() : walk_.Current().diagram;
 }
 
-bool AnswerKeyReview::OpenExhibit(Module1& state) {
+bool AnswerKeyReview::OpenExhibit(ExamState& state) {
   state.ExhibitPath = walk_.Empty() ? std::string() : walk_.Current().diagram;
   return !state.ExhibitPath.empty();
 }
 
-std::string AnswerKeyReview::Tick(Module1& state) {
+std::string AnswerKeyReview::Tick(ExamState& state) {
   elapsed_ += 1;
   return ClockText(elapsed_, state.ClockMinutes);
 }

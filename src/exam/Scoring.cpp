@@ -32,7 +32,7 @@ int Count(common::Db& db, const std::string& sql, const common::Params& p = {}) 
 
 }  // namespace
 
-std::string SetExamTitleAndPassScore(Module1& state) {
+std::string SetExamTitleAndPassScore(ExamState& state) {
   state.PassScore = kPassMark;
   return "Vantry Practice Exam";
 }
@@ -43,7 +43,7 @@ std::string RightOf(const CategoryResult& result) {
 
 std::string OutOf1000(int score) { return std::to_string(score) + "/1000"; }
 
-ScoreSheet Scoring::Score(common::Db& db, Module1& state) {
+ScoreSheet Scoring::Score(common::Db& db, ExamState& state) {
   int exam = ExamOf(state.ExamMode);
   std::string e = db.Ident(ExamTable(exam)), k = db.Ident(KeyTable(exam));
   state.QuestionCount = kExamQuestionCount;
@@ -91,7 +91,7 @@ void ClearAnswers(common::Db& db, int exam) {
   db.Exec("UPDATE " + e + " SET correctanswer1 = 0, correctanswer2 = 0, correctanswer3 = 0, correctanswer4 = 0");
 }
 
-void Scoring::ClearExam(common::Db& db, Module1& state) {
+void Scoring::ClearExam(common::Db& db, ExamState& state) {
   int exam = ExamOf(state.ExamMode);
   if (IsTaking(state.ExamMode)) ClearAnswers(db, exam);
   state.QuestionNo = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/Db.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 
 namespace exam {
 
@@ -28,7 +28,7 @@ struct ScoreSheet {
 };
 
 // Sets the pass mark and returns the score sheet's title.
-std::string SetExamTitleAndPassScore(Module1& state);
+std::string SetExamTitleAndPassScore(ExamState& state);
 
 // Sets every choice of the exam's table back to No.
 void ClearAnswers(common::Db& db, int exam);
@@ -42,9 +42,9 @@ std::string OutOf1000(int score);
 struct Scoring {
   // Scores the questions drawn for the exam of `state.ExamMode` (those in
   // tblRandom) and records the category results in cat_scores.
-  static ScoreSheet Score(common::Db& db, Module1& state);
+  static ScoreSheet Score(common::Db& db, ExamState& state);
   // Clears the choices of the exam taken and the program state.
-  static void ClearExam(common::Db& db, Module1& state);
+  static void ClearExam(common::Db& db, ExamState& state);
 };
 
 }  // namespace exam

@@ -18,7 +18,7 @@ class ExamForm : public ::testing::Test {
     return db.Scalar("SELECT correctanswer" + std::to_string(k) + " FROM IIS_Exam1 WHERE ID = ?", {id})->Int();
   }
   common::Db db = examtest::QuestionDbCopy();
-  exam::Module1 state;
+  exam::ExamState state;
   examtest::RecordingUi ui;
   exam::ExamSitting form{db, state, ui};
 };
@@ -44,9 +44,9 @@ TEST_F(ExamForm, MovingStopsAtBothEndsKeepingTheNumber) {
 
 TEST_F(ExamForm, AnOptionStoresItsChoiceAloneAndCheckBoxesStoreEach) {
   long long id = form.Current().id;
-  form.OptionClick(3);
+  form.ChooseOnly(3);
   EXPECT_EQ(form.SelectedOption(), 3);
-  form.OptionClick(1);
+  form.ChooseOnly(1);
   EXPECT_EQ(Stored(id, 1), 1);
   EXPECT_EQ(Stored(id, 3), 0);
   form.SetChoice(2, true);
@@ -76,7 +76,7 @@ TEST_F(ExamForm, TheEndQuestionNamesTheQuestionsWithoutAnyChoice) {
   for (int i = 0; i < 40; ++i) form.Previous();
   form.SetChoice(2, false);
   form.Previous();
-  form.OptionClick(4);
+  form.ChooseOnly(4);
   EXPECT_EQ(form.UnansweredNumbers(), std::vector<int>{68});
   EXPECT_EQ(form.EndQuestion(),
             "You have not answered 1 of the 108 questions (number 68).\n\nEnd the exam and score it now?");

@@ -223,7 +223,7 @@ class Candidate {
   bool Typed(const Row& row) const { return typed_.count(&row) > 0; }
   void MarkTyped(const Row& row) { typed_.insert({&row, true}); }
 
-  exam::ModLab1 lab;
+  exam::LabState lab;
   examtest::RecordingUi ui;
   exam::LabConsole console{lab, ui};
 
@@ -304,7 +304,7 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
   // The row as a candidate in a hurry types it: every keyword cut to the
   // fewest letters the simulator still reads as the same command, in
   // capitals; values (names, passwords, addresses) as they stand.
-  static std::string Abbreviated(const exam::ModLab1& lab, const Row& row) {
+  static std::string Abbreviated(const exam::LabState& lab, const Row& row) {
     auto resolve = [&](const std::string& line) {
       return commands_->Resolve(lab.CurLabDevice, row.prompt, line, lab.ModeEntry);
     };

@@ -33,7 +33,7 @@ class LabConsole : public ::testing::Test {
   }
 
   examtest::FixtureLabs labs{examtest::kFixtureLabs};
-  exam::ModLab1 lab;
+  exam::LabState lab;
   examtest::RecordingUi ui;
   exam::LabConsole console{lab, ui};
 };

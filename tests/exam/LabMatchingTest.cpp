@@ -74,7 +74,7 @@ class LabMatching : public ::testing::Test {
   std::string Prompt() const { return lab.CurHostName + lab.ModePrompt; }
 
   examtest::FixtureLabs labs{kLabs};
-  exam::ModLab1 lab;
+  exam::LabState lab;
   examtest::RecordingUi ui;
   exam::LabConsole console{lab, ui};
 };

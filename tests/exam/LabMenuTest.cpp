@@ -10,7 +10,7 @@ namespace {
 
 TEST(LabMenus, LabsOneToTenWithTheirSublabsInOrder) {
   examtest::FixtureLabs labs(examtest::kFixtureLabs);
-  exam::ModLab1 lab;
+  exam::LabState lab;
   lab.DsnName = exam::kLabDsn;
   auto menus = exam::LabMenus::ReadMenus(lab);
   ASSERT_EQ(menus.size(), 2u);  // lab 11 is beyond the menus, lab 3 has no sublab
@@ -26,7 +26,7 @@ TEST(LabMenus, LabsOneToTenWithTheirSublabsInOrder) {
 
 TEST(LabMenus, OpeningRegistersTheShippedDatabaseAndFindsItsLabs) {
   examtest::FixtureLabs labs("");  // a user folder of its own
-  exam::ModLab1 lab;
+  exam::LabState lab;
   auto menus = exam::LabMenus::Open(lab);
   EXPECT_EQ(lab.DsnName, "tolv5");
   EXPECT_EQ(store::DataSourcePath("tolv5"), exam::LabDatabaseFile().string());
@@ -40,7 +40,7 @@ TEST(LabMenus, OpeningRegistersTheShippedDatabaseAndFindsItsLabs) {
 
 TEST(LabMenus, AnUnregisteredDataSourceIsAnError) {
   examtest::FixtureLabs labs("");
-  exam::ModLab1 lab;
+  exam::LabState lab;
   lab.DsnName = "no-such-source";
   EXPECT_THROW(exam::LabMenus::ReadMenus(lab), common::DbError);
 }

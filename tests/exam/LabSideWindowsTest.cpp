@@ -19,7 +19,7 @@ class SideWindows : public ::testing::Test {
     console.Enter();
   }
   examtest::FixtureLabs labs{examtest::kFixtureLabs};
-  exam::ModLab1 lab;
+  exam::LabState lab;
   examtest::RecordingUi ui;
   exam::LabConsole console{lab, ui};
 };
@@ -84,7 +84,7 @@ TEST(LabScore, OutOfTenWithOneDecimalCut) {
   };
   const Case cases[] = {{3, 3, "10  "}, {2, 3, "6.6  "}, {1, 3, "3.3  "}, {0, 3, "0  "}, {1, 2, "5  "}, {0, 0, "0  "}};
   for (auto& c : cases) {
-    exam::ModLab1 lab;
+    exam::LabState lab;
     lab.CompletedInstructions = c.completed;
     lab.InstructionCount = c.count;
     EXPECT_EQ(exam::LabScore::ScoreText(lab), c.text) << c.completed << "/" << c.count;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
-#include "exam/Module3.h"
 #include "exam/Printouts.h"
+#include "exam/QuestionDraw.h"
 #include "exam/Reviews.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // The questions of the exam drawn as an exam start draws them.
 void Draw(common::Db& db, int exam) {
   examtest::RecordingUi ui;
-  ASSERT_TRUE(exam::Module3::PickRandomQuestions(db, exam, exam::kExamQuestionCount, ui, 7));
+  ASSERT_TRUE(exam::QuestionDraw::PickRandomQuestions(db, exam, exam::kExamQuestionCount, ui, 7));
 }
 
 TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
@@ -21,7 +21,7 @@ TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
     if (id != 5 && id != 17) examtest::AnswerRight(db, 2, id);
   // 5 answered with every choice ticked; 17 left without any.
   examtest::Answer(db, "IIS_Exam2", 5, true, true, true, true);
-  exam::Module1 state;
+  exam::ExamState state;
   exam::WrongAnswerReview review(2);
   review.Load(db, state);
   EXPECT_EQ(state.WrongAnswerMode, 2);
@@ -49,7 +49,7 @@ TEST(WrongAnswerReview, ShowsExactlyTheQuestionsAnsweredWrong) {
 TEST(WrongAnswerReview, PrintsTheQuestionWithBothChoicesMarked) {
   auto db = examtest::QuestionDbCopy();
   Draw(db, 3);
-  exam::Module1 state;
+  exam::ExamState state;
   exam::WrongAnswerReview review(3);
   review.Load(db, state);
   ASSERT_FALSE(review.Empty());
@@ -79,7 +79,7 @@ TEST(WrongAnswerReview, QuestionsNotDrawnAreNotAmongTheWrongAnswers) {
   long long undrawn = db.Scalar("SELECT ID FROM tblRandom ORDER BY sl_no DESC LIMIT 1")->Int();
   db.Exec("DELETE FROM tblRandom WHERE Id = ?", {undrawn});
   examtest::Answer(db, "IIS_Exam1", undrawn, false, false, false, false);
-  exam::Module1 state;
+  exam::ExamState state;
   exam::WrongAnswerReview review(1);
   review.Load(db, state);
   EXPECT_EQ(review.Count(), 0u);
@@ -89,7 +89,7 @@ TEST(WrongAnswerReview, AnExamWithoutWrongAnswersHasNothingToShow) {
   auto db = examtest::QuestionDbCopy();
   Draw(db, 3);
   for (int id = 1; id <= 108; ++id) examtest::AnswerRight(db, 3, id);
-  exam::Module1 state;
+  exam::ExamState state;
   exam::WrongAnswerReview review(3);
   review.Load(db, state);
   EXPECT_TRUE(review.Empty());
@@ -99,7 +99,7 @@ TEST(WrongAnswerReview, AnExamWithoutWrongAnswersHasNothingToShow) {
 
 TEST(AnswerKeyReview, EndReturnsToTheFirstQuestionWhileTheClockGoesOn) {
   auto db = examtest::QuestionDbCopy();
-  exam::Module1 state;
+  exam::ExamState state;
   exam::AnswerKeyReview review(1);
   review.Load(db);
   EXPECT_EQ(review.Caption(), "Review - Exam #1");

@@ -4,8 +4,8 @@
 
 #include "ExamSupport.h"
 #include "exam/ExamSitting.h"
-#include "exam/Module3.h"
 #include "exam/QuestionDb.h"
+#include "exam/QuestionDraw.h"
 #include "exam/Scoring.h"
 
 namespace {
@@ -31,7 +31,7 @@ struct StartedExam {
   exam::ScoreSheet Score() { return exam::Scoring::Score(db, state); }
 
   common::Db db = examtest::QuestionDbCopy();
-  exam::Module1 state;
+  exam::ExamState state;
   examtest::RecordingUi ui;
   exam::ExamSitting form{db, state, ui};
 };
@@ -71,7 +71,7 @@ TEST(Scoring, AnExamStartClearsWhatAnUnfinishedAttemptLeft) {
     auto db = examtest::QuestionDbCopy();
     for (auto& r : db.Query("SELECT ID FROM " + db.Ident(exam::ExamTable(exam))).rows)
       examtest::AnswerRight(db, exam, r[0].Int());
-    exam::Module1 state;
+    exam::ExamState state;
     state.ExamMode = exam::Taking(exam);
     examtest::RecordingUi ui;
     exam::ExamSitting form{db, state, ui};
@@ -170,7 +170,7 @@ TEST(Scoring, ExitClearsTheAnswersAndTheState) {
 TEST(Scoring, TooFewQuestionsOpenNoExam) {
   auto db = examtest::QuestionDbCopy();
   db.Exec("DELETE FROM IIS_Exam3 WHERE ID NOT IN (SELECT ID FROM IIS_Exam3 ORDER BY ID LIMIT 107)");
-  exam::Module1 state;
+  exam::ExamState state;
   state.ExamMode = exam::Mode::Exam3;
   examtest::RecordingUi ui;
   exam::ExamSitting form{db, state, ui};

@@ -68,7 +68,7 @@ ExamWindow::ExamWindow(Program& program) : program_(program), core_(program.db, 
 
   connect(view, &QuestionView::ChoiceToggled, this, [this](int k, bool on) { core_.SetChoice(k, on); });
   connect(view, &QuestionView::OptionClicked, this, [this](int k) {
-    core_.OptionClick(k);
+    core_.ChooseOnly(k);
     Refresh();
   });
   connect(CmdNextQ, &QPushButton::clicked, this, [this] {

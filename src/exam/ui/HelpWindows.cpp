@@ -11,7 +11,7 @@
 
 #include "common/Paths.h"
 #include "exam/About.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
 #include "windows/WindowHelpers.h"

@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "exam/ExamState.h"
 #include "exam/LabWindows.h"
-#include "exam/Module1.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"

@@ -18,7 +18,7 @@ namespace exam::ui {
 
 class Program;
 
-// frmMain: the menus of the labs and their sublabs.
+// The menus of the labs and their sublabs.
 class LabMenuWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -48,7 +48,7 @@ class ConsoleEdit : public QPlainTextEdit {
   exam::LabConsole& console_;
 };
 
-// frmLabPractise.
+// The lab console: the sublab, its console text and its clock.
 class LabConsoleWindow : public QWidget {
   Q_OBJECT
  public:

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/Simulator.h"
 

@@ -9,8 +9,8 @@
 #include <array>
 
 #include "common/Db.h"
-#include "exam/ModLab1.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
+#include "exam/LabState.h"
 #include "windows/MessageBoxUi.h"
 
 namespace exam::ui {
@@ -37,8 +37,8 @@ class Program : public QObject {
   ~Program() override;
 
   common::Db& db;
-  Module1 state;
-  ModLab1 lab;
+  ExamState state;
+  LabState lab;
   windows::MessageBoxUi ui;
 
   MainWindow* Main() const { return main_; }

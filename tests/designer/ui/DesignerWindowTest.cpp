@@ -331,7 +331,7 @@ class DesignerWindowTest : public QObject {
   // "Select and close" takes only a row the user chose.
   void interfacePickerWithNothingChosen() {
     designer::ui::DialogsUi dialogs(w_);
-    designer::ModNwDes m;
+    designer::DesignSession m;
     m.LinkSrcHost = m.LinkDstHost = "R1";
     m.LinkConnector = "Serial";
     designer::InterfacePicker d(*db_, m, *ui_);

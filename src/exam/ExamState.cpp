@@ -1,4 +1,4 @@
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 
 #include <cstdio>
 

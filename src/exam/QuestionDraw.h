@@ -7,7 +7,7 @@
 #include "common/Db.h"
 #include "common/Ui.h"
 
-namespace exam::Module3 {
+namespace exam::QuestionDraw {
 
 // Empties tblRandom and draws `count` distinct questions of exam `exam`
 // (1 to 3) into it (sl_no the draw order). With fewer questions than
@@ -16,4 +16,4 @@ namespace exam::Module3 {
 bool PickRandomQuestions(common::Db& db, int exam, int count, common::Ui& ui,
                          std::optional<std::uint64_t> seed = std::nullopt);
 
-}  // namespace exam::Module3
+}  // namespace exam::QuestionDraw

@@ -1,14 +1,14 @@
-#include "exam/Module3.h"
+#include "exam/QuestionDraw.h"
 
 #include <chrono>
 #include <cmath>
 #include <random>
 #include <unordered_set>
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/QuestionDb.h"
 
-namespace exam::Module3 {
+namespace exam::QuestionDraw {
 
 bool PickRandomQuestions(common::Db& db, int exam, int count, common::Ui& ui, std::optional<std::uint64_t> seed) {
   std::string table = db.Ident(ExamTable(exam));
@@ -49,4 +49,4 @@ bool PickRandomQuestions(common::Db& db, int exam, int count, common::Ui& ui, st
   return true;
 }
 
-}  // namespace exam::Module3
+}  // namespace exam::QuestionDraw

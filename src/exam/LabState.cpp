@@ -1,11 +1,11 @@
-#include "exam/ModLab1.h"
+#include "exam/LabState.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "common/Text.h"
+#include "exam/ExamState.h"
 #include "exam/LabDb.h"
-#include "exam/Module1.h"
 #include "exam/SimulatorCommands.h"
 #include "store/Markers.h"
 
@@ -18,7 +18,7 @@ bool IsConfigMode(const std::string& prompt) { return prompt.rfind("(config", 0)
 // A typed line against the expected commands, on one device at one prompt.
 class LineMatch {
  public:
-  LineMatch(ModLab1& lab, const std::string& prompt) : lab_(lab), prompt_(prompt) {}
+  LineMatch(LabState& lab, const std::string& prompt) : lab_(lab), prompt_(prompt) {}
 
   // True when the line is the command `expected` at `expectedPrompt`: at the
   // console's prompt the same command as the simulator reads both (keywords
@@ -51,7 +51,7 @@ class LineMatch {
     return lab_.Commands.get();
   }
 
-  ModLab1& lab_;
+  LabState& lab_;
   const std::string& prompt_;
   std::optional<std::optional<std::string>> typed_;
 };
@@ -60,7 +60,7 @@ class LineMatch {
 // "hostname" command (the name as typed), the prompt after it. A global
 // command that enters a sub-mode is kept as that mode's context for the
 // lines typed in it.
-void TakeEffects(ModLab1& lab, const std::string& command, const std::string& response, const std::string& rowPrompt,
+void TakeEffects(LabState& lab, const std::string& command, const std::string& response, const std::string& rowPrompt,
                  const std::string& prompt) {
   lab.CmdMatched = true;
   lab.NoResponse = IsNill(response);
@@ -104,7 +104,7 @@ std::optional<std::string> ModeLeft(const std::string& line, const std::string& 
 
 }  // namespace
 
-void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
+void MatchLabCommand(LabState& lab, long long sublabIndex, common::Ui& ui) {
   auto db = OpenLabConnection(lab.DsnName);
   auto rs = db.Query(
       "SELECT comrestble.command, comrestble.response, comrestble.comprompt, comrestble.resprompt, "
@@ -170,7 +170,7 @@ void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui) {
   }
 }
 
-int MarkSublabCommandDone(ModLab1& lab, long long index) {
+int MarkSublabCommandDone(LabState& lab, long long index) {
   lab.CommandRepeated = false;
   for (int i = lab.SublabDoneCount - 1; i >= 0; --i)
     if (lab.SublabDoneList[i] == index) {
@@ -185,7 +185,7 @@ int MarkSublabCommandDone(ModLab1& lab, long long index) {
   return lab.RemainingCommands;
 }
 
-int MarkInstructionCommandDone(ModLab1& lab, long long index) {
+int MarkInstructionCommandDone(LabState& lab, long long index) {
   for (std::size_t i = 0; i < lab.InstructionDoneList.size(); ++i) {
     if (lab.InstructionDoneList[i] == 0) {
       lab.InstructionDoneList[i] = index;
@@ -196,7 +196,7 @@ int MarkInstructionCommandDone(ModLab1& lab, long long index) {
   return 0;
 }
 
-void GoToNextInstruction(ModLab1& lab, common::Ui& ui) {
+void GoToNextInstruction(LabState& lab, common::Ui& ui) {
   // An instruction without commands is passed over and counts as completed,
   // as is every instruction after it that has none.
   for (;;) {

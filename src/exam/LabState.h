@@ -13,7 +13,7 @@ namespace exam {
 
 class SimulatorCommands;
 
-struct ModLab1 {
+struct LabState {
   // Set when the lab menu window opens.
   std::string DsnName;
   std::string LogoPicturePath;
@@ -73,15 +73,15 @@ struct ModLab1 {
 // the device would when it is a command already typed in this sublab at
 // this prompt on this device, or "exit" or "end" in a configuration mode:
 // so leaving a mode early never strands the lab.
-void MatchLabCommand(ModLab1& lab, long long sublabIndex, common::Ui& ui);
+void MatchLabCommand(LabState& lab, long long sublabIndex, common::Ui& ui);
 // Records a command of the sublab as typed; the commands still to type.
-int MarkSublabCommandDone(ModLab1& lab, long long index);
+int MarkSublabCommandDone(LabState& lab, long long index);
 // Records a command of the current instruction; the position it took (the
 // instruction is complete when that is its last position).
-int MarkInstructionCommandDone(ModLab1& lab, long long index);
+int MarkInstructionCommandDone(LabState& lab, long long index);
 // Counts the current instruction as completed and makes the next one that
 // has commands current.
-void GoToNextInstruction(ModLab1& lab, common::Ui& ui);
+void GoToNextInstruction(LabState& lab, common::Ui& ui);
 
 // The current instruction line as the console shows it.
 inline std::string CurrentInstructionLine(const std::string& instruction) { return "    > " + instruction; }

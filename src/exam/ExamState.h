@@ -29,7 +29,7 @@ Mode Reviewing(int exam);
 bool IsTaking(Mode mode);
 bool IsReviewing(Mode mode);
 
-struct Module1 {
+struct ExamState {
   Mode ExamMode = Mode::None;
   // 1 to 3 once the wrong-answer review of that exam has been opened.
   int WrongAnswerMode = 0;

@@ -10,7 +10,7 @@
 
 namespace designer {
 
-struct ModNwDes {
+struct DesignSession {
   std::string SelDeviceModel;  // "1912" and "2950" are the switches
   std::string SelHostName;
   std::string LinkSrcHost;
