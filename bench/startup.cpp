@@ -8,7 +8,7 @@
 
 #include "common/LicenceAgreement.h"
 #include "common/Paths.h"
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ void BM_StartToMainWindow(benchmark::State& state) {
   common::SetUserDir(user.path().toStdString());
   common::RecordAgreement();
   for (auto _ : state) {
-    auto start = std::make_unique<mainwindow::clsMain>();
-    if (!start->Initialize().isEmpty() || !start->MainWindow() || !start->MainWindow()->isVisible()) {
+    auto start = std::make_unique<mainwindow::SimulatorStart>();
+    if (!start->Initialize().isEmpty() || !start->Main() || !start->Main()->isVisible()) {
       state.SkipWithError("the main window did not open");
       break;
     }

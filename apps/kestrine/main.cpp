@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 #include "windows/WindowHelpers.h"
 
 int main(int argc, char** argv) {
@@ -28,12 +28,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  mainwindow::clsMain start;
+  mainwindow::SimulatorStart start;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (bus.isConnected()) {
     // The instance found may be on its way out; then this one takes over.
     for (int attempt = 0; attempt < 2; ++attempt) {
-      if (mainwindow::RegisterClsMain(bus, &start)) break;
+      if (mainwindow::RegisterSimulatorStart(bus, &start)) break;
       auto remote = mainwindow::CreateInRunningInstance(bus, designer);
       if (remote.reached) {
         if (remote.error.isEmpty()) return 0;

@@ -3,9 +3,9 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/QuestionDb.h"
-#include "exam/ui/Form1.h"
+#include "exam/ui/MainWindow.h"
 #include "exam/ui/Program.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   exam::ui::Program program(*db);
-  program.MainWindow()->showMaximized();
+  program.Main()->showMaximized();
   return app.exec();
 }

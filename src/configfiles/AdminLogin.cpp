@@ -28,9 +28,9 @@ bool SameText(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::filesystem::path frmAdminLogin::SettingsFile() { return common::UserDir() / "kestrine.ini"; }
+std::filesystem::path AdminLogin::SettingsFile() { return common::UserDir() / "kestrine.ini"; }
 
-frmAdminLogin::frmAdminLogin() {
+AdminLogin::AdminLogin() {
   common::Settings settings(SettingsFile());
   AdminUserName = settings.Get(kSection, "username", kDefault);
   if (settings.Has(kSection, kClearKey)) {
@@ -52,7 +52,7 @@ frmAdminLogin::frmAdminLogin() {
   }
 }
 
-bool frmAdminLogin::Accepts(const std::string& user, const std::string& password) const {
+bool AdminLogin::Accepts(const std::string& user, const std::string& password) const {
   if (!AdminPasswordHash) {
     try {
       AdminPasswordHash = HashPassword(kDefault);

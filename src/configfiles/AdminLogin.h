@@ -11,9 +11,9 @@
 
 namespace configfiles {
 
-class frmAdminLogin {
+class AdminLogin {
  public:
-  frmAdminLogin();
+  AdminLogin();
   bool Accepts(const std::string& user, const std::string& password) const;
   static std::filesystem::path SettingsFile();
   // Why a password written in the clear is still in the file; empty when

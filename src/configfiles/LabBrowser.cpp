@@ -2,14 +2,14 @@
 
 namespace configfiles {
 
-std::filesystem::path frmLabs::Form_Load() {
+std::filesystem::path LabBrowser::ReadTree() {
   LoadLabVisible = false;
   TakeInShippedLabs();
   tree = ReadLabTree(ReadListLines(LabListFile()));
   return CoverPage();
 }
 
-std::optional<std::filesystem::path> frmLabs::treLabs_NodeClick(const std::string& text, bool isLab) {
+std::optional<std::filesystem::path> LabBrowser::SelectNode(const std::string& text, bool isLab) {
   SelectedLab = text;
   LoadLabVisible = isLab;
   if (!isLab) return CoverPage();
@@ -18,7 +18,7 @@ std::optional<std::filesystem::path> frmLabs::treLabs_NodeClick(const std::strin
   return ResolveListedPath(*page);
 }
 
-std::optional<std::filesystem::path> frmLabs::LabFile() const {
+std::optional<std::filesystem::path> LabBrowser::LabFile() const {
   if (auto value = FindLabFile(ReadListLines(LoadLabsFile()), SelectedLab)) return ResolveListedPath(*value, false);
   // A lab added in the editor keeps its network beside its page.
   auto page = FindLabPage(ReadListLines(LabListFile()), SelectedLab);
@@ -26,16 +26,16 @@ std::optional<std::filesystem::path> frmLabs::LabFile() const {
   return ResolveListedPath(LabFileBesidePage(*page));
 }
 
-void frmLabs::LoadLab(const std::filesystem::path& file, const frmRoutSim::Progress& progress) {
+void LabBrowser::LoadLab(const std::filesystem::path& file, const frmRoutSim::Progress& progress) {
   frmRoutSim::LoadLabFile(s_, file, progress);
 }
 
-void frmLabs::HandOverToEditor(bool edit) {
+void LabBrowser::HandOverToEditor(bool edit) {
   s_.labBrowser.ToEditor = true;
   if (edit) s_.labBrowser.EditorInEditMode = true;
 }
 
-frmLabs::Enable frmLabs::Form_Unload() {
+LabBrowser::Enable LabBrowser::Close() {
   Enable enable = Enable::Nothing;
   if (s_.labBrowser.FromAdmin && !s_.labBrowser.ToEditor && !s_.LabsFromConsole) {
     enable = Enable::AdminMain;

@@ -13,9 +13,9 @@
 
 namespace configfiles {
 
-class frmLabs {
+class LabBrowser {
  public:
-  explicit frmLabs(store::Session& s) : s_(s) {}
+  explicit LabBrowser(store::Session& s) : s_(s) {}
 
   std::vector<LabSection> tree;
   std::string SelectedLab;
@@ -23,10 +23,10 @@ class frmLabs {
   bool LoadLabVisible = false;
 
   // The tree from the lab list; the cover page to show.
-  std::filesystem::path Form_Load();
+  std::filesystem::path ReadTree();
   // A node clicked (a lab has its section as parent): the page to show,
   // nullopt when the lab has no page that can be shown.
-  std::optional<std::filesystem::path> treLabs_NodeClick(const std::string& text, bool isLab);
+  std::optional<std::filesystem::path> SelectNode(const std::string& text, bool isLab);
 
   // The network file of the selected lab; nullopt when "Not able to find the Lab Path".
   std::optional<std::filesystem::path> LabFile() const;
@@ -36,11 +36,11 @@ class frmLabs {
 
   // The four editing items hand the window over to the editor.
   void HandOverToEditor(bool edit);
-  void mnuexit_Click() { s_.labBrowser.ToEditor = false; }
+  void Exit() { s_.labBrowser.ToEditor = false; }
 
   enum class Enable { Nothing, MainWindow, AdminMain };
   // What the closing enables again, by the way the window was opened.
-  Enable Form_Unload();
+  Enable Close();
 
  private:
   store::Session& s_;

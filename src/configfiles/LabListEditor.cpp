@@ -169,7 +169,7 @@ constexpr const char* kBadName = "a name cannot hold \"=\" or a control characte
 
 }  // namespace
 
-frmLabsimAd::frmLabsimAd(store::Session& s, Mode mode) : s_(s) {
+LabListEditor::LabListEditor(store::Session& s, Mode mode) : s_(s) {
   switch (mode) {
     case Mode::AddSection:
       Text1Enabled = AddSectionEnabled = true;
@@ -190,16 +190,16 @@ frmLabsimAd::frmLabsimAd(store::Session& s, Mode mode) : s_(s) {
   loadintotree();
 }
 
-std::vector<std::string> frmLabsimAd::Lines() const { return ReadListLines(LabListFile()); }
+std::vector<std::string> LabListEditor::Lines() const { return ReadListLines(LabListFile()); }
 
-void frmLabsimAd::loadintotree() { tree = ReadLabTree(Lines()); }
+void LabListEditor::loadintotree() { tree = ReadLabTree(Lines()); }
 
-void frmLabsimAd::Tell(const std::string& text) {
+void LabListEditor::Tell(const std::string& text) {
   if (s_.ui) s_.ui->Tell(text, kTitle);
 }
 
-bool frmLabsimAd::Rewrite(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                          bool keepScratch) {
+bool LabListEditor::Rewrite(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                            bool keepScratch) {
   std::string why;
   // The user's first own list starts from the shipped one as it is now: what
   // the user removes from it must not come back as new.
@@ -212,7 +212,7 @@ bool frmLabsimAd::Rewrite(const std::vector<std::string>& before, const std::vec
   return ok;
 }
 
-void frmLabsimAd::TreeView1_NodeClick(const std::string& text, const std::optional<std::string>& parent) {
+void LabListEditor::SelectNode(const std::string& text, const std::optional<std::string>& parent) {
   SelectedName = text;
   SelectedParent = parent;
   if (!s_.labBrowser.EditorInEditMode) return;
@@ -249,7 +249,7 @@ void frmLabsimAd::TreeView1_NodeClick(const std::string& text, const std::option
   }
 }
 
-void frmLabsimAd::Command1_Click(const std::string& chosen) {
+void LabListEditor::Browse(const std::string& chosen) {
   if (chosen.empty()) return;
   namespace fs = std::filesystem;
   std::string listed = ListedPathFor(chosen);
@@ -283,9 +283,9 @@ void frmLabsimAd::Command1_Click(const std::string& chosen) {
     Tell("No lab file " + LabFileBesidePage(listed) + " stands beside the page: the lab can be read but not loaded.");
 }
 
-std::filesystem::path frmLabsimAd::AddedLabsFolder() { return common::UserDir() / "added-labs"; }
+std::filesystem::path LabListEditor::AddedLabsFolder() { return common::UserDir() / "added-labs"; }
 
-void frmLabsimAd::Command2_Click() {
+void LabListEditor::AddSection() {
   focus = Focus::None;
   const std::string name = common::Trim(Text1);
   if (name.empty()) {
@@ -306,7 +306,7 @@ void frmLabsimAd::Command2_Click() {
   if (Rewrite(lines, LabListEdit::AddSection(lines, name), false)) loadintotree();
 }
 
-void frmLabsimAd::Command4_Click() {
+void LabListEditor::AddLab() {
   focus = Focus::None;
   const std::string lab = common::Trim(Text2), page = common::Trim(Text3);
   if (lab.empty() || page.empty()) {
@@ -331,7 +331,7 @@ void frmLabsimAd::Command4_Click() {
   if (Rewrite(lines, LabListEdit::AddLab(lines, SelectedName, lab, page), true)) loadintotree();
 }
 
-void frmLabsimAd::Command6_Click() {
+void LabListEditor::Edit() {
   focus = Focus::None;
   if (SelectedName.empty()) {
     Tell("please select either section or lab");
@@ -376,7 +376,7 @@ void frmLabsimAd::Command6_Click() {
   loadintotree();
 }
 
-bool frmLabsimAd::Command3_Click() {
+bool LabListEditor::Remove() {
   if (SelectedName.empty()) {
     Tell("please select either section or lab");
     return false;
@@ -397,6 +397,6 @@ bool frmLabsimAd::Command3_Click() {
   return true;
 }
 
-void frmLabsimAd::Form_Unload() { s_.labBrowser.EditorInEditMode = false; }
+void LabListEditor::Close() { s_.labBrowser.EditorInEditMode = false; }
 
 }  // namespace configfiles

@@ -32,10 +32,10 @@ std::vector<std::string> RemoveLab(const std::vector<std::string>& lines, const 
                                    const std::string& lab);
 }  // namespace LabListEdit
 
-class frmLabsimAd {
+class LabListEditor {
  public:
   enum class Mode { AddSection, AddLab, Edit, Remove };
-  frmLabsimAd(store::Session& s, Mode mode);
+  LabListEditor(store::Session& s, Mode mode);
 
   // What the window shows and which controls work.
   std::vector<LabSection> tree;
@@ -52,17 +52,17 @@ class frmLabsimAd {
 
   void loadintotree();
   // A node clicked: its text and, for a lab, its section's text.
-  void TreeView1_NodeClick(const std::string& text, const std::optional<std::string>& parent);
+  void SelectNode(const std::string& text, const std::optional<std::string>& parent);
   // Browse: the chosen page, empty when the dialog was cancelled. A page
   // from outside the data and user folders is copied into AddedLabsFolder().
-  void Command1_Click(const std::string& chosen);
+  void Browse(const std::string& chosen);
   static std::filesystem::path AddedLabsFolder();
-  void Command2_Click();  // Add Section
-  void Command4_Click();  // Add Lab
-  void Command6_Click();  // Edit
+  void AddSection();  // Add Section
+  void AddLab();      // Add Lab
+  void Edit();        // Edit
   // Remove; true when the node is to go from the tree.
-  bool Command3_Click();
-  void Form_Unload();
+  bool Remove();
+  void Close();
 
   static constexpr const char* kTitle = "Kestrine";
 

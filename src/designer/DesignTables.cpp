@@ -1,6 +1,6 @@
 #include "designer/DesignTables.h"
 
-#include "designer/ModNwDes.h"
+#include "designer/DesignSession.h"
 
 namespace designer {
 

@@ -9,13 +9,13 @@
 
 namespace designer {
 
-class frmSlotSel;
-class frminterfaces;
-class frmIpassign;
-class frmdevicestats;
-class frmSwdevicestats;
-class frmSubintProp;
-class frmRemcon;
+class SlotPicker;
+class InterfacePicker;
+class AddressAssignment;
+class DeviceStats;
+class SwitchStats;
+class SubInterfaceLinks;
+class ConnectionRemoval;
 
 enum class FileDialog { SaveNetwork, OpenNetwork, Export };
 enum class PopupCommand { None, ConfigureDevice, DeviceProperties, RemoveConnection, RemoveDevice };
@@ -28,13 +28,13 @@ class DesignerUi : public common::Ui {
   // replacing a file; the open dialog offers only existing files.
   virtual std::string ChooseFile(FileDialog kind) = 0;
   // Modal dialogs: each runs until the dialog's own handlers close it.
-  virtual void ShowModal(frmSlotSel& dialog) = 0;
-  virtual void ShowModal(frminterfaces& dialog) = 0;
-  virtual void ShowModal(frmIpassign& dialog) = 0;
-  virtual void ShowModal(frmdevicestats& dialog) = 0;
-  virtual void ShowModal(frmSwdevicestats& dialog) = 0;
-  virtual void ShowModal(frmSubintProp& dialog) = 0;
-  virtual void ShowModal(frmRemcon& dialog) = 0;
+  virtual void ShowModal(SlotPicker& dialog) = 0;
+  virtual void ShowModal(InterfacePicker& dialog) = 0;
+  virtual void ShowModal(AddressAssignment& dialog) = 0;
+  virtual void ShowModal(DeviceStats& dialog) = 0;
+  virtual void ShowModal(SwitchStats& dialog) = 0;
+  virtual void ShowModal(SubInterfaceLinks& dialog) = 0;
+  virtual void ShowModal(ConnectionRemoval& dialog) = 0;
   // A message box with OK and Cancel; true for OK.
   virtual bool OkCancel(const std::string& text, const std::string& title) = 0;
   // The device popup menu at the mouse; the command chosen, if any.

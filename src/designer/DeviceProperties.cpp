@@ -1,12 +1,12 @@
 #include "designer/DeviceProperties.h"
 
+#include "designer/AddressAssignment.h"
 #include "designer/DesignTables.h"
 #include "designer/DesignerUi.h"
-#include "designer/frmIpassign.h"
 
 namespace designer {
 
-bool frmSubintProp::Fill(common::Db& db, const std::string& host, const std::string& iface) {
+bool SubInterfaceLinks::Fill(common::Db& db, const std::string& host, const std::string& iface) {
   auto rows = SubIntRows(db, "i.hostname = ? AND i.interfacetype = ?", {host, iface}, "s.sun_int_num, s.rowid");
   for (auto& r : rows) {
     lstSubInt.push_back(iface + "." + std::to_string(r.sun_int_num));
@@ -16,7 +16,7 @@ bool frmSubintProp::Fill(common::Db& db, const std::string& host, const std::str
   return !rows.empty();
 }
 
-void frmSubintProp::RemoveRow(int row) {
+void SubInterfaceLinks::RemoveRow(int row) {
   if (row < 0 || row >= static_cast<int>(lstSubInt.size())) return;
   lstSubInt.erase(lstSubInt.begin() + row);
   lstConDev.erase(lstConDev.begin() + row);
@@ -24,7 +24,7 @@ void frmSubintProp::RemoveRow(int row) {
   selected = -1;
 }
 
-frmdevicestats::frmdevicestats(common::Db& db, ModNwDes& m, DesignerUi& ui) : db_(db), m_(m), ui_(ui) {
+DeviceStats::DeviceStats(common::Db& db, DesignSession& m, DesignerUi& ui) : db_(db), m_(m), ui_(ui) {
   for (auto& r : IpRows(db, "hostname = ?", {m.SelHostName})) {
     lstInterfaces.push_back(r.interfacetype);
     lstIpAddress.push_back(ShownAddress(r.ipadd, "unassigned"));
@@ -39,15 +39,15 @@ frmdevicestats::frmdevicestats(common::Db& db, ModNwDes& m, DesignerUi& ui) : db
   lblDeviceName = m.SelHostName + "(" + m.SelDeviceModel + ")" + " Interface Configuration Details ";
 }
 
-void frmdevicestats::lstInterfaces_Click(int index) {
+void DeviceStats::PickInterface(int index) {
   if (index < 0 || index >= static_cast<int>(lstInterfaces.size())) return;
-  frmSubintProp view;
+  SubInterfaceLinks view;
   if (!view.Fill(db_, m_.SelHostName, lstInterfaces[index])) return;
   view.lblFormPurpose = "Sub Interface Configuration Details";
   ui_.ShowModal(view);
 }
 
-frmSwdevicestats::frmSwdevicestats(common::Db& db, ModNwDes& m) : m_(m) {
+SwitchStats::SwitchStats(common::Db& db, DesignSession& m) : m_(m) {
   std::string management = m.SelDeviceModel == "2950" ? "FastEthernet1" : "Ethernet0";
   for (auto& r : IpRows(db, "hostname = ?", {m.SelHostName})) {
     if (r.interfacetype == management) {
@@ -62,12 +62,12 @@ frmSwdevicestats::frmSwdevicestats(common::Db& db, ModNwDes& m) : m_(m) {
   lblDeviceName = m.SelHostName + "(" + m.SelDeviceModel + ")" + " Properties ";
 }
 
-void ShowDevProp(common::Db& db, ModNwDes& m, DesignerUi& ui) {
+void ShowDevProp(common::Db& db, DesignSession& m, DesignerUi& ui) {
   if (IsSwitchModel(m.SelDeviceModel)) {
-    frmSwdevicestats dialog(db, m);
+    SwitchStats dialog(db, m);
     ui.ShowModal(dialog);
   } else {
-    frmdevicestats dialog(db, m, ui);
+    DeviceStats dialog(db, m, ui);
     ui.ShowModal(dialog);
   }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Db.h"
-#include "designer/ModNwDes.h"
+#include "designer/DesignSession.h"
 
 namespace designer {
 
@@ -15,7 +15,7 @@ class DesignerUi;
 
 // Sub Interface Configuration Details: a view, or the removal of
 // sub-interface links when opened from Remove Connection.
-class frmSubintProp {
+class SubInterfaceLinks {
  public:
   std::string lblFormPurpose;
   std::vector<std::string> lstSubInt, lstConDev, lstConSubInt;
@@ -26,48 +26,48 @@ class frmSubintProp {
   bool Fill(common::Db& db, const std::string& host, const std::string& iface);
   void RemoveRow(int row);
   // In remove mode the opener handles Remove and the steps of Close.
-  std::function<void(frmSubintProp&)> onRemove, onClose;
-  void cmdRemove_Click() {
+  std::function<void(SubInterfaceLinks&)> onRemove, onClose;
+  void Remove() {
     if (onRemove) onRemove(*this);
   }
   // The close box acts as Close.
-  void cmdClose_Click() {
+  void Close() {
     if (onClose) onClose(*this);
     unloaded = true;
   }
 };
 
-class frmdevicestats {
+class DeviceStats {
  public:
-  frmdevicestats(common::Db& db, ModNwDes& m, DesignerUi& ui);
+  DeviceStats(common::Db& db, DesignSession& m, DesignerUi& ui);
   std::string lblDeviceName;
   std::vector<std::string> lstInterfaces, lstIpAddress, lstMaskAddress, lstConnections;
   bool unloaded = false;
-  void lstInterfaces_Click(int index);
-  void cmdClose_Click() { unloaded = true; }
+  void PickInterface(int index);
+  void Close() { unloaded = true; }
 
  private:
   common::Db& db_;
-  ModNwDes& m_;
+  DesignSession& m_;
   DesignerUi& ui_;
 };
 
-class frmSwdevicestats {
+class SwitchStats {
  public:
-  frmSwdevicestats(common::Db& db, ModNwDes& m);
+  SwitchStats(common::Db& db, DesignSession& m);
   std::string lblDeviceName, txtIp, txtMask;
   std::vector<std::string> lstPorts, lstConStat, lstConhost;
   bool unloaded = false;
-  void cmdClose_Click() {
+  void Close() {
     m_.SelDeviceModel.clear();
     unloaded = true;
   }
 
  private:
-  ModNwDes& m_;
+  DesignSession& m_;
 };
 
 // Shows the view of the device SelHostName of model SelDeviceModel.
-void ShowDevProp(common::Db& db, ModNwDes& m, DesignerUi& ui);
+void ShowDevProp(common::Db& db, DesignSession& m, DesignerUi& ui);
 
 }  // namespace designer

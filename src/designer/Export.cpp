@@ -7,7 +7,7 @@
 #include "common/TextFile.h"
 #include "configfiles/SaveChecks.h"
 #include "designer/DesignTables.h"
-#include "designer/frmdesmain.h"
+#include "designer/Designer.h"
 #include "store/Markers.h"
 
 namespace designer {
@@ -142,7 +142,7 @@ std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string
   return out;
 }
 
-void frmdesmain::mnuExpCon_Click(const std::function<std::string()>& drawPicture) {
+void Designer::ExportConfig(const std::function<std::string()>& drawPicture) {
   // A drawing whose only device was refused at its name has nothing to export.
   if (!NetworkDesigned || HostList(db_).empty()) {
     ui_.Tell("No Network has been designed to export", "", common::Ui::Icon::Critical);

@@ -3,12 +3,12 @@
 #include "common/TextFile.h"
 #include "designer/Catalogue.h"
 #include "designer/DesignTables.h"
+#include "designer/Designer.h"
 #include "designer/NetworkFile.h"
-#include "designer/frmdesmain.h"
 
 namespace designer {
 
-bool frmdesmain::SaveNetwork(const std::string& path) {
+bool Designer::SaveNetwork(const std::string& path) {
   auto lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.Line1);
   std::string why;
   if (common::WriteTextLines(path, lines, &why)) return true;
@@ -16,7 +16,7 @@ bool frmdesmain::SaveNetwork(const std::string& path) {
   return false;
 }
 
-void frmdesmain::mnufileopen_Click() {
+void Designer::OpenFromFile() {
   std::string path = ui_.ChooseFile(FileDialog::OpenNetwork);
   if (path.empty()) return;
   std::string error;
@@ -51,7 +51,7 @@ void frmdesmain::mnufileopen_Click() {
   DrawNetwork();
 }
 
-void frmdesmain::DrawNetwork() {
+void Designer::DrawNetwork() {
   auto devices = db_.Query(
       "SELECT t.device, d.hostname, d.xpos, d.ypos FROM devicetemplate t JOIN devicenames d ON t.\"index\" = d.ref "
       "ORDER BY d.\"index\"");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "designer/DesignTables.h"
-#include "designer/frmdesmain.h"
+#include "designer/Designer.h"
 
 namespace designer {
 
@@ -34,8 +34,8 @@ LinkEnd FindEnd(common::Db& db, long long n, const std::string& host) {
 
 }  // namespace
 
-void frmdesmain::DrawLabelAfterDrag(long long n, long long row, long long farRow, const std::string& iface, long long x,
-                                    long long y, const std::string& farHost, const std::string& farIface, bool subInt) {
+void Designer::DrawLabelAfterDrag(long long n, long long row, long long farRow, const std::string& iface, long long x,
+                                  long long y, const std::string& farHost, const std::string& farIface, bool subInt) {
   if (n < 1 || n > m.LineCount()) return;
   const DevicePosRow& far = DevicePos[farRow];
   Point p = LabelPosition(m.Line1[n], x, y, far.X(), far.Y());
@@ -49,7 +49,7 @@ void frmdesmain::DrawLabelAfterDrag(long long n, long long row, long long farRow
   picture.push_back({PaintItem::Kind::Text, IntLabelText(iface), p.x, p.y});
 }
 
-void frmdesmain::DrawIntAfterDrag(long long n, const std::string& host) {
+void Designer::DrawIntAfterDrag(long long n, const std::string& host) {
   auto erase = [&](const LinkEnd& e) {
     PaintItem label{PaintItem::Kind::Text, IntLabelText(e.iface), e.label_x, e.label_y};
     picture.erase(std::remove(picture.begin(), picture.end(), label), picture.end());
@@ -61,7 +61,7 @@ void frmdesmain::DrawIntAfterDrag(long long n, const std::string& host) {
   if (far.found) erase(far);
 }
 
-void frmdesmain::ReplaceLabels(long long k, long long moved, double X, double Y) {
+void Designer::ReplaceLabels(long long k, long long moved, double X, double Y) {
   const std::string host = DevicePos[moved].host;
   LinkEnd end = FindEnd(db_, k, host);
   // Overlapping boxes can carry another device's link end along; that link

@@ -1,8 +1,8 @@
 // Drawing a link: a connector dropped on a first device, a line that follows
 // the mouse, a click on the second device; the picker writes the rows.
 #include "designer/DesignTables.h"
-#include "designer/frmdesmain.h"
-#include "designer/frminterfaces.h"
+#include "designer/Designer.h"
+#include "designer/InterfacePicker.h"
 
 namespace designer {
 
@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kNoFreeInterfaces = "There are no free interfaces for this device";
 }
 
-void frmdesmain::DropConnector(double X, double Y, const std::string& connector) {
+void Designer::DropConnector(double X, double Y, const std::string& connector) {
   // One link at a time: a connector dropped while a line still follows the
   // mouse would leave that line without rows behind it.
   if (LinkInProgress) {
@@ -29,7 +29,7 @@ void frmdesmain::DropConnector(double X, double Y, const std::string& connector)
   long long sx = RoundEven(DevicePos[row].X() + 30), sy = RoundEven(DevicePos[row].Y() + 15);
   m.LinkSrcHost = m.LinkDstHost = DevicePos[row].host;
   m.LinkSecondEnd = false;
-  frminterfaces picker(db_, m, ui_);
+  InterfacePicker picker(db_, m, ui_);
   if (!picker.Fill(m.LinkSrcHost)) {
     ui_.Tell(kNoFreeInterfaces, "", common::Ui::Icon::Critical);
     return;
@@ -44,14 +44,14 @@ void frmdesmain::DropConnector(double X, double Y, const std::string& connector)
   EndDrop();
 }
 
-void frmdesmain::FinishLink(double X, double Y) {
+void Designer::FinishLink(double X, double Y) {
   long long d = -1;
   for (long long n = 0; n <= DeviceCount && d < 0; ++n)
     if (!DevicePos[n].Empty() && DevicePos[n].host != m.LinkSrcHost && InDeviceBox(DevicePos[n], X, Y)) d = n;
   bool picked = false;
   if (d >= 0) {
     m.LinkDstHost = DevicePos[d].host;
-    frminterfaces picker(db_, m, ui_);
+    InterfacePicker picker(db_, m, ui_);
     if (picker.Fill(m.LinkDstHost)) {
       m.LinkSecondEnd = true;
       LinkInProgress = false;
@@ -93,8 +93,8 @@ void frmdesmain::FinishLink(double X, double Y) {
   }
 }
 
-void frmdesmain::CopySubIntLabel(const std::string& host, const std::string& iface, const std::string& farHost,
-                                 const std::string& farIface) {
+void Designer::CopySubIntLabel(const std::string& host, const std::string& iface, const std::string& farHost,
+                               const std::string& farIface) {
   auto rows = SubIntRows(db_, "i.hostname = ? AND i.interfacetype = ? AND s.todevice = ? AND s.tointerface = ?",
                          {host, iface, farHost, farIface});
   long long lx = rows.empty() ? 0 : rows.front().label_x, ly = rows.empty() ? 0 : rows.front().label_y;

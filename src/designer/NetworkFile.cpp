@@ -7,7 +7,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "designer/Catalogue.h"
-#include "designer/ModNwDes.h"
+#include "designer/DesignSession.h"
 #include "store/Markers.h"
 
 namespace designer {

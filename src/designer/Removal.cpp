@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/Text.h"
+#include "designer/ConnectionRemoval.h"
 #include "designer/DesignTables.h"
+#include "designer/Designer.h"
 #include "designer/DeviceProperties.h"
-#include "designer/frmRemcon.h"
-#include "designer/frmdesmain.h"
 #include "store/Markers.h"
 
 namespace designer {
@@ -27,42 +27,42 @@ void ReleaseParentIfEmpty(common::Db& db, long long ref) {
 }
 }  // namespace
 
-void frmdesmain::CloseLineGap(long long n) {
+void Designer::CloseLineGap(long long n) {
   if (n < 1 || n > m.LineCount()) return;
   m.Line1.erase(m.Line1.begin() + n);
   db_.Exec("UPDATE ip SET lineno = lineno - 1 WHERE lineno > 0 AND lineno > ?", {n});
   db_.Exec("UPDATE sub_int_det SET lineno = lineno - 1 WHERE lineno > 0 AND lineno > ?", {n});
 }
 
-frmRemcon::frmRemcon(frmdesmain& w) : w_(w) {
+ConnectionRemoval::ConnectionRemoval(Designer& w) : w_(w) {
   for (auto& r : IpRows(w.db(), "hostname = ? AND connected = 1", {w.m.SelHostName}))
     lstRemInt.push_back(r.interfacetype);
   std::sort(lstRemInt.begin(), lstRemInt.end(),
             [](const std::string& a, const std::string& b) { return common::ToLower(a) < common::ToLower(b); });
 }
 
-void frmdesmain::mnuremcon_Click() {
-  frmRemcon dialog(*this);
+void Designer::RemoveConnection() {
+  ConnectionRemoval dialog(*this);
   ui_.ShowModal(dialog);
   Repaint();
 }
 
-void frmRemcon::lstRemInt_Click(int index) {
+void ConnectionRemoval::PickInterface(int index) {
   if (index < 0 || index >= static_cast<int>(lstRemInt.size())) return;
   selected = index;
   w_.m.SubIntParentIf = lstRemInt[index];
-  frmSubintProp view;
+  SubInterfaceLinks view;
   if (!view.Fill(w_.db(), w_.m.SelHostName, w_.m.SubIntParentIf)) return;
   view.removeVisible = true;
   view.lblFormPurpose = "Please select the Subinterface to remove";
-  view.onRemove = [this](frmSubintProp& v) { SubIntRemove(v); };
-  view.onClose = [this](frmSubintProp& v) { SubIntClose(v); };
+  view.onRemove = [this](SubInterfaceLinks& v) { SubIntRemove(v); };
+  view.onClose = [this](SubInterfaceLinks& v) { SubIntClose(v); };
   w_.m.SubIntRemoveMode = true;
   w_.ui().ShowModal(view);
   if (!view.unloaded) SubIntClose(view);
 }
 
-void frmRemcon::cmdRemove_Click() {
+void ConnectionRemoval::Remove() {
   auto& ui = w_.ui();
   auto& db = w_.db();
   if (ui.Ask("Are you sure you want to remove the connection", "Confirm Remove Connection", Ui::Buttons::YesNo,
@@ -89,7 +89,7 @@ void frmRemcon::cmdRemove_Click() {
   ui.Tell(kRemoved, "Connection Removal Success");
 }
 
-void frmRemcon::SubIntRemove(frmSubintProp& view) {
+void ConnectionRemoval::SubIntRemove(SubInterfaceLinks& view) {
   auto& ui = w_.ui();
   auto& db = w_.db();
   if (view.selected < 0 || view.selected >= static_cast<int>(view.lstSubInt.size())) {
@@ -119,7 +119,7 @@ void frmRemcon::SubIntRemove(frmSubintProp& view) {
   view.RemoveRow(view.selected);
 }
 
-void frmRemcon::SubIntClose(frmSubintProp&) {
+void ConnectionRemoval::SubIntClose(SubInterfaceLinks&) {
   if (!w_.m.SubIntRemoveMode) return;
   auto rows = IpRows(w_.db(), "hostname = ? AND interfacetype = ?", {w_.m.SelHostName, w_.m.SubIntParentIf});
   if (!rows.empty() && !rows.front().connected) {
@@ -130,7 +130,7 @@ void frmRemcon::SubIntClose(frmSubintProp&) {
   w_.m.SubIntRemoveMode = false;
 }
 
-void frmdesmain::mnuremdev_Click() {
+void Designer::RemoveDevice() {
   if (ui_.Ask("Are you sure you want to remove the Device", "Confirm Remove Device", Ui::Buttons::YesNo,
               Ui::Icon::Question) == Ui::Answer::Yes) {
     const std::string host = m.SelHostName;

@@ -6,9 +6,9 @@
 
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "exam/ExamState.h"
+#include "exam/LabConsole.h"
 #include "exam/LabDb.h"
-#include "exam/Module1.h"
-#include "exam/frmLabPractise.h"
 #include "store/DataSource.h"
 
 namespace exam {
@@ -20,7 +20,7 @@ bool IsMenuSwitch(const std::string& device) { return device == "S1" || device =
 std::string HostPart(const std::string& device) { return IsMenuSwitch(device) ? std::string() : device; }
 
 // The sublab row chosen in the lab menus.
-common::Recordset SelectedSublabRow(common::Db& db, const ModLab1& lab) {
+common::Recordset SelectedSublabRow(common::Db& db, const LabState& lab) {
   auto rs = db.Query(
       "SELECT \"index\", diagram, flashcard, flashheading FROM sublab WHERE sublabnane = ? ORDER BY rowid LIMIT 1",
       {lab.SelectedSublab});
@@ -59,14 +59,14 @@ std::vector<AnswerLine> AnswerLines(common::Db& db, long long sublab) {
 
 }  // namespace
 
-std::vector<LabMenu> frmMain::Form_Load(ModLab1& lab) {
+std::vector<LabMenu> LabMenus::Open(LabState& lab) {
   lab.DsnName = kLabDsn;
   store::RegisterUserDsn(lab.DsnName, LabDatabaseFile().string());
   lab.LogoPicturePath = (common::DataDir() / "vantry" / "vantry-logo.png").string();
-  return load_labs(lab);
+  return ReadMenus(lab);
 }
 
-std::vector<LabMenu> frmMain::load_labs(ModLab1& lab) {
+std::vector<LabMenu> LabMenus::ReadMenus(LabState& lab) {
   auto db = OpenLabConnection(lab.DsnName);
   auto rs = db.Query(
       "SELECT labs.\"index\", labs.labname, sublab.\"index\", sublab.sublabnane FROM labs INNER JOIN sublab ON "
@@ -84,21 +84,21 @@ std::vector<LabMenu> frmMain::load_labs(ModLab1& lab) {
   return menus;
 }
 
-std::optional<std::filesystem::path> frmLabNetDgm::DiagramPicture(ModLab1& lab) {
+std::optional<std::filesystem::path> LabDiagram::DiagramPicture(LabState& lab) {
   auto db = OpenLabConnection(lab.DsnName);
   std::string picture = SelectedSublabRow(db, lab).At(0, 1).Text();
   if (IsNill(picture)) return std::nullopt;
   return common::ResolveInside(common::DataDir(), picture);
 }
 
-std::vector<std::string> frmLabNetDgm::Combo1_DropDown(const ModLab1& lab) {
+std::vector<std::string> LabDiagram::DeviceList(const LabState& lab) {
   std::vector<std::string> out;
   for (auto& d : lab.LabDevices)
     if (!d.empty()) out.push_back(d == lab.InstructionDevice ? d + "*" : d);
   return out;
 }
 
-bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText, common::Ui& ui) {
+bool LabDiagram::SelectDevice(LabState& lab, LabConsole& console, const std::string& listText, common::Ui& ui) {
   if (listText.empty() || listText == "devices") return true;
   std::string chosen = listText;
   if (chosen.back() == '*') chosen.pop_back();
@@ -120,7 +120,7 @@ bool frmLabNetDgm::Command1_Click(ModLab1& lab, frmLabPractise& console, const s
   return true;
 }
 
-std::string frmShowAnswer::InstructionAnswer(ModLab1& lab) {
+std::string LabAnswers::InstructionAnswer(LabState& lab) {
   auto db = OpenLabConnection(lab.DsnName);
   std::string text = "Commands to execute this Instruction:\r\n" + std::string(49, '-');
   if (lab.CurInstructionNo < 1 || lab.CurInstructionNo > static_cast<int>(lab.InstructionIndexes.size())) return text;
@@ -132,14 +132,14 @@ std::string frmShowAnswer::InstructionAnswer(ModLab1& lab) {
   return text;
 }
 
-std::string frmShowAnswer::FullAnswer(ModLab1& lab) {
+std::string LabAnswers::FullAnswer(LabState& lab) {
   auto db = OpenLabConnection(lab.DsnName);
   std::string text = "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-');
   for (auto& line : AnswerLines(db, SelectedSublabRow(db, lab).At(0, 0).Int())) text += "\r\n" + line.text;
   return text;
 }
 
-FlashCard frmFlashCard::Form_Load(ModLab1& lab) {
+FlashCard FlashCardReader::Read(LabState& lab) {
   auto db = OpenLabConnection(lab.DsnName);
   auto row = SelectedSublabRow(db, lab);
   FlashCard card;
@@ -148,7 +148,7 @@ FlashCard frmFlashCard::Form_Load(ModLab1& lab) {
   return card;
 }
 
-std::string frmScore::ScoreText(const ModLab1& lab) {
+std::string LabScore::ScoreText(const LabState& lab) {
   // A score window reached without any instruction (an empty sublab as the
   // first lab opened) scores 0 rather than dividing by nothing.
   double score =

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/Ui.h"
-#include "exam/ModLab1.h"
+#include "exam/LabState.h"
 
 namespace exam {
 
-class frmLabPractise;
+class LabConsole;
 
 struct SublabItem {
   long long index = 0;
@@ -25,40 +25,40 @@ struct LabMenu {
   std::vector<SublabItem> sublabs;  // in sublab order
 };
 
-struct frmMain {
+struct LabMenus {
   // Registers the lab data source, sets the lab's program-wide values and
   // builds the menus of labs 1 to 10 that have sublabs.
-  static std::vector<LabMenu> Form_Load(ModLab1& lab);
-  static std::vector<LabMenu> load_labs(ModLab1& lab);
+  static std::vector<LabMenu> Open(LabState& lab);
+  static std::vector<LabMenu> ReadMenus(LabState& lab);
 };
 
-struct frmLabNetDgm {
+struct LabDiagram {
   // The sublab's network diagram inside the shipped data folder.
-  static std::optional<std::filesystem::path> DiagramPicture(ModLab1& lab);
+  static std::optional<std::filesystem::path> DiagramPicture(LabState& lab);
   // The sublab's devices, the current instruction's marked with "*".
-  static std::vector<std::string> Combo1_DropDown(const ModLab1& lab);
+  static std::vector<std::string> DeviceList(const LabState& lab);
   // Select & Exit with the list showing `listText`: true when the window
   // closes, false when the choice is refused and it stays open. The choice
   // in the list changes nothing until it is accepted here.
-  static bool Command1_Click(ModLab1& lab, frmLabPractise& console, const std::string& listText, common::Ui& ui);
+  static bool SelectDevice(LabState& lab, LabConsole& console, const std::string& listText, common::Ui& ui);
 };
 
-struct frmShowAnswer {
-  static std::string InstructionAnswer(ModLab1& lab);
-  static std::string FullAnswer(ModLab1& lab);
+struct LabAnswers {
+  static std::string InstructionAnswer(LabState& lab);
+  static std::string FullAnswer(LabState& lab);
 };
 
 struct FlashCard {
   std::string text;
   std::string heading;  // empty: the heading is hidden
 };
-struct frmFlashCard {
-  static FlashCard Form_Load(ModLab1& lab);
+struct FlashCardReader {
+  static FlashCard Read(LabState& lab);
 };
 
-struct frmScore {
+struct LabScore {
   // The score out of 10 as the window shows it, two blanks after it.
-  static std::string ScoreText(const ModLab1& lab);
+  static std::string ScoreText(const LabState& lab);
 };
 
 }  // namespace exam

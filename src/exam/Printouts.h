@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "exam/Form3.h"
 #include "exam/Reviews.h"
+#include "exam/Scoring.h"
 
 namespace exam {
 

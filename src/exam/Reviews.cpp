@@ -6,7 +6,7 @@ namespace exam {
 
 // The questions of the exam just scored that were answered wrong: only
 // drawn questions were put to the candidate, and only they were scored.
-void WrongAnswerReview::Form_Load(common::Db& db, Module1& state) {
+void WrongAnswerReview::Load(common::Db& db, ExamState& state) {
   state.WrongAnswerMode = exam_;
   std::string e = db.Ident(ExamTable(exam_)), k = db.Ident(KeyTable(exam_));
   std::string differs;
@@ -30,26 +30,26 @@ void WrongAnswerReview::Form_Load(common::Db& db, Module1& state) {
   pos_ = 0;
 }
 
-void WrongAnswerReview::AfterMove(Module1& state) {
+void WrongAnswerReview::AfterMove(ExamState& state) {
   state.ExhibitPath = Empty() ? std::string() : Current().key.diagram;
 }
 
-void WrongAnswerReview::cmdNextQ_Click(Module1& state) {
+void WrongAnswerReview::Next(ExamState& state) {
   if (pos_ + 1 < rows_.size()) ++pos_;
   AfterMove(state);
 }
 
-void WrongAnswerReview::cmdPrevQ_Click(Module1& state) {
+void WrongAnswerReview::Previous(ExamState& state) {
   if (pos_ > 0) --pos_;
   AfterMove(state);
 }
 
-bool WrongAnswerReview::Picture1_Click(Module1& state) {
+bool WrongAnswerReview::OpenExhibit(ExamState& state) {
   AfterMove(state);
   return !state.ExhibitPath.empty();
 }
 
-void AnswerKeyReview::Form_Load(common::Db& db) {
+void AnswerKeyReview::Load(common::Db& db) {
   std::string k = db.Ident(KeyTable(exam_));
   auto rs = db.Query("SELECT " + QuestionColumns(k) + " FROM " + k + " ORDER BY rowid");
   std::vector<Question> rows;
@@ -58,22 +58,22 @@ void AnswerKeyReview::Form_Load(common::Db& db) {
   elapsed_ = 0;
 }
 
-void AnswerKeyReview::CmdNextQ_Click(Module1& state) {
+void AnswerKeyReview::Next(ExamState& state) {
   walk_.Next();
   state.ExhibitPath = walk_.Empty() ? std::string() : walk_.Current().diagram;
 }
 
-void AnswerKeyReview::cmdPrevQ_Click(Module1& state) {
+void AnswerKeyReview::Previous(ExamState& state) {
   walk_.Prev();
   state.ExhibitPath = walk_.Empty() ? std::string() : walk_.Current().diagram;
 }
 
-bool AnswerKeyReview::Picture1_Click(Module1& state) {
+bool AnswerKeyReview::OpenExhibit(ExamState& state) {
   state.ExhibitPath = walk_.Empty() ? std::string() : walk_.Current().diagram;
   return !state.ExhibitPath.empty();
 }
 
-std::string AnswerKeyReview::Timer1_Timer(Module1& state) {
+std::string AnswerKeyReview::Tick(ExamState& state) {
   elapsed_ += 1;
   return ClockText(elapsed_, state.ClockMinutes);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Db.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/Question.h"
 
 namespace exam {
@@ -25,19 +25,19 @@ class WrongAnswerReview {
   explicit WrongAnswerReview(int exam) : exam_(exam) {}
   // "Exam #1 wrong answers" ...
   std::string Caption() const { return "Exam #" + std::to_string(exam_) + " wrong answers"; }
-  void Form_Load(common::Db& db, Module1& state);
+  void Load(common::Db& db, ExamState& state);
   bool Empty() const { return rows_.empty(); }
   std::size_t Count() const { return rows_.size(); }
   std::size_t Position() const { return pos_; }
   const WrongAnswer& Current() const { return rows_.at(pos_); }
-  void cmdNextQ_Click(Module1& state);
-  void cmdPrevQ_Click(Module1& state);
+  void Next(ExamState& state);
+  void Previous(ExamState& state);
   bool ExhibitVisible() const { return !Empty() && !Current().key.diagram.empty(); }
   // True when the exhibit window is to open.
-  bool Picture1_Click(Module1& state);
+  bool OpenExhibit(ExamState& state);
 
  private:
-  void AfterMove(Module1& state);
+  void AfterMove(ExamState& state);
   int exam_;
   std::vector<WrongAnswer> rows_;
   std::size_t pos_ = 0;
@@ -48,17 +48,17 @@ class AnswerKeyReview {
  public:
   explicit AnswerKeyReview(int exam) : exam_(exam) {}
   std::string Caption() const { return "Review - Exam #" + std::to_string(exam_); }
-  void Form_Load(common::Db& db);
+  void Load(common::Db& db);
   const QuestionWalk& Walk() const { return walk_; }
   // The question number shown: 1 for the first row.
   int QuestionNumber() const { return static_cast<int>(walk_.Position()) + 1; }
-  void CmdNextQ_Click(Module1& state);
-  void cmdPrevQ_Click(Module1& state);
-  bool Picture1_Click(Module1& state);
+  void Next(ExamState& state);
+  void Previous(ExamState& state);
+  bool OpenExhibit(ExamState& state);
   // Back to the first question; the clock goes on.
-  void cmdEnd_Click() { walk_.First(); }
+  void BackToFirst() { walk_.First(); }
   // One second spent; the clock text.
-  std::string Timer1_Timer(Module1& state);
+  std::string Tick(ExamState& state);
 
  private:
   int exam_;

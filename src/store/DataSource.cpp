@@ -20,7 +20,7 @@ std::string DataSourcePath(const std::string& name) {
   return common::Settings(DataSourceSettingsFile()).Get(name, "DBQ");
 }
 
-void frmMain::Form_Load() {
+void DataSource::Open() {
   std::string path = common::SimulatorDatabase().string();
   RegisterUserDsn(kSimulatorDsn, path);
   std::string registered = DataSourcePath(kSimulatorDsn);
@@ -31,7 +31,7 @@ void frmMain::Form_Load() {
   session_->RouterOnlyMode = false;
 }
 
-void frmMain::Form_Unload() {
+void DataSource::Close() {
   session_.reset();
   db_.reset();
 }

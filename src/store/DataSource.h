@@ -25,13 +25,13 @@ void RegisterUserDsn(const std::string& name, const std::string& databasePath);
 // The database file a data source points at; empty when it is not registered.
 std::string DataSourcePath(const std::string& name);
 
-// The core of the main window: its load registers the data source and opens
-// the connection, its unload closes it.
-class frmMain {
+// The core of the main window: Open registers the data source and opens
+// the connection, Close closes it.
+class DataSource {
  public:
   // Throws common::DbError naming the database file when it cannot be opened.
-  void Form_Load();
-  void Form_Unload();
+  void Open();
+  void Close();
   bool Loaded() const { return db_ != nullptr; }
   common::Db& DbConnection() { return *db_; }
   Session& session() { return *session_; }

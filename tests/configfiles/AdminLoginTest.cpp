@@ -23,7 +23,7 @@ std::string Bytes(const std::filesystem::path& f) {
 }
 
 void WriteSettings(const std::string& bytes) {
-  std::ofstream(frmAdminLogin::SettingsFile(), std::ios::binary | std::ios::trunc) << bytes;
+  std::ofstream(AdminLogin::SettingsFile(), std::ios::binary | std::ios::trunc) << bytes;
 }
 
 TEST(PasswordHash, StoredFormAndCheck) {
@@ -70,10 +70,10 @@ TEST(PasswordHash, StoredFormAndCheck) {
 }
 
 TEST_F(ConfigTest, TheDefaultLoginWritesNothing) {
-  frmAdminLogin login;
+  AdminLogin login;
   EXPECT_TRUE(login.Accepts("velox", "velox"));
   EXPECT_FALSE(login.Accepts("velox", "wrong"));
-  EXPECT_FALSE(std::filesystem::exists(frmAdminLogin::SettingsFile()));
+  EXPECT_FALSE(std::filesystem::exists(AdminLogin::SettingsFile()));
   EXPECT_TRUE(login.ClearPasswordKept().empty());
 }
 
@@ -82,9 +82,9 @@ TEST_F(ConfigTest, TheDefaultLoginWritesNothing) {
 TEST_F(ConfigTest, AClearPasswordIsReplacedByItsHash) {
   WriteSettings(
       "\xEF\xBB\xBF; my settings\r\n[ADMIN]\r\nUserName = chief\r\nPassWord = s3cret\r\n\r\n[dsn]\r\nDBQ=x\r\n");
-  frmAdminLogin first;
+  AdminLogin first;
   EXPECT_TRUE(first.ClearPasswordKept().empty());
-  std::string file = Bytes(frmAdminLogin::SettingsFile());
+  std::string file = Bytes(AdminLogin::SettingsFile());
   EXPECT_EQ(file.find("s3cret"), std::string::npos) << file;
   EXPECT_TRUE(std::regex_match(
       file,
@@ -93,8 +93,8 @@ TEST_F(ConfigTest, AClearPasswordIsReplacedByItsHash) {
       << file;
   EXPECT_TRUE(first.Accepts("chief", "s3cret"));
 
-  frmAdminLogin next;  // reads the hash; the file stays as it is
-  EXPECT_EQ(Bytes(frmAdminLogin::SettingsFile()), file);
+  AdminLogin next;  // reads the hash; the file stays as it is
+  EXPECT_EQ(Bytes(AdminLogin::SettingsFile()), file);
   struct Case {
     const char* user;
     const char* password;
@@ -111,10 +111,10 @@ TEST_F(ConfigTest, AClearPasswordIsReplacedByItsHash) {
 // The help page's way to change the password: a new clear line under the hash.
 TEST_F(ConfigTest, ANewClearPasswordTakesThePlaceOfTheHash) {
   WriteSettings("[admin]\npassword_hash=" + HashPassword("old", 1000) + "\npassword=n3w\n");
-  frmAdminLogin login;
+  AdminLogin login;
   EXPECT_TRUE(login.Accepts("velox", "n3w"));
   EXPECT_FALSE(login.Accepts("velox", "old"));
-  std::vector<std::string> lines = Lines(frmAdminLogin::SettingsFile());
+  std::vector<std::string> lines = Lines(AdminLogin::SettingsFile());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "[admin]");
   EXPECT_TRUE(lines[1].starts_with("password_hash=pbkdf2-sha256$600000$")) << lines[1];
@@ -125,7 +125,7 @@ TEST_F(ConfigTest, ANewClearPasswordTakesThePlaceOfTheHash) {
 TEST_F(ConfigTest, ADamagedHashAdmitsNobody) {
   for (const char* stored : {"", "velox", "pbkdf2-sha256$1$zz$00"}) {
     WriteSettings(std::string("[admin]\r\npassword_hash=") + stored + "\r\n");
-    frmAdminLogin login;
+    AdminLogin login;
     EXPECT_FALSE(login.Accepts("velox", "velox")) << stored;
     EXPECT_FALSE(login.Accepts("velox", stored)) << stored;
   }
@@ -142,7 +142,7 @@ TEST_F(ConfigTest, AClearPasswordThatCannotBeReplacedIsToldOf) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{64, 64};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    frmAdminLogin login;
+    AdminLogin login;
     bool told = login.ClearPasswordKept().find("too large") != std::string::npos;
     ::_exit(!told ? 1 : login.Accepts("velox", "s3cret") ? 0 : 2);
   }
@@ -150,7 +150,7 @@ TEST_F(ConfigTest, AClearPasswordThatCannotBeReplacedIsToldOf) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not told, 2: the password was refused";
-  EXPECT_EQ(Bytes(frmAdminLogin::SettingsFile()), before);
+  EXPECT_EQ(Bytes(AdminLogin::SettingsFile()), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary file left
 }
 

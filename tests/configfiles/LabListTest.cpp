@@ -88,15 +88,15 @@ TEST_F(ConfigTest, ListedPathsStayInsideTheirFolders) {
 }
 
 TEST_F(ConfigTest, EveryShippedLabHasAPageAndLoads) {
-  frmLabs browser(s);
-  EXPECT_TRUE(std::filesystem::exists(browser.Form_Load()));
+  LabBrowser browser(s);
+  EXPECT_TRUE(std::filesystem::exists(browser.ReadTree()));
   int labs = 0;
   for (auto& sec : browser.tree) {
-    EXPECT_EQ(browser.treLabs_NodeClick(sec.name, false), CoverPage());
+    EXPECT_EQ(browser.SelectNode(sec.name, false), CoverPage());
     EXPECT_FALSE(browser.LoadLabVisible);
     for (auto& lab : sec.labs) {
       ++labs;
-      EXPECT_TRUE(browser.treLabs_NodeClick(lab, true)) << lab;
+      EXPECT_TRUE(browser.SelectNode(lab, true)) << lab;
       EXPECT_TRUE(browser.LoadLabVisible);
       auto file = browser.LabFile();
       ASSERT_TRUE(file) << lab;
@@ -110,7 +110,7 @@ TEST_F(ConfigTest, EveryShippedLabHasAPageAndLoads) {
 }
 
 TEST_F(ConfigTest, BrowserClosingEnablesTheWindowThatOpenedIt) {
-  using E = frmLabs::Enable;
+  using E = LabBrowser::Enable;
   struct Case {
     bool mainMenu, console, admin, toEditor, labLoaded;
     E enable;
@@ -129,9 +129,9 @@ TEST_F(ConfigTest, BrowserClosingEnablesTheWindowThatOpenedIt) {
     s.LabsFromConsole = c.console;
     s.labBrowser.FromAdmin = c.admin;
     s.labBrowser.ToEditor = c.toEditor;
-    frmLabs browser(s);
+    LabBrowser browser(s);
     browser.LabLoadedFromMenu = c.labLoaded;
-    EXPECT_EQ(browser.Form_Unload(), c.enable) << &c - cases;
+    EXPECT_EQ(browser.Close(), c.enable) << &c - cases;
     EXPECT_EQ(s.labBrowser.FromAdmin, c.adminAfter) << &c - cases;
     EXPECT_EQ(s.labBrowser.ToEditor, c.toEditorAfter) << &c - cases;
     EXPECT_FALSE(s.labBrowser.FromMainMenu);
@@ -150,76 +150,76 @@ class EditorTest : public ConfigTest {
 };
 
 TEST_F(EditorTest, SectionsAndLabsAreAddedEditedAndRemovedThroughTheScratchCopy) {
-  frmLabsimAd add(s, frmLabsimAd::Mode::AddSection);
+  LabListEditor add(s, LabListEditor::Mode::AddSection);
   add.Text1 = "Routing";
-  add.Command2_Click();
+  add.AddSection();
   EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing"}));
   add.Text1 = "WAN";
-  add.Command2_Click();
-  add.Command2_Click();
+  add.AddSection();
+  add.AddSection();
   EXPECT_EQ(ui.told, Strings{"this section name already exists,Please choose another section name"});
   EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing", "", "[section]", "sectionname = WAN"}));
 
-  frmLabsimAd labs(s, frmLabsimAd::Mode::AddLab);
-  labs.TreeView1_NodeClick("Routing", std::nullopt);
+  LabListEditor labs(s, LabListEditor::Mode::AddLab);
+  labs.SelectNode("Routing", std::nullopt);
   labs.Text2 = "RIP";
   labs.Text3 = "\\labs\\rip.html";
-  labs.Command4_Click();
+  labs.AddLab();
   auto afterFirst = List();
   labs.Text2 = "OSPF";
-  labs.Command4_Click();
+  labs.AddLab();
   EXPECT_EQ(Scratch(), afterFirst);
   EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing", "NumberOfLabs = 2", "labname = RIP",
                              "labpath = \\labs\\rip.html", "labname = OSPF", "labpath = \\labs\\rip.html", "",
                              "[section]", "sectionname = WAN"}));
   EXPECT_EQ(Names(labs.tree), (Strings{"Routing", "  RIP", "  OSPF", "WAN"}));
-  labs.Command4_Click();
-  labs.TreeView1_NodeClick("RIP", std::string("Routing"));
-  labs.Command4_Click();
+  labs.AddLab();
+  labs.SelectNode("RIP", std::string("Routing"));
+  labs.AddLab();
   EXPECT_EQ(ui.told.back(), "Please selct the section");
 
-  frmLabsimAd edit(s, frmLabsimAd::Mode::Edit);
+  LabListEditor edit(s, LabListEditor::Mode::Edit);
   EXPECT_TRUE(s.labBrowser.EditorInEditMode);
-  edit.TreeView1_NodeClick("OSPF", std::string("Routing"));
+  edit.SelectNode("OSPF", std::string("Routing"));
   EXPECT_TRUE(edit.LabSelected);
   EXPECT_EQ(edit.Text3, "\\labs\\rip.html");
   edit.Text2 = "RIP";
-  edit.Command6_Click();
+  edit.Edit();
   EXPECT_EQ(ui.told.back(), "this lab name already exis,please choose another lab name");
   edit.Text2 = "OSPF area 0";
   edit.Text3 = "\\labs\\ospf.html";
-  edit.Command6_Click();
+  edit.Edit();
   EXPECT_EQ(List()[5], "labname = OSPF area 0");
   EXPECT_EQ(List()[6], "labpath = \\labs\\ospf.html");
-  edit.TreeView1_NodeClick("WAN", std::nullopt);
+  edit.SelectNode("WAN", std::nullopt);
   EXPECT_TRUE(edit.SectionSelected);
   edit.Text1 = "Routing";
-  edit.Command6_Click();
+  edit.Edit();
   EXPECT_EQ(ui.told.back(), "this Section name already exis,please choose another lab name");
   edit.Text1 = "Wide area";
-  edit.Command6_Click();
+  edit.Edit();
   EXPECT_EQ(List().back(), "sectionname = Wide area");
-  edit.Form_Unload();
+  edit.Close();
   EXPECT_FALSE(s.labBrowser.EditorInEditMode);
 
-  frmLabsimAd rem(s, frmLabsimAd::Mode::Remove);
-  EXPECT_FALSE(rem.Command3_Click());
+  LabListEditor rem(s, LabListEditor::Mode::Remove);
+  EXPECT_FALSE(rem.Remove());
   EXPECT_EQ(ui.told.back(), "please select either section or lab");
-  rem.TreeView1_NodeClick("RIP", std::string("Routing"));
+  rem.SelectNode("RIP", std::string("Routing"));
   ui.answers = {common::Ui::Answer::No};
-  EXPECT_FALSE(rem.Command3_Click());
+  EXPECT_FALSE(rem.Remove());
   ui.answers = {common::Ui::Answer::Yes};
-  EXPECT_TRUE(rem.Command3_Click());
+  EXPECT_TRUE(rem.Remove());
   EXPECT_EQ(ui.told.back(), "Are you sure you want to remove RIP");
-  rem.TreeView1_NodeClick("OSPF area 0", std::string("Routing"));
+  rem.SelectNode("OSPF area 0", std::string("Routing"));
   ui.answers = {common::Ui::Answer::Yes};
-  EXPECT_TRUE(rem.Command3_Click());
+  EXPECT_TRUE(rem.Remove());
   // The last lab goes with the count line; the section stays.
   EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Routing", "", "[section]", "sectionname = Wide area"}));
-  rem.TreeView1_NodeClick("Routing", std::nullopt);
+  rem.SelectNode("Routing", std::nullopt);
   ui.answers = {common::Ui::Answer::Yes};
   auto beforeRemoval = List();
-  EXPECT_TRUE(rem.Command3_Click());
+  EXPECT_TRUE(rem.Remove());
   EXPECT_EQ(List(), (Strings{"[section]", "sectionname = Wide area"}));
   EXPECT_EQ(Scratch(), beforeRemoval);
 }
@@ -231,53 +231,53 @@ TEST_F(EditorTest, NamesAreTrimmedAndRefusedWhenTheListCannotHoldThem) {
                                              "labpath = \\labs\\rip-basic.html", ""});
   const std::string bad = "a name cannot hold \"=\" or a control character,please choose another name";
   struct Case {
-    frmLabsimAd::Mode mode;
+    LabListEditor::Mode mode;
     std::string section, lab, page;
     std::string told;  // empty: accepted
   };
   const Case cases[] = {
-      {frmLabsimAd::Mode::AddSection, "  WAN  ", "", "", ""},
-      {frmLabsimAd::Mode::AddSection, "   ", "", "", "please enter the section name"},
-      {frmLabsimAd::Mode::AddSection, " Routing ", "", "",
+      {LabListEditor::Mode::AddSection, "  WAN  ", "", "", ""},
+      {LabListEditor::Mode::AddSection, "   ", "", "", "please enter the section name"},
+      {LabListEditor::Mode::AddSection, " Routing ", "", "",
        "this section name already exists,Please choose another section name"},
-      {frmLabsimAd::Mode::AddSection, "a=b", "", "", bad},
-      {frmLabsimAd::Mode::AddSection, "tab\there", "", "", bad},
-      {frmLabsimAd::Mode::AddLab, "", " OSPF ", "\\labs\\ospf-area0.html", ""},
-      {frmLabsimAd::Mode::AddLab, "", "RIP  ", "\\labs\\rip-basic.html",
+      {LabListEditor::Mode::AddSection, "a=b", "", "", bad},
+      {LabListEditor::Mode::AddSection, "tab\there", "", "", bad},
+      {LabListEditor::Mode::AddLab, "", " OSPF ", "\\labs\\ospf-area0.html", ""},
+      {LabListEditor::Mode::AddLab, "", "RIP  ", "\\labs\\rip-basic.html",
        "this lab name already exis,please choose another lab name"},
-      {frmLabsimAd::Mode::AddLab, "", "x=y", "\\labs\\rip-basic.html", bad},
-      {frmLabsimAd::Mode::AddLab, "", "line\nbreak", "\\labs\\rip-basic.html", bad},
-      {frmLabsimAd::Mode::AddLab, "", " ", "\\labs\\rip-basic.html", "please fill the details properly"},
-      {frmLabsimAd::Mode::Edit, "", "  ", "\\labs\\rip-basic.html", "please fill the details properly"},
-      {frmLabsimAd::Mode::Edit, "", "a=b", "\\labs\\rip-basic.html", bad},
-      {frmLabsimAd::Mode::Edit, "", " OSPF", "\\labs\\rip-basic.html",
+      {LabListEditor::Mode::AddLab, "", "x=y", "\\labs\\rip-basic.html", bad},
+      {LabListEditor::Mode::AddLab, "", "line\nbreak", "\\labs\\rip-basic.html", bad},
+      {LabListEditor::Mode::AddLab, "", " ", "\\labs\\rip-basic.html", "please fill the details properly"},
+      {LabListEditor::Mode::Edit, "", "  ", "\\labs\\rip-basic.html", "please fill the details properly"},
+      {LabListEditor::Mode::Edit, "", "a=b", "\\labs\\rip-basic.html", bad},
+      {LabListEditor::Mode::Edit, "", " OSPF", "\\labs\\rip-basic.html",
        "this lab name already exis,please choose another lab name"},
-      {frmLabsimAd::Mode::Edit, " ", "", "", "please enter the section name"},
-      {frmLabsimAd::Mode::Edit, "\x7f", "", "", bad},
-      {frmLabsimAd::Mode::Edit, "WAN ", "", "", "this Section name already exis,please choose another lab name"},
-      {frmLabsimAd::Mode::Edit, " Routes ", "", "", ""},
+      {LabListEditor::Mode::Edit, " ", "", "", "please enter the section name"},
+      {LabListEditor::Mode::Edit, "\x7f", "", "", bad},
+      {LabListEditor::Mode::Edit, "WAN ", "", "", "this Section name already exis,please choose another lab name"},
+      {LabListEditor::Mode::Edit, " Routes ", "", "", ""},
   };
   for (const auto& c : cases) {
-    frmLabsimAd editor(s, c.mode);
+    LabListEditor editor(s, c.mode);
     const auto before = List();
     ui.told.clear();
-    if (c.mode == frmLabsimAd::Mode::AddSection) {
+    if (c.mode == LabListEditor::Mode::AddSection) {
       editor.Text1 = c.section;
-      editor.Command2_Click();
-    } else if (c.mode == frmLabsimAd::Mode::AddLab) {
-      editor.TreeView1_NodeClick("Routing", std::nullopt);
+      editor.AddSection();
+    } else if (c.mode == LabListEditor::Mode::AddLab) {
+      editor.SelectNode("Routing", std::nullopt);
       editor.Text2 = c.lab;
       editor.Text3 = c.page;
-      editor.Command4_Click();
+      editor.AddLab();
     } else if (!c.section.empty()) {
-      editor.TreeView1_NodeClick(editor.tree.front().name, std::nullopt);
+      editor.SelectNode(editor.tree.front().name, std::nullopt);
       editor.Text1 = c.section;
-      editor.Command6_Click();
+      editor.Edit();
     } else {
-      editor.TreeView1_NodeClick("RIP", editor.tree.front().name);
+      editor.SelectNode("RIP", editor.tree.front().name);
       editor.Text2 = c.lab;
       editor.Text3 = c.page;
-      editor.Command6_Click();
+      editor.Edit();
     }
     if (c.told.empty()) {
       EXPECT_TRUE(ui.told.empty()) << c.section << c.lab << ": " << (ui.told.empty() ? "" : ui.told.back());
@@ -292,13 +292,13 @@ TEST_F(EditorTest, NamesAreTrimmedAndRefusedWhenTheListCannotHoldThem) {
   // A list that cannot be written is left as it was, and the message says why.
   std::filesystem::remove(LabListScratchFile());
   std::filesystem::create_directories(LabListScratchFile());  // in the way of the scratch copy
-  frmLabsimAd editor(s, frmLabsimAd::Mode::AddLab);
-  editor.TreeView1_NodeClick("Routes", std::nullopt);
+  LabListEditor editor(s, LabListEditor::Mode::AddLab);
+  editor.SelectNode("Routes", std::nullopt);
   editor.Text2 = "EIGRP";
   editor.Text3 = "\\labs\\rip-basic.html";
   const auto before = List();
   ui.told.clear();
-  editor.Command4_Click();
+  editor.AddLab();
   ASSERT_EQ(ui.told.size(), 1u);
   EXPECT_NE(ui.told.back().find("Is a directory"), std::string::npos) << ui.told.back();
   EXPECT_EQ(List(), before);
@@ -314,24 +314,24 @@ TEST_F(EditorTest, ALabAddedFromAnotherFolderCanBeOpenedAndLoaded) {
   std::filesystem::copy_file(ShippedLab("rip-basic.exp"), elsewhere / "my-rip.exp");
   common::WriteTextLines(UserLabListFile(), {"[section]", "sectionname = Mine"});
 
-  frmLabsimAd editor(s, frmLabsimAd::Mode::AddLab);
-  editor.Command1_Click((common::DataDir() / "labs" / "ospf-area0.html").string());
+  LabListEditor editor(s, LabListEditor::Mode::AddLab);
+  editor.Browse((common::DataDir() / "labs" / "ospf-area0.html").string());
   EXPECT_EQ(editor.Text3, "\\labs\\ospf-area0.html");  // the shipped page stays where it is
   EXPECT_TRUE(ui.told.empty());
-  editor.Command1_Click((elsewhere / "my-rip.html").string());
+  editor.Browse((elsewhere / "my-rip.html").string());
   EXPECT_EQ(editor.Text3, "\\added-labs\\my-rip.html");
   ASSERT_EQ(ui.told.size(), 1u);
   EXPECT_NE(ui.told.back().find("copied"), std::string::npos);
-  editor.TreeView1_NodeClick("Mine", std::nullopt);
+  editor.SelectNode("Mine", std::nullopt);
   editor.Text2 = "My RIP";
-  editor.Command4_Click();
+  editor.AddLab();
 
-  frmLabs browser(s);
-  browser.Form_Load();
+  LabBrowser browser(s);
+  browser.ReadTree();
   EXPECT_EQ(Names(browser.tree), (Strings{"Mine", "  My RIP"}));
-  auto page = browser.treLabs_NodeClick("My RIP", true);
+  auto page = browser.SelectNode("My RIP", true);
   ASSERT_TRUE(page);
-  EXPECT_EQ(*page, frmLabsimAd::AddedLabsFolder() / "my-rip.html");
+  EXPECT_EQ(*page, LabListEditor::AddedLabsFolder() / "my-rip.html");
   auto file = browser.LabFile();
   ASSERT_TRUE(file);
   browser.LoadLab(*file);
@@ -340,7 +340,7 @@ TEST_F(EditorTest, ALabAddedFromAnotherFolderCanBeOpenedAndLoaded) {
 
   // A page without a lab file beside it can be listed, and the editor says so.
   common::WriteTextLines(elsewhere / "notes.html", {"notes"});
-  editor.Command1_Click((elsewhere / "notes.html").string());
+  editor.Browse((elsewhere / "notes.html").string());
   EXPECT_NE(ui.told.back().find("not loaded"), std::string::npos) << ui.told.back();
   std::filesystem::remove_all(elsewhere);
 }
@@ -380,12 +380,12 @@ TEST_F(EditorTest, TheUsersListTakesInWhatANewerShippedListAdds) {
 TEST_F(ConfigTest, AShippedLabRemovedInTheFirstChangeStaysAway) {
   auto tree = ReadLabTree(ReadListLines(ShippedLabListFile()));
   ASSERT_FALSE(tree.empty() || tree.front().labs.empty());
-  frmLabsimAd editor(s, frmLabsimAd::Mode::Remove);
-  editor.TreeView1_NodeClick(tree.front().labs.front(), tree.front().name);
+  LabListEditor editor(s, LabListEditor::Mode::Remove);
+  editor.SelectNode(tree.front().labs.front(), tree.front().name);
   ui.answers = {common::Ui::Answer::Yes};
-  ASSERT_TRUE(editor.Command3_Click());
-  frmLabs browser(s);
-  browser.Form_Load();
+  ASSERT_TRUE(editor.Remove());
+  LabBrowser browser(s);
+  browser.ReadTree();
   ASSERT_FALSE(browser.tree.empty());
   EXPECT_EQ(std::count(browser.tree.front().labs.begin(), browser.tree.front().labs.end(), tree.front().labs.front()),
             0);
@@ -410,13 +410,13 @@ TEST_F(ConfigTest, AdministratorLoginTakesTheNameAndPasswordOfTheSettings) {
   };
   const Case defaults[] = {{"velox", "velox", true},   {"velox", "Velox", false}, {" velox", "velox", false},
                            {"velox", "velox ", false}, {"", "", false},           {"admin", "velox", false}};
-  frmAdminLogin login;
+  AdminLogin login;
   for (const auto& c : defaults) EXPECT_EQ(login.Accepts(c.user, c.password), c.ok) << c.user << "/" << c.password;
 
-  common::Settings settings(frmAdminLogin::SettingsFile());
+  common::Settings settings(AdminLogin::SettingsFile());
   settings.Set("admin", "password", "n3w");
   ASSERT_TRUE(settings.Save());
-  frmAdminLogin changed;
+  AdminLogin changed;
   EXPECT_TRUE(changed.Accepts("velox", "n3w"));
   EXPECT_FALSE(changed.Accepts("velox", "velox"));
 }
@@ -427,7 +427,7 @@ TEST_F(ConfigTest, TheHelpPageTellsWhereTheLoginIsKept) {
   std::string page;
   ASSERT_TRUE(common::ReadTextFile(common::DataDir() / "help" / "marbeckhelp1" / "admin.html", page));
   ASSERT_NE(page.find("kestrine.ini"), std::string::npos);
-  EXPECT_EQ(frmAdminLogin::SettingsFile().filename(), "kestrine.ini");
+  EXPECT_EQ(AdminLogin::SettingsFile().filename(), "kestrine.ini");
   EXPECT_NE(page.find("~/.local/share/kestrine"), std::string::npos);
   auto from = page.find("<pre>\n") + 6, to = page.find("</pre>");
   std::string example = page.substr(from, to - from);
@@ -436,13 +436,13 @@ TEST_F(ConfigTest, TheHelpPageTellsWhereTheLoginIsKept) {
     ASSERT_NE(example.find(old), std::string::npos) << example;
     example.replace(example.find(old), std::string(old).size(), now);
   }
-  std::ofstream(frmAdminLogin::SettingsFile(), std::ios::binary) << "\xEF\xBB\xBF" << example;
-  frmAdminLogin login;
+  std::ofstream(AdminLogin::SettingsFile(), std::ios::binary) << "\xEF\xBB\xBF" << example;
+  AdminLogin login;
   EXPECT_TRUE(login.Accepts("chief", "s3cret"));
   EXPECT_FALSE(login.Accepts("velox", "velox"));
   // As the page says, the password gives way to its hash.
   std::string kept;
-  ASSERT_TRUE(common::ReadTextFile(frmAdminLogin::SettingsFile(), kept));
+  ASSERT_TRUE(common::ReadTextFile(AdminLogin::SettingsFile(), kept));
   EXPECT_EQ(kept.find("s3cret"), std::string::npos) << kept;
   EXPECT_NE(page.find("password_hash=pbkdf2-sha256$"), std::string::npos);
   EXPECT_NE(kept.find("password_hash=pbkdf2-sha256$"), std::string::npos) << kept;
@@ -452,8 +452,8 @@ TEST_F(ConfigTest, ListsReadBehindAByteOrderMark) {
   common::WriteTextLines(UserLabListFile(), {"\xEF\xBB\xBF[section]", "sectionname = Mine", "NumberOfLabs = 1",
                                              "labname = A", "labpath = \\labs\\cover.html"});
   common::WriteTextLines(ShippedListSeenFile(), ReadListLines(ShippedLabListFile()));
-  frmLabs browser(s);
-  browser.Form_Load();
+  LabBrowser browser(s);
+  browser.ReadTree();
   EXPECT_EQ(Names(browser.tree), (Strings{"Mine", "  A"}));
 }
 

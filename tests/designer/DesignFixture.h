@@ -7,7 +7,7 @@
 
 #include "ScriptedUi.h"
 #include "designer/DesignTables.h"
-#include "designer/frmdesmain.h"
+#include "designer/Designer.h"
 #include "support/TestDb.h"
 
 namespace designertest {
@@ -16,12 +16,12 @@ class DesignFixture : public ::testing::Test {
  protected:
   common::Db db = testsupport::ShippedDb();
   ScriptedUi ui;
-  std::unique_ptr<designer::frmdesmain> w = std::make_unique<designer::frmdesmain>(db, ui);
+  std::unique_ptr<designer::Designer> w = std::make_unique<designer::Designer>(db, ui);
 
   // Drops a palette leaf at (x, y); `name` is typed at the prompt.
   void Place(const std::string& model, double x, double y, const std::string& name = {}) {
     if (!name.empty()) ui.names.push_back(name);
-    w->picNetwork_DragDrop(x, y, model);
+    w->DropOnCanvas(x, y, model);
   }
   // A link from the device at (ax, ay) to the one at (bx, by), through the
   // interfaces named.
@@ -29,8 +29,8 @@ class DesignFixture : public ::testing::Test {
             const std::string& ib) {
     ui.picks.push_back(ia);
     ui.picks.push_back(ib);
-    w->picNetwork_DragDrop(ax + 5, ay + 5, connector);
-    w->picNetwork_MouseDown(designer::kLeftButton, bx + 5, by + 5);
+    w->DropOnCanvas(ax + 5, ay + 5, connector);
+    w->PressOnCanvas(designer::kLeftButton, bx + 5, by + 5);
   }
   designer::IpRow Row(const std::string& host, const std::string& iface) {
     auto rows = designer::IpRows(db, "hostname = ? AND interfacetype = ?", {host, iface});

@@ -1,6 +1,6 @@
 // Placing devices, slots and ports, links, addresses and removals.
 #include "DesignFixture.h"
-#include "designer/frmIpassign.h"
+#include "designer/AddressAssignment.h"
 
 using namespace designer;
 using namespace designertest;
@@ -35,21 +35,21 @@ TEST_F(DesignFixture, EveryModelGetsItsInterfaces) {
 }
 
 TEST_F(DesignFixture, SlotDialogGreysTheUnsupportedSlotAndBuildsTheChosenOnes) {
-  ui.slotPicker = [](frmSlotSel& d) {
+  ui.slotPicker = [](SlotPicker& d) {
     EXPECT_EQ(d.rows[0].label, "Slot 1");
     EXPECT_TRUE(d.rows[0].greyed);
     EXPECT_EQ(d.rows[1].label, "WAN 1");
     EXPECT_EQ(d.rows[1].items, (Strings{"2 Serial", "1 IsdnBri"}));
     d.rows[0].choice = "1 Ethernet";
     d.rows[1].choice = "2 Serial";
-    d.cmdClose_Click();
+    d.Close();
   };
   Place("2610", 10, 10);
   EXPECT_EQ(Interfaces("R1"), (Strings{"Ethernet0", "WAN 1/Serial0", "WAN 1/Serial1"}));
   EXPECT_EQ(Row("R1", "WAN 1/Serial1").int_category, "Serial");
   EXPECT_EQ(w->m.SlotChoice[2], "WAN 2/");
   // The close box chooses nothing, whatever the last OK left.
-  ui.slotPicker = [](frmSlotSel& d) { d.Form_Close(); };
+  ui.slotPicker = [](SlotPicker& d) { d.Cancel(); };
   Place("2620", 60, 10);
   EXPECT_EQ(Interfaces("R2"), (Strings{"Ethernet0", "Ethernet1"}));
 }
@@ -95,7 +95,7 @@ TEST_F(DesignFixture, SerialLinkWritesBothEndsAndLabels) {
   Link("Serial", 100, 100, "Serial1", 300, 150, "Serial0");
   EXPECT_EQ(w->m.LineCount(), 2);
   ui.told.clear();
-  w->picNetwork_DragDrop(105, 105, "Serial");
+  w->DropOnCanvas(105, 105, "Serial");
   EXPECT_EQ(ui.told, (Strings{"There are no free interfaces for this device"}));
   EXPECT_EQ(w->m.LineCount(), 2);
 }
@@ -104,23 +104,23 @@ TEST_F(DesignFixture, ImproperSelectionKeepsDrawingOrGivesTheLinkUp) {
   Place("2501", 100, 100);
   Place("2501", 300, 100);
   ui.picks = {""};
-  w->picNetwork_DragDrop(105, 105, "Ethernet");
+  w->DropOnCanvas(105, 105, "Ethernet");
   EXPECT_EQ(w->m.LineCount(), 0);  // Cancel at the first end: no line
   ui.picks = {"Ethernet0"};
-  w->picNetwork_DragDrop(105, 105, "Ethernet");
+  w->DropOnCanvas(105, 105, "Ethernet");
   ASSERT_TRUE(w->LinkInProgress);
   EXPECT_EQ(w->m.Line1[1].color, kColorEthernet);
   EXPECT_EQ(w->m.Line1[1].x2, 135);
   ui.okCancel = {true};
-  w->picNetwork_MouseDown(kLeftButton, 105, 105);  // the first device again: OK keeps drawing
+  w->PressOnCanvas(kLeftButton, 105, 105);  // the first device again: OK keeps drawing
   EXPECT_TRUE(w->LinkInProgress);
   // Cancel in the second picker keeps drawing; then Cancel gives it up.
   ui.picks = {""};
-  w->picNetwork_MouseDown(kLeftButton, 305, 105);
+  w->PressOnCanvas(kLeftButton, 305, 105);
   EXPECT_TRUE(w->LinkInProgress);
   EXPECT_FALSE(w->m.LinkSecondEnd);
   ui.okCancel = {false};
-  w->picNetwork_MouseDown(kLeftButton, 500, 500);
+  w->PressOnCanvas(kLeftButton, 500, 500);
   EXPECT_FALSE(w->LinkInProgress);
   EXPECT_EQ(w->m.LineCount(), 0);
   EXPECT_FALSE(Row("R1", "Ethernet0").connected);
@@ -155,18 +155,18 @@ TEST_F(DesignFixture, FrameRelayLinksShareOneLineAndNumberPerInterface) {
   EXPECT_EQ(s0.todevice, "");
   // The parent is offered again by "Frame Relay" only, and takes no address.
   ui.told.clear();
-  w->picNetwork_DragDrop(105, 105, "Serial");
+  w->DropOnCanvas(105, 105, "Serial");
   ui.picks = {""};
-  w->picNetwork_DragDrop(105, 105, "Frame Relay");
+  w->DropOnCanvas(105, 105, "Frame Relay");
   w->m.SelHostName = "R1";
   w->m.SelDeviceModel = "2501";
-  ui.address = [](frmIpassign& d) {
-    d.lstIFace_Click(1);
+  ui.address = [](AddressAssignment& d) {
+    d.PickInterface(1);
     d.txtIp = "10.0.0.9";
     d.txtMask = "255.0.0.0";
-    EXPECT_FALSE(d.cmdIpAssign_Click());
+    EXPECT_FALSE(d.AssignAddress());
   };
-  w->mnucondev_Click();
+  w->ConnectDevices();
   EXPECT_EQ(ui.told.back(), "Please remove the subinterfaces to assign I.P address");
 }
 
@@ -178,15 +178,15 @@ TEST_F(DesignFixture, AFrameRelayEndGivenUpKeepsItsAddress) {
   db.Exec("UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE interfacetype = 'Serial0'");
   auto address = [&](const char* host) { return Row(host, "Serial0").ipadd + "/" + Row(host, "Serial0").maskadd; };
   ui.picks = {"Serial0"};
-  w->picNetwork_DragDrop(105, 105, "Frame Relay");
+  w->DropOnCanvas(105, 105, "Frame Relay");
   ASSERT_TRUE(w->LinkInProgress);
   EXPECT_EQ(ui.told.back(), "I.P Address Configured on this Interface will be removed");
   EXPECT_EQ(ui.icons.back(), common::Ui::Icon::Information);
   // Cancel in the second picker, then Cancel on the Improper Selection box.
   ui.picks = {""};
-  w->picNetwork_MouseDown(kLeftButton, 305, 105);
+  w->PressOnCanvas(kLeftButton, 305, 105);
   ui.okCancel = {false};
-  w->picNetwork_MouseDown(kLeftButton, 500, 500);
+  w->PressOnCanvas(kLeftButton, 500, 500);
   ASSERT_FALSE(w->LinkInProgress);
   EXPECT_EQ(address("R1"), "10.0.0.1/255.0.0.0");
   EXPECT_EQ(address("R2"), "10.0.0.1/255.0.0.0");
@@ -203,7 +203,7 @@ TEST_F(DesignFixture, AddressAssignmentAndItsRefusals) {
   Place("2950", 60, 10);
   w->m.SelHostName = "R1";
   w->m.SelDeviceModel = "2501";
-  frmIpassign d(db, w->m, ui);
+  AddressAssignment d(db, w->m, ui);
   EXPECT_EQ(d.lblIFaceName, "Ethernet0");
   EXPECT_EQ(d.lstIpaddr[0], "Unassigned");
   struct Case {
@@ -216,32 +216,32 @@ TEST_F(DesignFixture, AddressAssignmentAndItsRefusals) {
   for (auto& c : cases) {
     d.txtIp = c.ip;
     d.txtMask = c.mask;
-    EXPECT_FALSE(d.cmdIpAssign_Click()) << c.ip;
+    EXPECT_FALSE(d.AssignAddress()) << c.ip;
     EXPECT_EQ(ui.told.back(), c.message) << c.ip << " " << c.mask;
   }
   d.txtIp = "10.1.1.1";
   d.txtMask = "255.255.255.0";
-  EXPECT_TRUE(d.cmdIpAssign_Click());  // without a click: the first interface
+  EXPECT_TRUE(d.AssignAddress());  // without a click: the first interface
   EXPECT_EQ(d.lstIpaddr[0], "10.1.1.1");
   EXPECT_EQ(Row("R1", "Ethernet0").maskadd, "255.255.255.0");
   d.txtIp = "10.1.1.1";
   d.txtMask = "255.0.0.0";
-  EXPECT_TRUE(d.cmdIpAssign_Click());  // its own address again
-  d.lstIFace_Click(1);
+  EXPECT_TRUE(d.AssignAddress());  // its own address again
+  d.PickInterface(1);
   d.txtIp = "10.1.1.1";
   d.txtMask = "255.0.0.0";
-  EXPECT_FALSE(d.cmdIpAssign_Click());
+  EXPECT_FALSE(d.AssignAddress());
   EXPECT_EQ(ui.told.back(), "this IP address is already assigned");
   EXPECT_TRUE(d.txtIp.empty());
   // A switch stores its address on its management interface.
   w->m.SelHostName = "SW1";
   w->m.SelDeviceModel = "2950";
-  frmIpassign s(db, w->m, ui);
+  AddressAssignment s(db, w->m, ui);
   EXPECT_FALSE(s.listsEnabled);
   EXPECT_EQ(s.lblIFaceName, "SW1 IP Configuration");
   s.txtIp = "10.1.1.2";
   s.txtMask = "255.0.0.0";
-  EXPECT_TRUE(s.cmdIpAssign_Click());
+  EXPECT_TRUE(s.AssignAddress());
   EXPECT_EQ(Row("SW1", "FastEthernet1").ipadd, "10.1.1.2");
 }
 
@@ -253,21 +253,21 @@ TEST_F(DesignFixture, RemovingALinkFreesBothEndsAndClosesTheGap) {
   Link("Serial", 100, 100, "Serial1", 300, 100, "Serial1");
   auto colour3 = w->m.Line1[3].color;
   w->m.SelHostName = "R1";
-  ui.remcon = [&](frmRemcon& d) {
+  ui.remcon = [&](ConnectionRemoval& d) {
     EXPECT_EQ(d.lstRemInt, (Strings{"Ethernet0", "Serial0", "Serial1"}));
     ui.answers = {common::Ui::Answer::No};
     d.selected = 1;
-    d.cmdRemove_Click();
+    d.Remove();
     EXPECT_EQ(d.lstRemInt.size(), 3u);
     d.selected = -1;
-    d.cmdRemove_Click();
+    d.Remove();
     EXPECT_EQ(ui.told.back(), "please select the interface to be removed");
     d.selected = 1;
-    d.cmdRemove_Click();
+    d.Remove();
     EXPECT_EQ(d.lstRemInt, (Strings{"Ethernet0", "Serial1"}));
-    d.cmdClose_Click();
+    d.Close();
   };
-  w->mnuremcon_Click();
+  w->RemoveConnection();
   EXPECT_EQ(ui.told.back(), "The Connection has been removed successfully");
   EXPECT_EQ(w->m.LineCount(), 2);
   EXPECT_EQ(w->m.Line1[2].color, colour3);
@@ -289,22 +289,22 @@ TEST_F(DesignFixture, RemovingSubInterfaceLinksOneAtATime) {
   Link("Frame Relay", 100, 100, "Serial0", 300, 100, "Serial0");
   ASSERT_EQ(w->m.LineCount(), 2);
   w->m.SelHostName = "R1";
-  ui.subint = [&](frmSubintProp& v) {
+  ui.subint = [&](SubInterfaceLinks& v) {
     EXPECT_EQ(v.lstSubInt, (Strings{"Serial0.1", "Serial0.2"}));
     v.selected = 0;
-    v.cmdRemove_Click();
+    v.Remove();
     EXPECT_EQ(w->m.LineCount(), 2);  // the line stays for the other link
     EXPECT_EQ(v.lstConSubInt, (Strings{"Serial0.2"}));
     v.selected = 0;
-    v.cmdRemove_Click();
-    v.cmdClose_Click();
+    v.Remove();
+    v.Close();
   };
-  ui.remcon = [&](frmRemcon& d) {
-    d.lstRemInt_Click(0);  // Serial0, the frame-relay parent
+  ui.remcon = [&](ConnectionRemoval& d) {
+    d.PickInterface(0);  // Serial0, the frame-relay parent
     EXPECT_EQ(d.lstRemInt, (Strings{"Serial1"}));
-    d.cmdClose_Click();
+    d.Close();
   };
-  w->mnuremcon_Click();
+  w->RemoveConnection();
   EXPECT_EQ(w->m.LineCount(), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM sub_int_det"), 0);
   EXPECT_FALSE(Row("R1", "Serial0").connected);
@@ -325,7 +325,7 @@ TEST_F(DesignFixture, RemovingADeviceTakesItsLinksAndKeepsTheNumberingWhole) {
   w->RouterCount = 3;
   // R3 sits at row 2; the popup picks it.
   ui.popups = {PopupCommand::RemoveDevice};
-  w->picNetwork_MouseDown(kRightButton, 205, 305);
+  w->PressOnCanvas(kRightButton, 205, 305);
   EXPECT_EQ(ui.told.back(), "The device and all its connections have been removed successfully");
   EXPECT_EQ(w->m.LineCount(), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ip WHERE hostname = 'R3'"), 0);
@@ -339,11 +339,11 @@ TEST_F(DesignFixture, RemovingADeviceTakesItsLinksAndKeepsTheNumberingWhole) {
   // No changes nothing; removing the rest restarts the names.
   ui.answers = {common::Ui::Answer::No};
   ui.popups = {PopupCommand::RemoveDevice};
-  w->picNetwork_MouseDown(kRightButton, 105, 105);
+  w->PressOnCanvas(kRightButton, 105, 105);
   EXPECT_EQ(w->DeviceCount, 2);
   for (int i = 0; i < 2; ++i) {
     ui.popups = {PopupCommand::RemoveDevice};
-    w->picNetwork_MouseDown(kRightButton, i == 0 ? 105 : 305, 105);
+    w->PressOnCanvas(kRightButton, i == 0 ? 105 : 305, 105);
   }
   EXPECT_EQ(w->DeviceCount, 0);
   EXPECT_FALSE(w->NetworkDesigned);
@@ -358,10 +358,10 @@ TEST_F(DesignFixture, MovingADeviceCarriesItsLinkEndsAndLabels) {
   Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
   w->m.Line1[1].x1 = 112;
   w->m.Line1[1].y1 = 110;
-  w->picNetwork_MouseDown(kLeftButton, 105, 105);
-  w->picNetwork_MouseMove(kLeftButton, 106, 106);
+  w->PressOnCanvas(kLeftButton, 105, 105);
+  w->MoveOnCanvas(kLeftButton, 106, 106);
   ASSERT_TRUE(w->MovingDevice);
-  w->picNetwork_DragDrop(250, 180, "");
+  w->DropOnCanvas(250, 180, "");
   EXPECT_EQ(w->m.Line1[1].x1, 262);
   EXPECT_EQ(w->m.Line1[1].y1, 190);
   EXPECT_FALSE(w->MovingDevice);
@@ -373,37 +373,37 @@ TEST_F(DesignFixture, MovingADeviceCarriesItsLinkEndsAndLabels) {
 }
 
 TEST_F(DesignFixture, ClosingAsksOnlyAfterSomethingWasDesigned) {
-  EXPECT_TRUE(w->Form_Unload());
+  EXPECT_TRUE(w->Close());
   EXPECT_TRUE(ui.told.empty());
   Place("2501", 10, 10);
   ui.answers = {common::Ui::Answer::Cancel};
-  EXPECT_FALSE(w->Form_Unload());
+  EXPECT_FALSE(w->Close());
   EXPECT_EQ(ui.told.back(), "Do you want to save the netwotk");
   EXPECT_EQ(Count("SELECT COUNT(*) FROM devicenames"), 1);
   ui.answers = {common::Ui::Answer::Yes};  // then the save dialog is cancelled
-  EXPECT_TRUE(w->Form_Unload());
+  EXPECT_TRUE(w->Close());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ip"), 0);
 }
 
 TEST_F(DesignFixture, EachMessageCarriesItsIcon) {
   using Icon = common::Ui::Icon;
-  w->mnufilesave_Click();
-  w->mnuExpCon_Click({});
+  w->SaveToFile();
+  w->ExportConfig({});
   Place("2501", 100, 100);
   Place("2501", 300, 100);
   Place("2501", 500, 100, "r1");
   Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
   Link("Serial", 100, 100, "Serial1", 300, 100, "Serial1");
-  w->picNetwork_DragDrop(105, 105, "Serial");  // nothing left to link
+  w->DropOnCanvas(105, 105, "Serial");  // nothing left to link
   ui.picks = {"Ethernet0"};
-  w->picNetwork_DragDrop(105, 105, "Ethernet");
+  w->DropOnCanvas(105, 105, "Ethernet");
   ui.okCancel = {false};
-  w->picNetwork_MouseDown(kLeftButton, 500, 500);  // Improper Selection: given up
+  w->PressOnCanvas(kLeftButton, 500, 500);  // Improper Selection: given up
   ui.answers = {common::Ui::Answer::No};
   ui.popups = {PopupCommand::RemoveDevice};
-  w->picNetwork_MouseDown(kRightButton, 105, 105);
+  w->PressOnCanvas(kRightButton, 105, 105);
   ui.answers = {common::Ui::Answer::Cancel};
-  w->Form_Unload();
+  w->Close();
 
   const std::vector<std::pair<std::string, Icon>> expected = {
       {"No Network has been designed to save", Icon::Critical},

@@ -5,7 +5,7 @@
 #include "DesignFixture.h"
 #include "configfiles/NetworkLoads.h"
 #include "console/frmRoutSim.h"
-#include "designer/frmIpassign.h"
+#include "designer/AddressAssignment.h"
 #include "support/TypedConsole.h"
 
 using namespace designer;
@@ -23,17 +23,17 @@ class DesignedNetworkTest : public DesignFixture {
 
   // Configure Device from the popup of the device at (x, y): one address.
   void Address(double x, double y, const std::string& iface, const std::string& ip, const std::string& mask) {
-    ui.address = [&](frmIpassign& d) {
+    ui.address = [&](AddressAssignment& d) {
       for (std::size_t i = 0; i < d.lstIFace.size(); ++i)
-        if (d.lstIFace[i] == iface) d.lstIFace_Click(static_cast<int>(i));
+        if (d.lstIFace[i] == iface) d.PickInterface(static_cast<int>(i));
       d.txtIp = ip;
       d.txtMask = mask;
-      EXPECT_TRUE(d.cmdIpAssign_Click()) << iface << " " << ip;
-      d.cmdClose_Click();
+      EXPECT_TRUE(d.AssignAddress()) << iface << " " << ip;
+      d.Close();
     };
     ui.popups = {PopupCommand::ConfigureDevice};
-    w->picNetwork_MouseDown(kRightButton, x + 5, y + 5);
-    ui.address = [](frmIpassign& d) { d.cmdClose_Click(); };
+    w->PressOnCanvas(kRightButton, x + 5, y + 5);
+    ui.address = [](AddressAssignment& d) { d.Close(); };
   }
 
   // The console's text from `from` on.
@@ -59,7 +59,7 @@ TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
   Address(300, 100, "Ethernet0", "192.168.2.1", "255.255.255.0");
   fs::path file = dir / "net.exp";
   ui.files = {file.string()};
-  w->mnuExpCon_Click({});
+  w->ExportConfig({});
   ASSERT_TRUE(ui.told.empty()) << ui.told.back();
 
   store::Session s{db};
@@ -105,7 +105,7 @@ TEST_F(DesignedNetworkTest, TheDescriptionReadsBackAsWritten) {
   w->txtNetDes = description;
   fs::path file = dir / "described.exp";
   ui.files = {file.string()};
-  w->mnuExpCon_Click({});
+  w->ExportConfig({});
   ASSERT_TRUE(ui.told.empty()) << ui.told.back();
   store::Session s{db};
   configfiles::frmRoutSim::OpenExportedFile(s, file);

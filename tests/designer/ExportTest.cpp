@@ -75,7 +75,7 @@ TEST_F(ExportTest, FileAndPicture) {
   fs::create_directories(dir);
   fs::path file = dir / "net.v1.exp";
   ui.files = {file.string()};
-  w->mnuExpCon_Click([] { return std::string("picture bytes"); });
+  w->ExportConfig([] { return std::string("picture bytes"); });
   ASSERT_TRUE(ui.told.empty()) << ui.told.back();
   std::string picture;
   ASSERT_TRUE(common::ReadTextFile(dir / "net.v1.jpg", picture));
@@ -97,11 +97,11 @@ TEST_F(ExportTest, FileAndPicture) {
 }
 
 TEST_F(ExportTest, NothingToExport) {
-  w->mnuExpCon_Click({});
+  w->ExportConfig({});
   EXPECT_EQ(ui.told.back(), "No Network has been designed to export");
   ui.names.push_back("");
   Place("2501", 10, 10);  // refused at its name: designed, yet empty
-  w->mnuExpCon_Click({});
+  w->ExportConfig({});
   EXPECT_EQ(ui.told.back(), "No Network has been designed to export");
 }
 
@@ -122,7 +122,7 @@ TEST_F(ExportTest, FailedWritesSayWhy) {
   EXPECT_EQ(ui.icons.back(), common::Ui::Icon::Critical);
 
   ui.files = {throughFile + ".exp"};
-  w->mnuExpCon_Click([] { return std::string("picture bytes"); });
+  w->ExportConfig([] { return std::string("picture bytes"); });
   EXPECT_NE(ui.told.back().find("The network could not be exported: "), std::string::npos) << ui.told.back();
   EXPECT_NE(ui.told.back().find("Not a directory"), std::string::npos) << ui.told.back();
   EXPECT_EQ(Count("SELECT COUNT(*) FROM configdata"), 0);  // the staging rolled back
@@ -143,7 +143,7 @@ TEST_F(ExportTest, FailedWritesSayWhy) {
   };
   for (const auto& c : cases) {
     ui.files = {c.exported.string()};
-    w->mnuExpCon_Click([&] { return c.picture; });
+    w->ExportConfig([&] { return c.picture; });
     EXPECT_EQ(ui.told.back(), c.told) << c.what;
     EXPECT_TRUE(fs::is_regular_file(c.exported)) << c.what;  // the export itself was written
   }
@@ -164,7 +164,7 @@ TEST_F(ExportTest, ADescriptionLineThatReadsAsAMarkerIsRefused) {
     w->DescEntered = true;
     w->txtNetDes = std::string("Two routers\r\n") + marker + "\r\nand a switch";
     ui.files = {"/nonexistent/never-chosen.exp"};
-    w->mnuExpCon_Click([] { return std::string("bytes"); });
+    w->ExportConfig([] { return std::string("bytes"); });
     EXPECT_EQ(ui.told.back(), std::string("The network could not be exported: the network description holds the "
                                           "line \"") +
                                   marker + "\", which the exported file would read as something else");
@@ -176,7 +176,7 @@ TEST_F(ExportTest, ADescriptionLineThatReadsAsAMarkerIsRefused) {
   fs::path file = fs::temp_directory_path() / ("placeholder-" + std::to_string(::getpid()) + ".exp");
   ui.files = {file.string()};
   std::size_t told = ui.told.size();
-  w->mnuExpCon_Click({});
+  w->ExportConfig({});
   EXPECT_EQ(ui.told.size(), told);
   EXPECT_TRUE(fs::exists(file));
   fs::remove(file);

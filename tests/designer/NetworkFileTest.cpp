@@ -39,7 +39,7 @@ class NetworkFileTest : public DesignFixture {
     Link("Frame Relay", 120, 45, "Serial1", 300, 45, "Serial1");
     db.Exec(
         "UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
-    w->txtNetDes_Click();
+    w->BeginDescription();
     w->txtNetDes = "Two routers\r\n<connectors>\r\nand a switch";
   }
 };
@@ -48,7 +48,7 @@ TEST_F(NetworkFileTest, LayoutOfTheFile) {
   Draw();
   fs::path file = dir.path / "net";
   ui.files = {file.string()};
-  w->mnufilesave_Click();
+  w->SaveToFile();
   std::string bytes = Bytes(file);  // a name without extension is kept as typed
   EXPECT_EQ(bytes.rfind("<2501>\r\n[R1]\r\n 120 \r\n 45 \r\nEthernet0\r\n", 0), 0u);
   EXPECT_NE(bytes.find("\r\nSerial0\r\n10.0.0.1\r\n255.0.0.0\r\nTrue\r\nR2\r\nSerial0\r\n1\r\nSerial\r\n"),
@@ -82,9 +82,9 @@ TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
   db.Exec("UPDATE ip SET todevice = '', tointerface = '' WHERE connected = 0 AND todevice = 'UA'");
   auto before = dump();
   auto lines = w->m.Line1;
-  w = std::make_unique<frmdesmain>(db, ui);
+  w = std::make_unique<Designer>(db, ui);
   ui.files = {file.string()};
-  w->mnufileopen_Click();
+  w->OpenFromFile();
   EXPECT_EQ(dump(), before);
   ASSERT_EQ(w->m.Line1.size(), lines.size());
   for (std::size_t n = 1; n < lines.size(); ++n) {
@@ -194,7 +194,7 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
     ASSERT_TRUE(common::WriteTextLines(file, c.lines));
     ui.told.clear();
     ui.files = {file.string()};
-    w->mnufileopen_Click();
+    w->OpenFromFile();
     ASSERT_EQ(ui.told.size(), 1u) << c.name;
     EXPECT_NE(ui.told.back().find(c.reason), std::string::npos) << c.name << ": " << ui.told.back();
     EXPECT_NE(ui.told.back().find(file.string()), std::string::npos) << c.name;
@@ -208,14 +208,14 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
 
 TEST_F(NetworkFileTest, AnEmptyDescriptionAndNoLinks) {
   Place("PC", 10, 10);
-  w->txtNetDes_Click();
+  w->BeginDescription();
   fs::path file = dir.path / "pc.dgm";
   ASSERT_TRUE(w->SaveNetwork(file.string()));
   std::string bytes = Bytes(file);
   EXPECT_NE(bytes.find("<sub_int_inforamtion>\r\n<deviceindex>"), std::string::npos);
   EXPECT_EQ(bytes.substr(bytes.size() - 31), "<description>\r\n\r\n<connectors>\r\n");
   ui.files = {file.string()};
-  w->mnufileopen_Click();
+  w->OpenFromFile();
   EXPECT_EQ(w->txtNetDes, kDescriptionPlaceholder);
   EXPECT_FALSE(w->DescEntered);
   EXPECT_EQ(w->m.LineCount(), 0);

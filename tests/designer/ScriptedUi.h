@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "designer/AddressAssignment.h"
+#include "designer/ConnectionRemoval.h"
 #include "designer/DesignerUi.h"
 #include "designer/DeviceProperties.h"
-#include "designer/frmIpassign.h"
-#include "designer/frmRemcon.h"
-#include "designer/frmSlotSel.h"
-#include "designer/frminterfaces.h"
+#include "designer/InterfacePicker.h"
+#include "designer/SlotPicker.h"
 
 namespace designertest {
 
@@ -27,10 +27,10 @@ class ScriptedUi : public designer::DesignerUi {
   std::deque<bool> okCancel;
   std::deque<PopupCommand> popups;
   std::deque<std::string> picks;  // interface picker: the name chosen, "" for Cancel
-  std::function<void(designer::frmSlotSel&)> slotPicker = [](designer::frmSlotSel& d) { d.cmdClose_Click(); };
-  std::function<void(designer::frmIpassign&)> address = [](designer::frmIpassign& d) { d.cmdClose_Click(); };
-  std::function<void(designer::frmRemcon&)> remcon = [](designer::frmRemcon& d) { d.cmdClose_Click(); };
-  std::function<void(designer::frmSubintProp&)> subint = [](designer::frmSubintProp& d) { d.cmdClose_Click(); };
+  std::function<void(designer::SlotPicker&)> slotPicker = [](designer::SlotPicker& d) { d.Close(); };
+  std::function<void(designer::AddressAssignment&)> address = [](designer::AddressAssignment& d) { d.Close(); };
+  std::function<void(designer::ConnectionRemoval&)> remcon = [](designer::ConnectionRemoval& d) { d.Close(); };
+  std::function<void(designer::SubInterfaceLinks&)> subint = [](designer::SubInterfaceLinks& d) { d.Close(); };
   std::vector<std::vector<std::string>> shownProps;
 
   Answer Ask(const std::string& text, const std::string&, Buttons buttons, Icon icon) override {
@@ -68,26 +68,26 @@ class ScriptedUi : public designer::DesignerUi {
     popups.pop_front();
     return c;
   }
-  void ShowModal(designer::frmSlotSel& d) override { slotPicker(d); }
-  void ShowModal(designer::frminterfaces& d) override {
+  void ShowModal(designer::SlotPicker& d) override { slotPicker(d); }
+  void ShowModal(designer::InterfacePicker& d) override {
     std::string pick = picks.empty() ? std::string() : picks.front();
     if (!picks.empty()) picks.pop_front();
-    if (pick.empty()) return d.cmdClose_Click();
+    if (pick.empty()) return d.Close();
     for (std::size_t i = 0; i < d.lstFreeInterfaces.size(); ++i)
       if (d.lstFreeInterfaces[i] == pick) d.selected = static_cast<int>(i);
-    d.cmdSelect_Click();
+    d.Select();
   }
-  void ShowModal(designer::frmIpassign& d) override { address(d); }
-  void ShowModal(designer::frmdevicestats& d) override {
+  void ShowModal(designer::AddressAssignment& d) override { address(d); }
+  void ShowModal(designer::DeviceStats& d) override {
     shownProps.push_back(d.lstConnections);
-    d.cmdClose_Click();
+    d.Close();
   }
-  void ShowModal(designer::frmSwdevicestats& d) override {
+  void ShowModal(designer::SwitchStats& d) override {
     shownProps.push_back(d.lstConStat);
-    d.cmdClose_Click();
+    d.Close();
   }
-  void ShowModal(designer::frmSubintProp& d) override { subint(d); }
-  void ShowModal(designer::frmRemcon& d) override { remcon(d); }
+  void ShowModal(designer::SubInterfaceLinks& d) override { subint(d); }
+  void ShowModal(designer::ConnectionRemoval& d) override { remcon(d); }
 };
 
 }  // namespace designertest

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
-#include "exam/Form211.h"
-#include "exam/Form5.h"
+#include "exam/ExamSitting.h"
+#include "exam/NamedAnswer.h"
 
 namespace {
 
@@ -12,15 +12,15 @@ class ExamForm : public ::testing::Test {
  protected:
   void SetUp() override {
     state.ExamMode = exam::Mode::Exam1;
-    form.Form_Load();
+    form.Start();
   }
   long long Stored(long long id, int k) {
     return db.Scalar("SELECT correctanswer" + std::to_string(k) + " FROM IIS_Exam1 WHERE ID = ?", {id})->Int();
   }
   common::Db db = examtest::QuestionDbCopy();
-  exam::Module1 state;
+  exam::ExamState state;
   examtest::RecordingUi ui;
-  exam::Form211 form{db, state, ui};
+  exam::ExamSitting form{db, state, ui};
 };
 
 TEST_F(ExamForm, OpensOnTheFirstOfTheDrawnQuestions) {
@@ -32,21 +32,21 @@ TEST_F(ExamForm, OpensOnTheFirstOfTheDrawnQuestions) {
 }
 
 TEST_F(ExamForm, MovingStopsAtBothEndsKeepingTheNumber) {
-  form.cmdPrevQ_Click();
+  form.Previous();
   EXPECT_EQ(state.QuestionNo, 1);
   EXPECT_EQ(form.Position(), 0u);
-  for (int i = 0; i < 120; ++i) form.CmdNextQ_Click();
+  for (int i = 0; i < 120; ++i) form.Next();
   EXPECT_EQ(state.QuestionNo, 108);
   EXPECT_EQ(form.Position(), 107u);
-  form.cmdPrevQ_Click();
+  form.Previous();
   EXPECT_EQ(state.QuestionNo, 107);
 }
 
 TEST_F(ExamForm, AnOptionStoresItsChoiceAloneAndCheckBoxesStoreEach) {
   long long id = form.Current().id;
-  form.OptionClick(3);
+  form.ChooseOnly(3);
   EXPECT_EQ(form.SelectedOption(), 3);
-  form.OptionClick(1);
+  form.ChooseOnly(1);
   EXPECT_EQ(Stored(id, 1), 1);
   EXPECT_EQ(Stored(id, 3), 0);
   form.SetChoice(2, true);
@@ -58,8 +58,8 @@ TEST_F(ExamForm, AnOptionStoresItsChoiceAloneAndCheckBoxesStoreEach) {
   // Copied onto the option buttons, the last choice set stays selected.
   EXPECT_EQ(form.SelectedOption(), 4);
   // The choice survives moving away and back.
-  form.CmdNextQ_Click();
-  form.cmdPrevQ_Click();
+  form.Next();
+  form.Previous();
   EXPECT_TRUE(form.Current().choices[1]);
 }
 
@@ -70,13 +70,13 @@ TEST_F(ExamForm, TheEndQuestionNamesTheQuestionsWithoutAnyChoice) {
   EXPECT_EQ(form.EndQuestion(),
             "You have not answered 108 of the 108 questions (numbers 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, "
             "15, 16, 17, 18, 19, 20 and 88 more).\n\nEnd the exam and score it now?");
-  for (int i = 0; i < 108; ++i, form.CmdNextQ_Click()) form.SetChoice(2, true);
+  for (int i = 0; i < 108; ++i, form.Next()) form.SetChoice(2, true);
   EXPECT_EQ(form.EndQuestion(), "You have answered all 108 questions.\n\nEnd the exam and score it now?");
   // A ticked choice taken back leaves the question unanswered again.
-  for (int i = 0; i < 40; ++i) form.cmdPrevQ_Click();
+  for (int i = 0; i < 40; ++i) form.Previous();
   form.SetChoice(2, false);
-  form.cmdPrevQ_Click();
-  form.OptionClick(4);
+  form.Previous();
+  form.ChooseOnly(4);
   EXPECT_EQ(form.UnansweredNumbers(), std::vector<int>{68});
   EXPECT_EQ(form.EndQuestion(),
             "You have not answered 1 of the 108 questions (number 68).\n\nEnd the exam and score it now?");
@@ -90,41 +90,41 @@ TEST(SetAnswerControls, OptionButtonsOnlyForExactlySingleAnswer) {
 }
 
 TEST_F(ExamForm, TheClockCountsDownTwoHoursAndEndsTheExam) {
-  EXPECT_FALSE(form.Timer1_Timer());
+  EXPECT_FALSE(form.Tick());
   EXPECT_EQ(form.ClockLabel(), "01:59:59");
-  while (form.Elapsed() < 3600) ASSERT_FALSE(form.Timer1_Timer());
+  while (form.Elapsed() < 3600) ASSERT_FALSE(form.Tick());
   EXPECT_EQ(form.ClockLabel(), "01:00:00");
-  form.LblPause_Click();
+  form.TogglePause();
   EXPECT_EQ(form.PauseCaption(), "Restart Timer");
-  for (int i = 0; i < 600; ++i) form.Timer1_Timer();
+  for (int i = 0; i < 600; ++i) form.Tick();
   EXPECT_EQ(form.ClockLabel(), "01:00:00");
-  form.LblPause_Click();
+  form.TogglePause();
   EXPECT_EQ(form.PauseCaption(), "Pause Timer");
-  while (form.Elapsed() < 7199) ASSERT_FALSE(form.Timer1_Timer());
+  while (form.Elapsed() < 7199) ASSERT_FALSE(form.Tick());
   EXPECT_EQ(form.ClockLabel(), "00:00:01");
-  EXPECT_TRUE(form.Timer1_Timer());
+  EXPECT_TRUE(form.Tick());
   EXPECT_EQ(form.ClockLabel(), "00:00:00");
   EXPECT_FALSE(form.ClockRunning());
 }
 
 TEST_F(ExamForm, TheExhibitButtonFollowsTheQuestionInView) {
   db.Exec("UPDATE IIS_Exam1 SET diagram1 = CASE WHEN ID % 2 = 0 THEN 'marbeck-fig.gif' WHEN ID % 4 = 1 THEN '' END");
-  form.Form_Load();
-  for (int i = 0; i < 10; ++i, form.CmdNextQ_Click()) {
+  form.Start();
+  for (int i = 0; i < 10; ++i, form.Next()) {
     bool has = form.Current().id % 2 == 0;
     EXPECT_EQ(form.ExhibitVisible(), has) << form.Current().id;
-    EXPECT_EQ(form.Picture1_Click(), has);
+    EXPECT_EQ(form.OpenExhibit(), has);
     EXPECT_EQ(state.ExhibitPath, has ? "marbeck-fig.gif" : "");
   }
 }
 
 TEST_F(ExamForm, ShowAnswerNamesTheQuestionInViewForTheAnswerWindow) {
-  form.CmdNextQ_Click();
-  form.Command1_Click();
-  form.CmdNextQ_Click();
-  form.Command1_Click();
+  form.Next();
+  form.ShowAnswer();
+  form.Next();
+  form.ShowAnswer();
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM showans")->Int(), 1);
-  auto shown = exam::Form5::ShownAnswer(db, exam::Mode::Exam1);
+  auto shown = exam::NamedAnswer::ShownAnswer(db, exam::Mode::Exam1);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->id, form.Current().id);
   EXPECT_EQ(shown->question, form.Current().question);

@@ -51,8 +51,8 @@ FixtureLabs::~FixtureLabs() {
   std::filesystem::remove_all(dir, ec);
 }
 
-exam::ModLab1 FixtureLabs::Chosen(const std::string& sublab) const {
-  exam::ModLab1 lab;
+exam::LabState FixtureLabs::Chosen(const std::string& sublab) const {
+  exam::LabState lab;
   lab.DsnName = exam::kLabDsn;
   lab.SelectedSublab = sublab;
   return lab;

@@ -8,7 +8,7 @@
 
 #include "common/Db.h"
 #include "common/Ui.h"
-#include "exam/ModLab1.h"
+#include "exam/LabState.h"
 
 namespace examtest {
 
@@ -39,7 +39,7 @@ class FixtureLabs {
   explicit FixtureLabs(const std::string& source);
   ~FixtureLabs();
   // The lab state as the lab menu window leaves it, with `sublab` chosen.
-  exam::ModLab1 Chosen(const std::string& sublab) const;
+  exam::LabState Chosen(const std::string& sublab) const;
   std::filesystem::path dir;
 };
 

@@ -15,10 +15,10 @@
 #include "ExamSupport.h"
 #include "common/Text.h"
 #include "console/frmRoutSim.h"
+#include "exam/LabConsole.h"
 #include "exam/LabDb.h"
 #include "exam/LabWindows.h"
 #include "exam/SimulatorCommands.h"
-#include "exam/frmLabPractise.h"
 #include "store/DataSource.h"
 #include "support/TypedConsole.h"
 
@@ -150,7 +150,7 @@ class Candidate {
     lab.DsnName = exam::kLabDsn;
     lab.SelectedSublab = sublab.name;
     lab.Commands = std::move(commands);
-    console.Form_Load();
+    console.OpenSublab();
     if (!lab.SwitchMenuMode) console.Enter();
     if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
   }
@@ -183,8 +183,8 @@ class Candidate {
   // and Select & Exit do.
   void FollowInstruction() {
     if (lab.InstructionDevice == lab.CurLabDevice) return;
-    console.cmdShowNetDgm_Click();
-    ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, lab.InstructionDevice + "*", ui));
+    console.OpenDiagram();
+    ASSERT_TRUE(exam::LabDiagram::SelectDevice(lab, console, lab.InstructionDevice + "*", ui));
     if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
   }
 
@@ -223,9 +223,9 @@ class Candidate {
   bool Typed(const Row& row) const { return typed_.count(&row) > 0; }
   void MarkTyped(const Row& row) { typed_.insert({&row, true}); }
 
-  exam::ModLab1 lab;
+  exam::LabState lab;
   examtest::RecordingUi ui;
-  exam::frmLabPractise console{lab, ui};
+  exam::LabConsole console{lab, ui};
 
  private:
   const Sublab& sublab_;
@@ -296,7 +296,7 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
     EXPECT_TRUE(c.console.LockedForGood());
     EXPECT_FALSE(c.console.ClockRunning());
     EXPECT_EQ(c.lab.CompletedInstructions, c.lab.InstructionCount);
-    EXPECT_EQ(exam::frmScore::ScoreText(c.lab), "10  ");
+    EXPECT_EQ(exam::LabScore::ScoreText(c.lab), "10  ");
     EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
     return true;
   }
@@ -304,7 +304,7 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
   // The row as a candidate in a hurry types it: every keyword cut to the
   // fewest letters the simulator still reads as the same command, in
   // capitals; values (names, passwords, addresses) as they stand.
-  static std::string Abbreviated(const exam::ModLab1& lab, const Row& row) {
+  static std::string Abbreviated(const exam::LabState& lab, const Row& row) {
     auto resolve = [&](const std::string& line) {
       return commands_->Resolve(lab.CurLabDevice, row.prompt, line, lab.ModeEntry);
     };

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
+#include "exam/LabConsole.h"
 #include "exam/LabWindows.h"
-#include "exam/frmLabPractise.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class LabConsole : public ::testing::Test {
  protected:
   void Open(const std::string& sublab) {
     lab = labs.Chosen(sublab);
-    console.Form_Load();
+    console.OpenSublab();
   }
   // Types a line at the prompt and presses Enter; returns the console text.
   std::string Line(const std::string& typed) {
@@ -33,9 +33,9 @@ class LabConsole : public ::testing::Test {
   }
 
   examtest::FixtureLabs labs{examtest::kFixtureLabs};
-  exam::ModLab1 lab;
+  exam::LabState lab;
   examtest::RecordingUi ui;
-  exam::frmLabPractise console{lab, ui};
+  exam::LabConsole console{lab, ui};
 };
 
 TEST_F(LabConsole, OpensOnTheFirstInstructionWithTheStartText) {
@@ -108,7 +108,7 @@ TEST_F(LabConsole, TheLastCommandShowsDoneAndLocksTheConsole) {
   EXPECT_EQ(console.Text(), before);
   EXPECT_EQ(lab.CompletedInstructions, lab.InstructionCount);
   EXPECT_EQ(lab.CurInstructionNo, 2);
-  EXPECT_EQ(exam::frmScore::ScoreText(lab), "10  ");
+  EXPECT_EQ(exam::LabScore::ScoreText(lab), "10  ");
 }
 
 TEST_F(LabConsole, BackspaceNeverErasesThePrompt) {
@@ -163,7 +163,7 @@ TEST_F(LabConsole, TheSwitchMenuTakesOnlyTheExpectedSelection) {
 TEST_F(LabConsole, ASublabWithoutCommandsCannotBeTypedInto) {
   lab = labs.Chosen("Nothing yet");
   lab.InstructionCount = lab.CompletedInstructions = 3;  // left by an earlier console
-  console.Form_Load();
+  console.OpenSublab();
   EXPECT_EQ(ui.messages, std::vector<std::string>{"no cmds to practise"});
   EXPECT_EQ(console.Text(), "Instruction Yet to be added");
   EXPECT_FALSE(console.ConsoleEnabled());
@@ -172,17 +172,17 @@ TEST_F(LabConsole, ASublabWithoutCommandsCannotBeTypedInto) {
   EXPECT_FALSE(console.FlashCardEnabled());
   Line("enable");
   EXPECT_EQ(console.Text(), "Instruction Yet to be added");
-  EXPECT_EQ(exam::frmScore::ScoreText(lab), "0  ");
+  EXPECT_EQ(exam::LabScore::ScoreText(lab), "0  ");
 }
 
 TEST_F(LabConsole, TheClockRunsTwentyMinutesThenLocksTheConsole) {
   Open("Two routers");
-  console.Timer1_Timer();
+  console.Tick();
   EXPECT_EQ(console.TimeText(), "00:19:59");
-  for (int i = 1; i < 1200; ++i) ASSERT_TRUE(console.Timer1_Timer());
+  for (int i = 1; i < 1200; ++i) ASSERT_TRUE(console.Tick());
   EXPECT_EQ(console.TimeText(), "00:00:00");
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_FALSE(console.Timer1_Timer());
+  EXPECT_FALSE(console.Tick());
   EXPECT_EQ(ui.messages, std::vector<std::string>{"your time up"});
   EXPECT_TRUE(console.LockedForGood());
   std::string before = console.Text();
@@ -193,7 +193,7 @@ TEST_F(LabConsole, TheClockRunsTwentyMinutesThenLocksTheConsole) {
 TEST(TrimSpaces, CollapsesRunsOfBlanks) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""}, {"show  ip   route", "show ip route"}, {"  enable", " enable"}, {"end  ", "end"}};
-  for (auto& [in, out] : cases) EXPECT_EQ(exam::frmLabPractise::Trim_spaces(in), out) << in;
+  for (auto& [in, out] : cases) EXPECT_EQ(exam::LabConsole::Trim_spaces(in), out) << in;
 }
 
 }  // namespace

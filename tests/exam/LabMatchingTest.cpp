@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
+#include "exam/LabConsole.h"
 #include "exam/LabWindows.h"
 #include "exam/SimulatorCommands.h"
-#include "exam/frmLabPractise.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class LabMatching : public ::testing::Test {
  protected:
   void SetUp() override {
     lab = labs.Chosen("Passwords and an address");
-    console.Form_Load();
+    console.OpenSublab();
     console.Enter();
   }
   // Types a line and presses Enter; true when the console took it (no
@@ -74,9 +74,9 @@ class LabMatching : public ::testing::Test {
   std::string Prompt() const { return lab.CurHostName + lab.ModePrompt; }
 
   examtest::FixtureLabs labs{kLabs};
-  exam::ModLab1 lab;
+  exam::LabState lab;
   examtest::RecordingUi ui;
-  exam::frmLabPractise console{lab, ui};
+  exam::LabConsole console{lab, ui};
 };
 
 TEST_F(LabMatching, TheSimulatorsAbbreviationsCountAsTheExpectedCommand) {
@@ -145,17 +145,17 @@ TEST_F(LabMatching, LeavingAModeEarlyAndComingBackContinuesTheInstruction) {
 // The diagram used to put the device's old name back into the prompt.
 TEST_F(LabMatching, ARenamedDeviceKeepsItsNameWhenTheConsoleComesBack) {
   lab = labs.Chosen("A new name");
-  console.Form_Load();
+  console.OpenSublab();
   console.Enter();
   for (auto line : {"enable", "conf t", "host Branch1"}) ASSERT_TRUE(Took(line)) << line;
   EXPECT_EQ(Prompt(), "Branch1(config)#");
-  console.cmdShowNetDgm_Click();
-  ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R1*", ui));
+  console.OpenDiagram();
+  ASSERT_TRUE(exam::LabDiagram::SelectDevice(lab, console, "R1*", ui));
   EXPECT_EQ(Prompt(), "Branch1#");
   // The answers show the prompt the candidate sees.
-  EXPECT_EQ(exam::frmShowAnswer::InstructionAnswer(lab), "Commands to execute this Instruction:\r\n" +
-                                                             std::string(49, '-') +
-                                                             "\r\nBranch1#copy running-config startup-config");
+  EXPECT_EQ(exam::LabAnswers::InstructionAnswer(lab), "Commands to execute this Instruction:\r\n" +
+                                                          std::string(49, '-') +
+                                                          "\r\nBranch1#copy running-config startup-config");
   EXPECT_TRUE(Took("write memory"));
   EXPECT_TRUE(lab.LabDone);
 }
@@ -164,7 +164,7 @@ class LabValues : public LabMatching {
  protected:
   void SetUp() override {
     lab = labs.Chosen("A banner, a sub-interface and a console line");
-    console.Form_Load();
+    console.OpenSublab();
     console.Enter();
     for (auto line : {"en", "conf t"}) ASSERT_TRUE(Took(line)) << line;
   }
@@ -190,7 +190,7 @@ TEST_F(LabValues, AbbreviationsCountInASubInterface) {
   for (auto entry : {"interface serial 0.1 point-to-point", "int s 0.1 point", "in se 0.1 p"}) {
     SCOPED_TRACE(entry);
     lab = labs.Chosen("A banner, a sub-interface and a console line");
-    console.Form_Load();
+    console.OpenSublab();
     console.Enter();
     for (auto line : {"enable", "configure terminal", "banner motd $Authorised access only$"}) ASSERT_TRUE(Took(line));
     ASSERT_TRUE(Took(entry));
@@ -224,24 +224,24 @@ TEST_F(LabValues, AnEarlyEndLeavesTheModeWithoutFinishingTheInstruction) {
   EXPECT_EQ(Prompt(), "R1(config-line)#");
   EXPECT_TRUE(Took("end"));
   EXPECT_TRUE(lab.LabDone);
-  EXPECT_EQ(exam::frmScore::ScoreText(lab), "10  ");
+  EXPECT_EQ(exam::LabScore::ScoreText(lab), "10  ");
 }
 
 TEST_F(LabMatching, TheClockStopsWhenTheLabIsDone) {
   for (auto line : {"enable", "conf t", "enable secret vantry", "line console 0", "password console", "login", "exit",
                     "interface serial 0", "ip address 10.1.1.1 255.255.255.252", "no shutdown"})
     ASSERT_TRUE(Took(line)) << line;
-  console.cmdShowNetDgm_Click();
-  ASSERT_TRUE(exam::frmLabNetDgm::Command1_Click(lab, console, "R2*", ui));
-  for (int i = 0; i < 100; ++i) console.Timer1_Timer();
+  console.OpenDiagram();
+  ASSERT_TRUE(exam::LabDiagram::SelectDevice(lab, console, "R2*", ui));
+  for (int i = 0; i < 100; ++i) console.Tick();
   EXPECT_TRUE(Took("enable"));
   EXPECT_TRUE(lab.LabDone);
   EXPECT_FALSE(console.ClockRunning());
   std::string shown = console.TimeText();
-  for (int i = 0; i < 1300; ++i) EXPECT_FALSE(console.Timer1_Timer());
+  for (int i = 0; i < 1300; ++i) EXPECT_FALSE(console.Tick());
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
   EXPECT_EQ(console.TimeText(), shown);
-  EXPECT_EQ(exam::frmScore::ScoreText(lab), "10  ");
+  EXPECT_EQ(exam::LabScore::ScoreText(lab), "10  ");
 }
 
 }  // namespace

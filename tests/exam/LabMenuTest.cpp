@@ -10,9 +10,9 @@ namespace {
 
 TEST(LabMenus, LabsOneToTenWithTheirSublabsInOrder) {
   examtest::FixtureLabs labs(examtest::kFixtureLabs);
-  exam::ModLab1 lab;
+  exam::LabState lab;
   lab.DsnName = exam::kLabDsn;
-  auto menus = exam::frmMain::load_labs(lab);
+  auto menus = exam::LabMenus::ReadMenus(lab);
   ASSERT_EQ(menus.size(), 2u);  // lab 11 is beyond the menus, lab 3 has no sublab
   EXPECT_EQ(menus[0].lab, 1);
   EXPECT_EQ(menus[0].caption, "Basics");
@@ -26,8 +26,8 @@ TEST(LabMenus, LabsOneToTenWithTheirSublabsInOrder) {
 
 TEST(LabMenus, OpeningRegistersTheShippedDatabaseAndFindsItsLabs) {
   examtest::FixtureLabs labs("");  // a user folder of its own
-  exam::ModLab1 lab;
-  auto menus = exam::frmMain::Form_Load(lab);
+  exam::LabState lab;
+  auto menus = exam::LabMenus::Open(lab);
   EXPECT_EQ(lab.DsnName, "tolv5");
   EXPECT_EQ(store::DataSourcePath("tolv5"), exam::LabDatabaseFile().string());
   EXPECT_FALSE(menus.empty());
@@ -40,9 +40,9 @@ TEST(LabMenus, OpeningRegistersTheShippedDatabaseAndFindsItsLabs) {
 
 TEST(LabMenus, AnUnregisteredDataSourceIsAnError) {
   examtest::FixtureLabs labs("");
-  exam::ModLab1 lab;
+  exam::LabState lab;
   lab.DsnName = "no-such-source";
-  EXPECT_THROW(exam::frmMain::load_labs(lab), common::DbError);
+  EXPECT_THROW(exam::LabMenus::ReadMenus(lab), common::DbError);
 }
 
 }  // namespace

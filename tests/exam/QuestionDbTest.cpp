@@ -9,7 +9,7 @@
 #include "QuestionBank.h"
 #include "common/Paths.h"
 #include "common/TextFile.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/Question.h"
 #include "exam/QuestionDb.h"
 

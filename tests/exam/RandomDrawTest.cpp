@@ -6,7 +6,7 @@
 #include <set>
 
 #include "ExamSupport.h"
-#include "exam/Module3.h"
+#include "exam/QuestionDraw.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(RandomDraw, DrawsDistinctQuestionsOrSaysThereAreTooFew) {
     for (long long id : c.ids) db.Exec("INSERT INTO IIS_Exam2 (ID, question) VALUES (?, 'q')", {id});
     db.Exec("INSERT INTO tblRandom (sl_no, Id) VALUES (1, 9999)");
     examtest::RecordingUi ui;
-    bool drawn = exam::Module3::PickRandomQuestions(db, 2, 108, ui);
+    bool drawn = exam::QuestionDraw::PickRandomQuestions(db, 2, 108, ui);
     EXPECT_EQ(drawn, c.drawn);
     auto rs = db.Query("SELECT sl_no, Id FROM tblrandom ORDER BY sl_no");
     if (!c.drawn) {
@@ -64,7 +64,7 @@ TEST(RandomDraw, TheOrderChangesWithTheSeed) {
   auto db = examtest::QuestionDbCopy();
   examtest::RecordingUi ui;
   auto order = [&](std::uint64_t seed) {
-    exam::Module3::PickRandomQuestions(db, 1, 108, ui, seed);
+    exam::QuestionDraw::PickRandomQuestions(db, 1, 108, ui, seed);
     std::vector<long long> v;
     auto rs = db.Query("SELECT Id FROM tblRandom ORDER BY sl_no");
     for (std::size_t i = 0; i < rs.size(); ++i) v.push_back(rs.At(i, 0).Int());

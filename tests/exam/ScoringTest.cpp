@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
-#include "exam/Form211.h"
-#include "exam/Form3.h"
-#include "exam/Module3.h"
+#include "exam/ExamSitting.h"
 #include "exam/QuestionDb.h"
+#include "exam/QuestionDraw.h"
+#include "exam/Scoring.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 struct StartedExam {
   explicit StartedExam(int exam) {
     state.ExamMode = exam::Taking(exam);
-    EXPECT_TRUE(form.Form_Load());
+    EXPECT_TRUE(form.Start());
   }
   // The drawn questions in draw order.
   std::vector<long long> Drawn() {
@@ -28,12 +28,12 @@ struct StartedExam {
     auto ids = Drawn();
     for (int i = 0; i < right; ++i) examtest::AnswerRight(db, exam::ExamOf(state.ExamMode), ids.at(i));
   }
-  exam::ScoreSheet Score() { return exam::Form3::Form_Initialize(db, state); }
+  exam::ScoreSheet Score() { return exam::Scoring::Score(db, state); }
 
   common::Db db = examtest::QuestionDbCopy();
-  exam::Module1 state;
+  exam::ExamState state;
   examtest::RecordingUi ui;
-  exam::Form211 form{db, state, ui};
+  exam::ExamSitting form{db, state, ui};
 };
 
 TEST(Scoring, ScoreAndVerdictOfEachExam) {
@@ -71,16 +71,16 @@ TEST(Scoring, AnExamStartClearsWhatAnUnfinishedAttemptLeft) {
     auto db = examtest::QuestionDbCopy();
     for (auto& r : db.Query("SELECT ID FROM " + db.Ident(exam::ExamTable(exam))).rows)
       examtest::AnswerRight(db, exam, r[0].Int());
-    exam::Module1 state;
+    exam::ExamState state;
     state.ExamMode = exam::Taking(exam);
     examtest::RecordingUi ui;
-    exam::Form211 form{db, state, ui};
-    ASSERT_TRUE(form.Form_Load());
+    exam::ExamSitting form{db, state, ui};
+    ASSERT_TRUE(form.Start());
     EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM " + db.Ident(exam::ExamTable(exam)) +
                         " WHERE correctanswer1 + correctanswer2 + correctanswer3 + correctanswer4 > 0")
                   ->Int(),
               0);
-    EXPECT_EQ(exam::Form3::Form_Initialize(db, state).score, 0);
+    EXPECT_EQ(exam::Scoring::Score(db, state).score, 0);
   }
 }
 
@@ -100,7 +100,7 @@ TEST(Scoring, OnlyTheDrawnQuestionsAreScored) {
       e.db.Exec("INSERT INTO " + t + " SELECT * FROM extra");
       e.db.Exec("DROP TABLE extra");
     }
-    ASSERT_TRUE(e.form.Form_Load());
+    ASSERT_TRUE(e.form.Start());
     auto drawn = e.Drawn();
     ASSERT_EQ(drawn.size(), 108u);
     // Every question of the table answered right, drawn or not, then every
@@ -155,7 +155,7 @@ TEST(Scoring, ExitClearsTheAnswersAndTheState) {
   EXPECT_EQ(e.Score().score, 925);
   e.state.QuestionNo = 108;
   e.state.WrongAnswerMode = 2;
-  exam::Form3::CmdExit_Click(e.db, e.state);
+  exam::Scoring::ClearExam(e.db, e.state);
   EXPECT_EQ(e.state.ExamMode, exam::Mode::None);
   EXPECT_EQ(e.state.QuestionNo, 0);
   EXPECT_EQ(e.state.WrongAnswerMode, 0);
@@ -170,11 +170,11 @@ TEST(Scoring, ExitClearsTheAnswersAndTheState) {
 TEST(Scoring, TooFewQuestionsOpenNoExam) {
   auto db = examtest::QuestionDbCopy();
   db.Exec("DELETE FROM IIS_Exam3 WHERE ID NOT IN (SELECT ID FROM IIS_Exam3 ORDER BY ID LIMIT 107)");
-  exam::Module1 state;
+  exam::ExamState state;
   state.ExamMode = exam::Mode::Exam3;
   examtest::RecordingUi ui;
-  exam::Form211 form{db, state, ui};
-  EXPECT_FALSE(form.Form_Load());
+  exam::ExamSitting form{db, state, ui};
+  EXPECT_FALSE(form.Start());
   EXPECT_EQ(ui.messages, std::vector<std::string>{"Request is greated than the total number of records."});
   EXPECT_TRUE(form.Empty());
 }

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "common/SimulatorBus.h"
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 
 class DbusTest : public QObject {
   Q_OBJECT

@@ -15,14 +15,14 @@
 
 #include "common/LicenceAgreement.h"
 #include "common/Paths.h"
-#include "designer/ui/frmdesmain.h"
-#include "mainwindow/clsMain.h"
-#include "mainwindow/frmHelp.h"
-#include "mainwindow/frmLicenceAgreement.h"
-#include "mainwindow/frmMain.h"
+#include "designer/ui/DesignerWindow.h"
+#include "mainwindow/AgreementPage.h"
+#include "mainwindow/HelpWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
 
-using mainwindow::clsMain;
+using mainwindow::SimulatorStart;
 
 class StartTest : public QObject {
   Q_OBJECT
@@ -67,12 +67,12 @@ class StartTest : public QObject {
   }
 
   void agreementPageFlow() {
-    clsMain start;
+    SimulatorStart start;
     QVERIFY(start.Initialize().isEmpty());
-    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    QPointer<mainwindow::AgreementPage> page = start.Agreement();
     QVERIFY(page && page->isVisible());
     QCOMPARE(page->windowTitle(), QString("Licence agreement"));
-    QVERIFY(!start.MainWindow());
+    QVERIFY(!start.Main());
 
     // Next unticked, then Cancel on the message: the page stays as it was.
     {
@@ -85,7 +85,7 @@ class StartTest : public QObject {
 
     // A second creation while the page is open shows the same page again.
     QVERIFY(start.Initialize().isEmpty());
-    QCOMPARE(start.AgreementPage(), page.data());
+    QCOMPARE(start.Agreement(), page.data());
 
     // Ticked: the flag is written and the main window opens. Return on the
     // focused Next presses it.
@@ -94,59 +94,59 @@ class StartTest : public QObject {
     QTest::keyClick(page->Command1, Qt::Key_Return);
     QTRY_VERIFY(!page);
     QVERIFY(common::AgreementAccepted());
-    QVERIFY(start.MainWindow() && start.MainWindow()->isVisible());
-    QCOMPARE(start.MainWindow()->windowTitle(), QString("Router SImulator"));
+    QVERIFY(start.Main() && start.Main()->isVisible());
+    QCOMPARE(start.Main()->windowTitle(), QString("Router SImulator"));
 
     // The next creation goes straight to the main window.
-    delete start.MainWindow();
-    clsMain again;
+    delete start.Main();
+    SimulatorStart again;
     QVERIFY(again.Initialize().isEmpty());
-    QVERIFY(!again.AgreementPage());
-    QVERIFY(again.MainWindow() && again.MainWindow()->isVisible());
+    QVERIFY(!again.Agreement());
+    QVERIFY(again.Main() && again.Main()->isVisible());
   }
 
   void okOnTheMustAgreeMessageClosesThePage() {
-    clsMain start;
+    SimulatorStart start;
     start.Initialize();
-    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    QPointer<mainwindow::AgreementPage> page = start.Agreement();
     uitest::MessageBoxAnswer ok(QMessageBox::Ok);
     page->Command1->click();
     QVERIFY(ok.Answered());
     QTRY_VERIFY(!page);
-    QVERIFY(!start.MainWindow());
+    QVERIFY(!start.Main());
     QVERIFY(!common::AgreementAccepted());
   }
 
   void unwritableFlagKeepsThePageOpen() {
     std::filesystem::create_directory(common::AgreementFlagFile());
-    clsMain start;
+    SimulatorStart start;
     start.Initialize();
-    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    QPointer<mainwindow::AgreementPage> page = start.Agreement();
     page->Check1->setChecked(true);
     uitest::MessageBoxAnswer ok(QMessageBox::Ok);
     page->Command1->click();
     QVERIFY(ok.Answered());
     QVERIFY(ok.text().contains("could not be recorded"));
     QVERIFY(page && page->isVisible());
-    QVERIFY(!start.MainWindow());
+    QVERIFY(!start.Main());
   }
 
   void missingDatabaseFailsTheCreationWithoutAWindow() {
     WriteFlag("1\r\n");
     QTemporaryDir empty;
     common::SetDataDir(empty.path().toStdString());
-    clsMain start;
+    SimulatorStart start;
     QString error = start.Initialize();
     QVERIFY(!error.isEmpty());
-    QVERIFY(!start.MainWindow());
+    QVERIFY(!start.Main());
     QVERIFY(uitest::VisibleWindows<QWidget>().isEmpty());
   }
 
   void mainWindowMenus() {
     WriteFlag("1\r\n");
-    clsMain start;
+    SimulatorStart start;
     QVERIFY(start.Initialize().isEmpty());
-    auto* main = start.MainWindow();
+    auto* main = start.Main();
     QCOMPARE(main->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
     QStringList menus;
     for (QAction* a : main->menuBar()->actions())
@@ -160,13 +160,13 @@ class StartTest : public QObject {
 
   void helpItemsOpenTheHelpAtItsDefaultPage() {
     WriteFlag("1\r\n");
-    clsMain start;
+    SimulatorStart start;
     start.Initialize();
-    auto* main = start.MainWindow();
+    auto* main = start.Main();
     for (QAction* item : {main->mnucont, main->mnudisc, main->mnuabout}) {
-      if (auto* open = mainwindow::frmHelp::Instance()) open->Browser->setSource(QUrl("about.html"));
+      if (auto* open = mainwindow::HelpWindow::Instance()) open->Browser->setSource(QUrl("about.html"));
       item->trigger();
-      auto* help = mainwindow::frmHelp::Instance();
+      auto* help = mainwindow::HelpWindow::Instance();
       QVERIFY(help && help->isVisible());
       QVERIFY2(help->Browser->source().toLocalFile().endsWith("help/marbeckhelp1/index.html"),
                qPrintable(help->Browser->source().toString()));
@@ -175,7 +175,7 @@ class StartTest : public QObject {
     }
     QVERIFY(main->isEnabled());
     // Escape closes the help.
-    QPointer<mainwindow::frmHelp> help = mainwindow::frmHelp::Instance();
+    QPointer<mainwindow::HelpWindow> help = mainwindow::HelpWindow::Instance();
     help->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help->Browser, Qt::Key_Escape);
@@ -186,17 +186,17 @@ class StartTest : public QObject {
   // accepted, then the main window with the designer opened from it; the
   // designer's menu stays hidden.
   void designerOptionAfterTheAgreementPage() {
-    clsMain start;
+    SimulatorStart start;
     QVERIFY(start.InitializeDesigner().isEmpty());
-    QPointer<mainwindow::frmLicenceAgreement> page = start.AgreementPage();
+    QPointer<mainwindow::AgreementPage> page = start.Agreement();
     QVERIFY(page && page->isVisible());
-    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::DesignerWindow>().isEmpty());
     page->Check1->setChecked(true);
     page->Command1->click();
     QTRY_VERIFY(!page);
-    auto* main = start.MainWindow();
+    auto* main = start.Main();
     QVERIFY(main && main->isVisible());
-    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    auto designers = uitest::VisibleWindows<designer::ui::DesignerWindow>();
     QCOMPARE(designers.size(), 1);
     QCOMPARE(main->OpenedWindow(), designers.front());
     QVERIFY(!main->isEnabled());
@@ -208,32 +208,32 @@ class StartTest : public QObject {
     designers.front()->close();
     QTRY_VERIFY(main->isEnabled());
     QVERIFY(start.Initialize().isEmpty());
-    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::DesignerWindow>().isEmpty());
   }
 
   void designerOptionOnceAccepted() {
     WriteFlag("1\r\n");
-    clsMain start;
+    SimulatorStart start;
     QVERIFY(start.InitializeDesigner().isEmpty());
-    QVERIFY(!start.AgreementPage());
-    auto designers = uitest::VisibleWindows<designer::ui::frmdesmain>();
+    QVERIFY(!start.Agreement());
+    auto designers = uitest::VisibleWindows<designer::ui::DesignerWindow>();
     QCOMPARE(designers.size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), designers.front());
     // Asked again, the open designer comes forward; no second one opens.
-    start.MainWindow()->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), start.MainWindow());
+    start.Main()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), start.Main());
     QVERIFY(start.InitializeDesigner().isEmpty());
-    QCOMPARE(uitest::VisibleWindows<designer::ui::frmdesmain>().size(), 1);
+    QCOMPARE(uitest::VisibleWindows<designer::ui::DesignerWindow>().size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), designers.front());
   }
 
   // The help's contents lead to the page that says how to open the designer.
   void helpSaysHowToOpenTheDesigner() {
     WriteFlag("1\r\n");
-    clsMain start;
+    SimulatorStart start;
     start.Initialize();
-    start.MainWindow()->mnucont->trigger();
-    auto* help = mainwindow::frmHelp::Instance();
+    start.Main()->mnucont->trigger();
+    auto* help = mainwindow::HelpWindow::Instance();
     QVERIFY(help);
     help->Browser->setSource(QUrl("index.html"));
     QVERIFY(help->Browser->toHtml().contains("designer.html"));
@@ -247,10 +247,10 @@ class StartTest : public QObject {
   // Simulator menu.
   void helpPagesLinkUpAndNameTheSimulatorMenu() {
     WriteFlag("1\r\n");
-    clsMain start;
+    SimulatorStart start;
     start.Initialize();
-    start.MainWindow()->mnucont->trigger();
-    auto* help = mainwindow::frmHelp::Instance();
+    start.Main()->mnucont->trigger();
+    auto* help = mainwindow::HelpWindow::Instance();
     QVERIFY(help);
     QDir folder = QFileInfo(help->Browser->source().toLocalFile()).dir();
     QSet<QString> reached{QStringLiteral("index.html")};
@@ -274,7 +274,7 @@ class StartTest : public QObject {
       QVERIFY2(reached.contains(page), qPrintable(page));
     help->Browser->setSource(QUrl("starting.html"));
     QString text = help->Browser->toPlainText();
-    for (QAction* entry : start.MainWindow()->mnuRsim->actions())
+    for (QAction* entry : start.Main()->mnuRsim->actions())
       if (!entry->isSeparator())
         QVERIFY2(text.contains(QString(entry->text()).remove(QLatin1Char('&'))), qPrintable(entry->text()));
   }
@@ -283,20 +283,20 @@ class StartTest : public QObject {
   // designer is refused, and says why.
   void designerOptionWhileTheConsoleIsOpen() {
     WriteFlag("1\r\n");
-    clsMain start;
+    SimulatorStart start;
     QVERIFY(start.Initialize().isEmpty());
-    start.MainWindow()->mnuTamsel->trigger();
-    QVERIFY(start.MainWindow()->OpenedWindow());
+    start.Main()->mnuTamsel->trigger();
+    QVERIFY(start.Main()->OpenedWindow());
     QString error = start.InitializeDesigner();
     QVERIFY(error.contains("another window"));
-    QVERIFY(uitest::VisibleWindows<designer::ui::frmdesmain>().isEmpty());
+    QVERIFY(uitest::VisibleWindows<designer::ui::DesignerWindow>().isEmpty());
   }
 
   void exitClosesTheMainWindow() {
     WriteFlag("1\r\n");
-    clsMain start;
+    SimulatorStart start;
     start.Initialize();
-    QPointer<mainwindow::frmMain> main = start.MainWindow();
+    QPointer<mainwindow::MainWindow> main = start.Main();
     main->mnuexit->trigger();
     QTRY_VERIFY(!main);
   }

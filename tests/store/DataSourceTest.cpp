@@ -38,20 +38,20 @@ TEST_F(DataSourceTest, RegisteringTwiceRewritesTheSameValuesAndKeepsNoPassword) 
 
 TEST_F(DataSourceTest, MainWindowLoadOpensTheShippedDatabase) {
   common::SetDataDir(testsupport::DataDir());
-  store::frmMain main;
-  main.Form_Load();
+  store::DataSource main;
+  main.Open();
   ASSERT_TRUE(main.Loaded());
   EXPECT_GT(main.DbConnection().Scalar("SELECT count(*) FROM device_def")->Int(), 0);
   EXPECT_FALSE(main.session().RouterOnlyMode || main.session().SwitchOnlyMode);
-  main.Form_Unload();
+  main.Close();
   EXPECT_FALSE(main.Loaded());
 }
 
 TEST_F(DataSourceTest, AMissingDatabaseIsReportedByName) {
   common::SetDataDir(user_ / "nowhere");
-  store::frmMain main;
+  store::DataSource main;
   try {
-    main.Form_Load();
+    main.Open();
     FAIL() << "the load should fail";
   } catch (const common::DbError& e) {
     EXPECT_NE(std::string(e.what()).find("commandsbackup.db"), std::string::npos) << e.what();

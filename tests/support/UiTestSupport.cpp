@@ -8,7 +8,7 @@
 
 #include "common/LicenceAgreement.h"
 #include "common/Paths.h"
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 #include "support/TestDb.h"
 
 namespace uitest {
@@ -56,7 +56,7 @@ StartedSimulator::~StartedSimulator() { Stop(); }
 bool StartedSimulator::Start() {
   folders_ = std::make_unique<Folders>();
   if (!common::RecordAgreement()) return false;
-  start_ = std::make_unique<mainwindow::clsMain>();
+  start_ = std::make_unique<mainwindow::SimulatorStart>();
   return start_->Initialize().isEmpty();
 }
 
@@ -69,6 +69,6 @@ void StartedSimulator::Stop() {
   folders_.reset();
 }
 
-mainwindow::frmMain* StartedSimulator::Main() { return start_->MainWindow(); }
+mainwindow::MainWindow* StartedSimulator::Main() { return start_->Main(); }
 
 }  // namespace uitest

@@ -10,8 +10,8 @@
 
 class QWidget;
 namespace mainwindow {
-class clsMain;
-class frmMain;
+class SimulatorStart;
+class MainWindow;
 }  // namespace mainwindow
 
 namespace uitest {
@@ -63,11 +63,11 @@ class StartedSimulator {
   bool Start();
   // Closes every window and removes the folders.
   void Stop();
-  mainwindow::frmMain* Main();
+  mainwindow::MainWindow* Main();
 
  private:
   std::unique_ptr<Folders> folders_;
-  std::unique_ptr<mainwindow::clsMain> start_;
+  std::unique_ptr<mainwindow::SimulatorStart> start_;
 };
 
 // The visible top-level windows of a type.

@@ -114,13 +114,13 @@ std::optional<std::string> LoadNetwork(store::Session& s, const std::string& fil
       else
         return file + ": neither a configuration file (.con) nor an export file (.exp)";
     } else if (!lab.empty()) {
-      configfiles::frmLabs browser(s);
-      browser.Form_Load();
+      configfiles::LabBrowser browser(s);
+      browser.ReadTree();
       bool listed = false;
       for (const auto& section : browser.tree)
         for (const auto& name : section.labs) listed = listed || name == lab;
       if (!listed) return "no lab \"" + lab + "\" in the lab list";
-      browser.treLabs_NodeClick(lab, true);
+      browser.SelectNode(lab, true);
       auto labFile = browser.LabFile();
       if (!labFile) return "Not able to find the Lab Path";
       browser.LoadLab(*labFile);

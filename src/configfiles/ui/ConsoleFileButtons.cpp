@@ -66,7 +66,7 @@ QString UserFilesFolder() {
   return folder;
 }
 
-bool cmdSaveConfig_Click(QWidget* console, store::Session& s) {
+bool AskAndSaveConfig(QWidget* console, store::Session& s) {
   QString file = ChooseFile()(console, QStringLiteral("Save Config As"), QStringLiteral("config(*.con)"), true);
   if (file.isEmpty()) return false;
   bool saved = false;
@@ -82,12 +82,12 @@ bool cmdSaveConfig_Click(QWidget* console, store::Session& s) {
   return saved;
 }
 
-bool cmdLoadConfig_Click(QWidget* console, store::Session& s, QProgressBar* progress) {
+bool AskAndLoadConfig(QWidget* console, store::Session& s, QProgressBar* progress) {
   return Load(console, s, progress, QStringLiteral("Load Config File"), QStringLiteral("config(*.con)"),
               frmRoutSim::LoadConfig);
 }
 
-bool cmdOpenExp_Click(QWidget* console, store::Session& s, QProgressBar* progress) {
+bool AskAndOpenExported(QWidget* console, store::Session& s, QProgressBar* progress) {
   return Load(console, s, progress, QStringLiteral("Open Exported File"), QStringLiteral("export(*.exp)"),
               frmRoutSim::OpenExportedFile);
 }

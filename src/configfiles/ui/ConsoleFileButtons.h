@@ -18,9 +18,9 @@ using FileChooser = std::function<QString(QWidget*, const QString&, const QStrin
 FileChooser& ChooseFile();
 
 // Each returns true when the network or the file changed.
-bool cmdSaveConfig_Click(QWidget* console, store::Session& s);
-bool cmdLoadConfig_Click(QWidget* console, store::Session& s, QProgressBar* progress);
-bool cmdOpenExp_Click(QWidget* console, store::Session& s, QProgressBar* progress);
+bool AskAndSaveConfig(QWidget* console, store::Session& s);
+bool AskAndLoadConfig(QWidget* console, store::Session& s, QProgressBar* progress);
+bool AskAndOpenExported(QWidget* console, store::Session& s, QProgressBar* progress);
 
 // The folder the dialogs open on.
 QString UserFilesFolder();

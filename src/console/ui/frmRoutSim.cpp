@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "configfiles/ui/ConsoleFileButtons.h"
-#include "configfiles/ui/frmLabs.h"
+#include "configfiles/ui/LabBrowserWindow.h"
 #include "console/ui/ConsoleView.h"
 #include "console/ui/frmNetdgm.h"
 #include "console/ui/frmSupportedcommands.h"
@@ -107,11 +107,11 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
     FocusConsole();
   });
   connect(cmdLoadConfig, &QPushButton::clicked, this, [this] {
-    configfiles::ui::cmdLoadConfig_Click(this, s_, ProgressBar1);
+    configfiles::ui::AskAndLoadConfig(this, s_, ProgressBar1);
     FocusConsole();
   });
   connect(cmdOpenExp, &QPushButton::clicked, this, [this] {
-    configfiles::ui::cmdOpenExp_Click(this, s_, ProgressBar1);
+    configfiles::ui::AskAndOpenExported(this, s_, ProgressBar1);
     FocusConsole();
   });
 
@@ -181,11 +181,11 @@ void frmRoutSim::cmdExit_Click() {
   closeAllowed_ = true;
   s_.NetDescription = " ";
   close();
-  configfiles::ui::frmLabs::UnloadOpen();
+  configfiles::ui::LabBrowserWindow::UnloadOpen();
 }
 
 void frmRoutSim::cmdSaveConfig_Click() {
-  if (configfiles::ui::cmdSaveConfig_Click(this, s_)) changes_->Saved();
+  if (configfiles::ui::AskAndSaveConfig(this, s_)) changes_->Saved();
 }
 
 // Only the network console can save its network; in the router and switch
@@ -196,7 +196,7 @@ bool frmRoutSim::MayClose() {
     case common::Ui::Answer::Yes:
       // A save that did not happen (the dialog cancelled, the file refused)
       // keeps the console and its network.
-      if (!configfiles::ui::cmdSaveConfig_Click(this, s_)) return false;
+      if (!configfiles::ui::AskAndSaveConfig(this, s_)) return false;
       changes_->Saved();
       return true;
     case common::Ui::Answer::No:
@@ -219,7 +219,8 @@ void frmRoutSim::closeEvent(QCloseEvent* event) {
 void frmRoutSim::cmdViewLabs_Click() {
   s_.LabsFromConsole = true;
   // The console stays enabled beside the browser, which loads labs into it.
-  configfiles::ui::frmLabs::Open(s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }}, false, true);
+  configfiles::ui::LabBrowserWindow::Open(s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }}, false,
+                                          true);
 }
 
 }  // namespace console::ui

@@ -14,11 +14,11 @@
 #include <QPushButton>
 
 #include "common/Paths.h"
+#include "designer/AddressAssignment.h"
+#include "designer/ConnectionRemoval.h"
 #include "designer/DeviceProperties.h"
-#include "designer/frmIpassign.h"
-#include "designer/frmRemcon.h"
-#include "designer/frmSlotSel.h"
-#include "designer/frminterfaces.h"
+#include "designer/InterfacePicker.h"
+#include "designer/SlotPicker.h"
 #include "windows/FileDialogs.h"
 #include "windows/WindowHelpers.h"
 #include "windows/WindowMessages.h"
@@ -93,7 +93,7 @@ std::string DialogsUi::ChooseFile(FileDialog kind) {
   return {};
 }
 
-void DialogsUi::ShowModal(frmSlotSel& d) {
+void DialogsUi::ShowModal(SlotPicker& d) {
   Dialog w(parent_, "Slot Selection");
   std::vector<QComboBox*> boxes;
   for (std::size_t r = 0; r < d.rows.size(); ++r) {
@@ -114,13 +114,13 @@ void DialogsUi::ShowModal(frmSlotSel& d) {
   w.grid->addWidget(note, 6, 0);
   QObject::connect(w.Button("O K", 7, 0), &QPushButton::clicked, [&] {
     for (std::size_t r = 0; r < boxes.size(); ++r) d.rows[r].choice = boxes[r]->currentText().toStdString();
-    d.cmdClose_Click();
+    d.Close();
     w.accept();
   });
-  if (w.exec() != QDialog::Accepted) d.Form_Close();
+  if (w.exec() != QDialog::Accepted) d.Cancel();
 }
 
-void DialogsUi::ShowModal(frminterfaces& d) {
+void DialogsUi::ShowModal(InterfacePicker& d) {
   Dialog w(parent_, "frminterfaces");
   w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   w.grid->addWidget(new QLabel("Select the interface for which the connection has to be established", &w), 0, 0, 1, 2);
@@ -129,18 +129,18 @@ void DialogsUi::ShowModal(frminterfaces& d) {
   Fill(list, d.lstFreeInterfaces);
   QObject::connect(w.Button("Select and close", 2, 0), &QPushButton::clicked, [&] {
     d.selected = ChosenRow(list);
-    d.cmdSelect_Click();
+    d.Select();
     if (d.unloaded) w.accept();
   });
   QObject::connect(w.Button("Cancel", 2, 1), &QPushButton::clicked, [&] {
-    d.cmdClose_Click();
+    d.Close();
     w.accept();
   });
   w.exec();
-  if (!d.unloaded) d.cmdClose_Click();
+  if (!d.unloaded) d.Close();
 }
 
-void DialogsUi::ShowModal(frmIpassign& d) {
+void DialogsUi::ShowModal(AddressAssignment& d) {
   Dialog w(parent_, "IP Address Assign");
   w.grid->addWidget(new QLabel("Please Select the Interface to assign I.P Address", &w), 0, 0, 1, 3);
   auto* name = new QLabel(&w);
@@ -171,23 +171,23 @@ void DialogsUi::ShowModal(frmIpassign& d) {
   };
   show();
   QObject::connect(lists[0], &QListWidget::itemClicked, [&](QListWidgetItem* i) {
-    d.lstIFace_Click(lists[0]->row(i));
+    d.PickInterface(lists[0]->row(i));
     name->setText(Q(d.lblIFaceName));
   });
   QObject::connect(w.Button("Assign", 6, 1), &QPushButton::clicked, [&] {
     d.txtIp = ip->text().toStdString();
     d.txtMask = mask->text().toStdString();
-    d.cmdIpAssign_Click();
+    d.AssignAddress();
     show();
   });
   QObject::connect(w.Button("Close", 6, 2), &QPushButton::clicked, [&] {
-    d.cmdClose_Click();
+    d.Close();
     w.accept();
   });
   w.exec();
 }
 
-void DialogsUi::ShowModal(frmdevicestats& d) {
+void DialogsUi::ShowModal(DeviceStats& d) {
   Dialog w(parent_, "devicestats");
   w.grid->addWidget(new QLabel("<b>" + Q(d.lblDeviceName).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 4);
   const char* heads[] = {"Interface", "IP Address", "Mask Address", "Connected to:"};
@@ -199,15 +199,15 @@ void DialogsUi::ShowModal(frmdevicestats& d) {
     Fill(l, *data[c]);
     if (!first) first = l;
   }
-  QObject::connect(first, &QListWidget::itemClicked, [&](QListWidgetItem* i) { d.lstInterfaces_Click(first->row(i)); });
+  QObject::connect(first, &QListWidget::itemClicked, [&](QListWidgetItem* i) { d.PickInterface(first->row(i)); });
   QObject::connect(w.Button("Close", 3, 3), &QPushButton::clicked, [&] {
-    d.cmdClose_Click();
+    d.Close();
     w.accept();
   });
   w.exec();
 }
 
-void DialogsUi::ShowModal(frmSwdevicestats& d) {
+void DialogsUi::ShowModal(SwitchStats& d) {
   Dialog w(parent_, "devicestats");
   w.grid->addWidget(new QLabel("<b>" + Q(d.lblDeviceName).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 3);
   w.grid->addWidget(new QLabel("IP Address: " + Q(d.txtIp), &w), 1, 0, 1, 3);
@@ -219,13 +219,13 @@ void DialogsUi::ShowModal(frmSwdevicestats& d) {
     Fill(w.List(4, c), *data[c]);
   }
   QObject::connect(w.Button("Close", 5, 2), &QPushButton::clicked, [&] {
-    d.cmdClose_Click();
+    d.Close();
     w.accept();
   });
   w.exec();
 }
 
-void DialogsUi::ShowModal(frmSubintProp& d) {
+void DialogsUi::ShowModal(SubInterfaceLinks& d) {
   Dialog w(parent_, "Sub Interface Configuration Details");
   w.grid->addWidget(new QLabel("<b>" + Q(d.lblFormPurpose).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 3);
   const char* heads[] = {"Interface.SubIf ", "Connected Device Name", "Interface.SubIf "};
@@ -244,15 +244,15 @@ void DialogsUi::ShowModal(frmSubintProp& d) {
   remove->setVisible(d.removeVisible);
   QObject::connect(remove, &QPushButton::clicked, [&] {
     d.selected = ChosenRow(lists[0]);
-    d.cmdRemove_Click();
+    d.Remove();
     show();
   });
   QObject::connect(w.Button("Close", 3, 2), &QPushButton::clicked, [&] { w.accept(); });
   w.exec();
-  d.cmdClose_Click();
+  d.Close();
 }
 
-void DialogsUi::ShowModal(frmRemcon& d) {
+void DialogsUi::ShowModal(ConnectionRemoval& d) {
   Dialog w(parent_, "Remove Connection");
   w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   w.grid->addWidget(new QLabel("Select the interface for which the connection has to be removed", &w), 0, 0, 1, 2);
@@ -264,16 +264,16 @@ void DialogsUi::ShowModal(frmRemcon& d) {
   };
   show();
   QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem* i) {
-    d.lstRemInt_Click(list->row(i));
+    d.PickInterface(list->row(i));
     show();
   });
   QObject::connect(w.Button("Remove", 2, 0), &QPushButton::clicked, [&] {
     d.selected = ChosenRow(list);
-    d.cmdRemove_Click();
+    d.Remove();
     show();
   });
   QObject::connect(w.Button("Close", 2, 1), &QPushButton::clicked, [&] {
-    d.cmdClose_Click();
+    d.Close();
     w.accept();
   });
   w.exec();

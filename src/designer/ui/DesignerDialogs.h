@@ -15,13 +15,13 @@ class DialogsUi : public DesignerUi {
   bool OkCancel(const std::string& text, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& proposed) override;
   std::string ChooseFile(FileDialog kind) override;
-  void ShowModal(frmSlotSel& d) override;
-  void ShowModal(frminterfaces& d) override;
-  void ShowModal(frmIpassign& d) override;
-  void ShowModal(frmdevicestats& d) override;
-  void ShowModal(frmSwdevicestats& d) override;
-  void ShowModal(frmSubintProp& d) override;
-  void ShowModal(frmRemcon& d) override;
+  void ShowModal(SlotPicker& d) override;
+  void ShowModal(InterfacePicker& d) override;
+  void ShowModal(AddressAssignment& d) override;
+  void ShowModal(DeviceStats& d) override;
+  void ShowModal(SwitchStats& d) override;
+  void ShowModal(SubInterfaceLinks& d) override;
+  void ShowModal(ConnectionRemoval& d) override;
   PopupCommand Popup() override;
 
  private:

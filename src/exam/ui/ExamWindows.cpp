@@ -9,7 +9,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "exam/Form5.h"
+#include "exam/NamedAnswer.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
 
@@ -30,7 +30,7 @@ QString PauseCaption(bool running) {
 
 }  // namespace
 
-Form211::Form211(Program& program) : program_(program), core_(program.db, program.state, program.ui) {
+ExamWindow::ExamWindow(Program& program) : program_(program), core_(program.db, program.state, program.ui) {
   setAttribute(Qt::WA_DeleteOnClose);
   LightGrey(this);
   auto* layout = new QVBoxLayout(this);
@@ -68,44 +68,44 @@ Form211::Form211(Program& program) : program_(program), core_(program.db, progra
 
   connect(view, &QuestionView::ChoiceToggled, this, [this](int k, bool on) { core_.SetChoice(k, on); });
   connect(view, &QuestionView::OptionClicked, this, [this](int k) {
-    core_.OptionClick(k);
+    core_.ChooseOnly(k);
     Refresh();
   });
   connect(CmdNextQ, &QPushButton::clicked, this, [this] {
-    core_.CmdNextQ_Click();
+    core_.Next();
     Refresh();
   });
   connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
-    core_.cmdPrevQ_Click();
+    core_.Previous();
     Refresh();
   });
   connect(Picture1, &QPushButton::clicked, this, [this] {
-    if (core_.Picture1_Click()) program_.ShowExhibit(this);
+    if (core_.OpenExhibit()) program_.ShowExhibit(this);
   });
   connect(LblPause, &QPushButton::clicked, this, [this] {
-    core_.LblPause_Click();
+    core_.TogglePause();
     LblPause->setText(PauseCaption(core_.ClockRunning()));
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
-    core_.Command1_Click();
+    core_.ShowAnswer();
     if (!core_.Empty()) program_.ShowAnswer();
   });
   connect(cmdEndExam, &QPushButton::clicked, this, [this] { program_.AskToEndExam(); });
-  connect(&Timer1, &QTimer::timeout, this, &Form211::Tick);
+  connect(&Timer1, &QTimer::timeout, this, &ExamWindow::Tick);
 
-  core_.Form_Load();
+  core_.Start();
   setWindowTitle(QString::fromStdString(core_.Caption()));
   Timer1.start(1000);
   Refresh();
 }
 
-void Form211::Tick() {
-  bool timedOut = core_.Timer1_Timer();
+void ExamWindow::Tick() {
+  bool timedOut = core_.Tick();
   lblClock->setText(QString::fromStdString(core_.ClockLabel()));
   if (timedOut) program_.TimeUp();
 }
 
-void Form211::Refresh() {
+void ExamWindow::Refresh() {
   LblRec_Count->setText(QString::number(program_.state.QuestionNo));
   bool empty = core_.Empty();
   for (auto* b : {Command1, cmdPrevQ, CmdNextQ}) b->setEnabled(!empty);
@@ -121,7 +121,7 @@ void Form211::Refresh() {
   Picture1->setVisible(core_.ExhibitVisible());
 }
 
-Form2C::Form2C(Program& program) : program_(program) {
+ExhibitWindow::ExhibitWindow(Program& program) : program_(program) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Exhibit"));
   auto* layout = new QVBoxLayout(this);
@@ -147,7 +147,7 @@ Form2C::Form2C(Program& program) : program_(program) {
   Picture1->adjustSize();
 }
 
-Form5::Form5(Program& program) : program_(program) {
+AnswerWindow::AnswerWindow(Program& program) : program_(program) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Show Answer"));
   auto* layout = new QVBoxLayout(this);
@@ -173,7 +173,7 @@ Form5::Form5(Program& program) : program_(program) {
   connect(&Timer1, &QTimer::timeout, this,
           [this] { lblClock->setText(QString::fromStdString(ClockText(++elapsed_, program_.state.ClockMinutes))); });
   Timer1.start(1000);
-  if (auto q = exam::Form5::ShownAnswer(program.db, program.state.ExamMode)) {
+  if (auto q = exam::NamedAnswer::ShownAnswer(program.db, program.state.ExamMode)) {
     id->setText(QString::number(q->id));
     // The key row is shown with its choices as check boxes.
     view->SetAnswerControls(*q, false);

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "exam/Form211.h"
+#include "exam/ExamSitting.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -16,11 +16,11 @@ namespace exam::ui {
 class Program;
 class QuestionView;
 
-class Form211 : public QWidget {
+class ExamWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit Form211(Program& program);
-  exam::Form211& core() { return core_; }
+  explicit ExamWindow(Program& program);
+  exam::ExamSitting& core() { return core_; }
   QLabel* Text1;
   QLabel* LblRec_Count;
   // A button rather than a bordered label, so that Tab and Alt+T reach it.
@@ -40,13 +40,13 @@ class Form211 : public QWidget {
 
  private:
   Program& program_;
-  exam::Form211 core_;
+  exam::ExamSitting core_;
 };
 
-class Form2C : public QWidget {
+class ExhibitWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit Form2C(Program& program);
+  explicit ExhibitWindow(Program& program);
   QLabel* Picture1;
   QPushButton* Command1;
 
@@ -54,10 +54,10 @@ class Form2C : public QWidget {
   Program& program_;
 };
 
-class Form5 : public QWidget {
+class AnswerWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit Form5(Program& program);
+  explicit AnswerWindow(Program& program);
   QLabel* id;
   QuestionView* view;
   QPlainTextEdit* Text3;

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/Paths.h"
-#include "exam/Module1.h"
-#include "exam/frmAbout.h"
+#include "exam/About.h"
+#include "exam/ExamState.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
 #include "windows/WindowHelpers.h"
@@ -43,16 +43,16 @@ HelpPage::HelpPage(Program& program, int page) {
   connect(Command1, &QPushButton::clicked, this, [&program, page] { program.HelpReturn(page); });
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromStdString(exam::frmAbout::Caption()));
+  setWindowTitle(QString::fromStdString(exam::About::Caption()));
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   head->addWidget(VantryLogo(this));
   auto* titles = new QVBoxLayout;
   lblTitle = new QLabel(QString::fromUtf8(kAppTitle), this);
   lblVersion = new QLabel(QString::fromStdString(VersionText()), this);
-  auto* lblDescription = new QLabel(QString::fromStdString(exam::frmAbout::Description()), this);
+  auto* lblDescription = new QLabel(QString::fromStdString(exam::About::Description()), this);
   lblDescription->setWordWrap(true);
   titles->addWidget(lblTitle);
   titles->addWidget(lblVersion);
@@ -65,7 +65,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     line->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
     layout->addWidget(line);
   }
-  auto* lblDisclaimer = new QLabel(QString::fromStdString(exam::frmAbout::Disclaimer()), this);
+  auto* lblDisclaimer = new QLabel(QString::fromStdString(exam::About::Disclaimer()), this);
   lblDisclaimer->setWordWrap(true);
   layout->addWidget(lblDisclaimer);
   auto* buttons = new QHBoxLayout;
@@ -79,15 +79,15 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
   // Only a program at a fixed, checked place is ever started.
-  if (!exam::frmAbout::SystemInfoProgram()) {
+  if (!exam::About::SystemInfoProgram()) {
     cmdSysInfo->setEnabled(false);
     cmdSysInfo->setToolTip(QString::fromUtf8(kSysInfoUnavailable));
   }
   setFixedSize(sizeHint());
 }
 
-void frmAbout::StartSysInfo() {
-  auto program = exam::frmAbout::SystemInfoProgram();
+void AboutBox::StartSysInfo() {
+  auto program = exam::About::SystemInfoProgram();
   if (!program || !QProcess::startDetached(QString::fromStdString(program->string()), {}))
     QMessageBox(QMessageBox::NoIcon, kAppTitle, QString::fromUtf8(kSysInfoUnavailable), QMessageBox::Ok, this).exec();
 }

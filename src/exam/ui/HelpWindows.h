@@ -25,10 +25,10 @@ class HelpPage : public QWidget {
 QString HelpPageFile(int page);
 QString HelpPageCaption(int page);
 
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
  public:
-  explicit frmAbout(QWidget* parent);
+  explicit AboutBox(QWidget* parent);
   QLabel* lblTitle;
   QLabel* lblVersion;
   QPushButton* cmdOK;

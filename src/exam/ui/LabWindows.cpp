@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "exam/ExamState.h"
 #include "exam/LabWindows.h"
-#include "exam/Module1.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
@@ -55,7 +55,7 @@ LabMenuWindow::LabMenuWindow(Program& program) {
   setWindowTitle(QStringLiteral("Router SImulator"));
   mnulabex = menuBar()->addMenu(QStringLiteral("&Lab Exercises"));
   std::vector<LabMenu> menus;
-  Reported(this, [&] { menus = exam::frmMain::Form_Load(program.lab); });
+  Reported(this, [&] { menus = exam::LabMenus::Open(program.lab); });
   for (auto& m : menus) {
     QMenu* lab = mnulabex->addMenu(QString::fromStdString(m.caption));
     lab->setObjectName(QStringLiteral("mnuMainlab%1").arg(m.lab));
@@ -77,7 +77,7 @@ LabMenuWindow::LabMenuWindow(Program& program) {
   windows::MakeFixedWindow(this, 420, 120);
 }
 
-ConsoleEdit::ConsoleEdit(exam::frmLabPractise& console, QWidget* parent) : QPlainTextEdit(parent), console_(console) {
+ConsoleEdit::ConsoleEdit(exam::LabConsole& console, QWidget* parent) : QPlainTextEdit(parent), console_(console) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setToolTip(QStringLiteral("Please enter device commands one at time at the prompt."));
   QFont font(QStringLiteral("Courier New"));
@@ -178,29 +178,29 @@ LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(
 
   connect(txtRC, &ConsoleEdit::Entered, this, [this] { Refresh(); });
   connect(&Timer1, &QTimer::timeout, this, [this] {
-    if (!core_.Timer1_Timer()) Timer1.stop();
+    if (!core_.Tick()) Timer1.stop();
     Refresh();
   });
   connect(cmdShowNetDgm, &QPushButton::clicked, this, [this] {
-    core_.cmdShowNetDgm_Click();
-    windows::OpenFrom(this, new frmLabNetDgm(program_, *this), [this] { TakeFocus(); });
+    core_.OpenDiagram();
+    windows::OpenFrom(this, new LabDiagramWindow(program_, *this), [this] { TakeFocus(); });
   });
   connect(cmdShowAns, &QPushButton::clicked, this, [this] {
-    auto* w = new frmShowAnswer(program_);
+    auto* w = new LabAnswersWindow(program_);
     w->move(Twips(1450), Twips(1500));
     windows::OpenFrom(this, w, [this] { TakeFocus(); });
   });
   connect(cmdShowFlsah, &QPushButton::clicked, this, [this] {
-    auto* w = new frmFlashCard(program_);
+    auto* w = new FlashCardWindow(program_);
     w->move(Twips(2500), Twips(2300));
     windows::OpenFrom(this, w, [this] { TakeFocus(); });
   });
   connect(cmdScore, &QPushButton::clicked, this, [this] {
-    (new frmScore(program_))->show();
+    (new LabScoreWindow(program_))->show();
     close();
   });
 
-  bool loaded = Reported(this, [this] { core_.Form_Load(); });
+  bool loaded = Reported(this, [this] { core_.OpenSublab(); });
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   if (!loaded) {
     for (QWidget* w : std::initializer_list<QWidget*>{txtRC, cmdShowNetDgm, cmdShowAns, cmdShowFlsah})
@@ -240,7 +240,8 @@ void LabConsoleWindow::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : program_(program), console_(&console) {
+LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
+    : program_(program), console_(&console) {
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(VantryLogo(this));
@@ -263,7 +264,7 @@ frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : progra
   windows::MakeFixedWindow(this, Twips(11880), Twips(8445));
 
   Reported(this, [&] {
-    auto picture = exam::frmLabNetDgm::DiagramPicture(program.lab);
+    auto picture = exam::LabDiagram::DiagramPicture(program.lab);
     QPixmap pix;
     if (picture) pix.load(QString::fromStdString(picture->string()));
     if (pix.isNull())
@@ -271,15 +272,15 @@ frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : progra
     else
       Image1->setPixmap(pix);
   });
-  for (auto& d : exam::frmLabNetDgm::Combo1_DropDown(program.lab)) Combo1->addItem(QString::fromStdString(d));
+  for (auto& d : exam::LabDiagram::DeviceList(program.lab)) Combo1->addItem(QString::fromStdString(d));
   Combo1->setEditText(QStringLiteral("devices"));
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!console_) {
       close();
       return;
     }
-    if (exam::frmLabNetDgm::Command1_Click(program_.lab, console_->core(), Combo1->currentText().toStdString(),
-                                           messages_)) {
+    if (exam::LabDiagram::SelectDevice(program_.lab, console_->core(), Combo1->currentText().toStdString(),
+                                       messages_)) {
       console_->Refresh();
       close();
       console_->TakeFocus();
@@ -287,7 +288,7 @@ frmLabNetDgm::frmLabNetDgm(Program& program, LabConsoleWindow& console) : progra
   });
 }
 
-frmShowAnswer::frmShowAnswer(Program& program) {
+LabAnswersWindow::LabAnswersWindow(Program& program) {
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(VantryLogo(this));
@@ -305,8 +306,8 @@ frmShowAnswer::frmShowAnswer(Program& program) {
   windows::MakeFixedWindow(this, Twips(9495), Twips(5550));
   auto show = [this, &program](bool full) {
     Reported(this, [&] {
-      Text1->setPlainText(FromCrLf(full ? exam::frmShowAnswer::FullAnswer(program.lab)
-                                        : exam::frmShowAnswer::InstructionAnswer(program.lab)));
+      Text1->setPlainText(FromCrLf(full ? exam::LabAnswers::FullAnswer(program.lab)
+                                        : exam::LabAnswers::InstructionAnswer(program.lab)));
     });
   };
   connect(Command3, &QPushButton::clicked, this, [show] { show(false); });
@@ -315,7 +316,7 @@ frmShowAnswer::frmShowAnswer(Program& program) {
   show(false);
 }
 
-frmFlashCard::frmFlashCard(Program& program) {
+FlashCardWindow::FlashCardWindow(Program& program) {
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QVBoxLayout(this);
   Label1 = new QLabel(this);
@@ -334,7 +335,7 @@ frmFlashCard::frmFlashCard(Program& program) {
   layout->addLayout(bar);
   windows::MakeFixedWindow(this, Twips(7350), Twips(4365));
   Reported(this, [&] {
-    auto card = exam::frmFlashCard::Form_Load(program.lab);
+    auto card = exam::FlashCardReader::Read(program.lab);
     rtfData->setPlainText(FromCrLf(card.text));
     Label1->setText(QString::fromStdString(card.heading));
     Label1->setVisible(!card.heading.empty());
@@ -347,12 +348,12 @@ frmFlashCard::frmFlashCard(Program& program) {
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QString frmFlashCard::TextToPrint() const {
+QString FlashCardWindow::TextToPrint() const {
   QString selected = rtfData->textCursor().selectedText();
   return selected.isEmpty() ? rtfData->toPlainText() : selected.replace(QChar::ParagraphSeparator, QChar('\n'));
 }
 
-frmScore::frmScore(Program& program) {
+LabScoreWindow::LabScoreWindow(Program& program) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
   auto* layout = new QGridLayout(this);
@@ -363,7 +364,7 @@ frmScore::frmScore(Program& program) {
   Label1->setFont(underlined);
   layout->addWidget(Label1, 0, 1);
   layout->addWidget(new QLabel(QStringLiteral("You have scored "), this), 1, 0);
-  Label3 = new QLabel(QString::fromStdString(exam::frmScore::ScoreText(program.lab)), this);
+  Label3 = new QLabel(QString::fromStdString(exam::LabScore::ScoreText(program.lab)), this);
   layout->addWidget(Label3, 1, 1);
   layout->addWidget(new QLabel(QStringLiteral("Of 10"), this), 1, 2);
   Command1 = new QPushButton(QStringLiteral("&Close"), this);

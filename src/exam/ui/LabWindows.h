@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "exam/frmLabPractise.h"
+#include "exam/LabConsole.h"
 #include "exam/ui/WindowMessages.h"
 
 class QComboBox;
@@ -18,7 +18,7 @@ namespace exam::ui {
 
 class Program;
 
-// frmMain: the menus of the labs and their sublabs.
+// The menus of the labs and their sublabs.
 class LabMenuWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -32,7 +32,7 @@ class LabMenuWindow : public QMainWindow {
 class ConsoleEdit : public QPlainTextEdit {
   Q_OBJECT
  public:
-  ConsoleEdit(exam::frmLabPractise& console, QWidget* parent);
+  ConsoleEdit(exam::LabConsole& console, QWidget* parent);
   void Refresh();
  signals:
   void Entered();
@@ -45,15 +45,15 @@ class ConsoleEdit : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData*) override {}
 
  private:
-  exam::frmLabPractise& console_;
+  exam::LabConsole& console_;
 };
 
-// frmLabPractise.
+// The lab console: the sublab, its console text and its clock.
 class LabConsoleWindow : public QWidget {
   Q_OBJECT
  public:
   explicit LabConsoleWindow(Program& program);
-  exam::frmLabPractise& core() { return core_; }
+  exam::LabConsole& core() { return core_; }
   QPlainTextEdit* txtLabDes;
   QLabel* Label4;
   QLabel* lbltime;
@@ -78,13 +78,13 @@ class LabConsoleWindow : public QWidget {
   Program& program_;
   // Messages of the lab belong to the console window.
   WindowMessages messages_{this};
-  exam::frmLabPractise core_;
+  exam::LabConsole core_;
 };
 
-class frmLabNetDgm : public QWidget {
+class LabDiagramWindow : public QWidget {
   Q_OBJECT
  public:
-  frmLabNetDgm(Program& program, LabConsoleWindow& console);
+  LabDiagramWindow(Program& program, LabConsoleWindow& console);
   QLabel* Image1;
   QComboBox* Combo1;
   QPushButton* Command1;
@@ -95,20 +95,20 @@ class frmLabNetDgm : public QWidget {
   WindowMessages messages_{this};
 };
 
-class frmShowAnswer : public QWidget {
+class LabAnswersWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmShowAnswer(Program& program);
+  explicit LabAnswersWindow(Program& program);
   QPlainTextEdit* Text1;
   QPushButton* Command3;
   QPushButton* Command2;
   QPushButton* Command1;
 };
 
-class frmFlashCard : public QWidget {
+class FlashCardWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmFlashCard(Program& program);
+  explicit FlashCardWindow(Program& program);
   QLabel* Label1;
   QPlainTextEdit* rtfData;
   QPushButton* Command2;
@@ -117,10 +117,10 @@ class frmFlashCard : public QWidget {
   QString TextToPrint() const;
 };
 
-class frmScore : public QWidget {
+class LabScoreWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmScore(Program& program);
+  explicit LabScoreWindow(Program& program);
   QLabel* Label3;
   QPushButton* Command1;
 };

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 #include "common/Paths.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 
 namespace exam::ui {
 

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 
 namespace exam::ui {
 

@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "exam/Form211.h"
-#include "exam/Form3.h"
+#include "exam/ExamSitting.h"
+#include "exam/Scoring.h"
 #include "exam/ui/ExamWindows.h"
-#include "exam/ui/Form1.h"
 #include "exam/ui/HelpWindows.h"
 #include "exam/ui/LabWindows.h"
+#include "exam/ui/MainWindow.h"
 #include "exam/ui/ReviewWindows.h"
 #include "exam/ui/ScoreWindow.h"
 #include "exam/ui/StartWindows.h"
@@ -48,7 +48,7 @@ void Front(QWidget* w) {
 }  // namespace
 
 Program::Program(common::Db& database) : db(database) {
-  main_ = new Form1(*this);
+  main_ = new MainWindow(*this);
   ui.SetParent(main_);
 }
 
@@ -65,14 +65,14 @@ Program::~Program() {
 void Program::StartExam(int exam, const QString& candidateName) {
   state.ExamMode = exam::Taking(exam);
   state.CandidateName = candidateName.toStdString();
-  if (!splash_) splash_ = new frmSplash(*this);
+  if (!splash_) splash_ = new TestInfoCard(*this);
   splash_->ShowExam(exam);
   splash_->show();
   splash_->raise();
 }
 
 void Program::SplashNext() {
-  if (!rules_) rules_ = new Dialog(*this);
+  if (!rules_) rules_ = new RulesPrompt(*this);
   rules_->show();
   rules_->raise();
   if (splash_) splash_->hide();
@@ -80,7 +80,7 @@ void Program::SplashNext() {
 
 void Program::RulesOk() {
   if (!exam::IsTaking(state.ExamMode)) return;
-  exam_ = new Form211(*this);
+  exam_ = new ExamWindow(*this);
   if (splash_) splash_->hide();
   rules_->hide();
   if (!exam_->core().Drawn()) {
@@ -105,7 +105,7 @@ void Program::RulesCancel() {
 
 void Program::ShowExhibit(QWidget* from) {
   delete exhibit_.data();
-  exhibit_ = new Form2C(*this);
+  exhibit_ = new ExhibitWindow(*this);
   new CloseBox(exhibit_, [this] { ExhibitReturn(); });
   Front(exhibit_);
   from->hide();
@@ -126,7 +126,7 @@ void Program::ExhibitReturn() {
 
 void Program::ShowAnswer() {
   delete answer_.data();
-  answer_ = new Form5(*this);
+  answer_ = new AnswerWindow(*this);
   new CloseBox(answer_, [this] { AnswerReturn(); });
   Front(answer_);
   exam_->hide();
@@ -159,7 +159,7 @@ void Program::AskToEndExam() {
 
 void Program::TimeUp() {
   if (!exam_ || exam_->core().Ended()) return;
-  exam_->core().cmdEndExam_Click();
+  exam_->core().End();
   exam_->Timer1.stop();
   if (endQuestion_) {
     endQuestion_->disconnect(this);
@@ -178,13 +178,13 @@ void Program::TimeUp() {
 
 void Program::EndExam() {
   if (!exam_) return;
-  exam_->core().cmdEndExam_Click();
+  exam_->core().End();
   exam_->Timer1.stop();
   // A time-out may come while the exhibit or the answer is in front: they
   // go with the exam.
   if (exhibit_) exhibit_->close();
   if (answer_) answer_->close();
-  score_ = new Form3(*this);
+  score_ = new ScoreWindow(*this);
   new CloseBox(score_, [this] { ExitScoreSheet(); });
   Front(score_);
   exam_->close();
@@ -208,7 +208,7 @@ void Program::ScoreReport() {
 }
 
 void Program::ExitScoreSheet() {
-  exam::Form3::CmdExit_Click(db, state);
+  exam::Scoring::ClearExam(db, state);
   CloseExamSide();
   main_->show();
 }
@@ -248,7 +248,7 @@ void Program::HelpReturn(int page) {
 }
 
 void Program::OpenAbout() {
-  if (!about_) about_ = new frmAbout(main_);
+  if (!about_) about_ = new AboutBox(main_);
   about_->show();
   about_->raise();
 }
@@ -268,12 +268,12 @@ void Program::OpenLabConsole() {
 
 void Program::LabScoreClosed() { OpenLabMenu(); }
 
-frmSplash* Program::Splash() const { return splash_; }
-Dialog* Program::Rules() const { return rules_; }
-Form211* Program::ExamWindow() const { return exam_; }
-Form2C* Program::Exhibit() const { return exhibit_; }
-Form5* Program::AnswerWindow() const { return answer_; }
-Form3* Program::ScoreSheet() const { return score_; }
+TestInfoCard* Program::Splash() const { return splash_; }
+RulesPrompt* Program::Rules() const { return rules_; }
+ExamWindow* Program::Exam() const { return exam_; }
+ExhibitWindow* Program::Exhibit() const { return exhibit_; }
+AnswerWindow* Program::Answer() const { return answer_; }
+ScoreWindow* Program::ScoreSheet() const { return score_; }
 WrongAnswerWindow* Program::WrongAnswers(int exam) const { return wrong_.at(exam - 1); }
 AnswerKeyWindow* Program::Review(int exam) const { return review_.at(exam - 1); }
 HelpPage* Program::Help(int page) const { return help_.at(page - 1); }

@@ -9,23 +9,23 @@
 #include <array>
 
 #include "common/Db.h"
-#include "exam/ModLab1.h"
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
+#include "exam/LabState.h"
 #include "windows/MessageBoxUi.h"
 
 namespace exam::ui {
 
-class Form1;
-class frmSplash;
-class Dialog;
-class Form211;
-class Form2C;
-class Form5;
-class Form3;
+class MainWindow;
+class TestInfoCard;
+class RulesPrompt;
+class ExamWindow;
+class ExhibitWindow;
+class AnswerWindow;
+class ScoreWindow;
 class WrongAnswerWindow;
 class AnswerKeyWindow;
 class HelpPage;
-class frmAbout;
+class AboutBox;
 class LabMenuWindow;
 class LabConsoleWindow;
 
@@ -37,11 +37,11 @@ class Program : public QObject {
   ~Program() override;
 
   common::Db& db;
-  Module1 state;
-  ModLab1 lab;
+  ExamState state;
+  LabState lab;
   windows::MessageBoxUi ui;
 
-  Form1* MainWindow() const { return main_; }
+  MainWindow* Main() const { return main_; }
 
   // Exam road.
   void StartExam(int exam, const QString& candidateName);
@@ -74,12 +74,12 @@ class Program : public QObject {
   void LabScoreClosed();
 
   // The windows open now (null when not).
-  frmSplash* Splash() const;
-  Dialog* Rules() const;
-  Form211* ExamWindow() const;
-  Form2C* Exhibit() const;
-  Form5* AnswerWindow() const;
-  Form3* ScoreSheet() const;
+  TestInfoCard* Splash() const;
+  RulesPrompt* Rules() const;
+  ExamWindow* Exam() const;
+  ExhibitWindow* Exhibit() const;
+  AnswerWindow* Answer() const;
+  ScoreWindow* ScoreSheet() const;
   WrongAnswerWindow* WrongAnswers(int exam) const;
   AnswerKeyWindow* Review(int exam) const;
   HelpPage* Help(int page) const;
@@ -88,18 +88,18 @@ class Program : public QObject {
 
  private:
   void CloseExamSide();
-  Form1* main_ = nullptr;
-  QPointer<frmSplash> splash_;
-  QPointer<Dialog> rules_;
-  QPointer<Form211> exam_;
+  MainWindow* main_ = nullptr;
+  QPointer<TestInfoCard> splash_;
+  QPointer<RulesPrompt> rules_;
+  QPointer<ExamWindow> exam_;
   QPointer<QMessageBox> endQuestion_;
-  QPointer<Form2C> exhibit_;
-  QPointer<Form5> answer_;
-  QPointer<Form3> score_;
+  QPointer<ExhibitWindow> exhibit_;
+  QPointer<AnswerWindow> answer_;
+  QPointer<ScoreWindow> score_;
   std::array<QPointer<WrongAnswerWindow>, 3> wrong_;
   std::array<QPointer<AnswerKeyWindow>, 3> review_;
   std::array<QPointer<HelpPage>, 4> help_;
-  QPointer<frmAbout> about_;
+  QPointer<AboutBox> about_;
   QPointer<LabMenuWindow> labMenu_;
   QPointer<LabConsoleWindow> labConsole_;
 };

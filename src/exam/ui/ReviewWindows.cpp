@@ -101,22 +101,22 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   footer.buttons->addWidget(cmdPrintQ);
   footer.buttons->addWidget(cmdScoreRep);
   connect(cmdNextQ, &QPushButton::clicked, this, [this] {
-    core_.cmdNextQ_Click(program_.state);
+    core_.Next(program_.state);
     Refresh();
     Picture1->setVisible(core_.ExhibitVisible());
   });
   connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
-    core_.cmdPrevQ_Click(program_.state);
+    core_.Previous(program_.state);
     Refresh();
     Picture1->setVisible(core_.ExhibitVisible());
   });
   connect(Picture1, &QPushButton::clicked, this, [this] {
-    if (core_.Picture1_Click(program_.state)) program_.ShowExhibit(this);
+    if (core_.OpenExhibit(program_.state)) program_.ShowExhibit(this);
   });
   connect(cmdPrintQ, &QPushButton::clicked, this, [this] { PrintThroughDialog(this, TextToPrint(), windowTitle()); });
   connect(cmdScoreRep, &QPushButton::clicked, this, [this] { program_.ScoreReport(); });
 
-  core_.Form_Load(program.db, program.state);
+  core_.Load(program.db, program.state);
   setWindowTitle(QString::fromStdString(core_.Caption()));
   Refresh();
 }
@@ -170,26 +170,26 @@ AnswerKeyWindow::AnswerKeyWindow(Program& program, int exam) : program_(program)
   cmdEnd = new QPushButton(QStringLiteral("&End"), this);
   footer.buttons->addWidget(cmdEnd);
   connect(CmdNextQ, &QPushButton::clicked, this, [this] {
-    core_.CmdNextQ_Click(program_.state);
+    core_.Next(program_.state);
     Refresh();
     Picture1->setVisible(core_.Walk().ExhibitVisible());
   });
   connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
-    core_.cmdPrevQ_Click(program_.state);
+    core_.Previous(program_.state);
     Refresh();
     Picture1->setVisible(core_.Walk().ExhibitVisible());
   });
   connect(Picture1, &QPushButton::clicked, this, [this] {
-    if (core_.Picture1_Click(program_.state)) program_.ShowExhibit(this);
+    if (core_.OpenExhibit(program_.state)) program_.ShowExhibit(this);
   });
   connect(cmdEnd, &QPushButton::clicked, this, [this] {
-    core_.cmdEnd_Click();
+    core_.BackToFirst();
     Refresh();
     program_.EndReview(exam_);
   });
   connect(&Timer1, &QTimer::timeout, this,
-          [this] { lblClock->setText(QString::fromStdString(core_.Timer1_Timer(program_.state))); });
-  core_.Form_Load(program.db);
+          [this] { lblClock->setText(QString::fromStdString(core_.Tick(program_.state))); });
+  core_.Load(program.db);
   Timer1.start(1000);
   Refresh();
 }

@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "exam/Form3.h"
 #include "exam/Printouts.h"
+#include "exam/Scoring.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
@@ -31,7 +31,7 @@ QTableWidget* Grid(const QStringList& headings, QWidget* parent) {
 
 }  // namespace
 
-Form3::Form3(Program& program) : program_(program) {
+ScoreWindow::ScoreWindow(Program& program) : program_(program) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Score Sheet"));
   setAutoFillBackground(true);
@@ -43,7 +43,7 @@ Form3::Form3(Program& program) : program_(program) {
   font.setBold(true);
   setFont(font);
 
-  sheet_ = exam::Form3::Form_Initialize(program.db, program.state);
+  sheet_ = exam::Scoring::Score(program.db, program.state);
   QDateTime now = QDateTime::currentDateTime();
 
   auto* layout = new QVBoxLayout(this);
@@ -124,7 +124,7 @@ Form3::Form3(Program& program) : program_(program) {
   connect(CmdExit, &QPushButton::clicked, this, [this] { program_.ExitScoreSheet(); });
 }
 
-QString Form3::TextToPrint() const {
+QString ScoreWindow::TextToPrint() const {
   ScoreSheetHeader header;
   header.exam = ExamOf(program_.state.ExamMode);
   header.candidate = lblCandName->text().toStdString();

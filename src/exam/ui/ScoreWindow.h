@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "exam/Form3.h"
+#include "exam/Scoring.h"
 
 class QLabel;
 class QPushButton;
@@ -13,10 +13,10 @@ namespace exam::ui {
 
 class Program;
 
-class Form3 : public QWidget {
+class ScoreWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit Form3(Program& program);
+  explicit ScoreWindow(Program& program);
   const ScoreSheet& sheet() const { return sheet_; }
   // The score sheet as the Print button prints it.
   QString TextToPrint() const;

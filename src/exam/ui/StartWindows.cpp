@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 #include "exam/QuestionDb.h"
 #include "exam/ui/Logo.h"
 #include "exam/ui/Program.h"
@@ -18,7 +18,8 @@
 
 namespace exam::ui {
 
-frmSplash::frmSplash(Program& program) : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
+TestInfoCard::TestInfoCard(Program& program)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   Frame1 = new QFrame(this);
@@ -77,9 +78,9 @@ frmSplash::frmSplash(Program& program) : QWidget(nullptr, Qt::Dialog | Qt::Frame
   resize(640, 520);
 }
 
-void frmSplash::ShowExam(int exam) { lblExamNumber->setText(QString::fromStdString(ExamName(exam))); }
+void TestInfoCard::ShowExam(int exam) { lblExamNumber->setText(QString::fromStdString(ExamName(exam))); }
 
-bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+bool TestInfoCard::eventFilter(QObject* watched, QEvent* event) {
   bool key = event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty();
   bool frameClick = watched == Frame1 && event->type() == QEvent::MouseButtonRelease;
   if (key || frameClick) {
@@ -90,7 +91,7 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-Dialog::Dialog(Program& program) : program_(program) {
+RulesPrompt::RulesPrompt(Program& program) : program_(program) {
   setWindowTitle(QStringLiteral("Please Note..."));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
@@ -112,7 +113,7 @@ Dialog::Dialog(Program& program) : program_(program) {
   connect(CancelButton, &QPushButton::clicked, this, [this] { program_.RulesCancel(); });
 }
 
-void Dialog::reject() {
+void RulesPrompt::reject() {
   QDialog::reject();
   program_.RulesCancel();
 }

@@ -15,10 +15,10 @@ namespace exam::ui {
 
 class Program;
 
-class frmSplash : public QWidget {
+class TestInfoCard : public QWidget {
   Q_OBJECT
  public:
-  explicit frmSplash(Program& program);
+  explicit TestInfoCard(Program& program);
   // The card is kept between exams; each start names its own exam.
   void ShowExam(int exam);
   QLabel* lblExamNumber;
@@ -40,10 +40,10 @@ class frmSplash : public QWidget {
   Program& program_;
 };
 
-class Dialog : public QDialog {
+class RulesPrompt : public QDialog {
   Q_OBJECT
  public:
-  explicit Dialog(Program& program);
+  explicit RulesPrompt(Program& program);
   QPushButton* OKButton;
   QPushButton* CancelButton;
 

@@ -1,6 +1,6 @@
 #include "exam/ui/WindowMessages.h"
 
-#include "exam/Module1.h"
+#include "exam/ExamState.h"
 
 namespace exam::ui {
 

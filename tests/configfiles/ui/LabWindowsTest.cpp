@@ -16,18 +16,18 @@
 #include "common/LicenceAgreement.h"
 #include "common/Paths.h"
 #include "configfiles/LabList.h"
+#include "configfiles/ui/AdminLoginWindow.h"
 #include "configfiles/ui/ConsoleFileButtons.h"
-#include "configfiles/ui/frmAdminLogin.h"
-#include "configfiles/ui/frmLabs.h"
-#include "configfiles/ui/frmLabsimAd.h"
+#include "configfiles/ui/LabBrowserWindow.h"
+#include "configfiles/ui/LabListEditorWindow.h"
 #include "console/ui/frmRoutSim.h"
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
 
-using configfiles::ui::frmAdminLogin;
-using configfiles::ui::frmAdminMain;
-using configfiles::ui::frmLabs;
-using configfiles::ui::frmLabsimAd;
+using configfiles::ui::AdminLoginWindow;
+using configfiles::ui::AdminMainWindow;
+using configfiles::ui::LabBrowserWindow;
+using configfiles::ui::LabListEditorWindow;
 
 namespace {
 
@@ -56,7 +56,7 @@ class LabWindowsTest : public QObject {
 
  private:
   uitest::StartedSimulator sim_;
-  mainwindow::frmMain* Main() { return sim_.Main(); }
+  mainwindow::MainWindow* Main() { return sim_.Main(); }
 
  private slots:
   void init() { QVERIFY(sim_.Start()); }
@@ -64,7 +64,7 @@ class LabWindowsTest : public QObject {
 
   void exampleLabsLoadALabIntoANewConsole() {
     Main()->mnuExLabs->trigger();
-    QPointer<frmLabs> labs = Only<frmLabs>();
+    QPointer<LabBrowserWindow> labs = Only<LabBrowserWindow>();
     QVERIFY(labs);
     QVERIFY(!Main()->isEnabled());
     QVERIFY(!labs->mnuAddSec->isVisible() && !labs->mnuEdit->isVisible());
@@ -101,7 +101,7 @@ class LabWindowsTest : public QObject {
   // tree and each lab shows its page, Return loads the lab, Escape closes.
   void labBrowserByKeyboard() {
     Main()->mnuExLabs->trigger();
-    QPointer<frmLabs> labs = Only<frmLabs>();
+    QPointer<LabBrowserWindow> labs = Only<LabBrowserWindow>();
     QVERIFY(QTest::qWaitForWindowActive(labs));
     auto* tree = labs->treLabs;
     tree->setFocus();  // the first section becomes current, if nothing was
@@ -135,7 +135,7 @@ class LabWindowsTest : public QObject {
   // fits the page's pane.
   void labBrowserShowsNamesWholeAndPicturesInside() {
     Main()->mnuExLabs->trigger();
-    frmLabs* labs = Only<frmLabs>();
+    LabBrowserWindow* labs = Only<LabBrowserWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(labs));
     auto* tree = labs->treLabs;
     tree->expandAll();
@@ -164,10 +164,10 @@ class LabWindowsTest : public QObject {
 
   void aLabThatIsNotListedLeavesTheConsoleOnTheDefaultNetwork() {
     Main()->mnuExLabs->trigger();
-    frmLabs* labs = Only<frmLabs>();
+    LabBrowserWindow* labs = Only<LabBrowserWindow>();
     labs->core().SelectedLab = "No such lab";
     uitest::MessageBoxAnswer ok(QMessageBox::Ok);
-    labs->cmdLoadLab_Click();
+    labs->LoadSelectedLab();
     QVERIFY(ok.Answered());
     QCOMPARE(ok.text(), QStringLiteral("Not able to find the Lab Path"));
     QVERIFY(Only<console::ui::frmRoutSim>());
@@ -176,7 +176,7 @@ class LabWindowsTest : public QObject {
 
   void administratorReachesTheEditorAndBack() {
     Main()->mnuadmin->trigger();
-    QPointer<frmAdminLogin> login = Only<frmAdminLogin>();
+    QPointer<AdminLoginWindow> login = Only<AdminLoginWindow>();
     QVERIFY(login && !Main()->isEnabled());
     login->Text1->setText("velox");
     login->Text2->setText("Velox");
@@ -190,19 +190,19 @@ class LabWindowsTest : public QObject {
     login->Text2->setText("velox");
     login->Command2->click();
     QTRY_VERIFY(!login);
-    QPointer<frmAdminMain> admin = Only<frmAdminMain>();
+    QPointer<AdminMainWindow> admin = Only<AdminMainWindow>();
     QVERIFY(admin && !Main()->isEnabled());
     QVERIFY(!admin->mnuexam->isEnabled());
 
     admin->mnuSimLabs->trigger();
-    QPointer<frmLabs> labs = Only<frmLabs>();
+    QPointer<LabBrowserWindow> labs = Only<LabBrowserWindow>();
     QVERIFY(labs && labs->mnuAddSec->isVisible());
     QVERIFY(!admin->isEnabled());
 
     // Add Section hands the browser over to the editor; Back brings a new browser.
     labs->mnuAddSec->trigger();
     QTRY_VERIFY(!labs);
-    QPointer<frmLabsimAd> editor = Only<frmLabsimAd>();
+    QPointer<LabListEditorWindow> editor = Only<LabListEditorWindow>();
     QVERIFY(editor && editor->Text1->isEnabled() && !editor->Text2->isEnabled());
     // The editor's messages show over the editor, which has the keys again
     // once they are read, not over the disabled windows behind it.
@@ -225,7 +225,7 @@ class LabWindowsTest : public QObject {
     QVERIFY(std::filesystem::exists(configfiles::UserLabListFile()));
     editor->Command5->click();
     QTRY_VERIFY(!editor);
-    labs = Only<frmLabs>();
+    labs = Only<LabBrowserWindow>();
     QVERIFY(labs && Node(labs->treLabs, "Troubleshooting"));
     QVERIFY(!admin->isEnabled());
     labs->mnuExit->trigger();
@@ -269,7 +269,7 @@ class LabWindowsTest : public QObject {
 
     // View Labs: the console stays enabled, the editing items are hidden.
     console->cmdViewLabs->click();
-    QPointer<frmLabs> labs = Only<frmLabs>();
+    QPointer<LabBrowserWindow> labs = Only<LabBrowserWindow>();
     QVERIFY(labs && !labs->mnuRem->isVisible());
     QVERIFY(console->isEnabled());
     console->cmdExit->click();

@@ -19,7 +19,7 @@
 #include "console/ui/frmNetdgm.h"
 #include "console/ui/frmRoutSim.h"
 #include "console/ui/frmSupportedcommands.h"
-#include "mainwindow/clsMain.h"
+#include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
 
 using console::ui::frmRoutSim;
@@ -41,7 +41,7 @@ class ConsoleWindowTest : public QObject {
  private:
   uitest::StartedSimulator sim_;
 
-  mainwindow::frmMain* Main() { return sim_.Main(); }
+  mainwindow::MainWindow* Main() { return sim_.Main(); }
 
   frmRoutSim* Open(QAction* item) {
     item->trigger();

@@ -21,16 +21,16 @@
 #include <filesystem>
 
 #include "common/Paths.h"
+#include "designer/ConnectionRemoval.h"
 #include "designer/DesignTables.h"
+#include "designer/InterfacePicker.h"
 #include "designer/ScriptedUi.h"
-#include "designer/frmRemcon.h"
-#include "designer/frminterfaces.h"
 #include "designer/ui/DesignerDialogs.h"
-#include "designer/ui/frmdesmain.h"
+#include "designer/ui/DesignerWindow.h"
 #include "support/TestDb.h"
 #include "windows/WindowHelpers.h"
 
-using designer::ui::frmdesmain;
+using designer::ui::DesignerWindow;
 using designertest::ScriptedUi;
 using Answer = common::Ui::Answer;
 
@@ -104,13 +104,13 @@ class DesignerWindowTest : public QObject {
   std::unique_ptr<common::Db> db_;
   std::unique_ptr<ScriptedUi> ui_;
   std::unique_ptr<QMainWindow> main_;  // stands for the simulator's main window
-  QPointer<frmdesmain> w_;
+  QPointer<DesignerWindow> w_;
 
   QString User(const QString& name) const { return user_->filePath(name); }
 
   // Opened as the main window opens it: the opener is disabled meanwhile.
-  frmdesmain* Open() {
-    w_ = new frmdesmain(*db_, nullptr, ui_.get());
+  DesignerWindow* Open() {
+    w_ = new DesignerWindow(*db_, nullptr, ui_.get());
     windows::OpenFrom(main_.get(), w_);
     return w_;
   }
@@ -151,14 +151,14 @@ class DesignerWindowTest : public QObject {
 
   // Places R1 (a router with an address), SW1, PC1 and joins R1 to SW1.
   void DesignSmallNetwork() {
-    ui_->address = [this](designer::frmIpassign& d) {
+    ui_->address = [this](designer::AddressAssignment& d) {
       if (Devices() == 1) {
-        d.lstIFace_Click(0);
+        d.PickInterface(0);
         d.txtIp = "10.1.1.1";
         d.txtMask = "255.255.255.0";
-        d.cmdIpAssign_Click();
+        d.AssignAddress();
       }
-      d.cmdClose_Click();
+      d.Close();
     };
     Place("2501", {60, 60});
     Place("2950", {260, 60});
@@ -331,10 +331,10 @@ class DesignerWindowTest : public QObject {
   // "Select and close" takes only a row the user chose.
   void interfacePickerWithNothingChosen() {
     designer::ui::DialogsUi dialogs(w_);
-    designer::ModNwDes m;
+    designer::DesignSession m;
     m.LinkSrcHost = m.LinkDstHost = "R1";
     m.LinkConnector = "Serial";
-    designer::frminterfaces d(*db_, m, *ui_);
+    designer::InterfacePicker d(*db_, m, *ui_);
     d.lstFreeInterfaces = {"Serial0", "Serial1"};
     bool stayedOpen = false;
     OnceShown([&](QWidget* dialog, QListWidget* list) {
@@ -407,7 +407,7 @@ class DesignerWindowTest : public QObject {
 
     designer::ui::DialogsUi dialogs(w_);
     w_->core().m.SelHostName = "R1";
-    designer::frmRemcon d(w_->core());
+    designer::ConnectionRemoval d(w_->core());
     QCOMPARE(d.lstRemInt, std::vector<std::string>({"Serial0"}));
     ui_->told.clear();
     bool stayedOpen = false;

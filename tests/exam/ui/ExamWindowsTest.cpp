@@ -39,10 +39,10 @@
 #include "common/SimulatorBus.h"
 #include "exam/QuestionDb.h"
 #include "exam/ui/ExamWindows.h"
-#include "exam/ui/Form1.h"
 #include "exam/ui/HelpWindows.h"
 #include "exam/ui/LabWindows.h"
 #include "exam/ui/Logo.h"
+#include "exam/ui/MainWindow.h"
 #include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
@@ -104,10 +104,10 @@ class ExamWindowsTest : public QObject {
     });
   }
 
-  static frmLabNetDgm* OpenDiagram(LabConsoleWindow* console) {
+  static LabDiagramWindow* OpenDiagram(LabConsoleWindow* console) {
     console->cmdShowNetDgm->click();
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<frmLabNetDgm*>(w); d && d->isVisible()) return d;
+      if (auto* d = qobject_cast<LabDiagramWindow*>(w); d && d->isVisible()) return d;
     return nullptr;
   }
 
@@ -163,12 +163,12 @@ class ExamWindowsTest : public QObject {
   }
 
   // Starts exam `exam` as a candidate does, up to its first question.
-  Form211* StartExam(int exam) {
+  ExamWindow* StartExam(int exam) {
     AnswerInputBox(QStringLiteral("Ada"));
-    program_->MainWindow()->mnuExamsub[exam - 1]->trigger();
+    program_->Main()->mnuExamsub[exam - 1]->trigger();
     program_->Splash()->Command1->click();
     program_->Rules()->OKButton->click();
-    return program_->ExamWindow();
+    return program_->Exam();
   }
 
   // Every push button of `window` carries an access key of its own.
@@ -216,7 +216,7 @@ class ExamWindowsTest : public QObject {
     common::SetUserDir(home_.path().toStdString());
     db_.emplace(exam::OpenQuestionDb());
     program_ = std::make_unique<Program>(*db_);
-    program_->MainWindow()->show();
+    program_->Main()->show();
   }
   void cleanup() {
     program_.reset();
@@ -224,7 +224,7 @@ class ExamWindowsTest : public QObject {
   }
 
   void anExamGoesFromTheMenuToTheScoreSheetAndBack() {
-    Form1* main = program_->MainWindow();
+    MainWindow* main = program_->Main();
     QCOMPARE(main->windowTitle(), QStringLiteral("Quorvex"));
     AnswerInputBox(QStringLiteral("Ada"));
     main->mnuExamsub[1]->trigger();
@@ -236,7 +236,7 @@ class ExamWindowsTest : public QObject {
     program_->Splash()->Command1->click();
     QVERIFY(program_->Rules()->isVisible());
     program_->Rules()->OKButton->click();
-    Form211* examWindow = program_->ExamWindow();
+    ExamWindow* examWindow = program_->Exam();
     QVERIFY(examWindow && examWindow->isVisible());
     QVERIFY(!main->isVisible());
     QCOMPARE(examWindow->windowTitle(), QStringLiteral("Exam #2"));
@@ -259,9 +259,9 @@ class ExamWindowsTest : public QObject {
     QMessageBox* question = OpenBox(examWindow);
     QVERIFY(question);
     question->button(QMessageBox::Yes)->click();
-    QTRY_VERIFY(!program_->ExamWindow());
+    QTRY_VERIFY(!program_->Exam());
 
-    Form3* score = program_->ScoreSheet();
+    ScoreWindow* score = program_->ScoreSheet();
     QVERIFY(score && score->isVisible());
     QCOMPARE(score->lblScoreObtained->text(), QStringLiteral("9/1000"));
     QCOMPARE(score->lblPassScore->text(), QStringLiteral("849/1000"));
@@ -325,7 +325,7 @@ class ExamWindowsTest : public QObject {
   // End Exam, the close box and Alt+F4 (the window manager's close) ask
   // first; No goes back to the same question with the clock running.
   void endingTheExamAsksNamingTheUnansweredQuestions() {
-    Form211* examWindow = StartExam(1);
+    ExamWindow* examWindow = StartExam(1);
     QVERIFY(examWindow);
     examWindow->view->check[0]->click();
     if (examWindow->core().UseOptionButtons()) examWindow->view->option[1]->click();
@@ -360,7 +360,7 @@ class ExamWindowsTest : public QObject {
       QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
       question->button(QMessageBox::No)->click();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QVERIFY2(program_->ExamWindow() == examWindow && examWindow->isVisible(), way.name);
+      QVERIFY2(program_->Exam() == examWindow && examWindow->isVisible(), way.name);
       QVERIFY(!program_->ScoreSheet());
       QCOMPARE(examWindow->LblRec_Count->text(), QStringLiteral("3"));
       QVERIFY(examWindow->core().ClockRunning());
@@ -384,14 +384,14 @@ class ExamWindowsTest : public QObject {
     QVERIFY2(question->text().startsWith(QStringLiteral("You have not answered 1 of the 108 questions (number 5).")),
              qPrintable(question->text()));
     question->button(QMessageBox::Yes)->click();
-    QTRY_VERIFY(!program_->ExamWindow());
+    QTRY_VERIFY(!program_->Exam());
     QVERIFY(program_->ScoreSheet() && program_->ScoreSheet()->isVisible());
   }
 
   // The clock at zero says so over the exam, whatever window is in front
   // and even with the end question open, and only then shows the score.
   void timeUpIsToldBeforeTheScoreSheet() {
-    Form211* examWindow = StartExam(3);
+    ExamWindow* examWindow = StartExam(3);
     QVERIFY(examWindow);
     for (int i = 0; i < 108 && !examWindow->Picture1->isVisible(); ++i) examWindow->CmdNextQ->click();
     QVERIFY(examWindow->Picture1->isVisible());
@@ -410,7 +410,7 @@ class ExamWindowsTest : public QObject {
     QVERIFY(examWindow->isVisible());
     QVERIFY(!program_->ScoreSheet());
     timeUp->accept();
-    QTRY_VERIFY(!program_->ExamWindow());
+    QTRY_VERIFY(!program_->Exam());
     QVERIFY(program_->ScoreSheet() && program_->ScoreSheet()->isVisible());
     QCOMPARE(program_->ScoreSheet()->lblExamNumber->text(), QStringLiteral("Exam #3"));
 
@@ -426,14 +426,14 @@ class ExamWindowsTest : public QObject {
     QTRY_VERIFY(!program_->Exhibit());
     QVERIFY(!program_->ScoreSheet());
     QTest::keyClick(timeUp, Qt::Key_Escape);
-    QTRY_VERIFY(!program_->ExamWindow());
+    QTRY_VERIFY(!program_->Exam());
     QVERIFY(program_->ScoreSheet());
   }
 
   // The bottom buttons stand in the same places whether or not the
   // question in view has an exhibit.
   void theButtonsKeepTheirPlacesWithOrWithoutAnExhibit() {
-    Form211* examWindow = StartExam(1);
+    ExamWindow* examWindow = StartExam(1);
     const QList<QPushButton*> examButtons = {examWindow->Command1, examWindow->cmdPrevQ, examWindow->CmdNextQ,
                                              examWindow->cmdEndExam};
     std::optional<QList<QRect>> with, without;
@@ -459,7 +459,7 @@ class ExamWindowsTest : public QObject {
     QVERIFY(with && without);
     QCOMPARE(*with, *without);
 
-    program_->MainWindow()->menuFileSubExam[0]->trigger();
+    program_->Main()->menuFileSubExam[0]->trigger();
     AnswerKeyWindow* review = program_->Review(1);
     const QList<QPushButton*> reviewButtons = {review->cmdPrevQ, review->CmdNextQ, review->cmdEnd};
     with.reset();
@@ -475,7 +475,7 @@ class ExamWindowsTest : public QObject {
   // Every button of the exam, review, answer and exhibit windows has an
   // access key of its own, and the keys do what the buttons do.
   void everyButtonHasItsOwnAccessKey() {
-    Form211* examWindow = StartExam(2);
+    ExamWindow* examWindow = StartExam(2);
     CheckAccessKeys(examWindow, "exam");
     QVERIFY(Active(examWindow));
     // A button's access key clicks it after a short press animation.
@@ -488,15 +488,15 @@ class ExamWindowsTest : public QObject {
     QTRY_COMPARE(examWindow->LblRec_Count->text(), QStringLiteral("2"));
 
     QTest::keyClick(examWindow, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(program_->AnswerWindow() && program_->AnswerWindow()->isVisible());
-    CheckAccessKeys(program_->AnswerWindow(), "answer");
-    program_->AnswerWindow()->cmdEnd->click();
+    QTRY_VERIFY(program_->Answer() && program_->Answer()->isVisible());
+    CheckAccessKeys(program_->Answer(), "answer");
+    program_->Answer()->cmdEnd->click();
 
     QVERIFY(Active(examWindow));
     for (int i = 0; i < 108 && !examWindow->Picture1->isVisible(); ++i) examWindow->CmdNextQ->click();
     QTest::keyClick(examWindow, Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(program_->Exhibit());
-    QPointer<Form2C> exhibit = program_->Exhibit();
+    QPointer<ExhibitWindow> exhibit = program_->Exhibit();
     QVERIFY(exhibit && exhibit->isVisible() && !examWindow->isVisible());
     CheckAccessKeys(exhibit, "exhibit");
     QVERIFY(Active(exhibit));
@@ -508,7 +508,7 @@ class ExamWindowsTest : public QObject {
     examWindow->cmdEndExam->click();
     OpenBox(examWindow)->button(QMessageBox::Yes)->click();
     QTRY_VERIFY(program_->ScoreSheet());
-    Form3* score = program_->ScoreSheet();
+    ScoreWindow* score = program_->ScoreSheet();
     CheckAccessKeys(score, "score sheet");
     QVERIFY(Active(score));
     QTest::keyClick(score, Qt::Key_V, Qt::AltModifier);
@@ -525,7 +525,7 @@ class ExamWindowsTest : public QObject {
     QTRY_VERIFY(score->isVisible() && !wrong->isVisible());
     score->CmdExit->click();
 
-    program_->MainWindow()->menuFileSubExam[2]->trigger();
+    program_->Main()->menuFileSubExam[2]->trigger();
     CheckAccessKeys(program_->Review(3), "answer key");
   }
 
@@ -548,39 +548,39 @@ class ExamWindowsTest : public QObject {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QInputDialog*>(w); box && box->isVisible()) box->reject();
     });
-    program_->MainWindow()->mnuExamsub[2]->trigger();
+    program_->Main()->mnuExamsub[2]->trigger();
     QVERIFY(!program_->Splash());
     QCOMPARE(program_->state.ExamMode, exam::Mode::None);
-    QVERIFY(program_->MainWindow()->isVisible());
+    QVERIFY(program_->Main()->isVisible());
   }
 
   void tooFewQuestionsLeadBackToTheMainWindow() {
     db_->Exec("DELETE FROM IIS_Exam1 WHERE ID = (SELECT MAX(ID) FROM IIS_Exam1)");
     AnswerInputBox(QStringLiteral("Ada"));
-    program_->MainWindow()->mnuExamsub[0]->trigger();
+    program_->Main()->mnuExamsub[0]->trigger();
     program_->Splash()->Command1->click();
     Message seen;
     CloseMessage(&seen);
     program_->Rules()->OKButton->click();
     QCOMPARE(seen.text, QStringLiteral("Request is greated than the total number of records."));
-    QVERIFY(!program_->ExamWindow());
-    QVERIFY(program_->MainWindow()->isVisible());
+    QVERIFY(!program_->Exam());
+    QVERIFY(program_->Main()->isVisible());
     QVERIFY(!program_->Rules()->isVisible());
     QCOMPARE(program_->state.ExamMode, exam::Mode::None);
   }
 
   void aKeyOnTheCardAbandonsTheStart() {
     AnswerInputBox(QString());
-    program_->MainWindow()->mnuExamsub[0]->trigger();
-    QPointer<frmSplash> card = program_->Splash();
+    program_->Main()->mnuExamsub[0]->trigger();
+    QPointer<TestInfoCard> card = program_->Splash();
     QVERIFY(card);
     QTest::keyClick(card->Text1, Qt::Key_Escape);
     QTRY_VERIFY(!card);
-    QVERIFY(!program_->ExamWindow());
+    QVERIFY(!program_->Exam());
   }
 
   void reviewsAndHelpReturnToTheMainWindow() {
-    program_->MainWindow()->menuFileSubExam[0]->trigger();
+    program_->Main()->menuFileSubExam[0]->trigger();
     AnswerKeyWindow* review = program_->Review(1);
     QVERIFY(review->isVisible());
     QCOMPARE(program_->state.ExamMode, exam::Mode::Review1);
@@ -589,11 +589,11 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(review->LblRec_Count->text(), QStringLiteral("3"));
     review->cmdEnd->click();
     QVERIFY(!review->isVisible());
-    QVERIFY(program_->MainWindow()->isVisible());
-    program_->MainWindow()->menuFileSubExam[0]->trigger();
+    QVERIFY(program_->Main()->isVisible());
+    program_->Main()->menuFileSubExam[0]->trigger();
     QCOMPARE(review->LblRec_Count->text(), QStringLiteral("1"));
 
-    program_->MainWindow()->mnuHelp[2]->trigger();
+    program_->Main()->mnuHelp[2]->trigger();
     HelpPage* page = program_->Help(3);
     QCOMPARE(page->windowTitle(), QStringLiteral("Read Me"));
     QVERIFY(page->text->toPlainText().contains(QStringLiteral("Distribution License")));
@@ -601,7 +601,7 @@ class ExamWindowsTest : public QObject {
     QVERIFY(!page->isVisible());
     // The help pages lead to one another, to nothing outside the program.
     for (int p = 1; p <= 4; ++p) {
-      program_->MainWindow()->mnuHelp[p - 1]->trigger();
+      program_->Main()->mnuHelp[p - 1]->trigger();
       QString html = program_->Help(p)->text->toHtml();
       int links = 0;
       auto it = QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(html);
@@ -617,8 +617,8 @@ class ExamWindowsTest : public QObject {
   }
 
   void theAboutBoxClosesOnEscape() {
-    program_->MainWindow()->mnuHelpsubCertification->trigger();
-    QPointer<frmAbout> about = program_->MainWindow()->findChild<frmAbout*>();
+    program_->Main()->mnuHelpsubCertification->trigger();
+    QPointer<AboutBox> about = program_->Main()->findChild<AboutBox*>();
     QVERIFY(about);
     QVERIFY(ShowsVantryLogo(about));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Vantry"));
@@ -642,7 +642,7 @@ class ExamWindowsTest : public QObject {
     QVERIFY(console->txtRC->toPlainText().endsWith(QStringLiteral("R1>enable\nR1#\n")));
     QCOMPARE(console->txtRC->textCursor().position(), console->txtRC->toPlainText().size() - 1);
 
-    auto* card = new frmFlashCard(*program_);
+    auto* card = new FlashCardWindow(*program_);
     QCOMPARE(card->Label1->text(), QStringLiteral("Passwords on a router"));
     // The cards line their columns up with blanks: every glyph of the font
     // in use is one width. (QFontInfo::fixedPitch() says no for some fonts
@@ -680,9 +680,9 @@ class ExamWindowsTest : public QObject {
     QPointer<LabConsoleWindow> console = program_->LabConsole();
     QVERIFY(console);
     console->cmdShowNetDgm->click();
-    frmLabNetDgm* diagram = nullptr;
+    LabDiagramWindow* diagram = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<frmLabNetDgm*>(w); d && d->isVisible()) diagram = d;
+      if (auto* d = qobject_cast<LabDiagramWindow*>(w); d && d->isVisible()) diagram = d;
     QVERIFY(diagram);
     QVERIFY(!console->isEnabled());
 
@@ -704,7 +704,7 @@ class ExamWindowsTest : public QObject {
   // used to raise the maximized main window over the lab, and after Select
   // & Exit the typed commands went to the main window.
   void aLabMessageLeavesTheLabInFrontWithTheConsoleFocused() {
-    program_->MainWindow()->showMaximized();
+    program_->Main()->showMaximized();
     program_->OpenLabMenu();
     program_->lab.SelectedSublab = "RIP between R1 and R2";
     program_->OpenLabConsole();
@@ -713,7 +713,7 @@ class ExamWindowsTest : public QObject {
     QTest::keyClick(console->txtRC, Qt::Key_Return);
 
     Message seen;
-    frmLabNetDgm* diagram = OpenDiagram(console);
+    LabDiagramWindow* diagram = OpenDiagram(console);
     QVERIFY(diagram);
     // A device without "*" is refused by a message over the diagram, and
     // changes nothing.
@@ -756,7 +756,7 @@ class ExamWindowsTest : public QObject {
     LabConsoleWindow* console = program_->LabConsole();
     QTest::keyClick(console->txtRC, Qt::Key_Return);
     QString before = console->txtRC->toPlainText();
-    frmLabNetDgm* diagram = OpenDiagram(console);
+    LabDiagramWindow* diagram = OpenDiagram(console);
     QVERIFY(diagram);
     diagram->Combo1->setCurrentIndex(diagram->Combo1->findText(QStringLiteral("R2")));
     emit diagram->Combo1->activated(diagram->Combo1->currentIndex());

@@ -65,13 +65,13 @@ class ExhibitTest : public QObject {
     QVERIFY(!svg.empty());
     Program program(*db_);
     program.state.ExhibitPath = svg;
-    auto* window = new Form2C(program);
+    auto* window = new ExhibitWindow(program);
     QVERIFY(!window->Picture1->pixmap().isNull());
     QVERIFY(window->Picture1->text().isEmpty());
 
     // A path that names no picture still opens the window, with a message.
     program.state.ExhibitPath = "vantry/exhibits/none.svg";
-    auto* missing = new Form2C(program);
+    auto* missing = new ExhibitWindow(program);
     QVERIFY(missing->Picture1->pixmap().isNull());
     QVERIFY(missing->Picture1->text().contains(QStringLiteral("cannot be shown")));
     delete missing;

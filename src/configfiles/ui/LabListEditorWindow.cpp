@@ -1,0 +1,135 @@
+#include "configfiles/ui/LabListEditorWindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/Paths.h"
+#include "windows/FileDialogs.h"
+#include "windows/WindowHelpers.h"
+
+namespace configfiles::ui {
+
+using windows::Twips;
+
+std::function<QString(QWidget*)>& LabListEditorWindow::ChoosePage() {
+  static std::function<QString(QWidget*)> chooser = [](QWidget* parent) {
+    QString labs = QString::fromStdString((common::DataDir() / "labs").string());
+    return windows::OpenFileName(parent, QString(), labs, QStringLiteral("html(*.html)"));
+  };
+  return chooser;
+}
+
+LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabListEditor::Mode mode, LabOpeners openers)
+    : QWidget(openers.owner, Qt::Window), s_(s), core_(s, mode), openers_(std::move(openers)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("LabsAD"));
+  resize(Twips(9690), Twips(4755));
+  TreeView1 = new QTreeWidget(this);
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setFixedWidth(Twips(2415));
+  Text1 = new QLineEdit(this);
+  Text2 = new QLineEdit(this);
+  Text3 = new QLineEdit(this);
+  Text3->setReadOnly(true);  // filled by Browse or a click only
+  auto button = [this](const char* text) { return new QPushButton(QString::fromUtf8(text), this); };
+  Command1 = button("Browse");
+  Command2 = button("Add Section");
+  Command4 = button("Add Lab");
+  Command6 = button("Edit");
+  Command3 = button("Remove");
+  Command5 = button("Back");
+
+  auto* boxes = new QGridLayout;
+  boxes->addWidget(new QLabel(QStringLiteral("Section Name"), this), 0, 0);
+  boxes->addWidget(Text1, 0, 1);
+  boxes->addWidget(new QLabel(QStringLiteral("Lab Name"), this), 1, 0);
+  boxes->addWidget(Text2, 1, 1);
+  boxes->addWidget(new QLabel(QStringLiteral("Lab path"), this), 2, 0);
+  boxes->addWidget(Text3, 2, 1);
+  boxes->addWidget(Command1, 3, 1, Qt::AlignRight);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {Command2, Command4, Command6, Command3, Command5}) buttons->addWidget(b);
+  auto* right = new QVBoxLayout;
+  right->addLayout(boxes);
+  right->addLayout(buttons);
+  right->addStretch();
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(TreeView1);
+  layout->addLayout(right, 1);
+
+  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    std::optional<std::string> parent;
+    if (item->parent()) parent = item->parent()->text(0).toStdString();
+    Sync();
+    core_.SelectNode(item->text(0).toStdString(), parent);
+    Refresh();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    Sync();
+    core_.Browse(ChoosePage()(this).toStdString());
+    Refresh();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::AddSection); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::AddLab); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::Edit); });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    Sync();
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    if (core_.Remove() && node) delete node;  // the tree is not read again
+    Refresh();
+  });
+  connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+  windows::ReturnPressesButtons(this);
+  loadintotree();
+  Refresh();
+}
+
+void LabListEditorWindow::loadintotree() {
+  TreeView1->clear();
+  for (auto& section : core_.tree) {
+    auto* node = new QTreeWidgetItem(TreeView1, QStringList(QString::fromStdString(section.name)));
+    for (auto& lab : section.labs) new QTreeWidgetItem(node, QStringList(QString::fromStdString(lab)));
+  }
+}
+
+void LabListEditorWindow::Refresh() {
+  Text1->setText(QString::fromStdString(core_.Text1));
+  Text2->setText(QString::fromStdString(core_.Text2));
+  Text3->setText(QString::fromStdString(core_.Text3));
+  Text1->setEnabled(core_.Text1Enabled);
+  Text2->setEnabled(core_.Text2Enabled);
+  Text3->setEnabled(core_.Text3Enabled);
+  Command1->setEnabled(core_.BrowseEnabled);
+  Command2->setEnabled(core_.AddSectionEnabled);
+  Command4->setEnabled(core_.AddLabEnabled);
+  Command6->setEnabled(core_.EditEnabled);
+  Command3->setEnabled(core_.RemoveEnabled);
+}
+
+void LabListEditorWindow::Sync() {
+  core_.Text1 = Text1->text().toStdString();
+  core_.Text2 = Text2->text().toStdString();
+  core_.Text3 = Text3->text().toStdString();
+}
+
+void LabListEditorWindow::Run(void (configfiles::LabListEditor::*operation)()) {
+  Sync();
+  (core_.*operation)();
+  loadintotree();
+  Refresh();
+  if (core_.focus == configfiles::LabListEditor::Focus::SectionName) Text1->setFocus();
+  if (core_.focus == configfiles::LabListEditor::Focus::LabName) Text2->setFocus();
+}
+
+void LabListEditorWindow::closeEvent(QCloseEvent* event) {
+  core_.Close();
+  LabBrowserWindow::Open(s_, openers_, true, false);
+  event->accept();
+}
+
+}  // namespace configfiles::ui

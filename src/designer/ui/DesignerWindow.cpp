@@ -1,0 +1,311 @@
+#include "designer/ui/DesignerWindow.h"
+
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/Paths.h"
+#include "designer/Catalogue.h"
+
+namespace designer::ui {
+
+namespace {
+
+// The drawing area's size when the window opens.
+const QSize kFirstArea(585, 417);
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPixmap Picture(const std::string& file) {
+  return QPixmap(QString::fromStdString((common::DataDir() / "designer" / file).string()));
+}
+
+// A drawing colour: &H00BBGGRR, or a system colour when the top bit is set.
+QColor ColorOf(std::int32_t value, const QPalette& palette) {
+  auto v = static_cast<std::uint32_t>(value);
+  if (v & 0x80000000u) return (v & 0xFF) == 0x05 ? palette.color(QPalette::Base) : palette.color(QPalette::ButtonText);
+  return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+int ButtonsOf(Qt::MouseButtons b) {
+  int out = 0;
+  if (b & Qt::LeftButton) out |= kLeftButton;
+  if (b & Qt::RightButton) out |= kRightButton;
+  if (b & Qt::MiddleButton) out |= 4;
+  return out;
+}
+
+}  // namespace
+
+Canvas::Canvas(DesignerWindow* window) : QGraphicsView(window), w_(window) {
+  setAcceptDrops(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setMouseTracking(true);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+  QPointF p = mapToScene(e->position().toPoint());
+  int button = ButtonsOf(e->button());
+  // The popup and dialogs open inside the handler; the canvas is repainted after.
+  w_->core().PressOnCanvas(button, p.x(), p.y());
+  w_->Refresh();
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* e) {
+  QPointF p = mapToScene(e->position().toPoint());
+  w_->core().MoveOnCanvas(ButtonsOf(e->buttons()), p.x(), p.y());
+  w_->Refresh();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* e) {
+  auto& core = w_->core();
+  // A device dragged on the canvas drops where the button is released.
+  if (core.MovingDevice) {
+    QPointF p = mapToScene(e->position().toPoint());
+    core.DropOnCanvas(p.x(), p.y(), w_->SelectedNode());
+    core.DragCancelled();
+  }
+  core.ReleaseOnCanvas();
+  w_->Refresh();
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent*) {
+  w_->core().DoubleClickOnCanvas();
+  w_->Refresh();
+}
+
+// Only a node of the palette is dropped here (text dragged out of the
+// description would otherwise place the palette's selected model), and it is
+// always a copy: a move, which Shift proposes, takes the leaf out of the tree.
+bool Canvas::TakeDrop(QDropEvent* e) const {
+  const QMimeData* mime = e->mimeData();
+  bool fromPalette = false;
+  for (const QString& format : w_->treDevices->model()->mimeTypes())
+    if (mime && mime->hasFormat(format)) fromPalette = true;
+  if (!fromPalette || !(e->possibleActions() & Qt::CopyAction)) {
+    e->ignore();
+    return false;
+  }
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  return true;
+}
+
+void Canvas::resizeEvent(QResizeEvent* e) {
+  QGraphicsView::resizeEvent(e);
+  QRectF area(QPointF(0, 0), QSizeF(kFirstArea));
+  area = area.united(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
+  area = area.united(QRectF(QPointF(0, 0), scene()->itemsBoundingRect().bottomRight()));
+  scene()->setSceneRect(area);
+}
+
+void Canvas::dragEnterEvent(QDragEnterEvent* e) { TakeDrop(e); }
+void Canvas::dragMoveEvent(QDragMoveEvent* e) { TakeDrop(e); }
+
+void Canvas::dropEvent(QDropEvent* e) {
+  if (!TakeDrop(e)) return;
+  QPointF p = mapToScene(e->position().toPoint());
+  w_->core().DropOnCanvas(p.x(), p.y(), w_->SelectedNode());
+  w_->Refresh();
+}
+
+DesignerWindow::DesignerWindow(common::Db& db, QWidget* parent, DesignerUi* ui) : QMainWindow(parent), ui_(this) {
+  setWindowTitle("Network Map Designer");
+  resize(792, 502);
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  auto* left = new QVBoxLayout;
+  auto* heading = new QLabel("Devices And Connectors:", central);
+  QFont bold("Arial", 10, QFont::Bold);
+  heading->setFont(bold);
+  left->addWidget(heading);
+  treDevices = new QTreeWidget(central);
+  treDevices->setHeaderHidden(true);
+  treDevices->setDragEnabled(true);
+  treDevices->setDragDropMode(QAbstractItemView::DragOnly);
+  const std::pair<const char*, std::vector<const char*>> nodes[] = {
+      {"Routers", {"2501", "2503", "2610", "2620"}},
+      {"Switches", {"2950", "1912"}},
+      {"Other devices", {"PC"}},
+      {"Connectors", {"Serial", "Ethernet", "IsdnBri", "Frame Relay"}}};
+  const char* icons[] = {"router.png", "switch.png", "pc.png", "serial.png"};
+  for (int n = 0; n < 4; ++n) {
+    auto* top = new QTreeWidgetItem(treDevices, QStringList{nodes[n].first});
+    top->setIcon(0, QIcon(Picture(icons[n])));
+    top->setFlags(top->flags() & ~Qt::ItemIsDragEnabled);
+    for (auto* leaf : nodes[n].second)
+      (new QTreeWidgetItem(top, QStringList{leaf}))->setIcon(0, QIcon(Picture(icons[n])));
+  }
+  treDevices->setCurrentItem(nullptr);
+  left->addWidget(treDevices);
+  auto* descHeading = new QLabel("Network Description:", central);
+  descHeading->setFont(bold);
+  left->addWidget(descHeading);
+  txtNetDes = new QPlainTextEdit(central);
+  txtNetDes->setFont(QFont("Arial", 9));
+  left->addWidget(txtNetDes);
+  row->addLayout(left, 1);
+  auto* right = new QVBoxLayout;
+  auto* areaHeading = new QLabel("Network Design Area:", central);
+  areaHeading->setFont(bold);
+  right->addWidget(areaHeading);
+  scene = new QGraphicsScene(QRectF(QPointF(0, 0), QSizeF(kFirstArea)), this);
+  picNetwork = new Canvas(this);
+  picNetwork->setScene(scene);
+  // The view shows the whole drawing area: what the user draws on is what
+  // the picture of the export holds. The area follows the view's size; only
+  // a network drawn in a larger window than this one makes it scroll.
+  picNetwork->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  picNetwork->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  int frame = 2 * picNetwork->frameWidth();
+  picNetwork->setMinimumSize(kFirstArea + QSize(frame, frame));
+  picNetwork->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  right->addWidget(picNetwork, 1);
+  row->addLayout(right, 3);
+  setCentralWidget(central);
+
+  auto* mnufile = menuBar()->addMenu("&File");
+  mnufileopen = mnufile->addAction("&Open Config File", this, [this] { Run([this] { core_->OpenFromFile(); }); });
+  mnufilesave = mnufile->addAction("&Save Configuaration", this, [this] { Run([this] { core_->SaveToFile(); }); });
+  mnuExpCon = mnufile->addAction("&Export Configuration", this,
+                                 [this] { Run([this] { core_->ExportConfig([this] { return PictureBytes(); }); }); });
+  mnufile->addSeparator();
+  mnuexit = mnufile->addAction("E&xit", this, &QWidget::close);
+
+  core_ = std::make_unique<designer::Designer>(db, ui ? *ui : static_cast<DesignerUi&>(ui_));
+  txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
+  // The first click into the box clears the words that invite a description.
+  txtNetDes->viewport()->installEventFilter(this);
+  // The box is the description, however the user came to type into it (Tab
+  // reaches it without the click that clears the invitation).
+  connect(txtNetDes, &QPlainTextEdit::textChanged, this,
+          [this] { core_->txtNetDes = txtNetDes->toPlainText().replace("\n", "\r\n").toStdString(); });
+  Refresh();
+}
+
+bool DesignerWindow::eventFilter(QObject* o, QEvent* e) {
+  if (o == txtNetDes->viewport() && e->type() == QEvent::MouseButtonPress && !core_->DescEntered) {
+    core_->BeginDescription();
+    txtNetDes->clear();
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+std::string DesignerWindow::SelectedNode() const {
+  auto* item = treDevices->currentItem();
+  return item ? item->text(0).toStdString() : std::string();
+}
+
+void DesignerWindow::Run(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+  }
+  QSignalBlocker block(txtNetDes);
+  txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
+  Refresh();
+}
+
+void DesignerWindow::Refresh() {
+  scene->clear();
+  const QPalette& pal = palette();
+  // A device's name is the text painted right after its icon; every other
+  // text is an interface label.
+  QList<QRectF> names;
+  QList<QGraphicsSimpleTextItem*> labels;
+  bool afterIcon = false;
+  for (auto& item : core_->picture) {
+    bool icon = item.kind == PaintItem::Kind::Icon;
+    switch (item.kind) {
+      case PaintItem::Kind::Icon: {
+        auto* p = scene->addPixmap(Picture(IconFile(item.text)).scaled(30, 30));
+        p->setPos(item.x, item.y);
+        break;
+      }
+      case PaintItem::Kind::Text: {
+        auto* t = scene->addSimpleText(Q(item.text));
+        t->setPos(item.x, item.y);
+        if (afterIcon)
+          names << t->sceneBoundingRect();
+        else
+          labels << t;
+        break;
+      }
+      case PaintItem::Kind::Stroke:
+        scene->addLine(item.x, item.y, item.x2, item.y2, QPen(pal.color(QPalette::WindowText)));
+        break;
+    }
+    afterIcon = icon;
+  }
+  for (auto* label : labels) StandClearOfNames(label, names);
+  scene->setSceneRect(scene->sceneRect().united(QRectF(QPointF(0, 0), scene->itemsBoundingRect().bottomRight())));
+  auto& lines = core_->m.Line1;
+  for (std::size_t n = 1; n < lines.size(); ++n)
+    scene->addLine(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2, QPen(ColorOf(lines[n].color, pal), 1));
+  switch (core_->pointer) {
+    case Pointer::Cross:
+      picNetwork->viewport()->setCursor(Qt::CrossCursor);
+      break;
+    case Pointer::Pen:
+      picNetwork->viewport()->setCursor(Qt::PointingHandCursor);
+      break;
+    case Pointer::Device:
+      picNetwork->viewport()->setCursor(QCursor(Picture(IconFile(core_->pointerModel))));
+      break;
+    case Pointer::Default:
+      picNetwork->viewport()->unsetCursor();
+      break;
+  }
+}
+
+// A label that would print over a device's name moves just above or below
+// that name, on the side it was nearer to. Only the drawing moves: the
+// stored place, which the network file keeps, stays as it was.
+void DesignerWindow::StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names) {
+  for (int tries = 0; tries < 4; ++tries) {
+    QRectF box = label->sceneBoundingRect();
+    auto hit = std::find_if(names.begin(), names.end(), [&](const QRectF& name) { return name.intersects(box); });
+    if (hit == names.end()) return;
+    qreal y = box.center().y() < hit->center().y() ? hit->top() - box.height() - 1 : hit->bottom() + 1;
+    label->setY(std::max<qreal>(0, y));
+  }
+}
+
+std::string DesignerWindow::PictureBytes() {
+  QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
+  image.fill(palette().color(QPalette::Base));
+  QPainter painter(&image);
+  scene->render(&painter);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return bytes.toStdString();
+}
+
+void DesignerWindow::closeEvent(QCloseEvent* e) {
+  bool close = true;
+  Run([&] { close = core_->Close(); });
+  if (close)
+    e->accept();
+  else
+    e->ignore();
+}
+
+}  // namespace designer::ui
