@@ -276,6 +276,7 @@ void OneWord(Session& s) {
     cmd.CmdEnabled = true;
     if (end->hasvars) HandOver(s, *end, row->command);
     ResetContext(s, true);
+    if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action);
     return;
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
@@ -284,6 +285,7 @@ void OneWord(Session& s) {
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command);
+  if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action);
 }
 
 }  // namespace
