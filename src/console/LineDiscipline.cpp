@@ -255,17 +255,6 @@ void frmRoutSim::UpdateLineStatus() {
 void frmRoutSim::ComposeResult() {
   std::string T;
   auto& c = s_.cmd;
-  if (c.CmdFound && c.CmdKeywords[0] == "interface" && c.CmdKeywords[1] == "loopback") {
-    auto rows = s_.db->Query(
-        "SELECT 1 FROM int_device INNER JOIN int_det ON int_device.\"index\" = int_det.ref "
-        "WHERE int_device.dev_name = ? AND int_det.int_name = ?",
-        {s_.CurDeviceColumn, "loopback" + std::to_string(s_.LoopbackNum)});
-    if (rows.Empty()) {
-      s_.CmdResponse = "Only one Loopback Interface is supported";
-      s_.Mode = ConsoleMode::Config;
-    }
-  }
-
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
     if (s_.CmdResponse != store::kNillMarker) {
       if (BreakPending()) {

@@ -1,5 +1,6 @@
 #include "interpreter/ActionRegistry.h"
 
+#include "commands/interfaces/LoopbackActions.h"
 #include "interpreter/ChangesInForce.h"
 #include "interpreter/ReachActions.h"
 
@@ -13,6 +14,7 @@ const commands::ActionTable& Table() {
     commands::AddShowActions(t);
     AddReachActions(t);
     commands::AddInterfaceActions(t);
+    commands::AddLoopbackActions(t);  // builds on the interface actions
     commands::AddRoutingActions(t);
     commands::AddSwitchActions(t);
     commands::AddAccessListActions(t);
