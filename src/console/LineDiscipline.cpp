@@ -126,6 +126,8 @@ void frmRoutSim::TypedLine() {
 
   enum class Own { No, Handled, LoggedOut } own = Own::No;
   const ConsoleMode& mode = s_.Mode;
+  modeBeforeLine_ = s_.Mode;
+  deviceBeforeLine_ = s_.CurDeviceColumn;
   if (common::IEquals(s_.CmdLine, "exit")) {
     UpdateLineStatus();
     own = Own::Handled;
@@ -266,9 +268,10 @@ void frmRoutSim::ComposeResult() {
       s_.CmdResponse = store::kNillMarker;
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
-    // Across a telnet session, enable asks the far device's own password.
-    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && s_.telnet.InSession() &&
-        !w.EnablePwdSet) {
+    // Across a telnet session, the line that makes the console privileged on
+    // the device it was typed on asks that device's own enable password.
+    if (modeBeforeLine_ == ConsoleMode::User && s_.Mode == ConsoleMode::Privileged &&
+        deviceBeforeLine_ == s_.CurDeviceColumn && s_.telnet.InSession() && !w.EnablePwdSet) {
       ReadEnablePassword();
       if (w.EnablePwdSet) s_.Mode = ConsoleMode::User;  // privileged only once the password is right
     }
