@@ -322,10 +322,8 @@ void frmRoutSim::ComposeResult() {
     std::string M;
     if (c.CmdFound) {
       M = c.CmdIncomplete ? "incomplete command" : c.CmdAmbiguous ? "ambigious command" : "command is disabled";
-    } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "eigrp") {
-      M = "only autonomus no 1 is supported";
-    } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "ospf") {
-      M = "only process no 1 is supported";
+    } else if (!s_.CmdResponse.empty() && s_.CmdResponse != store::kNillMarker) {
+      M = s_.CmdResponse;  // the refusal says why
     } else {
       M = "Command Not Found";
     }

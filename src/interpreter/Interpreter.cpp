@@ -63,6 +63,11 @@ class Walk {
       if (step == Step::End) break;
     }
     if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_);
+    if (cmd.CmdFound) return;
+    // A line refused says nothing but what the refusal of the words it
+    // went on from says.
+    s_.CmdResponse = store::kNillMarker;
+    if (!refusal_.empty()) ModRoutSim::DispatchCommand(s_, refusal_);
   }
 
  private:
@@ -173,6 +178,7 @@ class Walk {
       }
       cmd.CmdKeywords[n] = row->command;
       parent_[n] = row->index;
+      if (row->morewords && !row->action.empty()) refusal_ = row->action;
       if (n == kWordTables) {  // the tenth word ends every command
         if (!Last(n)) return Step::End;
         CompleteKeyword(*row, n);
@@ -252,7 +258,8 @@ class Walk {
   std::vector<std::string> words_;
   long long parent_[kWordTables + 1] = {};
   store::ConsoleMode newMode_ = store::ConsoleMode::None;
-  std::string action_;  // the action of the row the command ended at
+  std::string action_;   // the action of the row the command ended at
+  std::string refusal_;  // the action of the last word passed that cannot end a command
 };
 
 void OneWord(Session& s) {

@@ -159,8 +159,8 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
   fake.lines["inc"] = {.found = true, .enabled = false, .incomplete = true};
   fake.lines["amb"] = {.found = true, .enabled = false, .ambiguous = true};
   fake.lines["dis"] = {.found = true, .enabled = false};
-  fake.lines["router eigrp 5"] = {.found = false, .keywords = {"router", "eigrp"}};
-  fake.lines["router ospf 2"] = {.found = false, .keywords = {"router", "ospf"}};
+  fake.lines["router eigrp 5"] = {.found = false, .response = "only autonomus no 1 is supported"};
+  fake.lines["router ospf 2"] = {.found = false, .response = "only process no 1 is supported"};
   fake.lines["say"] = {.response = "hello"};
   struct Case {
     std::string line, message;

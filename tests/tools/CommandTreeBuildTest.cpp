@@ -122,8 +122,9 @@ TEST(CommandTreeBuild, RefusesActionsNoHandlerServes) {
       // which carries the action.
       {"[router #]\nexit => modes.exit | leave\nexit now | at once\n", 0, nullptr},
       {"[router #]\nexit => modes.quit | leave\nexit now | at once\n", 2, "modes.quit"},
-      // A command that cannot end at the word runs no action there.
-      {"[router #]\nexit ... => modes.exit | leave\nexit now | at once\n", 2, "ends here"},
+      // A word that cannot end a command names the refusal of what goes on from it.
+      {"[router #]\nexit ... => modes.exit | leave\nexit now | at once\n", 0, nullptr},
+      {"[router #]\nexit ... => modes.quit | leave\nexit now | at once\n", 2, "modes.quit"},
   };
   for (const auto& c : cases) {
     std::string error = Compile(c.tree);

@@ -304,7 +304,6 @@ class Compiler {
     if (IsPlaceholder(x.word) && depth == 0) throw SourceError(file_, x.line, "a command starts with a keyword");
     if (!x.implied.empty() && x.vars.empty())
       throw SourceError(file_, x.line, "= gives the value of the command's variables: list them in { }");
-    if (!x.action.empty() && !x.ends) throw SourceError(file_, x.line, "an action needs a command that ends here");
     // A name no handler serves would make the command silently do nothing.
     if (!x.action.empty() && !actions_.count(x.action))
       throw SourceError(file_, x.line, "no handler serves the action " + x.action);
@@ -363,7 +362,7 @@ class Compiler {
          Var(ownVars ? r.vars : std::vector<std::string>{}, 0), Var(ownVars ? r.vars : std::vector<std::string>{}, 1),
          Var(ownVars ? r.vars : std::vector<std::string>{}, 2), kids, r.hasResponse ? r.response : "nill", r.help,
          Var(ownVars ? r.vars : std::vector<std::string>{}, 3), ownVars ? r.implied : std::string(),
-         kids ? std::string() : r.action});
+         kids && r.ends ? std::string() : r.action});
     if (r.ends && kids) EmitEnd(1, index, r);
     for (auto& c : r.children) EmitWord(1, index, *c);
   }
@@ -379,13 +378,16 @@ class Compiler {
             "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1), Var(vars, 2),
          kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
-         static_cast<long long>(x.line), kids ? std::string() : x.action, ownVars ? x.implied : std::string()});
+         static_cast<long long>(x.line), kids && x.ends ? std::string() : x.action,
+         ownVars ? x.implied : std::string()});
     if (x.ends && kids) EmitEnd(table + 1, index, x);
     for (auto& c : x.children) EmitWord(table + 1, index, *c);
   }
 
   // The marker that lets a command end at a word that also has further words;
-  // it carries the word's action, as a word without further words does.
+  // it carries the word's action, as a word without further words does. A
+  // word that cannot end a command keeps its action on its own row: there it
+  // is the refusal of a line that goes on from it into no command.
   void EmitEnd(std::size_t table, long long parent, const Node& x) {
     long long index = ++next_[table];
     const auto& v = x.vars;
