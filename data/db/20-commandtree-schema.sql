@@ -26,7 +26,8 @@ CREATE TABLE tblsublabcmds (
   helptext TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 15
   remark TEXT COLLATE NOCASE NOT NULL DEFAULT '',        -- 16
   varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 17
-  implied TEXT COLLATE NOCASE NOT NULL DEFAULT '');      -- 18 the value the variables take ('': the typed values)
+  implied TEXT COLLATE NOCASE NOT NULL DEFAULT '',       -- 18 the value the variables take ('': the typed values)
+  action TEXT COLLATE NOCASE NOT NULL DEFAULT '');       -- 19 the one-word command's action (see commandtree.txt)
 CREATE INDEX tblsublabcmds_mode ON tblsublabcmds (ref, commandprompt, command);
 
 -- The nine word tables share one layout.

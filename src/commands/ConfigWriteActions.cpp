@@ -13,8 +13,8 @@ namespace commands {
 void AddConfigWriteActions(ActionTable& t) {
   t["address.set"].beforeWrite = interfaces::AssignAddressBeforeWrite;
   t["address.remove"].beforeWrite = interfaces::RemoveAddressBeforeWrite;
-  t["interface.enter"].beforeWrite = interfaces::LoopbackBeforeWrite;
-  t["interface.enter"].afterWrite = interfaces::LoopbackAfterWrite;
+  t["interface.loopback"].beforeWrite = interfaces::LoopbackBeforeWrite;
+  t["interface.loopback"].afterWrite = interfaces::LoopbackAfterWrite;
   t["telnet.disconnect"].beforeWrite = device::ForgetSessionBeforeWrite;
   t["hostname.set"] = {.beforeWrite = device::HostNameBeforeWrite, .afterWrite = device::HostNameAfterWrite};
   t["port-security.disable"] = {.beforeWrite = switching::PortSecurityOffBeforeWrite};

@@ -126,6 +126,8 @@ void frmRoutSim::TypedLine() {
 
   enum class Own { No, Handled, LoggedOut } own = Own::No;
   const ConsoleMode& mode = s_.Mode;
+  modeBeforeLine_ = s_.Mode;
+  deviceBeforeLine_ = s_.CurDeviceColumn;
   if (common::IEquals(s_.CmdLine, "exit")) {
     UpdateLineStatus();
     own = Own::Handled;
@@ -255,17 +257,6 @@ void frmRoutSim::UpdateLineStatus() {
 void frmRoutSim::ComposeResult() {
   std::string T;
   auto& c = s_.cmd;
-  if (c.CmdFound && c.CmdKeywords[0] == "interface" && c.CmdKeywords[1] == "loopback") {
-    auto rows = s_.db->Query(
-        "SELECT 1 FROM int_device INNER JOIN int_det ON int_device.\"index\" = int_det.ref "
-        "WHERE int_device.dev_name = ? AND int_det.int_name = ?",
-        {s_.CurDeviceColumn, "loopback" + std::to_string(s_.LoopbackNum)});
-    if (rows.Empty()) {
-      s_.CmdResponse = "Only one Loopback Interface is supported";
-      s_.Mode = ConsoleMode::Config;
-    }
-  }
-
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
     if (s_.CmdResponse != store::kNillMarker) {
       if (BreakPending()) {
@@ -277,9 +268,10 @@ void frmRoutSim::ComposeResult() {
       s_.CmdResponse = store::kNillMarker;
     }
     if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
-    // Across a telnet session, enable asks the far device's own password.
-    if (c.CmdKeywords[0] == "enable" && s_.Mode == ConsoleMode::Privileged && s_.telnet.InSession() &&
-        !w.EnablePwdSet) {
+    // Across a telnet session, the line that makes the console privileged on
+    // the device it was typed on asks that device's own enable password.
+    if (modeBeforeLine_ == ConsoleMode::User && s_.Mode == ConsoleMode::Privileged &&
+        deviceBeforeLine_ == s_.CurDeviceColumn && s_.telnet.InSession() && !w.EnablePwdSet) {
       ReadEnablePassword();
       if (w.EnablePwdSet) s_.Mode = ConsoleMode::User;  // privileged only once the password is right
     }
@@ -330,10 +322,8 @@ void frmRoutSim::ComposeResult() {
     std::string M;
     if (c.CmdFound) {
       M = c.CmdIncomplete ? "incomplete command" : c.CmdAmbiguous ? "ambigious command" : "command is disabled";
-    } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "eigrp") {
-      M = "only autonomus no 1 is supported";
-    } else if (c.CmdKeywords[0] == "router" && c.CmdKeywords[1] == "ospf") {
-      M = "only process no 1 is supported";
+    } else if (!s_.CmdResponse.empty() && s_.CmdResponse != store::kNillMarker) {
+      M = s_.CmdResponse;  // the refusal says why
     } else {
       M = "Command Not Found";
     }

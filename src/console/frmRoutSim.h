@@ -154,6 +154,9 @@ class frmRoutSim {
   const Clock& clock_;
   TextBox box_;
   std::string label2_;
+  // The mode and device the line being handled was typed in.
+  store::ConsoleMode modeBeforeLine_ = store::ConsoleMode::None;
+  std::string deviceBeforeLine_;
 };
 
 namespace ModRoutSim {

@@ -1,5 +1,7 @@
 #include "interpreter/ActionRegistry.h"
 
+#include "commands/interfaces/LoopbackActions.h"
+#include "commands/routing/ProcessNumberRefusals.h"
 #include "interpreter/ChangesInForce.h"
 #include "interpreter/ReachActions.h"
 
@@ -13,7 +15,9 @@ const commands::ActionTable& Table() {
     commands::AddShowActions(t);
     AddReachActions(t);
     commands::AddInterfaceActions(t);
+    commands::AddLoopbackActions(t);  // builds on the interface actions
     commands::AddRoutingActions(t);
+    commands::AddProcessNumberRefusals(t);
     commands::AddSwitchActions(t);
     commands::AddAccessListActions(t);
     commands::AddNatActions(t);

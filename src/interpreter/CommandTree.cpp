@@ -10,7 +10,7 @@ namespace {
 
 const std::string kFirstColumns =
     "\"index\", command, enabled, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
-    "helptext, newprompt, '', implied";
+    "helptext, newprompt, action, implied";
 const std::string kWordColumns =
     "\"index\", command, 0, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
     "commanddesc, '', action, implied";

@@ -27,7 +27,7 @@ struct TreeRow {
   std::string response;
   std::string help;                                       // helptext (first word) or commanddesc
   store::ConsoleMode newMode = store::ConsoleMode::None;  // first word only: the mode it enters
-  std::string action;                                     // word tables only: what the command runs when it ends here
+  std::string action;                                     // what the command runs when it ends here
   std::string implied;                                    // the value every variable takes ("": the typed values)
 };
 

@@ -64,6 +64,11 @@ class Walk {
       if (step == Step::End) break;
     }
     if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_);
+    if (cmd.CmdFound) return;
+    // A line refused says nothing but what the refusal of the words it
+    // went on from says.
+    s_.CmdResponse = store::kNillMarker;
+    if (!refusal_.empty()) ModRoutSim::DispatchCommand(s_, refusal_);
   }
 
  private:
@@ -174,6 +179,7 @@ class Walk {
       }
       cmd.CmdKeywords[n] = row->command;
       parent_[n] = row->index;
+      if (row->morewords && !row->action.empty()) refusal_ = row->action;
       if (n == kWordTables) {  // the tenth word ends every command
         if (!Last(n)) return Step::End;
         CompleteKeyword(*row, n);
@@ -253,7 +259,8 @@ class Walk {
   std::vector<std::string> words_;
   long long parent_[kWordTables + 1] = {};
   store::ConsoleMode newMode_ = store::ConsoleMode::None;
-  std::string action_;  // the action of the row the command ended at
+  std::string action_;   // the action of the row the command ended at
+  std::string refusal_;  // the action of the last word passed that cannot end a command
 };
 
 void OneWord(Session& s) {
@@ -277,6 +284,7 @@ void OneWord(Session& s) {
     cmd.CmdEnabled = true;
     if (end->hasvars) HandOver(s, *end, row->command);
     ResetContext(s, true);
+    if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action);
     return;
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
@@ -285,6 +293,7 @@ void OneWord(Session& s) {
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command);
+  if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action);
 }
 
 }  // namespace

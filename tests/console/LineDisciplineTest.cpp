@@ -159,8 +159,8 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
   fake.lines["inc"] = {.found = true, .enabled = false, .incomplete = true};
   fake.lines["amb"] = {.found = true, .enabled = false, .ambiguous = true};
   fake.lines["dis"] = {.found = true, .enabled = false};
-  fake.lines["router eigrp 5"] = {.found = false, .keywords = {"router", "eigrp"}};
-  fake.lines["router ospf 2"] = {.found = false, .keywords = {"router", "ospf"}};
+  fake.lines["router eigrp 5"] = {.found = false, .response = "only autonomus no 1 is supported"};
+  fake.lines["router ospf 2"] = {.found = false, .response = "only process no 1 is supported"};
   fake.lines["say"] = {.response = "hello"};
   struct Case {
     std::string line, message;
@@ -253,22 +253,6 @@ TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
   EXPECT_TRUE(CaretAtEndOfLastLine());
   Type("say\n{UP}");
   EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>say\n"));
-}
-
-TEST_F(ConsoleTest, OnlyOneLoopbackInterface) {
-  auto loopback = [](long long n) {
-    return Scripted{.mode = "(config-if)#", .keywords = {"interface", "loopback"}, .action = [n](store::Session& s) {
-                      s.LoopbackNum = n;
-                    }};
-  };
-  fake.lines["interface loopback 0"] = loopback(0);
-  fake.lines["interface loopback 1"] = loopback(1);
-  Open();
-  db.Exec("INSERT INTO int_det (\"index\", int_name, ref) VALUES (99, 'loopback0', 1)");
-  Type("\nmode (config)#\ninterface loopback 1\n");
-  EXPECT_TRUE(Screen().ends_with("loopback 1\nOnly one Loopback Interface is supported\nR1(config)#\n"));
-  Type("interface loopback 0\n");
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#");
 }
 
 TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {

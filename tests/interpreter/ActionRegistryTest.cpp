@@ -15,6 +15,9 @@ namespace {
 TEST(ActionRegistry, TreeAndRegistryNameTheSameActions) {
   common::Db db = testsupport::ShippedDb();
   std::set<std::string> named;
+  // One-word commands name theirs in the first-word table.
+  for (auto& r : db.Query("SELECT DISTINCT action FROM tblsublabcmds WHERE action <> ''").rows)
+    named.insert(r[0].Text());
   for (int n = 1; n <= interpreter::kWordTables; ++n)
     for (auto& r :
          db.Query("SELECT DISTINCT action FROM tblsublabcmds" + std::to_string(n) + " WHERE action <> ''").rows)

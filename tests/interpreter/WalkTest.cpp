@@ -69,7 +69,7 @@ const Case kCases[] = {
     // mode changes into each configuration mode
     {"R1", "(config)#", "int e 0", "ok", "(config-if)#", "interface.enter"},
     {"R1", "(config)#", "interface serial 0.1 point-to-point", "ok", "(config-subif)#", "interface.enter"},
-    {"R1", "(config)#", "int lo 0", "ok", "(config-if)#", "vars[loopback_int|interface loopback]; interface.enter"},
+    {"R1", "(config)#", "int lo 0", "ok", "(config-if)#", "vars[loopback_int|interface loopback]; interface.loopback"},
     {"R1", "(config)#", "interface serial 7", "not found", nullptr, ""},
     {"R1", "(config)#", "router rip", "ok", "(config-router)#", ""},
     {"R1", "(config)#", "router ospf 1", "ok", "(config-router)#", ""},

@@ -1,12 +1,14 @@
 // A variable name on a tree line that the console would store nowhere stops
 // the build, naming the line; the names the console completes with the
-// interface or line it is in, and a router's interface columns, pass.
+// interface or line it is in, and a router's interface columns, pass. So does
+// an action no handler serves, on a one-word command as on a longer one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ std::string Compile(const std::string& tree) {
   common::Db db = SourcesWithoutTree();
   std::string error;
   try {
-    dbbuild::LoadCommandTree(db, file);
+    dbbuild::LoadCommandTree(db, file, {"modes.exit", "interface.enter"});
   } catch (const std::exception& e) {
     error = e.what();
   }
@@ -102,6 +104,36 @@ TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
           << c.line << " -> " << error;
       EXPECT_NE(error.find(std::string(" named ") + c.refused), std::string::npos) << c.line << " -> " << error;
     }
+  }
+}
+
+TEST(CommandTreeBuild, RefusesActionsNoHandlerServes) {
+  struct Case {
+    const char* tree;
+    int line;             // the line refused
+    const char* refused;  // what the complaint names, or nullptr
+  };
+  const Case cases[] = {
+      {"[router #]\nexit => modes.exit | leave\n", 0, nullptr},
+      {"[router #]\nexit => modes.exits | leave\n", 2, "modes.exits"},
+      {"[router (config)#]\ninterface ... | if\ninterface loopback => interface.enter | lo\n", 0, nullptr},
+      {"[router (config)#]\ninterface ... | if\ninterface loopback => interface.entre | lo\n", 3, "interface.entre"},
+      // A one-word command that also takes further words ends at its marker,
+      // which carries the action.
+      {"[router #]\nexit => modes.exit | leave\nexit now | at once\n", 0, nullptr},
+      {"[router #]\nexit => modes.quit | leave\nexit now | at once\n", 2, "modes.quit"},
+      // A word that cannot end a command names the refusal of what goes on from it.
+      {"[router #]\nexit ... => modes.exit | leave\nexit now | at once\n", 0, nullptr},
+      {"[router #]\nexit ... => modes.quit | leave\nexit now | at once\n", 2, "modes.quit"},
+  };
+  for (const auto& c : cases) {
+    std::string error = Compile(c.tree);
+    if (!c.refused) {
+      EXPECT_EQ(error, "") << c.tree;
+      continue;
+    }
+    EXPECT_NE(error.find(":" + std::to_string(c.line) + ": "), std::string::npos) << c.tree << " -> " << error;
+    EXPECT_NE(error.find(c.refused), std::string::npos) << c.tree << " -> " << error;
   }
 }
 

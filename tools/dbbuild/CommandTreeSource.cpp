@@ -96,7 +96,8 @@ std::vector<std::string> Tokens(const std::string& text, const std::filesystem::
 
 class Compiler {
  public:
-  Compiler(common::Db& db, std::filesystem::path file) : db_(db), file_(std::move(file)) {
+  Compiler(common::Db& db, std::filesystem::path file, const std::set<std::string>& actions)
+      : db_(db), file_(std::move(file)), actions_(actions) {
     for (auto& r : db_.Query("SELECT placeholder, description FROM tblevalsyntax ORDER BY rowid").rows)
       placeholders_[r[0].Text()] = r[1].Text();
     for (auto& r : db_.Query("SELECT Config_Variable FROM config_template").rows)
@@ -301,11 +302,11 @@ class Compiler {
       if (lost || !x.ends) throw SourceError(file_, x.line, "this command's response would never be printed");
     }
     if (IsPlaceholder(x.word) && depth == 0) throw SourceError(file_, x.line, "a command starts with a keyword");
-    // Only a walk over two or more words reaches the action registry.
     if (!x.implied.empty() && x.vars.empty())
       throw SourceError(file_, x.line, "= gives the value of the command's variables: list them in { }");
-    if (!x.action.empty() && (!x.ends || depth == 0))
-      throw SourceError(file_, x.line, "an action needs a command of two or more words that ends here");
+    // A name no handler serves would make the command silently do nothing.
+    if (!x.action.empty() && !actions_.count(x.action))
+      throw SourceError(file_, x.line, "no handler serves the action " + x.action);
     if (x.ends)
       for (const auto& v : x.vars)
         if (!VariableKnown(t, v)) throw SourceError(file_, x.line, "no " + WhereVariablesLive(t) + " is named " + v);
@@ -354,13 +355,14 @@ class Compiler {
     long long index = ++next_[0];
     db_.Exec(
         "INSERT INTO tblsublabcmds (\"index\", ref, commandprompt, command, newprompt, enabled, hasvars, path, "
-        "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4, implied) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4, implied, "
+        "action) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {index, t.kind, t.mode, r.word, mode, !r.disabled, ownVars && !r.vars.empty(), r.path,
          static_cast<long long>(r.line), static_cast<long long>(ownVars ? r.vars.size() : 0),
          Var(ownVars ? r.vars : std::vector<std::string>{}, 0), Var(ownVars ? r.vars : std::vector<std::string>{}, 1),
          Var(ownVars ? r.vars : std::vector<std::string>{}, 2), kids, r.hasResponse ? r.response : "nill", r.help,
-         Var(ownVars ? r.vars : std::vector<std::string>{}, 3), ownVars ? r.implied : std::string()});
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 3), ownVars ? r.implied : std::string(),
+         kids && r.ends ? std::string() : r.action});
     if (r.ends && kids) EmitEnd(1, index, r);
     for (auto& c : r.children) EmitWord(1, index, *c);
   }
@@ -376,13 +378,16 @@ class Compiler {
             "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1), Var(vars, 2),
          kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
-         static_cast<long long>(x.line), kids ? std::string() : x.action, ownVars ? x.implied : std::string()});
+         static_cast<long long>(x.line), kids && x.ends ? std::string() : x.action,
+         ownVars ? x.implied : std::string()});
     if (x.ends && kids) EmitEnd(table + 1, index, x);
     for (auto& c : x.children) EmitWord(table + 1, index, *c);
   }
 
   // The marker that lets a command end at a word that also has further words;
-  // it carries the word's action, as a word without further words does.
+  // it carries the word's action, as a word without further words does. A
+  // word that cannot end a command keeps its action on its own row: there it
+  // is the refusal of a line that goes on from it into no command.
   void EmitEnd(std::size_t table, long long parent, const Node& x) {
     long long index = ++next_[table];
     const auto& v = x.vars;
@@ -396,6 +401,7 @@ class Compiler {
 
   common::Db& db_;
   std::filesystem::path file_;
+  const std::set<std::string>& actions_;
   std::map<std::string, std::string> placeholders_;
   std::set<std::string> templateVars_;                           // lower case
   std::map<std::string, std::set<std::string>> settingColumns_;  // table -> lower-case setting columns
@@ -423,8 +429,8 @@ void LoadPlaceholders(common::Db& db, const std::filesystem::path& file) {
   }
 }
 
-void LoadCommandTree(common::Db& db, const std::filesystem::path& file) {
-  Compiler c(db, file);
+void LoadCommandTree(common::Db& db, const std::filesystem::path& file, const std::set<std::string>& actions) {
+  Compiler c(db, file, actions);
   c.Parse();
   c.Check();
   c.Emit();

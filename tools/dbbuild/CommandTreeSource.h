@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "common/Db.h"
 
@@ -14,9 +16,9 @@ void LoadPlaceholders(common::Db& db, const std::filesystem::path& file);
 // commandtree.txt into tblsublabcmds and tblsublabcmds1 to tblsublabcmds9.
 // The file format is described at the top of the file itself. Every fault
 // (unknown placeholder, missing prefix line, conflicting modes, a keyword too
-// long for the help layout, a variable the console would store nowhere ...)
-// stops the build, naming file and line. The configuration variables must be
-// loaded before.
-void LoadCommandTree(common::Db& db, const std::filesystem::path& file);
+// long for the help layout, a variable the console would store nowhere, an
+// action not among `actions` ...) stops the build, naming file and line. The
+// configuration variables must be loaded before.
+void LoadCommandTree(common::Db& db, const std::filesystem::path& file, const std::set<std::string>& actions);
 
 }  // namespace dbbuild

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "CommandTreeSource.h"
 #include "ConfigTemplateSource.h"
 #include "LayoutCopies.h"
 #include "common/TextFile.h"
+#include "interpreter/ActionRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +43,8 @@ int main(int argc, char** argv) {
     dbbuild::LoadConfigTemplate(db, src / "config_template.txt");
     dbbuild::LoadDefaultVariables(db, src / "default_values.txt");
     dbbuild::LoadPlaceholders(db, src / "placeholders.txt");
-    dbbuild::LoadCommandTree(db, src / "commandtree.txt");
+    auto names = interpreter::ActionNames();
+    dbbuild::LoadCommandTree(db, src / "commandtree.txt", std::set<std::string>(names.begin(), names.end()));
     db.Commit();
     db.SaveTo(out.string());
   } catch (const std::exception& e) {

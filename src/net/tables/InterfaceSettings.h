@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Db.h"
 #include "store/Session.h"
 
 namespace net::tables {
@@ -34,5 +35,9 @@ bool HasLoopbackInterface(store::Session& s, const std::string& device);
 
 // Adds an interface that is up, with no other setting, to the device.
 void InsertInterfaceSettings(store::Session& s, long long index, const std::string& intName);
+
+// Whether the device of column `device` has an interface row named
+// `interfaceName` (compared without letter case, as every text column).
+bool DeviceHasInterface(common::Db& db, const std::string& device, const std::string& interfaceName);
 
 }  // namespace net::tables
