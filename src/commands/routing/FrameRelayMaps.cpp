@@ -9,42 +9,35 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "store/Markers.h"
+#include "net/tables/FrameRelayRows.h"
 
 namespace commands::ModRoutSim {
 
-using store::Tbl;
+using net::tables::FrameMap;
 
 namespace {
-
-struct MapWords {
-  std::string protocol, address;
-  long long dlci = 0;
-  int broadcast = 0;
-  std::string frameType = store::kNotApplicableMarker;
-};
 
 // The map typed from word `first` on (the protocol): two to four words
 // after it, the optional ones read from the keywords the interpreter
 // matched. Nothing for any other shape or for an address or DLCI that is
 // not one.
-std::optional<MapWords> ReadMap(const store::Session& s, std::size_t first) {
+std::optional<FrameMap> ReadMap(const store::Session& s, std::size_t first) {
   auto words = common::Split(s.CmdLine, ' ');
   const auto& kw = s.cmd.CmdKeywords;
   std::size_t count = words.size();
   if (count < first + 3 || count > first + 5) return std::nullopt;
-  MapWords m;
+  FrameMap m;
   m.protocol = words[first];
   m.address = words[first + 1];
   if (!common::IsIpv4(m.address) || !common::ParseInt(words[first + 2], m.dlci)) return std::nullopt;
   std::size_t extra = first + 3;  // the word after the DLCI
   if (count == first + 4) {
     if (kw[extra] == "broadcast")
-      m.broadcast = 1;
+      m.broadcast = true;
     else
       m.frameType = kw[extra];
   } else if (count == first + 5) {
-    m.broadcast = 1;
+    m.broadcast = true;
     m.frameType = kw[extra + 1];
   }
   return m;
@@ -81,22 +74,15 @@ void SetFrameRelayMap(store::Session& s) {
   if (sub) {
     // One map per sub-interface: the new one replaces it, whatever DLCI
     // another sub-interface carries.
-    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) +
-                   " SET protocol_name = ?, dest_ipadd = ?, dlci_num = ?, broadcast = ?, "
-                   "frame_type = ? WHERE ref = ? AND subint_num = ?",
-               {map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index, s.CurSubIntNum});
+    net::tables::SetSubInterfaceMap(s, index, s.CurSubIntNum, *map);
   } else {
     // A DLCI names one circuit of the interface, whether a main-interface
     // map or a sub-interface's map carries it.
-    if (s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND dlci_num = ?", {index, map->dlci})) {
+    if (net::tables::DlciInUse(s, index, map->dlci)) {
       s.CmdResponse = kDlciTaken;
       return;
     }
-    s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) +
-                   " (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, "
-                   "dlci_num, broadcast, frame_type, ref) VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
-               {store::kNotApplicableMarker, store::kNotApplicableMarker, map->protocol, map->address, map->dlci,
-                map->broadcast, map->frameType, index});
+    net::tables::AddMainInterfaceMap(s, index, *map);
   }
   unit.Commit();
 }
@@ -107,29 +93,12 @@ void RemoveFrameRelayMap(store::Session& s) {
   auto map = ReadMap(s, 3);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
-  const common::Params match{map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index};
-  const std::string sameMap =
-      " WHERE protocol_name = ? AND dest_ipadd = ? AND dlci_num = ? AND broadcast = ? AND frame_type = ? AND ref = ?";
-
-  if (sub) {
-    // The sub-interface stays with its address and DLCI; only its map
-    // columns go back to what a new sub-interface has.
-    common::Params params{store::kNotApplicableMarker};
-    params.insert(params.end(), match.begin(), match.end());
-    params.push_back(s.CurSubIntNum);
-    s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) +
-                   " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, "
-                   "broadcast = 0, frame_type = ?" +
-                   sameMap + " AND subint_num = ?",
-               params);
-  } else {
-    auto params = match;
-    params.insert(params.end(), {store::kNotApplicableMarker, store::kNotApplicableMarker});
-    s.db->Exec("DELETE FROM " + s.T(Tbl::FrameMap) + sameMap +
-                   " AND subint_num = -1 AND subint_ip = ? AND "
-                   "subint_mask = ?",
-               params);
-  }
+  // The sub-interface stays with its address and DLCI; only its map
+  // columns go back to what a new sub-interface has.
+  if (sub)
+    net::tables::ClearSubInterfaceMap(s, index, s.CurSubIntNum, *map);
+  else
+    net::tables::RemoveMainInterfaceMap(s, index, *map);
   unit.Commit();
 }
 
@@ -142,8 +111,7 @@ void SetIntDlciNum(store::Session& s, long long dlci) {
   long long index = FrameInterfaceIndex(s);
   if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
   if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, SubInterfaceName(s));
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET intDlciNum = ? WHERE ref = ? AND subint_num = ?",
-             {dlci, index, s.CurSubIntNum});
+  net::tables::SetSubInterfaceDlci(s, index, s.CurSubIntNum, dlci);
   unit.Commit();
 }
 

@@ -5,15 +5,13 @@
 
 #include "commands/DeviceRows.h"
 #include "commands/RouterId.h"
-#include "commands/routing/OspfBackbone.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
-#include "common/Text.h"
-#include "store/Markers.h"
+#include "net/tables/OspfAreaRows.h"
 
 namespace commands::ModRoutSim {
 
-using store::Tbl;
+namespace tables = net::tables;
 
 namespace {
 
@@ -26,29 +24,18 @@ std::string UnknownDevice(store::Session& s) {
   return text;
 }
 
-bool HasInterfaceInArea(store::Session& s, long long no, long long area) {
-  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::OspfIp) + " WHERE ref = ? AND int_area_num = ?", {no, area})
-      .has_value();
-}
-
 // The far end of a virtual link: the other router whose id, as show ip
 // ospf displays it, is `routerId`; failing that (an id held from an address
 // since replaced), the router owning the address when it is that router's
 // highest address. Empty when no router answers to the id.
 std::string FarRouter(store::Session& s, const std::string& routerId) {
-  for (const auto& r : s.db->Query("SELECT dev_name FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name <> ? ORDER BY rowid",
-                                   {s.CurDeviceColumn})
-                           .rows)
-    if (RouterIdOf(s, r[0].Text()) == routerId) return r[0].Text();
-  const std::string join =
-      " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref";
-  auto owner = s.db->Scalar("SELECT d.dev_name" + join + " WHERE d.dev_name <> ? AND i.ip = ? ORDER BY i.rowid",
-                            {s.CurDeviceColumn, routerId});
+  for (const std::string& router : tables::OspfRoutersOtherThan(s, s.CurDeviceColumn))
+    if (RouterIdOf(s, router) == routerId) return router;
+  auto owner = tables::OspfAddressOwnerOtherThan(s, s.CurDeviceColumn, routerId);
   if (!owner) return "";
-  std::string far = owner->Text();
-  for (auto& r : s.db->Query("SELECT i.ip" + join + " WHERE d.dev_name = ?", {far}).rows)
-    if (common::RouterIdOutranks(r[0].Text(), routerId)) return "";
-  return far;
+  for (const std::string& address : tables::OspfAddressesOf(s, *owner))
+    if (common::RouterIdOutranks(address, routerId)) return "";
+  return *owner;
 }
 
 }  // namespace
@@ -58,56 +45,39 @@ std::string ConfigStubArea(store::Session& s, long long area, const std::string&
   common::Transaction unit(*s.db);
   long long no = RoutingDeviceNumber(s);
   if (no == 0) return UnknownDevice(s);
-  const std::string& ospf = s.T(Tbl::OspfIp);
-  s.db->Exec("UPDATE " + ospf + " SET int_area_type = ? WHERE int_area_num = ? AND ref = ?", {type, area, no});
-  s.db->Exec("UPDATE " + ospf + " SET nxt_int_area_type = ? WHERE nxt_int_area_num = ? AND next_hop_devname = ?",
-             {type, area, s.CurDeviceColumn});
+  tables::SetOspfAreaType(s, no, s.CurDeviceColumn, area,
+                          type == "T" ? net::AreaType::TotallyStubby : net::AreaType::Stub);
   unit.Commit();
   return "";
 }
 
 std::optional<VirtualLinkEnds> CheckVirtualLink(store::Session& s, long long area, const std::string& routerId) {
-  const std::string& ospf = s.T(Tbl::OspfIp);
   long long no = RoutingDeviceNumber(s);
-  if (no == 0 || !HasInterfaceInArea(s, no, area)) return std::nullopt;
+  if (no == 0 || !tables::HasOspfInterfaceInArea(s, no, area)) return std::nullopt;
   std::string far = FarRouter(s, routerId);
   if (far.empty()) return std::nullopt;
   long long farNo = RoutingDeviceNumber(s, far);
-  if (farNo == 0 || !HasInterfaceInArea(s, farNo, area)) return std::nullopt;
+  if (farNo == 0 || !tables::HasOspfInterfaceInArea(s, farNo, area)) return std::nullopt;
 
   // The pair's router on the backbone: the first area-0 interface of the two.
-  auto backbone =
-      s.db->Scalar("SELECT ref FROM " + ospf + " WHERE ref IN (?, ?) AND int_area_num = 0 ORDER BY rowid", {farNo, no});
+  auto backbone = tables::FirstBackboneRouter(s, farNo, no);
   if (!backbone) return std::nullopt;
-  return VirtualLinkEnds{no, farNo, backbone->Int(), far};
+  return VirtualLinkEnds{no, farNo, *backbone, far};
 }
 
 void PutVirtualLinkInForce(store::Session& s, long long area, const std::string& routerId,
                            const VirtualLinkEnds& ends) {
-  const std::string& ospf = s.T(Tbl::OspfIp);
   // The areas of the router off the backbone reach it through the link.
   long long beyond = ends.backbone == ends.no ? ends.farNo : ends.no;
-  for (auto& r : s.db->Query("SELECT DISTINCT int_area_num FROM " + ospf +
-                                 " WHERE ref = ? AND int_area_num NOT IN (0, -1) ORDER BY int_area_num",
-                             {beyond})
-                     .rows)
-    MarkAreaJoined(s, r[0].Int());
+  for (long long joined : tables::OspfAreasOf(s, beyond))
+    if (joined != 0) tables::MarkOspfAreaJoined(s, joined);
 
-  const std::string& dev = s.T(Tbl::OspfDev);
-  s.db->Exec("UPDATE " + dev + " SET virtual_link = 1, transit_area = ?, vlink_to_router = ? WHERE dev_name = ?",
-             {area, routerId, s.CurDeviceColumn});
+  tables::SetVirtualLink(s, s.CurDeviceColumn, area, routerId);
   std::string ownId = RouterIdOf(s, s.CurDeviceColumn);
-  s.db->Exec("UPDATE " + dev + " SET virtual_link = 1, transit_area = ?, vlink_to_router = ? WHERE dev_name = ?",
-             {area, ownId.empty() ? std::string(store::kUnassignedMarker) : ownId, ends.far});
+  tables::SetVirtualLink(s, ends.far, area, ownId.empty() ? std::nullopt : std::optional<std::string>(ownId));
 }
 
-bool IsStubTransitArea(store::Session& s, long long area) {
-  return s.db
-      ->Scalar("SELECT 1 FROM " + s.T(Tbl::OspfIp) +
-                   " WHERE int_area_num = ? AND int_area_type COLLATE BINARY IN ('S', 'T')",
-               {area})
-      .has_value();
-}
+bool IsStubTransitArea(store::Session& s, long long area) { return tables::OspfAreaDeclaredStub(s, area); }
 
 std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId) {
   if (IsStubTransitArea(s, area)) return kStubNotTransit;

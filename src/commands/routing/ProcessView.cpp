@@ -6,23 +6,22 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/ProcessRows.h"
 
 namespace commands::routing {
 
-using store::Tbl;
-
-ProcessView::ProcessView(store::Session& s, const std::string& letter) : letter_(letter) {
-  Tbl table = letter == "r" ? Tbl::RouteIp : letter == "e" ? Tbl::EigrpIp : Tbl::OspfIp;
-  const bool ospf = letter == "o";
-  auto rs = s.db->Query(
-      "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.nw_protocol, i.next_hop_devname, "
-      "i.next_hop_intname, i.int_status" +
-      std::string(ospf ? ", i.int_area_num" : "") + " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(table) +
-      " i ON d.dev_no = i.ref ORDER BY d.rowid, i.rowid");
-  for (const auto& r : rs.rows) {
-    Iface f{r[0].Text(), r[1].Text(), r[2].Text(),     r[3].Text(),           r[4].Text(),
-            r[5].Text(), r[6].Text(), r[7].Int() == 1, ospf ? r[8].Int() : -1};
-    byDevice_[common::ToLower(f.dev)].push_back(f);
+ProcessView::ProcessView(store::Session& s, net::Protocol p) {
+  for (auto& row : net::tables::ProcessInterfaces(s, p)) {
+    Iface f{row.device,
+            row.name,
+            row.address.value_or(""),
+            row.mask.value_or(""),
+            row.peer ? row.peer->device : "",
+            row.peer ? row.peer->interface : "",
+            row.covered,
+            row.up,
+            row.area};
+    byDevice_[common::ToLower(f.dev)].push_back(std::move(f));
   }
 }
 

@@ -6,28 +6,33 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "net/Network.h"
 #include "store/Session.h"
 
 namespace commands::routing {
 
+// An interface as the process sees it; an empty address, mask or peer is
+// none.
 struct Iface {
-  std::string dev, name, ip, mask, proto, peerDev, peerInt;
+  std::string dev, name, ip, mask, peerDev, peerInt;
+  bool marked = false;  // a network command took it into the process
   bool up = false;
-  long long area = -1;
+  std::optional<long long> area;  // OSPF's
 };
 
-// One protocol's interface table ("r", "e" or "o"), read once for the whole network.
+// One protocol's interface table, read once for the whole network.
 class ProcessView {
  public:
-  ProcessView(store::Session& s, const std::string& letter);
+  ProcessView(store::Session& s, net::Protocol p);
 
   // The device's interfaces in table order.
   const std::vector<Iface>& Of(const std::string& dev) const;
   // Marked for the process by a network command.
-  bool Marked(const Iface& f) const { return f.proto == letter_; }
+  bool Marked(const Iface& f) const { return f.marked; }
   // Taking part: marked, up and addressed.
   bool Running(const Iface& f) const;
   // The interface at the far end of `f`'s link, when both ends run the process.
@@ -37,7 +42,6 @@ class ProcessView {
   bool AnyMarked(const std::string& device) const;
 
  private:
-  std::string letter_;
   std::map<std::string, std::vector<Iface>> byDevice_;
 };
 

@@ -27,7 +27,7 @@ void Sources(const ProcessView& v, const std::string& device, const char* distan
 
 void IpProtocols(Session& s, Scratch& out) {
   const std::string& dev = s.CurDeviceColumn;
-  ProcessView rip(s, "r");
+  ProcessView rip(s, net::Protocol::Rip);
   if (rip.AnyMarked(dev)) {
     out.push_back("Routing Protocol is \"rip\"");
     out.push_back("  Sending updates every 30 seconds, next due in 12 seconds");
@@ -41,7 +41,7 @@ void IpProtocols(Session& s, Scratch& out) {
     Sources(rip, dev, "120", out);
     out.push_back("  Distance: (default is 120)");
   }
-  ProcessView eigrp(s, "e");
+  ProcessView eigrp(s, net::Protocol::Eigrp);
   if (eigrp.AnyMarked(dev)) {
     if (!out.empty()) out.push_back(" ");
     out.push_back("Routing Protocol is \"eigrp 1\"");
@@ -57,7 +57,7 @@ void IpProtocols(Session& s, Scratch& out) {
     Sources(eigrp, dev, "90", out);
     out.push_back("  Distance: internal 90 external 170");
   }
-  ProcessView ospf(s, "o");
+  ProcessView ospf(s, net::Protocol::Ospf);
   if (ospf.AnyMarked(dev)) {
     if (!out.empty()) out.push_back(" ");
     const std::string id = RouterIdOf(s, dev);
@@ -65,10 +65,10 @@ void IpProtocols(Session& s, Scratch& out) {
     std::vector<std::string> networks;
     for (const auto& f : ospf.Of(dev)) {
       auto ip = common::ParseIpv4(f.ip), mask = common::ParseIpv4(f.mask);
-      if (!ospf.Marked(f) || !ip || !mask) continue;
-      areas.insert(f.area);
+      if (!ospf.Marked(f) || !ip || !mask || !f.area) continue;
+      areas.insert(*f.area);
       std::string line = "    " + common::FormatIpv4(*ip & *mask) + " " + common::FormatIpv4(~*mask) + " area " +
-                         std::to_string(f.area);
+                         std::to_string(*f.area);
       if (std::find(networks.begin(), networks.end(), line) == networks.end()) networks.push_back(line);
     }
     out.push_back("Routing Protocol is \"ospf 1\"");

@@ -23,7 +23,7 @@ constexpr long long kEigrpConnected = 2169856, kEigrpPerHop = 512000;
 }  // namespace
 
 void RipDatabase(Session& s, Scratch& out) {
-  ProcessView rip(s, "r");
+  ProcessView rip(s, net::Protocol::Rip);
   std::uint32_t major = 0;
   bool first = true;
   for (const Route& r : routing::Routes(rip, s.CurDeviceColumn, kRipMaxHops)) {
@@ -45,7 +45,7 @@ void RipDatabase(Session& s, Scratch& out) {
 }
 
 void EigrpNeighbors(Session& s, Scratch& out) {
-  ProcessView eigrp(s, "e");
+  ProcessView eigrp(s, net::Protocol::Eigrp);
   out.push_back("IP-EIGRP neighbors for process 1");
   out.push_back("H   Address                 Interface       Hold Uptime   SRTT   RTO  Q  Seq");
   out.push_back("                                            (sec)         (ms)       Cnt Num");
@@ -57,7 +57,7 @@ void EigrpNeighbors(Session& s, Scratch& out) {
 }
 
 void EigrpTopology(Session& s, Scratch& out) {
-  ProcessView eigrp(s, "e");
+  ProcessView eigrp(s, net::Protocol::Eigrp);
   const std::string id = RouterIdOf(s, s.CurDeviceColumn);
   out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + (id.empty() ? std::string("0.0.0.0") : id) + ")");
   out.push_back(" ");
@@ -76,7 +76,7 @@ void EigrpTopology(Session& s, Scratch& out) {
 }
 
 void EigrpInterfaces(Session& s, Scratch& out) {
-  ProcessView eigrp(s, "e");
+  ProcessView eigrp(s, net::Protocol::Eigrp);
   out.push_back("IP-EIGRP interfaces for process 1");
   out.push_back(" ");
   out.push_back("                    Xmit Queue   Mean   Pacing Time   Multicast    Pending");

@@ -6,14 +6,13 @@
 #include "commands/DeviceRows.h"
 #include "commands/routing/NetworkCommand.h"
 #include "commands/routing/OspfAreas.h"
-#include "common/Db.h"
 #include "common/Text.h"
+#include "net/tables/OspfAreaRows.h"
+#include "net/tables/RoutingProtocolRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
-
-using store::Tbl;
 
 namespace {
 
@@ -126,20 +125,11 @@ void ForgetRoutingStatements(store::Session& s, const std::string& letter) {
 void ReleaseInterface(store::Session& s, const std::string& device, const std::string& intName) {
   long long no = RoutingDeviceNumber(s, device);
   if (no == 0) return;
-  for (const char* letter : {"r", "e"})
-    if (!Kept(s, device, NetworksVariable(letter)).empty())
-      s.db->Exec("UPDATE " + s.T(letter[0] == 'r' ? Tbl::RouteIp : Tbl::EigrpIp) +
-                     " SET nw_protocol = 'd' WHERE int_name = ? AND ref = ?",
-                 {intName, no});
+  for (net::Protocol p : {net::Protocol::Rip, net::Protocol::Eigrp})
+    if (!Kept(s, device, NetworksVariable(net::tables::ProtocolLetter(p))).empty())
+      net::tables::UncoverInterface(s, p, no, intName);
   if (Kept(s, device, NetworksVariable("o")).empty()) return;
-  const std::string& ospf = s.T(Tbl::OspfIp);
-  s.db->Exec("UPDATE " + ospf +
-                 " SET nw_protocol = 'd', int_area_num = -1, int_area_type = 'N' WHERE int_name = ? AND ref = ?",
-             {intName, no});
-  s.db->Exec("UPDATE " + ospf +
-                 " SET nxt_int_area_num = -1, nxt_int_area_type = 'N' WHERE next_hop_devname = ? AND "
-                 "next_hop_intname = ?",
-             {device, intName});
+  net::tables::ReleaseOspfInterface(s, device, no, intName);
 }
 
 void ReapplyRoutingStatements(store::Session& s, const std::string& device) {

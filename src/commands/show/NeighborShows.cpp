@@ -4,6 +4,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/RoutingInterfaceRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -11,15 +12,14 @@
 namespace commands::show {
 
 using store::Session;
-using store::Tbl;
 
 namespace {
 
 // A link end carries CDP while it is up: a router interface by its routing
 // row, a switch port unless shut down; a workstation sends no CDP at all.
 bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, store::DeviceKind kind,
-           const std::string& intName, long long status) {
-  if (kind == store::DeviceKind::Router) return status == 1;
+           const std::string& intName, bool routingUp) {
+  if (kind == store::DeviceKind::Router) return routingUp;
   if (kind == store::DeviceKind::Switch) {
     std::string port = intName;
     auto at = common::ToLower(port).find("fastethernet");
@@ -32,10 +32,8 @@ bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, 
 
 // The first address a device answers on.
 std::string FirstAddress(Session& s, const std::string& device) {
-  auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
-                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> ? ORDER BY i.rowid",
-                         {device, store::kUnassignedMarker});
-  if (ip && common::IsIpv4(ip->Text())) return ip->Text();
+  auto ip = net::tables::FirstInterfaceAddress(s, device);
+  if (ip && common::IsIpv4(*ip)) return *ip;
   auto mgmt = store::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
   return mgmt && common::IsIpv4(*mgmt) ? *mgmt : std::string();
 }
@@ -56,26 +54,20 @@ void CdpNeighbors(Session& s, Scratch& out) {
   std::string ownModel;
   store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
   long long no = RoutingDeviceNumber(s);
-  auto links = s.db->Query("SELECT int_name, int_status, next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
-                               " WHERE ref = ? ORDER BY rowid",
-                           {no});
-  for (const auto& link : links.rows) {
-    const std::string peer = link[2].Text(), peerInt = link[3].Text();
-    if (IsUnassigned(peer) || IsUnassigned(peerInt)) continue;
-    if (!EndUp(s, vars, s.CurDeviceColumn, ownKind, link[0].Text(), link[1].Int())) continue;
+  for (const auto& link : net::tables::InterfaceLinksOf(s, no)) {
+    if (!link.peer) continue;
+    const std::string& peer = link.peer->device;
+    const std::string& peerInt = link.peer->interface;
+    if (!EndUp(s, vars, s.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
-    auto peerStatus = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) +
-                                       " WHERE ref = ? AND int_name = ? "
-                                       "ORDER BY rowid",
-                                   {RoutingDeviceNumber(s, peer), peerInt});
-    if (!EndUp(s, vars, peer, kind, peerInt, peerStatus ? peerStatus->Int() : 0)) continue;
+    bool peerUp = net::tables::RoutingInterfaceUp(s, RoutingDeviceNumber(s, peer), peerInt);
+    if (!EndUp(s, vars, peer, kind, peerInt, peerUp)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == store::kNillMarker) holdtime = "180";
-    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link[0].Text(), 18) +
-                  PadTo(holdtime, 11) + PadTo(kind == store::DeviceKind::Router ? "R" : "S I", 12) + PadTo(model, 10) +
-                  peerInt);
+    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link.intName, 18) + PadTo(holdtime, 11) +
+                  PadTo(kind == store::DeviceKind::Router ? "R" : "S I", 12) + PadTo(model, 10) + peerInt);
   }
 }
 

@@ -21,14 +21,6 @@ bool SubInterfaceHoldsAddress(store::Session& s, const std::string& address) {
       .has_value();
 }
 
-std::optional<long long> FrameInterfaceIndex(store::Session& s, const std::string& device, const std::string& intName) {
-  auto index = s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
-                                " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
-                            {device, intName});
-  if (!index) return std::nullopt;
-  return index->Int();
-}
-
 bool InterfaceHasFrameMap(store::Session& s, const std::string& device, const std::string& intName) {
   return s.db->Scalar("SELECT 1" + MapsOfInterface(s), {device, intName}).has_value();
 }

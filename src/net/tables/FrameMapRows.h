@@ -5,15 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "net/tables/FrameRelayRows.h"
 #include "store/Session.h"
 
 namespace net::tables {
 
 // True when a sub-interface of any device holds `address`.
 bool SubInterfaceHoldsAddress(store::Session& s, const std::string& address);
-
-// The interface's index in frame_ip; nullopt when it has no row there.
-std::optional<long long> FrameInterfaceIndex(store::Session& s, const std::string& device, const std::string& intName);
 
 // True when frame_map has a row (a map or a sub-interface) under the interface.
 bool InterfaceHasFrameMap(store::Session& s, const std::string& device, const std::string& intName);

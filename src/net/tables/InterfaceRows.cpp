@@ -14,11 +14,6 @@ std::string Stored(const std::optional<std::string>& value) { return value.value
 
 }  // namespace
 
-bool IsUnassigned(const std::string& value) {
-  return value.empty() || common::IEquals(value, store::kUnassignedMarker) ||
-         common::IEquals(value, store::kNotApplicableMarker) || common::IEquals(value, "Unassigned");
-}
-
 bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intName) {
   return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ?", {intName, ref})
       .has_value();

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "net/tables/MarkerValues.h"
 #include "store/Session.h"
 
 namespace net::tables {
-
-// "UA", empty and the like: no address, no peer.
-bool IsUnassigned(const std::string& value);
 
 // True when route_ip holds the interface for device number `ref`.
 bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intName);
@@ -23,10 +21,6 @@ bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intNam
 // The interface's address in route_ip; nullopt when there is no row or the
 // row holds no address.
 std::optional<std::string> InterfaceAddress(store::Session& s, long long ref, const std::string& intName);
-
-struct LinkPeer {
-  std::string device, interface;
-};
 
 // The device and interface at the far end of the interface's link; nullopt
 // when the row is missing or the interface is not linked.

@@ -1,0 +1,74 @@
+// The frame-relay tables of the routers: frame_device numbers the devices,
+// frame_ip their serial interfaces (by "index"), and frame_map holds the
+// static maps of a main interface (subint_num -1) and one row for each of
+// its point-to-point sub-interfaces.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/tables/MarkerValues.h"
+#include "store/Session.h"
+
+namespace net::tables {
+
+// The frame_ip index of `intName` on `device`; nothing when the frame-relay
+// tables do not know the interface.
+std::optional<long long> FrameInterfaceIndex(store::Session& s, const std::string& device, const std::string& intName);
+
+// True when the interface `index` has the row of sub-interface `subIntNum`.
+bool SubInterfaceMapExists(store::Session& s, long long index, long long subIntNum);
+
+// True when `intName` of `device` has sub-interfaces, or a map of its own.
+bool HasSubInterfaceMaps(store::Session& s, const std::string& device, const std::string& intName);
+bool HasMainInterfaceMap(store::Session& s, const std::string& device, const std::string& intName);
+
+// One static map: "frame-relay map <protocol> <address> <dlci> [broadcast]
+// [<frame type>]".
+struct FrameMap {
+  std::string protocol, address;
+  long long dlci = 0;
+  bool broadcast = false;
+  std::optional<std::string> frameType;
+};
+
+// True when a map of the interface, its own or a sub-interface's, carries `dlci`.
+bool DlciInUse(store::Session& s, long long index, long long dlci);
+
+void AddMainInterfaceMap(store::Session& s, long long index, const FrameMap& map);
+// Removes the interface's own map that equals `map` in every column.
+void RemoveMainInterfaceMap(store::Session& s, long long index, const FrameMap& map);
+
+// A sub-interface has one map: setting it replaces the one it had.
+void SetSubInterfaceMap(store::Session& s, long long index, long long subIntNum, const FrameMap& map);
+// Takes the map off the sub-interface when it equals `map` in every
+// column; the sub-interface keeps its row, address and DLCI.
+void ClearSubInterfaceMap(store::Session& s, long long index, long long subIntNum, const FrameMap& map);
+
+// "frame-relay interface-dlci" of a sub-interface.
+void SetSubInterfaceDlci(store::Session& s, long long index, long long subIntNum, long long dlci);
+
+// The row of a new sub-interface, with every other column at its default.
+void AddSubInterfaceMap(store::Session& s, long long index, long long subIntNum);
+
+// The sub-interface's address in its map row; nothing stores "UA" in both columns.
+void SetSubInterfaceMapAddress(store::Session& s, long long index, long long subIntNum,
+                               const std::optional<AddressAndMask>& address);
+
+struct SubInterfaceMap {
+  long long number = 0;
+  bool adminUp = true;  // its own "shutdown" leaves it up
+};
+// The sub-interfaces of `intName` on `device`, in table order.
+std::vector<SubInterfaceMap> SubInterfaceMapsOf(store::Session& s, const std::string& device,
+                                                const std::string& intName);
+
+struct SubInterfaceOwner {
+  std::string device, intName;
+  long long subIntNum = 0;
+};
+// Every sub-interface whose map row holds exactly `address`.
+std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Session& s, const std::string& address);
+
+}  // namespace net::tables

@@ -1,0 +1,66 @@
+#include "net/tables/SubInterfaceLinks.h"
+
+#include "store/Markers.h"
+
+namespace net::tables {
+
+using store::Tbl;
+
+namespace {
+
+constexpr Tbl kRoutingTables[] = {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp};
+
+}  // namespace
+
+void AddSubInterfaceRoutingRows(store::Session& s, long long no, const std::string& name, bool up) {
+  for (auto t : kRoutingTables)
+    s.db->Exec("INSERT INTO " + s.T(t) +
+                   " (nwnum, int_name, next_hop_devname, next_hop_intname, int_status, ref) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+               {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, up ? 1 : 0, no});
+}
+
+std::optional<LinkPeer> LinkPeerOf(store::Session& s, long long no, const std::string& intName) {
+  auto cable = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
+                               " WHERE int_name = ? AND ref = ? ORDER BY rowid",
+                           {intName, no});
+  if (cable.Empty()) return std::nullopt;
+  return PeerOf(cable.At(0, 0), cable.At(0, 1));
+}
+
+std::vector<RoutingSubInterface> RoutingSubInterfacesOf(store::Session& s, long long no, const std::string& mainName) {
+  std::vector<RoutingSubInterface> out;
+  for (const auto& r : s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) +
+                                       " WHERE ref = ? AND int_name LIKE ? ESCAPE '\\' ORDER BY rowid",
+                                   {no, common::LikeEscape(mainName) + ".%"})
+                           .rows) {
+    RoutingSubInterface sub{r[0].Text(), std::nullopt};
+    auto ip = AssignedText(r[1]), mask = AssignedText(r[2]);
+    if (ip && mask) sub.address = AddressAndMask{*ip, *mask};
+    out.push_back(std::move(sub));
+  }
+  return out;
+}
+
+void LinkSubInterfaces(store::Session& s, const LinkEnd& a, const LinkEnd& b) {
+  const std::string& dev = s.T(Tbl::RoutDev);
+  for (auto t : kRoutingTables) {
+    const std::string& table = s.T(t);
+    for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
+      s.db->Exec("UPDATE " + table +
+                     " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, next_hopmask = ? "
+                     "WHERE next_hop_devname = ? AND next_hop_intname = ? AND NOT (int_name = ? AND ref IN "
+                     "(SELECT dev_no FROM " +
+                     dev + " WHERE dev_name = ?))",
+                 {store::kUnassignedMarker, store::kUnassignedMarker, store::kUnassignedMarker,
+                  store::kUnassignedMarker, end.device, end.intName, other.intName, other.device});
+    for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
+      s.db->Exec("UPDATE " + table +
+                     " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, next_hopmask = ? "
+                     "WHERE int_name = ? AND ref IN (SELECT dev_no FROM " +
+                     dev + " WHERE dev_name = ?)",
+                 {other.device, other.intName, other.address.address, other.address.mask, end.intName, end.device});
+  }
+}
+
+}  // namespace net::tables
