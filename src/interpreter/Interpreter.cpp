@@ -62,7 +62,12 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_);
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) {
+      // Keywords as finally spelled: a placeholder may spell out the one before it.
+      for (const auto& keyword : cmd.CmdKeywords)
+        if (!keyword.empty()) args_.AddKeyword(keyword);
+      ModRoutSim::DispatchCommand(s_, action_, args_);
+    }
   }
 
  private:
@@ -214,6 +219,7 @@ class Walk {
       bool more = ph.morewords && !last;
       if (n == kWordTables && more) continue;  // an eleventh word: no command is that long
       if (!Apply(s_, o)) return Step::End;     // more values than a command can hold
+      args_.AddValue(ph.command, o.values.empty() ? word : o.values.front());
       cmd.CmdEnabled = true;
       if (endHere) {
         if (n == kWordTables) {
@@ -253,6 +259,7 @@ class Walk {
   long long parent_[kWordTables + 1] = {};
   store::ConsoleMode newMode_ = store::ConsoleMode::None;
   std::string action_;  // the action of the row the command ended at
+  commands::Args args_;
 };
 
 void OneWord(Session& s) {

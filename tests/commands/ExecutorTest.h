@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/Args.h"
 #include "commands/ConfigExecutors.h"
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "store/DeviceStore.h"
 #include "store/RouterVariables.h"
@@ -32,6 +34,7 @@ class ExecutorTest : public ::testing::Test {
  protected:
   common::Db db = testsupport::ShippedDb();
   store::Session s{db};
+  commands::Args args;  // the last typed line's, as an action is given them
 
   void SetUp() override { store::frmRoutSim::SetTblesWithDefVal(s); }
 
@@ -49,20 +52,29 @@ class ExecutorTest : public ::testing::Test {
   }
 
   // A typed line; in `pattern` each "_" is a placeholder word, any other
-  // word the keyword the typed word matched.
+  // word the keyword the typed word matched. `args` takes them as the walk
+  // hands them to an action: an address as <A.B.C.D>, digits as a number.
   void Type(const std::string& line, const std::string& pattern) {
     s.CmdLine = line;
     s.cmd = store::CommandResult{};
     s.cmd.CmdFound = s.cmd.CmdEnabled = true;
     s.CmdResponse = "nill";
+    args = commands::Args{};
     auto words = common::SplitWords(line);
     auto kinds = common::SplitWords(pattern);
     int slot = 0;
     for (std::size_t i = 0; i < kinds.size() && i < words.size(); ++i) {
-      if (kinds[i] == "_")
+      if (kinds[i] == "_") {
         s.cmd.CmdParams[slot++] = words[i];
-      else
+        long long number = 0;
+        args.AddValue(common::IsIpv4(words[i])             ? "<A.B.C.D>"
+                      : common::ParseInt(words[i], number) ? "<NUMBER>"
+                                                           : "<WORD>",
+                      words[i]);
+      } else {
         s.cmd.CmdKeywords[i] = kinds[i];
+        args.AddKeyword(kinds[i]);
+      }
     }
     s.cmd.CmdParamCount = slot;
   }

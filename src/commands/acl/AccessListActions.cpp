@@ -5,14 +5,12 @@
 
 namespace commands {
 
-using store::Session;
-
 namespace {
 
-void AddEntry(Session& s) { ModRoutSim::AddAccessListEntry(s, s.interp.KeywordString); }
-void DeleteList(Session& s) { ModRoutSim::DeleteAccessList(s); }
-void ApplyGroup(Session& s) { ModRoutSim::ApplyAccessGroup(s, s.interp.KeywordString); }
-void RemoveGroup(Session& s) { ModRoutSim::RemoveAccessGroup(s, s.interp.KeywordString); }
+void AddEntry(Context& c) { ModRoutSim::AddAccessListEntry(c.session, c.session.interp.KeywordString); }
+void DeleteList(Context& c) { ModRoutSim::DeleteAccessList(c.session); }
+void ApplyGroup(Context& c) { ModRoutSim::ApplyAccessGroup(c.session, c.session.interp.KeywordString); }
+void RemoveGroup(Context& c) { ModRoutSim::RemoveAccessGroup(c.session, c.session.interp.KeywordString); }
 
 }  // namespace
 

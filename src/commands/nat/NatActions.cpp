@@ -5,16 +5,17 @@
 
 namespace commands {
 
-using store::Session;
-
 namespace {
 
-// "ip nat pool NAME ..." and "ip nat inside source list N pool NAME ...":
-// the third and seventh keywords tell which.
-void Pool(Session& s) { ModRoutSim::ConfigNatPool(s, s.cmd.CmdKeywords[2], s.cmd.CmdKeywords[6]); }
+// "ip nat pool NAME ..." defines a pool, "ip nat inside source list N pool
+// NAME ..." binds a list to one.
+void Pool(Context& c) {
+  const bool binding = c.args.Has("source");
+  ModRoutSim::ConfigNatPool(c.session, binding ? "inside" : "pool", binding ? "pool" : "");
+}
 
 // "ip nat inside|outside ...": a static mapping or an interface's side.
-void Rule(Session& s) { ModRoutSim::ConfigNat(s, s.cmd.CmdKeywords[2]); }
+void Rule(Context& c) { ModRoutSim::ConfigNat(c.session, c.args.Has("inside") ? "inside" : "outside"); }
 
 }  // namespace
 
