@@ -13,9 +13,9 @@ namespace {
 // The placeholders whose every accepted word is a whole number. <SPEED>
 // ("auto") and <DEST_PHONE> (a dialled string of digits) are words.
 constexpr std::array<std::string_view, 21> kNumbers = {
-    "<NUMBER>",     "<SECONDS>",   "<MINUTES>",   "<ANUM>",      "<AGROUP>",      "<D_LIST_NUM>", "<D_GROUP_NUM>",
-    "<AGNUM>",      "<TELNET_ID>", "<Dist_Metric>", "<VLAN_NUM>", "<DAY>",        "<MONTH>",      "<YEAR>",
-    "<MAX_MACADD>", "<AREA_ID>",   "<PROC_ID>",   "<CLOCK_RATE>", "<BANDWIDTH>", "<DLCI_NUM>",   "<LOOPBACK_NUM>",
+    "<NUMBER>",     "<SECONDS>",   "<MINUTES>",     "<ANUM>",       "<AGROUP>",    "<D_LIST_NUM>", "<D_GROUP_NUM>",
+    "<AGNUM>",      "<TELNET_ID>", "<Dist_Metric>", "<VLAN_NUM>",   "<DAY>",       "<MONTH>",      "<YEAR>",
+    "<MAX_MACADD>", "<AREA_ID>",   "<PROC_ID>",     "<CLOCK_RATE>", "<BANDWIDTH>", "<DLCI_NUM>",   "<LOOPBACK_NUM>",
 };
 
 }  // namespace
@@ -29,14 +29,9 @@ ArgKind KindOfPlaceholder(std::string_view placeholder) {
 void Args::AddValue(std::string placeholder, std::string text) {
   Arg arg;
   arg.kind = KindOfPlaceholder(placeholder);
-  if (arg.kind == ArgKind::Address) {
-    if (auto a = common::ParseIpv4(text))
-      arg.address = *a;
-    else
-      arg.kind = ArgKind::Word;
-  } else if (arg.kind == ArgKind::Number && !common::ParseInt(text, arg.number)) {
-    arg.kind = ArgKind::Word;
-  }
+  if (arg.kind == ArgKind::Address) arg.address = common::ParseIpv4(text);
+  long long number = 0;
+  if (arg.kind == ArgKind::Number && common::ParseInt(text, number)) arg.number = number;
   arg.placeholder = std::move(placeholder);
   arg.text = std::move(text);
   values_.push_back(std::move(arg));
@@ -54,12 +49,12 @@ const Arg* Args::Nth(ArgKind kind, std::size_t i) const {
 
 std::optional<std::uint32_t> Args::Address(std::size_t i) const {
   const Arg* a = Nth(ArgKind::Address, i);
-  return a ? std::optional(a->address) : std::nullopt;
+  return a ? a->address : std::nullopt;
 }
 
 std::optional<long long> Args::Number(std::size_t i) const {
   const Arg* a = Nth(ArgKind::Number, i);
-  return a ? std::optional(a->number) : std::nullopt;
+  return a ? a->number : std::nullopt;
 }
 
 std::optional<std::string> Args::Word(std::size_t i) const {

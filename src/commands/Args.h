@@ -26,16 +26,18 @@ ArgKind KindOfPlaceholder(std::string_view placeholder);
 struct Arg {
   std::string placeholder;  // as the tree spells it: "<A.B.C.D>", "<PNUM>" ...
   ArgKind kind = ArgKind::Word;
-  std::string text;          // the typed word; a banner or a "#" text: the text it encloses
-  std::uint32_t address = 0;  // ArgKind::Address
-  long long number = 0;       // ArgKind::Number
+  std::string text;                      // the typed word; a banner or a "#" text: the text it encloses
+  std::optional<std::uint32_t> address;  // ArgKind::Address, when the text is one
+  std::optional<long long> number;       // ArgKind::Number, when the text is one
 };
 
 class Args {
  public:
   void AddKeyword(std::string keyword) { keywords_.push_back(std::move(keyword)); }
-  // A value the walk accepted for `placeholder`. A value that does not read
-  // as its kind (no walk accepts one) is kept as a word.
+  // A value the walk accepted for `placeholder`. The walk accepts only
+  // values that read as their kind; one that does not (a caller of a
+  // handler's own) keeps its kind and its text, reads as no address or no
+  // number, and so is refused by the handler as the walk would have.
   void AddValue(std::string placeholder, std::string text);
 
   // The keyword typed, as the tree spells it ("inside", "virtual-link").
@@ -45,11 +47,12 @@ class Args {
   // Every accepted value, in typed order.
   const std::vector<Arg>& Values() const { return values_; }
 
-  // The i-th value of a kind, counted from 0; none when fewer were typed.
+  // The i-th value of a kind, counted from 0; none when fewer were typed
+  // (or, for an address or a number, when it is none).
   std::optional<std::uint32_t> Address(std::size_t i) const;
   std::optional<long long> Number(std::size_t i) const;
   std::optional<std::string> Word(std::size_t i) const;
-  // Address i in dotted form ("" when none): what the stored tables hold.
+  // Address i as typed ("" when fewer were typed): what the stored tables hold.
   std::string AddressText(std::size_t i) const;
 
  private:

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "commands/Args.h"
 #include "commands/ConfigExecutors.h"
-#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "store/DeviceStore.h"
 #include "store/RouterVariables.h"
@@ -53,7 +53,8 @@ class ExecutorTest : public ::testing::Test {
 
   // A typed line; in `pattern` each "_" is a placeholder word, any other
   // word the keyword the typed word matched. `args` takes them as the walk
-  // hands them to an action: an address as <A.B.C.D>, digits as a number.
+  // hands them to an action: digits as a number, digits with three points
+  // as an address (one out of range too, to show the handler refuses it).
   void Type(const std::string& line, const std::string& pattern) {
     s.CmdLine = line;
     s.cmd = store::CommandResult{};
@@ -66,11 +67,10 @@ class ExecutorTest : public ::testing::Test {
     for (std::size_t i = 0; i < kinds.size() && i < words.size(); ++i) {
       if (kinds[i] == "_") {
         s.cmd.CmdParams[slot++] = words[i];
-        long long number = 0;
-        args.AddValue(common::IsIpv4(words[i])             ? "<A.B.C.D>"
-                      : common::ParseInt(words[i], number) ? "<NUMBER>"
-                                                           : "<WORD>",
-                      words[i]);
+        const std::string& w = words[i];
+        const bool digits = w.find_first_not_of("0123456789.") == std::string::npos;
+        const auto points = std::count(w.begin(), w.end(), '.');
+        args.AddValue(digits && points == 3 ? "<A.B.C.D>" : digits && points == 0 ? "<NUMBER>" : "<WORD>", w);
       } else {
         s.cmd.CmdKeywords[i] = kinds[i];
         args.AddKeyword(kinds[i]);

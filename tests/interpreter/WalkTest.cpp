@@ -130,10 +130,10 @@ std::string Describe(const commands::Args& args) {
   for (const auto& a : args.Values()) {
     switch (a.kind) {
       case commands::ArgKind::Address:
-        out += " A:" + common::FormatIpv4(a.address);
+        out += " A:" + (a.address ? common::FormatIpv4(*a.address) : "none");
         break;
       case commands::ArgKind::Number:
-        out += " N:" + std::to_string(a.number);
+        out += " N:" + (a.number ? std::to_string(*a.number) : "none");
         break;
       case commands::ArgKind::Word:
         out += " W:" + a.text;

@@ -1,5 +1,4 @@
-// Access lists and the access groups of interfaces. The steps read the
-// keyword string (s.interp.KeywordString), where placeholders leave their place empty.
+// Access lists and the access groups of interfaces.
 #include "commands/ActionTable.h"
 #include "commands/acl/AccessListCommands.h"
 
@@ -7,10 +6,10 @@ namespace commands {
 
 namespace {
 
-void AddEntry(Context& c) { ModRoutSim::AddAccessListEntry(c.session, c.session.interp.KeywordString); }
-void DeleteList(Context& c) { ModRoutSim::DeleteAccessList(c.session); }
-void ApplyGroup(Context& c) { ModRoutSim::ApplyAccessGroup(c.session, c.session.interp.KeywordString); }
-void RemoveGroup(Context& c) { ModRoutSim::RemoveAccessGroup(c.session, c.session.interp.KeywordString); }
+void AddEntry(Context& c) { ModRoutSim::AddAccessListEntry(c.session, c.args); }
+void DeleteList(Context& c) { ModRoutSim::DeleteAccessList(c.session, c.args); }
+void ApplyGroup(Context& c) { ModRoutSim::ApplyAccessGroup(c.session, c.args); }
+void RemoveGroup(Context& c) { ModRoutSim::RemoveAccessGroup(c.session, c.args); }
 
 }  // namespace
 

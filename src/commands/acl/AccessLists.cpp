@@ -4,11 +4,10 @@
 #include "commands/TypedWords.h"
 #include "commands/acl/AccessListCommands.h"
 #include "common/Db.h"
+#include "common/Text.h"
 
 namespace commands::ModRoutSim {
 
-using commands::KeywordAt;
-using commands::TypedWords;
 using store::Tbl;
 
 namespace {
@@ -19,16 +18,16 @@ long long KnownRouter(store::Session& s) {
   return n;
 }
 
-// The list number typed at word k; a word that is none leaves the command
+// The list number, the line's first number; none leaves the command
 // unrecognised.
-std::optional<long long> ListNumber(store::Session& s, std::size_t k) {
-  auto list = TypedWords(s).Number(k);
+std::optional<long long> ListNumber(store::Session& s, const Args& args) {
+  auto list = args.Number(0);
   if (!list) s.cmd.CmdFound = false;
   return list;
 }
 
-// The column of the direction keyword: "in" inbound, anything else outbound.
-const char* AclColumn(const std::string& direction) { return direction == "in" ? "in_acl_num" : "out_acl_num"; }
+// The column of the direction: "in" inbound, otherwise outbound.
+const char* AclColumn(const Args& args) { return args.Has("in") ? "in_acl_num" : "out_acl_num"; }
 
 // The list applied to the current interface in one direction, read from
 // route_ip as the reachability engine reads it.
@@ -51,16 +50,16 @@ void OnInterface(store::Session& s, Apply&& apply) {
 
 }  // namespace
 
-void AddAccessListEntry(store::Session& s, const std::string& keywordString) {
-  TypedWords w(s);
-  auto list = ListNumber(s, 1);
+void AddAccessListEntry(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
-  bool any = KeywordAt(keywordString, 3) == "any";
-  std::string address = any ? "any" : w[3];
-  std::string wildcard = any ? "any" : w.size() == 5 ? w[4] : "0.0.0.0";
+  bool any = args.Has("any");
+  // An address alone matches that host only.
+  std::string address = any ? "any" : args.AddressText(0);
+  std::string wildcard = any ? "any" : args.AddressText(1).empty() ? "0.0.0.0" : args.AddressText(1);
   if (!any && !commands::AllAddresses(s, {address, wildcard})) return;
   // The placeholder admits permit and deny in any letter case; DENY means deny.
-  bool deny = common::IEquals(w[2], "deny");
+  bool deny = common::IEquals(args.Word(0).value_or(""), "deny");
   common::Transaction unit(*s.db);
   if (long long n = KnownRouter(s))
     s.db->Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, ?, ?, ?)",
@@ -70,8 +69,8 @@ void AddAccessListEntry(store::Session& s, const std::string& keywordString) {
 
 // The list goes; interfaces and pools keep its number, so an interface that
 // applied it goes on refusing another list until the number is removed.
-void DeleteAccessList(store::Session& s) {
-  auto list = ListNumber(s, 2);
+void DeleteAccessList(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
   common::Transaction unit(*s.db);
   if (long long n = KnownRouter(s))
@@ -79,10 +78,10 @@ void DeleteAccessList(store::Session& s) {
   unit.Commit();
 }
 
-void ApplyAccessGroup(store::Session& s, const std::string& keywordString) {
-  auto list = ListNumber(s, 2);
+void ApplyAccessGroup(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
-  const char* column = AclColumn(KeywordAt(keywordString, 3));
+  const char* column = AclColumn(args);
   OnInterface(s, [&](const std::string& intName, long long n) {
     if (AppliedList(s, column, intName, n) != -1) {
       s.CmdResponse = kAccessGroupTaken;
@@ -92,10 +91,10 @@ void ApplyAccessGroup(store::Session& s, const std::string& keywordString) {
   });
 }
 
-void RemoveAccessGroup(store::Session& s, const std::string& keywordString) {
-  auto list = ListNumber(s, 3);
+void RemoveAccessGroup(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
-  const char* column = AclColumn(KeywordAt(keywordString, 4));
+  const char* column = AclColumn(args);
   OnInterface(s, [&](const std::string& intName, long long n) {
     if (AppliedList(s, column, intName, n) == *list)
       UpdateInterfaceRows(s, std::string(column) + " = -1", {}, intName, n);

@@ -9,13 +9,10 @@ namespace {
 
 // "ip nat pool NAME ..." defines a pool, "ip nat inside source list N pool
 // NAME ..." binds a list to one.
-void Pool(Context& c) {
-  const bool binding = c.args.Has("source");
-  ModRoutSim::ConfigNatPool(c.session, binding ? "inside" : "pool", binding ? "pool" : "");
-}
+void Pool(Context& c) { ModRoutSim::ConfigNatPool(c.session, c.args); }
 
 // "ip nat inside|outside ...": a static mapping or an interface's side.
-void Rule(Context& c) { ModRoutSim::ConfigNat(c.session, c.args.Has("inside") ? "inside" : "outside"); }
+void Rule(Context& c) { ModRoutSim::ConfigNat(c.session, c.args); }
 
 }  // namespace
 

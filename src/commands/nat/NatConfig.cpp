@@ -7,7 +7,6 @@
 
 namespace commands::ModRoutSim {
 
-using commands::TypedWords;
 using store::Tbl;
 
 namespace {
@@ -26,17 +25,17 @@ void MarkTranslating(store::Session& s, long long n) {
   s.db->Exec("UPDATE " + s.T(Tbl::NatDev) + " SET nat_status = 1 WHERE dev_no = ?", {n});
 }
 
-void StaticTranslation(store::Session& s, const std::string& direction) {
-  TypedWords w(s);
+void StaticTranslation(store::Session& s, const std::string& direction, const Args& args) {
+  const std::string local = args.AddressText(0), global = args.AddressText(1);
   const char* columns = direction == "inside"    ? "inside_local, inside_global"
                         : direction == "outside" ? "outside_local, outside_global"
                                                  : nullptr;
-  if (columns && !commands::AllAddresses(s, {w[5], w[6]})) return;
+  if (columns && !commands::AllAddresses(s, {local, global})) return;
   long long n = NatDeviceNumber(s);
   if (n == 0) return;
   // Repeating a translation stores it again: the tables keep every command.
   if (columns)
-    s.db->Exec("INSERT INTO " + s.T(Tbl::NatInout) + " (" + columns + ", ref) VALUES (?, ?, ?)", {w[5], w[6], n});
+    s.db->Exec("INSERT INTO " + s.T(Tbl::NatInout) + " (" + columns + ", ref) VALUES (?, ?, ?)", {local, global, n});
   MarkTranslating(s, n);
 }
 
@@ -54,33 +53,34 @@ void InterfaceMark(store::Session& s, const std::string& direction) {
 
 }  // namespace
 
-void ConfigNat(store::Session& s, const std::string& direction) {
+void ConfigNat(store::Session& s, const Args& args) {
+  const std::string direction = args.Has("inside") ? "inside" : args.Has("outside") ? "outside" : "";
   common::Transaction unit(*s.db);
   if (s.Mode == store::ConsoleMode::Config)
-    StaticTranslation(s, direction);
+    StaticTranslation(s, direction, args);
   else
     InterfaceMark(s, direction);
   unit.Commit();
 }
 
-void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string& kw6) {
-  TypedWords w(s);
-  bool binding = kw6 == "pool";
-  if (!binding && kw2 != "pool") return;
+void ConfigNatPool(store::Session& s, const Args& args) {
+  const bool binding = args.Has("source");
+  if (!binding && !args.Has("netmask")) return;
+  const std::string first = args.AddressText(0), last = args.AddressText(1), mask = args.AddressText(2);
   std::optional<long long> list;
   if (binding) {
-    list = w.Number(5);
+    list = args.Number(0);
     if (!list) {
       s.cmd.CmdFound = false;
       return;
     }
-  } else if (!commands::AllAddresses(s, {w[4], w[5], w[7]})) {
+  } else if (!commands::AllAddresses(s, {first, last, mask})) {
     return;
   }
   common::Transaction unit(*s.db);
   long long n = NatDeviceNumber(s);
   if (n == 0) return unit.Commit();
-  const std::string name = binding ? w[7] : w[3];
+  const std::string name = args.Word(0).value_or("");
   bool exists = s.db->Scalar("SELECT 1 FROM nat_pool WHERE pool_name = ? AND dev_ref = ?", {name, n}).has_value();
   // The range and the list fill one row per pool, whichever comes first; a
   // repeated command replaces only its own part.
@@ -94,12 +94,12 @@ void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string&
       s.db->Exec(
           "UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? "
           "WHERE pool_name = ? AND dev_ref = ?",
-          {w[4], w[5], w[7], name, n});
+          {first, last, mask, name, n});
     else
       s.db->Exec(
           "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) "
           "VALUES (?, ?, ?, ?, ?)",
-          {name, w[4], w[5], w[7], n});
+          {name, first, last, mask, n});
   }
   MarkTranslating(s, n);
   unit.Commit();

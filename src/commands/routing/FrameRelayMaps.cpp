@@ -24,29 +24,20 @@ struct MapWords {
   std::string frameType = store::kNotApplicableMarker;
 };
 
-// The map typed from word `first` on (the protocol): two to four words
-// after it, the optional ones read from the keywords the interpreter
-// matched. Nothing for any other shape or for an address or DLCI that is
-// not one.
-std::optional<MapWords> ReadMap(const store::Session& s, std::size_t first) {
-  auto words = common::Split(s.CmdLine, ' ');
-  const auto& kw = s.cmd.CmdKeywords;
-  std::size_t count = words.size();
-  if (count < first + 3 || count > first + 5) return std::nullopt;
+// The map the line names: the protocol, the address and the DLCI, then
+// "broadcast" and the encapsulation when typed. Nothing when the address or
+// the DLCI is not one.
+std::optional<MapWords> ReadMap(const Args& args) {
+  auto protocol = args.Word(0);
+  auto dlci = args.Number(0);
+  if (!protocol || !args.Address(0) || !dlci) return std::nullopt;
   MapWords m;
-  m.protocol = words[first];
-  m.address = words[first + 1];
-  if (!common::IsIpv4(m.address) || !common::ParseInt(words[first + 2], m.dlci)) return std::nullopt;
-  std::size_t extra = first + 3;  // the word after the DLCI
-  if (count == first + 4) {
-    if (kw[extra] == "broadcast")
-      m.broadcast = 1;
-    else
-      m.frameType = kw[extra];
-  } else if (count == first + 5) {
-    m.broadcast = 1;
-    m.frameType = kw[extra + 1];
-  }
+  m.protocol = *protocol;
+  m.address = args.AddressText(0);
+  m.dlci = *dlci;
+  m.broadcast = args.Has("broadcast") ? 1 : 0;
+  for (const char* type : {"cisco", "ietf"})
+    if (args.Has(type)) m.frameType = type;
   return m;
 }
 
@@ -71,10 +62,10 @@ long long MapInterface(store::Session& s, bool& sub) {
 
 }  // namespace
 
-void SetFrameRelayMap(store::Session& s) {
+void SetFrameRelayMap(store::Session& s, const Args& args) {
   bool sub = false;
   long long index = MapInterface(s, sub);
-  auto map = ReadMap(s, 2);
+  auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
 
@@ -101,10 +92,10 @@ void SetFrameRelayMap(store::Session& s) {
   unit.Commit();
 }
 
-void RemoveFrameRelayMap(store::Session& s) {
+void RemoveFrameRelayMap(store::Session& s, const Args& args) {
   bool sub = false;
   long long index = MapInterface(s, sub);
-  auto map = ReadMap(s, 3);
+  auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
   const common::Params match{map->protocol, map->address, map->dlci, map->broadcast, map->frameType, index};

@@ -105,8 +105,8 @@ void ReadOnSerial(Context& c) {
   if (IntType(c.session.CurIntName) != "serial") c.Refuse();
 }
 
-void MapFrameRelay(Context& c) { ModRoutSim::SetFrameRelayMap(c.session); }
-void UnmapFrameRelay(Context& c) { ModRoutSim::RemoveFrameRelayMap(c.session); }
+void MapFrameRelay(Context& c) { ModRoutSim::SetFrameRelayMap(c.session, c.args); }
+void UnmapFrameRelay(Context& c) { ModRoutSim::RemoveFrameRelayMap(c.session, c.args); }
 void SetDlci(Context& c) { ModRoutSim::SetIntDlciNum(c.session, c.args.Number(0).value_or(0)); }
 
 }  // namespace
