@@ -1,25 +1,9 @@
-// Reading the typed line as the action steps do: by blank-separated position.
+// What the show and save steps share about the console's device.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "common/Text.h"
 #include "store/Session.h"
 
 namespace commands::actions {
-
-inline std::vector<std::string> LineWords(const store::Session& s) { return common::Split(s.CmdLine, ' '); }
-
-inline std::string Word(const std::vector<std::string>& words, std::size_t k) {
-  return k < words.size() ? words[k] : "";
-}
-
-// A number the walk has already checked; anything else reads as 0.
-inline long long Number(const std::string& text) {
-  long long v = 0;
-  return common::ParseInt(text, v) ? v : 0;
-}
 
 // The device word of the show keys and of the saved configuration.
 inline void SetKindModel(store::Session& s) {

@@ -2,7 +2,7 @@
 // data/db/commandtree.txt), in two steps, run once the walk has accepted a
 // complete command and handed over its variables:
 //  - read: what the line means to the console: the mode, interface or
-//    routing process it enters, or its refusal (s.cmd.CmdFound = false);
+//    routing process it enters, or its refusal (cmd.CmdFound = false);
 //  - apply: what the command changes on the device and the answer it prints.
 //    It runs only on a line the read step left found.
 // Reading a line without changing anything (the exam's line resolver) runs
@@ -18,13 +18,31 @@
 #include <map>
 #include <string>
 
+#include "commands/Args.h"
+#include "net/Current.h"
 #include "store/Session.h"
 
 namespace commands {
 
 struct ConfigLine;
 
-using ActionStep = void (*)(store::Session&);
+// What a step works with: the console it runs on (mode, device, interface),
+// the answer it prints, the network, and the values of the line.
+struct Context {
+  store::Session& session;
+  const Args& args;
+  std::string& out;  // printed after the line unless "nill": session.CmdResponse
+
+  Context(store::Session& s, const Args& a) : session(s), args(a), out(s.CmdResponse) {}
+  store::ConsoleMode Mode() const { return session.Mode; }
+  // Built when first asked for after a change, so a step that never looks
+  // at the network costs nothing.
+  const net::Model& Network() const { return net::CurrentModel(session); }
+  // The line reads as one the console does not know; nothing is applied.
+  void Refuse() const { session.cmd.CmdFound = false; }
+};
+
+using ActionStep = void (*)(Context&);
 using BeforeWriteStep = bool (*)(ConfigLine&);
 using AfterWriteStep = void (*)(ConfigLine&);
 

@@ -1,7 +1,6 @@
 // The interface and line modes the console enters, and the address commands
 // that need more than their variables: a sub-interface's address and the
 // removal of a PC's address.
-#include "commands/ActionLine.h"
 #include "commands/ActionTable.h"
 #include "commands/AddressRefusals.h"
 #include "commands/ConfigExecutors.h"
@@ -12,34 +11,28 @@
 namespace commands {
 
 using store::Session;
-using namespace actions;
 
 namespace {
 
-bool IsSubInterfaceLine(const Session& s) {
-  const auto& kw = s.cmd.CmdKeywords;
-  return kw[1] == "serial" && kw[3] == "point-to-point";
-}
+bool IsSubInterfaceLine(const Args& args) { return args.Has("serial") && args.Has("point-to-point"); }
 
 // The mode the line enters, as if the interface may be configured; the
 // apply step takes it back when the interface's rows forbid it.
-void ReadInterface(Session& s) {
-  const auto& kw = s.cmd.CmdKeywords;
+void ReadInterface(Context& c) {
+  Session& s = c.session;
   if (s.CurDeviceKind == store::DeviceKind::Switch) {
-    auto words = LineWords(s);
-    s.CurIntContext = kw[1] + Word(words, 2);
-    s.CurSwitchPort = Word(words, 2);
+    // "interface FastEthernet 0/2", "interface vlan 1": the type word ends the keywords.
+    const std::string port = c.args.Values().empty() ? "" : c.args.Values().front().text;
+    s.CurIntContext = c.args.Keywords().back() + port;
+    s.CurSwitchPort = port;
     return;
   }
-  if (IsSubInterfaceLine(s)) {
+  if (IsSubInterfaceLine(c.args)) {
     s.CurIntContext = "serial" + std::to_string(s.CurPortNum);
     s.Mode = store::ConsoleMode::SubInterface;
     return;
   }
-  if (!kw[2].empty())
-    s.CurIntContext = s.CurIntName = kw[1] + kw[2];
-  else if (!s.CurIntName.empty())
-    s.CurIntContext = s.CurIntName;  // the interface the number named
+  if (!s.CurIntName.empty()) s.CurIntContext = s.CurIntName;  // the interface the number named
   s.CurPortNum = 0;
   s.CurSubIntNum = -1;
 }
@@ -47,9 +40,10 @@ void ReadInterface(Session& s) {
 // A sub-interface needs its serial interface free of an address and a map.
 // The main interface itself may always be entered: its encapsulation and
 // shutdown are set there whether or not it has sub-interfaces.
-void EnterInterface(Session& s) {
+void EnterInterface(Context& c) {
+  Session& s = c.session;
   if (s.CurDeviceKind == store::DeviceKind::Switch) return;
-  if (IsSubInterfaceLine(s)) {
+  if (IsSubInterfaceLine(c.args)) {
     if (ModRoutSim::CanCreateSubInterface(s)) {
       ModRoutSim::CreateSubInterface(s);
     } else {
@@ -62,14 +56,18 @@ void EnterInterface(Session& s) {
   }
 }
 
-void EnterLine(Session& s) { s.CurIntContext = s.cmd.CmdKeywords[0] + s.cmd.CmdKeywords[1]; }
+void EnterLine(Context& c) {
+  for (const char* line : {"console", "vty", "aux"})
+    if (c.args.Has(line)) c.session.CurIntContext = std::string("line") + line;
+}
 
 // Elsewhere "ip address" is only its variables.
-void SetAddress(Session& s) {
+void SetAddress(Context& c) {
+  Session& s = c.session;
   if (s.Mode != store::ConsoleMode::SubInterface) return;
-  const std::string& address = s.cmd.CmdParams[0];
+  const std::string address = c.args.AddressText(0), mask = c.args.AddressText(1);
   if (s.CurSubIntNum != -1) {
-    if (auto refusal = ModRoutSim::AddressRefusal(s, address, s.cmd.CmdParams[1], SubInterfaceName(s))) {
+    if (auto refusal = ModRoutSim::AddressRefusal(s, address, mask, SubInterfaceName(s))) {
       s.CmdResponse = *refusal;
       return;
     }
@@ -77,11 +75,12 @@ void SetAddress(Session& s) {
   if (ModRoutSim::IsSubintAddressAssigned(s, address))
     s.CmdResponse = ModRoutSim::kAddressTaken;
   else
-    ModRoutSim::SetSubIntIpAddress(s, address, s.cmd.CmdParams[1]);
+    ModRoutSim::SetSubIntIpAddress(s, address, mask);
 }
 
 // A router's interface and a switch remove their address by the variables alone.
-void RemoveAddress(Session& s) {
+void RemoveAddress(Context& c) {
+  Session& s = c.session;
   if (s.Mode == store::ConsoleMode::SubInterface) {
     ModRoutSim::RemoveSubIntIpAddress(s);
   } else if (s.CurDeviceKind == store::DeviceKind::Pc) {

@@ -1,38 +1,13 @@
-// The typed line and the keyword string as the table commands read them: by
-// word position, with a missing word read as empty text.
+// The check the table commands share before they write typed addresses.
 #pragma once
 
-#include <optional>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "common/Ipv4.h"
-#include "common/Text.h"
 #include "store/Session.h"
 
 namespace commands {
-
-class TypedWords {
- public:
-  explicit TypedWords(const store::Session& s) : words_(common::SplitWords(s.CmdLine)) {}
-  std::size_t size() const { return words_.size(); }
-  std::string operator[](std::size_t k) const { return k < words_.size() ? words_[k] : std::string(); }
-  // Word k as a whole number; nullopt when it is none.
-  std::optional<long long> Number(std::size_t k) const {
-    long long v = 0;
-    if (!common::ParseInt((*this)[k], v)) return std::nullopt;
-    return v;
-  }
-
- private:
-  std::vector<std::string> words_;
-};
-
-// Field k of the keyword string ("" where word k was a placeholder or absent).
-inline std::string KeywordAt(const std::string& keywordString, std::size_t k) {
-  auto fields = common::Split(keywordString, ' ');
-  return k < fields.size() ? fields[k] : std::string();
-}
 
 // Every value must be an address before anything is written; a value that is
 // none leaves the command unrecognised, as the placeholder check would have.

@@ -22,7 +22,7 @@ namespace {
 // through and a line they refuse is not taken.
 interpreter::Changes NoChanges() {
   interpreter::Changes none;
-  none.apply = [](store::Session&, const std::string&) {};
+  none.apply = [](commands::Context&, const std::string&) {};
   none.configVariables = [](store::Session&, const std::vector<std::string>&, const std::string&) {};
   none.interfaceVariables = [](store::Session&, const std::vector<std::string>&) {};
   return none;

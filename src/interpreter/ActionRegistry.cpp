@@ -40,17 +40,18 @@ std::vector<std::string> ActionNames() {
   return names;
 }
 
-void RunAction(store::Session& s, const std::string& name) {
+void RunAction(store::Session& s, const std::string& name, const commands::Args& args) {
   if (name.empty()) return;
   const commands::Action* action = FindAction(name);
   if (!action) return;
-  if (action->read) action->read(s);
+  commands::Context context(s, args);
+  if (action->read) action->read(context);
   if (!action->apply || !s.cmd.CmdFound) return;
   const Changes* changes = ChangesOf(s);
   if (changes && changes->apply)
-    changes->apply(s, name);
+    changes->apply(context, name);
   else
-    action->apply(s);
+    action->apply(context);
 }
 
 }  // namespace interpreter

@@ -19,8 +19,8 @@ const commands::Action* FindAction(std::string_view name);
 std::vector<std::string> ActionNames();
 
 // Runs the action the walk ended on: its read step, then its apply step (or
-// what ChangesInForce put in its place) on a line still found. An empty name
-// runs nothing.
-void RunAction(store::Session& s, const std::string& name);
+// what ChangesInForce put in its place) on a line still found, both with the
+// line's `args`. An empty name runs nothing.
+void RunAction(store::Session& s, const std::string& name, const commands::Args& args);
 
 }  // namespace interpreter

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "commands/ActionTable.h"
 #include "store/Session.h"
 
 namespace interpreter {
 
 struct Changes {
   // Instead of the apply step of the action named (called only for an
-  // action that has one, on a line its read step left found).
-  std::function<void(store::Session&, const std::string& action)> apply;
+  // action that has one, on a line its read step left found), with the
+  // context the step would have had.
+  std::function<void(commands::Context&, const std::string& action)> apply;
   // Instead of the hand-over of a command's variables (the names its tree
   // row lists) to the configuration, with the command's keywords...
   std::function<void(store::Session&, const std::vector<std::string>& names, const std::string& keywords)>

@@ -5,11 +5,8 @@
 
 namespace interpreter::ModRoutSim {
 
-void DispatchCommand(store::Session& s, const std::string& action) {
-  const auto& kw = s.cmd.CmdKeywords;
-  s.interp.KeywordString = kw[0];
-  for (int k = 1; k < store::CommandResult::kMaxWords; ++k) s.interp.KeywordString += " " + kw[k];
-  RunAction(s, action);
+void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args) {
+  RunAction(s, action, args);
 }
 
 }  // namespace interpreter::ModRoutSim

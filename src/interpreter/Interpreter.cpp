@@ -63,12 +63,17 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_);
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) {
+      // Keywords as finally spelled: a placeholder may spell out the one before it.
+      for (const auto& keyword : cmd.CmdKeywords)
+        if (!keyword.empty()) args_.AddKeyword(keyword);
+      ModRoutSim::DispatchCommand(s_, action_, args_);
+    }
     if (cmd.CmdFound) return;
     // A line refused says nothing but what the refusal of the words it
     // went on from says.
     s_.CmdResponse = store::kNillMarker;
-    if (!refusal_.empty()) ModRoutSim::DispatchCommand(s_, refusal_);
+    if (!refusal_.empty()) ModRoutSim::DispatchCommand(s_, refusal_, args_);
   }
 
  private:
@@ -221,6 +226,7 @@ class Walk {
       bool more = ph.morewords && !last;
       if (n == kWordTables && more) continue;  // an eleventh word: no command is that long
       if (!Apply(s_, o)) return Step::End;     // more values than a command can hold
+      args_.AddValue(ph.command, o.values.empty() ? word : o.values.front());
       cmd.CmdEnabled = true;
       if (endHere) {
         if (n == kWordTables) {
@@ -261,7 +267,15 @@ class Walk {
   store::ConsoleMode newMode_ = store::ConsoleMode::None;
   std::string action_;   // the action of the row the command ended at
   std::string refusal_;  // the action of the last word passed that cannot end a command
+  commands::Args args_;
 };
+
+// The values of a one-word command: its keyword alone.
+commands::Args OneKeyword(const std::string& keyword) {
+  commands::Args args;
+  args.AddKeyword(keyword);
+  return args;
+}
 
 void OneWord(Session& s) {
   auto& cmd = s.cmd;
@@ -284,7 +298,7 @@ void OneWord(Session& s) {
     cmd.CmdEnabled = true;
     if (end->hasvars) HandOver(s, *end, row->command);
     ResetContext(s, true);
-    if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action);
+    if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action, OneKeyword(row->command));
     return;
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
@@ -293,7 +307,7 @@ void OneWord(Session& s) {
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command);
-  if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action);
+  if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action, OneKeyword(row->command));
 }
 
 }  // namespace

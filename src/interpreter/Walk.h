@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/Args.h"
 #include "interpreter/CommandTree.h"
 #include "store/Session.h"
 
@@ -25,8 +26,9 @@ bool IsInterfaceMode(const std::string& mode);  // (config-if)# or (config-subif
 
 namespace ModRoutSim {
 // Runs the action of a complete command (ActionRegistry.h); `action` is the
-// one its tree line names, empty for a command that writes variables only.
-void DispatchCommand(store::Session& s, const std::string& action);
+// one its tree line names, empty for a command that writes variables only;
+// `args` what the walk matched and accepted.
+void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args);
 }  // namespace ModRoutSim
 
 }  // namespace interpreter

@@ -13,8 +13,6 @@ struct InterpreterState {
   int HelpWordIndex = 0;               // last word to type again
   bool HelpTrailingBlank = false;      // add one blank after the retyped words
   bool HelpRetypePending = false;      // the next synthetic Up asks for the retype
-  // The dispatched command's keywords, ten blanks always: field k is word k's keyword.
-  std::string KeywordString;
   // The placeholders of tblevalsyntax, read once: the shipped list never changes.
   std::vector<std::string> KnownPlaceholders;
   bool KnownPlaceholdersRead = false;

@@ -15,12 +15,6 @@ namespace cmd = commands::ModRoutSim;
 
 class AreaTest : public commandtest::ExecutorTest {
  protected:
-  // The dispatch's keyword string of the line typed last: ten blanks always.
-  std::string KeywordString() const {
-    std::string kws = s.cmd.CmdKeywords[0];
-    for (int k = 1; k < store::CommandResult::kMaxWords; ++k) kws += " " + s.cmd.CmdKeywords[k];
-    return kws;
-  }
   // Entries of access_list, in table order.
   Rows Entries() {
     return Read("SELECT accesslist_num, ip, wildcard_mask, deny, ref_devce FROM access_list ORDER BY rowid");

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "commands/Args.h"
 #include "commands/ConfigExecutors.h"
 #include "common/Text.h"
 #include "interpreter/ActionRegistry.h"
@@ -33,6 +35,7 @@ class ExecutorTest : public ::testing::Test {
  protected:
   common::Db db = testsupport::ShippedDb();
   store::Session s{db};
+  commands::Args args;  // the last typed line's, as an action is given them
 
   void SetUp() override { store::frmRoutSim::SetTblesWithDefVal(s); }
 
@@ -50,20 +53,29 @@ class ExecutorTest : public ::testing::Test {
   }
 
   // A typed line; in `pattern` each "_" is a placeholder word, any other
-  // word the keyword the typed word matched.
+  // word the keyword the typed word matched. `args` takes them as the walk
+  // hands them to an action: digits as a number, digits with three points
+  // as an address (one out of range too, to show the handler refuses it).
   void Type(const std::string& line, const std::string& pattern) {
     s.CmdLine = line;
     s.cmd = store::CommandResult{};
     s.cmd.CmdFound = s.cmd.CmdEnabled = true;
     s.CmdResponse = "nill";
+    args = commands::Args{};
     auto words = common::SplitWords(line);
     auto kinds = common::SplitWords(pattern);
     int slot = 0;
     for (std::size_t i = 0; i < kinds.size() && i < words.size(); ++i) {
-      if (kinds[i] == "_")
+      if (kinds[i] == "_") {
         s.cmd.CmdParams[slot++] = words[i];
-      else
+        const std::string& w = words[i];
+        const bool digits = w.find_first_not_of("0123456789.") == std::string::npos;
+        const auto points = std::count(w.begin(), w.end(), '.');
+        args.AddValue(digits && points == 3 ? "<A.B.C.D>" : digits && points == 0 ? "<NUMBER>" : "<WORD>", w);
+      } else {
         s.cmd.CmdKeywords[i] = kinds[i];
+        args.AddKeyword(kinds[i]);
+      }
     }
     s.cmd.CmdParamCount = slot;
   }

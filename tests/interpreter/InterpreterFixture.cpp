@@ -8,7 +8,10 @@ namespace interpretertest {
 InterpreterTest::InterpreterTest() {
   store::frmRoutSim::SetTblesWithDefVal(s);
   interpreter::Changes record;
-  record.apply = [this](store::Session&, const std::string& action) { calls.push_back(action); };
+  record.apply = [this](commands::Context& c, const std::string& action) {
+    calls.push_back(action);
+    args = c.args;
+  };
   record.configVariables = [this](store::Session&, const std::vector<std::string>& names, const std::string& keywords) {
     calls.push_back("vars[" + common::Join(names, ",") + "|" + keywords + "]");
   };

@@ -33,6 +33,7 @@ class InterpreterTest : public ::testing::Test {
   common::Db db = testsupport::ShippedDb();
   store::Session s{db};
   std::vector<std::string> calls;
+  commands::Args args;  // what the last action applied was given
   std::optional<interpreter::ChangesInForce> recording;
 };
 

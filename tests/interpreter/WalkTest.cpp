@@ -1,6 +1,8 @@
 // Lines resolved against the shipped command tree: abbreviations, ambiguity,
 // placeholders, mode changes, hand-over of variables and dispatch.
 #include "InterpreterFixture.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
 #include "store/RouterVariables.h"
 
 namespace interpretertest {
@@ -121,16 +123,86 @@ TEST_P(WalkTable, ResolvesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedTree, WalkTable, ::testing::ValuesIn(kCases));
 
-TEST_F(InterpreterTest, KeywordsAreSpelledOutAndPlaceholdersLeaveTheirPositionEmpty) {
+// The keywords an action is given, then each value as its kind reads it
+// (A: the address written back from its number, N: the number, W: the text).
+std::string Describe(const commands::Args& args) {
+  std::string out = common::Join(args.Keywords(), " ") + " |";
+  for (const auto& a : args.Values()) {
+    switch (a.kind) {
+      case commands::ArgKind::Address:
+        out += " A:" + (a.address ? common::FormatIpv4(*a.address) : "none");
+        break;
+      case commands::ArgKind::Number:
+        out += " N:" + (a.number ? std::to_string(*a.number) : "none");
+        break;
+      case commands::ArgKind::Word:
+        out += " W:" + a.text;
+        break;
+    }
+  }
+  return out;
+}
+
+struct ArgsCase {
+  const char* device;
+  const char* mode;
+  const char* line;
+  const char* args;  // Describe of what the action is given
+};
+
+// Abbreviated and joined lines give the same arguments as the full ones.
+const ArgsCase kArgsCases[] = {
+    {"R1", "(config)#", "ip nat pool P1 10.0.0.1 10.0.0.9 netmask 255.255.255.0",
+     "ip nat pool netmask | W:P1 A:10.0.0.1 A:10.0.0.9 A:255.255.255.0"},
+    {"R1", "(config)#", "ip nat poo P1 10.0.0.1 10.0.0.9 net 255.255.255.0",
+     "ip nat pool netmask | W:P1 A:10.0.0.1 A:10.0.0.9 A:255.255.255.0"},
+    {"R1", "(config)#", "ip nat inside source list 7 pool P1 overload",
+     "ip nat inside source list pool overload | N:7 W:P1"},
+    {"R1", "(config)#", "ip nat outside source static 1.1.1.1 2.2.2.2",
+     "ip nat outside source static | A:1.1.1.1 A:2.2.2.2"},
+    {"R1", "(config)#", "access-list 12 deny 10.0.0.0 0.0.0.255", "access-list | N:12 W:deny A:10.0.0.0 A:0.0.0.255"},
+    {"R1", "(config-router)#", "network 10.0.0.0 0.0.0.255 area 3", "network area | A:10.0.0.0 A:0.0.0.255 N:3"},
+    {"R1", "(config-router)#", "area 2 virtual-link 9.9.9.9", "area virtual-link | N:2 A:9.9.9.9"},
+    {"R1", "(config-router)#", "area 2 stub no-summary", "area stub no-summary | N:2"},
+    {"R1", "(config-if)#", "ip address 10.1.1.1 255.255.255.252", "ip address | A:10.1.1.1 A:255.255.255.252"},
+    {"R1", "(config-if)#", "ip access-group 5 in", "ip access-group in | N:5"},
+    {"R1", "(config-if)#", "frame-relay map ip 10.1.1.2 102 broadcast",
+     "frame-relay map broadcast | W:ip A:10.1.1.2 N:102"},
+    {"R1", "(config-if)#", "frame-relay interface-dlci 110", "frame-relay interface-dlci | N:110"},
+    {"R1", "#", "show interfaces serial 0", "show interfaces serial | W:0"},
+    {"R1", "#", "sh int s0", "show interfaces serial | W:0"},
+    {"R1", "#", "show frame-relay pvc 102", "show frame-relay pvc | N:102"},
+    {"R1", "#", "ping 10.1.1.2", "ping | A:10.1.1.2"},
+    {"R1", "#", "ping R2", "ping | W:R2"},
+    {"2950", "#", "show interfaces FastEthernet 0/2 switchport", "show interfaces FastEthernet switchport | W:0/2"},
+    {"2950", "(config)#", "vlan 20 name Sales", "vlan name | N:20 W:Sales"},
+    {"2950", "(config)#", "mac-address-table static 0001.0002.0003 vlan 1 interface FastEthernet 0/4",
+     "mac-address-table static vlan interface FastEthernet | W:0001.0002.0003 N:1 W:0/4"},
+};
+
+class ArgsTable : public InterpreterTest, public ::testing::WithParamInterface<ArgsCase> {};
+
+TEST_P(ArgsTable, TheActionIsGivenItsKeywordsAndTypedValues) {
+  const ArgsCase& c = GetParam();
+  On(c.device, c.mode);
+  s.CurIntName = "serial0";
+  s.CurRouterProtocol = "o";
+  ASSERT_EQ(Enter(c.line), "ok") << c.line;
+  EXPECT_EQ(Describe(args), c.args) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTree, ArgsTable, ::testing::ValuesIn(kArgsCases));
+
+TEST_F(InterpreterTest, ArgsCountEachKindOnItsOwn) {
   On("R1", "(config)#");
-  EXPECT_EQ(Enter("ip route 10.0.0.0 255.0.0.0 10.1.1.2"), "ok");  // "route", not "routing"
-  EXPECT_EQ(s.cmd.CmdKeywords[0], "ip");
-  EXPECT_EQ(s.cmd.CmdKeywords[1], "route");
-  EXPECT_EQ(s.cmd.CmdKeywords[2], "");
-  EXPECT_EQ(s.cmd.CmdParamCount, 3);
-  EXPECT_EQ(s.cmd.CmdParams[2], "10.1.1.2");
-  EXPECT_EQ(Enter("no ip nat inside source list 1 pool P1 overload"), "ok");
-  EXPECT_EQ(s.cmd.CmdKeywords[9], "overload");
+  ASSERT_EQ(Enter("ip nat pool P1 10.0.0.1 10.0.0.9 netmask 255.255.255.0"), "ok");
+  EXPECT_EQ(args.AddressText(1), "10.0.0.9");
+  EXPECT_EQ(args.Address(2), 0xFFFFFF00u);
+  EXPECT_EQ(args.Address(3), std::nullopt);
+  EXPECT_EQ(args.Word(0), "P1");
+  EXPECT_EQ(args.Number(0), std::nullopt);
+  EXPECT_TRUE(args.Has("netmask"));
+  EXPECT_FALSE(args.Has("net"));  // the keyword as the tree spells it, not as typed
 }
 
 TEST_F(InterpreterTest, EveryLineStartsFromAnEmptyRecord) {

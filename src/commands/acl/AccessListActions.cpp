@@ -1,18 +1,15 @@
-// Access lists and the access groups of interfaces. The steps read the
-// keyword string (s.interp.KeywordString), where placeholders leave their place empty.
+// Access lists and the access groups of interfaces.
 #include "commands/ActionTable.h"
 #include "commands/acl/AccessListCommands.h"
 
 namespace commands {
 
-using store::Session;
-
 namespace {
 
-void AddEntry(Session& s) { ModRoutSim::AddAccessListEntry(s, s.interp.KeywordString); }
-void DeleteList(Session& s) { ModRoutSim::DeleteAccessList(s); }
-void ApplyGroup(Session& s) { ModRoutSim::ApplyAccessGroup(s, s.interp.KeywordString); }
-void RemoveGroup(Session& s) { ModRoutSim::RemoveAccessGroup(s, s.interp.KeywordString); }
+void AddEntry(Context& c) { ModRoutSim::AddAccessListEntry(c.session, c.args); }
+void DeleteList(Context& c) { ModRoutSim::DeleteAccessList(c.session, c.args); }
+void ApplyGroup(Context& c) { ModRoutSim::ApplyAccessGroup(c.session, c.args); }
+void RemoveGroup(Context& c) { ModRoutSim::RemoveAccessGroup(c.session, c.args); }
 
 }  // namespace
 

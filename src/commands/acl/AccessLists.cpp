@@ -4,12 +4,11 @@
 #include "commands/TypedWords.h"
 #include "commands/acl/AccessListCommands.h"
 #include "common/Db.h"
+#include "common/Text.h"
 #include "net/tables/AccessListRows.h"
 
 namespace commands::ModRoutSim {
 
-using commands::KeywordAt;
-using commands::TypedWords;
 using net::tables::ListDirection;
 
 namespace {
@@ -20,17 +19,17 @@ long long KnownRouter(store::Session& s) {
   return n;
 }
 
-// The list number typed at word k; a word that is none leaves the command
+// The list number, the line's first number; none leaves the command
 // unrecognised.
-std::optional<long long> ListNumber(store::Session& s, std::size_t k) {
-  auto list = TypedWords(s).Number(k);
+std::optional<long long> ListNumber(store::Session& s, const Args& args) {
+  auto list = args.Number(0);
   if (!list) s.cmd.CmdFound = false;
   return list;
 }
 
-// The direction keyword: "in" inbound, anything else outbound.
-ListDirection DirectionOf(const std::string& keyword) {
-  return keyword == "in" ? ListDirection::Inbound : ListDirection::Outbound;
+// The direction keyword: "in" inbound, otherwise outbound.
+ListDirection DirectionOf(const Args& args) {
+  return args.Has("in") ? ListDirection::Inbound : ListDirection::Outbound;
 }
 
 // Runs the interface-group command `apply` on the current interface of a
@@ -45,20 +44,20 @@ void OnInterface(store::Session& s, Apply&& apply) {
 
 }  // namespace
 
-void AddAccessListEntry(store::Session& s, const std::string& keywordString) {
-  TypedWords w(s);
-  auto list = ListNumber(s, 1);
+void AddAccessListEntry(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
-  bool any = KeywordAt(keywordString, 3) == "any";
+  bool any = args.Has("any");
+  // An address alone matches that host only; no address is "any".
   std::optional<std::string> address;
   std::string wildcard;
   if (!any) {
-    address = w[3];
-    wildcard = w.size() == 5 ? w[4] : "0.0.0.0";
+    address = args.AddressText(0);
+    wildcard = args.AddressText(1).empty() ? "0.0.0.0" : args.AddressText(1);
     if (!commands::AllAddresses(s, {*address, wildcard})) return;
   }
   // The placeholder admits permit and deny in any letter case; DENY means deny.
-  bool deny = common::IEquals(w[2], "deny");
+  bool deny = common::IEquals(args.Word(0).value_or(""), "deny");
   common::Transaction unit(*s.db);
   if (long long n = KnownRouter(s)) net::tables::AddAccessListEntry(s, n, *list, deny, address, wildcard);
   unit.Commit();
@@ -66,18 +65,18 @@ void AddAccessListEntry(store::Session& s, const std::string& keywordString) {
 
 // The list goes; interfaces and pools keep its number, so an interface that
 // applied it goes on refusing another list until the number is removed.
-void DeleteAccessList(store::Session& s) {
-  auto list = ListNumber(s, 2);
+void DeleteAccessList(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
   common::Transaction unit(*s.db);
   if (long long n = KnownRouter(s)) net::tables::DeleteAccessList(s, n, *list);
   unit.Commit();
 }
 
-void ApplyAccessGroup(store::Session& s, const std::string& keywordString) {
-  auto list = ListNumber(s, 2);
+void ApplyAccessGroup(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
-  ListDirection direction = DirectionOf(KeywordAt(keywordString, 3));
+  ListDirection direction = DirectionOf(args);
   OnInterface(s, [&](const std::string& intName, long long n) {
     if (net::tables::AppliedAccessList(s, n, intName, direction)) {
       s.CmdResponse = kAccessGroupTaken;
@@ -87,10 +86,10 @@ void ApplyAccessGroup(store::Session& s, const std::string& keywordString) {
   });
 }
 
-void RemoveAccessGroup(store::Session& s, const std::string& keywordString) {
-  auto list = ListNumber(s, 3);
+void RemoveAccessGroup(store::Session& s, const Args& args) {
+  auto list = ListNumber(s, args);
   if (!list) return;
-  ListDirection direction = DirectionOf(KeywordAt(keywordString, 4));
+  ListDirection direction = DirectionOf(args);
   OnInterface(s, [&](const std::string& intName, long long n) {
     if (net::tables::AppliedAccessList(s, n, intName, direction) == *list)
       net::tables::SetAppliedAccessList(s, n, intName, direction, std::nullopt);

@@ -16,8 +16,9 @@ Action enterInterface;
 // The loopback's variable created the interface row unless the router
 // already has its one loopback under another number: then the line is
 // refused and the console stays in global configuration.
-void EnterLoopback(Session& s) {
-  if (enterInterface.apply) enterInterface.apply(s);
+void EnterLoopback(Context& c) {
+  Session& s = c.session;
+  if (enterInterface.apply) enterInterface.apply(c);
   if (!s.cmd.CmdFound) return;
   if (net::tables::DeviceHasInterface(*s.db, s.CurDeviceColumn, "loopback" + std::to_string(s.LoopbackNum))) return;
   s.CmdResponse = "Only one Loopback Interface is supported";

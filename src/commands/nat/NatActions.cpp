@@ -5,21 +5,14 @@
 
 namespace commands {
 
-using store::Session;
-
 namespace {
 
-// "ip nat pool NAME ..." and "ip nat inside source list N pool NAME ...":
-// the third and seventh keywords tell which.
-void Pool(Session& s) { ModRoutSim::ConfigNatPool(s, s.cmd.CmdKeywords[2], s.cmd.CmdKeywords[6]); }
+// "ip nat pool NAME ..." defines a pool, "ip nat inside source list N pool
+// NAME ..." binds a list to one.
+void Pool(Context& c) { ModRoutSim::ConfigNatPool(c.session, c.args); }
 
 // "ip nat inside|outside ...": a static mapping or an interface's side.
-void Rule(Session& s) {
-  const std::string& side = s.cmd.CmdKeywords[2];
-  ModRoutSim::ConfigNat(s, side == "inside"    ? std::optional(net::tables::NatSide::Inside)
-                           : side == "outside" ? std::optional(net::tables::NatSide::Outside)
-                                               : std::nullopt);
-}
+void Rule(Context& c) { ModRoutSim::ConfigNat(c.session, c.args); }
 
 }  // namespace
 

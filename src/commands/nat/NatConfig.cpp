@@ -8,7 +8,6 @@
 
 namespace commands::ModRoutSim {
 
-using commands::TypedWords;
 using net::tables::NatSide;
 
 namespace {
@@ -21,12 +20,12 @@ std::optional<long long> NatDeviceNumber(store::Session& s) {
   return n;
 }
 
-void StaticTranslation(store::Session& s, std::optional<NatSide> side) {
-  TypedWords w(s);
-  if (side && !commands::AllAddresses(s, {w[5], w[6]})) return;
+void StaticTranslation(store::Session& s, std::optional<NatSide> side, const Args& args) {
+  const std::string local = args.AddressText(0), global = args.AddressText(1);
+  if (side && !commands::AllAddresses(s, {local, global})) return;
   auto n = NatDeviceNumber(s);
   if (!n) return;
-  if (side) net::tables::AddNatStatic(s, *n, *side, w[5], w[6]);
+  if (side) net::tables::AddNatStatic(s, *n, *side, local, global);
   net::tables::MarkNatTranslating(s, *n);
 }
 
@@ -40,36 +39,40 @@ void InterfaceMark(store::Session& s, std::optional<NatSide> side) {
 
 }  // namespace
 
-void ConfigNat(store::Session& s, std::optional<NatSide> side) {
+void ConfigNat(store::Session& s, const Args& args) {
+  const std::optional<NatSide> side = args.Has("inside")    ? std::optional(NatSide::Inside)
+                                      : args.Has("outside") ? std::optional(NatSide::Outside)
+                                                            : std::nullopt;
   common::Transaction unit(*s.db);
   if (s.Mode == store::ConsoleMode::Config)
-    StaticTranslation(s, side);
+    StaticTranslation(s, side, args);
   else
     InterfaceMark(s, side);
   unit.Commit();
 }
 
-void ConfigNatPool(store::Session& s, const std::string& kw2, const std::string& kw6) {
-  TypedWords w(s);
-  bool binding = kw6 == "pool";
-  if (!binding && kw2 != "pool") return;
+void ConfigNatPool(store::Session& s, const Args& args) {
+  const bool binding = args.Has("source");
+  if (!binding && !args.Has("netmask")) return;
+  const std::string first = args.AddressText(0), last = args.AddressText(1), mask = args.AddressText(2);
   std::optional<long long> list;
   if (binding) {
-    list = w.Number(5);
+    list = args.Number(0);
     if (!list) {
       s.cmd.CmdFound = false;
       return;
     }
-  } else if (!commands::AllAddresses(s, {w[4], w[5], w[7]})) {
+  } else if (!commands::AllAddresses(s, {first, last, mask})) {
     return;
   }
   common::Transaction unit(*s.db);
   auto n = NatDeviceNumber(s);
   if (!n) return unit.Commit();
+  const std::string name = args.Word(0).value_or("");
   if (binding)
-    net::tables::SetNatPoolList(s, *n, w[7], *list);
+    net::tables::SetNatPoolList(s, *n, name, *list);
   else
-    net::tables::SetNatPoolRange(s, *n, w[3], w[4], w[5], w[7]);
+    net::tables::SetNatPoolRange(s, *n, name, first, last, mask);
   net::tables::MarkNatTranslating(s, *n);
   unit.Commit();
 }

@@ -17,29 +17,20 @@ using net::tables::FrameMap;
 
 namespace {
 
-// The map typed from word `first` on (the protocol): two to four words
-// after it, the optional ones read from the keywords the interpreter
-// matched. Nothing for any other shape or for an address or DLCI that is
-// not one.
-std::optional<FrameMap> ReadMap(const store::Session& s, std::size_t first) {
-  auto words = common::Split(s.CmdLine, ' ');
-  const auto& kw = s.cmd.CmdKeywords;
-  std::size_t count = words.size();
-  if (count < first + 3 || count > first + 5) return std::nullopt;
+// The map the line names: the protocol, the address and the DLCI, then
+// "broadcast" and the encapsulation when typed. Nothing when the address or
+// the DLCI is not one.
+std::optional<FrameMap> ReadMap(const Args& args) {
+  auto protocol = args.Word(0);
+  auto dlci = args.Number(0);
+  if (!protocol || !args.Address(0) || !dlci) return std::nullopt;
   FrameMap m;
-  m.protocol = words[first];
-  m.address = words[first + 1];
-  if (!common::IsIpv4(m.address) || !common::ParseInt(words[first + 2], m.dlci)) return std::nullopt;
-  std::size_t extra = first + 3;  // the word after the DLCI
-  if (count == first + 4) {
-    if (kw[extra] == "broadcast")
-      m.broadcast = true;
-    else
-      m.frameType = kw[extra];
-  } else if (count == first + 5) {
-    m.broadcast = true;
-    m.frameType = kw[extra + 1];
-  }
+  m.protocol = *protocol;
+  m.address = args.AddressText(0);
+  m.dlci = *dlci;
+  m.broadcast = args.Has("broadcast");
+  for (const char* type : {"cisco", "ietf"})
+    if (args.Has(type)) m.frameType = type;
   return m;
 }
 
@@ -64,10 +55,10 @@ long long MapInterface(store::Session& s, bool& sub) {
 
 }  // namespace
 
-void SetFrameRelayMap(store::Session& s) {
+void SetFrameRelayMap(store::Session& s, const Args& args) {
   bool sub = false;
   long long index = MapInterface(s, sub);
-  auto map = ReadMap(s, 2);
+  auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
 
@@ -87,10 +78,10 @@ void SetFrameRelayMap(store::Session& s) {
   unit.Commit();
 }
 
-void RemoveFrameRelayMap(store::Session& s) {
+void RemoveFrameRelayMap(store::Session& s, const Args& args) {
   bool sub = false;
   long long index = MapInterface(s, sub);
-  auto map = ReadMap(s, 3);
+  auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
   // The sub-interface stays with its address and DLCI; only its map

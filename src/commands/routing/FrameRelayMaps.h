@@ -2,6 +2,7 @@
 // interface, one per sub-interface) and the DLCI of a sub-interface.
 #pragma once
 
+#include "commands/Args.h"
 #include "store/Session.h"
 
 namespace commands::ModRoutSim {
@@ -13,12 +14,12 @@ inline constexpr const char* kCreateSubInterfaceFirst = "Please create the sunin
 // "frame-relay map <protocol> <address> <dlci> [broadcast] [encapsulation]":
 // adds a map to the main interface (refused when the interface already
 // carries the DLCI) or replaces the current sub-interface's map.
-void SetFrameRelayMap(store::Session& s);
+void SetFrameRelayMap(store::Session& s, const Args& args);
 
 // "no frame-relay map ..." with the words of the map: removes the main
 // interface's map that matches in every word, or takes the matching map
 // off the current sub-interface.
-void RemoveFrameRelayMap(store::Session& s);
+void RemoveFrameRelayMap(store::Session& s, const Args& args);
 
 // "frame-relay interface-dlci <dlci>" on the current sub-interface.
 void SetIntDlciNum(store::Session& s, long long dlci);

@@ -2,12 +2,10 @@
 
 namespace commands {
 
-using store::Session;
-
 namespace {
 
-void RefuseEigrpNumber(Session& s) { s.CmdResponse = "only autonomus no 1 is supported"; }
-void RefuseOspfNumber(Session& s) { s.CmdResponse = "only process no 1 is supported"; }
+void RefuseEigrpNumber(Context& c) { c.out = "only autonomus no 1 is supported"; }
+void RefuseOspfNumber(Context& c) { c.out = "only process no 1 is supported"; }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // Routing processes, their networks, OSPF areas and frame relay.
 #include <cctype>
 
-#include "commands/ActionLine.h"
 #include "commands/ActionTable.h"
 #include "commands/routing/FrameRelayMaps.h"
 #include "commands/routing/NetworkCommand.h"
@@ -12,7 +11,6 @@
 namespace commands {
 
 using store::Session;
-using namespace actions;
 
 namespace {
 
@@ -36,60 +34,63 @@ std::string IntType(const std::string& name) {
   return common::ToLower(part.empty() ? part : part.substr(0, part.size() - 1));
 }
 
-std::string ProtocolLetter(const std::string& kw) {
-  if (kw == "rip") return "r";
-  if (kw == "ospf") return "o";
-  if (kw == "eigrp") return "e";
+// The protocol letter of the routing process the line names; "" for none.
+std::string ProtocolLetter(const Args& args) {
+  if (args.Has("rip")) return "r";
+  if (args.Has("ospf")) return "o";
+  if (args.Has("eigrp")) return "e";
   return "";
 }
 
-void EnterRouter(Session& s) {
-  std::string letter = ProtocolLetter(s.cmd.CmdKeywords[1]);
-  if (!letter.empty()) s.CurRouterProtocol = letter;
+void EnterRouter(Context& c) {
+  std::string letter = ProtocolLetter(c.args);
+  if (!letter.empty()) c.session.CurRouterProtocol = letter;
 }
 
-void ReadRemoveRouter(Session& s) { s.CurRouterProtocol = ProtocolLetter(s.cmd.CmdKeywords[2]); }
-void RemoveRouter(Session& s) {
+void ReadRemoveRouter(Context& c) { c.session.CurRouterProtocol = ProtocolLetter(c.args); }
+void RemoveRouter(Context& c) {
+  Session& s = c.session;
   const std::string letter = s.CurRouterProtocol;
   ModRoutSim::RemoveRoutingProtocol(s);
   ModRoutSim::ForgetRoutingStatements(s, letter);
 }
 
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
-void ReadNetwork(Session& s) {
-  std::size_t words = LineWords(s).size();
-  const auto& p = s.CurRouterProtocol;
-  if (((p == "r" || p == "e") && words != 2) || (p == "o" && words <= 2)) s.cmd.CmdFound = false;
+void ReadNetwork(Context& c) {
+  const bool networkAlone = c.args.Values().size() == 1;
+  const auto& p = c.session.CurRouterProtocol;
+  if (((p == "r" || p == "e") && !networkAlone) || (p == "o" && networkAlone)) c.Refuse();
 }
 
 // The statement marks what it covers now, and is kept, so that it takes
 // the interfaces addressed later and the stub areas declared before it.
-void Network(Session& s) {
-  auto words = LineWords(s);
+void Network(Context& c) {
+  Session& s = c.session;
   const auto& p = s.CurRouterProtocol;
-  const std::string wildcard = p == "o" ? words[2] : "";
-  const long long area = p == "o" ? Number(Word(words, 4)) : 0;
+  const std::string network = c.args.AddressText(0);
+  const std::string wildcard = p == "o" ? c.args.AddressText(1) : "";
+  const long long area = p == "o" ? c.args.Number(0).value_or(0) : 0;
   if (p != "r" && p != "e" && p != "o") return;
   const std::string before = s.CmdResponse;
-  ModRoutSim::ApplyNetworkCmd(s, words[1], wildcard, area);
+  ModRoutSim::ApplyNetworkCmd(s, network, wildcard, area);
   if (s.CmdResponse != before) return;  // refused
-  ModRoutSim::KeepNetworkStatement(s, words[1], wildcard, area);
+  ModRoutSim::KeepNetworkStatement(s, network, wildcard, area);
   ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
-void Area(Session& s) {
-  const auto& kw = s.cmd.CmdKeywords;
-  auto words = LineWords(s);
-  long long area = Number(Word(words, 1));
+void Area(Context& c) {
+  Session& s = c.session;
+  const long long area = c.args.Number(0).value_or(0);
   // A statement the router takes is kept even when it cannot act yet (the
   // far end of a virtual link not in the area, a stub area without an
   // interface): it acts once the rest is typed.
-  if (kw[2] == "virtual-link") {
-    s.CmdResponse = ModRoutSim::ConfigVirtualLink(s, area, Word(words, 3));
+  if (c.args.Has("virtual-link")) {
+    const std::string neighbour = c.args.AddressText(0);
+    s.CmdResponse = ModRoutSim::ConfigVirtualLink(s, area, neighbour);
     if (!s.CmdResponse.empty()) return;
-    ModRoutSim::KeepVirtualLinkStatement(s, area, Word(words, 3));
-  } else if (kw[2] == "stub" && (words.size() == 3 || kw[3] == "no-summary")) {
-    bool noSummary = words.size() != 3;
+    ModRoutSim::KeepVirtualLinkStatement(s, area, neighbour);
+  } else if (c.args.Has("stub")) {
+    bool noSummary = c.args.Has("no-summary");
     s.CmdResponse = ModRoutSim::ConfigStubArea(s, area, noSummary ? "T" : "S");
     if (!s.CmdResponse.empty()) return;
     ModRoutSim::KeepStubStatement(s, area, noSummary);
@@ -100,13 +101,13 @@ void Area(Session& s) {
 }
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.
-void ReadOnSerial(Session& s) {
-  if (IntType(s.CurIntName) != "serial") s.cmd.CmdFound = false;
+void ReadOnSerial(Context& c) {
+  if (IntType(c.session.CurIntName) != "serial") c.Refuse();
 }
 
-void MapFrameRelay(Session& s) { ModRoutSim::SetFrameRelayMap(s); }
-void UnmapFrameRelay(Session& s) { ModRoutSim::RemoveFrameRelayMap(s); }
-void SetDlci(Session& s) { ModRoutSim::SetIntDlciNum(s, Number(s.cmd.CmdParams[0])); }
+void MapFrameRelay(Context& c) { ModRoutSim::SetFrameRelayMap(c.session, c.args); }
+void UnmapFrameRelay(Context& c) { ModRoutSim::RemoveFrameRelayMap(c.session, c.args); }
+void SetDlci(Context& c) { ModRoutSim::SetIntDlciNum(c.session, c.args.Number(0).value_or(0)); }
 
 }  // namespace
 

@@ -14,27 +14,30 @@ namespace {
 
 // The show engine's key: "show", the device word (the clock and the history
 // are the same on every device), then the keywords typed.
-std::string ShowKey(const Session& s) {
-  const auto& kw = s.cmd.CmdKeywords;
-  std::string key = "show";
-  if (kw[1] != "clock" && kw[1] != "history") key += " " + s.CurDevModel;
-  for (int k = 1; k < store::CommandResult::kMaxWords; ++k)
-    if (!kw[k].empty()) key += " " + kw[k];
+bool SameOnEveryDevice(const Args& args) { return args.Has("clock") || args.Has("history"); }
+
+std::string ShowKey(const Context& c) {
+  std::string key;
+  for (const auto& keyword : c.args.Keywords()) {
+    key += key.empty() ? keyword : " " + keyword;
+    if (key == "show" && !SameOnEveryDevice(c.args)) key += " " + c.session.CurDevModel;
+  }
   return key;
 }
 
-void ReadShow(Session& s) {
-  const auto& kw = s.cmd.CmdKeywords;
-  if (kw[1] != "clock" && kw[1] != "history") actions::SetKindModel(s);
+void ReadShow(Context& c) {
+  if (!SameOnEveryDevice(c.args)) actions::SetKindModel(c.session);
 }
 
-void Show(Session& s) { ModRoutSim::ExecShowCommand(s, ShowKey(s)); }
+void Show(Context& c) { ModRoutSim::ExecShowCommand(c.session, c.args, ShowKey(c)); }
 
-void WriteTerminal(Session& s) { ModRoutSim::ExecShowCommand(s, "write terminal"); }
+void WriteTerminal(Context& c) { ModRoutSim::ExecShowCommand(c.session, c.args, "write terminal"); }
 
-void SaveConfig(Session& s) { ModRoutSim::SaveStartupConfig(s); }
+void ReadSave(Context& c) { actions::SetKindModel(c.session); }
+void SaveConfig(Context& c) { ModRoutSim::SaveStartupConfig(c.session); }
 
-void EraseConfig(Session& s) {
+void EraseConfig(Context& c) {
+  Session& s = c.session;
   store::RouterVariables(*s.db, s.tables)
       .Set("startup-config", s.CurDeviceColumn, "%% Non-volatile configuration memory is not present");
 }
@@ -44,7 +47,7 @@ void EraseConfig(Session& s) {
 void AddShowActions(ActionTable& t) {
   t["show"] = {.read = ReadShow, .apply = Show};
   t["show.write-terminal"] = {.apply = WriteTerminal};
-  t["config.save"] = {.read = actions::SetKindModel, .apply = SaveConfig};
+  t["config.save"] = {.read = ReadSave, .apply = SaveConfig};
   t["config.erase"] = {.apply = EraseConfig};
 }
 

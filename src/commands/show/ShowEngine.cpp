@@ -112,11 +112,6 @@ const std::map<std::string, Layout, std::less<>>& OwnLayouts() {
   return layouts;
 }
 
-std::string Word(const std::string& line, std::size_t k) {
-  auto words = common::Split(line, ' ');
-  return k < words.size() ? words[k] : std::string();
-}
-
 // The key's template blocks; a template file that cannot be read is said so
 // rather than shown as an empty output.
 void FromTemplates(Session& s, const std::string& key, const KeyOptions& options, bool perInterface, Scratch& out) {
@@ -139,20 +134,18 @@ namespace commands::ModRoutSim {
 
 using namespace commands::show;
 
-void ExecShowCommand(store::Session& s, const std::string& showKey) {
+void ExecShowCommand(store::Session& s, const Args& args, const std::string& showKey) {
   std::string key = showKey;
-  const auto& kw = s.cmd.CmdKeywords;
   KeyOptions options;
   s.PagedOutput.clear();
 
   // A switch port's blocks name the port's variables without the port: the
   // port typed in the command completes them (FastEthernet0/3_vlan).
-  if (kw[1] == "interfaces" && kw[2] == "FastEthernet" && kw[3].empty() &&
-      s.CurDeviceKind == store::DeviceKind::Switch) {
-    options.portPrefix = "FastEthernet" + Word(s.CmdLine, 3);
-    if (kw[4] == "switchport")
+  if (args.Has("interfaces") && args.Has("FastEthernet") && s.CurDeviceKind == store::DeviceKind::Switch) {
+    options.portPrefix = "FastEthernet" + args.Word(0).value_or("");
+    if (args.Has("switchport"))
       key = "show Switch interfaces FastEthernet port_num switchport";
-    else if (kw[4].empty())
+    else
       key = "show Switch interfaces FastEthernet port_num";
   }
   if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
@@ -168,10 +161,7 @@ void ExecShowCommand(store::Session& s, const std::string& showKey) {
 
   if (key == "show Router frame-relay pvc") {
     key += " pvc_num";
-    auto words = common::Split(s.CmdLine, ' ');
-    long long dlci = 0;
-    if (words.size() == 4 && !common::ParseInt(words[3], dlci)) dlci = 0;
-    auto pvcs = Pvcs(s, dlci);
+    auto pvcs = Pvcs(s, args.Number(0).value_or(0));
     if (pvcs.empty()) {
       s.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
       return;

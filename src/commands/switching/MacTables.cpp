@@ -1,14 +1,11 @@
 // Static MAC address entries and the sticky addresses of port security.
 #include "commands/DeviceRows.h"
-#include "commands/TypedWords.h"
 #include "commands/switching/SwitchCommands.h"
 #include "net/tables/MacTableRows.h"
 #include "net/tables/PortSecurityRows.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
-
-using commands::TypedWords;
 
 namespace {
 
@@ -24,21 +21,21 @@ bool KnownDevice(store::Session& s) {
 
 // "mac-address-table static MAC vlan N interface FastEthernet PORT": the
 // address, the VLAN and the port as typed. A repeated entry is stored again.
-void AddStaticMacEntry(store::Session& s) {
-  TypedWords w(s);
-  auto vlan = w.Number(4);
-  if (w.size() < 8 || !vlan) {
+void AddStaticMacEntry(store::Session& s, const Args& args) {
+  auto vlan = args.Number(0);
+  auto mac = args.Word(0), port = args.Word(1);
+  if (!vlan || !mac || !port) {
     s.cmd.CmdFound = false;
     return;
   }
   if (!KnownDevice(s)) return;
-  net::tables::AddStaticMacEntry(s, *vlan, w[2], w[7]);
+  net::tables::AddStaticMacEntry(s, *vlan, *mac, *port);
 }
 
 // The port is the one being configured; the port's maximum is not checked.
-void AddStickyMacAddress(store::Session& s) {
+void AddStickyMacAddress(store::Session& s, const Args& args) {
   if (!KnownDevice(s)) return;
-  net::tables::AddStickyMacAddress(s, s.CurSwitchPort, TypedWords(s)[4]);
+  net::tables::AddStickyMacAddress(s, s.CurSwitchPort, args.Word(0).value_or(""));
 }
 
 }  // namespace commands::ModRoutSim

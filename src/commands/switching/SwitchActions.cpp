@@ -4,20 +4,18 @@
 
 namespace commands {
 
-using store::Session;
-
 namespace {
 
-void ConfigureVlan(Session& s) {
-  if (ModRoutSim::CanConfigVlan(s))
-    ModRoutSim::ConfigVlan(s);
+void ConfigureVlan(Context& c) {
+  if (ModRoutSim::CanConfigVlan(c.session))
+    ModRoutSim::ConfigVlan(c.session, c.args);
   else
-    s.CmdResponse = "switch should be either in server or transparent mode to configure vlan";
+    c.out = "switch should be either in server or transparent mode to configure vlan";
 }
 
-void SetVtpMode(Session& s) { ModRoutSim::SetVtpMode(s); }
-void AddStaticMac(Session& s) { ModRoutSim::AddStaticMacEntry(s); }
-void AddStickyMac(Session& s) { ModRoutSim::AddStickyMacAddress(s); }
+void SetVtpMode(Context& c) { ModRoutSim::SetVtpMode(c.session, c.args); }
+void AddStaticMac(Context& c) { ModRoutSim::AddStaticMacEntry(c.session, c.args); }
+void AddStickyMac(Context& c) { ModRoutSim::AddStickyMacAddress(c.session, c.args); }
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 // The switch's VLAN, VTP and MAC address table commands. Each reads the
-// typed line (s.CmdLine) and the matched keywords, works on the console's
+// line's keywords and values (Args), works on the console's
 // device, and answers through s.CmdResponse (or s.cmd.CmdFound when a value
 // cannot stand); none of them throws for a device the tables do not know.
 #pragma once
 
 #include <string>
 
+#include "commands/Args.h"
 #include "store/Session.h"
 
 namespace commands::ModRoutSim {
@@ -15,11 +16,11 @@ inline constexpr const char* kVlanRefused = "switch should be either in server o
 // --- VLANs and VTP
 // False when the device is a VTP client or its VTP mode is unknown.
 bool CanConfigVlan(store::Session& s);
-void ConfigVlan(store::Session& s);
-void SetVtpMode(store::Session& s);
+void ConfigVlan(store::Session& s, const Args& args);
+void SetVtpMode(store::Session& s, const Args& args);
 
 // --- the switch's MAC address tables
-void AddStaticMacEntry(store::Session& s);
-void AddStickyMacAddress(store::Session& s);
+void AddStaticMacEntry(store::Session& s, const Args& args);
+void AddStickyMacAddress(store::Session& s, const Args& args);
 
 }  // namespace commands::ModRoutSim

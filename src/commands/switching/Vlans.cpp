@@ -1,14 +1,12 @@
 // The switch's VLAN table and its VTP mode.
 #include "commands/DeviceRows.h"
-#include "commands/TypedWords.h"
 #include "commands/switching/SwitchCommands.h"
 #include "common/Db.h"
+#include "common/Text.h"
 #include "net/tables/VlanRows.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
-
-using commands::TypedWords;
 
 namespace {
 
@@ -28,12 +26,10 @@ bool CanConfigVlan(store::Session& s) {
   return mode && !common::IEquals(*mode, "client");
 }
 
-void ConfigVlan(store::Session& s) {
-  TypedWords w(s);
-  const auto& kw = s.cmd.CmdKeywords;
-  bool remove = kw[0] == "no" && kw[1] == "vlan";
-  if (!remove && kw[0] != "vlan") return;
-  auto n = w.Number(remove ? 2 : 1);
+void ConfigVlan(store::Session& s, const Args& args) {
+  if (!args.Has("vlan")) return;
+  const bool remove = args.Has("no");
+  auto n = args.Number(0);
   if (!n) {
     s.cmd.CmdFound = false;
     return;
@@ -43,18 +39,21 @@ void ConfigVlan(store::Session& s) {
     net::tables::DeleteVlan(s, *n);
   } else if (!net::tables::HasVlan(s, *n)) {
     // An existing VLAN keeps its name: a later name is not a rename.
-    std::string name = w.size() >= 4 ? w[3] : DefaultVlanName(*n);
+    std::string name = args.Word(0).value_or(DefaultVlanName(*n));
     net::tables::AddVlan(s, *n, name);
     s.CmdResponse = "VLAN  " + std::to_string(*n) + "  added:\r\n    Name:  " + name;
   }
   unit.Commit();
 }
 
-void SetVtpMode(store::Session& s) {
+void SetVtpMode(store::Session& s, const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
   if (!vars.HasDevice(s.CurDeviceColumn)) return RefuseUnknownDevice(s);
+  std::string mode;
+  for (const char* m : {"server", "client", "transparent"})
+    if (args.Has(m)) mode = m;
   common::Transaction unit(*s.db);
-  vars.Set("vtp_mode", s.CurDeviceColumn, s.cmd.CmdKeywords[1]);
+  vars.Set("vtp_mode", s.CurDeviceColumn, mode);
   unit.Commit();
 }
 

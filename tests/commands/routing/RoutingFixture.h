@@ -42,11 +42,11 @@ class RoutingTest : public commandtest::ExecutorTest {
   }
   void Map(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    cmd::SetFrameRelayMap(s);
+    cmd::SetFrameRelayMap(s, args);
   }
   void NoMap(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    cmd::RemoveFrameRelayMap(s);
+    cmd::RemoveFrameRelayMap(s, args);
   }
   // "network" typed under the process `protocol` ("r", "e", "o") of `router`.
   void Network(const std::string& router, const std::string& protocol, const std::string& address,

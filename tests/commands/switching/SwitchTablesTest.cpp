@@ -15,13 +15,13 @@ class SwitchTablesTest : public AreaTest {
   void Vlan(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
     if (cmd::CanConfigVlan(s))
-      cmd::ConfigVlan(s);
+      cmd::ConfigVlan(s, args);
     else
       s.CmdResponse = cmd::kVlanRefused;
   }
   void Vtp(const std::string& mode) {
     Type("vtp " + mode, "vtp " + mode);
-    cmd::SetVtpMode(s);
+    cmd::SetVtpMode(s, args);
   }
   Rows Vlans() { return Read("SELECT vlan_num, vlan_name FROM vlan_info ORDER BY rowid"); }
 };
@@ -82,15 +82,15 @@ TEST_F(SwitchTablesTest, MacEntriesAndStickyAddressesAreKeptAsTyped) {
   const std::string pattern = "mac-address-table static _ vlan _ interface FastEthernet _";
   for (int i = 0; i < 2; ++i) {
     Type(mac, pattern);
-    cmd::AddStaticMacEntry(s);
+    cmd::AddStaticMacEntry(s, args);
   }
   EXPECT_EQ(Read("SELECT * FROM mac_addr"), (Rows{"5 0000.1111.2222 static 0/4", "5 0000.1111.2222 static 0/4"}));
 
   s.CurSwitchPort = "0/3";
   Type("switchport port-security mac-address sticky 0000.aaaa.bbbb", "switchport port-security mac-address sticky _");
-  cmd::AddStickyMacAddress(s);
+  cmd::AddStickyMacAddress(s, args);
   s.CurSwitchPort = "0/5";
-  cmd::AddStickyMacAddress(s);
+  cmd::AddStickyMacAddress(s, args);
   EXPECT_EQ(Read("SELECT * FROM port_security ORDER BY rowid"), (Rows{"0/3 0000.aaaa.bbbb", "0/5 0000.aaaa.bbbb"}));
 
   // Switching port security off forgets that port's sticky addresses only.
@@ -106,7 +106,7 @@ TEST_F(SwitchTablesTest, UnknownDeviceIsRefused) {
   EXPECT_EQ(s.CmdResponse, "% Device Ghost is not in the network tables; the command was not applied");
   Type("mac-address-table static 0000.1111.2222 vlan 5 interface FastEthernet 0/4",
        "mac-address-table static _ vlan _ interface FastEthernet _");
-  cmd::AddStaticMacEntry(s);
+  cmd::AddStaticMacEntry(s, args);
   EXPECT_EQ(s.CmdResponse, "% Device Ghost is not in the network tables; the command was not applied");
   Vlan("vlan 5", "vlan _");
   EXPECT_EQ(s.CmdResponse, cmd::kVlanRefused);
