@@ -1,5 +1,7 @@
 // show ip route, show ip ospf (neighbor, database) and show ip nat
 // translations, read from the OSPF and NAT tables in force.
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,38 +11,32 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
+#include "net/tables/NatRows.h"
+#include "net/tables/OspfInterfaceRows.h"
 #include "store/Markers.h"
 
 namespace commands::show {
 
 using store::Session;
-using store::Tbl;
 
 namespace {
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
-// The device's rows of the OSPF interface table, with `where` added (fixed
-// text of the caller's; values in `params` after the device name).
-common::Recordset OspfRows(Session& s, const std::string& device, const std::string& where,
-                           common::Params params = {}) {
-  params.insert(params.begin(), device);
-  return s.db->Query("SELECT d.device_id, d.virtual_link, i.* FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " +
-                         s.T(Tbl::OspfIp) + " i ON d.dev_no = i.ref WHERE d.dev_name = ?" + where +
-                         " ORDER BY d.rowid, i.rowid",
-                     params);
+using net::tables::OspfInterfaceRow;
+
+// The device's interfaces where OSPF runs, in table order.
+std::vector<OspfInterfaceRow> OspfInterfaces(Session& s, const std::string& device) {
+  std::vector<OspfInterfaceRow> rows;
+  for (auto& row : net::tables::OspfInterfaceRows(s, device))
+    if (row.ospf) rows.push_back(std::move(row));
+  return rows;
 }
 
-// The status of the interface that holds `address`. A next hop that is no
-// address, or that no interface holds, leads nowhere.
-bool InterfaceUp(Session& s, const std::string& address) {
-  if (!common::IsIpv4(address)) return false;
-  auto status = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? ORDER BY rowid", {address});
-  return status && status->Flag();
-}
+OspfArea AreaOf(const OspfInterfaceRow& row) { return {row.area.value_or(-1), row.areaType, row.joinedToBackbone}; }
 
-OspfArea AreaOf(const common::Recordset& rows, std::size_t r) {
-  return {rows.At(r, "int_area_num").Int(), rows.At(r, "int_area_type").Text(), rows.At(r, "con_to_backbone").Flag()};
+std::string NetworkOf(const OspfInterfaceRow& row) {
+  return common::NetworkText(row.address.value_or(""), row.mask.value_or(""));
 }
 
 struct Route {
@@ -73,32 +69,27 @@ std::string ClassPrefix(const std::string& network, std::string& heading) {
 std::vector<Route> RouteList(Session& s) {
   std::vector<Route> routes;
   const std::string& dev = s.CurDeviceColumn;
-  auto own = OspfRows(s, dev, " AND i.nw_protocol = 'o'");
-  const int ip = own.ColumnIndex("ip"), mask = own.ColumnIndex("mask"), name = own.ColumnIndex("int_name"),
-            status = own.ColumnIndex("int_status"), hop = own.ColumnIndex("next_hopip"),
-            hopDev = own.ColumnIndex("next_hop_devname");
-  for (std::size_t r = 0; r < own.size(); ++r) {
-    if (own.At(r, status).Int() != 1) continue;
-    std::string network = common::NetworkText(own.At(r, ip).Text(), own.At(r, mask).Text());
-    if (!network.empty()) routes.push_back({network, store::kNotApplicableMarker, own.At(r, name).Text()});
+  const auto own = OspfInterfaces(s, dev);
+  for (const auto& row : own) {
+    if (!row.up) continue;
+    std::string network = NetworkOf(row);
+    if (!network.empty()) routes.push_back({network, store::kNotApplicableMarker, row.name});
   }
-  const int area = own.ColumnIndex("int_area_num");
-  for (std::size_t r = 0; r < own.size(); ++r) {
-    const std::string nextHop = own.At(r, hop).Text();
-    if (!InterfaceUp(s, nextHop)) continue;
-    const std::string neighbour = own.At(r, hopDev).Text();
+  for (const auto& row : own) {
+    // A next hop that is no address, or that no interface holds, leads nowhere.
+    if (!row.nextHop || !common::IsIpv4(*row.nextHop) || !net::tables::AddressInterfaceUp(s, *row.nextHop)) continue;
+    const auto theirs = OspfInterfaces(s, row.peerDevice);
     // The neighbour runs OSPF on its end of the link, in the link's area.
-    auto entry = OspfRows(s, neighbour, " AND i.ip = ? AND i.nw_protocol = 'o'", {nextHop});
-    if (entry.Empty() || entry.At(0, area).Int() != own.At(r, area).Int()) continue;
-    const OspfArea linkArea = AreaOf(entry, 0);
-    const bool virtualLink = entry.At(0, "virtual_link").Flag();
-    auto far =
-        OspfRows(s, neighbour, " AND i.nw_protocol = 'o' AND i.int_status = 1 AND i.next_hop_devname <> ?", {dev});
-    for (std::size_t f = 0; f < far.size(); ++f) {
+    auto entry = std::find_if(theirs.begin(), theirs.end(),
+                              [&](const OspfInterfaceRow& t) { return t.address && *t.address == *row.nextHop; });
+    if (entry == theirs.end() || entry->area != row.area) continue;
+    const OspfArea linkArea = AreaOf(*entry);
+    for (const auto& far : theirs) {
+      if (!far.up || common::IEquals(far.peerDevice, dev)) continue;
       // Its other networks by the area rule a ping follows through it.
-      if (!OspfAreasJoin(linkArea, AreaOf(far, f), virtualLink)) continue;
-      std::string network = common::NetworkText(far.At(f, ip).Text(), far.At(f, mask).Text());
-      if (!network.empty()) routes.push_back({network, nextHop, own.At(r, name).Text()});
+      if (!OspfAreasJoin(linkArea, AreaOf(far), entry->virtualLink)) continue;
+      std::string network = NetworkOf(far);
+      if (!network.empty()) routes.push_back({network, *row.nextHop, row.name});
     }
   }
   return routes;
@@ -155,11 +146,10 @@ void IpRoute(Session& s, Scratch& out) {
 void IpOspf(Session& s, Scratch& out) {
   const std::string routerId = RouterIdOf(s, s.CurDeviceColumn);
 
-  const std::string join = " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
-                           " i ON d.dev_no = i.ref WHERE d.dev_name = ?";
-  auto areas = s.db->Query("SELECT DISTINCT i.int_area_num" + join + " AND i.int_area_num <> -1 ORDER BY 1",
-                           {s.CurDeviceColumn});
-  if (areas.Empty()) return;
+  const auto interfaces = net::tables::InterfaceAreasOfRouter(s, s.CurDeviceColumn);
+  std::set<long long> areas;
+  for (const auto& i : interfaces) areas.insert(i.area);
+  if (areas.empty()) return;
 
   // Each area's interfaces; the type of its last interface is the area's.
   struct Area {
@@ -168,13 +158,16 @@ void IpOspf(Session& s, Scratch& out) {
   };
   std::vector<Area> list;
   int normal = 0, stub = 0;
-  for (const auto& area : areas.rows) {
-    auto rows = s.db->Query("SELECT i.int_area_type" + join + " AND i.int_area_num = ? ORDER BY d.rowid, i.rowid",
-                            {s.CurDeviceColumn, area[0]});
-    std::string type = rows.Empty() ? std::string() : rows.rows.back()[0].Text();
-    if (type == "N") ++normal;
-    if (type == "S" || type == "T") ++stub;  // a totally stubby area is a stub area
-    list.push_back({area[0].Text(), type, rows.size()});
+  for (long long number : areas) {
+    Area area{std::to_string(number), "", 0};
+    for (const auto& i : interfaces)
+      if (i.area == number) {
+        ++area.interfaces;
+        area.type = i.type;
+      }
+    if (area.type == "N") ++normal;
+    if (area.type == "S" || area.type == "T") ++stub;  // a totally stubby area is a stub area
+    list.push_back(area);
   }
 
   std::string text = "Routing Process \"OSPF 1\" with ID " + routerId + CRLF +
@@ -226,56 +219,53 @@ std::string LinkLine(const std::string& id, const std::string& count) {
 
 void OspfDatabase(Session& s, Scratch& out) {
   const std::string& dev = s.CurDeviceColumn;
-  auto first = OspfRows(s, dev, " AND i.nw_protocol = 'o'");
-  const std::string routerId = first.Empty() ? std::string() : RouterIdOf(s, dev);
+  const auto own = OspfInterfaces(s, dev);
+  const std::string routerId = own.empty() ? std::string() : RouterIdOf(s, dev);
   if (routerId.empty()) return;
 
   std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
-  auto areas =
-      s.db->Query("SELECT DISTINCT i.int_area_num FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
-                      " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.nw_protocol = 'o' "
-                      "ORDER BY 1",
-                  {dev});
-  const std::string upInArea = " AND i.int_area_num = ? AND i.int_status = 1 AND i.nw_protocol = 'o'";
-  for (const auto& areaRow : areas.rows) {
-    const common::Value area = areaRow[0];
-    auto links = OspfRows(s, dev, upInArea, {area});
-    if (!links.Empty()) {
-      text +=
-          AreaHead("                        Router Link States (Area ", area.Text()) + LinkLine(routerId, "         5");
-      for (std::size_t r = 0; r < links.size(); ++r) {
-        const std::string farInt = links.At(r, "next_hop_intname").Text();
-        if (farInt.find("Ethernet") != std::string::npos) continue;
-        const std::string farDev = links.At(r, "next_hop_devname").Text();
-        auto far = OspfRows(s, farDev, " AND i.int_name = ?" + upInArea, {farInt, area});
-        if (far.Empty()) continue;
+  std::set<long long> areas;
+  for (const auto& row : own)
+    if (row.area) areas.insert(*row.area);
+  auto upIn = [](const std::vector<OspfInterfaceRow>& rows, long long area) {
+    std::vector<const OspfInterfaceRow*> out;
+    for (const auto& row : rows)
+      if (row.up && row.area == area) out.push_back(&row);
+    return out;
+  };
+  for (long long area : areas) {
+    const std::string number = std::to_string(area);
+    const auto links = upIn(own, area);
+    if (!links.empty()) {
+      text += AreaHead("                        Router Link States (Area ", number) + LinkLine(routerId, "         5");
+      for (const OspfInterfaceRow* link : links) {
+        if (link->peerInterface.find("Ethernet") != std::string::npos) continue;
+        const auto farRows = OspfInterfaces(s, link->peerDevice);
+        const auto farLinks = upIn(farRows, area);
+        bool found = std::any_of(farLinks.begin(), farLinks.end(), [&](const OspfInterfaceRow* f) {
+          return common::IEquals(f->name, link->peerInterface);
+        });
+        if (!found) continue;
         int count = 0;
-        auto farLinks = OspfRows(s, farDev, upInArea, {area});
-        for (std::size_t f = 0; f < farLinks.size(); ++f)
-          count += farLinks.At(f, "int_name").Text().find("Serial") != std::string::npos ? 2 : 1;
-        text += LinkLine(RouterIdOf(s, farDev), Blanks(9) + std::to_string(count));
+        for (const OspfInterfaceRow* f : farLinks) count += f->name.find("Serial") != std::string::npos ? 2 : 1;
+        text += LinkLine(RouterIdOf(s, link->peerDevice), Blanks(9) + std::to_string(count));
       }
     }
-    auto ethernet = OspfRows(s, dev, upInArea + " AND i.int_name LIKE 'Ethernet%'", {area});
-    if (!ethernet.Empty())
-      text +=
-          AreaHead("                        Net Link States (Area ", area.Text()) + LinkLine(routerId, "         5");
+    bool ethernet = std::any_of(links.begin(), links.end(),
+                                [](const OspfInterfaceRow* row) { return common::IStartsWith(row->name, "Ethernet"); });
+    if (ethernet)
+      text += AreaHead("                        Net Link States (Area ", number) + LinkLine(routerId, "         5");
   }
   out.push_back(text);
 }
 
 void NatTranslations(Session& s, Scratch& out) {
   std::string text = "Pro    Inside global     Inside local      Outside local      Outside global";
-  auto rows = s.db->Query("SELECT n.inside_global, n.inside_local, n.outside_local, n.outside_global FROM " +
-                              s.T(Tbl::NatDev) + " d INNER JOIN " + s.T(Tbl::NatInout) +
-                              " n ON d.dev_no = n.ref WHERE d.dev_name = ? ORDER BY d.rowid, n.rowid",
-                          {s.CurDeviceColumn});
-  auto shown = [](const common::Value& v) {
-    return v.Text() == store::kUnassignedMarker ? "---" + Blanks(15) : v.Text();
-  };
-  for (const auto& r : rows.rows)
-    text += CRLF + std::string("---") + Blanks(6) + shown(r[0]) + Blanks(4) + shown(r[1]) + Blanks(6) + shown(r[2]) +
-            Blanks(7) + shown(r[3]);
+  auto shown = [](const std::optional<std::string>& v) { return v ? *v : "---" + Blanks(15); };
+  if (auto n = net::tables::NatDeviceNumber(s, s.CurDeviceColumn))
+    for (const auto& r : net::tables::NatStatics(s, *n))
+      text += CRLF + std::string("---") + Blanks(6) + shown(r.insideGlobal) + Blanks(4) + shown(r.insideLocal) +
+              Blanks(6) + shown(r.outsideLocal) + Blanks(7) + shown(r.outsideGlobal);
   out.push_back(text);
 }
 
