@@ -51,6 +51,7 @@ struct Action {
   ActionStep apply = nullptr;  // nullptr: the command changes nothing beyond its variables
   BeforeWriteStep beforeWrite = nullptr;
   AfterWriteStep afterWrite = nullptr;
+  bool lineOnly = false;  // no step: the tree line says all the command does
 };
 
 using ActionTable = std::map<std::string, Action, std::less<>>;
@@ -62,6 +63,7 @@ void AddRoutingActions(ActionTable& t);      // routing/RoutingActions.cpp: rout
 void AddSwitchActions(ActionTable& t);       // switching/SwitchActions.cpp: VLANs, VTP, MAC entries
 void AddAccessListActions(ActionTable& t);   // acl/AccessListActions.cpp: access lists and access groups
 void AddNatActions(ActionTable& t);          // nat/NatActions.cpp: NAT pools and translation rules
+void AddLineOnlyActions(ActionTable& t);     // LineOnlyActions.cpp: what the tree line alone does
 void AddConfigWriteActions(ActionTable& t);  // the checks and follow-ups around configuration variables:
                                              // interfaces/DeviceAddressSteps.cpp, interfaces/LoopbackSteps.cpp,
                                              // device/HostNameSteps.cpp, device/SessionSteps.cpp,

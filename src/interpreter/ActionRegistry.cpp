@@ -21,6 +21,7 @@ const commands::ActionTable& Table() {
     commands::AddSwitchActions(t);
     commands::AddAccessListActions(t);
     commands::AddNatActions(t);
+    commands::AddLineOnlyActions(t);
     commands::AddConfigWriteActions(t);  // amends actions added above
     return t;
   }();

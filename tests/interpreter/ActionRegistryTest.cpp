@@ -26,7 +26,8 @@ TEST(ActionRegistry, TreeAndRegistryNameTheSameActions) {
   for (const auto& name : interpreter::ActionNames()) {
     EXPECT_TRUE(named.count(name)) << name << " is named by no tree line";
     const commands::Action* action = interpreter::FindAction(name);
-    EXPECT_TRUE(action->read || action->apply || action->beforeWrite || action->afterWrite) << name << " has no step";
+    EXPECT_TRUE(action->read || action->apply || action->beforeWrite || action->afterWrite || action->lineOnly)
+        << name << " has no step";
   }
   EXPECT_EQ(interpreter::FindAction("nat.nothing"), nullptr);
 }
