@@ -1,6 +1,7 @@
 // The key-press handler: the console's line discipline.
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "common/Text.h"
 #include "console/StartText.h"
@@ -267,7 +268,8 @@ void frmRoutSim::ComposeResult() {
       }
       s_.CmdResponse = store::kNillMarker;
     }
-    if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
+    if (std::exchange(c.Request, store::ConsoleRequest::None) == store::ConsoleRequest::Reload)
+      return ReloadDialog(std::move(T));
     // Across a telnet session, the line that makes the console privileged on
     // the device it was typed on asks that device's own enable password.
     if (modeBeforeLine_ == ConsoleMode::User && s_.Mode == ConsoleMode::Privileged &&
@@ -394,6 +396,7 @@ void frmRoutSim::ClosingSteps() {
   w.EscapePending = false;
   s_.CmdResponse.clear();
   s_.cmd.CmdKeywords.fill("");
+  s_.cmd.Request = store::ConsoleRequest::None;
 }
 
 void frmRoutSim::HelpKey() {

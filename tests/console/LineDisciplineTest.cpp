@@ -193,7 +193,7 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
 }
 
 TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
-  fake.lines["reload"] = {.keywords = {"reload"}};
+  fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
   fake.lines["hostname Core"] = {.action = [](store::Session& s) {
     store::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Core");
     s.CurHostName = "Core";
@@ -220,7 +220,7 @@ TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
 }
 
 TEST_F(ConsoleTest, ReloadOfALoadedNetworkLoadsItAgainOrSaysWhyItWasKept) {
-  fake.lines["reload"] = {.keywords = {"reload"}};
+  fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
   for (std::string kept : {"", "% The file lab1.con cannot be read; the network was kept"}) {
     Open();
     Type("\n");
