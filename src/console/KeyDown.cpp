@@ -1,5 +1,5 @@
-// The key-down handler: arrows, history, Delete, and the program's own Up
-// keys that finish a rewrite of the console.
+// The key-down handler: arrows, history and Delete; and the rewrites that
+// finish a key once the box has applied it.
 #include "console/frmRoutSim.h"
 
 namespace console {
@@ -32,33 +32,21 @@ void frmRoutSim::tctConsole_KeyDown(int keyCode) {
   switch (keyCode) {
     case 37:  // Left
       if (s_.MorePaging) EndPagingByArrow();
-      box_.Queue(KeyCode::End);
+      afterKey_ = AfterKey::CaretToLineEnd;
       return;
     case 39:  // Right
-      if (s_.MorePaging) {
+      if (s_.MorePaging)
         EndPagingByArrow();
-        box_.Queue(KeyCode::Backspace);
-      } else if (box_.Text().find(CRLF, box_.SelStart()) != std::string::npos) {
-        // Right steps onto the line below; Up and End bring the caret back.
-        w.SkipUpAfterRight = true;
-        box_.Queue(KeyCode::Up);
-        box_.Queue(KeyCode::End);
-      } else {
-        box_.Queue(KeyCode::End);
-      }
+      else if (box_.Text().find(CRLF, box_.SelStart()) != std::string::npos)
+        afterKey_ = AfterKey::CaretToEndOfLineAbove;  // Right stepped onto the line below
+      else
+        afterKey_ = AfterKey::CaretToLineEnd;
       return;
     case 40:  // Down
-      if (w.SkipDownAfterUp) {
-        w.SkipDownAfterUp = false;
-        return;
-      }
       if (s_.MorePaging) {
         EndPagingByArrow();
-        box_.Queue(KeyCode::Backspace);
       } else if (InPasswordEntry()) {
-        w.SkipUpAfterDown = true;
-        box_.Queue(KeyCode::Up);
-        box_.Queue(KeyCode::End);
+        afterKey_ = AfterKey::CaretToEndOfLineAbove;
       } else {
         NextHistoryEntry();
       }
@@ -73,71 +61,60 @@ void frmRoutSim::tctConsole_KeyDown(int keyCode) {
   }
 }
 
+// An Up that shows no history takes back its own caret move.
 void frmRoutSim::UpKey() {
-  if (w.SkipUpAfterDown) {
-    w.SkipUpAfterDown = false;
-    return;
-  }
-  if (w.SkipUpAfterRight) {
-    w.SkipUpAfterRight = false;
-    return;
-  }
-  if (s_.RepromptPending) {
-    s_.RepromptPending = false;
-    w.IgnoreNextUpKey = false;
-    std::size_t cut = LastLineCut(box_.Text());
-    w.RewriteBreakPending = true;
-    std::string S;
-    if (!s_.MorePaging) S += CRLF + ThePrompt();
-    box_.ReplaceFrom(cut, S + CRLF);
-    box_.Queue(KeyCode::End);
-    return;
-  }
-  if (s_.interp.HelpRetypePending) {
-    s_.interp.HelpRetypePending = false;
-    std::size_t cut = LastLineCut(box_.Text());
-    w.RewriteBreakPending = true;
-    std::string W;
-    for (int k = 0; k <= s_.interp.HelpWordIndex && k < static_cast<int>(s_.interp.HelpWords.size()); ++k)
-      W += (k ? " " : "") + s_.interp.HelpWords[k];
-    if (s_.interp.HelpTrailingBlank) {
-      W += " ";
-      s_.interp.HelpTrailingBlank = false;
-    }
-    w.IgnoreNextUpKey = false;
-    box_.ReplaceFrom(cut, CRLF + ThePrompt() + W + CRLF);
-    box_.Queue(KeyCode::End);
-    return;
-  }
-  if (s_.PwdEchoPending) {
-    s_.PwdEchoPending = false;
-    box_.ReplaceFrom(LastLineCut(box_.Text()), std::string("*") + CRLF);
-    box_.Queue(KeyCode::End);
-    return;
-  }
-  if (s_.MorePaging && !w.IgnoreNextUpKey) {
+  if (s_.MorePaging) {
     EndPagingByArrow();
-    return UndoUpCaretMove();
+    afterKey_ = AfterKey::CaretToEndOfLineBelow;
+    return;
   }
   if (w.RewriteBreakPending) {
     w.RewriteBreakPending = false;
-    return UndoUpCaretMove();
-  }
-  if (w.IgnoreNextUpKey) {
-    w.IgnoreNextUpKey = false;
+    afterKey_ = AfterKey::CaretToEndOfLineBelow;
     return;
   }
   // At a password prompt the history is not shown.
-  if (InPasswordEntry()) return UndoUpCaretMove();
+  if (InPasswordEntry()) {
+    afterKey_ = AfterKey::CaretToEndOfLineBelow;
+    return;
+  }
   PreviousHistoryEntry();
 }
 
-// The Down queued here only takes back the Up's own caret move; it steps no
-// history.
-void frmRoutSim::UndoUpCaretMove() {
-  w.SkipDownAfterUp = true;
-  box_.Queue(KeyCode::Down);
-  box_.Queue(KeyCode::End);
+// The prompt again on a line of its own, in place of the line the key's
+// character went to.
+void frmRoutSim::Reprompt() {
+  s_.RepromptPending = false;
+  std::size_t cut = LastLineCut(box_.Text());
+  w.RewriteBreakPending = true;
+  std::string S;
+  if (!s_.MorePaging) S += CRLF + ThePrompt();
+  box_.ReplaceFrom(cut, S + CRLF);
+  box_.MoveCaretUp();
+  box_.MoveCaretToLineEnd();
+}
+
+// After the help list, the words typed so far again after the prompt.
+void frmRoutSim::RetypeHelpLine() {
+  s_.interp.HelpRetypePending = false;
+  std::size_t cut = LastLineCut(box_.Text());
+  w.RewriteBreakPending = true;
+  std::string W;
+  for (int k = 0; k <= s_.interp.HelpWordIndex && k < static_cast<int>(s_.interp.HelpWords.size()); ++k)
+    W += (k ? " " : "") + s_.interp.HelpWords[k];
+  if (s_.interp.HelpTrailingBlank) {
+    W += " ";
+    s_.interp.HelpTrailingBlank = false;
+  }
+  box_.ReplaceFrom(cut, CRLF + ThePrompt() + W + CRLF);
+  box_.MoveCaretUp();
+  box_.MoveCaretToLineEnd();
+}
+
+void frmRoutSim::EchoPasswordCharacter() {
+  box_.ReplaceFrom(LastLineCut(box_.Text()), std::string("*") + CRLF);
+  box_.MoveCaretUp();
+  box_.MoveCaretToLineEnd();
 }
 
 void frmRoutSim::PreviousHistoryEntry() {
@@ -149,7 +126,8 @@ void frmRoutSim::PreviousHistoryEntry() {
     --w.HistoryBackPos;
   }
   box_.ReplaceFrom(cut, S + CRLF);
-  box_.Queue(KeyCode::End);
+  // The Up itself brings the caret to the entry's line.
+  afterKey_ = AfterKey::CaretToLineEnd;
 }
 
 void frmRoutSim::NextHistoryEntry() {
@@ -162,9 +140,7 @@ void frmRoutSim::NextHistoryEntry() {
     ++w.HistoryFwdPos;
   }
   box_.ReplaceFrom(cut, S + CRLF);
-  w.SkipUpAfterDown = true;
-  box_.Queue(KeyCode::Up);
-  box_.Queue(KeyCode::End);
+  afterKey_ = AfterKey::CaretToEndOfLineAbove;
 }
 
 }  // namespace console

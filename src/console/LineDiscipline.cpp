@@ -1,6 +1,7 @@
 // The key-press handler: the console's line discipline.
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "common/Text.h"
 #include "console/StartText.h"
@@ -103,9 +104,7 @@ void frmRoutSim::StartReturn() {
   ReadConsolePassword();
   ReadEnablePassword();
   box_.Append(CRLF + s_.Prompt);
-  w.IgnoreNextUpKey = true;
-  box_.Queue(KeyCode::Up);
-  box_.Queue(KeyCode::End);
+  afterKey_ = AfterKey::EndOfOutput;
   s_.AwaitingReturn = false;
 }
 
@@ -267,7 +266,8 @@ void frmRoutSim::ComposeResult() {
       }
       s_.CmdResponse = store::kNillMarker;
     }
-    if (common::IEquals(c.CmdKeywords[0], "reload")) return ReloadDialog(std::move(T));
+    if (std::exchange(c.Request, store::ConsoleRequest::None) == store::ConsoleRequest::Reload)
+      return ReloadDialog(std::move(T));
     // Across a telnet session, the line that makes the console privileged on
     // the device it was typed on asks that device's own enable password.
     if (modeBeforeLine_ == ConsoleMode::User && s_.Mode == ConsoleMode::Privileged &&
@@ -293,10 +293,8 @@ void frmRoutSim::ComposeResult() {
         T += CRLF;
       }
       T += "password:";
-      w.IgnoreNextUpKey = true;
       box_.Append(T);
-      box_.Queue(KeyCode::Up);
-      box_.Queue(KeyCode::End);
+      afterKey_ = AfterKey::EndOfOutput;
       return;
     }
     if (s_.PagedOutputReady) {
@@ -334,10 +332,8 @@ void frmRoutSim::ComposeResult() {
       T += M + CRLF + ThePrompt();
     }
   }
-  w.IgnoreNextUpKey = true;
   box_.Append(T);
-  box_.Queue(KeyCode::Up);
-  box_.Queue(KeyCode::End);
+  afterKey_ = AfterKey::EndOfOutput;
   s_.CmdLine = " ";
   ClosingSteps();
 }
@@ -347,7 +343,6 @@ void frmRoutSim::ReloadDialog(std::string T) {
     s_.NewLinePending = false;
     T += CRLF;
   }
-  w.IgnoreNextUpKey = true;
   auto answer = s_.ui ? s_.ui->Ask("Do you like to save the changes to the configuration", "",
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
@@ -373,20 +368,18 @@ void frmRoutSim::ReloadDialog(std::string T) {
   } else {
     T += CRLF;
   }
-  w.IgnoreNextUpKey = true;
-  box_.Queue(KeyCode::Up);
-  box_.Queue(KeyCode::End);
   T += ThePrompt();
   s_.PagedOutput.clear();
   box_.Append(T);
+  afterKey_ = AfterKey::EndOfOutput;
   s_.CmdLine = " ";
   ClosingSteps();
 }
 
 void frmRoutSim::ClosingSteps() {
   if (w.LoggedOut) {
-    box_.Queue(KeyCode::End);
     box_.Write(StartLine());
+    afterKey_ = AfterKey::CaretToLineEnd;
     w.LoggedOut = false;
     s_.AwaitingReturn = true;
     s_.Prompt = s_.CurHostName + store::PromptOf(ConsoleMode::User);
@@ -394,6 +387,7 @@ void frmRoutSim::ClosingSteps() {
   w.EscapePending = false;
   s_.CmdResponse.clear();
   s_.cmd.CmdKeywords.fill("");
+  s_.cmd.Request = store::ConsoleRequest::None;
 }
 
 void frmRoutSim::HelpKey() {
@@ -404,14 +398,11 @@ void frmRoutSim::HelpKey() {
   auto rewrite =
       s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text()) : interp_.ShowContextHelp(s_, box_.Text());
   box_.Write(rewrite.text);
-  // The interpreter rewrote the text; an Up it asks for finishes that
-  // rewrite and is the console's own, not the user's.
-  for (const auto& name : rewrite.keys) {
-    auto k = NamedKey(name);
-    if (!k) continue;
-    if (k->code == KeyCode::Up) w.IgnoreNextUpKey = true;
-    box_.Queue(*k);
-  }
+  // The "?" goes where the caret is; the line it went to is written again.
+  if (s_.RepromptPending)
+    afterKey_ = AfterKey::Reprompt;
+  else if (s_.interp.HelpRetypePending)
+    afterKey_ = AfterKey::RetypeHelpLine;
 }
 
 void frmRoutSim::CtrlZKey() {
@@ -435,7 +426,7 @@ void frmRoutSim::CtrlZKey() {
   std::string T = s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
   s_.CmdResponse = store::kNillMarker;
   box_.Append(T);
-  box_.Queue(KeyCode::End);
+  afterKey_ = AfterKey::CaretToLineEnd;
   ClosingSteps();
 }
 
@@ -461,8 +452,7 @@ void frmRoutSim::EndTelnetSession() {
   bool loggingIn = InPasswordEntry();
   ReturnFrom(loggingIn ? s_.telnet.CloseCurrent() : s_.telnet.SuspendCurrent(s_.Mode, store::ConfigContext::Of(s_)));
   box_.Append(ThePrompt());
-  s_.RepromptPending = true;
-  box_.Queue(KeyCode::Up);
+  afterKey_ = AfterKey::Reprompt;
 }
 
 void frmRoutSim::ReturnFrom(const store::TelnetSession& session) {

@@ -37,11 +37,8 @@ void frmRoutSim::NextPagedLine() {
   if (w.PageLastLine < last) {
     P += kMarker;
   } else {
-    w.IgnoreNextUpKey = true;
-    box_.Queue(KeyCode::Up);
     P += ThePrompt();
     s_.MorePaging = false;
-    w.RewriteBreakPending = true;
     w.PageLastLine = 19;
   }
   if (w.PageBreakPending) {
@@ -52,10 +49,8 @@ void frmRoutSim::NextPagedLine() {
   }
   s_.PagedOutput.clear();
   s_.PagingEnded = true;
-  w.IgnoreNextUpKey = true;
   box_.ReplaceFrom(cut, S);
-  box_.Queue(KeyCode::Up);
-  box_.Queue(KeyCode::End);
+  afterKey_ = AfterKey::EndOfOutput;
 }
 
 void frmRoutSim::NextPage() {
@@ -88,12 +83,11 @@ void frmRoutSim::NextPage() {
     w.HistoryFwdPos = 1;
     w.HistoryBackPos = w.HistoryCount - 1;
   }
-  // No Up of the console's own follows this rewrite, so the user's next Up
-  // is a history step; PagingEnded alone keeps the next output off the
-  // prompt line.
+  // The user's next Up is a history step; PagingEnded alone keeps the next
+  // output off the prompt line.
   s_.PagingEnded = true;
   box_.ReplaceFrom(cut, S);
-  box_.Queue(KeyCode::Backspace);  // takes back the Space the box inserts
+  box_.Locked = true;  // the Space is no typed text
   ClosingSteps();
 }
 
@@ -107,7 +101,7 @@ void frmRoutSim::EndPagingByArrow() {
 
 void frmRoutSim::EndPagingByKeyPress() {
   EndPagingByArrow();
-  box_.Queue(KeyCode::Backspace);  // takes back the key the box inserts
+  box_.Locked = true;  // the key only ends the paging
 }
 
 }  // namespace console

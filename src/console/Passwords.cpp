@@ -57,9 +57,8 @@ void frmRoutSim::PasswordCharacter(const std::string& ch) {
   }
   if (s_.PwdChars.size() <= static_cast<std::size_t>(s_.PwdCharCount)) s_.PwdChars.resize(s_.PwdCharCount + 1);
   s_.PwdChars[s_.PwdCharCount] = ch;
-  s_.PwdEchoPending = true;
   ++s_.PwdCharCount;
-  box_.Queue(KeyCode::Up);
+  afterKey_ = AfterKey::EchoPasswordCharacter;
 }
 
 void frmRoutSim::PasswordBackspace() {
@@ -72,15 +71,14 @@ void frmRoutSim::PasswordBackspace() {
   if (static_cast<std::size_t>(s_.PwdCharCount) < s_.PwdChars.size()) s_.PwdChars[s_.PwdCharCount].clear();
 }
 
-// The Up the check queues finishes its rewrite: it is the console's own.
 void frmRoutSim::CheckTypedPassword(const std::string& expected) {
   ModRoutSim::CheckPassword(s_, box_, expected);
-  w.IgnoreNextUpKey = true;
+  afterKey_ = AfterKey::EndOfOutput;
 }
 
 void frmRoutSim::EndPasswordEntry() {
   s_.ConsolePwdEntry = s_.ConsolePwdCheck = s_.EnablePwdEntry = false;
-  s_.VtyPwdPending = s_.PwdEchoPending = false;
+  s_.VtyPwdPending = false;
   s_.PwdCharCount = 0;
   s_.PwdChars.clear();
 }
@@ -103,7 +101,6 @@ void CheckPassword(store::Session& s, TextBox& box, const std::string& expected)
     }
     box.Append(std::string("wrong Password") + CRLF + "password:");
   } else {
-    s.PwdEchoPending = false;
     s.CmdResponse.clear();
     if (s.ConsolePwdCheck) {
       // A PC has no user mode; its prompt stays ":".
@@ -114,8 +111,6 @@ void CheckPassword(store::Session& s, TextBox& box, const std::string& expected)
     }
     box.Append(s.CurHostName + store::PromptOf(s.Mode));
   }
-  box.Queue(KeyCode::Up);
-  box.Queue(KeyCode::End);
 }
 
 }  // namespace ModRoutSim

@@ -134,12 +134,6 @@ void TextBox::Write(const std::string& t) {
   selLength_ = 0;
 }
 
-Key TextBox::TakeQueued() {
-  Key k = queue_.front();
-  queue_.pop_front();
-  return k;
-}
-
 std::size_t TextBox::CaretLine() const {
   return static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + selStart_, '\n'));
 }
@@ -193,7 +187,7 @@ void TextBox::ApplyDefault(const Key& k) {
       SetSelStart(NextPos(selStart_ + selLength_));
       return;
     case KeyCode::End:
-      SetSelStart(LineEnd(selStart_));
+      MoveCaretToLineEnd();
       return;
     default:
       break;

@@ -1,12 +1,10 @@
 // A model of the console's multi-line text box: its text (lines joined by
-// CR LF), caret and selection, the Locked property that refuses edits by
-// keys, and the queue of keys the program sends to it. The console's
-// handlers run against this model, so everything a user sees can be
-// checked without a display; the window only shows it.
+// CR LF), caret and selection, and the Locked property that refuses edits by
+// keys. The console's handlers run against this model, so everything a user
+// sees can be checked without a display; the window only shows it.
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,13 +54,11 @@ class TextBox {
   // writes still go through, and the caret still moves.
   bool Locked = false;
 
-  // Keys sent by the program; they arrive after the current key.
-  void Queue(const Key& k) { queue_.push_back(k); }
-  void Queue(KeyCode c) { queue_.push_back(Key::Of(c)); }
-  bool HasQueued() const { return !queue_.empty(); }
-  Key TakeQueued();
-  std::size_t QueueSize() const { return queue_.size(); }
-  void DropQueuedFrom(std::size_t n) { queue_.resize(std::min(n, queue_.size())); }
+  // The caret moves of the arrow and End keys, for the console's own
+  // placing of the caret after it wrote.
+  void MoveCaretUp() { MoveVertically(-1); }
+  void MoveCaretDown() { MoveVertically(+1); }
+  void MoveCaretToLineEnd() { SetSelStart(LineEnd(selStart_)); }
 
   // The box's own reaction to a key, after the handlers have seen it.
   void ApplyDefault(const Key& k);
@@ -85,7 +81,6 @@ class TextBox {
   std::string text_;
   std::size_t selStart_ = 0;
   std::size_t selLength_ = 0;
-  std::deque<Key> queue_;
   std::optional<TextMark> mark_;
 };
 

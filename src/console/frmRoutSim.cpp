@@ -1,6 +1,7 @@
 #include "console/frmRoutSim.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Db.h"
 #include "common/Paths.h"
@@ -60,14 +61,13 @@ void frmRoutSim::Form_Load() {
   s_.MorePaging = false;
   // Flags that describe how the old text ended mean nothing for a fresh one.
   s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
-  s_.interp.HelpRetypePending = s_.PwdEchoPending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
+  s_.interp.HelpRetypePending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.telnet.Clear();
   s_.VirtualLinkList.resize(1);
   s_.NetDescription = DefaultNetDescription();
 
-  box_.Queue(KeyCode::End);
-  while (box_.HasQueued()) Process(box_.TakeQueued());
+  box_.MoveCaretToLineEnd();
 }
 
 void frmRoutSim::Form_Unload() {
@@ -105,7 +105,6 @@ bool frmRoutSim::tctConsole_MouseDown(int button) { return button == 2; }
 void frmRoutSim::Type(const Key& k) {
   CatchUpWithLoads();
   Process(k);
-  while (box_.HasQueued()) Process(box_.TakeQueued());
   // A load the key ran itself (the reload) is not news at the next key.
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
 }
@@ -116,7 +115,6 @@ void frmRoutSim::Type(const Key& k) {
 bool frmRoutSim::CatchUpWithLoads() {
   if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
-  w.IgnoreNextUpKey = false;
   s_.telnet.Clear();
   // Over the start text the first Return writes the prompt.
   if (s_.AwaitingReturn) return false;
@@ -132,19 +130,48 @@ void frmRoutSim::DeviceSelected() {
   s_.NewLinePending = true;
   s_.PagedOutput.clear();
   EndPasswordEntry();
-  w.IgnoreNextUpKey = false;
   s_.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
   s_.CmdResponse = store::kNillMarker;
   s_.AwaitingReturn = false;
-  Type(Key::Of(KeyCode::End));
+  CatchUpWithLoads();
+  box_.MoveCaretToLineEnd();
+  w.NetworkLoadsSeen = s_.NetworkLoadCount;
 }
 
 void frmRoutSim::Process(const Key& k) {
+  afterKey_ = AfterKey::Nothing;
   tctConsole_KeyDown(KeyDownCode(k));
   if (auto ascii = KeyAscii(k)) GuardedKeyPress(k, *ascii);
   box_.ApplyDefault(k);
+  FinishKey();
+}
+
+void frmRoutSim::FinishKey() {
+  switch (std::exchange(afterKey_, AfterKey::Nothing)) {
+    case AfterKey::Nothing:
+      return;
+    case AfterKey::CaretToLineEnd:
+      return box_.MoveCaretToLineEnd();
+    case AfterKey::CaretToEndOfLineAbove:
+      box_.MoveCaretUp();
+      return box_.MoveCaretToLineEnd();
+    case AfterKey::CaretToEndOfLineBelow:
+      box_.MoveCaretDown();
+      return box_.MoveCaretToLineEnd();
+    case AfterKey::EndOfOutput:
+      // The output ends the rewrite it followed.
+      w.RewriteBreakPending = false;
+      box_.MoveCaretUp();
+      return box_.MoveCaretToLineEnd();
+    case AfterKey::Reprompt:
+      return Reprompt();
+    case AfterKey::RetypeHelpLine:
+      return RetypeHelpLine();
+    case AfterKey::EchoPasswordCharacter:
+      return EchoPasswordCharacter();
+  }
 }
 
 // Each key runs as one unit of work. Should a statement fail, the key's
@@ -167,7 +194,7 @@ void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
   const std::vector<std::string> historyTail(s_.CmdHistory.begin() + static_cast<std::ptrdiff_t>(historyKept),
                                              s_.CmdHistory.end());
   WindowVariables windowBefore = w;
-  std::size_t queuedBefore = box_.QueueSize();
+  const AfterKey afterKeyBefore = afterKey_;
   box_.Mark();
   try {
     common::Transaction tx(*s_.db);
@@ -181,7 +208,7 @@ void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
     history.insert(history.end(), historyTail.begin(), historyTail.end());
     s_.CmdHistory = std::move(history);
     w = windowBefore;
-    box_.DropQueuedFrom(queuedBefore);
+    afterKey_ = afterKeyBefore;
     box_.BackToMark();
     ReportInternalError(e.what());
   }
@@ -192,11 +219,9 @@ void frmRoutSim::ReportInternalError(const std::string& what) {
   if (!box_.Text().ends_with(CRLF)) T += CRLF;
   T += "% Internal error: " + what + CRLF + ThePrompt() + CRLF;
   ClearBreakFlags();
-  w.IgnoreNextUpKey = true;
   box_.Append(T);
   box_.Locked = true;  // the key itself is not applied
-  box_.Queue(KeyCode::Up);
-  box_.Queue(KeyCode::End);
+  afterKey_ = AfterKey::EndOfOutput;
   s_.CmdLine = " ";
   ClosingSteps();
 }

@@ -34,14 +34,6 @@ struct WindowVariables {
   long long HistoryFwdPos = 0;   // entry shown by the next Down
   bool RewriteBreakPending = false;
   bool PageBreakPending = false;
-  bool SkipUpAfterRight = false;
-  bool SkipUpAfterDown = false;
-  // The Down queued after an Up that was served without a history step only
-  // puts the caret back; it must not step the history.
-  bool SkipDownAfterUp = false;
-  // The next Up is one the console queued itself to finish a rewrite of its
-  // text; it is not the user's and steps no history.
-  bool IgnoreNextUpKey = false;
   // The session's count of network loads when the last key was done.
   long long NetworkLoadsSeen = 0;
   LocalTime ClockTime;
@@ -67,7 +59,7 @@ class frmRoutSim {
   // nothing, so the text stays as it is.
   bool tctConsole_MouseDown(int button);
 
-  // --- keys: one key, then every key the handlers queue, in order
+  // --- keys
   void Type(const Key& k);
 
   // --- a device chosen in the network diagram window (already made
@@ -92,7 +84,21 @@ class frmRoutSim {
   WindowVariables w;
 
  private:
+  // What the console still does once the box has applied a key itself: it
+  // places the caret, or rewrites the line the key's character went to.
+  enum class AfterKey {
+    Nothing,
+    CaretToLineEnd,
+    CaretToEndOfLineAbove,
+    CaretToEndOfLineBelow,
+    EndOfOutput,  // the caret at the end of the prompt line the output ended on
+    Reprompt,
+    RetypeHelpLine,
+    EchoPasswordCharacter,
+  };
+
   void Process(const Key& k);
+  void FinishKey();
   void GuardedKeyPress(const Key& k, int keyAscii);
   void ReportInternalError(const std::string& what);
 
@@ -120,10 +126,12 @@ class frmRoutSim {
   bool BreakPending() const { return w.RewriteBreakPending || s_.PagingEnded || s_.NewLinePending; }
   void ClearBreakFlags() { w.RewriteBreakPending = s_.PagingEnded = s_.NewLinePending = false; }
 
-  // Key-down handler (arrows, history, the program's own Up keys).
+  // Key-down handler (arrows, history).
   void tctConsole_KeyDown(int keyCode);
   void UpKey();
-  void UndoUpCaretMove();
+  void Reprompt();
+  void RetypeHelpLine();
+  void EchoPasswordCharacter();
   void PreviousHistoryEntry();
   void NextHistoryEntry();
 
@@ -153,6 +161,7 @@ class frmRoutSim {
   ConsoleServices& services_;
   const Clock& clock_;
   TextBox box_;
+  AfterKey afterKey_ = AfterKey::Nothing;
   std::string label2_;
   // The mode and device the line being handled was typed in.
   store::ConsoleMode modeBeforeLine_ = store::ConsoleMode::None;

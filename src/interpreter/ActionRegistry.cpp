@@ -1,5 +1,6 @@
 #include "interpreter/ActionRegistry.h"
 
+#include "commands/device/ReloadAction.h"
 #include "commands/interfaces/LoopbackActions.h"
 #include "commands/routing/ProcessNumberRefusals.h"
 #include "interpreter/ChangesInForce.h"
@@ -18,6 +19,7 @@ const commands::ActionTable& Table() {
     commands::AddLoopbackActions(t);  // builds on the interface actions
     commands::AddRoutingActions(t);
     commands::AddProcessNumberRefusals(t);
+    commands::AddReloadAction(t);
     commands::AddSwitchActions(t);
     commands::AddAccessListActions(t);
     commands::AddNatActions(t);

@@ -146,7 +146,7 @@ ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
   }
   std::string text = consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.CurHostName + store::PromptOf(s.Mode);
   s.interp.HelpRetypePending = true;
-  return {text, {"{UP}"}};
+  return {text};
 }
 
 ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText) {
@@ -179,7 +179,7 @@ ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText)
   s.PagedOutput.clear();
   text += kCrLf + s.CurHostName + store::PromptOf(s.Mode);
   s.RepromptPending = true;
-  return {text, {"{UP}"}};
+  return {text};
 }
 
 }  // namespace interpreter::ModRoutSim

@@ -12,10 +12,9 @@
 //    s.CmdLine is left as the console gave it (no "%" is appended).
 //
 //  * "?" help. Both help routines take the console text as it stands (the "?"
-//    not in it) and return the whole new console text plus the synthetic keys
-//    to queue after the rewrite (always {"{UP}"}); the console takes that Up
-//    as its own. They also set the flags the console's key-down handler
-//    serves that Up with:
+//    not in it) and return the whole new console text. They also set the flag
+//    that tells the console how to write the line again once the box has
+//    taken the "?":
 //      - ShowContextHelp: s.interp.HelpRetypePending, and the help state
 //        s.interp.HelpWords, s.interp.HelpWordIndex, s.interp.HelpTrailingBlank
 //        (store::InterpreterState). Precondition: s.CmdLine holds the text after
@@ -25,8 +24,7 @@
 //      - ShowSupportedCommands: s.RepromptPending, and the paging state
 //        s.MorePaging, s.MoreLines, s.PagedOutput (emptied again);
 //        reads and clears s.PagingEnded and s.NewLinePending.
-//    The console writes ConsoleRewrite::text over the whole box, then queues
-//    ConsoleRewrite::keys.
+//    The console writes ConsoleRewrite::text over the whole box.
 //
 //  * Actions. A complete command hands its variables to the configuration
 //    executors, then runs the action its tree line names (ActionRegistry.h).
@@ -41,10 +39,9 @@
 
 namespace interpreter {
 
-// A rewrite of the console text box (the whole text replaced, then keys queued).
+// A rewrite of the console text box (the whole text replaced).
 struct ConsoleRewrite {
-  std::string text;               // the whole new console text, lines joined by CR LF
-  std::vector<std::string> keys;  // synthetic keys to queue after the rewrite, e.g. "{UP}"
+  std::string text;  // the whole new console text, lines joined by CR LF
 };
 
 namespace ModRoutSim {

@@ -9,6 +9,11 @@
 
 namespace store {
 
+// An effect of a line that reaches past the commands (the network's files,
+// the console's own questions): the command asks, the console carries it out
+// once the line's answer is printed.
+enum class ConsoleRequest { None, Reload };
+
 struct CommandResult {
   static constexpr int kMaxWords = 11;
   static constexpr int kMaxParams = 7;
@@ -26,6 +31,7 @@ struct CommandResult {
   std::string KeywordText;     // keyword text of the last variable hand-over ("" when none)
   std::string ImpliedValue;    // the value the tree gives that hand-over's variables ("": the typed values)
   bool TooManyValues = false;  // an eighth value was offered and refused (the word was rejected)
+  ConsoleRequest Request = ConsoleRequest::None;
 };
 
 }  // namespace store

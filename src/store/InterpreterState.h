@@ -12,7 +12,7 @@ struct InterpreterState {
   std::vector<std::string> HelpWords;  // the typed text split at every single blank
   int HelpWordIndex = 0;               // last word to type again
   bool HelpTrailingBlank = false;      // add one blank after the retyped words
-  bool HelpRetypePending = false;      // the next synthetic Up asks for the retype
+  bool HelpRetypePending = false;      // the console writes the typed words again after the help
   // The placeholders of tblevalsyntax, read once: the shipped list never changes.
   std::vector<std::string> KnownPlaceholders;
   bool KnownPlaceholdersRead = false;

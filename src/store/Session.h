@@ -96,7 +96,6 @@ struct Session {
   std::vector<std::string> PwdChars;
   long long PwdCharCount = 0;
   long long PwdLength = 0;
-  bool PwdEchoPending = false;
   bool ConsolePwdEntry = false;
   bool ConsolePwdCheck = false;
   bool EnablePwdEntry = false;

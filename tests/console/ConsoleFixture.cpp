@@ -41,13 +41,12 @@ interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(store::Session& s, 
   s.interp.HelpWords = common::Split(s.CmdLine, ' ');
   s.interp.HelpWordIndex = static_cast<int>(s.interp.HelpWords.size()) - 1;
   s.interp.HelpRetypePending = true;
-  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + store::PromptOf(s.Mode), {"{UP}"}};
+  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + store::PromptOf(s.Mode)};
 }
 
 interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
   s.RepromptPending = true;
-  return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + store::PromptOf(s.Mode),
-          {"{UP}"}};
+  return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + store::PromptOf(s.Mode)};
 }
 
 common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&, Buttons buttons, Icon) {

@@ -153,5 +153,16 @@ TEST_F(ConsoleTest, PagesFollowEachOtherLineByLine) {
   EXPECT_TRUE(Screen().ends_with("R1>show 25\n" + Numbered(1, 25) + "R1>"));
 }
 
+// The Space that turns a page is no typed text, whatever the length of the
+// prompt it would follow.
+TEST_F(ConsoleTest, SpaceTurnsPagesUnderALongHostName) {
+  fake.lines["hostname BranchOffice"] = {.action = [](store::Session& s) { s.CurHostName = "BranchOffice"; }};
+  Open();
+  Type("\nhostname BranchOffice\nshow 45\n ");
+  EXPECT_TRUE(Screen().ends_with("BranchOffice>show 45\n" + Numbered(1, 40) + "--MORE--")) << Screen();
+  Type(" ");
+  EXPECT_TRUE(Screen().ends_with("BranchOffice>show 45\n" + Numbered(1, 45) + "BranchOffice>")) << Screen();
+}
+
 }  // namespace
 }  // namespace consoletest

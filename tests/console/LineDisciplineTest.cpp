@@ -193,7 +193,7 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
 }
 
 TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
-  fake.lines["reload"] = {.keywords = {"reload"}};
+  fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
   fake.lines["hostname Core"] = {.action = [](store::Session& s) {
     store::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Core");
     s.CurHostName = "Core";
@@ -219,8 +219,24 @@ TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
   }
 }
 
+// A line whose answer is only the prompt again, typed right after the help
+// list, leaves the caret after that prompt: the next line is read and its
+// Up steps the history.
+TEST_F(ConsoleTest, AfterHelpAQuestionedLineLeavesTheCaretAtThePrompt) {
+  fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
+  fake.lines["say"] = {.response = "hello"};
+  Open();
+  ui.answers = {Answer::Cancel};
+  Type("\nmode #\n?reload\n");
+  EXPECT_TRUE(CaretAtEndOfLastLine());
+  Type("say\n");
+  EXPECT_TRUE(Screen().ends_with("R1#reload\n\nR1#say\nhello\nR1#\n")) << Screen();
+  Type("{UP}");
+  EXPECT_EQ(CaretLine(), "R1#say");
+}
+
 TEST_F(ConsoleTest, ReloadOfALoadedNetworkLoadsItAgainOrSaysWhyItWasKept) {
-  fake.lines["reload"] = {.keywords = {"reload"}};
+  fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
   for (std::string kept : {"", "% The file lab1.con cannot be read; the network was kept"}) {
     Open();
     Type("\n");

@@ -54,7 +54,7 @@ TEST_F(ConsoleTest, ADeviceChosenInTheDiagramDropsThePasswordPrompt) {
 
 TEST_F(ConsoleTest, EnablePasswordIsAskedOnceAfterTheNextAcceptedLine) {
   fake.lines["say"] = {.response = "hello"};
-  fake.lines["reload"] = {.keywords = {"reload"}};
+  fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
   Open();
   SetPassword("enable_password", "en");
   SetPassword("secret_password", "sec");

@@ -17,7 +17,6 @@ class HelpTest : public InterpreterTest {
   std::vector<std::string> Help(const std::string& typed, const std::string& console = kConsole) {
     s.CmdLine = typed;
     auto r = interpreter::ModRoutSim::ShowContextHelp(s, console + typed);
-    EXPECT_EQ(r.keys, std::vector<std::string>{"{UP}"});
     EXPECT_TRUE(s.interp.HelpRetypePending);
     std::string head = console + typed + "\r\n", tail = "\r\n" + s.CurHostName + store::PromptOf(s.Mode);
     EXPECT_EQ(r.text.substr(0, head.size()), head);
@@ -114,7 +113,6 @@ TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
   expected += line("traceroute", "Trace route to destination");
   expected += "\r\nR1>";
   EXPECT_EQ(r.text, expected);
-  EXPECT_EQ(r.keys, std::vector<std::string>{"{UP}"});
   EXPECT_TRUE(s.RepromptPending);
   EXPECT_FALSE(s.MorePaging);
   EXPECT_EQ(s.PagedOutput, "");
