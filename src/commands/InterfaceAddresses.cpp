@@ -3,7 +3,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/DeviceNumbers.h"
-#include "net/tables/FrameMapRows.h"
+#include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettings.h"
 #include "net/tables/RouterIds.h"

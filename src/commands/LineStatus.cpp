@@ -4,7 +4,7 @@
 
 #include "common/Text.h"
 #include "net/tables/DeviceNumbers.h"
-#include "net/tables/FrameMapRows.h"
+#include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettings.h"
 #include "store/Markers.h"

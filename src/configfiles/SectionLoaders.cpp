@@ -6,9 +6,9 @@
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/LineEscapes.h"
+#include "net/tables/FrameRelayRows.h"
 #include "net/tables/LoadedInterfaceRows.h"
 #include "net/tables/RecordRows.h"
-#include "net/tables/SavedInterfaceRows.h"
 #include "store/Markers.h"
 
 namespace configfiles::frmRoutSim {
@@ -204,7 +204,7 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
       cells.assign(cols.size(), std::nullopt);
       // A sub-interface whose interface is not found gets no ref rather
       // than the interface of the record before it.
-      if (auto found = net::tables::FrameInterfaceNumber(s, host, intName))
+      if (auto found = net::tables::FrameInterfaceIndex(s, host, intName))
         ref = Value(*found);
       else
         ref.reset();

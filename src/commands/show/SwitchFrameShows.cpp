@@ -2,7 +2,7 @@
 // sub-interfaces and PVCs.
 #include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
-#include "net/tables/FrameRelayMapRows.h"
+#include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/RoutingInterfaceRows.h"
 #include "net/tables/VlanRows.h"

@@ -1,7 +1,7 @@
 #include "net/tables/InterfaceSettingRows.h"
 
 #include "common/Text.h"
-#include "net/tables/StoredValues.h"
+#include "net/tables/MarkerValues.h"
 
 namespace net::tables {
 

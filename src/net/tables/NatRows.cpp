@@ -1,7 +1,7 @@
 #include "net/tables/NatRows.h"
 
+#include "net/tables/MarkerValues.h"
 #include "net/tables/RoutingInterfaceRows.h"
-#include "net/tables/StoredValues.h"
 
 namespace net::tables {
 

@@ -21,13 +21,4 @@ std::vector<DeviceInterfaceName> RoutedInterfaceNames(store::Session& s) {
   return out;
 }
 
-std::optional<long long> FrameInterfaceNumber(store::Session& s, const std::string& device,
-                                              const std::string& interface) {
-  auto found = s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d JOIN " + s.T(Tbl::FrameIp) +
-                                " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
-                            {device, interface});
-  if (!found || found->IsNull()) return std::nullopt;
-  return found->Int();
-}
-
 }  // namespace net::tables

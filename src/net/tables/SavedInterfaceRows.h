@@ -31,8 +31,4 @@ struct DeviceInterfaceName {
 // The device and interface names of the routing records, in the order the rows were made.
 std::vector<DeviceInterfaceName> RoutedInterfaceNames(store::Session& s);
 
-// The number of a device's frame-relay interface, the first row of that name.
-std::optional<long long> FrameInterfaceNumber(store::Session& s, const std::string& device,
-                                              const std::string& interface);
-
 }  // namespace net::tables
