@@ -5,7 +5,7 @@
 #include "net/tables/DeviceNumbers.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/RouterIds.h"
 #include "store/RouterVariables.h"
 

@@ -12,7 +12,7 @@
 #include "net/tables/DeviceNumbers.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "store/Markers.h"
 #include "store/SegmentLists.h"
 

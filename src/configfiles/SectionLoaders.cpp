@@ -7,6 +7,7 @@
 #include "configfiles/Columns.h"
 #include "configfiles/LineEscapes.h"
 #include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/LoadedInterfaceRows.h"
 #include "net/tables/RecordRows.h"
 #include "store/Markers.h"

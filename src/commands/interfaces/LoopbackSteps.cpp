@@ -3,7 +3,7 @@
 #include "commands/DeviceRows.h"
 #include "net/tables/DeviceNumbers.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 
 namespace commands::interfaces {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "commands/DeviceRows.h"
-#include "commands/RouterId.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "net/tables/OspfAreaRows.h"
+#include "net/tables/RouterIds.h"
 
 namespace commands::ModRoutSim {
 
@@ -30,7 +30,7 @@ std::string UnknownDevice(store::Session& s) {
 // highest address. Empty when no router answers to the id.
 std::string FarRouter(store::Session& s, const std::string& routerId) {
   for (const std::string& router : tables::OspfRoutersOtherThan(s, s.CurDeviceColumn))
-    if (RouterIdOf(s, router) == routerId) return router;
+    if (net::tables::RouterIdOf(s, router) == routerId) return router;
   auto owner = tables::OspfAddressOwnerOtherThan(s, s.CurDeviceColumn, routerId);
   if (!owner) return "";
   for (const std::string& address : tables::OspfAddressesOf(s, *owner))
@@ -73,7 +73,7 @@ void PutVirtualLinkInForce(store::Session& s, long long area, const std::string&
     if (joined != 0) tables::MarkOspfAreaJoined(s, joined);
 
   tables::SetVirtualLink(s, s.CurDeviceColumn, area, routerId);
-  std::string ownId = RouterIdOf(s, s.CurDeviceColumn);
+  std::string ownId = net::tables::RouterIdOf(s, s.CurDeviceColumn);
   tables::SetVirtualLink(s, ends.far, area, ownId.empty() ? std::nullopt : std::optional<std::string>(ownId));
 }
 

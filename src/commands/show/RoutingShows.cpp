@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/RouterId.h"
 #include "commands/routing/OspfAreaRule.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
+#include "net/tables/RouterIds.h"
 #include "store/Markers.h"
 
 namespace commands::show {
@@ -153,7 +153,7 @@ void IpRoute(Session& s, Scratch& out) {
 }
 
 void IpOspf(Session& s, Scratch& out) {
-  const std::string routerId = RouterIdOf(s, s.CurDeviceColumn);
+  const std::string routerId = net::tables::RouterIdOf(s, s.CurDeviceColumn);
 
   const std::string join = " FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
                            " i ON d.dev_no = i.ref WHERE d.dev_name = ?";
@@ -204,7 +204,7 @@ void OspfNeighbors(Session& s, Scratch& out) {
   if (const net::Device* d = m.network.FindDevice(s.CurDeviceColumn))
     for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
       const net::Interface& far = m.network.iface(a.remote);
-      text += CRLF + RouterIdOf(s, m.network.device(far.device).name) + "       1    " +
+      text += CRLF + net::tables::RouterIdOf(s, m.network.device(far.device).name) + "       1    " +
               "FULL        00:00:36          " + common::FormatIpv4(*far.address) + Blanks(4) +
               m.network.iface(a.local).name;
     }
@@ -227,7 +227,7 @@ std::string LinkLine(const std::string& id, const std::string& count) {
 void OspfDatabase(Session& s, Scratch& out) {
   const std::string& dev = s.CurDeviceColumn;
   auto first = OspfRows(s, dev, " AND i.nw_protocol = 'o'");
-  const std::string routerId = first.Empty() ? std::string() : RouterIdOf(s, dev);
+  const std::string routerId = first.Empty() ? std::string() : net::tables::RouterIdOf(s, dev);
   if (routerId.empty()) return;
 
   std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
@@ -253,7 +253,7 @@ void OspfDatabase(Session& s, Scratch& out) {
         auto farLinks = OspfRows(s, farDev, upInArea, {area});
         for (std::size_t f = 0; f < farLinks.size(); ++f)
           count += farLinks.At(f, "int_name").Text().find("Serial") != std::string::npos ? 2 : 1;
-        text += LinkLine(RouterIdOf(s, farDev), Blanks(9) + std::to_string(count));
+        text += LinkLine(net::tables::RouterIdOf(s, farDev), Blanks(9) + std::to_string(count));
       }
     }
     auto ethernet = OspfRows(s, dev, upInArea + " AND i.int_name LIKE 'Ethernet%'", {area});

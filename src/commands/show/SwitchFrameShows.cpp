@@ -99,7 +99,7 @@ void VlanBrief(Session& s, Scratch& out) {
 void FrameRelayMaps(Session& s, Scratch& out) {
   for (const auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
     s.CurIntName = map.interface;
-    auto line = net::tables::InterfaceLineState(s, s.CurDeviceColumn, s.CurIntName);
+    auto line = net::tables::InterfaceSetting(s, s.CurDeviceColumn, s.CurIntName, "line");
     if (map.subInterface) continue;
     std::string text = s.CurIntName + " (" + line.value_or("") + ") : ip " + map.destination + " dlci " +
                        std::to_string(map.dlci) + " ,Dynamic,";
