@@ -1,6 +1,6 @@
 #include "commands/DeviceRows.h"
 
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 
 namespace commands {

@@ -9,7 +9,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"

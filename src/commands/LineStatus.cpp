@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/Text.h"
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"

@@ -7,8 +7,8 @@
 #include "configfiles/SaveChecks.h"
 #include "net/tables/DeviceCatalogue.h"
 #include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceRows.h"
 #include "net/tables/RecordRows.h"
-#include "net/tables/SavedInterfaceRows.h"
 #include "store/RouterVariables.h"
 
 namespace configfiles::frmRoutSim {

@@ -4,7 +4,7 @@
 #include "commands/ConfigExecutors.h"
 #include "commands/DeviceRows.h"
 #include "common/Ipv4.h"
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/SegmentLists.h"
 

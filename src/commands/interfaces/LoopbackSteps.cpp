@@ -1,7 +1,7 @@
 #include "commands/interfaces/LoopbackSteps.h"
 
 #include "commands/DeviceRows.h"
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
 

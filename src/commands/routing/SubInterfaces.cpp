@@ -9,7 +9,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/FrameRelayRows.h"
-#include "net/tables/RoutingInterfaceRows.h"
+#include "net/tables/InterfaceRows.h"
 #include "net/tables/SubInterfaceLinks.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -31,7 +31,7 @@ bool SameSubnet(const std::string& a, const std::string& aMask, const std::strin
 // Answers the far device when a peer was found.
 std::string LinkOverTheCable(store::Session& s, long long no, const std::string& sub, const std::string& address,
                              const std::string& mask) {
-  auto cable = tables::LinkPeerOf(s, no, s.CurIntName);
+  auto cable = tables::InterfacePeer(s, no, s.CurIntName);
   if (!cable) return "";
   long long farNo = RoutingDeviceNumber(s, cable->device);
   if (farNo == 0) return "";
@@ -48,7 +48,7 @@ std::string LinkOverTheCable(store::Session& s, long long no, const std::string&
 bool HasSubInterfaces(store::Session& s) { return tables::HasSubInterfaceMaps(s, s.CurDeviceColumn, s.CurIntName); }
 
 bool CanCreateSubInterface(store::Session& s) {
-  bool addressed = tables::RoutingInterfaceAddress(s, s.CurDeviceColumn, s.CurIntName).has_value();
+  bool addressed = tables::InterfaceAddress(s, s.CurDeviceColumn, s.CurIntName).has_value();
   bool mapped = tables::HasMainInterfaceMap(s, s.CurDeviceColumn, s.CurIntName);
   return !addressed && !mapped;
 }
@@ -75,7 +75,7 @@ void CreateSubInterface(store::Session& s) {
   std::string name = SubInterfaceName(s);
   // It is up or down with its main interface, as "no shutdown" on the
   // main interface leaves it; its own "shutdown" takes it down alone.
-  if (!tables::RoutingInterfaceExists(s, no, name))
+  if (!tables::HasInterfaceRow(s, no, name))
     tables::AddSubInterfaceRoutingRows(s, no, name, tables::RoutingInterfaceUp(s, no, s.CurIntName));
   unit.Commit();
 }
@@ -84,8 +84,7 @@ void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
   long long no = RoutingDeviceNumber(s);
   if (no == 0) return;
   for (const auto& sub : tables::SubInterfaceMapsOf(s, s.CurDeviceColumn, s.CurIntName))
-    UpdateInterfaceRows(s, "int_status = ?", {mainUp && sub.adminUp ? 1 : 0},
-                        s.CurIntName + "." + std::to_string(sub.number), no);
+    tables::WriteInterfaceStatus(s, no, s.CurIntName + "." + std::to_string(sub.number), mainUp && sub.adminUp);
 }
 
 bool MainInterfaceUp(store::Session& s) { return tables::RoutingInterfaceUp(s, RoutingDeviceNumber(s), s.CurIntName); }

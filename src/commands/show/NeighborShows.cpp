@@ -4,7 +4,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/RoutingInterfaceRows.h"
+#include "net/tables/InterfaceRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"

@@ -35,6 +35,18 @@ std::optional<std::string> RoutedDeviceName(store::Session& s, long long number)
   return name->Text();
 }
 
+std::optional<long long> RoutingDeviceNumber(store::Session& s, const std::string& device) {
+  auto no = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::RoutDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
+  if (!no) return std::nullopt;
+  return no->Int();
+}
+
+std::optional<long long> InterfaceDeviceIndex(store::Session& s, const std::string& device) {
+  auto no = s.db->Scalar("SELECT \"index\" FROM int_device WHERE dev_name = ? ORDER BY rowid", {device});
+  if (!no) return std::nullopt;
+  return no->Int();
+}
+
 std::vector<DeviceRow> InterfaceSettingDevices(store::Session& s) {
   std::vector<DeviceRow> out;
   for (auto& r : s.db->Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows)

@@ -1,4 +1,6 @@
-// The device rows of the twinned tables: each device's number and name.
+// The device rows of the network tables: each device's number and name in
+// the routing tables in force, and its index in int_device, the numbers
+// that tie a device's other rows together.
 #pragma once
 
 #include <optional>
@@ -29,6 +31,12 @@ std::vector<DeviceRow> RoutedDevices(store::Session& s);
 
 // The name of the routed device with that number; nothing when none has it.
 std::optional<std::string> RoutedDeviceName(store::Session& s, long long number);
+
+// The device's dev_no in rout_dev; nullopt when the tables do not know it.
+std::optional<long long> RoutingDeviceNumber(store::Session& s, const std::string& device);
+
+// The device's index in int_device; nullopt when it has none.
+std::optional<long long> InterfaceDeviceIndex(store::Session& s, const std::string& device);
 
 // The devices that keep interface settings, in the order they were made.
 std::vector<DeviceRow> InterfaceSettingDevices(store::Session& s);
