@@ -1,17 +1,19 @@
 #include "net/tables/DeviceRows.h"
 
+#include "net/tables/RoutingProtocolRows.h"
+
 namespace net::tables {
 
 using store::Tbl;
 
-std::set<long long> DeviceNumbers(store::Session& s, Tbl devices) {
+std::set<long long> DeviceNumbers(store::Session& s, Protocol p) {
   std::set<long long> out;
-  for (auto& r : s.db->Query("SELECT dev_no FROM " + s.T(devices)).rows) out.insert(r[0].Int());
+  for (auto& r : s.db->Query("SELECT dev_no FROM " + s.T(DeviceTable(p))).rows) out.insert(r[0].Int());
   return out;
 }
 
-void InsertDeviceRow(store::Session& s, Tbl devices, long long number, const std::string& name) {
-  s.db->Exec("INSERT INTO " + s.T(devices) + " (dev_no, dev_name) VALUES (?, ?)", {number, name});
+void InsertDeviceRow(store::Session& s, Protocol p, long long number, const std::string& name) {
+  s.db->Exec("INSERT INTO " + s.T(DeviceTable(p)) + " (dev_no, dev_name) VALUES (?, ?)", {number, name});
 }
 
 void InsertRoutedDeviceCompanions(store::Session& s, long long number, const std::string& name) {

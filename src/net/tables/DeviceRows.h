@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/Network.h"
 #include "store/Session.h"
 
 namespace net::tables {
@@ -17,10 +18,10 @@ struct DeviceRow {
   std::string name;
 };
 
-// The device numbers a device table holds.
-std::set<long long> DeviceNumbers(store::Session& s, store::Tbl devices);
+// The device numbers the protocol's device table holds.
+std::set<long long> DeviceNumbers(store::Session& s, Protocol p);
 
-void InsertDeviceRow(store::Session& s, store::Tbl devices, long long number, const std::string& name);
+void InsertDeviceRow(store::Session& s, Protocol p, long long number, const std::string& name);
 
 // A device of the routing records also gets its frame-relay, interface-setting
 // and NAT device rows.

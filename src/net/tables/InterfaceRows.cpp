@@ -2,6 +2,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/RoutingProtocolRows.h"
 #include "store/Markers.h"
 
 namespace net::tables {
@@ -132,9 +133,10 @@ void UpdateInterfaceRows(store::Session& s, const std::string& assignments, comm
     s.db->Exec("UPDATE " + s.T(t) + " SET " + assignments + " WHERE int_name = ? AND ref = ?", values);
 }
 
-std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, Tbl devices, Tbl interfaces) {
-  auto rs = s.db->Query("SELECT d.dev_no, d.dev_name, i.* FROM " + s.T(devices) + " d JOIN " + s.T(interfaces) +
-                        " i ON d.dev_no = i.ref ORDER BY instr(i.int_name, '.') > 0, i.\"index\", i.rowid");
+std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, Protocol p) {
+  auto rs =
+      s.db->Query("SELECT d.dev_no, d.dev_name, i.* FROM " + s.T(DeviceTable(p)) + " d JOIN " + s.T(InterfaceTable(p)) +
+                  " i ON d.dev_no = i.ref ORDER BY instr(i.int_name, '.') > 0, i.\"index\", i.rowid");
   std::vector<InterfaceRecordRow> out;
   out.reserve(rs.rows.size());
   for (auto& r : rs.rows) out.push_back({r[0].Text(), r[1].Text(), std::vector<common::Value>(r.begin() + 2, r.end())});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "net/Network.h"
 #include "net/tables/MarkerValues.h"
 #include "store/Session.h"
 
@@ -94,7 +95,7 @@ struct InterfaceRecordRow {
 // network made again from these rows holds them in the order the commands
 // made them: a sub-interface is made on its main interface. Sub-interfaces
 // carry no index of their own.
-std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, store::Tbl devices, store::Tbl interfaces);
+std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, Protocol p);
 
 struct DeviceInterfaceName {
   std::string device;
