@@ -11,6 +11,7 @@
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/SubInterfaceLinks.h"
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -94,7 +95,8 @@ bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   // counts: its address cannot be typed again.
   bool taken = tables::AnyInterfaceHoldsAddress(s, address);
 
-  for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("FastEthernet1_ip_address"))
+  store::RouterVariables vars(*s.db, s.tables);
+  for (auto& cell : store::ManagementAddresses(vars))
     if (cell.value == address) {
       taken = true;
       break;

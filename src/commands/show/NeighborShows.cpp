@@ -5,6 +5,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/InterfaceRows.h"
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -34,7 +35,8 @@ bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, 
 std::string FirstAddress(Session& s, const std::string& device) {
   auto ip = net::tables::FirstInterfaceAddress(s, device);
   if (ip && common::IsIpv4(*ip)) return *ip;
-  auto mgmt = store::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
+  store::RouterVariables vars(*s.db, s.tables);
+  auto mgmt = store::ManagementAddress(vars, device);
   return mgmt && common::IsIpv4(*mgmt) ? *mgmt : std::string();
 }
 
