@@ -1,6 +1,7 @@
 #include "commands/routing/FrameInterface.h"
 
 #include "commands/DeviceRows.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
 
 namespace commands {
@@ -16,7 +17,7 @@ bool SubInterfaceRowExists(store::Session& s, long long index, long long subIntN
 }
 
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName) {
-  if (RoutingDeviceNumber(s) == 0)
+  if (!net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn))
     RefuseUnknownDevice(s);
   else
     RefuseUnknownInterface(s, intName);

@@ -6,6 +6,7 @@
 #include "commands/DeviceRows.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/OspfAreaRows.h"
 #include "net/tables/RouterIds.h"
 
@@ -43,7 +44,7 @@ std::string FarRouter(store::Session& s, const std::string& routerId) {
 std::string ConfigStubArea(store::Session& s, long long area, const std::string& type) {
   if (area == 0) return kBackboneNotStub;
   common::Transaction unit(*s.db);
-  long long no = RoutingDeviceNumber(s);
+  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   if (no == 0) return UnknownDevice(s);
   tables::SetOspfAreaType(s, no, s.CurDeviceColumn, area,
                           type == "T" ? net::AreaType::TotallyStubby : net::AreaType::Stub);
@@ -52,11 +53,11 @@ std::string ConfigStubArea(store::Session& s, long long area, const std::string&
 }
 
 std::optional<VirtualLinkEnds> CheckVirtualLink(store::Session& s, long long area, const std::string& routerId) {
-  long long no = RoutingDeviceNumber(s);
+  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   if (no == 0 || !tables::HasOspfInterfaceInArea(s, no, area)) return std::nullopt;
   std::string far = FarRouter(s, routerId);
   if (far.empty()) return std::nullopt;
-  long long farNo = RoutingDeviceNumber(s, far);
+  long long farNo = tables::RoutingDeviceNumber(s, far).value_or(0);
   if (farNo == 0 || !tables::HasOspfInterfaceInArea(s, farNo, area)) return std::nullopt;
 
   // The pair's router on the backbone: the first area-0 interface of the two.
@@ -82,7 +83,7 @@ bool IsStubTransitArea(store::Session& s, long long area) { return tables::OspfA
 std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId) {
   if (IsStubTransitArea(s, area)) return kStubNotTransit;
   common::Transaction unit(*s.db);
-  if (RoutingDeviceNumber(s) == 0) return UnknownDevice(s);
+  if (!tables::RoutingDeviceNumber(s, s.CurDeviceColumn)) return UnknownDevice(s);
   auto ends = CheckVirtualLink(s, area, routerId);
   if (!ends) return "";
 

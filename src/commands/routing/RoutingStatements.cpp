@@ -7,6 +7,7 @@
 #include "commands/routing/NetworkCommand.h"
 #include "commands/routing/OspfAreas.h"
 #include "common/Text.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/OspfAreaRows.h"
 #include "net/tables/RoutingProtocolRows.h"
 #include "store/Markers.h"
@@ -123,13 +124,13 @@ void ForgetRoutingStatements(store::Session& s, const std::string& letter) {
 }
 
 void ReleaseInterface(store::Session& s, const std::string& device, const std::string& intName) {
-  long long no = RoutingDeviceNumber(s, device);
-  if (no == 0) return;
+  auto no = net::tables::RoutingDeviceNumber(s, device);
+  if (!no) return;
   for (net::Protocol p : {net::Protocol::Rip, net::Protocol::Eigrp})
     if (!Kept(s, device, NetworksVariable(net::tables::ProtocolLetter(p))).empty())
-      net::tables::UncoverInterface(s, p, no, intName);
+      net::tables::UncoverInterface(s, p, *no, intName);
   if (Kept(s, device, NetworksVariable("o")).empty()) return;
-  net::tables::ReleaseOspfInterface(s, device, no, intName);
+  net::tables::ReleaseOspfInterface(s, device, *no, intName);
 }
 
 void ReapplyRoutingStatements(store::Session& s, const std::string& device) {

@@ -8,6 +8,7 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/SubInterfaceLinks.h"
@@ -34,9 +35,9 @@ std::string LinkOverTheCable(store::Session& s, long long no, const std::string&
                              const std::string& mask) {
   auto cable = tables::InterfacePeer(s, no, s.CurIntName);
   if (!cable) return "";
-  long long farNo = RoutingDeviceNumber(s, cable->device);
-  if (farNo == 0) return "";
-  for (const auto& far : tables::RoutingSubInterfacesOf(s, farNo, cable->interface))
+  auto farNo = tables::RoutingDeviceNumber(s, cable->device);
+  if (!farNo) return "";
+  for (const auto& far : tables::RoutingSubInterfacesOf(s, *farNo, cable->interface))
     if (far.address && SameSubnet(address, mask, far.address->address, far.address->mask)) {
       tables::LinkSubInterfaces(s, {s.CurDeviceColumn, sub, {address, mask}}, {cable->device, far.name, *far.address});
       return cable->device;
@@ -56,7 +57,7 @@ bool CanCreateSubInterface(store::Session& s) {
 
 void CreateSubInterface(store::Session& s) {
   common::Transaction unit(*s.db);
-  long long no = RoutingDeviceNumber(s);
+  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   long long index = FrameInterfaceIndex(s);
   if (no == 0 || index == 0 || s.CurSubIntNum < 1) {
     // Rows under number 0 would belong to no device and be made again at
@@ -82,13 +83,16 @@ void CreateSubInterface(store::Session& s) {
 }
 
 void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
-  long long no = RoutingDeviceNumber(s);
+  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   if (no == 0) return;
   for (const auto& sub : tables::SubInterfaceMapsOf(s, s.CurDeviceColumn, s.CurIntName))
     tables::WriteInterfaceStatus(s, no, s.CurIntName + "." + std::to_string(sub.number), mainUp && sub.adminUp);
 }
 
-bool MainInterfaceUp(store::Session& s) { return tables::RoutingInterfaceUp(s, RoutingDeviceNumber(s), s.CurIntName); }
+bool MainInterfaceUp(store::Session& s) {
+  auto no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  return no && tables::RoutingInterfaceUp(s, *no, s.CurIntName);
+}
 
 bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   // Unlike an interface's own test, the sub-interface's own routing row
@@ -132,7 +136,8 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
   bool written = SetInterfaceAddress(s, address, mask);
   s.CurIntName = main;
   if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
-  std::string far = LinkOverTheCable(s, RoutingDeviceNumber(s), name, address, mask);
+  std::string far =
+      LinkOverTheCable(s, tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0), name, address, mask);
   // The routing statements of both ends take the new address and link.
   ReleaseInterface(s, s.CurDeviceColumn, name);
   ReapplyRoutingStatements(s, s.CurDeviceColumn);

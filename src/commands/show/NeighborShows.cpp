@@ -4,6 +4,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/ManagementAddress.h"
 #include "store/Markers.h"
@@ -55,8 +56,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
   store::DeviceKind ownKind = store::DeviceKind::None;
   std::string ownModel;
   store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
-  long long no = RoutingDeviceNumber(s);
-  for (const auto& link : net::tables::InterfaceLinksOf(s, no)) {
+  auto no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  for (const auto& link : no ? net::tables::InterfaceLinksOf(s, *no) : std::vector<net::tables::InterfaceLink>{}) {
     if (!link.peer) continue;
     const std::string& peer = link.peer->device;
     const std::string& peerInt = link.peer->interface;
@@ -64,7 +65,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
-    bool peerUp = net::tables::RoutingInterfaceUp(s, RoutingDeviceNumber(s, peer), peerInt);
+    auto peerNo = net::tables::RoutingDeviceNumber(s, peer);
+    bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s, *peerNo, peerInt);
     if (!EndUp(s, vars, peer, kind, peerInt, peerUp)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == store::kNillMarker) holdtime = "180";

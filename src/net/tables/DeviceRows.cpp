@@ -39,7 +39,7 @@ std::optional<std::string> RoutedDeviceName(store::Session& s, long long number)
 
 std::optional<long long> RoutingDeviceNumber(store::Session& s, const std::string& device) {
   auto no = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::RoutDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
-  if (!no) return std::nullopt;
+  if (!no || no->Int() == 0) return std::nullopt;
   return no->Int();
 }
 

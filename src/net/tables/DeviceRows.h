@@ -33,7 +33,8 @@ std::vector<DeviceRow> RoutedDevices(store::Session& s);
 // The name of the routed device with that number; nothing when none has it.
 std::optional<std::string> RoutedDeviceName(store::Session& s, long long number);
 
-// The device's dev_no in rout_dev; nullopt when the tables do not know it.
+// The device's dev_no in rout_dev; nullopt when the tables do not know it
+// (number 0 names no device).
 std::optional<long long> RoutingDeviceNumber(store::Session& s, const std::string& device);
 
 // The device's index in int_device; nullopt when it has none.
