@@ -8,6 +8,7 @@
 #include "commands/routing/OspfAreas.h"
 #include "commands/routing/RoutingStatements.h"
 #include "common/Text.h"
+#include "net/tables/RoutingProtocolRows.h"
 
 namespace commands {
 
@@ -36,40 +37,49 @@ std::string IntType(const std::string& name) {
   return common::ToLower(part.empty() ? part : part.substr(0, part.size() - 1));
 }
 
-std::string ProtocolLetter(const std::string& kw) {
-  if (kw == "rip") return "r";
-  if (kw == "ospf") return "o";
-  if (kw == "eigrp") return "e";
-  return "";
+std::optional<net::Protocol> ProtocolNamed(const std::string& kw) {
+  if (kw == "rip") return net::Protocol::Rip;
+  if (kw == "ospf") return net::Protocol::Ospf;
+  if (kw == "eigrp") return net::Protocol::Eigrp;
+  return std::nullopt;
+}
+
+// The process the router mode is in; nothing outside one.
+std::optional<net::Protocol> CurrentProcess(const Session& s) {
+  return net::tables::ProtocolOfLetter(s.CurRouterProtocol);
 }
 
 void EnterRouter(Session& s) {
-  std::string letter = ProtocolLetter(s.cmd.CmdKeywords[1]);
-  if (!letter.empty()) s.CurRouterProtocol = letter;
+  if (auto p = ProtocolNamed(s.cmd.CmdKeywords[1])) s.CurRouterProtocol = net::tables::ProtocolLetter(*p);
 }
 
-void ReadRemoveRouter(Session& s) { s.CurRouterProtocol = ProtocolLetter(s.cmd.CmdKeywords[2]); }
+void ReadRemoveRouter(Session& s) {
+  auto p = ProtocolNamed(s.cmd.CmdKeywords[2]);
+  s.CurRouterProtocol = p ? net::tables::ProtocolLetter(*p) : "";
+}
 void RemoveRouter(Session& s) {
-  const std::string letter = s.CurRouterProtocol;
+  const auto p = CurrentProcess(s);
   ModRoutSim::RemoveRoutingProtocol(s);
-  ModRoutSim::ForgetRoutingStatements(s, letter);
+  ModRoutSim::ForgetRoutingStatements(s, p);
 }
 
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
 void ReadNetwork(Session& s) {
   std::size_t words = LineWords(s).size();
-  const auto& p = s.CurRouterProtocol;
-  if (((p == "r" || p == "e") && words != 2) || (p == "o" && words <= 2)) s.cmd.CmdFound = false;
+  const auto p = CurrentProcess(s);
+  const bool ospf = p == net::Protocol::Ospf;
+  if ((p && !ospf && words != 2) || (ospf && words <= 2)) s.cmd.CmdFound = false;
 }
 
 // The statement marks what it covers now, and is kept, so that it takes
 // the interfaces addressed later and the stub areas declared before it.
 void Network(Session& s) {
   auto words = LineWords(s);
-  const auto& p = s.CurRouterProtocol;
-  const std::string wildcard = p == "o" ? words[2] : "";
-  const long long area = p == "o" ? Number(Word(words, 4)) : 0;
-  if (p != "r" && p != "e" && p != "o") return;
+  const auto p = CurrentProcess(s);
+  const bool ospf = p == net::Protocol::Ospf;
+  const std::string wildcard = ospf ? words[2] : "";
+  const long long area = ospf ? Number(Word(words, 4)) : 0;
+  if (!p) return;
   const std::string before = s.CmdResponse;
   ModRoutSim::ApplyNetworkCmd(s, words[1], wildcard, area);
   if (s.CmdResponse != before) return;  // refused
