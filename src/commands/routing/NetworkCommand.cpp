@@ -62,8 +62,9 @@ void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::s
   auto p = tables::ProtocolOfLetter(s.CurRouterProtocol);
   if (!p) return;
   common::Transaction unit(*s.db);
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
-  if (no == 0) return RefuseUnknownDevice(s);
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return RefuseUnknownDevice(s);
+  const long long no = *noKnown;
 
   // Every process takes the interfaces and their masks from the RIP table.
   // Only the console's own router takes the marks: a network command never
@@ -85,8 +86,9 @@ void RemoveRoutingProtocol(store::Session& s) {
   s.CurRouterProtocol.clear();
   if (!p) return;
   common::Transaction unit(*s.db);
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
-  if (no == 0) return RefuseUnknownDevice(s);
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return RefuseUnknownDevice(s);
+  const long long no = *noKnown;
 
   tables::UncoverDevice(s, *p, no);
   // One mark column serves the three processes: only the marks of the

@@ -44,8 +44,9 @@ std::string FarRouter(store::Session& s, const std::string& routerId) {
 std::string ConfigStubArea(store::Session& s, long long area, const std::string& type) {
   if (area == 0) return kBackboneNotStub;
   common::Transaction unit(*s.db);
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
-  if (no == 0) return UnknownDevice(s);
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return UnknownDevice(s);
+  const long long no = *noKnown;
   tables::SetOspfAreaType(s, no, s.CurDeviceColumn, area,
                           type == "T" ? net::AreaType::TotallyStubby : net::AreaType::Stub);
   unit.Commit();
@@ -53,12 +54,14 @@ std::string ConfigStubArea(store::Session& s, long long area, const std::string&
 }
 
 std::optional<VirtualLinkEnds> CheckVirtualLink(store::Session& s, long long area, const std::string& routerId) {
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
-  if (no == 0 || !tables::HasOspfInterfaceInArea(s, no, area)) return std::nullopt;
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown || !tables::HasOspfInterfaceInArea(s, *noKnown, area)) return std::nullopt;
+  const long long no = *noKnown;
   std::string far = FarRouter(s, routerId);
   if (far.empty()) return std::nullopt;
-  long long farNo = tables::RoutingDeviceNumber(s, far).value_or(0);
-  if (farNo == 0 || !tables::HasOspfInterfaceInArea(s, farNo, area)) return std::nullopt;
+  auto farKnown = tables::RoutingDeviceNumber(s, far);
+  if (!farKnown || !tables::HasOspfInterfaceInArea(s, *farKnown, area)) return std::nullopt;
+  const long long farNo = *farKnown;
 
   // The pair's router on the backbone: the first area-0 interface of the two.
   auto backbone = tables::FirstBackboneRouter(s, farNo, no);

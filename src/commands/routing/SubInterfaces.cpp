@@ -83,8 +83,9 @@ void CreateSubInterface(store::Session& s) {
 }
 
 void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
-  if (no == 0) return;
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return;
+  const long long no = *noKnown;
   for (const auto& sub : tables::SubInterfaceMapsOf(s, s.CurDeviceColumn, s.CurIntName))
     tables::WriteInterfaceStatus(s, no, s.CurIntName + "." + std::to_string(sub.number), mainUp && sub.adminUp);
 }
