@@ -12,10 +12,6 @@ long long FrameInterfaceIndex(store::Session& s) {
 
 std::string SubInterfaceName(const store::Session& s) { return s.CurIntName + "." + std::to_string(s.CurSubIntNum); }
 
-bool SubInterfaceRowExists(store::Session& s, long long index, long long subIntNum) {
-  return net::tables::SubInterfaceMapExists(s, index, subIntNum);
-}
-
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName) {
   if (!net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn))
     RefuseUnknownDevice(s);

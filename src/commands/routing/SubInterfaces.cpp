@@ -69,7 +69,7 @@ void CreateSubInterface(store::Session& s) {
     s.CurSubIntNum = -1;
     return;
   }
-  if (SubInterfaceRowExists(s, index, s.CurSubIntNum)) return;  // entered again unchanged
+  if (net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return;  // entered again unchanged
 
   tables::AddSubInterfaceMap(s, index, s.CurSubIntNum);
   // A loaded network may already hold the routing rows of a sub-interface
@@ -127,7 +127,7 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
   long long index = FrameInterfaceIndex(s);
   std::string name = SubInterfaceName(s);
   if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
-  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
+  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
 
   tables::SetSubInterfaceMapAddress(s, index, s.CurSubIntNum, tables::AddressAndMask{address, mask});
   // The routing rows, router id and link peer are an interface address's
@@ -155,7 +155,7 @@ void RemoveSubIntIpAddress(store::Session& s) {
   long long index = FrameInterfaceIndex(s);
   if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
   std::string name = SubInterfaceName(s);
-  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
+  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
 
   // Only the address goes: the sub-interface, its DLCI, its map and its
   // link to the peer stay, so the learner can address it again without
