@@ -5,7 +5,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 
 namespace commands::ModRoutSim {

@@ -2,9 +2,11 @@
 // the check that the routing tables hold it for the device.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "commands/DeviceRows.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/Session.h"
 
@@ -16,17 +18,17 @@ inline std::string CurrentInterface(const store::Session& s) {
 }
 
 // The console device's number in rout_dev when the device is known and the
-// route_ip in force holds `intName` for it; otherwise 0, with the refusal
-// already in CmdResponse.
-inline long long DeviceWithInterface(store::Session& s, const std::string& intName) {
-  long long n = RoutingDeviceNumber(s);
-  if (n == 0) {
+// route_ip in force holds `intName` for it; otherwise nothing, with the
+// refusal already in CmdResponse.
+inline std::optional<long long> DeviceWithInterface(store::Session& s, const std::string& intName) {
+  auto n = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!n) {
     RefuseUnknownDevice(s);
-    return 0;
+    return std::nullopt;
   }
-  if (!net::tables::HasInterfaceRow(s, n, intName)) {
+  if (!net::tables::HasInterfaceRow(s, *n, intName)) {
     RefuseUnknownInterface(s, intName);
-    return 0;
+    return std::nullopt;
   }
   return n;
 }

@@ -2,11 +2,12 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/DeviceNumbers.h"
-#include "net/tables/FrameMapRows.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/RouterIds.h"
+#include "store/ManagementAddress.h"
 #include "store/RouterVariables.h"
 
 namespace commands::ModRoutSim {
@@ -40,7 +41,7 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
   // Switch management addresses of the other devices; a shipped value stays
   // taken even after its switch changed its own address.
   store::RouterVariables vars(*s.db, s.tables);
-  for (auto& cell : vars.Row("FastEthernet1_ip_address")) {
+  for (auto& cell : store::ManagementAddresses(vars)) {
     if (cell.value == address && (cell.pristine || !common::IEquals(cell.device, s.CurDeviceColumn))) {
       taken = true;
       break;

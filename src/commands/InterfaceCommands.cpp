@@ -9,10 +9,10 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/DeviceNumbers.h"
-#include "net/tables/FrameMapRows.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "store/Markers.h"
 #include "store/SegmentLists.h"
 
@@ -137,7 +137,7 @@ void SubInterfacePath(store::Session& s, const std::vector<std::string>& names, 
   // Without its own row (never created, or removed by "no ip address") a
   // sub-interface takes nothing: the writes would land on the main
   // interface's maps.
-  if (!frameIndex || s.CurSubIntNum < 0 || !tables::HasSubInterfaceRow(s, *frameIndex, s.CurSubIntNum))
+  if (!frameIndex || s.CurSubIntNum < 0 || !tables::SubInterfaceMapExists(s, *frameIndex, s.CurSubIntNum))
     return RefuseUnknownInterface(s, subName);
 
   auto set = [&](const std::string& name, const std::string& value) {

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "common/Text.h"
-#include "net/tables/DeviceNumbers.h"
-#include "net/tables/FrameMapRows.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 

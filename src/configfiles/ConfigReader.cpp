@@ -19,7 +19,6 @@ namespace configfiles {
 
 using common::ToLower;
 using common::Value;
-using store::Tbl;
 
 namespace {
 
@@ -171,11 +170,14 @@ namespace frmRoutSim {
 
 namespace {
 
-void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<InterfaceRecord>& records, Tbl devT,
-                  Tbl ipT, bool routing) {
-  TableColumns cols = TableColumns::Of(*s.db, s.T(ipT));
+// The routing records are RIP's tables; every device of theirs gets its
+// other device rows too.
+void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<InterfaceRecord>& records,
+                  net::Protocol p) {
+  const bool routing = p == net::Protocol::Rip;
+  TableColumns cols = net::tables::InterfaceColumns(s, p);
   int refIdx = cols.Index("ref");
-  std::set<long long> seen = net::tables::DeviceNumbers(s, devT);
+  std::set<long long> seen = net::tables::DeviceNumbers(s, p);
   for (auto& rec : records) {
     std::vector<std::optional<Value>> cells(cols.size());
     if (refIdx >= 0) cells[refIdx] = Value(rec.devNo);
@@ -192,7 +194,7 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
     }
     net::tables::InsertRecordRow(*s.db, cols, cells);
     if (!seen.insert(rec.devNo).second) continue;
-    net::tables::InsertDeviceRow(s, devT, rec.devNo, rec.devName);
+    net::tables::InsertDeviceRow(s, p, rec.devNo, rec.devName);
     if (routing) net::tables::InsertRoutedDeviceCompanions(s, rec.devNo, rec.devName);
   }
 }
@@ -214,13 +216,13 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
       if (!listed.count(ToLower(v))) columns.back().second.emplace_back(v, store::kNillMarker);
   }
   vars.AddDevices(columns);
-  ApplyRecords(s, text, h.routing, Tbl::RoutDev, Tbl::RouteIp, true);
+  ApplyRecords(s, text, h.routing, net::Protocol::Rip);
   net::tables::AddFrameAndSettingRows(s);
-  net::tables::FillPeerAddresses(s, Tbl::RoutDev, Tbl::RouteIp);
-  ApplyRecords(s, text, h.ospf, Tbl::OspfDev, Tbl::OspfIp, false);
-  net::tables::FillPeerAddresses(s, Tbl::OspfDev, Tbl::OspfIp);
-  ApplyRecords(s, text, h.eigrp, Tbl::EigrpDev, Tbl::EigrpIp, false);
-  net::tables::FillPeerAddresses(s, Tbl::EigrpDev, Tbl::EigrpIp);
+  net::tables::FillPeerAddresses(s, net::Protocol::Rip);
+  ApplyRecords(s, text, h.ospf, net::Protocol::Ospf);
+  net::tables::FillPeerAddresses(s, net::Protocol::Ospf);
+  ApplyRecords(s, text, h.eigrp, net::Protocol::Eigrp);
+  net::tables::FillPeerAddresses(s, net::Protocol::Eigrp);
 }
 
 }  // namespace frmRoutSim

@@ -4,7 +4,7 @@
 #include "configfiles/ConfigReader.h"
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
-#include "net/tables/OspfRouterIds.h"
+#include "net/tables/RouterIds.h"
 #include "store/DeviceStore.h"
 
 namespace configfiles::frmRoutSim {

@@ -7,13 +7,13 @@
 #include "configfiles/SaveChecks.h"
 #include "net/tables/DeviceCatalogue.h"
 #include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceRows.h"
 #include "net/tables/RecordRows.h"
-#include "net/tables/SavedInterfaceRows.h"
 #include "store/RouterVariables.h"
 
 namespace configfiles::frmRoutSim {
 
-using store::Tbl;
+using net::tables::RecordTable;
 
 namespace {
 
@@ -51,10 +51,10 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
   }
 }
 
-void InterfaceRecords(store::Session& s, std::string_view mark, Tbl devT, Tbl ipT, std::vector<std::string>& out) {
+void InterfaceRecords(store::Session& s, std::string_view mark, net::Protocol p, std::vector<std::string>& out) {
   out.emplace_back(mark);
-  TableColumns cols = TableColumns::Of(*s.db, s.T(ipT));
-  for (auto& r : net::tables::InterfaceRowsMainFirst(s, devT, ipT)) {
+  TableColumns cols = net::tables::InterfaceColumns(s, p);
+  for (auto& r : net::tables::InterfaceRowsMainFirst(s, p)) {
     out.push_back("<" + r.deviceNumber + ">");
     out.push_back("<" + r.deviceName + ">");
     for (std::size_t k = 0; k < cols.size(); ++k) {
@@ -78,9 +78,9 @@ std::string DeviceOfRow(store::Session& s, const TableColumns& cols, const std::
   return "the network";
 }
 
-void RecordSection(store::Session& s, std::string_view mark, const std::string& table, std::vector<std::string>& out) {
+void RecordSection(store::Session& s, std::string_view mark, RecordTable table, std::vector<std::string>& out) {
   out.emplace_back(mark);
-  TableColumns cols = TableColumns::Of(*s.db, table);
+  TableColumns cols = net::tables::RecordColumns(s, table);
   for (auto& r : net::tables::RecordRowsInOrder(*s.db, cols)) {
     for (std::size_t k = 0; k < cols.size(); ++k) {
       std::string value = EncodeValue(r[k], cols.names[k]);
@@ -100,27 +100,28 @@ std::vector<std::string> ConfigFileLines(store::Session& s) {
   common::Transaction unit(*s.db);  // one consistent read
   DeviceBlocks(s, out);
   out.push_back(std::string(marker::kPicture) + ":" + s.NetDiagramPicture);
-  InterfaceRecords(s, marker::kRouting, Tbl::RoutDev, Tbl::RouteIp, out);
-  InterfaceRecords(s, marker::kOspf, Tbl::OspfDev, Tbl::OspfIp, out);
-  InterfaceRecords(s, marker::kEigrp, Tbl::EigrpDev, Tbl::EigrpIp, out);
+  // The routing records are RIP's tables.
+  InterfaceRecords(s, marker::kRouting, net::Protocol::Rip, out);
+  InterfaceRecords(s, marker::kOspf, net::Protocol::Ospf, out);
+  InterfaceRecords(s, marker::kEigrp, net::Protocol::Eigrp, out);
   out.emplace_back(marker::kDescription);
   auto description = ValueLines(s.NetDescription);
   if (!description)
     throw SaveRefused(
         "the network description holds a line feed without its carriage return, which the file cannot keep");
   for (auto& line : *description) out.push_back(EscapeLine(line, ValueLine::Description));
-  const std::pair<std::string_view, std::string> sections[] = {
-      {marker::kVlan, "vlan_info"},
-      {marker::kMac, "mac_addr"},
-      {marker::kPortSecurity, "port_security"},
-      {marker::kFrameMap, s.T(Tbl::FrameMap)},
-      {marker::kIntDevice, "int_device"},
-      {marker::kIntDet, "int_det"},
-      {marker::kVirtualLink, s.T(Tbl::OspfDev)},
-      {marker::kNatDevice, s.T(Tbl::NatDev)},
-      {marker::kNatMapping, s.T(Tbl::NatInout)},
-      {marker::kAccessList, "access_list"},
-      {marker::kNatPool, "nat_pool"},
+  const std::pair<std::string_view, RecordTable> sections[] = {
+      {marker::kVlan, RecordTable::Vlans},
+      {marker::kMac, RecordTable::MacEntries},
+      {marker::kPortSecurity, RecordTable::PortSecurity},
+      {marker::kFrameMap, RecordTable::FrameMaps},
+      {marker::kIntDevice, RecordTable::InterfaceDevices},
+      {marker::kIntDet, RecordTable::InterfaceSettings},
+      {marker::kVirtualLink, RecordTable::OspfDevices},
+      {marker::kNatDevice, RecordTable::NatDevices},
+      {marker::kNatMapping, RecordTable::NatStatics},
+      {marker::kAccessList, RecordTable::AccessLists},
+      {marker::kNatPool, RecordTable::NatPools},
   };
   for (auto& [mark, table] : sections) RecordSection(s, mark, table, out);
   unit.Commit();

@@ -6,15 +6,16 @@
 #include "common/Text.h"
 #include "configfiles/Columns.h"
 #include "configfiles/LineEscapes.h"
+#include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/LoadedInterfaceRows.h"
 #include "net/tables/RecordRows.h"
-#include "net/tables/SavedInterfaceRows.h"
 #include "store/Markers.h"
 
 namespace configfiles::frmRoutSim {
 
 using common::Value;
-using store::Tbl;
+using net::tables::RecordTable;
 
 namespace {
 
@@ -48,24 +49,16 @@ std::optional<Value> Decode(const TableColumns& cols, std::size_t k, const std::
   return DecodeValue(UnescapeLine(line, ValueLine::ClosedRecord), cols.numeric[k], emptyText, bad);
 }
 
-// The column that names a row's device, for the tables that have one: no row
-// is written for device number 0.
-int DeviceColumn(const TableColumns& cols) {
-  for (const char* name : {"ref_devce", "dev_ref"})
-    if (int i = cols.Index(name); i >= 0) return i;
-  if (cols.table == "int_det" || cols.table == "nat_inout") return cols.Index("ref");
-  return -1;
-}
-
 // Record-numbered sections: each record's lines fill the columns from 0 and
 // the record closes at a line that begins with "EOR"; a record that the
 // section's end cuts off before its "EOR" is dropped.
 void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
-                 const std::string& table, const std::string& emptyText) {
+                 RecordTable table, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
-  TableColumns cols = TableColumns::Of(*s.db, table);
-  int devCol = DeviceColumn(cols);
+  TableColumns cols = net::tables::RecordColumns(s, table);
+  // No row is written for device number 0.
+  int devCol = net::tables::RowDeviceColumn(cols, table);
   std::vector<std::optional<Value>> cells(cols.size());
   std::size_t k = 0;
   for (std::size_t i = sec.begin; i < sec.end; ++i) {
@@ -87,10 +80,10 @@ void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mar
 // of the record whose device name they carry, from `first` on. Each record
 // is one statement on the rows of its device, found through a map made once.
 void LoadDeviceKeyed(store::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
-                     const std::string& table, std::size_t first, const std::string& emptyText) {
+                     RecordTable table, std::size_t first, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
-  TableColumns cols = TableColumns::Of(*s.db, table);
+  TableColumns cols = net::tables::RecordColumns(s, table);
   auto rows = net::tables::RecordRowsByDeviceName(*s.db, cols);
   std::string device;
   std::vector<std::optional<Value>> cells;
@@ -140,46 +133,48 @@ void LoadNetDescription(store::Session& s, const ConfigText& text) {
 }
 
 void LoadVlanInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kVlan, marker::kMac, "vlan_info", "");
+  LoadRecords(s, t, marker::kVlan, marker::kMac, RecordTable::Vlans, "");
 }
 void LoadMacAddInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kMac, marker::kPortSecurity, "mac_addr", store::kUnassignedMarker);
+  LoadRecords(s, t, marker::kMac, marker::kPortSecurity, RecordTable::MacEntries, store::kUnassignedMarker);
 }
 void LoadPortInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kPortSecurity, marker::kFrameMap, "port_security", store::kUnassignedMarker);
+  LoadRecords(s, t, marker::kPortSecurity, marker::kFrameMap, RecordTable::PortSecurity, store::kUnassignedMarker);
 }
 void LoadFrameMapInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kFrameMap, marker::kIntDevice, s.T(Tbl::FrameMap), store::kUnassignedMarker);
+  LoadRecords(s, t, marker::kFrameMap, marker::kIntDevice, RecordTable::FrameMaps, store::kUnassignedMarker);
 }
 void LoadIntDevInfo(store::Session& s, const ConfigText& t) {
   // int_device has its two key columns only, so its records set nothing
   // beyond what the routing reader made.
-  LoadDeviceKeyed(s, t, marker::kIntDevice, marker::kIntDet, "int_device", 2, store::kUnassignedMarker);
+  LoadDeviceKeyed(s, t, marker::kIntDevice, marker::kIntDet, RecordTable::InterfaceDevices, 2,
+                  store::kUnassignedMarker);
 }
 void LoadIntDetInfo(store::Session& s, const ConfigText& t) {
   net::tables::EmptyInterfaceSettings(s);
-  LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, "int_det", store::kUnassignedMarker);
+  LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, RecordTable::InterfaceSettings, store::kUnassignedMarker);
 }
 void LoadVLinkInfo(store::Session& s, const ConfigText& t) {
-  LoadDeviceKeyed(s, t, marker::kVirtualLink, marker::kNatDevice, s.T(Tbl::OspfDev), 2, store::kUnassignedMarker);
+  LoadDeviceKeyed(s, t, marker::kVirtualLink, marker::kNatDevice, RecordTable::OspfDevices, 2,
+                  store::kUnassignedMarker);
 }
 void LoadNatDevInfo(store::Session& s, const ConfigText& t) {
-  LoadDeviceKeyed(s, t, marker::kNatDevice, marker::kNatMapping, s.T(Tbl::NatDev), 2, "");
+  LoadDeviceKeyed(s, t, marker::kNatDevice, marker::kNatMapping, RecordTable::NatDevices, 2, "");
 }
 void LoadNatMapInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kNatMapping, marker::kAccessList, s.T(Tbl::NatInout), store::kUnassignedMarker);
+  LoadRecords(s, t, marker::kNatMapping, marker::kAccessList, RecordTable::NatStatics, store::kUnassignedMarker);
 }
 void LoadAccLstInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kAccessList, marker::kNatPool, "access_list", store::kUnassignedMarker);
+  LoadRecords(s, t, marker::kAccessList, marker::kNatPool, RecordTable::AccessLists, store::kUnassignedMarker);
 }
 void LoadNatPoolInfo(store::Session& s, const ConfigText& t) {
-  LoadRecords(s, t, marker::kNatPool, {}, "nat_pool", store::kUnassignedMarker);
+  LoadRecords(s, t, marker::kNatPool, {}, RecordTable::NatPools, store::kUnassignedMarker);
 }
 
 void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
   Section sec = Find(text, marker::kSubInt, {});
   if (!sec.found) return;
-  TableColumns cols = TableColumns::Of(*s.db, s.T(Tbl::FrameMap));
+  TableColumns cols = net::tables::RecordColumns(s, RecordTable::FrameMaps);
   int refCol = cols.Index("ref");
   // The record's value lines start at the sub-interface number's column.
   const std::size_t first = static_cast<std::size_t>(std::max(0, cols.Index("subint_num")));
@@ -204,7 +199,7 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
       cells.assign(cols.size(), std::nullopt);
       // A sub-interface whose interface is not found gets no ref rather
       // than the interface of the record before it.
-      if (auto found = net::tables::FrameInterfaceNumber(s, host, intName))
+      if (auto found = net::tables::FrameInterfaceIndex(s, host, intName))
         ref = Value(*found);
       else
         ref.reset();

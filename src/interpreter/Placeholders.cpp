@@ -5,7 +5,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 

@@ -11,6 +11,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Segments.h"
+#include "store/ManagementAddress.h"
 #include "store/RouterVariables.h"
 
 namespace net {
@@ -214,8 +215,8 @@ Network BuildNetwork(store::Session& s) {
     m.id = static_cast<IfaceId>(n.interfaces.size());
     m.device = d.id;
     m.name = "Vlan1";
-    m.address = common::ParseIpv4(var("FastEthernet1_ip_address", d.name));
-    auto mask = common::ParseIpv4(var("FastEthernet1_dec_mask", d.name));
+    m.address = common::ParseIpv4(store::ManagementAddress(vars, d.name).value_or(""));
+    auto mask = common::ParseIpv4(store::ManagementMask(vars, d.name).value_or(""));
     if (!mask) m.address.reset();
     m.mask = mask.value_or(0);
     m.up = !common::IEquals(var("FastEthernet1_shutdown", d.name), "down");

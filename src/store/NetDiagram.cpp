@@ -1,5 +1,6 @@
 #include "store/NetDiagram.h"
 
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -44,12 +45,12 @@ std::vector<std::string> DetailLines(Session& s, const std::string& hostName, bo
   std::string model;
   if (ReadDeviceKind(s, device, kind, model) && kind == DeviceKind::Switch) {
     RouterVariables vars(*s.db, s.tables);
-    auto cell = [&](const char* variable) {
-      std::string v = vars.Get(variable, device).value_or("");
+    auto cell = [&](const std::optional<std::string>& stored) {
+      std::string v = stored.value_or("");
       return naAsUnassigned && v == kNotApplicableMarker ? std::string(kUnassigned) : v;
     };
-    lines.push_back("IpAddress:" + cell("FastEthernet1_ip_address"));
-    lines.push_back("Subnetmask:" + cell("FastEthernet1_dec_mask"));
+    lines.push_back("IpAddress:" + cell(ManagementAddress(vars, device)));
+    lines.push_back("Subnetmask:" + cell(ManagementMask(vars, device)));
     return lines;
   }
   const std::string& dev = s.T(Tbl::RoutDev);

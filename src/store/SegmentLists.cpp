@@ -6,6 +6,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -95,8 +96,8 @@ void BuildEthIpList(Session& s) {
     try {
       std::string a = item.ip, m = item.mask;
       if (kinds.Of(item.dev) == DeviceKind::Switch) {
-        auto addr = vars.Get("FastEthernet1_ip_address", item.dev);
-        auto mask = vars.Get("FastEthernet1_dec_mask", item.dev);
+        auto addr = ManagementAddress(vars, item.dev);
+        auto mask = ManagementMask(vars, item.dev);
         if (!addr || !mask) continue;
         a = *addr;
         m = *mask;

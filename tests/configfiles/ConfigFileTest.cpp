@@ -11,7 +11,7 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
-#include "net/tables/OspfRouterIds.h"
+#include "net/tables/RouterIds.h"
 #include "store/RouterVariables.h"
 
 namespace configtest {

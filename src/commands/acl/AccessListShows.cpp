@@ -2,14 +2,17 @@
 #include "commands/DeviceRows.h"
 #include "commands/show/ShowOutputs.h"
 #include "net/tables/AccessListRows.h"
+#include "net/tables/DeviceRows.h"
 
 namespace commands::show {
 
 using store::Session;
 
 void AccessLists(Session& s, Scratch& out) {
+  auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!router) return;
   std::optional<long long> list;
-  for (const auto& r : net::tables::AccessListEntries(s, RoutingDeviceNumber(s))) {
+  for (const auto& r : net::tables::AccessListEntries(s, *router)) {
     if (r.list != list) {
       list = r.list;
       out.push_back("Standard IP access list " + std::to_string(r.list));

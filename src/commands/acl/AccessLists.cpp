@@ -6,6 +6,7 @@
 #include "common/Db.h"
 #include "common/Text.h"
 #include "net/tables/AccessListRows.h"
+#include "net/tables/DeviceRows.h"
 
 namespace commands::ModRoutSim {
 
@@ -13,9 +14,9 @@ using net::tables::ListDirection;
 
 namespace {
 
-long long KnownRouter(store::Session& s) {
-  long long n = RoutingDeviceNumber(s);
-  if (n == 0) RefuseUnknownDevice(s);
+std::optional<long long> KnownRouter(store::Session& s) {
+  auto n = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!n) RefuseUnknownDevice(s);
   return n;
 }
 
@@ -38,7 +39,7 @@ template <class Apply>
 void OnInterface(store::Session& s, Apply&& apply) {
   common::Transaction unit(*s.db);
   std::string intName = commands::CurrentInterface(s);
-  if (long long n = commands::DeviceWithInterface(s, intName)) apply(intName, n);
+  if (auto n = commands::DeviceWithInterface(s, intName)) apply(intName, *n);
   unit.Commit();
 }
 
@@ -59,7 +60,7 @@ void AddAccessListEntry(store::Session& s, const Args& args) {
   // The placeholder admits permit and deny in any letter case; DENY means deny.
   bool deny = common::IEquals(args.Word(0).value_or(""), "deny");
   common::Transaction unit(*s.db);
-  if (long long n = KnownRouter(s)) net::tables::AddAccessListEntry(s, n, *list, deny, address, wildcard);
+  if (auto n = KnownRouter(s)) net::tables::AddAccessListEntry(s, *n, *list, deny, address, wildcard);
   unit.Commit();
 }
 
@@ -69,7 +70,7 @@ void DeleteAccessList(store::Session& s, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   common::Transaction unit(*s.db);
-  if (long long n = KnownRouter(s)) net::tables::DeleteAccessList(s, n, *list);
+  if (auto n = KnownRouter(s)) net::tables::DeleteAccessList(s, *n, *list);
   unit.Commit();
 }
 

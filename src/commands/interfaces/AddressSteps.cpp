@@ -4,8 +4,9 @@
 #include "commands/ConfigExecutors.h"
 #include "commands/DeviceRows.h"
 #include "common/Ipv4.h"
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
+#include "store/ManagementAddress.h"
 #include "store/SegmentLists.h"
 
 namespace commands::interfaces {
@@ -48,7 +49,7 @@ bool AssignAddressBeforeWrite(ConfigLine& line) {
       return false;
     }
   } else if (s.CurDeviceKind == store::DeviceKind::Switch) {
-    old = line.vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
+    old = store::ManagementAddress(line.vars, s.CurDeviceColumn).value_or("");
   }
   // The pairs of the replaced address go, or a ping to it would still succeed.
   if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE sub_ip = ?", {old});
@@ -62,7 +63,7 @@ bool RemoveAddressBeforeWrite(ConfigLine& line) {
   if (s.CurIntContext == "loopback") line.vars.Set("loopback_int", s.CurDeviceColumn, "disable");
   // The pairs of the removed address go, or a ping to it would still succeed.
   if (!s.cmd.ImpliedValue.empty() && s.CurDeviceKind != store::DeviceKind::Router) {
-    std::string old = line.vars.Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
+    std::string old = store::ManagementAddress(line.vars, s.CurDeviceColumn).value_or("");
     if (common::IsIpv4(old)) s.db->Exec("DELETE FROM eth_iplist WHERE sub_ip = ?", {old});
   }
   return true;

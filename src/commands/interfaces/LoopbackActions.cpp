@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 
 namespace commands {
 

@@ -1,9 +1,9 @@
 #include "commands/interfaces/LoopbackSteps.h"
 
 #include "commands/DeviceRows.h"
-#include "net/tables/DeviceNumbers.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/InterfaceSettings.h"
+#include "net/tables/InterfaceSettingRows.h"
 
 namespace commands::interfaces {
 

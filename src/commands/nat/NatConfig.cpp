@@ -32,9 +32,9 @@ void StaticTranslation(store::Session& s, std::optional<NatSide> side, const Arg
 void InterfaceMark(store::Session& s, std::optional<NatSide> side) {
   if (!side) return;
   std::string intName = commands::CurrentInterface(s);
-  long long n = commands::DeviceWithInterface(s, intName);
-  if (n == 0) return;
-  net::tables::MarkNatSide(s, n, intName, *side);
+  auto n = commands::DeviceWithInterface(s, intName);
+  if (!n) return;
+  net::tables::MarkNatSide(s, *n, intName, *side);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "commands/DeviceRows.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/NatRows.h"
 
 namespace commands::show {
@@ -27,11 +28,13 @@ void NatStatistics(Session& s, Scratch& out) {
   const std::string count = std::to_string(statics.size());
   out.push_back("Total active translations: " + count + " (" + count + " static, 0 dynamic; 0 extended)");
   out.push_back("Outside interfaces:");
-  for (const auto& name : net::tables::NatSideInterfaces(s, RoutingDeviceNumber(s), NatSide::Outside))
-    out.push_back("  " + name);
+  auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto marked = [&](NatSide side) {
+    return router ? net::tables::NatSideInterfaces(s, *router, side) : std::vector<std::string>{};
+  };
+  for (const auto& name : marked(NatSide::Outside)) out.push_back("  " + name);
   out.push_back("Inside interfaces:");
-  for (const auto& name : net::tables::NatSideInterfaces(s, RoutingDeviceNumber(s), NatSide::Inside))
-    out.push_back("  " + name);
+  for (const auto& name : marked(NatSide::Inside)) out.push_back("  " + name);
   out.push_back("Hits: 0  Misses: 0");
   out.push_back("Expired translations: 0");
   if (!statics.empty()) {

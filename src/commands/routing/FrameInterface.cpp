@@ -1,6 +1,7 @@
 #include "commands/routing/FrameInterface.h"
 
 #include "commands/DeviceRows.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
 
 namespace commands {
@@ -11,12 +12,8 @@ long long FrameInterfaceIndex(store::Session& s) {
 
 std::string SubInterfaceName(const store::Session& s) { return s.CurIntName + "." + std::to_string(s.CurSubIntNum); }
 
-bool SubInterfaceRowExists(store::Session& s, long long index, long long subIntNum) {
-  return net::tables::SubInterfaceMapExists(s, index, subIntNum);
-}
-
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName) {
-  if (RoutingDeviceNumber(s) == 0)
+  if (!net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn))
     RefuseUnknownDevice(s);
   else
     RefuseUnknownInterface(s, intName);

@@ -18,10 +18,6 @@ long long FrameInterfaceIndex(store::Session& s);
 // line-status update names the sub-interface's routing rows the same way.
 std::string SubInterfaceName(const store::Session& s);
 
-// True when the frame_map row of sub-interface `subIntNum` of the
-// interface `index` exists.
-bool SubInterfaceRowExists(store::Session& s, long long index, long long subIntNum);
-
 // Refuses a command for an interface the frame-relay tables do not know:
 // the device first, then the interface, so the console names the real gap.
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName);

@@ -46,7 +46,7 @@ long long MapInterface(store::Session& s, bool& sub) {
   long long index = FrameInterfaceIndex(s);
   if (index == 0) {
     RefuseUnknownFrameInterface(s, s.CurIntName);
-  } else if (sub && !SubInterfaceRowExists(s, index, s.CurSubIntNum)) {
+  } else if (sub && !net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) {
     RefuseUnknownInterface(s, SubInterfaceName(s));
     index = 0;
   }
@@ -101,7 +101,8 @@ void SetIntDlciNum(store::Session& s, long long dlci) {
   common::Transaction unit(*s.db);
   long long index = FrameInterfaceIndex(s);
   if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
-  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, SubInterfaceName(s));
+  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum))
+    return RefuseUnknownInterface(s, SubInterfaceName(s));
   net::tables::SetSubInterfaceDlci(s, index, s.CurSubIntNum, dlci);
   unit.Commit();
 }

@@ -3,6 +3,7 @@
 #include "commands/DeviceRows.h"
 #include "commands/routing/NetworkMatch.h"
 #include "common/Db.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/NatProtocolMarks.h"
 #include "net/tables/OspfAreaRows.h"
 #include "net/tables/RoutingProtocolRows.h"
@@ -29,8 +30,8 @@ void JoinBackbone(store::Session& s, long long no, long long area) {
 void PutIntoArea(store::Session& s, long long no, const std::string& ip, long long area) {
   tables::PutOspfAddressIntoArea(s, no, ip, area);
   if (auto peer = tables::OspfPeerOfAddress(s, no, ip)) {
-    long long peerNo = RoutingDeviceNumber(s, peer->device);
-    if (peerNo != 0) tables::SetOspfPeerArea(s, peerNo, peer->interface, area);
+    if (auto peerNo = tables::RoutingDeviceNumber(s, peer->device))
+      tables::SetOspfPeerArea(s, *peerNo, peer->interface, area);
   }
   JoinBackbone(s, no, area);
 }
@@ -61,8 +62,9 @@ void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::s
   auto p = tables::ProtocolOfLetter(s.CurRouterProtocol);
   if (!p) return;
   common::Transaction unit(*s.db);
-  long long no = RoutingDeviceNumber(s);
-  if (no == 0) return RefuseUnknownDevice(s);
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return RefuseUnknownDevice(s);
+  const long long no = *noKnown;
 
   // Every process takes the interfaces and their masks from the RIP table.
   // Only the console's own router takes the marks: a network command never
@@ -84,8 +86,9 @@ void RemoveRoutingProtocol(store::Session& s) {
   s.CurRouterProtocol.clear();
   if (!p) return;
   common::Transaction unit(*s.db);
-  long long no = RoutingDeviceNumber(s);
-  if (no == 0) return RefuseUnknownDevice(s);
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return RefuseUnknownDevice(s);
+  const long long no = *noKnown;
 
   tables::UncoverDevice(s, *p, no);
   // One mark column serves the three processes: only the marks of the

@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "commands/DeviceRows.h"
-#include "commands/RouterId.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/OspfAreaRows.h"
+#include "net/tables/RouterIds.h"
 
 namespace commands::ModRoutSim {
 
@@ -30,7 +31,7 @@ std::string UnknownDevice(store::Session& s) {
 // highest address. Empty when no router answers to the id.
 std::string FarRouter(store::Session& s, const std::string& routerId) {
   for (const std::string& router : tables::OspfRoutersOtherThan(s, s.CurDeviceColumn))
-    if (RouterIdOf(s, router) == routerId) return router;
+    if (net::tables::RouterIdOf(s, router) == routerId) return router;
   auto owner = tables::OspfAddressOwnerOtherThan(s, s.CurDeviceColumn, routerId);
   if (!owner) return "";
   for (const std::string& address : tables::OspfAddressesOf(s, *owner))
@@ -43,8 +44,9 @@ std::string FarRouter(store::Session& s, const std::string& routerId) {
 std::string ConfigStubArea(store::Session& s, long long area, const std::string& type) {
   if (area == 0) return kBackboneNotStub;
   common::Transaction unit(*s.db);
-  long long no = RoutingDeviceNumber(s);
-  if (no == 0) return UnknownDevice(s);
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return UnknownDevice(s);
+  const long long no = *noKnown;
   tables::SetOspfAreaType(s, no, s.CurDeviceColumn, area,
                           type == "T" ? net::AreaType::TotallyStubby : net::AreaType::Stub);
   unit.Commit();
@@ -52,12 +54,14 @@ std::string ConfigStubArea(store::Session& s, long long area, const std::string&
 }
 
 std::optional<VirtualLinkEnds> CheckVirtualLink(store::Session& s, long long area, const std::string& routerId) {
-  long long no = RoutingDeviceNumber(s);
-  if (no == 0 || !tables::HasOspfInterfaceInArea(s, no, area)) return std::nullopt;
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown || !tables::HasOspfInterfaceInArea(s, *noKnown, area)) return std::nullopt;
+  const long long no = *noKnown;
   std::string far = FarRouter(s, routerId);
   if (far.empty()) return std::nullopt;
-  long long farNo = RoutingDeviceNumber(s, far);
-  if (farNo == 0 || !tables::HasOspfInterfaceInArea(s, farNo, area)) return std::nullopt;
+  auto farKnown = tables::RoutingDeviceNumber(s, far);
+  if (!farKnown || !tables::HasOspfInterfaceInArea(s, *farKnown, area)) return std::nullopt;
+  const long long farNo = *farKnown;
 
   // The pair's router on the backbone: the first area-0 interface of the two.
   auto backbone = tables::FirstBackboneRouter(s, farNo, no);
@@ -73,7 +77,7 @@ void PutVirtualLinkInForce(store::Session& s, long long area, const std::string&
     if (joined != 0) tables::MarkOspfAreaJoined(s, joined);
 
   tables::SetVirtualLink(s, s.CurDeviceColumn, area, routerId);
-  std::string ownId = RouterIdOf(s, s.CurDeviceColumn);
+  std::string ownId = net::tables::RouterIdOf(s, s.CurDeviceColumn);
   tables::SetVirtualLink(s, ends.far, area, ownId.empty() ? std::nullopt : std::optional<std::string>(ownId));
 }
 
@@ -82,7 +86,7 @@ bool IsStubTransitArea(store::Session& s, long long area) { return tables::OspfA
 std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId) {
   if (IsStubTransitArea(s, area)) return kStubNotTransit;
   common::Transaction unit(*s.db);
-  if (RoutingDeviceNumber(s) == 0) return UnknownDevice(s);
+  if (!tables::RoutingDeviceNumber(s, s.CurDeviceColumn)) return UnknownDevice(s);
   auto ends = CheckVirtualLink(s, area, routerId);
   if (!ends) return "";
 

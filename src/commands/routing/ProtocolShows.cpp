@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "commands/RouterId.h"
 #include "commands/routing/ProcessView.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
+#include "net/tables/RouterIds.h"
 #include "store/Markers.h"
 
 namespace commands::show {
@@ -60,7 +60,7 @@ void IpProtocols(Session& s, Scratch& out) {
   ProcessView ospf(s, net::Protocol::Ospf);
   if (ospf.AnyMarked(dev)) {
     if (!out.empty()) out.push_back(" ");
-    const std::string id = RouterIdOf(s, dev);
+    const std::string id = net::tables::RouterIdOf(s, dev);
     std::set<long long> areas;
     std::vector<std::string> networks;
     for (const auto& f : ospf.Of(dev)) {

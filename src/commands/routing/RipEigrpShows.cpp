@@ -1,9 +1,9 @@
 // show ip rip database and the EIGRP shows: the networks the process learns
 // over links whose both ends run it, its neighbours and its interfaces.
-#include "commands/RouterId.h"
 #include "commands/routing/ProcessView.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
+#include "net/tables/RouterIds.h"
 
 namespace commands::show {
 
@@ -58,7 +58,7 @@ void EigrpNeighbors(Session& s, Scratch& out) {
 
 void EigrpTopology(Session& s, Scratch& out) {
   ProcessView eigrp(s, net::Protocol::Eigrp);
-  const std::string id = RouterIdOf(s, s.CurDeviceColumn);
+  const std::string id = net::tables::RouterIdOf(s, s.CurDeviceColumn);
   out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + (id.empty() ? std::string("0.0.0.0") : id) + ")");
   out.push_back(" ");
   out.push_back("Codes: P - Passive, A - Active, U - Update, Q - Query, R - Reply,");

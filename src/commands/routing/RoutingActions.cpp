@@ -7,6 +7,7 @@
 #include "commands/routing/OspfAreas.h"
 #include "commands/routing/RoutingStatements.h"
 #include "common/Text.h"
+#include "net/tables/RoutingProtocolRows.h"
 
 namespace commands {
 
@@ -34,43 +35,51 @@ std::string IntType(const std::string& name) {
   return common::ToLower(part.empty() ? part : part.substr(0, part.size() - 1));
 }
 
-// The protocol letter of the routing process the line names; "" for none.
-std::string ProtocolLetter(const Args& args) {
-  if (args.Has("rip")) return "r";
-  if (args.Has("ospf")) return "o";
-  if (args.Has("eigrp")) return "e";
-  return "";
+std::optional<net::Protocol> ProtocolNamed(const Args& args) {
+  if (args.Has("rip")) return net::Protocol::Rip;
+  if (args.Has("ospf")) return net::Protocol::Ospf;
+  if (args.Has("eigrp")) return net::Protocol::Eigrp;
+  return std::nullopt;
+}
+
+// The process the router mode is in; nothing outside one.
+std::optional<net::Protocol> CurrentProcess(const Session& s) {
+  return net::tables::ProtocolOfLetter(s.CurRouterProtocol);
 }
 
 void EnterRouter(Context& c) {
-  std::string letter = ProtocolLetter(c.args);
-  if (!letter.empty()) c.session.CurRouterProtocol = letter;
+  if (auto p = ProtocolNamed(c.args)) c.session.CurRouterProtocol = net::tables::ProtocolLetter(*p);
 }
 
-void ReadRemoveRouter(Context& c) { c.session.CurRouterProtocol = ProtocolLetter(c.args); }
+void ReadRemoveRouter(Context& c) {
+  auto p = ProtocolNamed(c.args);
+  c.session.CurRouterProtocol = p ? net::tables::ProtocolLetter(*p) : "";
+}
 void RemoveRouter(Context& c) {
   Session& s = c.session;
-  const std::string letter = s.CurRouterProtocol;
+  const auto p = CurrentProcess(s);
   ModRoutSim::RemoveRoutingProtocol(s);
-  ModRoutSim::ForgetRoutingStatements(s, letter);
+  ModRoutSim::ForgetRoutingStatements(s, p);
 }
 
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
 void ReadNetwork(Context& c) {
   const bool networkAlone = c.args.Values().size() == 1;
-  const auto& p = c.session.CurRouterProtocol;
-  if (((p == "r" || p == "e") && !networkAlone) || (p == "o" && networkAlone)) c.Refuse();
+  const auto p = CurrentProcess(c.session);
+  const bool ospf = p == net::Protocol::Ospf;
+  if ((p && !ospf && !networkAlone) || (ospf && networkAlone)) c.Refuse();
 }
 
 // The statement marks what it covers now, and is kept, so that it takes
 // the interfaces addressed later and the stub areas declared before it.
 void Network(Context& c) {
   Session& s = c.session;
-  const auto& p = s.CurRouterProtocol;
+  const auto p = CurrentProcess(s);
+  const bool ospf = p == net::Protocol::Ospf;
   const std::string network = c.args.AddressText(0);
-  const std::string wildcard = p == "o" ? c.args.AddressText(1) : "";
-  const long long area = p == "o" ? c.args.Number(0).value_or(0) : 0;
-  if (p != "r" && p != "e" && p != "o") return;
+  const std::string wildcard = ospf ? c.args.AddressText(1) : "";
+  const long long area = ospf ? c.args.Number(0).value_or(0) : 0;
+  if (!p) return;
   const std::string before = s.CmdResponse;
   ModRoutSim::ApplyNetworkCmd(s, network, wildcard, area);
   if (s.CmdResponse != before) return;  // refused

@@ -7,6 +7,7 @@
 #include "commands/routing/NetworkCommand.h"
 #include "commands/routing/OspfAreas.h"
 #include "common/Text.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/OspfAreaRows.h"
 #include "net/tables/RoutingProtocolRows.h"
 #include "store/Markers.h"
@@ -18,11 +19,22 @@ namespace {
 
 constexpr char kOspfAreas[] = "ospf_areas";
 
-const char* NetworksVariable(const std::string& letter) {
-  if (letter == "r") return "rip_networks";
-  if (letter == "e") return "eigrp_networks";
-  if (letter == "o") return "ospf_networks";
-  return nullptr;
+const char* NetworksVariable(std::optional<net::Protocol> p) {
+  if (!p) return nullptr;
+  switch (*p) {
+    case net::Protocol::Rip:
+      return "rip_networks";
+    case net::Protocol::Eigrp:
+      return "eigrp_networks";
+    case net::Protocol::Ospf:
+      break;
+  }
+  return "ospf_networks";
+}
+
+// The process the router mode is in; nothing outside one.
+std::optional<net::Protocol> CurrentProcess(const store::Session& s) {
+  return net::tables::ProtocolOfLetter(s.CurRouterProtocol);
 }
 
 // A variable holds its statements separated by ';', or "nill" for none
@@ -101,9 +113,10 @@ void CompleteVirtualLinks(store::Session& s) {
 }  // namespace
 
 void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
-  const char* variable = NetworksVariable(s.CurRouterProtocol);
+  const auto p = CurrentProcess(s);
+  const char* variable = NetworksVariable(p);
   if (!variable) return;
-  if (s.CurRouterProtocol == "o")
+  if (p == net::Protocol::Ospf)
     Keep(s, variable, address + " " + wildcard + " " + std::to_string(area), 2);
   else
     Keep(s, variable, address, 1);
@@ -117,30 +130,29 @@ void KeepVirtualLinkStatement(store::Session& s, long long area, const std::stri
   Keep(s, kOspfAreas, std::to_string(area) + " virtual-link " + routerId, 3);
 }
 
-void ForgetRoutingStatements(store::Session& s, const std::string& letter) {
-  if (const char* variable = NetworksVariable(letter)) Store(s, s.CurDeviceColumn, variable, {});
-  if (letter == "o") Store(s, s.CurDeviceColumn, kOspfAreas, {});
+void ForgetRoutingStatements(store::Session& s, std::optional<net::Protocol> p) {
+  if (const char* variable = NetworksVariable(p)) Store(s, s.CurDeviceColumn, variable, {});
+  if (p == net::Protocol::Ospf) Store(s, s.CurDeviceColumn, kOspfAreas, {});
 }
 
 void ReleaseInterface(store::Session& s, const std::string& device, const std::string& intName) {
-  long long no = RoutingDeviceNumber(s, device);
-  if (no == 0) return;
+  auto no = net::tables::RoutingDeviceNumber(s, device);
+  if (!no) return;
   for (net::Protocol p : {net::Protocol::Rip, net::Protocol::Eigrp})
-    if (!Kept(s, device, NetworksVariable(net::tables::ProtocolLetter(p))).empty())
-      net::tables::UncoverInterface(s, p, no, intName);
-  if (Kept(s, device, NetworksVariable("o")).empty()) return;
-  net::tables::ReleaseOspfInterface(s, device, no, intName);
+    if (!Kept(s, device, NetworksVariable(p)).empty()) net::tables::UncoverInterface(s, p, *no, intName);
+  if (Kept(s, device, NetworksVariable(net::Protocol::Ospf)).empty()) return;
+  net::tables::ReleaseOspfInterface(s, device, *no, intName);
 }
 
 void ReapplyRoutingStatements(store::Session& s, const std::string& device) {
   const std::string savedDevice = s.CurDeviceColumn, savedProtocol = s.CurRouterProtocol, savedResponse = s.CmdResponse;
   s.CurDeviceColumn = device;
-  for (const char* letter : {"r", "e"}) {
-    s.CurRouterProtocol = letter;
-    for (auto& address : Kept(s, device, NetworksVariable(letter))) ApplyNetworkCmd(s, address, "", 0);
+  for (net::Protocol p : {net::Protocol::Rip, net::Protocol::Eigrp}) {
+    s.CurRouterProtocol = net::tables::ProtocolLetter(p);
+    for (auto& address : Kept(s, device, NetworksVariable(p))) ApplyNetworkCmd(s, address, "", 0);
   }
-  s.CurRouterProtocol = "o";
-  for (auto& statement : Kept(s, device, NetworksVariable("o"))) {
+  s.CurRouterProtocol = net::tables::ProtocolLetter(net::Protocol::Ospf);
+  for (auto& statement : Kept(s, device, NetworksVariable(net::Protocol::Ospf))) {
     auto w = common::SplitWords(statement);
     long long area = 0;
     if (w.size() == 3 && common::ParseInt(w[2], area)) ApplyNetworkCmd(s, w[0], w[1], area);

@@ -7,8 +7,10 @@
 // configuration carries them with the other variables.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "net/Network.h"
 #include "store/Session.h"
 
 namespace commands::ModRoutSim {
@@ -24,8 +26,8 @@ void KeepStubStatement(store::Session& s, long long area, bool noSummary);
 // "area N virtual-link ID".
 void KeepVirtualLinkStatement(store::Session& s, long long area, const std::string& routerId);
 
-// "no router ...": the statements of the process CurRouterProtocol go.
-void ForgetRoutingStatements(store::Session& s, const std::string& letter);
+// "no router ...": the statements of process `p` go.
+void ForgetRoutingStatements(store::Session& s, std::optional<net::Protocol> p);
 
 // An interface of `device` changed its address: under every process the
 // device keeps statements for, the interface leaves the process (and its

@@ -8,9 +8,11 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
-#include "net/tables/RoutingInterfaceRows.h"
+#include "net/tables/InterfaceRows.h"
 #include "net/tables/SubInterfaceLinks.h"
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -31,11 +33,11 @@ bool SameSubnet(const std::string& a, const std::string& aMask, const std::strin
 // Answers the far device when a peer was found.
 std::string LinkOverTheCable(store::Session& s, long long no, const std::string& sub, const std::string& address,
                              const std::string& mask) {
-  auto cable = tables::LinkPeerOf(s, no, s.CurIntName);
+  auto cable = tables::InterfacePeer(s, no, s.CurIntName);
   if (!cable) return "";
-  long long farNo = RoutingDeviceNumber(s, cable->device);
-  if (farNo == 0) return "";
-  for (const auto& far : tables::RoutingSubInterfacesOf(s, farNo, cable->interface))
+  auto farNo = tables::RoutingDeviceNumber(s, cable->device);
+  if (!farNo) return "";
+  for (const auto& far : tables::RoutingSubInterfacesOf(s, *farNo, cable->interface))
     if (far.address && SameSubnet(address, mask, far.address->address, far.address->mask)) {
       tables::LinkSubInterfaces(s, {s.CurDeviceColumn, sub, {address, mask}}, {cable->device, far.name, *far.address});
       return cable->device;
@@ -48,14 +50,14 @@ std::string LinkOverTheCable(store::Session& s, long long no, const std::string&
 bool HasSubInterfaces(store::Session& s) { return tables::HasSubInterfaceMaps(s, s.CurDeviceColumn, s.CurIntName); }
 
 bool CanCreateSubInterface(store::Session& s) {
-  bool addressed = tables::RoutingInterfaceAddress(s, s.CurDeviceColumn, s.CurIntName).has_value();
+  bool addressed = tables::InterfaceAddress(s, s.CurDeviceColumn, s.CurIntName).has_value();
   bool mapped = tables::HasMainInterfaceMap(s, s.CurDeviceColumn, s.CurIntName);
   return !addressed && !mapped;
 }
 
 void CreateSubInterface(store::Session& s) {
   common::Transaction unit(*s.db);
-  long long no = RoutingDeviceNumber(s);
+  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   long long index = FrameInterfaceIndex(s);
   if (no == 0 || index == 0 || s.CurSubIntNum < 1) {
     // Rows under number 0 would belong to no device and be made again at
@@ -67,7 +69,7 @@ void CreateSubInterface(store::Session& s) {
     s.CurSubIntNum = -1;
     return;
   }
-  if (SubInterfaceRowExists(s, index, s.CurSubIntNum)) return;  // entered again unchanged
+  if (net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return;  // entered again unchanged
 
   tables::AddSubInterfaceMap(s, index, s.CurSubIntNum);
   // A loaded network may already hold the routing rows of a sub-interface
@@ -75,27 +77,31 @@ void CreateSubInterface(store::Session& s) {
   std::string name = SubInterfaceName(s);
   // It is up or down with its main interface, as "no shutdown" on the
   // main interface leaves it; its own "shutdown" takes it down alone.
-  if (!tables::RoutingInterfaceExists(s, no, name))
+  if (!tables::HasInterfaceRow(s, no, name))
     tables::AddSubInterfaceRoutingRows(s, no, name, tables::RoutingInterfaceUp(s, no, s.CurIntName));
   unit.Commit();
 }
 
 void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
-  long long no = RoutingDeviceNumber(s);
-  if (no == 0) return;
+  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  if (!noKnown) return;
+  const long long no = *noKnown;
   for (const auto& sub : tables::SubInterfaceMapsOf(s, s.CurDeviceColumn, s.CurIntName))
-    UpdateInterfaceRows(s, "int_status = ?", {mainUp && sub.adminUp ? 1 : 0},
-                        s.CurIntName + "." + std::to_string(sub.number), no);
+    tables::WriteInterfaceStatus(s, no, s.CurIntName + "." + std::to_string(sub.number), mainUp && sub.adminUp);
 }
 
-bool MainInterfaceUp(store::Session& s) { return tables::RoutingInterfaceUp(s, RoutingDeviceNumber(s), s.CurIntName); }
+bool MainInterfaceUp(store::Session& s) {
+  auto no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  return no && tables::RoutingInterfaceUp(s, *no, s.CurIntName);
+}
 
 bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   // Unlike an interface's own test, the sub-interface's own routing row
   // counts: its address cannot be typed again.
   bool taken = tables::AnyInterfaceHoldsAddress(s, address);
 
-  for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("FastEthernet1_ip_address"))
+  store::RouterVariables vars(*s.db, s.tables);
+  for (auto& cell : store::ManagementAddresses(vars))
     if (cell.value == address) {
       taken = true;
       break;
@@ -121,7 +127,7 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
   long long index = FrameInterfaceIndex(s);
   std::string name = SubInterfaceName(s);
   if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
-  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
+  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
 
   tables::SetSubInterfaceMapAddress(s, index, s.CurSubIntNum, tables::AddressAndMask{address, mask});
   // The routing rows, router id and link peer are an interface address's
@@ -131,7 +137,8 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
   bool written = SetInterfaceAddress(s, address, mask);
   s.CurIntName = main;
   if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
-  std::string far = LinkOverTheCable(s, RoutingDeviceNumber(s), name, address, mask);
+  std::string far =
+      LinkOverTheCable(s, tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0), name, address, mask);
   // The routing statements of both ends take the new address and link.
   ReleaseInterface(s, s.CurDeviceColumn, name);
   ReapplyRoutingStatements(s, s.CurDeviceColumn);
@@ -148,7 +155,7 @@ void RemoveSubIntIpAddress(store::Session& s) {
   long long index = FrameInterfaceIndex(s);
   if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
   std::string name = SubInterfaceName(s);
-  if (!SubInterfaceRowExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
+  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
 
   // Only the address goes: the sub-interface, its DLCI, its map and its
   // link to the peer stay, so the learner can address it again without

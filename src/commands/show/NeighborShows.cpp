@@ -4,7 +4,9 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/RoutingInterfaceRows.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceRows.h"
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -34,7 +36,8 @@ bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, 
 std::string FirstAddress(Session& s, const std::string& device) {
   auto ip = net::tables::FirstInterfaceAddress(s, device);
   if (ip && common::IsIpv4(*ip)) return *ip;
-  auto mgmt = store::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", device);
+  store::RouterVariables vars(*s.db, s.tables);
+  auto mgmt = store::ManagementAddress(vars, device);
   return mgmt && common::IsIpv4(*mgmt) ? *mgmt : std::string();
 }
 
@@ -53,8 +56,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
   store::DeviceKind ownKind = store::DeviceKind::None;
   std::string ownModel;
   store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
-  long long no = RoutingDeviceNumber(s);
-  for (const auto& link : net::tables::InterfaceLinksOf(s, no)) {
+  auto no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  for (const auto& link : no ? net::tables::InterfaceLinksOf(s, *no) : std::vector<net::tables::InterfaceLink>{}) {
     if (!link.peer) continue;
     const std::string& peer = link.peer->device;
     const std::string& peerInt = link.peer->interface;
@@ -62,7 +65,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
-    bool peerUp = net::tables::RoutingInterfaceUp(s, RoutingDeviceNumber(s, peer), peerInt);
+    auto peerNo = net::tables::RoutingDeviceNumber(s, peer);
+    bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s, *peerNo, peerInt);
     if (!EndUp(s, vars, peer, kind, peerInt, peerUp)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == store::kNillMarker) holdtime = "180";

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/RouterId.h"
 #include "commands/routing/OspfAreaRule.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
@@ -13,6 +12,7 @@
 #include "net/Current.h"
 #include "net/tables/NatRows.h"
 #include "net/tables/OspfInterfaceRows.h"
+#include "net/tables/RouterIds.h"
 #include "store/Markers.h"
 
 namespace commands::show {
@@ -144,7 +144,7 @@ void IpRoute(Session& s, Scratch& out) {
 }
 
 void IpOspf(Session& s, Scratch& out) {
-  const std::string routerId = RouterIdOf(s, s.CurDeviceColumn);
+  const std::string routerId = net::tables::RouterIdOf(s, s.CurDeviceColumn);
 
   const auto interfaces = net::tables::InterfaceAreasOfRouter(s, s.CurDeviceColumn);
   std::set<long long> areas;
@@ -197,7 +197,7 @@ void OspfNeighbors(Session& s, Scratch& out) {
   if (const net::Device* d = m.network.FindDevice(s.CurDeviceColumn))
     for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
       const net::Interface& far = m.network.iface(a.remote);
-      text += CRLF + RouterIdOf(s, m.network.device(far.device).name) + "       1    " +
+      text += CRLF + net::tables::RouterIdOf(s, m.network.device(far.device).name) + "       1    " +
               "FULL        00:00:36          " + common::FormatIpv4(*far.address) + Blanks(4) +
               m.network.iface(a.local).name;
     }
@@ -220,7 +220,7 @@ std::string LinkLine(const std::string& id, const std::string& count) {
 void OspfDatabase(Session& s, Scratch& out) {
   const std::string& dev = s.CurDeviceColumn;
   const auto own = OspfInterfaces(s, dev);
-  const std::string routerId = own.empty() ? std::string() : RouterIdOf(s, dev);
+  const std::string routerId = own.empty() ? std::string() : net::tables::RouterIdOf(s, dev);
   if (routerId.empty()) return;
 
   std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
@@ -248,7 +248,7 @@ void OspfDatabase(Session& s, Scratch& out) {
         if (!found) continue;
         int count = 0;
         for (const OspfInterfaceRow* f : farLinks) count += f->name.find("Serial") != std::string::npos ? 2 : 1;
-        text += LinkLine(RouterIdOf(s, link->peerDevice), Blanks(9) + std::to_string(count));
+        text += LinkLine(net::tables::RouterIdOf(s, link->peerDevice), Blanks(9) + std::to_string(count));
       }
     }
     bool ethernet = std::any_of(links.begin(), links.end(),

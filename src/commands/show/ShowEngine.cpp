@@ -155,7 +155,7 @@ void ExecShowCommand(store::Session& s, const Args& args, const std::string& sho
     // Its sub-interfaces first, then the main interface's own settings;
     // sub-interfaces are frame relay circuits, as the listing says.
     s.PagedOutput = SubInterfaceListing(s);
-    auto encap = net::tables::InterfaceEncapsulation(s, s.CurDeviceColumn, s.CurIntName);
+    auto encap = net::tables::InterfaceSetting(s, s.CurDeviceColumn, s.CurIntName, "encap_short");
     if (!s.PagedOutput.empty() || encap == "framerelay") key += " framerelay";
   }
 

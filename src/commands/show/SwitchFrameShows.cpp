@@ -2,9 +2,9 @@
 // sub-interfaces and PVCs.
 #include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
-#include "net/tables/FrameRelayMapRows.h"
+#include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
-#include "net/tables/RoutingInterfaceRows.h"
 #include "net/tables/VlanRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -99,7 +99,7 @@ void VlanBrief(Session& s, Scratch& out) {
 void FrameRelayMaps(Session& s, Scratch& out) {
   for (const auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
     s.CurIntName = map.interface;
-    auto line = net::tables::InterfaceLineState(s, s.CurDeviceColumn, s.CurIntName);
+    auto line = net::tables::InterfaceSetting(s, s.CurDeviceColumn, s.CurIntName, "line");
     if (map.subInterface) continue;
     std::string text = s.CurIntName + " (" + line.value_or("") + ") : ip " + map.destination + " dlci " +
                        std::to_string(map.dlci) + " ,Dynamic,";

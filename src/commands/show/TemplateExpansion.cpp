@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "commands/RouterId.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
 #include "net/tables/InterfaceSettingRows.h"
+#include "net/tables/RouterIds.h"
 #include "store/RouterVariables.h"
 
 namespace commands::show {
@@ -81,7 +81,7 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
       // The id the router goes by, also when a loaded network gave it none.
       if (name == "device_id") {
-        std::string id = RouterIdOf(s, s.CurDeviceColumn);
+        std::string id = net::tables::RouterIdOf(s, s.CurDeviceColumn);
         return id.empty() ? std::string("unassigned") : id;
       }
       if (auto v = settings.Get(name)) return v;

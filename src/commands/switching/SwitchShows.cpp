@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "net/tables/MacTableRows.h"
 #include "net/tables/PortSecurityRows.h"
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -102,7 +103,7 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
     return PadTo(name, 23) + PadTo(ip, 16) + "YES " + PadTo(method, 7) + PadTo(status, 22) + protocol;
   };
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
-  std::string address = get("FastEthernet1_ip_address");
+  std::string address = store::ManagementAddress(vars, s.CurDeviceColumn).value_or(store::kNillMarker);
   bool addressed = common::IsIpv4(address);
   out.push_back(line("Vlan1", addressed ? address : "unassigned", addressed ? "manual" : "unset",
                      Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot"))));

@@ -1,7 +1,7 @@
 #include "net/tables/AccessListRows.h"
 
-#include "net/tables/RoutingInterfaceRows.h"
-#include "net/tables/StoredValues.h"
+#include "net/tables/InterfaceRows.h"
+#include "net/tables/MarkerValues.h"
 
 namespace net::tables {
 
@@ -52,8 +52,8 @@ std::optional<long long> AppliedAccessList(store::Session& s, long long router, 
 
 void SetAppliedAccessList(store::Session& s, long long router, const std::string& intName, ListDirection direction,
                           std::optional<long long> list) {
-  UpdateRoutingInterfaceRows(s, std::string(ListColumn(direction)) + " = ?",
-                             {list ? common::Value(*list) : common::Value(-1)}, intName, router);
+  UpdateInterfaceRows(s, std::string(ListColumn(direction)) + " = ?", {list ? common::Value(*list) : common::Value(-1)},
+                      intName, router);
 }
 
 }  // namespace net::tables

@@ -1,17 +1,19 @@
 #include "net/tables/DeviceRows.h"
 
+#include "net/tables/RoutingProtocolRows.h"
+
 namespace net::tables {
 
 using store::Tbl;
 
-std::set<long long> DeviceNumbers(store::Session& s, Tbl devices) {
+std::set<long long> DeviceNumbers(store::Session& s, Protocol p) {
   std::set<long long> out;
-  for (auto& r : s.db->Query("SELECT dev_no FROM " + s.T(devices)).rows) out.insert(r[0].Int());
+  for (auto& r : s.db->Query("SELECT dev_no FROM " + s.T(DeviceTable(p))).rows) out.insert(r[0].Int());
   return out;
 }
 
-void InsertDeviceRow(store::Session& s, Tbl devices, long long number, const std::string& name) {
-  s.db->Exec("INSERT INTO " + s.T(devices) + " (dev_no, dev_name) VALUES (?, ?)", {number, name});
+void InsertDeviceRow(store::Session& s, Protocol p, long long number, const std::string& name) {
+  s.db->Exec("INSERT INTO " + s.T(DeviceTable(p)) + " (dev_no, dev_name) VALUES (?, ?)", {number, name});
 }
 
 void InsertRoutedDeviceCompanions(store::Session& s, long long number, const std::string& name) {
@@ -33,6 +35,18 @@ std::optional<std::string> RoutedDeviceName(store::Session& s, long long number)
   auto name = s.db->Scalar("SELECT dev_name FROM " + s.T(Tbl::RoutDev) + " WHERE dev_no = ?", {number});
   if (!name) return std::nullopt;
   return name->Text();
+}
+
+std::optional<long long> RoutingDeviceNumber(store::Session& s, const std::string& device) {
+  auto no = s.db->Scalar("SELECT dev_no FROM " + s.T(Tbl::RoutDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
+  if (!no || no->Int() == 0) return std::nullopt;
+  return no->Int();
+}
+
+std::optional<long long> InterfaceDeviceIndex(store::Session& s, const std::string& device) {
+  auto no = s.db->Scalar("SELECT \"index\" FROM int_device WHERE dev_name = ? ORDER BY rowid", {device});
+  if (!no) return std::nullopt;
+  return no->Int();
 }
 
 std::vector<DeviceRow> InterfaceSettingDevices(store::Session& s) {

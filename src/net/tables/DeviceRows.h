@@ -1,4 +1,6 @@
-// The device rows of the twinned tables: each device's number and name.
+// The device rows of the network tables: each device's number and name in
+// the routing tables in force, and its index in int_device, the numbers
+// that tie a device's other rows together.
 #pragma once
 
 #include <optional>
@@ -6,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/Network.h"
 #include "store/Session.h"
 
 namespace net::tables {
@@ -15,10 +18,10 @@ struct DeviceRow {
   std::string name;
 };
 
-// The device numbers a device table holds.
-std::set<long long> DeviceNumbers(store::Session& s, store::Tbl devices);
+// The device numbers the protocol's device table holds.
+std::set<long long> DeviceNumbers(store::Session& s, Protocol p);
 
-void InsertDeviceRow(store::Session& s, store::Tbl devices, long long number, const std::string& name);
+void InsertDeviceRow(store::Session& s, Protocol p, long long number, const std::string& name);
 
 // A device of the routing records also gets its frame-relay, interface-setting
 // and NAT device rows.
@@ -29,6 +32,13 @@ std::vector<DeviceRow> RoutedDevices(store::Session& s);
 
 // The name of the routed device with that number; nothing when none has it.
 std::optional<std::string> RoutedDeviceName(store::Session& s, long long number);
+
+// The device's dev_no in rout_dev; nullopt when the tables do not know it
+// (number 0 names no device).
+std::optional<long long> RoutingDeviceNumber(store::Session& s, const std::string& device);
+
+// The device's index in int_device; nullopt when it has none.
+std::optional<long long> InterfaceDeviceIndex(store::Session& s, const std::string& device);
 
 // The devices that keep interface settings, in the order they were made.
 std::vector<DeviceRow> InterfaceSettingDevices(store::Session& s);

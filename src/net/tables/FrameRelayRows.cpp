@@ -1,5 +1,7 @@
 #include "net/tables/FrameRelayRows.h"
 
+#include "net/tables/MarkerValues.h"
+#include "net/tables/SettingColumns.h"
 #include "store/Markers.h"
 
 namespace net::tables {
@@ -31,8 +33,37 @@ std::optional<long long> FrameInterfaceIndex(store::Session& s, const std::strin
   auto index = s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
                                 " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
                             {device, intName});
-  if (!index) return std::nullopt;
+  if (!index || index->IsNull()) return std::nullopt;
   return index->Int();
+}
+
+bool SubInterfaceHoldsAddress(store::Session& s, const std::string& address) {
+  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE subint_ip = ? COLLATE BINARY", {address})
+      .has_value();
+}
+
+bool InterfaceHasFrameMap(store::Session& s, const std::string& device, const std::string& intName) {
+  return s.db->Scalar("SELECT 1" + MapsOfInterface(s), {device, intName}).has_value();
+}
+
+std::optional<std::string> SubInterfaceEncapsulation(store::Session& s, const std::string& device,
+                                                     const std::string& intName, long long subNum) {
+  auto encap = s.db->Scalar("SELECT m.encap_short" + MapsOfInterface(s) + " AND m.subint_num = ? ORDER BY m.rowid",
+                            {device, intName, subNum});
+  if (!encap) return std::nullopt;
+  return encap->Text();
+}
+
+void WriteSubInterfaceSetting(store::Session& s, long long frameIndex, long long subNum, const std::string& name,
+                              const std::string& value) {
+  const std::string& map = s.T(Tbl::FrameMap);
+  s.db->Exec("UPDATE " + map + " SET " + SettingColumn(*s.db, map, name) + " = ? WHERE ref = ? AND subint_num = ?",
+             {value, frameIndex, subNum});
+}
+
+void WriteSubInterfaceEnabled(store::Session& s, long long frameIndex, long long subNum, bool up) {
+  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET shutdown = ? WHERE ref = ? AND subint_num = ?",
+             {up ? 1 : 0, frameIndex, subNum});
 }
 
 bool SubInterfaceMapExists(store::Session& s, long long index, long long subIntNum) {
@@ -124,6 +155,31 @@ std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Session& s, const
                    {address})
            .rows)
     out.push_back({r[0].Text(), r[1].Text(), r[2].Int()});
+  return out;
+}
+
+std::vector<FrameMapRow> FrameMaps(store::Session& s, const std::string& device) {
+  std::vector<FrameMapRow> out;
+  auto rs = s.db->Query(
+      "SELECT i.int_name, m.subint_num, m.subint_ip, m.subint_mask, m.description, m.dest_ipadd, m.dlci_num, "
+      "m.intDlciNum, m.broadcast, m.frame_type FROM " +
+          s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
+          s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE d.dev_name = ? ORDER BY m.rowid",
+      {device});
+  for (const auto& r : rs.rows) {
+    FrameMapRow row;
+    row.interface = r[0].Text();
+    if (r[1].Int() != -1) row.subInterface = r[1].Int();
+    row.subAddress = AssignedText(r[2]);
+    row.subMask = AssignedText(r[3]);
+    row.description = AssignedText(r[4]);
+    row.destination = r[5].Text();
+    row.dlci = r[6].Int();
+    row.interfaceDlci = r[7].Int();
+    row.broadcast = r[8].Flag();
+    if (r[9].Text() != store::kNotApplicableMarker) row.type = r[9].Text();
+    out.push_back(std::move(row));
+  }
   return out;
 }
 

@@ -13,9 +13,28 @@
 
 namespace net::tables {
 
-// The frame_ip index of `intName` on `device`; nothing when the frame-relay
-// tables do not know the interface.
+// The frame_ip index of `intName` on `device` (the first row of that name);
+// nothing when the frame-relay tables do not know the interface or its row
+// holds no index.
 std::optional<long long> FrameInterfaceIndex(store::Session& s, const std::string& device, const std::string& intName);
+
+// True when a sub-interface of any device holds `address`.
+bool SubInterfaceHoldsAddress(store::Session& s, const std::string& address);
+
+// True when frame_map has a row (a map or a sub-interface) under the interface.
+bool InterfaceHasFrameMap(store::Session& s, const std::string& device, const std::string& intName);
+
+// The sub-interface's encapsulation; nullopt when it has no row.
+std::optional<std::string> SubInterfaceEncapsulation(store::Session& s, const std::string& device,
+                                                     const std::string& intName, long long subNum);
+
+// Writes the setting `name`, a tree variable checked against the columns
+// of frame_map, of the sub-interface.
+void WriteSubInterfaceSetting(store::Session& s, long long frameIndex, long long subNum, const std::string& name,
+                              const std::string& value);
+
+// The sub-interface's own up/down setting, apart from its line.
+void WriteSubInterfaceEnabled(store::Session& s, long long frameIndex, long long subNum, bool up);
 
 // True when the interface `index` has the row of sub-interface `subIntNum`.
 bool SubInterfaceMapExists(store::Session& s, long long index, long long subIntNum);
@@ -70,5 +89,20 @@ struct SubInterfaceOwner {
 };
 // Every sub-interface whose map row holds exactly `address`.
 std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Session& s, const std::string& address);
+
+// A router's maps and sub-interfaces as the shows list them, one per row.
+struct FrameMapRow {
+  std::string interface;                  // the main interface the map is on
+  std::optional<long long> subInterface;  // the sub-interface's number; none for a map of the main interface
+  std::optional<std::string> subAddress, subMask, description;
+  std::string destination;      // the far end's address
+  long long dlci = 0;           // the map's DLCI; 0 when none
+  long long interfaceDlci = 0;  // the one "frame-relay interface-dlci" gave; 0 when none
+  bool broadcast = false;
+  std::optional<std::string> type;  // none when no type was given
+};
+
+// The device's maps in table order.
+std::vector<FrameMapRow> FrameMaps(store::Session& s, const std::string& device);
 
 }  // namespace net::tables

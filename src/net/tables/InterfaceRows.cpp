@@ -2,6 +2,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/tables/RoutingProtocolRows.h"
 #include "store/Markers.h"
 
 namespace net::tables {
@@ -19,11 +20,54 @@ bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intNam
       .has_value();
 }
 
+bool RoutingInterfaceUp(store::Session& s, long long ref, const std::string& intName) {
+  auto status = s.db->Scalar(
+      "SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ? ORDER BY rowid", {intName, ref});
+  return status && status->Int() == 1;
+}
+
+bool RoutingInterfaceUp(store::Session& s, const std::string& device, const std::string& intName) {
+  auto status = s.db->Scalar("SELECT i.int_status FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
+                                 " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
+                             {device, intName});
+  return status && status->Int() == 1;
+}
+
 std::optional<std::string> InterfaceAddress(store::Session& s, long long ref, const std::string& intName) {
   auto ip = s.db->Scalar("SELECT ip FROM " + s.T(Tbl::RouteIp) + " WHERE int_name = ? AND ref = ? ORDER BY rowid",
                          {intName, ref});
   if (!ip || IsUnassigned(ip->Text())) return std::nullopt;
   return ip->Text();
+}
+
+std::optional<std::string> InterfaceAddress(store::Session& s, const std::string& device, const std::string& intName) {
+  auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
+                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
+                         {device, intName});
+  if (!ip) return std::nullopt;
+  return AssignedText(*ip);
+}
+
+bool AnyInterfaceHoldsAddress(store::Session& s, const std::string& address) {
+  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? COLLATE BINARY", {address}).has_value();
+}
+
+std::optional<std::string> FirstInterfaceAddress(store::Session& s, const std::string& device) {
+  auto ip = s.db->Scalar("SELECT i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::RouteIp) +
+                             " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.ip <> ? ORDER BY i.rowid",
+                         {device, store::kUnassignedMarker});
+  if (!ip) return std::nullopt;
+  return AssignedText(*ip);
+}
+
+std::vector<InterfaceLink> InterfaceLinksOf(store::Session& s, long long ref) {
+  std::vector<InterfaceLink> out;
+  for (const auto& r : s.db->Query("SELECT int_name, int_status, next_hop_devname, next_hop_intname FROM " +
+                                       s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid",
+                                   {ref})
+                           .rows)
+    out.push_back({r[0].Text(), r[1].Int() == 1, PeerOf(r[2], r[3])});
+  return out;
 }
 
 std::optional<LinkPeer> InterfacePeer(store::Session& s, long long ref, const std::string& intName) {
@@ -87,6 +131,24 @@ void UpdateInterfaceRows(store::Session& s, const std::string& assignments, comm
   values.push_back(ref);
   for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
     s.db->Exec("UPDATE " + s.T(t) + " SET " + assignments + " WHERE int_name = ? AND ref = ?", values);
+}
+
+std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, Protocol p) {
+  auto rs =
+      s.db->Query("SELECT d.dev_no, d.dev_name, i.* FROM " + s.T(DeviceTable(p)) + " d JOIN " + s.T(InterfaceTable(p)) +
+                  " i ON d.dev_no = i.ref ORDER BY instr(i.int_name, '.') > 0, i.\"index\", i.rowid");
+  std::vector<InterfaceRecordRow> out;
+  out.reserve(rs.rows.size());
+  for (auto& r : rs.rows) out.push_back({r[0].Text(), r[1].Text(), std::vector<common::Value>(r.begin() + 2, r.end())});
+  return out;
+}
+
+std::vector<DeviceInterfaceName> RoutedInterfaceNames(store::Session& s) {
+  auto rs = s.db->Query("SELECT d.dev_name, i.int_name FROM " + s.T(Tbl::RoutDev) + " d JOIN " + s.T(Tbl::RouteIp) +
+                        " i ON d.dev_no = i.ref ORDER BY i.rowid");
+  std::vector<DeviceInterfaceName> out;
+  for (auto& r : rs.rows) out.push_back({r[0].Text(), r[1].Text()});
+  return out;
 }
 
 }  // namespace net::tables

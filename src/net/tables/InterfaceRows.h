@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "net/Network.h"
 #include "net/tables/MarkerValues.h"
 #include "store/Session.h"
 
@@ -18,9 +19,29 @@ namespace net::tables {
 // True when route_ip holds the interface for device number `ref`.
 bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intName);
 
+// True when the interface's int_status in route_ip is 1 (the first row of
+// that name); false as well when there is no such row.
+bool RoutingInterfaceUp(store::Session& s, long long ref, const std::string& intName);
+bool RoutingInterfaceUp(store::Session& s, const std::string& device, const std::string& intName);
+
 // The interface's address in route_ip; nullopt when there is no row or the
 // row holds no address.
 std::optional<std::string> InterfaceAddress(store::Session& s, long long ref, const std::string& intName);
+std::optional<std::string> InterfaceAddress(store::Session& s, const std::string& device, const std::string& intName);
+
+// True when some interface of any router holds exactly `address`.
+bool AnyInterfaceHoldsAddress(store::Session& s, const std::string& address);
+
+// The address of `device`'s first addressed interface in table order.
+std::optional<std::string> FirstInterfaceAddress(store::Session& s, const std::string& device);
+
+struct InterfaceLink {
+  std::string intName;
+  bool up = false;
+  std::optional<LinkPeer> peer;
+};
+// The interfaces of router `ref` with their cables, in table order.
+std::vector<InterfaceLink> InterfaceLinksOf(store::Session& s, long long ref);
 
 // The device and interface at the far end of the interface's link; nullopt
 // when the row is missing or the interface is not linked.
@@ -59,8 +80,29 @@ void InsertInterfaceRows(store::Session& s, long long ref, const std::string& in
 
 // Runs "UPDATE <table> SET <assignments> WHERE int_name = ? AND ref = ?" on
 // the three tables, in the order route_ip, ospf_ip, eigrp_ip. `assignments`
-// is fixed text of the caller's; every value travels in `values`.
+// is fixed text of net::tables; every value travels in `values`.
 void UpdateInterfaceRows(store::Session& s, const std::string& assignments, common::Params values,
                          const std::string& intName, long long ref);
+
+struct InterfaceRecordRow {
+  std::string deviceNumber;
+  std::string deviceName;
+  std::vector<common::Value> cells;  // every column of the interface table
+};
+
+// Every interface row of a protocol's tables with its device, each main
+// interface before any sub-interface (serial0 before serial0.1), so that a
+// network made again from these rows holds them in the order the commands
+// made them: a sub-interface is made on its main interface. Sub-interfaces
+// carry no index of their own.
+std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, Protocol p);
+
+struct DeviceInterfaceName {
+  std::string device;
+  std::string interface;
+};
+
+// The device and interface names of the routing records, in the order the rows were made.
+std::vector<DeviceInterfaceName> RoutedInterfaceNames(store::Session& s);
 
 }  // namespace net::tables

@@ -31,6 +31,4 @@ void DropInterfaceRowsOfDevice(store::Session& s, long long device) {
   db.Exec("DELETE FROM " + s.T(Tbl::FrameIp) + " WHERE ref = ?", {device});
 }
 
-void EmptyInterfaceSettings(store::Session& s) { s.db->Exec("DELETE FROM int_det"); }
-
 }  // namespace net::tables

@@ -16,6 +16,4 @@ void RaiseDeviceInterfaces(store::Session& s, long long device);
 // The device keeps no interface-setting or frame-relay rows.
 void DropInterfaceRowsOfDevice(store::Session& s, long long device);
 
-void EmptyInterfaceSettings(store::Session& s);
-
 }  // namespace net::tables

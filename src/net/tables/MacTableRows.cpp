@@ -1,6 +1,6 @@
 #include "net/tables/MacTableRows.h"
 
-#include "net/tables/StoredValues.h"
+#include "net/tables/MarkerValues.h"
 
 namespace net::tables {
 

@@ -1,6 +1,6 @@
-// The markers the network tables hold in place of "nothing" end here: an
-// address, mask or link peer stored as "UA", "NA", "Unassigned" or empty
-// reads as no value at all.
+// The markers the network tables hold in place of "nothing" end here: a
+// text stored as "UA", "NA", "Unassigned" or empty (NULL reads as empty)
+// reads as no value at all, and a list number stored as -1 as no list.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,9 @@ bool IsUnassigned(const std::string& text);
 
 // The stored text, or nothing when it is a marker.
 std::optional<std::string> AssignedText(const common::Value& v);
+
+// A list number column holds -1 (or nothing) when no list is applied.
+std::optional<long long> AppliedNumber(const common::Value& v);
 
 // The text to store for an optional value: the value, or "UA".
 std::string TextOrUnassigned(const std::optional<std::string>& v);

@@ -1,7 +1,7 @@
 #include "net/tables/NatRows.h"
 
-#include "net/tables/RoutingInterfaceRows.h"
-#include "net/tables/StoredValues.h"
+#include "net/tables/InterfaceRows.h"
+#include "net/tables/MarkerValues.h"
 
 namespace net::tables {
 
@@ -35,7 +35,7 @@ std::vector<NatStaticRow> NatStatics(store::Session& s, long long natDevice) {
 }
 
 void MarkNatSide(store::Session& s, long long router, const std::string& intName, NatSide side) {
-  UpdateRoutingInterfaceRows(
+  UpdateInterfaceRows(
       s,
       side == NatSide::Inside ? "nat_inside_int = 1, nat_outside_int = 0" : "nat_outside_int = 1, nat_inside_int = 0",
       {}, intName, router);

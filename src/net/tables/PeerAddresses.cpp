@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "common/Text.h"
+#include "net/tables/RoutingProtocolRows.h"
 #include "store/Markers.h"
 
 namespace net::tables {
 
-void FillPeerAddresses(store::Session& s, store::Tbl devices, store::Tbl interfaces) {
+void FillPeerAddresses(store::Session& s, Protocol p) {
   using common::ToLower;
   using common::Value;
   auto& db = *s.db;
-  const std::string& dev = s.T(devices);
-  const std::string& ip = s.T(interfaces);
+  const std::string& dev = s.T(DeviceTable(p));
+  const std::string& ip = s.T(InterfaceTable(p));
   auto rs = db.Query(
       "SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
       "i.rowid FROM " +

@@ -1,6 +1,7 @@
 // The peer address and mask each linked interface keeps.
 #pragma once
 
+#include "net/Network.h"
 #include "store/Session.h"
 
 namespace net::tables {
@@ -8,6 +9,6 @@ namespace net::tables {
 // Every interface linked to a device and interface that the tables hold takes
 // that interface's address and mask ("UA" for an empty one); every row of the
 // same interface name on the device takes them.
-void FillPeerAddresses(store::Session& s, store::Tbl devices, store::Tbl interfaces);
+void FillPeerAddresses(store::Session& s, Protocol p);
 
 }  // namespace net::tables

@@ -1,6 +1,7 @@
 #include "net/tables/RecordRows.h"
 
 #include "common/Text.h"
+#include "net/tables/RoutingProtocolRows.h"
 
 namespace net::tables {
 
@@ -19,6 +20,44 @@ TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
 int TableColumns::Index(const std::string& name) const {
   for (std::size_t i = 0; i < names.size(); ++i)
     if (common::IEquals(names[i], name)) return static_cast<int>(i);
+  return -1;
+}
+
+TableColumns RecordColumns(store::Session& s, RecordTable t) {
+  switch (t) {
+    case RecordTable::Vlans:
+      return TableColumns::Of(*s.db, "vlan_info");
+    case RecordTable::MacEntries:
+      return TableColumns::Of(*s.db, "mac_addr");
+    case RecordTable::PortSecurity:
+      return TableColumns::Of(*s.db, "port_security");
+    case RecordTable::FrameMaps:
+      return TableColumns::Of(*s.db, s.T(store::Tbl::FrameMap));
+    case RecordTable::InterfaceDevices:
+      return TableColumns::Of(*s.db, "int_device");
+    case RecordTable::InterfaceSettings:
+      return TableColumns::Of(*s.db, "int_det");
+    case RecordTable::OspfDevices:
+      return TableColumns::Of(*s.db, s.T(store::Tbl::OspfDev));
+    case RecordTable::NatDevices:
+      return TableColumns::Of(*s.db, s.T(store::Tbl::NatDev));
+    case RecordTable::NatStatics:
+      return TableColumns::Of(*s.db, s.T(store::Tbl::NatInout));
+    case RecordTable::AccessLists:
+      return TableColumns::Of(*s.db, "access_list");
+    case RecordTable::NatPools:
+      break;
+  }
+  return TableColumns::Of(*s.db, "nat_pool");
+}
+
+TableColumns InterfaceColumns(store::Session& s, Protocol p) { return TableColumns::Of(*s.db, s.T(InterfaceTable(p))); }
+
+int RowDeviceColumn(const TableColumns& cols, RecordTable t) {
+  for (const char* name : {"ref_devce", "dev_ref"})
+    if (int i = cols.Index(name); i >= 0) return i;
+  // Either table set's static translations: its name alone would miss the default set's.
+  if (t == RecordTable::InterfaceSettings || t == RecordTable::NatStatics) return cols.Index("ref");
   return -1;
 }
 

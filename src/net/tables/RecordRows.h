@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "net/Network.h"
+#include "store/Session.h"
 
 namespace net::tables {
 
@@ -22,6 +24,30 @@ struct TableColumns {
   std::size_t size() const { return names.size(); }
   int Index(const std::string& name) const;  // -1 when absent (names compared without case)
 };
+
+// The tables the record sections of a configuration file copy row by row,
+// besides the protocols' interface tables.
+enum class RecordTable {
+  Vlans,
+  MacEntries,
+  PortSecurity,
+  FrameMaps,
+  InterfaceDevices,
+  InterfaceSettings,
+  OspfDevices,
+  NatDevices,
+  NatStatics,
+  AccessLists,
+  NatPools,
+};
+TableColumns RecordColumns(store::Session& s, RecordTable t);
+
+// The columns of the protocol's interface table in force.
+TableColumns InterfaceColumns(store::Session& s, Protocol p);
+
+// The column of table `t` that names a row's device, for the record tables
+// that have one; -1 for the others.
+int RowDeviceColumn(const TableColumns& cols, RecordTable t);
 
 // One row holding the given cells; a cell left empty keeps its column's default.
 void InsertRecordRow(common::Db& db, const TableColumns& cols, const std::vector<std::optional<common::Value>>& cells);

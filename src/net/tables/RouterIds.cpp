@@ -1,18 +1,19 @@
 #include "net/tables/RouterIds.h"
 
+#include <map>
+#include <vector>
+
 #include "common/Ipv4.h"
+#include "store/Markers.h"
 
 namespace net::tables {
 
 using store::Tbl;
 
-std::optional<std::string> StoredRouterId(store::Session& s, const std::string& device) {
-  auto held =
-      s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
-  if (!held || !common::IsIpv4(held->Text())) return std::nullopt;
-  return held->Text();
-}
+namespace {
 
+// The addresses of the device's interfaces in ospf_ip, in table order;
+// rows without an address are left out.
 std::vector<std::string> OspfInterfaceAddresses(store::Session& s, const std::string& device) {
   std::vector<std::string> out;
   for (const auto& r : s.db->Query("SELECT i.ip FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
@@ -23,8 +24,51 @@ std::vector<std::string> OspfInterfaceAddresses(store::Session& s, const std::st
   return out;
 }
 
+}  // namespace
+
+std::optional<std::string> StoredRouterId(store::Session& s, const std::string& device) {
+  auto held =
+      s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
+  if (!held || !common::IsIpv4(held->Text())) return std::nullopt;
+  return held->Text();
+}
+
+std::string RouterIdOf(store::Session& s, const std::string& device) {
+  if (auto held = StoredRouterId(s, device)) return *held;
+  std::string best;
+  for (const auto& ip : OspfInterfaceAddresses(s, device))
+    if (best.empty() || common::RouterIdOutranks(ip, best)) best = ip;
+  return best;
+}
+
 void WriteRouterId(store::Session& s, long long ref, const std::string& id) {
   s.db->Exec("UPDATE " + s.T(Tbl::OspfDev) + " SET device_id = ? WHERE dev_no = ?", {id, ref});
+}
+
+void SetOspfRouterIds(store::Session& s) {
+  auto& db = *s.db;
+  const std::string& dev = s.T(store::Tbl::OspfDev);
+  const std::string& ip = s.T(store::Tbl::OspfIp);
+  // The addresses of each device in table order, read once.
+  std::map<long long, std::vector<const common::Value*>> addresses;
+  auto all = db.Query("SELECT ref, ip FROM " + ip + " ORDER BY rowid");
+  for (auto& r : all.rows)
+    if (!r[0].IsNull()) addresses[r[0].Int()].push_back(&r[1]);
+  for (auto& d : db.Query("SELECT dev_no FROM " + dev + " ORDER BY rowid").rows) {
+    const auto& rows = addresses[d[0].Int()];
+    std::string candidate = store::kUnassignedMarker;
+    if (!rows.empty() && !rows[0]->IsNull()) candidate = rows[0]->Text();
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      if (rows[i]->IsNull()) continue;
+      std::string next = rows[i]->Text();
+      if (!common::IsIpv4(next)) continue;
+      // The router-id rule typed addresses follow too: 172.16.10.1 is above
+      // 172.16.1.5. An equal address keeps the earlier row; text that is no
+      // address gives way to the first address.
+      if (!common::IsIpv4(candidate) || common::RouterIdOutranks(next, candidate)) candidate = next;
+    }
+    db.Exec("UPDATE " + dev + " SET device_id = ? WHERE dev_no = ?", {candidate, d[0]});
+  }
 }
 
 }  // namespace net::tables

@@ -7,6 +7,18 @@ namespace net::tables {
 
 using store::Tbl;
 
+Tbl DeviceTable(Protocol p) {
+  switch (p) {
+    case Protocol::Rip:
+      return Tbl::RoutDev;
+    case Protocol::Eigrp:
+      return Tbl::EigrpDev;
+    case Protocol::Ospf:
+      break;
+  }
+  return Tbl::OspfDev;
+}
+
 Tbl InterfaceTable(Protocol p) {
   switch (p) {
     case Protocol::Rip:
@@ -37,8 +49,8 @@ std::optional<Protocol> ProtocolOfLetter(const std::string& letter) {
   return std::nullopt;
 }
 
-std::vector<InterfaceAddress> InterfaceAddressesOf(store::Session& s, long long no) {
-  std::vector<InterfaceAddress> out;
+std::vector<HeldAddress> InterfaceAddressesOf(store::Session& s, long long no) {
+  std::vector<HeldAddress> out;
   for (const auto& r :
        s.db->Query("SELECT ip, mask FROM " + s.T(Tbl::RouteIp) + " WHERE ref = ? ORDER BY rowid", {no}).rows)
     if (auto ip = AssignedText(r[0])) out.push_back({*ip, AssignedText(r[1])});

@@ -12,7 +12,10 @@
 
 namespace net::tables {
 
-// The routing table that holds the protocol's interfaces.
+// The routing tables that hold the protocol's devices and interfaces. RIP's
+// (rout_dev and route_ip) are also the routing records every router
+// interface has, whatever runs on it.
+store::Tbl DeviceTable(Protocol p);
 store::Tbl InterfaceTable(Protocol p);
 
 // "r", "o" or "e", as nw_protocol stores the protocol.
@@ -22,13 +25,13 @@ const char* ProtocolLetter(Protocol p);
 std::optional<Protocol> ProtocolOfLetter(const std::string& letter);
 
 // An interface's address and, when it has one, its mask.
-struct InterfaceAddress {
+struct HeldAddress {
   std::string address;
   std::optional<std::string> mask;
 };
 // The addressed interfaces of router `no` in table order, as route_ip holds
 // them for every process.
-std::vector<InterfaceAddress> InterfaceAddressesOf(store::Session& s, long long no);
+std::vector<HeldAddress> InterfaceAddressesOf(store::Session& s, long long no);
 
 // RIP or EIGRP takes the interface of router `no` holding `address`.
 void CoverAddress(store::Session& s, Protocol p, long long no, const std::string& address);

@@ -20,14 +20,6 @@ void AddSubInterfaceRoutingRows(store::Session& s, long long no, const std::stri
                {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, up ? 1 : 0, no});
 }
 
-std::optional<LinkPeer> LinkPeerOf(store::Session& s, long long no, const std::string& intName) {
-  auto cable = s.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + s.T(Tbl::RouteIp) +
-                               " WHERE int_name = ? AND ref = ? ORDER BY rowid",
-                           {intName, no});
-  if (cable.Empty()) return std::nullopt;
-  return PeerOf(cable.At(0, 0), cable.At(0, 1));
-}
-
 std::vector<RoutingSubInterface> RoutingSubInterfacesOf(store::Session& s, long long no, const std::string& mainName) {
   std::vector<RoutingSubInterface> out;
   for (const auto& r : s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) +

@@ -16,9 +16,6 @@ namespace net::tables {
 // routing tables: unaddressed, unlinked, up or down as `up` says.
 void AddSubInterfaceRoutingRows(store::Session& s, long long no, const std::string& name, bool up);
 
-// The far end of the cable of `intName` on router `no`.
-std::optional<LinkPeer> LinkPeerOf(store::Session& s, long long no, const std::string& intName);
-
 struct RoutingSubInterface {
   std::string name;
   std::optional<AddressAndMask> address;
