@@ -5,7 +5,7 @@
 
 #include "commands/RouterId.h"
 #include "commands/routing/ProcessView.h"
-#include "commands/show/ShowOutputs.h"
+#include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "store/Markers.h"
 
@@ -85,3 +85,9 @@ void IpProtocols(Session& s, Scratch& out) {
 }
 
 }  // namespace commands::show
+
+namespace commands {
+
+void AddProtocolShows(ActionTable& t) { t["show.ip-protocols"] = show::LayoutAction<show::IpProtocols>(); }
+
+}  // namespace commands
