@@ -69,4 +69,12 @@ void AddConfigWriteActions(ActionTable& t);  // the checks and follow-ups around
                                              // device/HostNameSteps.cpp, device/SessionSteps.cpp,
                                              // switching/PortSecuritySteps.cpp
 
+// The shows of an area, each beside the commands that fill its tables; its
+// Add...Actions above adds them.
+void AddAccessListShows(ActionTable& t);  // acl/AccessListShows.cpp
+void AddNatShows(ActionTable& t);         // nat/NatShows.cpp
+void AddSwitchShows(ActionTable& t);      // switching/SwitchShows.cpp
+void AddProtocolShows(ActionTable& t);    // routing/ProtocolShows.cpp
+void AddRipEigrpShows(ActionTable& t);    // routing/RipEigrpShows.cpp
+
 }  // namespace commands

@@ -18,6 +18,7 @@ void AddAccessListActions(ActionTable& t) {
   t["acl.delete"] = {.apply = DeleteList};
   t["acl.apply-group"] = {.apply = ApplyGroup};
   t["acl.remove-group"] = {.apply = RemoveGroup};
+  AddAccessListShows(t);
 }
 
 }  // namespace commands

@@ -1,6 +1,6 @@
 // show access-lists: the entries the access-list commands stored.
 #include "commands/DeviceRows.h"
-#include "commands/show/ShowOutputs.h"
+#include "commands/show/ShowStep.h"
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceRows.h"
 
@@ -29,3 +29,9 @@ void AccessLists(Session& s, Scratch& out) {
 }
 
 }  // namespace commands::show
+
+namespace commands {
+
+void AddAccessListShows(ActionTable& t) { t["show.access-lists"] = show::LayoutAction<show::AccessLists>(); }
+
+}  // namespace commands

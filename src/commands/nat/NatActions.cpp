@@ -19,6 +19,7 @@ void Rule(Context& c) { ModRoutSim::ConfigNat(c.session, c.args); }
 void AddNatActions(ActionTable& t) {
   t["nat.pool"] = {.apply = Pool};
   t["nat.rule"] = {.apply = Rule};
+  AddNatShows(t);
 }
 
 }  // namespace commands

@@ -2,7 +2,7 @@
 // NAT commands stored.
 
 #include "commands/DeviceRows.h"
-#include "commands/show/ShowOutputs.h"
+#include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/NatRows.h"
@@ -60,3 +60,9 @@ void NatStatistics(Session& s, Scratch& out) {
 }
 
 }  // namespace commands::show
+
+namespace commands {
+
+void AddNatShows(ActionTable& t) { t["show.ip-nat-statistics"] = show::LayoutAction<show::NatStatistics>(); }
+
+}  // namespace commands

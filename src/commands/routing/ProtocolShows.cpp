@@ -4,7 +4,7 @@
 #include <set>
 
 #include "commands/routing/ProcessView.h"
-#include "commands/show/ShowOutputs.h"
+#include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "net/tables/RouterIds.h"
 #include "store/Markers.h"
@@ -85,3 +85,9 @@ void IpProtocols(Session& s, Scratch& out) {
 }
 
 }  // namespace commands::show
+
+namespace commands {
+
+void AddProtocolShows(ActionTable& t) { t["show.ip-protocols"] = show::LayoutAction<show::IpProtocols>(); }
+
+}  // namespace commands

@@ -1,7 +1,7 @@
 // show ip rip database and the EIGRP shows: the networks the process learns
 // over links whose both ends run it, its neighbours and its interfaces.
 #include "commands/routing/ProcessView.h"
-#include "commands/show/ShowOutputs.h"
+#include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "net/tables/RouterIds.h"
 
@@ -90,3 +90,14 @@ void EigrpInterfaces(Session& s, Scratch& out) {
 }
 
 }  // namespace commands::show
+
+namespace commands {
+
+void AddRipEigrpShows(ActionTable& t) {
+  t["show.ip-rip-database"] = show::LayoutAction<show::RipDatabase>();
+  t["show.ip-eigrp-neighbors"] = show::LayoutAction<show::EigrpNeighbors>();
+  t["show.ip-eigrp-topology"] = show::LayoutAction<show::EigrpTopology>();
+  t["show.ip-eigrp-interfaces"] = show::LayoutAction<show::EigrpInterfaces>();
+}
+
+}  // namespace commands

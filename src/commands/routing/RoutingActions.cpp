@@ -128,6 +128,8 @@ void AddRoutingActions(ActionTable& t) {
   t["frame-relay.map"] = {.read = ReadOnSerial, .apply = MapFrameRelay};
   t["frame-relay.unmap"] = {.read = ReadOnSerial, .apply = UnmapFrameRelay};
   t["frame-relay.dlci"] = {.read = ReadOnSerial, .apply = SetDlci};
+  AddProtocolShows(t);
+  AddRipEigrpShows(t);
 }
 
 }  // namespace commands

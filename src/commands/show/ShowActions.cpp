@@ -1,39 +1,100 @@
-// Shows and the startup configuration: "show ...", "write terminal", "copy
-// running-config startup-config", "write memory", "erase startup-config",
-// "write erase".
-#include "commands/ActionLine.h"
+// The show commands, write terminal and the startup configuration: "show
+// ...", "copy running-config startup-config", "write memory", "erase
+// startup-config", "write erase". A command typed on routers and switches
+// alike picks its output by the kind of the console's device.
 #include "commands/ActionTable.h"
+#include "commands/show/InterfaceShowSteps.h"
 #include "commands/show/Show.h"
+#include "commands/show/ShowStep.h"
 #include "store/RouterVariables.h"
 
 namespace commands {
 
+using store::DeviceKind;
 using store::Session;
 
 namespace {
 
-// The show engine's key: "show", the device word (the clock and the history
-// are the same on every device), then the keywords typed.
-bool SameOnEveryDevice(const Args& args) { return args.Has("clock") || args.Has("history"); }
+using namespace show;
 
-std::string ShowKey(const Context& c) {
-  std::string key;
-  for (const auto& keyword : c.args.Keywords()) {
-    key += key.empty() ? keyword : " " + keyword;
-    if (key == "show" && !SameOnEveryDevice(c.args)) key += " " + c.session.CurDevModel;
+// The template block of the device's kind; a kind without one shows nothing.
+std::string OfKind(const Session& s, const char* router, const char* forSwitch, const char* pc = "") {
+  switch (s.CurDeviceKind) {
+    case DeviceKind::Router:
+      return router;
+    case DeviceKind::Switch:
+      return forSwitch;
+    case DeviceKind::Pc:
+      return pc;
+    case DeviceKind::None:
+      break;
   }
-  return key;
+  return {};
 }
 
-void ReadShow(Context& c) {
-  if (!SameOnEveryDevice(c.args)) actions::SetKindModel(c.session);
+template <const char* router, const char* forSwitch>
+void TemplateOfKind(Context& c) {
+  ShowTemplate(c.session, OfKind(c.session, router, forSwitch));
 }
 
-void Show(Context& c) { ModRoutSim::ExecShowCommand(c.session, c.args, ShowKey(c)); }
+template <const char* name>
+void TemplateStep(Context& c) {
+  ShowTemplate(c.session, name);
+}
 
-void WriteTerminal(Context& c) { ModRoutSim::ExecShowCommand(c.session, c.args, "write terminal"); }
+template <const char* name>
+void PerInterfaceStep(Context& c) {
+  ShowPerInterface(c.session, name);
+}
 
-void ReadSave(Context& c) { actions::SetKindModel(c.session); }
+constexpr char kRouterVersion[] = "show Router version", kSwitchVersion[] = "show Switch version";
+constexpr char kRouterUsers[] = "show Router users", kSwitchUsers[] = "show Switch users";
+constexpr char kRouterTerminal[] = "show Router terminal", kSwitchTerminal[] = "show Switch terminal";
+constexpr char kRouterCdpDetail[] = "show Router cdp neighbors detail",
+               kSwitchCdpDetail[] = "show Switch cdp neighbors detail";
+constexpr char kRouterCdpEntry[] = "show Router cdp entry", kSwitchCdpEntry[] = "show Switch cdp entry";
+constexpr char kRouterStartup[] = "show Router startup-config", kSwitchStartup[] = "show Switch startup-config";
+constexpr char kCdpInterface[] = "show Router cdp interface";
+constexpr char kIpInterface[] = "show Router ip interface";
+constexpr char kOspfInterface[] = "show Router ip ospf interface";
+constexpr char kControllersSerial[] = "show Router controllers serial";
+constexpr char kIsdnStatus[] = "show Router isdn status";
+constexpr char kDialer[] = "show Router dialer";
+constexpr char kFlash[] = "show Router flash";
+constexpr char kVtpStatus[] = "show Switch vtp status";
+constexpr char kWriteTerminal[] = "write terminal";
+
+void VirtualLinks(Context& c) { ShowPerInterface(c.session, "show Router ip ospf virtual-links", {.firstOnly = true}); }
+void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, "show Router frame-relay lmi", {.frameRelayOnly = true}); }
+
+void IpInterfaceBriefOfKind(Context& c) {
+  Session& s = c.session;
+  if (s.CurDeviceKind == DeviceKind::Router)
+    ShowLayout(s, IpInterfaceBrief);
+  else if (s.CurDeviceKind == DeviceKind::Switch)
+    ShowLayout(s, SwitchIpInterfaceBrief);
+  else
+    ShowTemplate(s, OfKind(s, "", "", "show PC ip interface brief"));
+}
+
+void RunningConfigOfKind(Context& c) {
+  if (c.session.CurDeviceKind == DeviceKind::Router)
+    ShowLayout(c.session, RunningConfig);
+  else
+    ShowTemplate(c.session, OfKind(c.session, "", "show Switch running-config"));
+}
+
+// A router lists every interface; a switch shows its own block.
+void InterfacesOfKind(Context& c) {
+  if (c.session.CurDeviceKind == DeviceKind::Router)
+    ShowPerInterface(c.session, "show Router interfaces");
+  else
+    ShowTemplate(c.session, OfKind(c.session, "", "show Switch interfaces"));
+}
+
+void Trunks(Session& s, Scratch&) { s.PagedOutput = TrunkPorts(s); }
+void Vlans(Session& s, Scratch&) { s.PagedOutput = VlanTable(s); }
+
 void SaveConfig(Context& c) { ModRoutSim::SaveStartupConfig(c.session); }
 
 void EraseConfig(Context& c) {
@@ -45,9 +106,47 @@ void EraseConfig(Context& c) {
 }  // namespace
 
 void AddShowActions(ActionTable& t) {
-  t["show"] = {.read = ReadShow, .apply = Show};
-  t["show.write-terminal"] = {.apply = WriteTerminal};
-  t["config.save"] = {.read = ReadSave, .apply = SaveConfig};
+  // Every device
+  t["show.clock"] = LayoutAction<ShowClock>();
+  t["show.history"] = LayoutAction<ShowHistory>();
+  t["show.ip-interface-brief"] = {.apply = IpInterfaceBriefOfKind};
+  // Routers and switches
+  t["show.version"] = {.apply = TemplateOfKind<kRouterVersion, kSwitchVersion>};
+  t["show.users"] = {.apply = TemplateOfKind<kRouterUsers, kSwitchUsers>};
+  t["show.terminal"] = {.apply = TemplateOfKind<kRouterTerminal, kSwitchTerminal>};
+  t["show.sessions"] = LayoutAction<Sessions>();
+  t["show.cdp-neighbors"] = LayoutAction<CdpNeighbors>();
+  t["show.cdp-neighbors-detail"] = {.apply = TemplateOfKind<kRouterCdpDetail, kSwitchCdpDetail>};
+  t["show.cdp-entry"] = {.apply = TemplateOfKind<kRouterCdpEntry, kSwitchCdpEntry>};
+  t["show.running-config"] = {.apply = RunningConfigOfKind};
+  t["show.startup-config"] = {.apply = TemplateOfKind<kRouterStartup, kSwitchStartup>};
+  t["show.interfaces"] = {.apply = InterfacesOfKind};
+  t["show.write-terminal"] = {.apply = TemplateStep<kWriteTerminal>};
+  // Routers
+  t["show.cdp-interface"] = {.apply = PerInterfaceStep<kCdpInterface>};
+  t["show.ip-route"] = LayoutAction<IpRoute>();
+  t["show.ip-interface"] = {.apply = PerInterfaceStep<kIpInterface>};
+  t["show.ip-ospf"] = LayoutAction<IpOspf>();
+  t["show.ip-ospf-neighbor"] = LayoutAction<OspfNeighbors>();
+  t["show.ip-ospf-database"] = LayoutAction<OspfDatabase>();
+  t["show.ip-ospf-interface"] = {.apply = PerInterfaceStep<kOspfInterface>};
+  t["show.ip-ospf-virtual-links"] = {.apply = VirtualLinks};
+  t["show.ip-nat-translations"] = LayoutAction<NatTranslations>();
+  t["show.protocols"] = LayoutAction<Protocols>();
+  t["show.controllers-serial"] = {.apply = TemplateStep<kControllersSerial>};
+  t["show.frame-relay-map"] = LayoutAction<FrameRelayMaps>();
+  t["show.frame-relay-lmi"] = {.apply = FrameRelayLmi};
+  t["show.isdn-status"] = {.apply = TemplateStep<kIsdnStatus>};
+  t["show.dialer"] = {.apply = TemplateStep<kDialer>};
+  t["show.flash"] = {.apply = TemplateStep<kFlash>};
+  AddInterfaceShowSteps(t);
+  // Switches
+  t["show.vlan"] = LayoutAction<Vlans>();
+  t["show.vlan-brief"] = LayoutAction<VlanBrief>();
+  t["show.vtp-status"] = {.apply = TemplateStep<kVtpStatus>};
+  t["show.interfaces-trunk"] = LayoutAction<Trunks>();
+
+  t["config.save"] = {.apply = SaveConfig};
   t["config.erase"] = {.apply = EraseConfig};
 }
 

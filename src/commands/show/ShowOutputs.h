@@ -1,5 +1,5 @@
-// The pieces of the show engine: the outputs with a layout of their own, the
-// template expansions and the hand-over of an output to the console.
+// The pieces of the show engine: the ways a show builds its output, the
+// outputs with a layout of their own and the template expansions.
 #pragma once
 
 #include <ctime>
@@ -28,6 +28,40 @@ std::string ShownOrUnassigned(const std::optional<std::string>& value);
 // heading; a longer text keeps one blank before the next column.
 std::string PadTo(std::string text, std::size_t width);
 
+// An output with a layout of its own. It writes its lines to the scratch,
+// or the whole output to PagedOutput.
+using Layout = void (*)(store::Session&, Scratch&);
+
+// A frame relay circuit of the device: the interface it is on and its DLCI.
+struct Pvc {
+  std::string interface;
+  long long dlci = 0;
+};
+
+// What the template expansions are told beyond the block's name.
+struct KeyOptions {
+  std::string lead = {};        // the output ahead of the blocks
+  std::string portPrefix = {};  // switch-port blocks: every name is looked up under this prefix
+  bool pvcBlock = false;        // the PVC block, once per circuit: int_num and dlci_num alone
+  std::vector<Pvc> pvcs = {};
+};
+struct PerInterfaceOptions {
+  bool frameRelayOnly = false;  // the frame relay interfaces alone
+  bool firstOnly = false;       // the first interface alone
+};
+
+// The three ways a show builds its output, each from an empty PagedOutput
+// and each handing it to the console (HandOff): by its own layout, by
+// expanding the template blocks named `name` once, or once for each
+// interface of the device with that interface as CurIntName. A template
+// file that cannot be read is said so.
+void ShowLayout(store::Session& s, Layout layout);
+// The start of each of them, for a show that answers with a line of its own
+// instead and so hands nothing over.
+void StartShow(store::Session& s);
+void ShowTemplate(store::Session& s, const std::string& name, const KeyOptions& options = {});
+void ShowPerInterface(store::Session& s, const std::string& name, PerInterfaceOptions options = {});
+
 // Appends the scratch lines that are not empty to PagedOutput, marks it
 // ready and asks for paging when it is longer than a page.
 void HandOff(store::Session& s, const Scratch& scratch);
@@ -38,23 +72,15 @@ std::tm Now(const store::Session& s);
 // The template blocks in force; nullopt when the template file cannot be read.
 std::optional<std::vector<TemplateBlock>> Templates(const store::Session& s);
 
-// A frame relay circuit of the device: the interface it is on and its DLCI.
-struct Pvc {
-  std::string interface;
-  long long dlci = 0;
-};
-
 // --- template expansions
-struct KeyOptions {
-  std::string portPrefix;  // switch-port blocks: every name is looked up under this prefix
-  bool pvcBlock = false;   // the PVC block, once per circuit: int_num and dlci_num alone
-  std::vector<Pvc> pvcs;
-};
 void KeyExpansion(store::Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
                   const KeyOptions& options, Scratch& out);
 void PerInterfaceExpansion(store::Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
-                           Scratch& out);
-bool IsPerInterfaceKey(const std::string& key);
+                           PerInterfaceOptions options, Scratch& out);
+
+// --- the console's own
+void ShowHistory(store::Session& s, Scratch& out);
+void ShowClock(store::Session& s, Scratch& out);
 
 // --- routing tables
 void IpRoute(store::Session& s, Scratch& out);
@@ -75,24 +101,14 @@ std::string TrunkPorts(store::Session& s);
 std::string VlanTable(store::Session& s);
 void VlanBrief(store::Session& s, Scratch& out);
 void FrameRelayMaps(store::Session& s, Scratch& out);
+// switching/SwitchShows.cpp: the switch's answer to "show ip interface brief".
+void SwitchIpInterfaceBrief(store::Session& s, Scratch& out);
 // The listing of CurIntName's sub-interfaces; empty when it has none.
 std::string SubInterfaceListing(store::Session& s);
 // The device's circuits, in table order: the one with `dlci`, or every one when `dlci` is 0.
 std::vector<Pvc> Pvcs(store::Session& s, long long dlci);
 
-// --- outputs that list what the tables hold, each beside the commands that
-// fill its tables: access lists (acl), NAT (nat), the switch's tables
-// (switching), the routing processes (routing), neighbours and sessions.
-void AccessLists(store::Session& s, Scratch& out);
-void NatStatistics(store::Session& s, Scratch& out);
-void MacAddressTable(store::Session& s, Scratch& out);
-void PortSecurity(store::Session& s, Scratch& out);
-void SwitchIpInterfaceBrief(store::Session& s, Scratch& out);
-void IpProtocols(store::Session& s, Scratch& out);
-void RipDatabase(store::Session& s, Scratch& out);
-void EigrpNeighbors(store::Session& s, Scratch& out);
-void EigrpTopology(store::Session& s, Scratch& out);
-void EigrpInterfaces(store::Session& s, Scratch& out);
+// --- neighbours and telnet sessions
 void CdpNeighbors(store::Session& s, Scratch& out);
 void Sessions(store::Session& s, Scratch& out);
 

@@ -1,4 +1,4 @@
-// The show template file: blocks of text lines under show keys, in which
+// The show template file: blocks of text lines under their names, in which
 // "$name" stands for a value of the device or interface being shown.
 #pragma once
 

@@ -15,10 +15,12 @@ void SaveStartupConfig(store::Session& s) {
     s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
     return;
   }
-  const std::string key = "show " + s.CurDevModel + " running-config";
+  const char* name = s.CurDeviceKind == store::DeviceKind::Router   ? "show Router running-config"
+                     : s.CurDeviceKind == store::DeviceKind::Switch ? "show Switch running-config"
+                                                                    : "";
   const TemplateBlock* block = nullptr;
   for (const auto& b : *blocks)
-    if (b.key == key) {
+    if (b.key == name) {
       block = &b;
       break;
     }

@@ -1,8 +1,5 @@
-// The two ways the show engine fills template blocks: once for the key, or
+// The two ways the show engine fills template blocks: once for the show, or
 // once per interface of the device with that interface as the current one.
-#include <algorithm>
-#include <array>
-
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
 #include "net/tables/InterfaceSettingRows.h"
@@ -61,20 +58,12 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
       blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
 }
 
-// A bare "show interfaces" names no interface: like the other interface
-// listings it shows every interface of the router.
-bool IsPerInterfaceKey(const std::string& key) {
-  static const std::array<const char*, 6> keys = {"show Router cdp interface",         "show Router ip interface",
-                                                  "show Router frame-relay lmi",       "show Router ip ospf interface",
-                                                  "show Router ip ospf virtual-links", "show Router interfaces"};
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key, Scratch& out) {
+void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
+                           PerInterfaceOptions options, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   for (const auto& interface : net::tables::DeviceInterfaceSettings(s, s.CurDeviceColumn)) {
     s.CurIntName = interface.name;
-    if (key == "show Router frame-relay lmi" && interface.encapsulation != "framerelay") continue;
+    if (options.frameRelayOnly && interface.encapsulation != "framerelay") continue;
     auto settings = net::tables::InterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
     net::tables::NamedColumns ospf;
     bool ospfRead = false;
@@ -93,7 +82,7 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
       return ospf.Get(name);
     };
     ExpandBlocks(blocks, key, valueOf, {}, out);
-    if (key == "show Router ip ospf virtual-links") break;
+    if (options.firstOnly) break;
   }
 }
 

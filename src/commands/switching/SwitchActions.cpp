@@ -24,6 +24,7 @@ void AddSwitchActions(ActionTable& t) {
   t["vtp.mode"] = {.apply = SetVtpMode};
   t["switch.static-mac"] = {.apply = AddStaticMac};
   t["switch.sticky-mac"] = {.apply = AddStickyMac};
+  AddSwitchShows(t);
 }
 
 }  // namespace commands

@@ -2,7 +2,7 @@
 // MAC addresses, secured ports, and its interfaces' addresses and states.
 #include <cctype>
 
-#include "commands/show/ShowOutputs.h"
+#include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/MacTableRows.h"
@@ -114,3 +114,12 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
 }
 
 }  // namespace commands::show
+
+namespace commands {
+
+void AddSwitchShows(ActionTable& t) {
+  t["show.mac-address-table"] = show::LayoutAction<show::MacAddressTable>();
+  t["show.port-security"] = show::LayoutAction<show::PortSecurity>();
+}
+
+}  // namespace commands

@@ -112,6 +112,35 @@ TEST_F(ShowCoverageTest, EveryShowLineOfTheTreePrintsAnOutputOnEachDeviceKind) {
   }
 }
 
+// A command that routers, switches and PCs share answers with the output of
+// the console's device kind, also after the console moved between kinds;
+// the saved configuration is the kind's own too.
+TEST_F(ShowCoverageTest, EachDeviceKindAnswersASharedShowWithItsOwnOutput) {
+  const struct {
+    std::string device, line, text;
+  } cases[] = {
+      {"R1", "show version", "Simulated router of the 2500 series"},
+      {"2950", "show version", "Simulated switch of the 2950 series"},
+      {"R1", "show running-config", " Version 12.0"},
+      {"2950", "show running-config", "version 12.1"},
+      {"R1", "show interfaces", "Interface: Ethernet0"},
+      {"2950", "show interfaces", "Port     Status     Vlan"},
+      {"R1", "sh ip int b", "Serial0 "},
+      {"2950", "sh ip int b", "Vlan1 "},
+      {"PC1", "sh ip int b", "Workstation IP Configuration"},
+      {"R1", "copy running-config startup-config", "Building configuration...[OK]"},
+      {"R1", "show startup-config", "version 12.0"},
+      {"2950", "copy running-config startup-config", "Building configuration...[OK]"},
+      {"2950", "show startup-config", "version 12.1"},
+  };
+  for (const auto& c : cases) {
+    MoveTo(c.device);
+    if (c.device != "PC1") Type("enable");
+    std::string shown = AllPages(c.line);
+    EXPECT_NE(shown.find(c.text), std::string::npos) << c.device << ": " << c.line << "\n" << shown;
+  }
+}
+
 // The interface layouts a show reaches only by the kind of the interface it
 // names: each prints its own, not the serial one.
 TEST_F(ShowCoverageTest, FrameRelayLoopbackAndBriInterfacesPrintTheirOwnLayouts) {

@@ -1,0 +1,80 @@
+#include "commands/show/InterfaceShowSteps.h"
+
+#include "commands/show/ShowOutputs.h"
+#include "net/tables/InterfaceSettingRows.h"
+
+namespace commands {
+
+using store::Session;
+
+namespace {
+
+using namespace show;
+
+// Its sub-interfaces first, then the main interface's own settings;
+// sub-interfaces are frame relay circuits, as the listing says.
+void Serial(Context& c) {
+  Session& s = c.session;
+  std::string listing = SubInterfaceListing(s);
+  auto encap = net::tables::InterfaceSetting(s, s.CurDeviceColumn, s.CurIntName, "encap_short");
+  bool frameRelay = !listing.empty() || encap == "framerelay";
+  ShowTemplate(s, frameRelay ? "show Router interfaces serial framerelay" : "show Router interfaces serial",
+               {.lead = std::move(listing)});
+}
+
+void Ethernet(Context& c) { ShowTemplate(c.session, "show Router interfaces ethernet"); }
+void Bri(Context& c) { ShowTemplate(c.session, "show Router interfaces IsdnBri"); }
+void Vlan(Context& c) { ShowTemplate(c.session, "show Switch interfaces vlan"); }
+
+void Loopback(Context& c) {
+  Session& s = c.session;
+  if (LoopbackDisabled(s)) {
+    StartShow(s);
+    s.PagedOutput = std::string("Loopback Interface") + CRLF;
+    return;
+  }
+  ShowTemplate(s, "show Router interfaces loopback");
+}
+
+// A switch port's blocks name the port's variables without the port: the
+// port typed in the command completes them (FastEthernet0/3_vlan).
+void SwitchPort(Context& c, const char* block) {
+  ShowTemplate(c.session, block, {.portPrefix = "FastEthernet" + c.args.Word(0).value_or("")});
+}
+
+// A router's FastEthernet interface in a slot, or a switch's port.
+void FastEthernet(Context& c) {
+  if (c.session.CurDeviceKind == store::DeviceKind::Switch)
+    SwitchPort(c, "show Switch interfaces FastEthernet port_num");
+  else
+    ShowTemplate(c.session, "show Router interfaces fastethernet");
+}
+
+void Switchport(Context& c) { SwitchPort(c, "show Switch interfaces FastEthernet port_num switchport"); }
+
+// Every circuit of the device, or the one with the DLCI typed.
+void FrameRelayPvc(Context& c) {
+  Session& s = c.session;
+  auto pvcs = Pvcs(s, c.args.Number(0).value_or(0));
+  if (pvcs.empty()) {
+    StartShow(s);
+    s.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
+    return;
+  }
+  ShowTemplate(s, "show Router frame-relay pvc pvc_num", {.pvcBlock = true, .pvcs = std::move(pvcs)});
+}
+
+}  // namespace
+
+void AddInterfaceShowSteps(ActionTable& t) {
+  t["show.interfaces-serial"] = {.apply = Serial};
+  t["show.interfaces-ethernet"] = {.apply = Ethernet};
+  t["show.interfaces-fastethernet"] = {.apply = FastEthernet};
+  t["show.interfaces-switchport"] = {.apply = Switchport};
+  t["show.interfaces-bri"] = {.apply = Bri};
+  t["show.interfaces-loopback"] = {.apply = Loopback};
+  t["show.interfaces-vlan"] = {.apply = Vlan};
+  t["show.frame-relay-pvc"] = {.apply = FrameRelayPvc};
+}
+
+}  // namespace commands
