@@ -1,6 +1,6 @@
 #include "interpreter/ActionRegistry.h"
 
-#include "commands/interfaces/LoopbackActions.h"
+#include "commands/interfaces/Loopback.h"
 #include "commands/routing/ProcessNumberRefusals.h"
 #include "interpreter/ChangesInForce.h"
 #include "interpreter/ReachActions.h"
