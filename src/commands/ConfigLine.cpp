@@ -15,4 +15,10 @@ void ConfigLine::WriteValues() const {
   WriteFromSlots(session.cmd, names, 0, [&](const std::string&, const std::string& value) { write(next++, value); });
 }
 
+void ConfigLine::WriteWithSteps(const Action* action) {
+  if (action && action->beforeWrite && !action->beforeWrite(*this)) return;
+  WriteValues();
+  if (action && action->afterWrite) action->afterWrite(*this);
+}
+
 }  // namespace commands

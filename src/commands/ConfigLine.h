@@ -34,6 +34,8 @@ struct ConfigLine : Context {
   // The values the line gives its variables: the one its tree line implies,
   // or the typed ones in order.
   void WriteValues() const;
+  // The line's values with the steps of its action (if any) around them.
+  void WriteWithSteps(const Action* action);
   // The names completed with the interface or line the console is in now.
   std::vector<std::string> Keys() const;
 };

@@ -5,7 +5,6 @@
 #include "commands/ConfigExecutors.h"
 #include "commands/ConfigLine.h"
 #include "commands/DeviceRows.h"
-#include "commands/ValueSlots.h"
 #include "common/Db.h"
 #include "common/Text.h"
 #include "net/tables/PortSecurityRows.h"
@@ -60,9 +59,7 @@ void Apply(store::Session& s, const std::vector<std::string>& names, const std::
   // The keys follow the context as the steps leave it: a PC's address step
   // names its interface.
   line.write = [&](std::size_t i, const std::string& value) { vars.Set(line.Keys()[i], dev, value); };
-  if (action && action->beforeWrite && !action->beforeWrite(line)) return;
-  line.WriteValues();
-  if (action && action->afterWrite) action->afterWrite(line);
+  line.WriteWithSteps(action);
 }
 
 }  // namespace

@@ -19,13 +19,6 @@ namespace tables = net::tables;
 
 namespace {
 
-// The line's values, with its action's steps around them.
-void WriteLine(ConfigLine& line, const Action* action) {
-  if (action && action->beforeWrite && !action->beforeWrite(line)) return;
-  line.WriteValues();
-  if (action && action->afterWrite) action->afterWrite(line);
-}
-
 void InterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
   const long long index = line.interfaceIndex;
@@ -36,7 +29,7 @@ void InterfacePath(ConfigLine& line, const Action* action) {
   line.write = [&s, &line, index, intName](std::size_t i, const std::string& value) {
     tables::WriteInterfaceSetting(s, index, intName, line.names[i], value);
   };
-  WriteLine(line, action);
+  line.WriteWithSteps(action);
   for (auto& p : s.cmd.CmdParams) p.clear();
 }
 
@@ -52,7 +45,7 @@ void SubInterfacePath(ConfigLine& line, const Action* action) {
   line.write = [&s, &line, frame = *frameIndex, sub = s.CurSubIntNum](std::size_t i, const std::string& value) {
     tables::WriteSubInterfaceSetting(s, frame, sub, line.names[i], value);
   };
-  WriteLine(line, action);
+  line.WriteWithSteps(action);
 }
 
 }  // namespace

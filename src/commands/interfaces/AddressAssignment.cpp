@@ -9,7 +9,6 @@
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/DeviceNumbers.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
