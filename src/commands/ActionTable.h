@@ -7,10 +7,11 @@
 //    It runs only on a line the read step left found.
 // Reading a line without changing anything (the exam's line resolver) runs
 // the read steps alone.
-// A command that writes configuration variables may also act around that
+// A command that writes variables (configuration variables, or the columns
+// of a router interface's or sub-interface's row) may also act around that
 // write, which the walk hands over before the steps above run:
 //  - beforeWrite: its checks and changes ahead of the write; false ends the
-//    command there with nothing written;
+//    command there with nothing more written;
 //  - afterWrite: what follows from the values written.
 #pragma once
 
@@ -58,16 +59,16 @@ using ActionTable = std::map<std::string, Action, std::less<>>;
 
 // Each area adds its actions; the interpreter's registry calls them all.
 void AddShowActions(ActionTable& t);         // show/ShowActions.cpp: shows, saving and erasing the configuration
-void AddInterfaceActions(ActionTable& t);    // InterfaceActions.cpp: interface and line modes, addresses
+void AddInterfaceActions(ActionTable& t);    // InterfaceActions.cpp: interface and line modes, addresses,
+                                             // interface settings (steps in interfaces/)
 void AddRoutingActions(ActionTable& t);      // routing/RoutingActions.cpp: routing processes, OSPF areas, frame relay
 void AddSwitchActions(ActionTable& t);       // switching/SwitchActions.cpp: VLANs, VTP, MAC entries
 void AddAccessListActions(ActionTable& t);   // acl/AccessListActions.cpp: access lists and access groups
 void AddNatActions(ActionTable& t);          // nat/NatActions.cpp: NAT pools and translation rules
 void AddLineOnlyActions(ActionTable& t);     // LineOnlyActions.cpp: what the tree line alone does
-void AddConfigWriteActions(ActionTable& t);  // the checks and follow-ups around configuration variables:
-                                             // interfaces/DeviceAddressSteps.cpp, interfaces/LoopbackSteps.cpp,
-                                             // device/HostNameSteps.cpp, device/SessionSteps.cpp,
-                                             // switching/PortSecuritySteps.cpp
+void AddConfigWriteActions(ActionTable& t);  // ConfigWriteActions.cpp: the checks and follow-ups around
+                                             // the device's own variables: device/HostNameSteps.cpp,
+                                             // device/SessionSteps.cpp, switching/PortSecuritySteps.cpp
 
 // The shows of an area, each beside the commands that fill its tables; its
 // Add...Actions above adds them.

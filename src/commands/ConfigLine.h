@@ -1,25 +1,41 @@
-// A command whose variables go to the store of configuration variables, as
-// the steps that act around that write see it.
+// A command whose tree line writes variables, as the steps that act around
+// that write see it. The variables land where the console is: the store of
+// configuration variables, a router interface's int_det row or a
+// sub-interface's frame_map row; a step writes through the line and need
+// not know which.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "commands/ActionTable.h"
 #include "store/RouterVariables.h"
 #include "store/Session.h"
 
 namespace commands {
 
-struct ConfigLine {
-  store::Session& s;
+struct ConfigLine : Context {
+  using Writer = std::function<void(std::size_t i, const std::string& value)>;
+
+  ConfigLine(store::Session& s, const Args& a, store::RouterVariables& v, const std::vector<std::string>& n,
+             std::string kw, Writer w)
+      : Context(s, a), vars(v), names(n), keywords(std::move(kw)), write(std::move(w)) {}
+
   store::RouterVariables& vars;
   const std::vector<std::string>& names;  // the variables of the command's tree line
   std::string keywords;                   // its keywords joined by single blanks
-  long long interfaceIndex = 0;           // int_device index, for the steps that add an interface
+  long long interfaceIndex = 0;           // the device's int_device index, where a step needs it
+  Writer write;                           // stores a value for names[i]
 
-  // The n-th word of the typed line, 1-based; empty past its end.
-  std::string Word(std::size_t n) const;
+  // Every variable of the line takes `value`.
+  void WriteAll(const std::string& value) const;
+  // The values the line gives its variables: the one its tree line implies,
+  // or the typed ones in order.
+  void WriteValues() const;
+  // The line's values with the steps of its action (if any) around them.
+  void WriteWithSteps(const Action* action);
   // The names completed with the interface or line the console is in now.
   std::vector<std::string> Keys() const;
 };

@@ -5,7 +5,6 @@
 #include "commands/ConfigExecutors.h"
 #include "commands/ConfigLine.h"
 #include "commands/DeviceRows.h"
-#include "commands/ValueSlots.h"
 #include "common/Db.h"
 #include "common/Text.h"
 #include "net/tables/PortSecurityRows.h"
@@ -40,12 +39,7 @@ std::vector<std::string> ContextKeys(const store::Session& s, const std::vector<
 
 }  // namespace
 
-std::string ConfigLine::Word(std::size_t n) const {
-  auto words = common::SplitWords(s.CmdLine);
-  return n >= 1 && n <= words.size() ? words[n - 1] : std::string();
-}
-
-std::vector<std::string> ConfigLine::Keys() const { return ContextKeys(s, names, keywords); }
+std::vector<std::string> ConfigLine::Keys() const { return ContextKeys(session, names, keywords); }
 
 }  // namespace commands
 
@@ -55,32 +49,25 @@ namespace tables = net::tables;
 
 namespace {
 
-void Apply(store::Session& s, const std::vector<std::string>& names, const std::string& kw, const Action* action) {
+void Apply(store::Session& s, const std::vector<std::string>& names, const std::string& kw, const Action* action,
+           const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
   const std::string& dev = s.CurDeviceColumn;
   if (!vars.HasDevice(dev)) return RefuseUnknownDevice(s);
 
-  ConfigLine line{s, vars, names, kw};
-  if (action && action->beforeWrite && !action->beforeWrite(line)) return;
-  auto keys = line.Keys();
-  // The value a command implies ("ip routing": enable) is given by its line
-  // of the command tree.
-  const std::string& implied = s.cmd.ImpliedValue;
-  if (!implied.empty()) {
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) vars.Set(*key, dev, implied);
-  } else {
-    WriteFromSlots(s.cmd, keys, 0,
-                   [&](const std::string& key, const std::string& value) { vars.Set(key, dev, value); });
-  }
-  if (action && action->afterWrite) action->afterWrite(line);
+  ConfigLine line(s, args, vars, names, kw, nullptr);
+  // The keys follow the context as the steps leave it: a PC's address step
+  // names its interface.
+  line.write = [&](std::size_t i, const std::string& value) { vars.Set(line.Keys()[i], dev, value); };
+  line.WriteWithSteps(action);
 }
 
 }  // namespace
 
 void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
-                        const Action* action) {
+                        const Action* action, const Args& args) {
   common::Transaction unit(*s.db);
-  Apply(s, names, common::Trim(keywords), action);
+  Apply(s, names, common::Trim(keywords), action, args);
   // A PC has no interface mode: after its address command the next command
   // is global again (left in the interface's context, the gateway typed next
   // went to a key that does not exist and was lost).

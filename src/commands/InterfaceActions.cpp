@@ -1,10 +1,9 @@
-// The interface and line modes the console enters, and the address commands
-// that need more than their variables: a sub-interface's address and the
-// removal of a PC's address.
+// The interface and line modes the console enters, and what the commands
+// typed there do beyond storing their settings.
 #include "commands/ActionTable.h"
-#include "commands/AddressRefusals.h"
-#include "commands/ConfigExecutors.h"
-#include "commands/routing/FrameInterface.h"
+#include "commands/interfaces/AddressAssignment.h"
+#include "commands/interfaces/InterfaceState.h"
+#include "commands/interfaces/SettingSteps.h"
 #include "commands/routing/SubInterfaces.h"
 #include "store/Markers.h"
 
@@ -61,41 +60,20 @@ void EnterLine(Context& c) {
     if (c.args.Has(line)) c.session.CurIntContext = std::string("line") + line;
 }
 
-// Elsewhere "ip address" is only its variables.
-void SetAddress(Context& c) {
-  Session& s = c.session;
-  if (s.Mode != store::ConsoleMode::SubInterface) return;
-  const std::string address = c.args.AddressText(0), mask = c.args.AddressText(1);
-  if (s.CurSubIntNum != -1) {
-    if (auto refusal = ModRoutSim::AddressRefusal(s, address, mask, SubInterfaceName(s))) {
-      s.CmdResponse = *refusal;
-      return;
-    }
-  }
-  if (ModRoutSim::IsSubintAddressAssigned(s, address))
-    s.CmdResponse = ModRoutSim::kAddressTaken;
-  else
-    ModRoutSim::SetSubIntIpAddress(s, address, mask);
-}
-
-// A router's interface and a switch remove their address by the variables alone.
-void RemoveAddress(Context& c) {
-  Session& s = c.session;
-  if (s.Mode == store::ConsoleMode::SubInterface) {
-    ModRoutSim::RemoveSubIntIpAddress(s);
-  } else if (s.CurDeviceKind == store::DeviceKind::Pc) {
-    s.CurIntName = "ethernet0";  // a PC's one interface
-    ModRoutSim::RemoveIpAddress(s);
-  }
-}
-
 }  // namespace
 
 void AddInterfaceActions(ActionTable& t) {
   t["interface.enter"] = {.read = ReadInterface, .apply = EnterInterface};
   t["line.enter"] = {.read = EnterLine};
-  t["address.set"] = {.apply = SetAddress};
-  t["address.remove"] = {.apply = RemoveAddress};
+  t["address.set"] = {.apply = interfaces::AssignSubInterfaceAddress,
+                      .beforeWrite = interfaces::AssignAddressBeforeWrite};
+  t["address.remove"] = {.apply = interfaces::RemoveSubInterfaceAddress,
+                         .beforeWrite = interfaces::RemoveAddressBeforeWrite};
+  t["interface.shutdown"] = {.beforeWrite = interfaces::InterfaceStateBeforeWrite,
+                             .afterWrite = interfaces::InterfaceStateAfterWrite};
+  t["interface.cdp"] = {.beforeWrite = interfaces::CdpBeforeWrite};
+  t["interface.clear-setting"] = {.beforeWrite = interfaces::ClearSettingBeforeWrite};
+  t["interface.isdn"] = {.beforeWrite = interfaces::IsdnBeforeWrite};
 }
 
 }  // namespace commands

@@ -1,7 +1,7 @@
 #include "interpreter/ActionRegistry.h"
 
 #include "commands/device/ReloadAction.h"
-#include "commands/interfaces/LoopbackActions.h"
+#include "commands/interfaces/Loopback.h"
 #include "commands/routing/ProcessNumberRefusals.h"
 #include "interpreter/ChangesInForce.h"
 #include "interpreter/ReachActions.h"

@@ -20,7 +20,7 @@ bool IsInterfaceMode(store::ConsoleMode mode) {
   return mode == store::ConsoleMode::Interface || mode == store::ConsoleMode::SubInterface;
 }
 
-void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
+void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, const commands::Args& args) {
   const auto& vars = row.vars;
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
@@ -30,12 +30,12 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText) {
     if (changes && changes->configVariables)
       changes->configVariables(s, vars, keywordText);
     else
-      commands::ModRoutSim::SetConfigVariables(s, vars, keywordText, FindAction(row.action));
+      commands::ModRoutSim::SetConfigVariables(s, vars, keywordText, FindAction(row.action), args);
   } else {
     if (changes && changes->interfaceVariables)
       changes->interfaceVariables(s, vars);
     else
-      commands::ModRoutSim::ExecInterfaceCmd(s, vars);
+      commands::ModRoutSim::ExecInterfaceCmd(s, vars, keywordText, FindAction(row.action), args);
   }
 }
 
@@ -63,12 +63,7 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) {
-      // Keywords as finally spelled: a placeholder may spell out the one before it.
-      for (const auto& keyword : cmd.CmdKeywords)
-        if (!keyword.empty()) args_.AddKeyword(keyword);
-      ModRoutSim::DispatchCommand(s_, action_, args_);
-    }
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_, Typed());
     if (cmd.CmdFound) return;
     // A line refused says nothing but what the refusal of the words it
     // went on from says.
@@ -80,6 +75,15 @@ class Walk {
   enum class Step { Next, End, Return };
 
   bool Last(int n) const { return n == static_cast<int>(words_.size()) - 1; }
+
+  // The line's keywords as spelled now (a placeholder may spell out the one
+  // before it) and the values accepted so far.
+  commands::Args Typed() const {
+    commands::Args args = args_;
+    for (const auto& keyword : s_.cmd.CmdKeywords)
+      if (!keyword.empty()) args.AddKeyword(keyword);
+    return args;
+  }
 
   void Ambiguous() {
     auto& cmd = s_.cmd;
@@ -127,7 +131,7 @@ class Walk {
     auto& cmd = s_.cmd;
     action_ = row.action;
     Response(row);
-    if (row.hasvars) HandOver(s_, row, KeywordText(k));
+    if (row.hasvars) HandOver(s_, row, KeywordText(k), Typed());
     cmd.CmdFound = cmd.CmdEnabled = true;
     cmd.CmdIncomplete = false;
     EnterMode();
@@ -143,7 +147,7 @@ class Walk {
     if (!end) return false;
     cmd.CmdIncomplete = false;
     action_ = end->action;
-    if (end->hasvars) HandOver(s_, *end, KeywordText(k));
+    if (end->hasvars) HandOver(s_, *end, KeywordText(k), Typed());
     EnterMode();
     ResetContext(s_);
     return true;
@@ -250,7 +254,7 @@ class Walk {
         action_ = ph.action;
         cmd.CmdIncomplete = false;
         cmd.CmdFound = true;
-        HandOver(s_, ph, KeywordText(n - 1));
+        HandOver(s_, ph, KeywordText(n - 1), Typed());
         EnterMode();
         return Step::End;
       }
@@ -296,7 +300,7 @@ void OneWord(Session& s) {
     if (!end) return;
     cmd.CmdIncomplete = false;
     cmd.CmdEnabled = true;
-    if (end->hasvars) HandOver(s, *end, row->command);
+    if (end->hasvars) HandOver(s, *end, row->command, OneKeyword(row->command));
     ResetContext(s, true);
     if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action, OneKeyword(row->command));
     return;
@@ -306,7 +310,7 @@ void OneWord(Session& s) {
   s.Mode = row->newMode;
   s.CmdResponse = row->response;
   ResetContext(s, true);
-  if (row->hasvars) HandOver(s, *row, row->command);
+  if (row->hasvars) HandOver(s, *row, row->command, OneKeyword(row->command));
   if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action, OneKeyword(row->command));
 }
 

@@ -14,9 +14,10 @@ namespace interpreter {
 // Hands a command's variables to the configuration executors: interface
 // commands of a router or PC to ExecInterfaceCmd, everything else to
 // SetConfigVariables (or to what ChangesInForce.h puts in their place). The
-// mode in force when it runs decides. The row gives the variables and the
-// value the command implies for them.
-void HandOver(store::Session& s, const TreeRow& row, const std::string& keywordText);
+// mode in force when it runs decides. The row gives the variables, the value
+// the command implies for them and the action whose steps act around their
+// write; `args` are the line's keywords and typed values.
+void HandOver(store::Session& s, const TreeRow& row, const std::string& keywordText, const commands::Args& args);
 
 // After a command: outside the interface and line modes no interface or line
 // context stays open.

@@ -77,7 +77,7 @@ TEST_F(ConfigVariablesTest, GenericStepStopsAtTheFirstEmptySlot) {
   At("R1", "1");
   Type("ip route", "ip route");
   s.cmd.CmdParams[1] = "255.0.0.0";  // left over: never reached past the empty slot 0
-  commands::ModRoutSim::SetConfigVariables(s, {"default_gateway", "ip_domain_name"}, "ip something", nullptr);
+  commands::ModRoutSim::SetConfigVariables(s, {"default_gateway", "ip_domain_name"}, "ip something", nullptr, args);
   EXPECT_EQ(Var("default_gateway", "R1"), "nill");
   EXPECT_EQ(Var("ip_domain_name", "R1"), "nill");
 }

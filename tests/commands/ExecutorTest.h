@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "commands/ConfigExecutors.h"
 #include "common/Text.h"
 #include "interpreter/ActionRegistry.h"
+#include "interpreter/CommandTree.h"
 #include "store/DeviceStore.h"
 #include "store/RouterVariables.h"
 #include "support/TestDb.h"
@@ -98,27 +100,49 @@ class ExecutorTest : public ::testing::Test {
     }
     return "";
   }
-  // The action the shipped tree's line for `pattern` names ("" for none);
-  // the first words' table has no actions.
+  // The action the shipped tree's line for `pattern` names for the console's
+  // device and mode; where that tree has no such line, the first line of
+  // any device's that names one ("" for none).
   std::string ActionOf(const std::string& pattern) {
+    std::string action = ConsoleActionOf(pattern);
+    if (!action.empty()) return action;
     std::string like;
     for (auto& w : common::SplitWords(pattern)) like += (like.empty() ? "" : " ") + (w == "_" ? "<%>" : w);
-    for (int n = 1; n <= 9; ++n) {
-      std::string table = "tblsublabcmds" + std::to_string(n);
+    for (int n = 0; n <= 9; ++n) {
+      std::string table = n == 0 ? "tblsublabcmds" : "tblsublabcmds" + std::to_string(n);
       if (auto v =
               db.Scalar("SELECT action FROM " + table + " WHERE action <> '' AND path LIKE ? ORDER BY rowid", {like}))
         return v->Text();
     }
     return "";
   }
+  std::string ConsoleActionOf(const std::string& pattern) {
+    interpreter::CommandTree tree(db, s.CurDeviceKind, s.Mode);
+    auto words = common::SplitWords(pattern);
+    std::optional<interpreter::TreeRow> at;
+    for (std::size_t n = 0; n < words.size() && (n == 0 || at); ++n) {
+      const int table = static_cast<int>(n);
+      auto rows = n == 0            ? tree.FirstWords(words[n])
+                  : words[n] == "_" ? tree.Placeholders(table, at->index)
+                                    : tree.Keywords(table, at->index, words[n]);
+      const interpreter::TreeRow* row =
+          words[n] == "_" ? (rows.empty() ? nullptr : &rows.front()) : interpreter::CommandTree::Exact(rows, words[n]);
+      at = row ? std::optional(*row) : std::nullopt;
+    }
+    if (at && at->morewords) at = tree.EndMarker(static_cast<int>(words.size()), at->index);
+    return at ? at->action : "";
+  }
   void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::ModRoutSim::SetConfigVariables(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)));
+    commands::ModRoutSim::SetConfigVariables(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)),
+                                             args);
   }
   void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
-    commands::ModRoutSim::ExecInterfaceCmd(s, names);
+    s.cmd.ImpliedValue = ImpliedOf(pattern);
+    commands::ModRoutSim::ExecInterfaceCmd(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)),
+                                           args);
   }
 
   std::string Var(const std::string& name, const std::string& device) {

@@ -109,3 +109,41 @@ TEST_F(TypedLinesTest, APcKeepsItsGatewayUnderTheDeviceKeyAfterAnAddress) {
   EXPECT_EQ(Var("ethernet0_ip_address", "PC1"), "unassigned");
   EXPECT_EQ(Var("default_gateway", "PC1"), "10.0.0.1");
 }
+
+TEST_F(TypedLinesTest, InterfaceSettingsReadTheSameAbbreviatedAsTypedInFull) {
+  Open();
+  Lines({"enable",
+         "configure terminal",
+         "interface serial 0",
+         "encapsulation frame-relay ietf",
+         "clock rate 64000",
+         "no clock rate",
+         "cdp enable",
+         "no cdp enable",
+         "bandwidth 56",
+         "shutdown",
+         "no shutdown",
+         "exit",
+         "int s1",
+         "enc f ietf",
+         "clock r 64000",
+         "no clock r",
+         "cdp en",
+         "no cdp en",
+         "band 56",
+         "sh",
+         "no sh",
+         "end"});
+  const std::string settings =
+      "SELECT encap_short, frame_type, clock_rate, cdp_enable, bandwidth, shutdown, line FROM int_det "
+      "WHERE ref = 1 AND int_name = ";
+  EXPECT_EQ(Read(settings + "'Serial0'"), Rows{"framerelay ietf Not Set disabled 56 up up"});
+  EXPECT_EQ(Read(settings + "'Serial1'"), Read(settings + "'Serial0'"));
+  EXPECT_EQ(Read("SELECT DISTINCT int_status FROM route_ip_def WHERE ref = 1 AND int_name LIKE 'Serial%'"), Rows{"1"});
+
+  // Frame relay and ISDN settings belong to the interfaces that carry them.
+  const auto before = Read("SELECT encap_short || frame_type || lmi_type || isdn_spid1 FROM int_det WHERE ref = 1");
+  Lines({"configure terminal", "interface ethernet 0", "encapsulation frame-relay", "frame-relay lmi-type ansi",
+         "isdn spid1 123", "end"});
+  EXPECT_EQ(Read("SELECT encap_short || frame_type || lmi_type || isdn_spid1 FROM int_det WHERE ref = 1"), before);
+}

@@ -21,13 +21,13 @@ bool HostNameTaken(store::RouterVariables& vars, const std::string& name) {
 }  // namespace
 
 bool HostNameBeforeWrite(ConfigLine& line) {
-  if (!HostNameTaken(line.vars, line.Word(2))) return true;
-  line.s.CmdResponse = ModRoutSim::kHostNameTaken;
+  if (!HostNameTaken(line.vars, line.args.Word(0).value_or(""))) return true;
+  line.out = ModRoutSim::kHostNameTaken;
   return false;
 }
 
 void HostNameAfterWrite(ConfigLine& line) {
-  if (auto name = line.vars.Get("hostname", line.s.CurDeviceColumn)) line.s.CurHostName = *name;
+  if (auto name = line.vars.Get("hostname", line.session.CurDeviceColumn)) line.session.CurHostName = *name;
 }
 
 }  // namespace commands::device

@@ -5,7 +5,8 @@
 namespace commands::device {
 
 bool ForgetSessionBeforeWrite(ConfigLine& line) {
-  const std::string number = line.Word(2);
+  // The number as typed: the sessions store theirs as text.
+  const std::string number = line.args.Values().empty() ? "" : line.args.Values().front().text;
   auto keys = line.Keys();
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     for (const auto& cell : line.vars.Row(*key)) {

@@ -3,6 +3,7 @@
 
 #include "commands/ActionTable.h"
 #include "commands/routing/FrameRelayMaps.h"
+#include "commands/routing/FrameRelaySettings.h"
 #include "commands/routing/NetworkCommand.h"
 #include "commands/routing/OspfAreas.h"
 #include "commands/routing/RoutingStatements.h"
@@ -130,6 +131,8 @@ void AddRoutingActions(ActionTable& t) {
   t["frame-relay.dlci"] = {.read = ReadOnSerial, .apply = SetDlci};
   AddProtocolShows(t);
   AddRipEigrpShows(t);
+  t["frame-relay.encapsulation"] = {.beforeWrite = FrameRelayEncapsulationBeforeWrite};
+  t["frame-relay.lmi-type"] = {.beforeWrite = LmiTypeBeforeWrite};
 }
 
 }  // namespace commands

@@ -115,10 +115,6 @@ bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
 }
 
 void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask) {
-  if (!common::IsIpv4(address) || !common::IsIpv4(mask)) {
-    s.cmd.CmdFound = false;
-    return;
-  }
   if (s.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;

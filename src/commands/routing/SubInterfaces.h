@@ -36,8 +36,10 @@ bool MainInterfaceUp(store::Session& s);
 // another sub-interface holds `address`.
 bool IsSubintAddressAssigned(store::Session& s, const std::string& address);
 
-// "ip address" on the current sub-interface: its frame_map row and its
-// routing rows, with the router id and the link peer kept in step.
+// The rows of "ip address" on the current sub-interface, once the address
+// passed the checks every interface address passes
+// (interfaces/AddressAssignment.h): its frame_map row and its routing rows,
+// with the router id and the link peer kept in step.
 void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask);
 
 // "no ip address" on the current sub-interface: its address leaves the map

@@ -5,7 +5,7 @@
 namespace commands::switching {
 
 bool PortSecurityOffBeforeWrite(ConfigLine& line) {
-  ModRoutSim::DisablePortSecurity(line.s, line.Keys(), line.s.CurDeviceColumn);
+  ModRoutSim::DisablePortSecurity(line.session, line.Keys(), line.session.CurDeviceColumn);
   return false;
 }
 

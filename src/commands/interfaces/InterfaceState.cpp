@@ -1,0 +1,46 @@
+#include "commands/interfaces/InterfaceState.h"
+
+#include "commands/routing/RoutingStatements.h"
+#include "commands/routing/SubInterfaces.h"
+#include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceRows.h"
+
+namespace commands::interfaces {
+
+namespace {
+
+bool Up(const ConfigLine& line) { return line.args.Has("no"); }
+
+// Its own setting is kept apart from its line: "no shutdown" under a shut
+// main interface leaves it down until the main interface comes up.
+void SetSubInterfaceState(ConfigLine& line) {
+  store::Session& s = line.session;
+  const bool up = Up(line);
+  auto frameIndex = net::tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName);
+  if (!frameIndex) return;
+  net::tables::WriteSubInterfaceEnabled(s, *frameIndex, s.CurSubIntNum, up);
+  net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName + "." + std::to_string(s.CurSubIntNum),
+                                    up && ModRoutSim::MainInterfaceUp(s));
+  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
+}
+
+}  // namespace
+
+bool InterfaceStateBeforeWrite(ConfigLine& line) {
+  store::Session& s = line.session;
+  if (s.Mode == store::ConsoleMode::SubInterface) {
+    SetSubInterfaceState(line);
+    return false;
+  }
+  return Up(line) || s.CurIntName != "loopback0";
+}
+
+void InterfaceStateAfterWrite(ConfigLine& line) {
+  store::Session& s = line.session;
+  const bool up = Up(line);
+  net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName, up);
+  ModRoutSim::SubInterfacesFollowMain(s, up);
+  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
+}
+
+}  // namespace commands::interfaces

@@ -1,0 +1,62 @@
+#include "commands/interfaces/Loopback.h"
+
+#include <string>
+
+#include "commands/ConfigLine.h"
+#include "commands/DeviceRows.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceRows.h"
+#include "net/tables/InterfaceSettingRows.h"
+
+namespace commands {
+
+using store::Session;
+
+namespace {
+
+// What entering any interface does; a loopback only adds its refusal.
+Action enterInterface;
+
+// Refused when the tables do not know the device.
+bool FindInterfaceTable(ConfigLine& line) {
+  Session& s = line.session;
+  if (s.cmd.ImpliedValue.empty()) return true;
+  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
+  if (line.interfaceIndex != 0) return true;
+  RefuseUnknownDevice(s);
+  return false;
+}
+
+// A device has at most one loopback interface; a second "interface
+// loopback" adds no rows.
+void CreateLoopbackRows(ConfigLine& line) {
+  Session& s = line.session;
+  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s, s.CurDeviceColumn)) return;
+  std::string name = "loopback" + std::to_string(s.LoopbackNum);
+  net::tables::InsertInterfaceSettings(s, line.interfaceIndex, name);
+  net::tables::InsertInterfaceRows(s, line.interfaceIndex, name);
+}
+
+// The loopback's variable created the interface row unless the router
+// already has its one loopback under another number: then the line is
+// refused and the console stays in global configuration.
+void EnterLoopback(Context& c) {
+  Session& s = c.session;
+  if (enterInterface.apply) enterInterface.apply(c);
+  if (!s.cmd.CmdFound) return;
+  if (net::tables::DeviceHasInterface(*s.db, s.CurDeviceColumn, "loopback" + std::to_string(s.LoopbackNum))) return;
+  c.out = "Only one Loopback Interface is supported";
+  s.Mode = store::ConsoleMode::Config;
+}
+
+}  // namespace
+
+void AddLoopbackActions(ActionTable& t) {
+  enterInterface = t.at("interface.enter");
+  t["interface.loopback"] = {.read = enterInterface.read,
+                             .apply = EnterLoopback,
+                             .beforeWrite = FindInterfaceTable,
+                             .afterWrite = CreateLoopbackRows};
+}
+
+}  // namespace commands

@@ -1,0 +1,24 @@
+#include "commands/interfaces/SettingSteps.h"
+
+#include "common/Text.h"
+#include "store/Markers.h"
+
+namespace commands::interfaces {
+
+bool CdpBeforeWrite(ConfigLine& line) {
+  line.WriteAll(line.args.Has("no") ? "disabled" : "enabled");
+  return false;
+}
+
+bool ClearSettingBeforeWrite(ConfigLine& line) {
+  line.WriteAll(store::kNotSetMarker);
+  return false;
+}
+
+bool IsdnBeforeWrite(ConfigLine& line) {
+  if (common::IContains(line.session.CurIntName, "IsdnBri")) return true;
+  line.Refuse();
+  return false;
+}
+
+}  // namespace commands::interfaces

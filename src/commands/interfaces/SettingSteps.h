@@ -1,0 +1,18 @@
+// Router interface settings whose stored value is not what was typed, or
+// which only some interfaces take.
+#pragma once
+
+#include "commands/ConfigLine.h"
+
+namespace commands::interfaces {
+
+// "cdp enable" and "no cdp enable": the setting reads enabled or disabled.
+bool CdpBeforeWrite(ConfigLine& line);
+
+// "no clock rate", "no bandwidth": the setting is "Not Set" again.
+bool ClearSettingBeforeWrite(ConfigLine& line);
+
+// ISDN settings belong to BRI interfaces only.
+bool IsdnBeforeWrite(ConfigLine& line);
+
+}  // namespace commands::interfaces
