@@ -51,7 +51,7 @@ std::string Compile(const std::string& tree) {
   common::Db db = SourcesWithoutTree();
   std::string error;
   try {
-    dbbuild::LoadCommandTree(db, file, {"modes.exit", "interface.enter"});
+    dbbuild::LoadCommandTree(db, file, {"modes.exit", "interface.enter", "variables.write", "accepted"});
   } catch (const std::exception& e) {
     error = e.what();
   }
@@ -95,6 +95,8 @@ TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
       if (!path.empty()) tree += path + " ... | help\n";
       path += (path.empty() ? "" : " ") + w;
     }
+    // Each complete line names its action; these only write their variables.
+    line.insert(line.find(" | "), " => variables.write");
     tree += line + "\n";
     std::string error = Compile(tree);
     if (!c.refused) {
@@ -120,11 +122,14 @@ TEST(CommandTreeBuild, RefusesActionsNoHandlerServes) {
       {"[router (config)#]\ninterface ... | if\ninterface loopback => interface.entre | lo\n", 3, "interface.entre"},
       // A one-word command that also takes further words ends at its marker,
       // which carries the action.
-      {"[router #]\nexit => modes.exit | leave\nexit now | at once\n", 0, nullptr},
-      {"[router #]\nexit => modes.quit | leave\nexit now | at once\n", 2, "modes.quit"},
+      {"[router #]\nexit => modes.exit | leave\nexit now => accepted | at once\n", 0, nullptr},
+      {"[router #]\nexit => modes.quit | leave\nexit now => accepted | at once\n", 2, "modes.quit"},
       // A word that cannot end a command names the refusal of what goes on from it.
-      {"[router #]\nexit ... => modes.exit | leave\nexit now | at once\n", 0, nullptr},
-      {"[router #]\nexit ... => modes.quit | leave\nexit now | at once\n", 2, "modes.quit"},
+      {"[router #]\nexit ... => modes.exit | leave\nexit now => accepted | at once\n", 0, nullptr},
+      {"[router #]\nexit ... => modes.quit | leave\nexit now => accepted | at once\n", 2, "modes.quit"},
+      // Every complete command names its action, if only that its line says all.
+      {"[router #]\nexit | leave\n", 2, "names its action"},
+      {"[router #]\nexit => modes.exit | leave\nexit now | at once\n", 3, "names its action"},
   };
   for (const auto& c : cases) {
     std::string error = Compile(c.tree);

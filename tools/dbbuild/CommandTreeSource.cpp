@@ -304,6 +304,8 @@ class Compiler {
     if (IsPlaceholder(x.word) && depth == 0) throw SourceError(file_, x.line, "a command starts with a keyword");
     if (!x.implied.empty() && x.vars.empty())
       throw SourceError(file_, x.line, "= gives the value of the command's variables: list them in { }");
+    // Every complete command says what it does, if only that its line says all.
+    if (x.ends && x.action.empty()) throw SourceError(file_, x.line, "a complete command names its action");
     // A name no handler serves would make the command silently do nothing.
     if (!x.action.empty() && !actions_.count(x.action))
       throw SourceError(file_, x.line, "no handler serves the action " + x.action);
