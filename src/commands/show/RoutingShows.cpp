@@ -10,6 +10,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
+#include "net/tables/InterfaceRows.h"
 #include "net/tables/NatRows.h"
 #include "net/tables/OspfInterfaceRows.h"
 #include "net/tables/RouterIds.h"

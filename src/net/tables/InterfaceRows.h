@@ -23,6 +23,9 @@ bool HasInterfaceRow(store::Session& s, long long ref, const std::string& intNam
 // that name); false as well when there is no such row.
 bool RoutingInterfaceUp(store::Session& s, long long ref, const std::string& intName);
 bool RoutingInterfaceUp(store::Session& s, const std::string& device, const std::string& intName);
+// The line state of the interface that holds `address` (its first row);
+// false when no interface holds it.
+bool AddressInterfaceUp(store::Session& s, const std::string& address);
 
 // The interface's address in route_ip; nullopt when there is no row or the
 // row holds no address.

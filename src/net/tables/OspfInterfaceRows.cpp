@@ -44,9 +44,4 @@ std::vector<AreaOfInterface> InterfaceAreasOfRouter(store::Session& s, const std
   return out;
 }
 
-bool AddressInterfaceUp(store::Session& s, const std::string& address) {
-  auto status = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? ORDER BY rowid", {address});
-  return status && status->Flag();
-}
-
 }  // namespace net::tables

@@ -36,8 +36,4 @@ struct AreaOfInterface {
 };
 std::vector<AreaOfInterface> InterfaceAreasOfRouter(store::Session& s, const std::string& device);
 
-// The line state of the interface that holds `address` in route_ip (its
-// first row); false when no interface holds it.
-bool AddressInterfaceUp(store::Session& s, const std::string& address);
-
 }  // namespace net::tables
