@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/Paths.h"
-#include "interpreter/ChangesInForce.h"
+#include "interpreter/Changes.h"
 #include "store/DeviceStore.h"
 
 namespace {
@@ -22,7 +22,7 @@ interpreter::Changes Idle() {
 struct Console {
   common::Db db;
   store::Session s{db};
-  interpreter::ChangesInForce idle{s, Idle()};
+  interpreter::Changes idle = Idle();
   Console() : db(Open()) { store::frmRoutSim::SetTblesWithDefVal(s); }
   static common::Db Open() {
     common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
@@ -36,7 +36,7 @@ void Resolve(benchmark::State& state, const char* mode, const char* line) {
     c.s.Mode = store::ModeOfPrompt(mode);
     c.s.CurIntName = "serial0";
     c.s.CmdLine = line;
-    interpreter::ModRoutSim::ExecuteCommand(c.s);
+    interpreter::ModRoutSim::ExecuteCommand(c.s, c.idle);
     if (!c.s.cmd.CmdFound) state.SkipWithError("line not found");
   }
 }

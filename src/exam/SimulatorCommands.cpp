@@ -7,7 +7,6 @@
 #include "common/Ipv4.h"
 #include "common/Paths.h"
 #include "common/Text.h"
-#include "interpreter/ChangesInForce.h"
 #include "interpreter/Interpreter.h"
 #include "store/DeviceStore.h"
 #include "store/Markers.h"
@@ -17,9 +16,6 @@ namespace exam {
 
 namespace {
 
-// Resolving a line must leave no trace: nothing is applied and no variable
-// handed over; the read steps still run, so the line's own mode changes go
-// through and a line they refuse is not taken.
 interpreter::Changes NoChanges() {
   interpreter::Changes none;
   none.apply = [](commands::Context&, const std::string&) {};
@@ -100,7 +96,11 @@ void SimulatorCommands::Run(const std::string& prompt, const std::string& text) 
   s_.Mode = store::ModeOfPrompt(prompt);  // the lab console keeps its prompts as text
   s_.CmdLine = text;
   s_.CmdResponse = "";
-  interpreter::ModRoutSim::ExecuteCommand(s_);
+  // Resolving a line must leave no trace: nothing is applied and no variable
+  // handed over; the read steps still run, so the line's own mode changes go
+  // through and a line they refuse is not taken.
+  static const interpreter::Changes none = NoChanges();
+  interpreter::ModRoutSim::ExecuteCommand(s_, none);
 }
 
 std::optional<std::string> SimulatorCommands::Resolve(const std::string& device, const std::string& prompt,
@@ -109,7 +109,6 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   if (text.empty() || !OnDevice(device)) return std::nullopt;
   // Whatever the walk touches is rolled back when this scope ends.
   common::Transaction scratch(db_);
-  interpreter::ChangesInForce readOnly(s_, NoChanges());
   s_.CurIntContext = store::kNillMarker;
   std::string entry = common::Trim(interpreter::ModRoutSim::TrimExtraSpaces(modeEntry));
   if (!entry.empty() && IsSubMode(prompt)) Run("(config)#", entry);

@@ -3,7 +3,6 @@
 #include "commands/device/ReloadAction.h"
 #include "commands/interfaces/Loopback.h"
 #include "commands/routing/ProcessNumberRefusals.h"
-#include "interpreter/ChangesInForce.h"
 #include "interpreter/ReachActions.h"
 
 namespace interpreter {
@@ -43,16 +42,15 @@ std::vector<std::string> ActionNames() {
   return names;
 }
 
-void RunAction(store::Session& s, const std::string& name, const commands::Args& args) {
+void RunAction(store::Session& s, const std::string& name, const commands::Args& args, const Changes& changes) {
   if (name.empty()) return;
   const commands::Action* action = FindAction(name);
   if (!action) return;
   commands::Context context(s, args);
   if (action->read) action->read(context);
   if (!action->apply || !s.cmd.CmdFound) return;
-  const Changes* changes = ChangesOf(s);
-  if (changes && changes->apply)
-    changes->apply(context, name);
+  if (changes.apply)
+    changes.apply(context, name);
   else
     action->apply(context);
 }

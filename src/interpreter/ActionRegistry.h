@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/ActionTable.h"
+#include "interpreter/Changes.h"
 #include "store/Session.h"
 
 namespace interpreter {
@@ -19,8 +20,8 @@ const commands::Action* FindAction(std::string_view name);
 std::vector<std::string> ActionNames();
 
 // Runs the action the walk ended on: its read step, then its apply step (or
-// what ChangesInForce put in its place) on a line still found, both with the
+// what `changes` puts in its place) on a line still found, both with the
 // line's `args`. An empty name runs nothing.
-void RunAction(store::Session& s, const std::string& name, const commands::Args& args);
+void RunAction(store::Session& s, const std::string& name, const commands::Args& args, const Changes& changes);
 
 }  // namespace interpreter

@@ -5,8 +5,8 @@
 
 namespace interpreter::ModRoutSim {
 
-void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args) {
-  RunAction(s, action, args);
+void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args, const Changes& changes) {
+  RunAction(s, action, args, changes);
 }
 
 }  // namespace interpreter::ModRoutSim

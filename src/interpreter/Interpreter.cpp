@@ -6,7 +6,6 @@
 #include "commands/ConfigExecutors.h"
 #include "common/Text.h"
 #include "interpreter/ActionRegistry.h"
-#include "interpreter/ChangesInForce.h"
 #include "interpreter/CommandTree.h"
 #include "interpreter/Placeholders.h"
 #include "interpreter/Walk.h"
@@ -20,20 +19,20 @@ bool IsInterfaceMode(store::ConsoleMode mode) {
   return mode == store::ConsoleMode::Interface || mode == store::ConsoleMode::SubInterface;
 }
 
-void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, const commands::Args& args) {
+void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, const commands::Args& args,
+              const Changes& changes) {
   const auto& vars = row.vars;
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
   s.cmd.ImpliedValue = row.implied;
-  const Changes* changes = ChangesOf(s);
   if (s.CurDeviceKind == store::DeviceKind::Switch || !IsInterfaceMode(s.Mode)) {
-    if (changes && changes->configVariables)
-      changes->configVariables(s, vars, keywordText);
+    if (changes.configVariables)
+      changes.configVariables(s, vars, keywordText);
     else
       commands::ModRoutSim::SetConfigVariables(s, vars, keywordText, FindAction(row.action), args);
   } else {
-    if (changes && changes->interfaceVariables)
-      changes->interfaceVariables(s, vars);
+    if (changes.interfaceVariables)
+      changes.interfaceVariables(s, vars);
     else
       commands::ModRoutSim::ExecInterfaceCmd(s, vars, keywordText, FindAction(row.action), args);
   }
@@ -51,7 +50,8 @@ namespace {
 // The state of one walk through the tree for a line of two or more words.
 class Walk {
  public:
-  explicit Walk(Session& s) : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
+  Walk(Session& s, const Changes& changes)
+      : s_(s), changes_(changes), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
 
   void Run() {
     auto& cmd = s_.cmd;
@@ -63,12 +63,13 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) ModRoutSim::DispatchCommand(s_, action_, Typed());
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous)
+      ModRoutSim::DispatchCommand(s_, action_, Typed(), changes_);
     if (cmd.CmdFound) return;
     // A line refused says nothing but what the refusal of the words it
     // went on from says.
     s_.CmdResponse = store::kNillMarker;
-    if (!refusal_.empty()) ModRoutSim::DispatchCommand(s_, refusal_, args_);
+    if (!refusal_.empty()) ModRoutSim::DispatchCommand(s_, refusal_, args_, changes_);
   }
 
  private:
@@ -131,7 +132,7 @@ class Walk {
     auto& cmd = s_.cmd;
     action_ = row.action;
     Response(row);
-    if (row.hasvars) HandOver(s_, row, KeywordText(k), Typed());
+    if (row.hasvars) HandOver(s_, row, KeywordText(k), Typed(), changes_);
     cmd.CmdFound = cmd.CmdEnabled = true;
     cmd.CmdIncomplete = false;
     EnterMode();
@@ -147,7 +148,7 @@ class Walk {
     if (!end) return false;
     cmd.CmdIncomplete = false;
     action_ = end->action;
-    if (end->hasvars) HandOver(s_, *end, KeywordText(k), Typed());
+    if (end->hasvars) HandOver(s_, *end, KeywordText(k), Typed(), changes_);
     EnterMode();
     ResetContext(s_);
     return true;
@@ -254,7 +255,7 @@ class Walk {
         action_ = ph.action;
         cmd.CmdIncomplete = false;
         cmd.CmdFound = true;
-        HandOver(s_, ph, KeywordText(n - 1), Typed());
+        HandOver(s_, ph, KeywordText(n - 1), Typed(), changes_);
         EnterMode();
         return Step::End;
       }
@@ -265,6 +266,7 @@ class Walk {
   }
 
   Session& s_;
+  const Changes& changes_;
   CommandTree tree_;
   std::vector<std::string> words_;
   long long parent_[kWordTables + 1] = {};
@@ -281,7 +283,7 @@ commands::Args OneKeyword(const std::string& keyword) {
   return args;
 }
 
-void OneWord(Session& s) {
+void OneWord(Session& s, const Changes& changes) {
   auto& cmd = s.cmd;
   const std::string& word = s.CmdLine;
   CommandTree tree(*s.db, s.CurDeviceKind, s.Mode);
@@ -300,9 +302,9 @@ void OneWord(Session& s) {
     if (!end) return;
     cmd.CmdIncomplete = false;
     cmd.CmdEnabled = true;
-    if (end->hasvars) HandOver(s, *end, row->command, OneKeyword(row->command));
+    if (end->hasvars) HandOver(s, *end, row->command, OneKeyword(row->command), changes);
     ResetContext(s, true);
-    if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action, OneKeyword(row->command));
+    if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action, OneKeyword(row->command), changes);
     return;
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
@@ -310,27 +312,27 @@ void OneWord(Session& s) {
   s.Mode = row->newMode;
   s.CmdResponse = row->response;
   ResetContext(s, true);
-  if (row->hasvars) HandOver(s, *row, row->command, OneKeyword(row->command));
-  if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action, OneKeyword(row->command));
+  if (row->hasvars) HandOver(s, *row, row->command, OneKeyword(row->command), changes);
+  if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action, OneKeyword(row->command), changes);
 }
 
 }  // namespace
 
 namespace ModRoutSim {
 
-void ExecuteCommand(Session& s) {
+void ExecuteCommand(Session& s, const Changes& changes) {
   s.cmd = store::CommandResult{};
   s.cmd.WordCount = static_cast<int>(common::Split(s.CmdLine, ' ').size());
   if (s.CmdLine.find(' ') != std::string::npos)
-    ProcessCommandTree(s);
+    ProcessCommandTree(s, changes);
   else
-    OneWord(s);
+    OneWord(s, changes);
   // A command that says nothing leaves no response: an empty one would
   // print as an empty line before the output or the next prompt.
   if (s.CmdResponse.empty()) s.CmdResponse = store::kNillMarker;
 }
 
-void ProcessCommandTree(Session& s) { Walk(s).Run(); }
+void ProcessCommandTree(Session& s, const Changes& changes) { Walk(s, changes).Run(); }
 
 std::string TrimExtraSpaces(std::string_view text) {
   if (text.empty()) return "";

@@ -28,13 +28,15 @@
 //
 //  * Actions. A complete command hands its variables to the configuration
 //    executors, then runs the action its tree line names (ActionRegistry.h).
-//    ChangesInForce.h replaces, for one session, what both change.
+//    A caller that passes its own Changes (Changes.h) replaces what both change
+//    for that line.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "interpreter/Changes.h"
 #include "store/Session.h"
 
 namespace interpreter {
@@ -47,12 +49,13 @@ struct ConsoleRewrite {
 namespace ModRoutSim {
 
 // Resolves the entered line s.CmdLine (one word here, several
-// words through ProcessCommandTree) and dispatches a complete command.
-void ExecuteCommand(store::Session& s);
+// words through ProcessCommandTree) and dispatches a complete command, with
+// `changes` in place of what the command would change.
+void ExecuteCommand(store::Session& s, const Changes& changes = {});
 
 // The walk of a line of two or more words, then the dispatch.
 // Called by ExecuteCommand; public for tests.
-void ProcessCommandTree(store::Session& s);
+void ProcessCommandTree(store::Session& s, const Changes& changes = {});
 
 // Runs of blanks become one blank, trailing blanks go, a leading
 // run of blanks keeps one blank (the console trims it afterwards).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/Args.h"
+#include "interpreter/Changes.h"
 #include "interpreter/CommandTree.h"
 #include "store/Session.h"
 
@@ -13,23 +14,24 @@ namespace interpreter {
 
 // Hands a command's variables to the configuration executors: interface
 // commands of a router or PC to ExecInterfaceCmd, everything else to
-// SetConfigVariables (or to what ChangesInForce.h puts in their place). The
+// SetConfigVariables (or to what `changes` puts in their place). The
 // mode in force when it runs decides. The row gives the variables, the value
 // the command implies for them and the action whose steps act around their
 // write; `args` are the line's keywords and typed values.
-void HandOver(store::Session& s, const TreeRow& row, const std::string& keywordText, const commands::Args& args);
+void HandOver(store::Session& s, const TreeRow& row, const std::string& keywordText, const commands::Args& args,
+              const Changes& changes);
 
 // After a command: outside the interface and line modes no interface or line
 // context stays open.
 void ResetContext(store::Session& s, bool keepInLineAndIfOnly = false);
 
-bool IsInterfaceMode(const std::string& mode);  // (config-if)# or (config-subif)#
+bool IsInterfaceMode(store::ConsoleMode mode);  // (config-if)# or (config-subif)#
 
 namespace ModRoutSim {
 // Runs the action of a complete command (ActionRegistry.h); `action` is the
 // one its tree line names, empty for a command that writes variables only;
 // `args` what the walk matched and accepted.
-void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args);
+void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args, const Changes& changes);
 }  // namespace ModRoutSim
 
 }  // namespace interpreter

@@ -7,7 +7,6 @@ namespace interpretertest {
 
 InterpreterTest::InterpreterTest() {
   store::frmRoutSim::SetTblesWithDefVal(s);
-  interpreter::Changes record;
   record.apply = [this](commands::Context& c, const std::string& action) {
     calls.push_back(action);
     args = c.args;
@@ -18,7 +17,6 @@ InterpreterTest::InterpreterTest() {
   record.interfaceVariables = [this](store::Session&, const std::vector<std::string>& names) {
     calls.push_back("int[" + common::Join(names, ",") + "]");
   };
-  recording.emplace(s, std::move(record));
   On("R1", "#");
 }
 
@@ -34,7 +32,7 @@ void InterpreterTest::On(const std::string& device, const std::string& mode) {
 std::string InterpreterTest::Enter(const std::string& line) {
   s.CmdLine = line;
   s.CmdResponse = "";
-  interpreter::ModRoutSim::ExecuteCommand(s);
+  interpreter::ModRoutSim::ExecuteCommand(s, recording ? record : interpreter::Changes{});
   const auto& c = s.cmd;
   if (!c.CmdFound) return "not found";
   if (c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) return "ok";

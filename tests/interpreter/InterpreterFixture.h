@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "interpreter/ChangesInForce.h"
+#include "interpreter/Changes.h"
 #include "interpreter/Interpreter.h"
 #include "support/TestDb.h"
 
@@ -28,13 +27,14 @@ class InterpreterTest : public ::testing::Test {
   // configuration, "int[names]" to the interface).
   std::string Calls() const;
   // From here on the lines change the device as the console's lines do.
-  void MakeChanges() { recording.reset(); }
+  void MakeChanges() { recording = false; }
 
   common::Db db = testsupport::ShippedDb();
   store::Session s{db};
   std::vector<std::string> calls;
   commands::Args args;  // what the last action applied was given
-  std::optional<interpreter::ChangesInForce> recording;
+  interpreter::Changes record;
+  bool recording = true;
 };
 
 }  // namespace interpretertest

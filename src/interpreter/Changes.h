@@ -1,7 +1,7 @@
-// What a command changes, replaced for one session while a ChangesInForce
-// lives: the exam's line resolver reads lines without changing anything, and
-// the interpreter's tests record what a line would change. The read steps of
-// the actions (commands/ActionTable.h) always run as registered.
+// What a command changes, replaced for the lines a caller passes it with:
+// the exam's line resolver reads lines without changing anything, and the
+// interpreter's tests record what a line would change. The read steps of the
+// actions (commands/ActionTable.h) always run as registered.
 #pragma once
 
 #include <functional>
@@ -26,21 +26,5 @@ struct Changes {
   std::function<void(store::Session&, const std::vector<std::string>& names)> interfaceVariables;
   // An empty function leaves that change as registered.
 };
-
-class ChangesInForce {
- public:
-  ChangesInForce(const store::Session& s, Changes changes);
-  ~ChangesInForce();
-  ChangesInForce(const ChangesInForce&) = delete;
-  ChangesInForce& operator=(const ChangesInForce&) = delete;
-
- private:
-  const store::Session* session_;
-  Changes previous_;
-  bool hadPrevious_;
-};
-
-// The changes in force for `s`; nullptr when none are.
-const Changes* ChangesOf(const store::Session& s);
 
 }  // namespace interpreter
