@@ -118,10 +118,10 @@ void frmRoutSim::EchoPasswordCharacter() {
 }
 
 void frmRoutSim::PreviousHistoryEntry() {
-  w.HistoryFwdPos = 1;
+  w.HistoryFwdPos = 0;
   std::size_t cut = PromptLineCut(box_.Text());
   std::string S = CRLF + ThePrompt();
-  if (w.HistoryBackPos >= 1 && w.HistoryBackPos < static_cast<long long>(s_.CmdHistory.size())) {
+  if (w.HistoryBackPos >= 0 && w.HistoryBackPos < static_cast<long long>(s_.CmdHistory.size())) {
     S += s_.CmdHistory[w.HistoryBackPos];
     --w.HistoryBackPos;
   }
@@ -131,12 +131,13 @@ void frmRoutSim::PreviousHistoryEntry() {
 }
 
 void frmRoutSim::NextHistoryEntry() {
-  if (w.HistoryCount > 1) w.HistoryBackPos = w.HistoryCount - 1;
+  if (w.HistoryCount > 0) w.HistoryBackPos = w.HistoryCount - 1;
   std::size_t cut = PromptLineCut(box_.Text());
   std::string S = CRLF + ThePrompt();
-  if (w.HistoryCount > 1 && w.HistoryFwdPos <= w.HistoryCount - 1 &&
+  if (w.HistoryCount > 0 && w.HistoryFwdPos <= w.HistoryCount - 1 &&
       w.HistoryFwdPos < static_cast<long long>(s_.CmdHistory.size())) {
-    S += s_.CmdHistory[w.HistoryFwdPos];
+    // The first Down after a line shows the empty line before the oldest entry.
+    if (w.HistoryFwdPos >= 0) S += s_.CmdHistory[w.HistoryFwdPos];
     ++w.HistoryFwdPos;
   }
   box_.ReplaceFrom(cut, S + CRLF);

@@ -189,7 +189,7 @@ void frmRoutSim::TypedLine() {
     s_.CmdHistory.resize(static_cast<std::size_t>(w.HistoryCount) + 1);
     s_.CmdHistory[w.HistoryCount] = s_.CmdLine;
     w.HistoryBackPos = w.HistoryCount;
-    w.HistoryFwdPos = 0;
+    w.HistoryFwdPos = -1;
     ++w.HistoryCount;
     std::size_t depthBefore = s_.telnet.Depth();
     interp_.ExecuteCommand(s_);
@@ -198,8 +198,8 @@ void frmRoutSim::TypedLine() {
     // device's.
     if (s_.telnet.Depth() > depthBefore) w.EnablePwdSet = false;
   } else {
-    if (w.HistoryCount > 1) {
-      w.HistoryFwdPos = 1;
+    if (w.HistoryCount > 0) {
+      w.HistoryFwdPos = 0;
       w.HistoryBackPos = w.HistoryCount - 1;
     }
     c.CmdFound = c.CmdEnabled = true;
@@ -393,7 +393,7 @@ void frmRoutSim::ClosingSteps() {
 void frmRoutSim::HelpKey() {
   std::string line = LineBeingTyped(box_.Text());
   s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + store::PromptOf(s_.Mode).size());
-  w.HistoryFwdPos = 1;
+  w.HistoryFwdPos = 0;
   w.HistoryBackPos = w.HistoryCount - 1;
   auto rewrite =
       s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text()) : interp_.ShowContextHelp(s_, box_.Text());

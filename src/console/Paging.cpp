@@ -80,7 +80,7 @@ void frmRoutSim::NextPage() {
     S += s_.PagedOutput + ThePrompt();
     w.PageLastLine = 19;
     s_.PagedOutput.clear();
-    w.HistoryFwdPos = 1;
+    w.HistoryFwdPos = 0;
     w.HistoryBackPos = w.HistoryCount - 1;
   }
   // The user's next Up is a history step; PagingEnded alone keeps the next

@@ -25,7 +25,7 @@ std::string frmRoutSim::DevicePassword(const std::string& variable) const {
 
 void frmRoutSim::OpenPasswordEntry(long long length) {
   s_.PwdLength = length;
-  s_.PwdChars.assign(static_cast<std::size_t>(length) + 1, std::string());
+  s_.PwdChars.assign(static_cast<std::size_t>(length), std::string());
   s_.PwdCharCount = 0;
 }
 

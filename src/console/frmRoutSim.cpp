@@ -64,7 +64,7 @@ void frmRoutSim::Form_Load() {
   s_.interp.HelpRetypePending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.telnet.Clear();
-  s_.VirtualLinkList.resize(1);
+  s_.VirtualLinkList.clear();
   s_.NetDescription = DefaultNetDescription();
 
   box_.MoveCaretToLineEnd();

@@ -28,10 +28,10 @@ struct WindowVariables {
   bool EnablePwdSet = false;  // the next accepted line asks for the enable password
   long long EnablePwdLength = 0;
   std::string EnablePwd;
-  bool EscapePending = false;    // Ctrl+^ typed; an x ends the telnet session
-  long long HistoryCount = 1;    // index of the next history entry
-  long long HistoryBackPos = 0;  // entry shown by the next Up
-  long long HistoryFwdPos = 0;   // entry shown by the next Down
+  bool EscapePending = false;     // Ctrl+^ typed; an x ends the telnet session
+  long long HistoryCount = 0;     // index of the next history entry
+  long long HistoryBackPos = -1;  // entry shown by the next Up; -1: none
+  long long HistoryFwdPos = -1;   // entry shown by the next Down; -1: the empty line before the oldest
   bool RewriteBreakPending = false;
   bool PageBreakPending = false;
   // The session's count of network loads when the last key was done.

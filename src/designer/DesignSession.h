@@ -29,9 +29,9 @@ struct DesignSession {
   std::string SubIntParentIf;
   bool SubIntRemoveMode = false;
 
-  // The link lines: element n draws link n; element 0 is the hidden template.
-  std::vector<LinkLine> Line1{LinkLine{}};
-  int LineCount() const { return static_cast<int>(Line1.size()) - 1; }
+  // The link lines: element n - 1 draws link n (the tables number links from 1).
+  std::vector<LinkLine> LinkLines;
+  int LineCount() const { return static_cast<int>(LinkLines.size()); }
 };
 
 bool IsSwitchModel(const std::string& model);

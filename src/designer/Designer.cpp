@@ -256,8 +256,8 @@ void Designer::MoveOnCanvas(int button, double X, double Y) {
   if (!LinkInProgress) return;
   for (long long n = 0; n <= DeviceCount; ++n)
     if (InDeviceBox(DevicePos[n], X, Y)) pointer = Pointer::Cross;
-  m.Line1.back().x2 = X;
-  m.Line1.back().y2 = Y;
+  m.LinkLines.back().x2 = X;
+  m.LinkLines.back().y2 = Y;
 }
 
 void Designer::ReleaseOnCanvas() {
@@ -280,7 +280,7 @@ void Designer::MoveDevice(double X, double Y) {
   long long x = RoundEven(X), y = RoundEven(Y);
   DevicePos[mrow] = {std::to_string(x), std::to_string(y), PickedModel, m.SelHostName};
   for (long long k = 1; k <= m.LineCount(); ++k) {
-    LinkLine& line = m.Line1[k];
+    LinkLine& line = m.LinkLines[k - 1];
     if (InDeviceBox(old, line.x1, line.y1)) {
       line.x1 = X + RoundEven(line.x1 - old.X());
       line.y1 = Y + RoundEven(line.y1 - old.Y());

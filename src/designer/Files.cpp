@@ -9,7 +9,7 @@
 namespace designer {
 
 bool Designer::SaveNetwork(const std::string& path) {
-  auto lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.Line1);
+  auto lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.LinkLines);
   std::string why;
   if (common::WriteTextLines(path, lines, &why)) return true;
   ui_.Tell("The network could not be saved to " + path + ": " + why, "", common::Ui::Icon::Critical);
@@ -32,8 +32,7 @@ void Designer::OpenFromFile() {
     t.Commit();
   }
   DescEntered = NetworkDesigned = true;
-  m.Line1.assign(1, LinkLine{});
-  m.Line1.insert(m.Line1.end(), data->lines.begin(), data->lines.end());
+  m.LinkLines = data->lines;
   if (data->counters) {
     RouterCount = (*data->counters)[0];
     SwitchCount = (*data->counters)[1];

@@ -107,7 +107,7 @@ void InterfacePicker::WriteFrameRelayLink() {
   db_.Exec(number, {line, S, m_.LinkDstHost, m_.LinkDstInt});
   db_.Exec(number, {line, D, m_.LinkSrcHost, m_.LinkSrcInt});
   // The new link shares the existing line: the line drawn for it goes.
-  if (!m_.PlainLink) m_.Line1.pop_back();
+  if (!m_.PlainLink) m_.LinkLines.pop_back();
 }
 
 void InterfacePicker::Close() {

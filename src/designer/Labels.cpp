@@ -38,7 +38,7 @@ void Designer::DrawLabelAfterDrag(long long n, long long row, long long farRow, 
                                   long long y, const std::string& farHost, const std::string& farIface, bool subInt) {
   if (n < 1 || n > m.LineCount()) return;
   const DevicePosRow& far = DevicePos[farRow];
-  Point p = LabelPosition(m.Line1[n], x, y, far.X(), far.Y());
+  Point p = LabelPosition(m.LinkLines[n - 1], x, y, far.X(), far.Y());
   const std::string& host = DevicePos[row].host;
   if (!subInt) {
     db_.Exec("UPDATE ip SET label_x = ?, label_y = ? WHERE hostname = ? AND lineno = ?", {p.x, p.y, host, n});

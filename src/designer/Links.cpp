@@ -39,7 +39,7 @@ void Designer::DropConnector(double X, double Y, const std::string& connector) {
     m.IntPickCancelled = false;
     return;
   }
-  m.Line1.push_back({X, Y, static_cast<double>(sx + 5), static_cast<double>(sy + 5), ConnectorColor(connector)});
+  m.LinkLines.push_back({X, Y, static_cast<double>(sx + 5), static_cast<double>(sy + 5), ConnectorColor(connector)});
   LinkInProgress = true;
   EndDrop();
 }
@@ -72,8 +72,8 @@ void Designer::FinishLink(double X, double Y) {
     long long s = RowOfHost(m.LinkSrcHost);
     bool subInt = m.LinkConnector == "Frame Relay";
     if (m.PlainLink) {
-      m.Line1.back().x2 = X;
-      m.Line1.back().y2 = Y;
+      m.LinkLines.back().x2 = X;
+      m.LinkLines.back().y2 = Y;
       DrawLabelAfterDrag(m.LineCount(), d, s, m.LinkDstInt, RoundEven(X), RoundEven(Y), m.LinkSrcHost, m.LinkSrcInt,
                          subInt);
       DrawLabelAfterDrag(m.LineCount(), s, d, m.LinkSrcInt, RoundEven(DevicePos[s].X()), RoundEven(DevicePos[s].Y()),
@@ -89,7 +89,7 @@ void Designer::FinishLink(double X, double Y) {
           "Please selcet the appropritae place to make the Connection.\r\nClick on Cancel to cancel this connection",
           "Improper Selection")) {
     LinkInProgress = false;
-    m.Line1.pop_back();
+    m.LinkLines.pop_back();
   }
 }
 

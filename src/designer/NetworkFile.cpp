@@ -86,8 +86,7 @@ std::vector<std::string> NetworkFileLines(Db& db, const std::array<long long, 3>
   out.push_back(kDescriptionMarker);
   for (auto& l : TextLines(description)) out.push_back(l);
   out.push_back(kLinkMarker);
-  for (std::size_t n = 1; n < lines.size(); ++n) {
-    const LinkLine& l = lines[n];
+  for (const LinkLine& l : lines) {
     for (double v : {l.x1, l.x2, l.y1, l.y2, static_cast<double>(l.color)}) out.push_back(PrintedNumber(v));
   }
   return out;

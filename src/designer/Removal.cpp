@@ -29,7 +29,7 @@ void ReleaseParentIfEmpty(common::Db& db, long long ref) {
 
 void Designer::CloseLineGap(long long n) {
   if (n < 1 || n > m.LineCount()) return;
-  m.Line1.erase(m.Line1.begin() + n);
+  m.LinkLines.erase(m.LinkLines.begin() + (n - 1));
   db_.Exec("UPDATE ip SET lineno = lineno - 1 WHERE lineno > 0 AND lineno > ?", {n});
   db_.Exec("UPDATE sub_int_det SET lineno = lineno - 1 WHERE lineno > 0 AND lineno > ?", {n});
 }

@@ -65,7 +65,7 @@ bool OpenTelnetSession(store::Session& s, PathSearch&) {
     s.PwdLength = static_cast<long long>(CharCount(s.ExpectedPwd));
     s.Prompt = "password:";
     s.ConsolePwdEntry = true;
-    s.PwdChars.assign(static_cast<std::size_t>(s.PwdLength) + 1, std::string());
+    s.PwdChars.assign(static_cast<std::size_t>(s.PwdLength), std::string());
     s.PwdCharCount = 0;
     s.VtyPwdPending = true;
   }

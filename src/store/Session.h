@@ -80,7 +80,7 @@ struct Session {
 
   // The line and what it printed.
   std::string CmdLine;
-  std::vector<std::string> CmdHistory{std::string()};  // index 0 stays empty
+  std::vector<std::string> CmdHistory;
   std::string CmdResponse = kNillMarker;
   std::string PagedOutput;
   bool PagedOutputReady = false;
@@ -108,7 +108,7 @@ struct Session {
   CommandResult cmd;
 
   // OSPF virtual links configured so far.
-  std::vector<std::string> VirtualLinkList{std::string()};
+  std::vector<std::string> VirtualLinkList;
 
   // --- interpreter state ---
   InterpreterState interp;

@@ -37,7 +37,7 @@ TEST_F(HistoryTest, UpAndDownWalkTheEntries) {
   // A recalled line runs again.
   Type("\n");
   EXPECT_TRUE(Screen().ends_with("R1>c\nCommand Not Found\nR1>\n"));
-  EXPECT_EQ(s.CmdHistory, (Lines{"", "a", "b", "c", "c"}));
+  EXPECT_EQ(s.CmdHistory, (Lines{"a", "b", "c", "c"}));
   // After an empty line Down starts from the oldest entry, Up from the newest.
   Type("\n");
   EXPECT_EQ(Walk("{DOWN}{UP}"), (Lines{"R1>a", "R1>c"}));
@@ -46,7 +46,7 @@ TEST_F(HistoryTest, UpAndDownWalkTheEntries) {
 TEST_F(HistoryTest, ConsoleLinesAndEmptyLinesStayOutOfTheHistory) {
   Open();
   Type("\nmode #\n\nexit\n");
-  EXPECT_EQ(s.CmdHistory, (Lines{"", "mode #"}));
+  EXPECT_EQ(s.CmdHistory, (Lines{"mode #"}));
 }
 
 TEST_F(HistoryTest, ArrowsAndDeleteNeverMoveAwayFromTheTypedLine) {

@@ -265,7 +265,7 @@ TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
   EXPECT_TRUE(Screen().ends_with("R1>boom\n% Internal error: no such column: x\nR1>\n"));
   EXPECT_EQ(store::PromptOf(s.Mode), ">");
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
-  EXPECT_EQ(s.CmdHistory, std::vector<std::string>{""}) << "the undone line is not in the history";
+  EXPECT_TRUE(s.CmdHistory.empty()) << "the undone line is not in the history";
   EXPECT_TRUE(CaretAtEndOfLastLine());
   Type("say\n{UP}");
   EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>say\n"));

@@ -32,7 +32,7 @@ TEST_F(ConsoleTest, ConsoleLinePasswordIsTypedBlindLimitedAndChecked) {
   EXPECT_TRUE(CaretAtEndOfLastLine());
   EXPECT_FALSE(s.ConsolePwdEntry);
   EXPECT_EQ(Screen().find("abcde"), std::string::npos);
-  EXPECT_EQ(s.CmdHistory.size(), 1u);  // passwords never join the history
+  EXPECT_TRUE(s.CmdHistory.empty());  // passwords never join the history
 
   // Logging out asks for it again at the next Return.
   Type("logout\n\n");

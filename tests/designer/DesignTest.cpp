@@ -87,8 +87,8 @@ TEST_F(DesignFixture, SerialLinkWritesBothEndsAndLabels) {
   EXPECT_EQ(a.todevice + a.tointerface + b.todevice + b.tointerface, "R2Serial1R1Serial0");
   EXPECT_EQ(a.lineno, 1);
   EXPECT_EQ(b.lineno, 1);
-  EXPECT_EQ(w->m.Line1[1].x1, 105);
-  EXPECT_EQ(w->m.Line1[1].x2, 305);
+  EXPECT_EQ(w->m.LinkLines[0].x1, 105);
+  EXPECT_EQ(w->m.LinkLines[0].x2, 305);
   EXPECT_NE(a.label_x, 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM sub_int_det"), 0);
   // The used interfaces are no longer offered; Ethernet is not Serial.
@@ -109,8 +109,8 @@ TEST_F(DesignFixture, ImproperSelectionKeepsDrawingOrGivesTheLinkUp) {
   ui.picks = {"Ethernet0"};
   w->DropOnCanvas(105, 105, "Ethernet");
   ASSERT_TRUE(w->LinkInProgress);
-  EXPECT_EQ(w->m.Line1[1].color, kColorEthernet);
-  EXPECT_EQ(w->m.Line1[1].x2, 135);
+  EXPECT_EQ(w->m.LinkLines[0].color, kColorEthernet);
+  EXPECT_EQ(w->m.LinkLines[0].x2, 135);
   ui.okCancel = {true};
   w->PressOnCanvas(kLeftButton, 105, 105);  // the first device again: OK keeps drawing
   EXPECT_TRUE(w->LinkInProgress);
@@ -140,7 +140,7 @@ TEST_F(DesignFixture, FrameRelayLinksShareOneLineAndNumberPerInterface) {
   EXPECT_EQ(w->m.LineCount(), 1);
   Link("Frame Relay", 100, 100, "Serial0", 200, 300, "Serial1");
   EXPECT_EQ(w->m.LineCount(), 2);
-  EXPECT_EQ(w->m.Line1[2].color, kColorFrameRelay);
+  EXPECT_EQ(w->m.LinkLines[1].color, kColorFrameRelay);
   auto r1 = SubIntRows(db, "i.hostname = 'R1'", {}, "s.sun_int_num");
   ASSERT_EQ(r1.size(), 3u);
   EXPECT_EQ(r1[1].lineno, 1);
@@ -251,7 +251,7 @@ TEST_F(DesignFixture, RemovingALinkFreesBothEndsAndClosesTheGap) {
   Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
   Link("Ethernet", 100, 100, "Ethernet0", 300, 100, "Ethernet0");
   Link("Serial", 100, 100, "Serial1", 300, 100, "Serial1");
-  auto colour3 = w->m.Line1[3].color;
+  auto colour3 = w->m.LinkLines[2].color;
   w->m.SelHostName = "R1";
   ui.remcon = [&](ConnectionRemoval& d) {
     EXPECT_EQ(d.lstRemInt, (Strings{"Ethernet0", "Serial0", "Serial1"}));
@@ -270,7 +270,7 @@ TEST_F(DesignFixture, RemovingALinkFreesBothEndsAndClosesTheGap) {
   w->RemoveConnection();
   EXPECT_EQ(ui.told.back(), "The Connection has been removed successfully");
   EXPECT_EQ(w->m.LineCount(), 2);
-  EXPECT_EQ(w->m.Line1[2].color, colour3);
+  EXPECT_EQ(w->m.LinkLines[1].color, colour3);
   for (auto host : {"R1", "R2"}) {
     auto r = Row(host, "Serial0");
     EXPECT_FALSE(r.connected);
@@ -356,14 +356,14 @@ TEST_F(DesignFixture, MovingADeviceCarriesItsLinkEndsAndLabels) {
   Place("2501", 100, 100);
   Place("2501", 300, 100);
   Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
-  w->m.Line1[1].x1 = 112;
-  w->m.Line1[1].y1 = 110;
+  w->m.LinkLines[0].x1 = 112;
+  w->m.LinkLines[0].y1 = 110;
   w->PressOnCanvas(kLeftButton, 105, 105);
   w->MoveOnCanvas(kLeftButton, 106, 106);
   ASSERT_TRUE(w->MovingDevice);
   w->DropOnCanvas(250, 180, "");
-  EXPECT_EQ(w->m.Line1[1].x1, 262);
-  EXPECT_EQ(w->m.Line1[1].y1, 190);
+  EXPECT_EQ(w->m.LinkLines[0].x1, 262);
+  EXPECT_EQ(w->m.LinkLines[0].y1, 190);
   EXPECT_FALSE(w->MovingDevice);
   auto pos = db.Query("SELECT xpos, ypos FROM devicenames WHERE hostname = 'R1'");
   EXPECT_EQ(pos.At(0, 0).Int() * 1000 + pos.At(0, 1).Int(), 250180);

@@ -81,15 +81,15 @@ TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
   // Unlinked interfaces come back without their "UA"; the management port keeps "NA".
   db.Exec("UPDATE ip SET todevice = '', tointerface = '' WHERE connected = 0 AND todevice = 'UA'");
   auto before = dump();
-  auto lines = w->m.Line1;
+  auto lines = w->m.LinkLines;
   w = std::make_unique<Designer>(db, ui);
   ui.files = {file.string()};
   w->OpenFromFile();
   EXPECT_EQ(dump(), before);
-  ASSERT_EQ(w->m.Line1.size(), lines.size());
-  for (std::size_t n = 1; n < lines.size(); ++n) {
-    EXPECT_EQ(w->m.Line1[n].x1, lines[n].x1);
-    EXPECT_EQ(w->m.Line1[n].color, lines[n].color);
+  ASSERT_EQ(w->m.LinkLines.size(), lines.size());
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    EXPECT_EQ(w->m.LinkLines[n].x1, lines[n].x1);
+    EXPECT_EQ(w->m.LinkLines[n].color, lines[n].color);
   }
   EXPECT_EQ(w->txtNetDes, "Two routers\r\n<connectors>\r\nand a switch");
   EXPECT_TRUE(w->DescEntered);

@@ -94,14 +94,12 @@ std::string ConfigVirtualLink(store::Session& s, long long area, const std::stri
   auto waiting = std::find(pending.begin(), pending.end(), ends->far + s.CurDeviceColumn);
   if (waiting == pending.end()) {
     // The far router has not asked yet: this request waits for it.
-    if (pending.empty() || !pending.back().empty()) pending.emplace_back();
-    pending.back() = s.CurDeviceColumn + ends->far;
+    pending.push_back(s.CurDeviceColumn + ends->far);
     unit.Commit();
     return "";
   }
   PutVirtualLinkInForce(s, area, routerId, *ends);
   pending.erase(waiting);
-  if (pending.empty()) pending.emplace_back();
   unit.Commit();
   return "";
 }

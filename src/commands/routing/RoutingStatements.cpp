@@ -106,7 +106,6 @@ void CompleteVirtualLinks(store::Session& s) {
     auto& pending = s.VirtualLinkList;
     for (const std::string& entry : {device + ends->far, ends->far + device})
       if (auto at = std::find(pending.begin(), pending.end(), entry); at != pending.end()) pending.erase(at);
-    if (pending.empty()) pending.emplace_back();
   }
 }
 

@@ -101,8 +101,8 @@ void ShowPerInterface(Session& s, const std::string& name, PerInterfaceOptions o
 
 void ShowHistory(Session& s, Scratch&) {
   std::string out;
-  for (std::size_t i = 1; i < s.CmdHistory.size(); ++i)
-    if (!s.CmdHistory[i].empty()) out += s.CmdHistory[i] + CRLF;
+  for (const std::string& line : s.CmdHistory)
+    if (!line.empty()) out += line + CRLF;
   s.PagedOutput = out;
 }
 

@@ -254,9 +254,8 @@ void DesignerWindow::Refresh() {
   }
   for (auto* label : labels) StandClearOfNames(label, names);
   scene->setSceneRect(scene->sceneRect().united(QRectF(QPointF(0, 0), scene->itemsBoundingRect().bottomRight())));
-  auto& lines = core_->m.Line1;
-  for (std::size_t n = 1; n < lines.size(); ++n)
-    scene->addLine(lines[n].x1, lines[n].y1, lines[n].x2, lines[n].y2, QPen(ColorOf(lines[n].color, pal), 1));
+  for (const auto& line : core_->m.LinkLines)
+    scene->addLine(line.x1, line.y1, line.x2, line.y2, QPen(ColorOf(line.color, pal), 1));
   switch (core_->pointer) {
     case Pointer::Cross:
       picNetwork->viewport()->setCursor(Qt::CrossCursor);

@@ -105,7 +105,7 @@ TEST_F(OspfAreasTest, TheSecondEndPutsTheLinkInForceOnBoth) {
     EXPECT_EQ(VirtualLink(c.second, 1, c.secondId), "");
     EXPECT_EQ(Links(), (Rows{"R1 1 1 10.3.3.1", "R2 1 1 10.5.5.1", "R3 0 0 UA"}));
     EXPECT_EQ(Joined(3), Rows{"1"}) << "R2's area beyond the transit area reaches the backbone";
-    EXPECT_EQ(s.VirtualLinkList, std::vector<std::string>{""});
+    EXPECT_TRUE(s.VirtualLinkList.empty());
   }
 }
 

@@ -117,7 +117,7 @@ TEST_F(RoutingTypedLinesTest, AVirtualLinkTypedAtBothEnds) {
                  "ospf_dev_def WHERE dev_no IN (1, 2) ORDER BY rowid"),
             (Rows{"R1 1 1 10.3.3.1", "R2 1 1 10.1.1.1"}));
   EXPECT_EQ(Read("SELECT DISTINCT con_to_backbone FROM ospf_ip_def WHERE int_area_num = 3"), Rows{"1"});
-  EXPECT_EQ(s.VirtualLinkList, std::vector<std::string>{""});
+  EXPECT_TRUE(s.VirtualLinkList.empty());
 }
 
 }  // namespace
