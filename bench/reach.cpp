@@ -38,8 +38,7 @@ void Command(benchmark::State& state, const std::string& command, bool rebuild) 
     if (rebuild) s.network = store::KeptNetwork{};
     s.CmdLine = command + " " + net.target;
     s.cmd = store::CommandResult{};
-    s.cmd.CmdKeywords[0] = command;
-    interpreter::RunReachabilityDriver(s);
+    interpreter::RunReachabilityDriver(s, *reach::ProbeOf(command), net.target);
     if (s.CmdResponse.find("Success rate") == std::string::npos) state.SkipWithError("target not reached");
     // A trace prints both ends of every link of the shortest way, and the
     // target when the way enters its router by another interface.

@@ -1,7 +1,5 @@
 #include "commands/ConfigLine.h"
 
-#include "commands/ValueSlots.h"
-
 namespace commands {
 
 void ConfigLine::WriteAll(const std::string& value) const {
@@ -11,8 +9,13 @@ void ConfigLine::WriteAll(const std::string& value) const {
 void ConfigLine::WriteValues() const {
   const std::string& implied = session.cmd.ImpliedValue;
   if (!implied.empty()) return WriteAll(implied);
+  // An empty value ends the writing, so a later name never takes a value
+  // meant for an earlier one.
   std::size_t next = 0;
-  WriteFromSlots(session.cmd, names, 0, [&](const std::string&, const std::string& value) { write(next++, value); });
+  for (const Arg& value : args.Values()) {
+    if (next == names.size() || value.text.empty()) break;
+    write(next++, value.text);
+  }
 }
 
 void ConfigLine::WriteWithSteps(const Action* action) {

@@ -171,7 +171,7 @@ void frmRoutSim::TypedLine() {
     s_.CurIntContext = store::kNillMarker;
     s_.CurIntName.clear();
     s_.CurSwitchPort.clear();
-    s_.CurRouterProtocol.clear();
+    s_.CurRouterProtocol.reset();
     s_.CmdResponse = store::kNillMarker;
   }
 
@@ -222,7 +222,7 @@ void frmRoutSim::RunInGlobalConfiguration() {
   s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
   s_.CurSwitchPort.clear();
-  s_.CurRouterProtocol.clear();
+  s_.CurRouterProtocol.reset();
   s_.CmdResponse.clear();
   interp_.ExecuteCommand(s_);
   const auto& c = s_.cmd;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 #include "common/Ipv4.h"
@@ -10,6 +11,7 @@
 #include "interpreter/Interpreter.h"
 #include "store/DeviceStore.h"
 #include "store/Markers.h"
+#include "store/Protocol.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace exam {
@@ -46,15 +48,16 @@ bool IsSubMode(const std::string& prompt) { return prompt.rfind("(config-", 0) =
 
 // The one text of a setting that a device takes in several forms. `words`
 // are the resolved words of a line the tree took.
-std::string SameSettingForm(std::vector<std::string> words, const std::string& prompt, const std::string& protocol) {
+std::string SameSettingForm(std::vector<std::string> words, const std::string& prompt,
+                            std::optional<store::Protocol> protocol) {
   auto joined = [&] { return common::Join(words, " "); };
   if (words.size() == 2 && words[0] == "write" && words[1] == "memory") return "copy running-config startup-config";
   // A host is its address with the wildcard 0.0.0.0.
   if (words.size() == 5 && words[0] == "access-list" && words[4] == "0.0.0.0") words.pop_back();
   // RIP and EIGRP run on whole classful networks, whichever of its
   // addresses names one.
-  if (prompt == "(config-router)#" && (protocol == "r" || protocol == "e") && words.size() == 2 &&
-      words[0] == "network") {
+  if (prompt == "(config-router)#" && (protocol == store::Protocol::Rip || protocol == store::Protocol::Eigrp) &&
+      words.size() == 2 && words[0] == "network") {
     if (auto address = common::ParseIpv4(words[1]))
       if (auto network = common::ClassfulNetwork(*address)) words[1] = common::FormatIpv4(*network);
   }

@@ -2,14 +2,33 @@
 
 namespace interpreter {
 
+namespace {
+
+// The target of "ping", "traceroute" or "telnet" as typed: the line's one
+// value, an address or a host name.
+std::string Target(const commands::Args& args) {
+  return args.Values().empty() ? std::string() : args.Values().front().text;
+}
+
+void Ping(commands::Context& c) { RunReachabilityDriver(c.session, reach::Probe::Ping, Target(c.args)); }
+void Traceroute(commands::Context& c) { RunReachabilityDriver(c.session, reach::Probe::Traceroute, Target(c.args)); }
+void Telnet(commands::Context& c) { TelnetFromConsole(c.session, Target(c.args)); }
+
+void Resume(commands::Context& c) {
+  if (auto number = c.args.Number(0)) ResumeTelnetSessionByNumber(c.session, *number);
+}
+void Disconnect(commands::Context& c) {
+  if (auto number = c.args.Number(0)) DisconnectTelnetSession(c.session, *number);
+}
+
+}  // namespace
+
 void AddReachActions(commands::ActionTable& t) {
-  // The drivers read the target and the session number themselves; bench
-  // and tests call them on a session alone.
-  t["reach.ping"] = {.apply = [](commands::Context& c) { RunReachabilityDriver(c.session); }};
-  t["reach.traceroute"] = {.apply = [](commands::Context& c) { RunReachabilityDriver(c.session); }};
-  t["reach.telnet"] = {.apply = [](commands::Context& c) { TelnetFromConsole(c.session); }};
-  t["telnet.resume"] = {.apply = [](commands::Context& c) { ResumeTelnetSessionByNumber(c.session); }};
-  t["telnet.disconnect"] = {.apply = [](commands::Context& c) { DisconnectTelnetSession(c.session); }};
+  t["reach.ping"] = {.apply = Ping};
+  t["reach.traceroute"] = {.apply = Traceroute};
+  t["reach.telnet"] = {.apply = Telnet};
+  t["telnet.resume"] = {.apply = Resume};
+  t["telnet.disconnect"] = {.apply = Disconnect};
 }
 
 }  // namespace interpreter

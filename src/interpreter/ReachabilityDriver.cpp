@@ -45,18 +45,14 @@ std::string TraceText(const reach::Outcome& o, bool fromHost, net::Addr target) 
 
 }  // namespace
 
-void RunReachabilityDriver(Session& s) {
+void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& target) {
   reach::PathSearch search;
-  RunReachabilityDriver(s, search);
+  RunReachabilityDriver(s, probe, target, search);
 }
 
-void RunReachabilityDriver(Session& s, reach::PathSearch& search) {
-  auto words = common::Split(s.CmdLine, ' ');
+void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& typed, reach::PathSearch& search) {
   // The tree marks the commands incomplete without a target.
-  if (words.size() < 2 || words[1].empty()) return;
-  auto probe = reach::ProbeOf(s.cmd.CmdKeywords[0]);
-  if (!probe) return;
-  const std::string& typed = words[1];
+  if (typed.empty()) return;
   const net::Model& m = net::CurrentModel(s);
   const net::Device* from = m.network.FindDevice(s.CurDeviceColumn);
   bool dotted = false;
@@ -73,7 +69,7 @@ void RunReachabilityDriver(Session& s, reach::PathSearch& search) {
       }
     }
   search.PathDestIp = reached ? common::FormatIpv4(shown) : std::string();
-  switch (*probe) {
+  switch (probe) {
     case reach::Probe::Ping:
       s.CmdResponse = reached ? R::EchoBlock(dotted ? typed : common::FormatIpv4(shown))
                               : "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
@@ -86,7 +82,7 @@ void RunReachabilityDriver(Session& s, reach::PathSearch& search) {
     case reach::Probe::Telnet:
       // The console stays where it was, in the mode it was in, when no
       // session opens.
-      if (!reached || !R::OpenTelnetSession(s, search))
+      if (!reached || !R::OpenTelnetSession(s, typed))
         s.CmdResponse = "% Unrecognized host or address, or protocol not running.";
       break;
   }

@@ -72,14 +72,12 @@ class SessionVariables {
 
 }  // namespace
 
-void TelnetFromConsole(store::Session& s) {
-  auto words = common::Split(s.CmdLine, ' ');
-  if (words.size() < 2 || words[1].empty()) return;
-  const std::string address = words[1];
+void TelnetFromConsole(store::Session& s, const std::string& address) {
+  if (address.empty()) return;
   ConsoleBefore before(s);
   SessionVariables variables(s);
   s.CmdResponse = store::kNillMarker;
-  RunReachabilityDriver(s);
+  RunReachabilityDriver(s, reach::Probe::Telnet, address);
   // The driver answers only when no device was reached.
   if (s.CmdResponse != store::kNillMarker) return;
 
@@ -102,10 +100,7 @@ void TelnetFromConsole(store::Session& s) {
   s.telnet.Open(std::move(session));
 }
 
-void ResumeTelnetSessionByNumber(store::Session& s) {
-  auto words = common::Split(s.CmdLine, ' ');
-  long long number = 0;
-  if (words.size() < 2 || !common::ParseInt(words[1], number)) return;
+void ResumeTelnetSessionByNumber(store::Session& s, long long number) {
   const store::TelnetSession* session = s.telnet.Resume(static_cast<int>(number), s.Mode);
   // A closed session, or one that is not this line's, cannot be resumed.
   if (!session) return;
@@ -115,11 +110,6 @@ void ResumeTelnetSessionByNumber(store::Session& s) {
   s.CmdResponse = store::kNillMarker;
 }
 
-void DisconnectTelnetSession(store::Session& s) {
-  auto words = common::Split(s.CmdLine, ' ');
-  long long number = 0;
-  if (words.size() < 2 || !common::ParseInt(words[1], number)) return;
-  s.telnet.Disconnect(static_cast<int>(number));
-}
+void DisconnectTelnetSession(store::Session& s, long long number) { s.telnet.Disconnect(static_cast<int>(number)); }
 
 }  // namespace interpreter

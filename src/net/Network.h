@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "store/DeviceKind.h"
+#include "store/Protocol.h"
 
 namespace net {
 
@@ -21,7 +22,7 @@ using DeviceId = int;
 using IfaceId = int;
 using SegmentId = int;
 
-enum class Protocol { Rip = 0, Ospf = 1, Eigrp = 2 };
+using store::Protocol;
 constexpr int kProtocols = 3;
 inline int Index(Protocol p) { return static_cast<int>(p); }
 

@@ -8,8 +8,9 @@
 
 namespace reach::ModRoutSim {
 
-// Moves the console to the device the typed target names; false when no device owns it.
-bool OpenTelnetSession(store::Session& s, PathSearch& p);
+// Moves the console to the device `target` names as typed (an address or a
+// host name); false when no device owns it.
+bool OpenTelnetSession(store::Session& s, const std::string& target);
 std::string GetDeviceByHostname(store::Session& s, const std::string& hostName);
 // The text printed for one successful echo of `address`.
 std::string EchoBlock(const std::string& address);

@@ -39,9 +39,7 @@ std::string GetDeviceByHostname(store::Session& s, const std::string& hostName) 
   return store::GetDeviceByHostname(s, hostName);
 }
 
-bool OpenTelnetSession(store::Session& s, PathSearch&) {
-  auto words = common::Split(s.CmdLine, ' ');
-  std::string target = words.size() > 1 ? words[1] : std::string();
+bool OpenTelnetSession(store::Session& s, const std::string& target) {
   store::RouterVariables vars(*s.db, s.tables);
   // The device is found by its address or host name only; a password that
   // happens to read like a host name never stands in for one. An address

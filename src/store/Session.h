@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "store/InterpreterState.h"
 #include "store/LabBrowserFlags.h"
 #include "store/Markers.h"
+#include "store/Protocol.h"
 #include "store/ShowContext.h"
 #include "store/TableSet.h"
 #include "store/TelnetSessions.h"
@@ -76,7 +78,7 @@ struct Session {
   long long CurSubIntNum = 0;
   long long CurPortNum = 0;
   long long LoopbackNum = 0;
-  std::string CurRouterProtocol;
+  std::optional<Protocol> CurRouterProtocol;  // the process the router mode is in
 
   // The line and what it printed.
   std::string CmdLine;

@@ -109,7 +109,7 @@ void PutConsoleOn(Session& s, const std::string& column, const std::string& mode
   s.CurIntContext = kNillMarker;
   s.CurIntName.clear();
   s.CurSwitchPort.clear();
-  s.CurRouterProtocol.clear();
+  s.CurRouterProtocol.reset();
 }
 
 }  // namespace store

@@ -6,10 +6,12 @@
 // steps back in.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "store/ConsoleMode.h"
+#include "store/Protocol.h"
 
 namespace store {
 
@@ -18,7 +20,8 @@ struct Session;
 // The configuration context open on a device, kept while the console is
 // elsewhere.
 struct ConfigContext {
-  std::string intContext, intName, switchPort, routerProtocol;
+  std::string intContext, intName, switchPort;
+  std::optional<Protocol> routerProtocol;
   long long subIntNum = 0, portNum = 0, loopbackNum = 0;
   static ConfigContext Of(const Session& s);
   void RestoreTo(Session& s) const;

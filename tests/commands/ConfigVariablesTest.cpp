@@ -73,10 +73,11 @@ TEST_F(ConfigVariablesTest, DeviceUnknownToTheTablesIsRefusedWithAMessage) {
   EXPECT_EQ(Read("SELECT count(*) FROM routervariables_def_values WHERE value = 'Core'"), Rows{"0"});
 }
 
-TEST_F(ConfigVariablesTest, GenericStepStopsAtTheFirstEmptySlot) {
+TEST_F(ConfigVariablesTest, GenericStepStopsAtTheFirstEmptyValue) {
   At("R1", "1");
   Type("ip route", "ip route");
-  s.cmd.CmdParams[1] = "255.0.0.0";  // left over: never reached past the empty slot 0
+  args.AddValue("<BANNER>", "");
+  args.AddValue("<A.B.C.D>", "255.0.0.0");  // never reached past the empty value
   commands::ModRoutSim::SetConfigVariables(s, {"default_gateway", "ip_domain_name"}, "ip something", nullptr, args);
   EXPECT_EQ(Var("default_gateway", "R1"), "nill");
   EXPECT_EQ(Var("ip_domain_name", "R1"), "nill");

@@ -130,13 +130,13 @@ TEST_F(ConsoleTest, LeavingAnInterfaceUpdatesItsLineStatus) {
     Type("\nmode " + c.mode + "\n");
     s.CurDeviceKind = store::ParseDeviceKind(c.kind);
     s.CurIntName = c.interface;
-    s.CurRouterProtocol = "r";
+    s.CurRouterProtocol = store::Protocol::Rip;
     services.calls.clear();
     Type(c.leave);
     EXPECT_EQ(services.calls, c.calls);
     EXPECT_EQ(s.CurIntName, "");
     // Ctrl+Z keeps the routing process being configured; end drops it.
-    EXPECT_EQ(s.CurRouterProtocol, c.leave == "end\n" ? "" : "r");
+    EXPECT_EQ(s.CurRouterProtocol, c.leave == "end\n" ? std::nullopt : std::optional(store::Protocol::Rip));
   }
 }
 

@@ -153,6 +153,51 @@ TEST_F(TelnetSessionsTest, ResumeReturnsToTheModeTheSessionWasLeftIn) {
   EXPECT_EQ(s.CurDeviceColumn, "R1");
 }
 
+// A session opened, resumed and closed by short forms and with extra blanks
+// is the one the full forms name: the target and the session number are
+// the values the line was read to, not words at a place in it.
+TEST_F(TelnetSessionsTest, ShortFormsOpenResumeAndCloseTheSameSession) {
+  struct Case {
+    const char *telnet, *resume, *disconnect;
+  } cases[] = {
+      {"te 10.1.1.2", "res 1", "disc 1"},
+      {"tel R2", "resume 1", "disconn 1"},
+      {"telnet   R2", "resume   1", "disconnect    1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.telnet);
+    Lines({c.telnet});
+    ASSERT_EQ(Prompt(), "password:");
+    Lines({"vty"});
+    EXPECT_EQ(Prompt(), "R2>");
+    CtrlCaretX();
+    EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2"));
+    Lines({c.resume});
+    EXPECT_EQ(Prompt(), "R2>");
+    CtrlCaretX();
+    Lines({c.disconnect});
+    EXPECT_EQ(Answer("show sessions"), kNone);
+  }
+}
+
+// A session left in a routing process's mode comes back in that process,
+// whatever process the console's own router was in meanwhile: under OSPF
+// the RIP form of "network" is refused and the OSPF form taken.
+TEST_F(TelnetSessionsTest, AResumedSessionKeepsItsRoutingProcess) {
+  Telnet("R2");
+  Lines({"enable", "configure terminal", "router ospf 1"});
+  CtrlCaretX();
+  Lines({"configure terminal", "router rip", "end"});
+  Lines({"resume 1"});
+  EXPECT_EQ(Prompt(), "R2(config-router)#");
+  EXPECT_EQ(Answer("network 10.2.2.0"), "Command Not Found");
+  EXPECT_EQ(Answer("network 10.2.2.0 0.0.0.255 area 0"), "");
+  Lines({"end", "exit"});
+  EXPECT_EQ(Prompt(), "R1#");
+  Lines({"configure terminal", "router rip"});
+  EXPECT_EQ(Answer("network 10.1.1.0"), "") << "the console's own router takes RIP's form again";
+}
+
 // Each line lists the sessions typed on it; closing a level closes the
 // sessions typed inside it.
 TEST_F(TelnetSessionsTest, SessionsBelongToTheLineTheyWereTypedOn) {

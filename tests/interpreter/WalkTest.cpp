@@ -115,7 +115,7 @@ TEST_P(WalkTable, ResolvesTheLine) {
   const Case& c = GetParam();
   On(c.device, c.mode);
   s.CurIntName = "serial0";  // an interface mode works on a serial interface
-  if (std::string(c.line).rfind("network", 0) == 0) s.CurRouterProtocol = "r";
+  if (std::string(c.line).rfind("network", 0) == 0) s.CurRouterProtocol = store::Protocol::Rip;
   EXPECT_EQ(Enter(c.line), c.verdict) << c.mode << " " << c.line;
   EXPECT_EQ(store::PromptOf(s.Mode), c.modeAfter ? c.modeAfter : c.mode) << c.line;
   EXPECT_EQ(Calls(), c.calls) << c.line;
@@ -186,7 +186,7 @@ TEST_P(ArgsTable, TheActionIsGivenItsKeywordsAndTypedValues) {
   const ArgsCase& c = GetParam();
   On(c.device, c.mode);
   s.CurIntName = "serial0";
-  s.CurRouterProtocol = "o";
+  s.CurRouterProtocol = store::Protocol::Ospf;
   ASSERT_EQ(Enter(c.line), "ok") << c.line;
   EXPECT_EQ(Describe(args), c.args) << c.line;
 }
@@ -283,7 +283,7 @@ TEST_F(InterpreterTest, LargeSubInterfaceAndAreaNumbersAreRefused) {
   EXPECT_EQ(Enter("interface serial 0.32767 point-to-point"), "ok");
   calls.clear();
   On("R1", "(config-router)#");
-  s.CurRouterProtocol = "o";
+  s.CurRouterProtocol = store::Protocol::Ospf;
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 70000"), "not found");
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 3"), "ok");
   EXPECT_EQ(Calls(), "router.network");
@@ -292,7 +292,7 @@ TEST_F(InterpreterTest, LargeSubInterfaceAndAreaNumbersAreRefused) {
 TEST_F(InterpreterTest, NetworkFollowsTheRoutingProcess) {
   On("R1", "(config)#");
   Enter("router rip");
-  EXPECT_EQ(s.CurRouterProtocol, "r");
+  EXPECT_EQ(s.CurRouterProtocol, store::Protocol::Rip);
   EXPECT_EQ(Enter("network 10.0.0.0"), "ok");
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 0"), "not found");
   EXPECT_EQ(Calls(), "router.network");

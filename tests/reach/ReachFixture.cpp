@@ -86,13 +86,17 @@ void ReachTest::At(const std::string& dev) {
 std::string ReachTest::Type(const std::string& line) {
   s.CmdLine = line;
   s.cmd = store::CommandResult{};
-  s.cmd.CmdKeywords[0] = common::Split(line, ' ')[0];
   s.CmdResponse = "nill";
   search = reach::PathSearch{};
-  if (s.cmd.CmdKeywords[0] == "resume")
-    interpreter::ResumeTelnetSessionByNumber(s);
-  else
-    interpreter::RunReachabilityDriver(s, search);
+  // "command value", as the tree hands the command and its value over.
+  auto words = common::Split(line, ' ');
+  const std::string value = words.size() > 1 ? words[1] : std::string();
+  long long number = 0;
+  if (words[0] == "resume") {
+    if (common::ParseInt(value, number)) interpreter::ResumeTelnetSessionByNumber(s, number);
+  } else if (auto probe = reach::ProbeOf(words[0])) {
+    interpreter::RunReachabilityDriver(s, *probe, value, search);
+  }
   return s.CmdResponse;
 }
 

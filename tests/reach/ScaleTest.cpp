@@ -17,9 +17,8 @@ using testsupport::Topology;
 std::string Typed(store::Session& s, const std::string& command, const std::string& target) {
   s.CmdLine = command + " " + target;
   s.cmd = store::CommandResult{};
-  s.cmd.CmdKeywords[0] = command;
   s.CmdResponse = "nill";
-  interpreter::RunReachabilityDriver(s);
+  interpreter::RunReachabilityDriver(s, *reach::ProbeOf(command), target);
   return s.CmdResponse;
 }
 

@@ -59,7 +59,7 @@ void MarkPools(store::Session& s, Protocol p, long long no, const std::string& a
 }  // namespace
 
 void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
-  auto p = tables::ProtocolOfLetter(s.CurRouterProtocol);
+  auto p = s.CurRouterProtocol;
   if (!p) return;
   common::Transaction unit(*s.db);
   auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
@@ -82,8 +82,8 @@ void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::s
 }
 
 void RemoveRoutingProtocol(store::Session& s) {
-  auto p = tables::ProtocolOfLetter(s.CurRouterProtocol);
-  s.CurRouterProtocol.clear();
+  auto p = s.CurRouterProtocol;
+  s.CurRouterProtocol.reset();
   if (!p) return;
   common::Transaction unit(*s.db);
   auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);

@@ -9,7 +9,7 @@
 
 namespace commands::ModRoutSim {
 
-// "network" under the process CurRouterProtocol ("r", "e" or "o"):
+// "network" under the process CurRouterProtocol (none: nothing happens):
 // `wildcard` and `area` are OSPF's, empty and 0 for RIP and EIGRP. Marks
 // what the command covers now; nothing is undone.
 void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);

@@ -43,22 +43,14 @@ std::optional<net::Protocol> ProtocolNamed(const Args& args) {
   return std::nullopt;
 }
 
-// The process the router mode is in; nothing outside one.
-std::optional<net::Protocol> CurrentProcess(const Session& s) {
-  return net::tables::ProtocolOfLetter(s.CurRouterProtocol);
-}
-
 void EnterRouter(Context& c) {
-  if (auto p = ProtocolNamed(c.args)) c.session.CurRouterProtocol = net::tables::ProtocolLetter(*p);
+  if (auto p = ProtocolNamed(c.args)) c.session.CurRouterProtocol = p;
 }
 
-void ReadRemoveRouter(Context& c) {
-  auto p = ProtocolNamed(c.args);
-  c.session.CurRouterProtocol = p ? net::tables::ProtocolLetter(*p) : "";
-}
+void ReadRemoveRouter(Context& c) { c.session.CurRouterProtocol = ProtocolNamed(c.args); }
 void RemoveRouter(Context& c) {
   Session& s = c.session;
-  const auto p = CurrentProcess(s);
+  const auto p = s.CurRouterProtocol;
   ModRoutSim::RemoveRoutingProtocol(s);
   ModRoutSim::ForgetRoutingStatements(s, p);
 }
@@ -66,7 +58,7 @@ void RemoveRouter(Context& c) {
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
 void ReadNetwork(Context& c) {
   const bool networkAlone = c.args.Values().size() == 1;
-  const auto p = CurrentProcess(c.session);
+  const auto p = c.session.CurRouterProtocol;
   const bool ospf = p == net::Protocol::Ospf;
   if ((p && !ospf && !networkAlone) || (ospf && networkAlone)) c.Refuse();
 }
@@ -75,7 +67,7 @@ void ReadNetwork(Context& c) {
 // the interfaces addressed later and the stub areas declared before it.
 void Network(Context& c) {
   Session& s = c.session;
-  const auto p = CurrentProcess(s);
+  const auto p = s.CurRouterProtocol;
   const bool ospf = p == net::Protocol::Ospf;
   const std::string network = c.args.AddressText(0);
   const std::string wildcard = ospf ? c.args.AddressText(1) : "";

@@ -32,11 +32,6 @@ const char* NetworksVariable(std::optional<net::Protocol> p) {
   return "ospf_networks";
 }
 
-// The process the router mode is in; nothing outside one.
-std::optional<net::Protocol> CurrentProcess(const store::Session& s) {
-  return net::tables::ProtocolOfLetter(s.CurRouterProtocol);
-}
-
 // A variable holds its statements separated by ';', or "nill" for none
 // (an older saved file leaves it empty).
 std::vector<std::string> Kept(store::Session& s, const std::string& device, const char* variable) {
@@ -112,7 +107,7 @@ void CompleteVirtualLinks(store::Session& s) {
 }  // namespace
 
 void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
-  const auto p = CurrentProcess(s);
+  const auto p = s.CurRouterProtocol;
   const char* variable = NetworksVariable(p);
   if (!variable) return;
   if (p == net::Protocol::Ospf)
@@ -144,13 +139,14 @@ void ReleaseInterface(store::Session& s, const std::string& device, const std::s
 }
 
 void ReapplyRoutingStatements(store::Session& s, const std::string& device) {
-  const std::string savedDevice = s.CurDeviceColumn, savedProtocol = s.CurRouterProtocol, savedResponse = s.CmdResponse;
+  const std::string savedDevice = s.CurDeviceColumn, savedResponse = s.CmdResponse;
+  const auto savedProtocol = s.CurRouterProtocol;
   s.CurDeviceColumn = device;
   for (net::Protocol p : {net::Protocol::Rip, net::Protocol::Eigrp}) {
-    s.CurRouterProtocol = net::tables::ProtocolLetter(p);
+    s.CurRouterProtocol = p;
     for (auto& address : Kept(s, device, NetworksVariable(p))) ApplyNetworkCmd(s, address, "", 0);
   }
-  s.CurRouterProtocol = net::tables::ProtocolLetter(net::Protocol::Ospf);
+  s.CurRouterProtocol = net::Protocol::Ospf;
   for (auto& statement : Kept(s, device, NetworksVariable(net::Protocol::Ospf))) {
     auto w = common::SplitWords(statement);
     long long area = 0;

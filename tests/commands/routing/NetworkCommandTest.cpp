@@ -27,7 +27,7 @@ class NetworkCommandTest : public RoutingTest {
   }
   void NoRouter(const std::string& router, const std::string& protocol) {
     At(router, "1", "(config)#");
-    s.CurRouterProtocol = protocol;
+    s.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
     cmd::RemoveRoutingProtocol(s);
   }
   // Each interface of the network as "device interface column...", in table order.
@@ -131,7 +131,7 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
   Network("R1", "o", "192.168.7.1", "0.0.0.0", 0);
   Network("R2", "r", "10.1.2.0");
   NoRouter("R1", "r");
-  EXPECT_EQ(s.CurRouterProtocol, "");
+  EXPECT_EQ(s.CurRouterProtocol, std::nullopt);
   EXPECT_EQ(Column("route_ip", "nw_protocol"),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 r", "R2 Serial1 r", "R3 Serial0 d"}));
   EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "o"}))

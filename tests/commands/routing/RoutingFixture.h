@@ -7,6 +7,7 @@
 #include "commands/routing/NetworkCommand.h"
 #include "commands/routing/OspfAreas.h"
 #include "commands/routing/SubInterfaces.h"
+#include "net/tables/RoutingProtocolRows.h"
 
 namespace routingtest {
 
@@ -52,7 +53,7 @@ class RoutingTest : public commandtest::ExecutorTest {
   void Network(const std::string& router, const std::string& protocol, const std::string& address,
                const std::string& wildcard = "", long long area = 0) {
     At(router, "1", "(config-router)#");
-    s.CurRouterProtocol = protocol;
+    s.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
     cmd::ApplyNetworkCmd(s, address, wildcard, area);
   }
 };

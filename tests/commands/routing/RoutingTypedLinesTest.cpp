@@ -95,7 +95,7 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
                  "ORDER BY rowid"),
             (Rows{"0N", "1T", "-1N"}))
       << "the areas outlive the process";
-  EXPECT_EQ(s.CurRouterProtocol, "");
+  EXPECT_EQ(s.CurRouterProtocol, std::nullopt);
 }
 
 TEST_F(RoutingTypedLinesTest, AVirtualLinkTypedAtBothEnds) {
