@@ -11,6 +11,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Segments.h"
+#include "net/tables/RoutingProtocolRows.h"
 #include "store/ManagementAddress.h"
 #include "store/RouterVariables.h"
 
@@ -150,9 +151,9 @@ Network BuildNetwork(store::Session& s) {
     f.outAcl = row.outAcl;
     f.natInside = row.natIn;
     f.natOutside = row.natOut;
-    f.covered[Index(Protocol::Rip)] = common::IEquals(row.proto, "r");
+    f.covered[Index(Protocol::Rip)] = tables::ProtocolOfLetter(row.proto) == Protocol::Rip;
     auto o = ospf.find(key);
-    if (o != ospf.end() && common::IEquals(o->second.proto, "o")) {
+    if (o != ospf.end() && tables::ProtocolOfLetter(o->second.proto) == Protocol::Ospf) {
       auto a = areas.find(key);
       if (a != areas.end()) {
         f.covered[Index(Protocol::Ospf)] = true;
@@ -161,7 +162,8 @@ Network BuildNetwork(store::Session& s) {
       }
     }
     auto e = eigrp.find(key);
-    f.covered[Index(Protocol::Eigrp)] = e != eigrp.end() && common::IEquals(e->second.proto, "e");
+    f.covered[Index(Protocol::Eigrp)] =
+        e != eigrp.end() && tables::ProtocolOfLetter(e->second.proto) == Protocol::Eigrp;
     ids.emplace(key, f.id);
     n.devices[static_cast<std::size_t>(f.device)].interfaces.push_back(f.id);
     n.interfaces.push_back(std::move(f));
