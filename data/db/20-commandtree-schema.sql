@@ -27,7 +27,8 @@ CREATE TABLE tblsublabcmds (
   remark TEXT COLLATE NOCASE NOT NULL DEFAULT '',        -- 16
   varname4 TEXT COLLATE NOCASE NOT NULL DEFAULT '',      -- 17
   implied TEXT COLLATE NOCASE NOT NULL DEFAULT '',       -- 18 the value the variables take ('': the typed values)
-  action TEXT COLLATE NOCASE NOT NULL DEFAULT '');       -- 19 the one-word command's action (see commandtree.txt)
+  action TEXT COLLATE NOCASE NOT NULL DEFAULT '',        -- 19 the one-word command's action (see commandtree.txt)
+  whole INTEGER NOT NULL DEFAULT 0);                     -- 20 taken only typed in full, and left out of the help
 CREATE INDEX tblsublabcmds_mode ON tblsublabcmds (ref, commandprompt, command);
 
 -- The nine word tables share one layout.

@@ -58,4 +58,20 @@ void UpdateFrameLineStatus(store::Session& s) {
   tables::WriteFrameLine(s, no, judged, up);
 }
 
+LineStatusDue LineStatusDueOnLeaving(const store::Session& s) {
+  LineStatusDue due;
+  if (s.CurDeviceKind != store::DeviceKind::Switch && s.Mode == store::ConsoleMode::Interface) {
+    due.isdn = s.CurIntName.find("IsdnBri") != std::string::npos;
+    due.frame = s.CurIntName.find("serial") != std::string::npos;
+  }
+  if (s.Mode == store::ConsoleMode::SubInterface) due.frame = true;
+  return due;
+}
+
+void SettleLineStatusOnLeaving(store::Session& s) {
+  LineStatusDue due = LineStatusDueOnLeaving(s);
+  if (due.isdn) UpdateIsdnLineStatus(s);
+  if (due.frame) UpdateFrameLineStatus(s);
+}
+
 }  // namespace commands::ModRoutSim

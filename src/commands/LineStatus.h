@@ -18,4 +18,17 @@ void UpdateIsdnLineStatus(store::Session& s);
 // for frame relay and, on a main interface, has a frame-relay type or a map.
 void UpdateFrameLineStatus(store::Session& s);
 
+// The line states that leaving the console's interface or sub-interface
+// settles (exit, Ctrl+Z, a global line from a sub-mode): ISDN on a router's
+// BRI interface, frame relay on a router's serial interface and on any
+// sub-interface. The names are tested as the console holds them.
+struct LineStatusDue {
+  bool isdn = false;
+  bool frame = false;
+};
+LineStatusDue LineStatusDueOnLeaving(const store::Session& s);
+
+// Settles them, ISDN first.
+void SettleLineStatusOnLeaving(store::Session& s);
+
 }  // namespace commands::ModRoutSim

@@ -144,4 +144,21 @@ void frmRoutSim::NextHistoryEntry() {
   afterKey_ = AfterKey::CaretToEndOfLineAbove;
 }
 
+frmRoutSim::HistoryMark frmRoutSim::AddToHistory(const std::string& line) {
+  HistoryMark mark{s_.CmdHistory.size(), w.HistoryCount, w.HistoryBackPos, w.HistoryFwdPos};
+  s_.CmdHistory.resize(static_cast<std::size_t>(w.HistoryCount) + 1);
+  s_.CmdHistory[w.HistoryCount] = line;
+  w.HistoryBackPos = w.HistoryCount;
+  w.HistoryFwdPos = -1;
+  ++w.HistoryCount;
+  return mark;
+}
+
+void frmRoutSim::ForgetSince(const HistoryMark& mark) {
+  s_.CmdHistory.resize(mark.entries);
+  w.HistoryCount = mark.count;
+  w.HistoryBackPos = mark.back;
+  w.HistoryFwdPos = mark.fwd;
+}
+
 }  // namespace console

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/LineStatus.h"
 #include "common/Text.h"
 #include "console/StartText.h"
 #include "console/frmRoutSim.h"
@@ -123,80 +124,30 @@ void frmRoutSim::TypedLine() {
   if (typed) s_.CmdLine = AfterPrompt(std::string(*typed), host.size() + store::PromptOf(s_.Mode).size());
   s_.CmdLine = TrimBlanks(interp_.TrimExtraSpaces(s_.CmdLine));
 
-  enum class Own { No, Handled, LoggedOut } own = Own::No;
-  const ConsoleMode& mode = s_.Mode;
   modeBeforeLine_ = s_.Mode;
   deviceBeforeLine_ = s_.CurDeviceColumn;
-  if (common::IEquals(s_.CmdLine, "exit")) {
-    UpdateLineStatus();
-    own = Own::Handled;
-    if (IsConfigSubMode(mode)) {
-      s_.Mode = ConsoleMode::Config;
-      s_.CmdResponse = store::kNillMarker;
-      s_.CurIntContext = store::kNillMarker;
-      s_.CurIntName.clear();
-      s_.CurSwitchPort.clear();
-    } else if (mode == ConsoleMode::Config) {
-      s_.Mode = ConsoleMode::Privileged;
-      s_.CmdResponse = kConfiguredFromConsole;
-    } else if (mode == ConsoleMode::VlanDatabase) {
-      s_.Mode = ConsoleMode::Privileged;
-      s_.CmdResponse = std::string("APPLY completed.") + CRLF + "Exiting...";
-    } else if (mode == ConsoleMode::Privileged && !s_.telnet.InSession()) {
-      s_.Mode = ConsoleMode::User;
-      s_.CmdResponse = store::kNillMarker;
-    } else if (mode == ConsoleMode::User || mode == ConsoleMode::Privileged) {
-      // On the far device of a telnet session exit ends the session from
-      // "#" as from ">", as a router's vty line does.
-      own = Own::LoggedOut;
-    } else {
-      own = Own::No;
-    }
-  }
-  if (own == Own::No && common::IEquals(s_.CmdLine, "logout") &&
-      (mode == ConsoleMode::User || mode == ConsoleMode::Privileged))
-    own = Own::LoggedOut;
-  // Leaving the far device of a telnet session closes the session: the
-  // console goes back to the device the telnet was typed on, as Ctrl+^ x
-  // does, rather than logging the whole console out on the far device.
-  if (own == Own::LoggedOut && s_.telnet.InSession()) {
-    ReturnFrom(s_.telnet.CloseCurrent());
-    own = Own::Handled;
-    s_.CmdResponse = store::kNillMarker;
-  }
-  // A PC's ":" is no mode that "end" leaves; the line goes to the interpreter.
-  if (own == Own::No && common::IEquals(s_.CmdLine, "end") && mode != ConsoleMode::User && mode != ConsoleMode::Pc) {
-    own = Own::Handled;
-    s_.Mode = ConsoleMode::Privileged;
-    s_.CurIntContext = store::kNillMarker;
-    s_.CurIntName.clear();
-    s_.CurSwitchPort.clear();
-    s_.CurRouterProtocol.reset();
-    s_.CmdResponse = store::kNillMarker;
-  }
-
   auto& c = s_.cmd;
-  if (own == Own::LoggedOut) {
-    s_.Mode = ConsoleMode::User;
-    w.LoggedOut = true;
-    s_.CmdResponse = store::kNillMarker;
-    return ClosingSteps();
-  }
-  if (own == Own::Handled) {
-    c.CmdFound = c.CmdEnabled = true;
-    c.CmdIncomplete = c.CmdAmbiguous = false;
-  } else if (!s_.CmdLine.empty()) {
-    s_.CmdHistory.resize(static_cast<std::size_t>(w.HistoryCount) + 1);
-    s_.CmdHistory[w.HistoryCount] = s_.CmdLine;
-    w.HistoryBackPos = w.HistoryCount;
-    w.HistoryFwdPos = -1;
-    ++w.HistoryCount;
+  if (!s_.CmdLine.empty()) {
+    const HistoryMark before = AddToHistory(s_.CmdLine);
     std::size_t depthBefore = s_.telnet.Depth();
     interp_.ExecuteCommand(s_);
     if (!c.CmdFound && IsConfigSubMode(s_.Mode)) RunInGlobalConfiguration();
+    // A way out of a mode is no line to recall.
+    if (c.WholeWordLine) ForgetSince(before);
     // The password the device left by a telnet still owed is not the far
     // device's.
     if (s_.telnet.Depth() > depthBefore) w.EnablePwdSet = false;
+    if (c.Request == store::ConsoleRequest::Logout) {
+      c.Request = store::ConsoleRequest::None;
+      w.LoggedOut = true;
+      return ClosingSteps();  // the start line replaces the whole text
+    }
+    // Leaving the far device of a telnet session goes back to the device
+    // the telnet was typed on, as Ctrl+^ x does, and closes the session.
+    if (c.Request == store::ConsoleRequest::CloseTelnetSession) {
+      c.Request = store::ConsoleRequest::None;
+      ReturnFrom(s_.telnet.CloseCurrent());
+    }
   } else {
     if (w.HistoryCount > 0) {
       w.HistoryFwdPos = 0;
@@ -244,12 +195,9 @@ void frmRoutSim::RunInGlobalConfiguration() {
 }
 
 void frmRoutSim::UpdateLineStatus() {
-  const ConsoleMode& mode = s_.Mode;
-  if (s_.CurDeviceKind != store::DeviceKind::Switch && mode == ConsoleMode::Interface) {
-    if (s_.CurIntName.find("IsdnBri") != std::string::npos) services_.UpdateIsdnLineStatus(s_);
-    if (s_.CurIntName.find("serial") != std::string::npos) services_.UpdateFrameLineStatus(s_);
-  }
-  if (mode == ConsoleMode::SubInterface) services_.UpdateFrameLineStatus(s_);
+  const auto due = commands::ModRoutSim::LineStatusDueOnLeaving(s_);
+  if (due.isdn) services_.UpdateIsdnLineStatus(s_);
+  if (due.frame) services_.UpdateFrameLineStatus(s_);
 }
 
 // T is what the line adds to the console text.

@@ -134,6 +134,14 @@ class frmRoutSim {
   void EchoPasswordCharacter();
   void PreviousHistoryEntry();
   void NextHistoryEntry();
+  // Where the history stood before a line joined it: a line that turns out
+  // to be one the history does not keep leaves it as it was.
+  struct HistoryMark {
+    std::size_t entries;
+    long long count, back, fwd;
+  };
+  HistoryMark AddToHistory(const std::string& line);
+  void ForgetSince(const HistoryMark& mark);
 
   // Paging of long output.
   std::string FirstPage();

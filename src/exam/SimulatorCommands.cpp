@@ -118,6 +118,9 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   Run(prompt, text);
   const auto& c = s_.cmd;
   if (!c.CmdFound || !c.CmdEnabled || c.CmdIncomplete || c.CmdAmbiguous) return std::nullopt;
+  // Where a way out of a mode goes depends on the mode it is typed in: the
+  // lab compares it as typed, at its own prompt.
+  if (c.WholeWordLine) return std::nullopt;
   auto words = common::Split(text, ' ');
   std::vector<std::string> out;
   for (std::size_t i = 0; i < words.size(); ++i) {

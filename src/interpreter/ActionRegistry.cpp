@@ -2,6 +2,7 @@
 
 #include "commands/device/ReloadAction.h"
 #include "commands/interfaces/Loopback.h"
+#include "commands/modes/ModeExits.h"
 #include "commands/routing/ProcessNumberRefusals.h"
 #include "interpreter/ReachActions.h"
 
@@ -19,6 +20,7 @@ const commands::ActionTable& Table() {
     commands::AddRoutingActions(t);
     commands::AddProcessNumberRefusals(t);
     commands::AddReloadAction(t);
+    commands::AddModeExitActions(t);
     commands::AddSwitchActions(t);
     commands::AddAccessListActions(t);
     commands::AddNatActions(t);

@@ -10,10 +10,10 @@ namespace {
 
 const std::string kFirstColumns =
     "\"index\", command, enabled, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
-    "helptext, newprompt, action, implied";
+    "helptext, newprompt, action, implied, whole";
 const std::string kWordColumns =
     "\"index\", command, 0, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
-    "commanddesc, '', action, implied";
+    "commanddesc, '', action, implied, 0";
 
 std::vector<TreeRow> Rows(const common::Recordset& rs) {
   std::vector<TreeRow> out;
@@ -32,6 +32,7 @@ std::vector<TreeRow> Rows(const common::Recordset& rs) {
     t.newMode = store::ModeOfPrompt(r[12].Text());  // the tree names a mode by its prompt
     t.action = r[13].Text();
     t.implied = r[14].Text();
+    t.whole = r[15].Flag();
     out.push_back(std::move(t));
   }
   return out;
@@ -81,8 +82,14 @@ bool IsEndMarker(const TreeRow& r) { return r.command == kEndMarker; }
 std::vector<TreeRow> CommandTree::FirstWords(const std::string& prefix) {
   std::vector<TreeRow> out;
   for (auto& r : Level(0, 0))
-    if (common::IStartsWith(r.command, prefix)) out.push_back(r);
+    if (!r.whole && common::IStartsWith(r.command, prefix)) out.push_back(r);
   return ByKeyword(std::move(out));
+}
+
+std::optional<TreeRow> CommandTree::WholeWord(const std::string& word) {
+  for (auto& r : Level(0, 0))
+    if (r.whole && common::IEquals(r.command, word)) return r;
+  return std::nullopt;
 }
 
 std::vector<TreeRow> CommandTree::Keywords(int table, long long parent, const std::string& prefix) {

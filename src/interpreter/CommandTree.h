@@ -29,6 +29,7 @@ struct TreeRow {
   store::ConsoleMode newMode = store::ConsoleMode::None;  // first word only: the mode it enters
   std::string action;                                     // what the command runs when it ends here
   std::string implied;                                    // the value every variable takes ("": the typed values)
+  bool whole = false;  // first word only: taken only typed in full, and left out of the help
 };
 
 inline constexpr const char* kEndMarker = "end_cmd";
@@ -38,8 +39,11 @@ class CommandTree {
  public:
   CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode);
 
-  // First words of the mode that begin with `prefix` (letter case ignored), ordered by keyword.
+  // First words of the mode that begin with `prefix` (letter case ignored),
+  // ordered by keyword; those taken only whole are not among them.
   std::vector<TreeRow> FirstWords(const std::string& prefix);
+  // The first word of the mode taken only whole that `word` spells in full.
+  std::optional<TreeRow> WholeWord(const std::string& word);
   // Keywords under `parent` in word table `table` (1 to 9) that begin with
   // `prefix`, ordered by keyword; placeholders and the end marker are not keywords.
   std::vector<TreeRow> Keywords(int table, long long parent, const std::string& prefix);

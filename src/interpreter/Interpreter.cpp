@@ -287,6 +287,14 @@ void OneWord(Session& s, const Changes& changes) {
   auto& cmd = s.cmd;
   const std::string& word = s.CmdLine;
   CommandTree tree(*s.db, s.CurDeviceKind, s.Mode);
+  if (auto whole = word.empty() ? std::nullopt : tree.WholeWord(word)) {
+    // Its action alone decides the mode and the context it leaves.
+    cmd.CmdFound = cmd.CmdEnabled = cmd.WholeWordLine = true;
+    cmd.CmdKeywords[0] = whole->command;
+    s.CmdResponse = whole->response;
+    ModRoutSim::DispatchCommand(s, whole->action, OneKeyword(whole->command), changes);
+    return;
+  }
   auto rows = word.empty() ? std::vector<TreeRow>{} : tree.FirstWords(word);
   if (rows.empty()) return;
   cmd.CmdFound = true;

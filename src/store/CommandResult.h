@@ -10,9 +10,14 @@
 namespace store {
 
 // An effect of a line that reaches past the commands (the network's files,
-// the console's own questions): the command asks, the console carries it out
-// once the line's answer is printed.
-enum class ConsoleRequest { None, Reload };
+// the console's own questions, the console's place in a telnet session): the
+// command asks, the console carries it out after the line.
+enum class ConsoleRequest {
+  None,
+  Reload,              // once the line's answer is printed
+  CloseTelnetSession,  // back to the device the session was opened from, before the answer
+  Logout,              // the start line instead of an answer
+};
 
 struct CommandResult {
   static constexpr int kMaxWords = 11;
@@ -32,6 +37,9 @@ struct CommandResult {
   std::string ImpliedValue;    // the value the tree gives that hand-over's variables ("": the typed values)
   bool TooManyValues = false;  // an eighth value was offered and refused (the word was rejected)
   ConsoleRequest Request = ConsoleRequest::None;
+  // A first word taken only typed whole (exit, end, logout): a way out of a
+  // mode that the history does not keep and the exam compares as typed.
+  bool WholeWordLine = false;
 };
 
 }  // namespace store

@@ -34,6 +34,8 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
   for (std::size_t i = 0; i < l.keywords.size(); ++i) c.CmdKeywords[i] = l.keywords[i];
   if (!l.mode.empty()) s.Mode = store::ModeOfPrompt(l.mode);
   s.CmdResponse = l.response;
+  c.Request = l.request;
+  c.WholeWordLine = l.wholeWordLine;
   if (l.action) l.action(s);
 }
 

@@ -22,6 +22,8 @@ struct Scripted {
   std::string response = "nill";
   std::vector<std::string> keywords{};
   std::function<void(store::Session&)> action{};
+  store::ConsoleRequest request = store::ConsoleRequest::None;
+  bool wholeWordLine = false;  // a way out of a mode, which the history does not keep
 };
 
 // Lines it does not know are not found; "mode X" enters mode X; "show N"

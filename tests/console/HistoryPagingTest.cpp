@@ -43,10 +43,23 @@ TEST_F(HistoryTest, UpAndDownWalkTheEntries) {
   EXPECT_EQ(Walk("{DOWN}{UP}"), (Lines{"R1>a", "R1>c"}));
 }
 
-TEST_F(HistoryTest, ConsoleLinesAndEmptyLinesStayOutOfTheHistory) {
+TEST_F(HistoryTest, WaysOutOfAModeAndEmptyLinesStayOutOfTheHistory) {
+  fake.lines["exit"] = {.mode = "#", .wholeWordLine = true};
   Open();
   Type("\nmode #\n\nexit\n");
   EXPECT_EQ(s.CmdHistory, (Lines{"mode #"}));
+  for (const char* typed : {"a\nb\n\n", "a\nb\nc\n"}) {
+    SCOPED_TRACE(typed);
+    Open();
+    Type(std::string("\nmode #\n") + typed);
+    const Lines history = s.CmdHistory;
+    const Lines walk = Walk("{UP}{UP}{DOWN}{UP}");
+    Open();
+    Type(std::string("\nmode #\n") + typed + "exit\n");
+    EXPECT_EQ(s.CmdHistory, history);
+    // Up and Down walk on as if the line had not been typed.
+    EXPECT_EQ(Walk("{UP}{UP}{DOWN}{UP}"), walk);
+  }
 }
 
 TEST_F(HistoryTest, ArrowsAndDeleteNeverMoveAwayFromTheTypedLine) {

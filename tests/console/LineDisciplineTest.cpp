@@ -55,54 +55,36 @@ TEST_F(ConsoleTest, RouterAndSwitchModesOpenOnTheirDeviceWithoutFileButtons) {
   }
 }
 
-struct OwnLineCase {
-  std::string mode, line, newMode, printed;  // printed: the lines between the typed line and the prompt
-  bool dropsContext;                         // the interface context is "nill" afterwards
+struct CtrlZCase {
+  std::string mode, newMode, printed;  // printed: the line between the typed line and the prompt
+  bool dropsContext;                   // the interface context is "nill" afterwards
 };
 
-TEST_F(ConsoleTest, ExitEndAndCtrlZLeaveEachMode) {
+// exit, end and logout are tree lines with their own actions
+// (commands/modes); Ctrl+Z is the console's own key.
+TEST_F(ConsoleTest, CtrlZLeavesEachConfigurationMode) {
   const std::string sys = "%SYS-5-CONFIG_I: Configured from console by console";
-  std::vector<OwnLineCase> cases;
-  // Leaving a sub-mode, end and Ctrl+Z drop the interface context.
+  std::vector<CtrlZCase> cases;
   for (std::string sub : {"(config-router)#", "(config-if)#", "(config-line)#", "(config-subif)#",
-                          "(config-controller)#", "(config-ext-nacl)#"}) {
-    cases.push_back({sub, "exit", "(config)#", "", true});
-    cases.push_back({sub, "end", "#", "", true});
-    cases.push_back({sub, "{CTRL+Z}", "#", sys, true});
-  }
+                          "(config-controller)#", "(config-ext-nacl)#"})
+    cases.push_back({sub, "#", sys, true});
   cases.insert(cases.end(), {
-                                {"(config)#", "exit", "#", sys, false},
-                                {"(config)#", "End", "#", "", true},
-                                {"(config)#", "{CTRL+Z}", "#", sys, true},
-                                {"(vlan)#", "EXIT", "#", "APPLY completed.\nExiting...", false},
-                                {"(vlan)#", "{CTRL+Z}", "#", sys, true},
-                                {"#", "exit", ">", "", false},
-                                {"#", "end", "#", "", false},
-                                {"#", "{CTRL+Z}", "#", "", false},
-                                {">", "{CTRL+Z}", ">", "", false},
-                                // Not the console's own: the interpreter gets them.
-                                {">", "end", ">", "Command Not Found", false},
-                                {"(config)#", "ex", "(config)#", "Command Not Found", false},
-                                {":", "exit", ":", "Command Not Found", false},
-                                {":", "end", ":", "Command Not Found", false},
+                                {"(config)#", "#", sys, true},
+                                {"(vlan)#", "#", sys, true},
+                                // Refused outside configuration: nothing changes.
+                                {"#", "#", "", false},
+                                {">", ">", "", false},
                             });
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode + " " + c.line);
+    SCOPED_TRACE(c.mode);
     Open();
     std::string enter = "mode " + c.mode + "\n";
     Type("\n" + enter);
     s.CurIntContext = "serial0";
-    bool ctrlZ = c.line == "{CTRL+Z}";
-    Type(ctrlZ ? c.line : c.line + "\n");
+    Type("{CTRL+Z}");
     EXPECT_EQ(store::PromptOf(s.Mode), c.newMode);
-    std::string expect;
-    if (ctrlZ) {
-      // Ctrl+Z leaves the new prompt without a line break after it; where it
-      // is refused nothing changes.
-      expect = "R1" + c.mode + "\n" + (c.printed.empty() ? "" : c.printed + "\nR1#");
-    } else {
-      expect = "R1" + c.mode + c.line + "\n" + (c.printed.empty() ? "" : c.printed + "\n") + "R1" + c.newMode + "\n";
-    }
+    // Ctrl+Z leaves the new prompt without a line break after it.
+    std::string expect = "R1" + c.mode + "\n" + (c.printed.empty() ? "" : c.printed + "\nR1#");
     std::string screen = Screen();
     EXPECT_EQ(screen.substr(screen.rfind(enter) + enter.size()), expect);
     EXPECT_TRUE(CaretAtEndOfLastLine());
@@ -112,47 +94,44 @@ TEST_F(ConsoleTest, ExitEndAndCtrlZLeaveEachMode) {
   }
 }
 
-TEST_F(ConsoleTest, LeavingAnInterfaceUpdatesItsLineStatus) {
+TEST_F(ConsoleTest, CtrlZOutOfAnInterfaceUpdatesItsLineStatus) {
   struct Case {
-    std::string kind, mode, interface, leave;
+    std::string kind, mode, interface;
     std::vector<std::string> calls;
   } cases[] = {
-      {"1", "(config-if)#", "serial0", "exit\n", {"frame"}},
-      {"1", "(config-if)#", "Serial0", "exit\n", {}},  // the name test is exact
-      {"1", "(config-if)#", "IsdnBri0", "{CTRL+Z}", {"isdn"}},
-      {"2", "(config-if)#", "serial0", "exit\n", {}},
-      {"2", "(config-subif)#", "serial0", "{CTRL+Z}", {"frame"}},
-      {"1", "(config-if)#", "serial0", "end\n", {}},
+      {"1", "(config-if)#", "serial0", {"frame"}},    {"1", "(config-if)#", "Serial0", {}},  // the name test is exact
+      {"1", "(config-if)#", "IsdnBri0", {"isdn"}},    {"2", "(config-if)#", "serial0", {}},
+      {"2", "(config-subif)#", "serial0", {"frame"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode + " " + c.interface + " " + c.leave);
+    SCOPED_TRACE(c.kind + " " + c.mode + " " + c.interface);
     Open();
     Type("\nmode " + c.mode + "\n");
     s.CurDeviceKind = store::ParseDeviceKind(c.kind);
     s.CurIntName = c.interface;
     s.CurRouterProtocol = store::Protocol::Rip;
     services.calls.clear();
-    Type(c.leave);
+    Type("{CTRL+Z}");
     EXPECT_EQ(services.calls, c.calls);
     EXPECT_EQ(s.CurIntName, "");
-    // Ctrl+Z keeps the routing process being configured; end drops it.
-    EXPECT_EQ(s.CurRouterProtocol, c.leave == "end\n" ? std::nullopt : std::optional(store::Protocol::Rip));
+    // Ctrl+Z keeps the routing process being configured.
+    EXPECT_EQ(s.CurRouterProtocol, std::optional(store::Protocol::Rip));
   }
 }
 
-TEST_F(ConsoleTest, ExitAtUserModeAndLogoutPutTheStartLineBack) {
-  for (std::string line : {"exit", "logout"}) {
-    Open();
-    Type("\nmode #\n");
-    if (line == "exit") Type("exit\n");
-    Type(line + "\n");
-    EXPECT_EQ(Screen(), "Press \"Return\" to start\n");
-    EXPECT_TRUE(s.AwaitingReturn);
-    EXPECT_EQ(store::PromptOf(s.Mode), ">");
-    Type("\n");
-    EXPECT_TRUE(Screen().ends_with("start\n\nR1>\n"));
-    EXPECT_TRUE(CaretAtEndOfLastLine());
-  }
+// What a line asks of the console is carried out after it: a logout puts the
+// start line in place of the whole text and waits for Return.
+TEST_F(ConsoleTest, ALogoutRequestPutsTheStartLineBack) {
+  fake.lines["bye"] = {.mode = ">", .request = store::ConsoleRequest::Logout, .wholeWordLine = true};
+  Open();
+  Type("\nmode #\nbye\n");
+  EXPECT_EQ(Screen(), "Press \"Return\" to start\n");
+  EXPECT_TRUE(s.AwaitingReturn);
+  EXPECT_EQ(store::PromptOf(s.Mode), ">");
+  EXPECT_EQ(s.cmd.Request, store::ConsoleRequest::None);
+  Type("\n");
+  EXPECT_TRUE(Screen().ends_with("start\n\nR1>\n"));
+  EXPECT_TRUE(CaretAtEndOfLastLine());
 }
 
 TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {

@@ -35,6 +35,7 @@ TEST_F(ConsoleTest, ConsoleLinePasswordIsTypedBlindLimitedAndChecked) {
   EXPECT_TRUE(s.CmdHistory.empty());  // passwords never join the history
 
   // Logging out asks for it again at the next Return.
+  fake.lines["logout"] = {.mode = ">", .request = store::ConsoleRequest::Logout, .wholeWordLine = true};
   Type("logout\n\n");
   EXPECT_EQ(Screen(), "Press \"Return\" to start\n\npassword:\n");
 }

@@ -32,4 +32,20 @@ TEST(ActionRegistry, TreeAndRegistryNameTheSameActions) {
   EXPECT_EQ(interpreter::FindAction("nat.nothing"), nullptr);
 }
 
+// The lines taken only whole are the ways out of a mode, and their actions
+// decide where they go in a read step, which no replacement of what lines
+// change can drop.
+TEST(ActionRegistry, LinesTakenOnlyWholeLeaveTheirModeInAReadStep) {
+  common::Db db = testsupport::ShippedDb();
+  std::set<std::string> words;
+  for (auto& r : db.Query("SELECT command, action FROM tblsublabcmds WHERE whole = 1").rows) {
+    words.insert(r[0].Text());
+    const commands::Action* action = interpreter::FindAction(r[1].Text());
+    ASSERT_NE(action, nullptr) << r[1].Text();
+    EXPECT_NE(action->read, nullptr) << r[1].Text();
+    EXPECT_EQ(action->apply, nullptr) << r[1].Text();
+  }
+  EXPECT_EQ(words, (std::set<std::string>{"end", "exit", "logout"}));
+}
+
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(HelpTest, SupportedCommandsPageAfterTwentyLines) {
   };
   On("R1", "(config-router)#");
   int shipped = static_cast<int>(db.Scalar("SELECT count(*) FROM tblsublabcmds WHERE ref = 1 AND "
-                                           "commandprompt = '(config-router)#' AND enabled = 1")
+                                           "commandprompt = '(config-router)#' AND enabled = 1 AND whole = 0")
                                      ->Int());
   for (int k = shipped; k < 19; ++k) add(k);
   interpreter::ModRoutSim::ShowSupportedCommands(s, "R1(config-router)#");

@@ -142,4 +142,33 @@ TEST(CommandTreeBuild, RefusesActionsNoHandlerServes) {
   }
 }
 
+// A line taken only whole is a complete one-word command whose action alone
+// says what it does: nothing may continue it, and it enters no mode, writes
+// no variable and prints no text of its own.
+TEST(CommandTreeBuild, OnlyACompleteOneWordCommandIsTakenWhole) {
+  struct Case {
+    const char* tree;
+    int line;  // the line refused, 0 when the tree compiles
+  };
+  const Case cases[] = {
+      {"[router #]\nexit whole => modes.exit | leave\n", 0},
+      {"[router #]\nexit whole | leave\n", 2},  // still names its action
+      {"[router #]\nexit whole ... => modes.exit | leave\nexit now => accepted | at once\n", 2},
+      {"[router #]\nexit whole => modes.exit | leave\nexit now => accepted | at once\n", 2},
+      {"[router #]\nexit => modes.exit | leave\nexit now whole => accepted | at once\n", 3},
+      {"[router #]\nexit whole -> > => modes.exit | leave\n", 2},
+      {"[router #]\nexit whole say \"bye\" => modes.exit | leave\n", 2},
+      {"[router #]\nexit whole disabled => modes.exit | leave\n", 2},
+      {"[router (config)#]\nhostname whole {hostname} => variables.write | name\n", 2},
+  };
+  for (const auto& c : cases) {
+    std::string error = Compile(c.tree);
+    if (c.line == 0) {
+      EXPECT_EQ(error, "") << c.tree;
+      continue;
+    }
+    EXPECT_NE(error.find(":" + std::to_string(c.line) + ": "), std::string::npos) << c.tree << " -> " << error;
+  }
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ struct Node {
   bool declared = false;
   bool ends = false;      // the command may end at this word
   bool disabled = false;  // a known first word that is not simulated
+  bool whole = false;     // taken only typed in full, and left out of the help
   std::vector<std::string> vars;
   std::string response;
   bool hasResponse = false;
@@ -180,8 +181,8 @@ class Compiler {
     std::size_t k = 0;
     for (; k < toks.size(); ++k) {
       const auto& t = toks[k];
-      if (t == "..." || t == "->" || t == "=>" || t == "=" || t == "say" || t == "disabled" || t[0] == '{' ||
-          t[0] == '"')
+      if (t == "..." || t == "->" || t == "=>" || t == "=" || t == "say" || t == "disabled" || t == "whole" ||
+          t[0] == '{' || t[0] == '"')
         break;
       path.push_back(t);
     }
@@ -195,6 +196,8 @@ class Compiler {
         proto.ends = false;
       } else if (t == "disabled") {
         proto.disabled = true;
+      } else if (t == "whole") {
+        proto.whole = true;
       } else if (t == "->") {
         if (++k == toks.size() || !IsMode(toks[k])) throw SourceError(file_, n, "-> needs a mode");
         proto.newMode = toks[k];
@@ -257,6 +260,7 @@ class Compiler {
     node->declared = true;
     node->ends = proto.ends;
     node->disabled = proto.disabled;
+    node->whole = proto.whole;
     node->vars = proto.vars;
     node->response = proto.response;
     node->hasResponse = proto.hasResponse;
@@ -294,6 +298,11 @@ class Compiler {
     if (!x.ends && !kids) throw SourceError(file_, x.line, "\"...\" but no line continues \"" + x.path + "\"");
     if (x.disabled && (depth > 0 || kids || !x.vars.empty() || !x.ends))
       throw SourceError(file_, x.line, "only a one-word command without variables can be disabled");
+    // A line taken only whole is the console's way out of a mode: its action
+    // says where it goes, and nothing may follow it or hide behind it.
+    if (x.whole &&
+        (depth > 0 || kids || !x.ends || x.disabled || !x.vars.empty() || !x.newMode.empty() || x.hasResponse))
+      throw SourceError(file_, x.line, "only a complete one-word command of its action alone can be whole");
     if (x.ends && kids && depth + 1 >= kMaxWords)
       throw SourceError(file_, x.line, "the tenth word cannot both end and continue a command");
     if (x.hasResponse) {
@@ -358,13 +367,27 @@ class Compiler {
     db_.Exec(
         "INSERT INTO tblsublabcmds (\"index\", ref, commandprompt, command, newprompt, enabled, hasvars, path, "
         "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4, implied, "
-        "action) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {index, t.kind, t.mode, r.word, mode, !r.disabled, ownVars && !r.vars.empty(), r.path,
-         static_cast<long long>(r.line), static_cast<long long>(ownVars ? r.vars.size() : 0),
-         Var(ownVars ? r.vars : std::vector<std::string>{}, 0), Var(ownVars ? r.vars : std::vector<std::string>{}, 1),
-         Var(ownVars ? r.vars : std::vector<std::string>{}, 2), kids, r.hasResponse ? r.response : "nill", r.help,
-         Var(ownVars ? r.vars : std::vector<std::string>{}, 3), ownVars ? r.implied : std::string(),
-         kids && r.ends ? std::string() : r.action});
+        "action, whole) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        {index,
+         t.kind,
+         t.mode,
+         r.word,
+         mode,
+         !r.disabled,
+         ownVars && !r.vars.empty(),
+         r.path,
+         static_cast<long long>(r.line),
+         static_cast<long long>(ownVars ? r.vars.size() : 0),
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 0),
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 1),
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 2),
+         kids,
+         r.hasResponse ? r.response : "nill",
+         r.help,
+         Var(ownVars ? r.vars : std::vector<std::string>{}, 3),
+         ownVars ? r.implied : std::string(),
+         kids && r.ends ? std::string() : r.action,
+         r.whole});
     if (r.ends && kids) EmitEnd(1, index, r);
     for (auto& c : r.children) EmitWord(1, index, *c);
   }

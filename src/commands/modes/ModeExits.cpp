@@ -1,0 +1,81 @@
+#include "commands/modes/ModeExits.h"
+
+#include "commands/LineStatus.h"
+#include "store/Markers.h"
+
+namespace commands {
+
+namespace {
+
+using store::ConsoleMode;
+
+const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
+
+bool IsConfigSubMode(ConsoleMode m) {
+  return m == ConsoleMode::RouterConfig || m == ConsoleMode::Interface || m == ConsoleMode::LineConfig ||
+         m == ConsoleMode::SubInterface || m == ConsoleMode::ControllerConfig || m == ConsoleMode::ExtendedAcl;
+}
+
+void DropInterfaceContext(store::Session& s) {
+  s.CurIntContext = store::kNillMarker;
+  s.CurIntName.clear();
+  s.CurSwitchPort.clear();
+}
+
+// On the far device of a telnet session the line ends that session, from
+// "#" as from ">", as a router's vty line does; on the console's own device
+// it logs the console out.
+void LeaveTheConsole(Context& c) {
+  store::Session& s = c.session;
+  c.out = store::kNillMarker;
+  if (s.telnet.InSession()) {
+    s.cmd.Request = store::ConsoleRequest::CloseTelnetSession;
+    return;
+  }
+  s.Mode = ConsoleMode::User;
+  s.cmd.Request = store::ConsoleRequest::Logout;
+}
+
+// The steps are read steps: where the line goes is all it means, and no
+// replacement of apply steps may keep the console in the mode it left.
+void Exit(Context& c) {
+  store::Session& s = c.session;
+  const ConsoleMode mode = s.Mode;
+  if (IsConfigSubMode(mode)) {
+    // The interface's line settles while the console still names it.
+    ModRoutSim::SettleLineStatusOnLeaving(s);
+    s.Mode = ConsoleMode::Config;
+    c.out = store::kNillMarker;
+    DropInterfaceContext(s);
+  } else if (mode == ConsoleMode::Config) {
+    s.Mode = ConsoleMode::Privileged;
+    c.out = kConfiguredFromConsole;
+  } else if (mode == ConsoleMode::VlanDatabase) {
+    s.Mode = ConsoleMode::Privileged;
+    c.out = "APPLY completed.\r\nExiting...";
+  } else if (mode == ConsoleMode::Privileged && !s.telnet.InSession()) {
+    s.Mode = ConsoleMode::User;
+    c.out = store::kNillMarker;
+  } else {
+    LeaveTheConsole(c);
+  }
+}
+
+// Unlike exit, end settles no line status and forgets the routing process.
+void End(Context& c) {
+  store::Session& s = c.session;
+  s.Mode = ConsoleMode::Privileged;
+  DropInterfaceContext(s);
+  s.CurRouterProtocol.reset();
+  c.out = store::kNillMarker;
+}
+
+}  // namespace
+
+void AddModeExitActions(ActionTable& t) {
+  t["modes.exit"] = {.read = Exit};
+  t["modes.end"] = {.read = End};
+  t["modes.logout"] = {.read = LeaveTheConsole};
+}
+
+}  // namespace commands
