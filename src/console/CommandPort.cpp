@@ -2,7 +2,7 @@
 
 namespace console {
 
-void CommandPort::ExecuteCommand(store::Session& s) { interpreter::ModRoutSim::ExecuteCommand(s); }
+void CommandPort::ExecuteCommand(store::Session& s) { interpreter::ModRoutSim::ExecuteConsoleLine(s); }
 
 std::string CommandPort::TrimExtraSpaces(std::string_view text) {
   return interpreter::ModRoutSim::TrimExtraSpaces(text);

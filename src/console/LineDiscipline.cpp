@@ -19,13 +19,8 @@ namespace {
 
 const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
 
-bool IsConfigSubMode(ConsoleMode m) {
-  return m == ConsoleMode::RouterConfig || m == ConsoleMode::Interface || m == ConsoleMode::LineConfig ||
-         m == ConsoleMode::SubInterface || m == ConsoleMode::ControllerConfig || m == ConsoleMode::ExtendedAcl;
-}
-
 bool IsConfigMode(ConsoleMode m) {
-  return IsConfigSubMode(m) || m == ConsoleMode::Config || m == ConsoleMode::VlanDatabase;
+  return store::IsConfigSubMode(m) || m == ConsoleMode::Config || m == ConsoleMode::VlanDatabase;
 }
 
 std::string TrimBlanks(const std::string& t) {
@@ -131,7 +126,6 @@ void frmRoutSim::TypedLine() {
     const HistoryMark before = AddToHistory(s_.CmdLine);
     std::size_t depthBefore = s_.telnet.Depth();
     interp_.ExecuteCommand(s_);
-    if (!c.CmdFound && IsConfigSubMode(s_.Mode)) RunInGlobalConfiguration();
     // A way out of a mode is no line to recall.
     if (c.WholeWordLine) ForgetSince(before);
     // The password the device left by a telnet still owed is not the far
@@ -158,40 +152,6 @@ void frmRoutSim::TypedLine() {
     s_.CmdResponse = store::kNillMarker;
   }
   ComposeResult();
-}
-
-// A line that the configuration sub-mode does not know but global
-// configuration does runs there and leaves the console there, as the
-// sub-mode had been left with exit. Any other line keeps the sub-mode and
-// its "Command Not Found".
-void frmRoutSim::RunInGlobalConfiguration() {
-  const ConsoleMode subMode = s_.Mode;
-  const store::ConfigContext context = store::ConfigContext::Of(s_);
-  const store::CommandResult notFound = s_.cmd;
-  const std::string response = s_.CmdResponse;
-  s_.Mode = ConsoleMode::Config;
-  s_.CurIntContext = store::kNillMarker;
-  s_.CurIntName.clear();
-  s_.CurSwitchPort.clear();
-  s_.CurRouterProtocol.reset();
-  s_.CmdResponse.clear();
-  interp_.ExecuteCommand(s_);
-  const auto& c = s_.cmd;
-  if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
-    // The interface left behind settles its line status, as after exit.
-    const ConsoleMode modeAfter = s_.Mode;
-    const store::ConfigContext contextAfter = store::ConfigContext::Of(s_);
-    s_.Mode = subMode;
-    context.RestoreTo(s_);
-    UpdateLineStatus();
-    s_.Mode = modeAfter;
-    contextAfter.RestoreTo(s_);
-    return;
-  }
-  s_.Mode = subMode;
-  context.RestoreTo(s_);
-  s_.cmd = notFound;
-  s_.CmdResponse = response;
 }
 
 void frmRoutSim::UpdateLineStatus() {

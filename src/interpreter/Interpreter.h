@@ -4,7 +4,7 @@
 //
 //  * Entered lines. The console sets s.CmdLine to the typed line (host name and
 //    mode suffix removed, blank runs collapsed with TrimExtraSpaces, trimmed)
-//    and s.CmdResponse to "", then calls ExecuteCommand(s). On return it reads
+//    and s.CmdResponse to "", then calls ExecuteConsoleLine(s). On return it reads
 //    s.cmd (CmdFound, CmdEnabled, CmdIncomplete, CmdAmbiguous, in that order) and prints s.CmdResponse unless it is
 //    "nill"; the interpreter has already moved s.Mode, s.CurIntContext, s.CurIntName and the rest of the console state
 //    as the command asks. s.cmd is replaced by a fresh CommandResult at the start of every line. ExecuteCommand never
@@ -52,6 +52,12 @@ namespace ModRoutSim {
 // words through ProcessCommandTree) and dispatches a complete command, with
 // `changes` in place of what the command would change.
 void ExecuteCommand(store::Session& s, const Changes& changes = {});
+
+// A line typed at the console: ExecuteCommand, and a line that a
+// configuration sub-mode does not know but global configuration does runs
+// there and leaves the console there, as if the sub-mode had been left with
+// exit. Any other line keeps the sub-mode and its refusal.
+void ExecuteConsoleLine(store::Session& s);
 
 // The walk of a line of two or more words, then the dispatch.
 // Called by ExecuteCommand; public for tests.

@@ -38,4 +38,9 @@ ConsoleMode ModeOfPrompt(std::string_view prompt) {
   return ConsoleMode::None;
 }
 
+bool IsConfigSubMode(ConsoleMode m) {
+  return m == ConsoleMode::RouterConfig || m == ConsoleMode::Interface || m == ConsoleMode::LineConfig ||
+         m == ConsoleMode::SubInterface || m == ConsoleMode::ControllerConfig || m == ConsoleMode::ExtendedAcl;
+}
+
 }  // namespace store

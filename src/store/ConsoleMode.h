@@ -28,5 +28,7 @@ const std::string& PromptOf(ConsoleMode mode);
 // The mode whose prompt suffix is `prompt`, in any letter case (as the tree's
 // mode column compares); None for any other text.
 ConsoleMode ModeOfPrompt(std::string_view prompt);
+// The modes entered from global configuration, which exit leaves for it.
+bool IsConfigSubMode(ConsoleMode mode);
 
 }  // namespace store

@@ -11,11 +11,6 @@ using store::ConsoleMode;
 
 const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
 
-bool IsConfigSubMode(ConsoleMode m) {
-  return m == ConsoleMode::RouterConfig || m == ConsoleMode::Interface || m == ConsoleMode::LineConfig ||
-         m == ConsoleMode::SubInterface || m == ConsoleMode::ControllerConfig || m == ConsoleMode::ExtendedAcl;
-}
-
 void DropInterfaceContext(store::Session& s) {
   s.CurIntContext = store::kNillMarker;
   s.CurIntName.clear();
@@ -41,7 +36,7 @@ void LeaveTheConsole(Context& c) {
 void Exit(Context& c) {
   store::Session& s = c.session;
   const ConsoleMode mode = s.Mode;
-  if (IsConfigSubMode(mode)) {
+  if (store::IsConfigSubMode(mode)) {
     // The interface's line settles while the console still names it.
     ModRoutSim::SettleLineStatusOnLeaving(s);
     s.Mode = ConsoleMode::Config;

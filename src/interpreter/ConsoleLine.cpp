@@ -1,0 +1,47 @@
+#include "commands/LineStatus.h"
+#include "interpreter/Interpreter.h"
+#include "store/Markers.h"
+
+namespace interpreter::ModRoutSim {
+
+namespace {
+
+bool Taken(const store::CommandResult& c) { return c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous; }
+
+void RunInGlobalConfiguration(store::Session& s) {
+  const store::ConsoleMode subMode = s.Mode;
+  const store::ConfigContext context = store::ConfigContext::Of(s);
+  const store::CommandResult notFound = s.cmd;
+  const std::string response = s.CmdResponse;
+  s.Mode = store::ConsoleMode::Config;
+  s.CurIntContext = store::kNillMarker;
+  s.CurIntName.clear();
+  s.CurSwitchPort.clear();
+  s.CurRouterProtocol.reset();
+  s.CmdResponse.clear();
+  ExecuteCommand(s);
+  if (Taken(s.cmd)) {
+    // The interface left behind settles its line status, as after exit.
+    const store::ConsoleMode modeAfter = s.Mode;
+    const store::ConfigContext contextAfter = store::ConfigContext::Of(s);
+    s.Mode = subMode;
+    context.RestoreTo(s);
+    commands::ModRoutSim::SettleLineStatusOnLeaving(s);
+    s.Mode = modeAfter;
+    contextAfter.RestoreTo(s);
+    return;
+  }
+  s.Mode = subMode;
+  context.RestoreTo(s);
+  s.cmd = notFound;
+  s.CmdResponse = response;
+}
+
+}  // namespace
+
+void ExecuteConsoleLine(store::Session& s) {
+  ExecuteCommand(s);
+  if (!s.cmd.CmdFound && store::IsConfigSubMode(s.Mode)) RunInGlobalConfiguration(s);
+}
+
+}  // namespace interpreter::ModRoutSim
