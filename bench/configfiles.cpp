@@ -12,13 +12,13 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace configfiles::frmRoutSim;
+using namespace configfiles;
 
 common::Db Shipped() {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
@@ -35,7 +35,7 @@ void BuildChain(store::Session& s, int routers) {
   SwitchToLiveTables(s);
   EmptyNetworkTables(s, true);
   RebuildRouterVariables(s);
-  store::frmRoutSim::DelPrevInfoFromTbles(s);
+  store::NetworkReset::EmptyLiveNetwork(s);
   store::RouterVariables vars(db, s.tables);
   auto defaults = db.Query("SELECT Config_Variable, \"default\" FROM config_template ORDER BY rowid");
   int index = 0;

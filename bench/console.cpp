@@ -8,14 +8,14 @@
 
 #include "common/Db.h"
 #include "common/Paths.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 
 namespace {
 
 using console::Key;
 using console::KeyCode;
 
-void TypeLine(console::frmRoutSim& con, const std::string& line) {
+void TypeLine(console::Terminal& con, const std::string& line) {
   for (char c : line) con.Type(Key::Char(std::string(1, c)));
   con.Type(Key::Of(KeyCode::Enter));
 }
@@ -24,9 +24,9 @@ void TypedLine(benchmark::State& state, const std::string& line, const std::vect
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
-  console::frmRoutSim con(s);
+  console::Terminal con(s);
   auto open = [&] {
-    con.Form_Load();
+    con.Open();
     con.Type(Key::Of(KeyCode::Enter));
     for (const auto& l : setup) TypeLine(con, l);
   };
@@ -66,8 +66,8 @@ void BM_TypedLineAfter(benchmark::State& state) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
-  console::frmRoutSim con(s);
-  con.Form_Load();
+  console::Terminal con(s);
+  con.Open();
   con.Type(Key::Of(KeyCode::Enter));
   TypeLine(con, "enable");
   TypeLine(con, "configure terminal");

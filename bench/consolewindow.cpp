@@ -14,7 +14,7 @@
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "console/ui/ConsoleView.h"
-#include "console/ui/frmRoutSim.h"
+#include "console/ui/TerminalWindow.h"
 #include "store/Session.h"
 
 namespace {
@@ -48,7 +48,7 @@ void BM_ConsoleWindowLine(benchmark::State& state) {
   auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
   s.RouterOnlyMode = true;
-  auto window = std::make_unique<console::ui::frmRoutSim>(s);
+  auto window = std::make_unique<console::ui::TerminalWindow>(s);
   window->show();
   auto* view = window->tctConsole;
   const QString line = QStringLiteral("hostname R1");

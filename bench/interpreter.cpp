@@ -7,7 +7,7 @@
 
 #include "common/Paths.h"
 #include "interpreter/Changes.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Console {
   common::Db db;
   store::Session s{db};
   interpreter::Changes idle = Idle();
-  Console() : db(Open()) { store::frmRoutSim::SetTblesWithDefVal(s); }
+  Console() : db(Open()) { store::NetworkReset::PutDefaultNetwork(s); }
   static common::Db Open() {
     common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
     return common::Db::OpenCopy(common::SimulatorDatabase().string());
@@ -36,7 +36,7 @@ void Resolve(benchmark::State& state, const char* mode, const char* line) {
     c.s.Mode = store::ModeOfPrompt(mode);
     c.s.CurIntName = "serial0";
     c.s.CmdLine = line;
-    interpreter::ModRoutSim::ExecuteCommand(c.s, c.idle);
+    interpreter::ExecuteCommand(c.s, c.idle);
     if (!c.s.cmd.CmdFound) state.SkipWithError("line not found");
   }
 }
@@ -57,7 +57,7 @@ void BM_ContextHelp(benchmark::State& state) {
   c.s.Mode = store::ConsoleMode::Config;
   for (auto _ : state) {
     c.s.CmdLine = "ip nat inside source ";
-    benchmark::DoNotOptimize(interpreter::ModRoutSim::ShowContextHelp(c.s, "R1(config)#"));
+    benchmark::DoNotOptimize(interpreter::ShowContextHelp(c.s, "R1(config)#"));
   }
 }
 BENCHMARK(BM_ContextHelp)->Unit(benchmark::kMicrosecond);
@@ -65,7 +65,7 @@ BENCHMARK(BM_ContextHelp)->Unit(benchmark::kMicrosecond);
 void BM_SupportedCommands(benchmark::State& state) {
   Console c;
   c.s.Mode = store::ConsoleMode::Privileged;
-  for (auto _ : state) benchmark::DoNotOptimize(interpreter::ModRoutSim::ShowSupportedCommands(c.s, "R1#"));
+  for (auto _ : state) benchmark::DoNotOptimize(interpreter::ShowSupportedCommands(c.s, "R1#"));
 }
 BENCHMARK(BM_SupportedCommands)->Unit(benchmark::kMicrosecond);
 

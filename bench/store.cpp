@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/Paths.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 
 namespace {
@@ -16,7 +16,7 @@ common::Db Shipped() {
 void BM_ResetDefaultNetwork(benchmark::State& state) {
   auto db = Shipped();
   store::Session s(db);
-  for (auto _ : state) store::frmRoutSim::SetTblesWithDefVal(s);
+  for (auto _ : state) store::NetworkReset::PutDefaultNetwork(s);
 }
 BENCHMARK(BM_ResetDefaultNetwork)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path file = fuzz::ScratchFile(".con");
@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::RotatingUi ui;
   s.ui = &ui;
   console::FixedClock clock(10, 0);
-  console::frmRoutSim con(s, nullptr, nullptr, &clock);
-  con.Form_Load();
-  using Load = void (*)(store::Session&, const std::filesystem::path&, const configfiles::frmRoutSim::Progress&);
-  for (Load load : {Load{configfiles::frmRoutSim::LoadConfig}, Load{configfiles::frmRoutSim::OpenExportedFile},
-                    Load{configfiles::frmRoutSim::LoadLabFile}}) {
+  console::Terminal con(s, nullptr, nullptr, &clock);
+  con.Open();
+  using Load = void (*)(store::Session&, const std::filesystem::path&, const configfiles::Progress&);
+  for (Load load :
+       {Load{configfiles::LoadConfig}, Load{configfiles::OpenExportedFile}, Load{configfiles::LoadLabFile}}) {
     try {
       load(s, file, {});
     } catch (const configfiles::LoadError&) {

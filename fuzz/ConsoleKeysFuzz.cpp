@@ -12,7 +12,7 @@
 #include "FuzzSupport.h"
 #include "console/CommandPort.h"
 #include "console/ConsoleServices.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 
 namespace {
 
@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console::FixedClock clock(10, 0);
   WatchedInterpreter interpreter;
   WatchedServices services;
-  console::frmRoutSim con(s, &interpreter, &services, &clock);
-  con.Form_Load();
+  console::Terminal con(s, &interpreter, &services, &clock);
+  con.Open();
   for (std::size_t i = 0; i < size; ++i)
     if (auto key = KeyOf(data[i])) con.Type(*key);
   return 0;

@@ -8,7 +8,7 @@
 #include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 
-namespace commands::ModRoutSim {
+namespace commands {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
   return std::nullopt;
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

@@ -9,7 +9,7 @@
 
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands {
 
 // The console's refusal of `address` and `mask` (both dotted quads) on the
 // interface `intName` of the console's device, as the routing tables name
@@ -17,4 +17,4 @@ namespace commands::ModRoutSim {
 std::optional<std::string> AddressRefusal(store::Session& s, const std::string& address, const std::string& mask,
                                           const std::string& intName);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

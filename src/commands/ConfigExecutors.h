@@ -11,9 +11,6 @@
 namespace commands {
 struct Action;
 class Args;
-}  // namespace commands
-
-namespace commands::ModRoutSim {
 
 // What the console prints when an address is refused because it is taken.
 inline constexpr const char* kAddressTaken = "This address is already assigned.Please choose another Address";
@@ -38,4 +35,4 @@ void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys
 void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
                       const Action* action, const Args& args);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

@@ -41,10 +41,6 @@ std::vector<std::string> ContextKeys(const store::Session& s, const std::vector<
 
 std::vector<std::string> ConfigLine::Keys() const { return ContextKeys(session, names, keywords); }
 
-}  // namespace commands
-
-namespace commands::ModRoutSim {
-
 namespace tables = net::tables;
 
 namespace {
@@ -93,4 +89,4 @@ void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys
   tables::DeletePortSecurityOfPort(s, s.CurSwitchPort);
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

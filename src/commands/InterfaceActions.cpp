@@ -43,8 +43,8 @@ void EnterInterface(Context& c) {
   Session& s = c.session;
   if (s.CurDeviceKind == store::DeviceKind::Switch) return;
   if (IsSubInterfaceLine(c.args)) {
-    if (ModRoutSim::CanCreateSubInterface(s)) {
-      ModRoutSim::CreateSubInterface(s);
+    if (routing::CanCreateSubInterface(s)) {
+      routing::CreateSubInterface(s);
     } else {
       s.Mode = store::ConsoleMode::Config;
       s.CurIntName.clear();

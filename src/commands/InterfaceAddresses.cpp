@@ -10,7 +10,7 @@
 #include "store/ManagementAddress.h"
 #include "store/RouterVariables.h"
 
-namespace commands::ModRoutSim {
+namespace commands {
 
 namespace tables = net::tables;
 
@@ -89,4 +89,4 @@ bool RemoveIpAddress(store::Session& s) {
   return true;
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

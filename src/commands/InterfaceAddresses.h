@@ -8,7 +8,7 @@
 
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands {
 
 // True when another interface, another switch's management address (the
 // shipped values of the default network included) or a frame-relay
@@ -28,4 +28,4 @@ bool SetInterfaceAddress(store::Session& s, const std::string& address, const st
 // False, with nothing written, when the tables do not know the device.
 bool RemoveIpAddress(store::Session& s);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

@@ -15,7 +15,7 @@
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 
-namespace commands::ModRoutSim {
+namespace commands {
 
 namespace tables = net::tables;
 
@@ -68,4 +68,4 @@ void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, 
   unit.Commit();
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

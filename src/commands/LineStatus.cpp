@@ -10,7 +10,7 @@
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
-namespace commands::ModRoutSim {
+namespace commands {
 
 namespace tables = net::tables;
 
@@ -74,4 +74,4 @@ void SettleLineStatusOnLeaving(store::Session& s) {
   if (due.frame) UpdateFrameLineStatus(s);
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

@@ -6,7 +6,7 @@
 
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands {
 
 // l2_isdn of CurIntName: up when the device has an ISDN switch type and a
 // dialer list that permits, and the interface has PPP encapsulation, a
@@ -31,4 +31,4 @@ LineStatusDue LineStatusDueOnLeaving(const store::Session& s);
 // Settles them, ISDN first.
 void SettleLineStatusOnLeaving(store::Session& s);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands

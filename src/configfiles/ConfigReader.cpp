@@ -166,8 +166,6 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
   return h;
 }
 
-namespace frmRoutSim {
-
 namespace {
 
 // The routing records are RIP's tables; every device of theirs gets its
@@ -224,7 +222,5 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   ApplyRecords(s, text, h.eigrp, net::Protocol::Eigrp);
   net::tables::FillPeerAddresses(s, net::Protocol::Eigrp);
 }
-
-}  // namespace frmRoutSim
 
 }  // namespace configfiles

@@ -42,8 +42,6 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
 // The configuration variables of the template, in table order.
 std::vector<std::string> TemplateVariables(common::Db& db);
 
-namespace frmRoutSim {
-
 // Writes parsed header parts into the tables in force (emptied by the
 // caller): devices, their variables, the routing, OSPF and EIGRP rows, the
 // frame-relay and interface-setting rows and the next-hop addresses. A
@@ -51,7 +49,5 @@ namespace frmRoutSim {
 // Throws LoadError for a value its column cannot take; the caller's unit of
 // work then leaves the store as it was.
 void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections& header);
-
-}  // namespace frmRoutSim
 
 }  // namespace configfiles

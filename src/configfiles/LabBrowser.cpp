@@ -26,8 +26,8 @@ std::optional<std::filesystem::path> LabBrowser::LabFile() const {
   return ResolveListedPath(LabFileBesidePage(*page));
 }
 
-void LabBrowser::LoadLab(const std::filesystem::path& file, const frmRoutSim::Progress& progress) {
-  frmRoutSim::LoadLabFile(s_, file, progress);
+void LabBrowser::LoadLab(const std::filesystem::path& file, const Progress& progress) {
+  LoadLabFile(s_, file, progress);
 }
 
 void LabBrowser::HandOverToEditor(bool edit) {

@@ -32,7 +32,7 @@ class LabBrowser {
   std::optional<std::filesystem::path> LabFile() const;
   // Loads the selected lab's file into the live tables (the console is
   // open); raises LoadError for a file that cannot be loaded.
-  void LoadLab(const std::filesystem::path& file, const frmRoutSim::Progress& progress = {});
+  void LoadLab(const std::filesystem::path& file, const Progress& progress = {});
 
   // The four editing items hand the window over to the editor.
   void HandOverToEditor(bool edit);

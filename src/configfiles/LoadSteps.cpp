@@ -16,7 +16,7 @@
 #include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 namespace {
 
@@ -119,9 +119,9 @@ void RebuildSegmentLists(store::Session& s, const std::function<void()>& between
     if (auto k = kinds.Of(row.device)) kind = *k;
     if (kind == store::DeviceKind::Router && common::IContains(row.interface, "ethernet")) routerEthernet = true;
   }
-  if (routerEthernet) store::ModRoutSim::BuildEthIpList(s);
+  if (routerEthernet) store::BuildEthIpList(s);
   if (between) between();
-  store::ModRoutSim::BuildSwRipList(s);
+  store::BuildSwRipList(s);
 }
 
 void ResetConsoleAfterLoad(store::Session& s) {
@@ -131,4 +131,4 @@ void ResetConsoleAfterLoad(store::Session& s) {
   s.MorePaging = false;
 }
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

@@ -9,7 +9,7 @@
 #include "configfiles/ConfigText.h"
 #include "store/Session.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 void SwitchToLiveTables(store::Session& s);
 // Empties the per-network tables that exist once; the frame-relay map table
@@ -41,4 +41,4 @@ void RebuildSegmentLists(store::Session& s, const std::function<void()>& between
 // is counted, so that the console knows of it at its next key.
 void ResetConsoleAfterLoad(store::Session& s);
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

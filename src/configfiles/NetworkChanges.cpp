@@ -30,7 +30,7 @@ bool NetworkChanges::Changed() {
 std::optional<std::string> NetworkChanges::Snapshot() const {
   std::string text;
   try {
-    for (auto& line : frmRoutSim::ConfigFileLines(s_)) {
+    for (auto& line : ConfigFileLines(s_)) {
       text += line;
       text += '\n';
     }

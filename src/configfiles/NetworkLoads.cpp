@@ -5,9 +5,9 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
 #include "net/tables/RouterIds.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 namespace {
 
@@ -71,7 +71,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     s.LastLoadKind = kind;
     EmptyLiveNetwork(s, false);
     c.Advance();
-    store::frmRoutSim::DelPrevInfoFromTbles(s);
+    store::NetworkReset::EmptyLiveNetwork(s);
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
@@ -97,7 +97,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     s.LastLoadKind = store::Session::LoadKind::ConfigFile;
     EmptyLiveNetwork(s, true);
     c.Advance();
-    store::frmRoutSim::DelPrevInfoFromTbles(s);
+    store::NetworkReset::EmptyLiveNetwork(s);
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
@@ -143,9 +143,9 @@ void ReloadLastSource(store::Session& s) {
       return LoadLabFile(s, file);
     case Kind::None:
       s.tables = store::TableSet::Default;
-      store::frmRoutSim::SetTblesWithDefVal(s);
+      store::NetworkReset::PutDefaultNetwork(s);
       return;
   }
 }
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

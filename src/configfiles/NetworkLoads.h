@@ -10,7 +10,7 @@
 
 #include "store/Session.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 // Called after each step of a load with the step reached and the number of steps.
 using Progress = std::function<void(int step, int steps)>;
@@ -30,4 +30,4 @@ void LoadLabFile(store::Session& s, const std::filesystem::path& file, const Pro
 // the file can no longer be loaded.
 void ReloadLastSource(store::Session& s);
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

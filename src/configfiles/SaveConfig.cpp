@@ -11,7 +11,7 @@
 #include "net/tables/RecordRows.h"
 #include "store/RouterVariables.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 using net::tables::RecordTable;
 
@@ -139,4 +139,4 @@ bool SaveConfig(store::Session& s, const std::filesystem::path& file, std::strin
   return common::WriteTextLines(file, lines, why);
 }
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

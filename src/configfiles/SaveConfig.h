@@ -8,7 +8,7 @@
 
 #include "store/Session.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 // The lines of the configuration file for the network in force. Throws
 // SaveRefused, naming the device and the variable, for a value that the
@@ -20,4 +20,4 @@ std::vector<std::string> ConfigFileLines(store::Session& s);
 // with the reason in `why`. Changes no table.
 bool SaveConfig(store::Session& s, const std::filesystem::path& file, std::string* why = nullptr);
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

@@ -12,7 +12,7 @@
 #include "net/tables/RecordRows.h"
 #include "store/Markers.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 using common::Value;
 using net::tables::RecordTable;
@@ -213,4 +213,4 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
   flush();
 }
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

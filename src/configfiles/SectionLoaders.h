@@ -8,7 +8,7 @@
 #include "configfiles/ConfigText.h"
 #include "store/Session.h"
 
-namespace configfiles::frmRoutSim {
+namespace configfiles {
 
 void LoadNetDescription(store::Session& s, const ConfigText& text);
 void LoadVlanInfo(store::Session& s, const ConfigText& text);
@@ -25,4 +25,4 @@ void LoadAccLstInfo(store::Session& s, const ConfigText& text);
 void LoadNatPoolInfo(store::Session& s, const ConfigText& text);
 void LoadSubIntInfo(store::Session& s, const ConfigText& text);
 
-}  // namespace configfiles::frmRoutSim
+}  // namespace configfiles

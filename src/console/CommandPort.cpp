@@ -2,18 +2,16 @@
 
 namespace console {
 
-void CommandPort::ExecuteCommand(store::Session& s) { interpreter::ModRoutSim::ExecuteConsoleLine(s); }
+void CommandPort::ExecuteCommand(store::Session& s) { interpreter::ExecuteConsoleLine(s); }
 
-std::string CommandPort::TrimExtraSpaces(std::string_view text) {
-  return interpreter::ModRoutSim::TrimExtraSpaces(text);
-}
+std::string CommandPort::TrimExtraSpaces(std::string_view text) { return interpreter::TrimExtraSpaces(text); }
 
 interpreter::ConsoleRewrite CommandPort::ShowContextHelp(store::Session& s, const std::string& consoleText) {
-  return interpreter::ModRoutSim::ShowContextHelp(s, consoleText);
+  return interpreter::ShowContextHelp(s, consoleText);
 }
 
 interpreter::ConsoleRewrite CommandPort::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
-  return interpreter::ModRoutSim::ShowSupportedCommands(s, consoleText);
+  return interpreter::ShowSupportedCommands(s, consoleText);
 }
 
 CommandPort& Interpreter() {

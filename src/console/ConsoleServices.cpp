@@ -6,11 +6,11 @@
 
 namespace console {
 
-void ConsoleServices::UpdateIsdnLineStatus(store::Session& s) { commands::ModRoutSim::UpdateIsdnLineStatus(s); }
-void ConsoleServices::UpdateFrameLineStatus(store::Session& s) { commands::ModRoutSim::UpdateFrameLineStatus(s); }
+void ConsoleServices::UpdateIsdnLineStatus(store::Session& s) { commands::UpdateIsdnLineStatus(s); }
+void ConsoleServices::UpdateFrameLineStatus(store::Session& s) { commands::UpdateFrameLineStatus(s); }
 std::string ConsoleServices::ReloadNetwork(store::Session& s) {
   try {
-    configfiles::frmRoutSim::ReloadLastSource(s);
+    configfiles::ReloadLastSource(s);
   } catch (const configfiles::LoadError& e) {
     if (e.line() == 0) return "% The file " + e.file() + " cannot be read; the network was kept";
     return "% The file " + e.file() + " cannot be loaded (line " + std::to_string(e.line()) + ": " + e.reason() +

@@ -1,6 +1,6 @@
 // The key-down handler: arrows, history and Delete; and the rewrites that
 // finish a key once the box has applied it.
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 
 namespace console {
 
@@ -22,7 +22,7 @@ std::size_t PromptLineCut(const std::string& text) {
 
 }  // namespace
 
-void frmRoutSim::tctConsole_KeyDown(int keyCode) {
+void Terminal::PressKey(int keyCode) {
   box_.Locked = false;
   // Over the start text the arrows only move the caret.
   if (s_.AwaitingReturn) {
@@ -62,7 +62,7 @@ void frmRoutSim::tctConsole_KeyDown(int keyCode) {
 }
 
 // An Up that shows no history takes back its own caret move.
-void frmRoutSim::UpKey() {
+void Terminal::UpKey() {
   if (s_.MorePaging) {
     EndPagingByArrow();
     afterKey_ = AfterKey::CaretToEndOfLineBelow;
@@ -83,7 +83,7 @@ void frmRoutSim::UpKey() {
 
 // The prompt again on a line of its own, in place of the line the key's
 // character went to.
-void frmRoutSim::Reprompt() {
+void Terminal::Reprompt() {
   s_.RepromptPending = false;
   std::size_t cut = LastLineCut(box_.Text());
   w.RewriteBreakPending = true;
@@ -95,7 +95,7 @@ void frmRoutSim::Reprompt() {
 }
 
 // After the help list, the words typed so far again after the prompt.
-void frmRoutSim::RetypeHelpLine() {
+void Terminal::RetypeHelpLine() {
   s_.interp.HelpRetypePending = false;
   std::size_t cut = LastLineCut(box_.Text());
   w.RewriteBreakPending = true;
@@ -111,13 +111,13 @@ void frmRoutSim::RetypeHelpLine() {
   box_.MoveCaretToLineEnd();
 }
 
-void frmRoutSim::EchoPasswordCharacter() {
+void Terminal::EchoPasswordCharacter() {
   box_.ReplaceFrom(LastLineCut(box_.Text()), std::string("*") + CRLF);
   box_.MoveCaretUp();
   box_.MoveCaretToLineEnd();
 }
 
-void frmRoutSim::PreviousHistoryEntry() {
+void Terminal::PreviousHistoryEntry() {
   w.HistoryFwdPos = 0;
   std::size_t cut = PromptLineCut(box_.Text());
   std::string S = CRLF + ThePrompt();
@@ -130,7 +130,7 @@ void frmRoutSim::PreviousHistoryEntry() {
   afterKey_ = AfterKey::CaretToLineEnd;
 }
 
-void frmRoutSim::NextHistoryEntry() {
+void Terminal::NextHistoryEntry() {
   if (w.HistoryCount > 0) w.HistoryBackPos = w.HistoryCount - 1;
   std::size_t cut = PromptLineCut(box_.Text());
   std::string S = CRLF + ThePrompt();
@@ -144,7 +144,7 @@ void frmRoutSim::NextHistoryEntry() {
   afterKey_ = AfterKey::CaretToEndOfLineAbove;
 }
 
-frmRoutSim::HistoryMark frmRoutSim::AddToHistory(const std::string& line) {
+Terminal::HistoryMark Terminal::AddToHistory(const std::string& line) {
   HistoryMark mark{s_.CmdHistory.size(), w.HistoryCount, w.HistoryBackPos, w.HistoryFwdPos};
   s_.CmdHistory.resize(static_cast<std::size_t>(w.HistoryCount) + 1);
   s_.CmdHistory[w.HistoryCount] = line;
@@ -154,7 +154,7 @@ frmRoutSim::HistoryMark frmRoutSim::AddToHistory(const std::string& line) {
   return mark;
 }
 
-void frmRoutSim::ForgetSince(const HistoryMark& mark) {
+void Terminal::ForgetSince(const HistoryMark& mark) {
   s_.CmdHistory.resize(mark.entries);
   w.HistoryCount = mark.count;
   w.HistoryBackPos = mark.back;

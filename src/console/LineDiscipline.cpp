@@ -6,9 +6,9 @@
 #include "commands/LineStatus.h"
 #include "common/Text.h"
 #include "console/StartText.h"
-#include "console/frmRoutSim.h"
-#include "store/DeviceStore.h"
+#include "console/Terminal.h"
 #include "store/Markers.h"
+#include "store/NetworkReset.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace console {
@@ -43,7 +43,7 @@ std::string AfterPrompt(const std::string& line, std::size_t promptLength) {
 
 }  // namespace
 
-void frmRoutSim::tctConsole_KeyPress(int keyAscii, const std::string& ch) {
+void Terminal::PressCharacter(int keyAscii, const std::string& ch) {
   s_.CmdResponse.clear();
   // Until the first Return the console shows the start text: only Return
   // does anything, so no key can edit the disclaimer.
@@ -81,7 +81,7 @@ void frmRoutSim::tctConsole_KeyPress(int keyAscii, const std::string& ch) {
   ClosingSteps();
 }
 
-void frmRoutSim::EnterKey() {
+void Terminal::EnterKey() {
   if (s_.AwaitingReturn) return StartReturn();
   if (s_.ConsolePwdEntry) {
     s_.ConsolePwdCheck = true;
@@ -96,7 +96,7 @@ void frmRoutSim::EnterKey() {
   TypedLine();
 }
 
-void frmRoutSim::StartReturn() {
+void Terminal::StartReturn() {
   ReadConsolePassword();
   ReadEnablePassword();
   box_.Append(CRLF + s_.Prompt);
@@ -104,7 +104,7 @@ void frmRoutSim::StartReturn() {
   s_.AwaitingReturn = false;
 }
 
-void frmRoutSim::TypedLine() {
+void Terminal::TypedLine() {
   const std::string& host = s_.CurHostName;
   // Only the last two lines are read: a line costs its own length, not the
   // console's.
@@ -154,14 +154,14 @@ void frmRoutSim::TypedLine() {
   ComposeResult();
 }
 
-void frmRoutSim::UpdateLineStatus() {
-  const auto due = commands::ModRoutSim::LineStatusDueOnLeaving(s_);
+void Terminal::UpdateLineStatus() {
+  const auto due = commands::LineStatusDueOnLeaving(s_);
   if (due.isdn) services_.UpdateIsdnLineStatus(s_);
   if (due.frame) services_.UpdateFrameLineStatus(s_);
 }
 
 // T is what the line adds to the console text.
-void frmRoutSim::ComposeResult() {
+void Terminal::ComposeResult() {
   std::string T;
   auto& c = s_.cmd;
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
@@ -246,7 +246,7 @@ void frmRoutSim::ComposeResult() {
   ClosingSteps();
 }
 
-void frmRoutSim::ReloadDialog(std::string T) {
+void Terminal::ReloadDialog(std::string T) {
   if (s_.NewLinePending) {
     s_.NewLinePending = false;
     T += CRLF;
@@ -271,7 +271,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
       // longer be loaded leaves it as it is, and says so.
       if (std::string kept = services_.ReloadNetwork(s_); !kept.empty()) T += kept + CRLF;
     } else {
-      store::frmRoutSim::SetTblesWithDefVal(s_);
+      store::NetworkReset::PutDefaultNetwork(s_);
     }
   } else {
     T += CRLF;
@@ -284,7 +284,7 @@ void frmRoutSim::ReloadDialog(std::string T) {
   ClosingSteps();
 }
 
-void frmRoutSim::ClosingSteps() {
+void Terminal::ClosingSteps() {
   if (w.LoggedOut) {
     box_.Write(StartLine());
     afterKey_ = AfterKey::CaretToLineEnd;
@@ -298,7 +298,7 @@ void frmRoutSim::ClosingSteps() {
   s_.cmd.Request = store::ConsoleRequest::None;
 }
 
-void frmRoutSim::HelpKey() {
+void Terminal::HelpKey() {
   std::string line = LineBeingTyped(box_.Text());
   s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + store::PromptOf(s_.Mode).size());
   w.HistoryFwdPos = 0;
@@ -313,7 +313,7 @@ void frmRoutSim::HelpKey() {
     afterKey_ = AfterKey::RetypeHelpLine;
 }
 
-void frmRoutSim::CtrlZKey() {
+void Terminal::CtrlZKey() {
   if (!IsConfigMode(s_.Mode)) {
     box_.Locked = true;
     return ClosingSteps();
@@ -338,7 +338,7 @@ void frmRoutSim::CtrlZKey() {
   ClosingSteps();
 }
 
-void frmRoutSim::BackspaceKey() {
+void Terminal::BackspaceKey() {
   std::string line = LineBeingTyped(box_.Text());
   // While paging, the marker line is no typed text.
   bool onMarker = s_.MorePaging && line == "--MORE--";
@@ -351,7 +351,7 @@ void frmRoutSim::BackspaceKey() {
 // open for resume, unless its login was not finished: a session is only
 // resumed without a password once one was given. Without a session it
 // changes nothing.
-void frmRoutSim::EndTelnetSession() {
+void Terminal::EndTelnetSession() {
   w.EscapePending = false;
   if (!s_.telnet.InSession()) {
     box_.Locked = true;
@@ -363,7 +363,7 @@ void frmRoutSim::EndTelnetSession() {
   afterKey_ = AfterKey::Reprompt;
 }
 
-void frmRoutSim::ReturnFrom(const store::TelnetSession& session) {
+void Terminal::ReturnFrom(const store::TelnetSession& session) {
   EndPasswordEntry();
   s_.MorePaging = false;
   w.PageLastLine = 19;

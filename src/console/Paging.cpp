@@ -1,5 +1,5 @@
 // "--MORE--" paging of output longer than a page.
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 
 namespace console {
 
@@ -16,19 +16,19 @@ std::vector<std::string> OutputLines(const std::string& output) {
 
 // Where the text without the marker and the line break next to it (10
 // characters) ends.
-std::size_t frmRoutSim::MarkerCut() const {
+std::size_t Terminal::MarkerCut() const {
   const std::string& t = box_.Text();
   return t.size() >= 10 ? t.size() - 10 : 0;
 }
 
-std::string frmRoutSim::FirstPage() {
+std::string Terminal::FirstPage() {
   s_.MoreLines = OutputLines(s_.PagedOutput);
   std::string page;
   for (int i = 0; i < kPageLines && i < static_cast<int>(s_.MoreLines.size()); ++i) page += s_.MoreLines[i] + CRLF;
   return page + kMarker;
 }
 
-void frmRoutSim::NextPagedLine() {
+void Terminal::NextPagedLine() {
   const std::size_t cut = MarkerCut();
   std::string S;
   const int last = static_cast<int>(s_.MoreLines.size()) - 1;
@@ -53,7 +53,7 @@ void frmRoutSim::NextPagedLine() {
   afterKey_ = AfterKey::EndOfOutput;
 }
 
-void frmRoutSim::NextPage() {
+void Terminal::NextPage() {
   const std::size_t cut = MarkerCut();
   std::string S;
   if (w.PageBreakPending) {
@@ -91,7 +91,7 @@ void frmRoutSim::NextPage() {
   ClosingSteps();
 }
 
-void frmRoutSim::EndPagingByArrow() {
+void Terminal::EndPagingByArrow() {
   s_.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
@@ -99,7 +99,7 @@ void frmRoutSim::EndPagingByArrow() {
   s_.PagingEnded = true;
 }
 
-void frmRoutSim::EndPagingByKeyPress() {
+void Terminal::EndPagingByKeyPress() {
   EndPagingByArrow();
   box_.Locked = true;  // the key only ends the paging
 }

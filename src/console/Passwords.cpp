@@ -1,6 +1,6 @@
 // Password prompts: reading the device's passwords, the characters typed
 // at "password:" (echoed as "*"), and the check.
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -18,18 +18,18 @@ std::size_t CharCount(const std::string& t) {
 }  // namespace
 
 // "nill" means no password; a device without the row has none either.
-std::string frmRoutSim::DevicePassword(const std::string& variable) const {
+std::string Terminal::DevicePassword(const std::string& variable) const {
   store::RouterVariables vars(*s_.db, s_.tables);
   return vars.Get(variable, s_.CurDeviceColumn).value_or(store::kNillMarker);
 }
 
-void frmRoutSim::OpenPasswordEntry(long long length) {
+void Terminal::OpenPasswordEntry(long long length) {
   s_.PwdLength = length;
   s_.PwdChars.assign(static_cast<std::size_t>(length), std::string());
   s_.PwdCharCount = 0;
 }
 
-void frmRoutSim::ReadConsolePassword() {
+void Terminal::ReadConsolePassword() {
   std::string pwd = DevicePassword("lineconsole_pass");
   if (pwd == store::kNillMarker) return;
   s_.ExpectedPwd = pwd;
@@ -39,7 +39,7 @@ void frmRoutSim::ReadConsolePassword() {
 }
 
 // The secret is read after the password, so it wins when both are set.
-void frmRoutSim::ReadEnablePassword() {
+void Terminal::ReadEnablePassword() {
   for (const char* variable : {"enable_password", "secret_password"}) {
     std::string pwd = DevicePassword(variable);
     if (pwd == store::kNillMarker) continue;
@@ -49,7 +49,7 @@ void frmRoutSim::ReadEnablePassword() {
   }
 }
 
-void frmRoutSim::PasswordCharacter(const std::string& ch) {
+void Terminal::PasswordCharacter(const std::string& ch) {
   box_.Locked = true;  // the character itself is never shown
   if (s_.PwdCharCount >= s_.PwdLength) {
     if (s_.ui) s_.ui->Tell("sorry!Number of Characters are more than the actual password lenght ", "");
@@ -61,7 +61,7 @@ void frmRoutSim::PasswordCharacter(const std::string& ch) {
   afterKey_ = AfterKey::EchoPasswordCharacter;
 }
 
-void frmRoutSim::PasswordBackspace() {
+void Terminal::PasswordBackspace() {
   std::string pwdLine(LineFromEnd(box_.Text(), 1));
   if (CharCount(pwdLine) <= 9) {  // nothing after "password:"
     box_.Locked = true;
@@ -71,19 +71,17 @@ void frmRoutSim::PasswordBackspace() {
   if (static_cast<std::size_t>(s_.PwdCharCount) < s_.PwdChars.size()) s_.PwdChars[s_.PwdCharCount].clear();
 }
 
-void frmRoutSim::CheckTypedPassword(const std::string& expected) {
-  ModRoutSim::CheckPassword(s_, box_, expected);
+void Terminal::CheckTypedPassword(const std::string& expected) {
+  CheckPassword(s_, box_, expected);
   afterKey_ = AfterKey::EndOfOutput;
 }
 
-void frmRoutSim::EndPasswordEntry() {
+void Terminal::EndPasswordEntry() {
   s_.ConsolePwdEntry = s_.ConsolePwdCheck = s_.EnablePwdEntry = false;
   s_.VtyPwdPending = false;
   s_.PwdCharCount = 0;
   s_.PwdChars.clear();
 }
-
-namespace ModRoutSim {
 
 void CheckPassword(store::Session& s, TextBox& box, const std::string& expected) {
   std::string typed;
@@ -112,7 +110,5 @@ void CheckPassword(store::Session& s, TextBox& box, const std::string& expected)
     box.Append(s.CurHostName + store::PromptOf(s.Mode));
   }
 }
-
-}  // namespace ModRoutSim
 
 }  // namespace console

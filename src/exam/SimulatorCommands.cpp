@@ -9,8 +9,8 @@
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "interpreter/Interpreter.h"
-#include "store/DeviceStore.h"
 #include "store/Markers.h"
+#include "store/NetworkReset.h"
 #include "store/Protocol.h"
 #include "store/SelectConsoleDevice.h"
 
@@ -78,7 +78,7 @@ std::filesystem::path SimulatorDatabaseFile() { return common::DataDir() / "db" 
 
 SimulatorCommands::SimulatorCommands(const std::filesystem::path& database)
     : db_(common::Db::OpenCopy(database.string())), s_(db_) {
-  store::frmRoutSim::SetTblesWithDefVal(s_);
+  store::NetworkReset::PutDefaultNetwork(s_);
 }
 
 bool SimulatorCommands::OnDevice(const std::string& device) {
@@ -103,17 +103,17 @@ void SimulatorCommands::Run(const std::string& prompt, const std::string& text) 
   // handed over; the read steps still run, so the line's own mode changes go
   // through and a line they refuse is not taken.
   static const interpreter::Changes none = NoChanges();
-  interpreter::ModRoutSim::ExecuteCommand(s_, none);
+  interpreter::ExecuteCommand(s_, none);
 }
 
 std::optional<std::string> SimulatorCommands::Resolve(const std::string& device, const std::string& prompt,
                                                       const std::string& line, const std::string& modeEntry) {
-  std::string text = common::Trim(interpreter::ModRoutSim::TrimExtraSpaces(line));
+  std::string text = common::Trim(interpreter::TrimExtraSpaces(line));
   if (text.empty() || !OnDevice(device)) return std::nullopt;
   // Whatever the walk touches is rolled back when this scope ends.
   common::Transaction scratch(db_);
   s_.CurIntContext = store::kNillMarker;
-  std::string entry = common::Trim(interpreter::ModRoutSim::TrimExtraSpaces(modeEntry));
+  std::string entry = common::Trim(interpreter::TrimExtraSpaces(modeEntry));
   if (!entry.empty() && IsSubMode(prompt)) Run("(config)#", entry);
   Run(prompt, text);
   const auto& c = s_.cmd;

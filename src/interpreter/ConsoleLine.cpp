@@ -2,7 +2,7 @@
 #include "interpreter/Interpreter.h"
 #include "store/Markers.h"
 
-namespace interpreter::ModRoutSim {
+namespace interpreter {
 
 namespace {
 
@@ -26,7 +26,7 @@ void RunInGlobalConfiguration(store::Session& s) {
     const store::ConfigContext contextAfter = store::ConfigContext::Of(s);
     s.Mode = subMode;
     context.RestoreTo(s);
-    commands::ModRoutSim::SettleLineStatusOnLeaving(s);
+    commands::SettleLineStatusOnLeaving(s);
     s.Mode = modeAfter;
     contextAfter.RestoreTo(s);
     return;
@@ -44,4 +44,4 @@ void ExecuteConsoleLine(store::Session& s) {
   if (!s.cmd.CmdFound && store::IsConfigSubMode(s.Mode)) RunInGlobalConfiguration(s);
 }
 
-}  // namespace interpreter::ModRoutSim
+}  // namespace interpreter

@@ -3,10 +3,10 @@
 #include "interpreter/ActionRegistry.h"
 #include "interpreter/Walk.h"
 
-namespace interpreter::ModRoutSim {
+namespace interpreter {
 
 void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args, const Changes& changes) {
   RunAction(s, action, args, changes);
 }
 
-}  // namespace interpreter::ModRoutSim
+}  // namespace interpreter

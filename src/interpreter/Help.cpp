@@ -5,7 +5,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/Placeholders.h"
 
-namespace interpreter::ModRoutSim {
+namespace interpreter {
 
 using store::Session;
 
@@ -103,7 +103,7 @@ class ContextHelp {
     auto rows = tree_.Keywords(k, parent, w);
     if (rows.empty()) {
       for (auto& ph : tree_.Placeholders(k, parent)) {
-        if (ModRoutSim::EvalSyntax(s_, ph.command, w).accepted) {
+        if (EvalSyntax(s_, ph.command, w).accepted) {
           Resolved(k, ph);
           return;
         }
@@ -182,4 +182,4 @@ ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText)
   return {text};
 }
 
-}  // namespace interpreter::ModRoutSim
+}  // namespace interpreter

@@ -29,12 +29,12 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, co
     if (changes.configVariables)
       changes.configVariables(s, vars, keywordText);
     else
-      commands::ModRoutSim::SetConfigVariables(s, vars, keywordText, FindAction(row.action), args);
+      commands::SetConfigVariables(s, vars, keywordText, FindAction(row.action), args);
   } else {
     if (changes.interfaceVariables)
       changes.interfaceVariables(s, vars);
     else
-      commands::ModRoutSim::ExecInterfaceCmd(s, vars, keywordText, FindAction(row.action), args);
+      commands::ExecInterfaceCmd(s, vars, keywordText, FindAction(row.action), args);
   }
 }
 
@@ -63,13 +63,12 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous)
-      ModRoutSim::DispatchCommand(s_, action_, Typed(), changes_);
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) DispatchCommand(s_, action_, Typed(), changes_);
     if (cmd.CmdFound) return;
     // A line refused says nothing but what the refusal of the words it
     // went on from says.
     s_.CmdResponse = store::kNillMarker;
-    if (!refusal_.empty()) ModRoutSim::DispatchCommand(s_, refusal_, args_, changes_);
+    if (!refusal_.empty()) DispatchCommand(s_, refusal_, args_, changes_);
   }
 
  private:
@@ -218,7 +217,7 @@ class Walk {
     cmd.CmdFound = false;
     const std::string& word = words_[n];
     for (const auto& ph : tree_.Placeholders(n, parent_[n - 1])) {
-      SyntaxOutcome o = ModRoutSim::EvalSyntax(s_, ph.command, word);
+      SyntaxOutcome o = EvalSyntax(s_, ph.command, word);
       if (!o.accepted) continue;
       // A banner or a text between # characters takes the rest of the line,
       // blanks and all, and ends the command.
@@ -292,7 +291,7 @@ void OneWord(Session& s, const Changes& changes) {
     cmd.CmdFound = cmd.CmdEnabled = cmd.WholeWordLine = true;
     cmd.CmdKeywords[0] = whole->command;
     s.CmdResponse = whole->response;
-    ModRoutSim::DispatchCommand(s, whole->action, OneKeyword(whole->command), changes);
+    DispatchCommand(s, whole->action, OneKeyword(whole->command), changes);
     return;
   }
   auto rows = word.empty() ? std::vector<TreeRow>{} : tree.FirstWords(word);
@@ -312,7 +311,7 @@ void OneWord(Session& s, const Changes& changes) {
     cmd.CmdEnabled = true;
     if (end->hasvars) HandOver(s, *end, row->command, OneKeyword(row->command), changes);
     ResetContext(s, true);
-    if (!end->action.empty()) ModRoutSim::DispatchCommand(s, end->action, OneKeyword(row->command), changes);
+    if (!end->action.empty()) DispatchCommand(s, end->action, OneKeyword(row->command), changes);
     return;
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
@@ -321,12 +320,10 @@ void OneWord(Session& s, const Changes& changes) {
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command, OneKeyword(row->command), changes);
-  if (!row->action.empty()) ModRoutSim::DispatchCommand(s, row->action, OneKeyword(row->command), changes);
+  if (!row->action.empty()) DispatchCommand(s, row->action, OneKeyword(row->command), changes);
 }
 
 }  // namespace
-
-namespace ModRoutSim {
 
 void ExecuteCommand(Session& s, const Changes& changes) {
   s.cmd = store::CommandResult{};
@@ -361,5 +358,4 @@ std::string TrimExtraSpaces(std::string_view text) {
   return out;
 }
 
-}  // namespace ModRoutSim
 }  // namespace interpreter

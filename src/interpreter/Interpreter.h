@@ -46,8 +46,6 @@ struct ConsoleRewrite {
   std::string text;  // the whole new console text, lines joined by CR LF
 };
 
-namespace ModRoutSim {
-
 // Resolves the entered line s.CmdLine (one word here, several
 // words through ProcessCommandTree) and dispatches a complete command, with
 // `changes` in place of what the command would change.
@@ -73,5 +71,4 @@ ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& consoleText
 // "?" on an empty line: the supported-command list, paged by 20 lines.
 ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& consoleText);
 
-}  // namespace ModRoutSim
 }  // namespace interpreter

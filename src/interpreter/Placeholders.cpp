@@ -293,15 +293,11 @@ const std::map<std::string, Rule>& Rules() {
 
 }  // namespace
 
-namespace ModRoutSim {
-
 SyntaxOutcome EvalSyntax(Session& s, const std::string& placeholder, const std::string& word) {
   auto it = Rules().find(placeholder);
   if (it == Rules().end() || !Listed(s, placeholder)) return Reject();
   return it->second(s, placeholder, word);
 }
-
-}  // namespace ModRoutSim
 
 bool Apply(Session& s, const SyntaxOutcome& o) {
   auto& cmd = s.cmd;

@@ -27,14 +27,10 @@ struct SyntaxOutcome {
 // Largest number that the executors take as a port, sub-interface or area number.
 inline constexpr long long kMaxSmallNumber = 32767;
 
-namespace ModRoutSim {
-
 // Judges `word` against `placeholder` for the line s.CmdLine whose keywords so
 // far are s.cmd.CmdKeywords. A placeholder missing from tblevalsyntax, or one
 // that has no rule, accepts nothing.
 SyntaxOutcome EvalSyntax(store::Session& s, const std::string& placeholder, const std::string& word);
-
-}  // namespace ModRoutSim
 
 // Records an accepted outcome: its values into s.cmd.CmdParams and the console
 // state it names. False (and nothing recorded) when the values would not fit

@@ -5,12 +5,11 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
-#include "reach/ModRoutSim.h"
 #include "reach/Probe.h"
+#include "reach/ProbeAnswers.h"
 
 namespace interpreter {
 
-namespace R = reach::ModRoutSim;
 using store::Session;
 
 namespace {
@@ -26,7 +25,7 @@ std::vector<net::Addr> Targets(Session& s, const net::Network& n, const std::str
     return a ? std::vector<net::Addr>{*a} : std::vector<net::Addr>{};
   }
   std::vector<net::Addr> out;
-  const net::Device* d = n.FindDevice(R::GetDeviceByHostname(s, typed));
+  const net::Device* d = n.FindDevice(reach::GetDeviceByHostname(s, typed));
   if (!d) return out;
   for (net::IfaceId id : d->interfaces)
     if (const auto& a = n.iface(id).address) out.push_back(*a);
@@ -38,8 +37,8 @@ std::vector<net::Addr> Targets(Session& s, const net::Network& n, const std::str
 std::string TraceText(const reach::Outcome& o, bool fromHost, net::Addr target) {
   std::string text;
   for (std::size_t i = fromHost ? 1 : 0; i < o.path.size(); ++i)
-    text += R::EchoBlock(common::FormatIpv4(o.path[i])) + CRLF;
-  if (o.path.empty() || o.path.back() != target) text += R::EchoBlock(common::FormatIpv4(target)) + CRLF;
+    text += reach::EchoBlock(common::FormatIpv4(o.path[i])) + CRLF;
+  if (o.path.empty() || o.path.back() != target) text += reach::EchoBlock(common::FormatIpv4(target)) + CRLF;
   return text;
 }
 
@@ -71,7 +70,7 @@ void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& ty
   search.PathDestIp = reached ? common::FormatIpv4(shown) : std::string();
   switch (probe) {
     case reach::Probe::Ping:
-      s.CmdResponse = reached ? R::EchoBlock(dotted ? typed : common::FormatIpv4(shown))
+      s.CmdResponse = reached ? reach::EchoBlock(dotted ? typed : common::FormatIpv4(shown))
                               : "Trying " + typed + CRLF + "% Destination unreachable; gateway or host down";
       break;
     case reach::Probe::Traceroute:
@@ -82,7 +81,7 @@ void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& ty
     case reach::Probe::Telnet:
       // The console stays where it was, in the mode it was in, when no
       // session opens.
-      if (!reached || !R::OpenTelnetSession(s, typed))
+      if (!reached || !reach::OpenTelnetSession(s, typed))
         s.CmdResponse = "% Unrecognized host or address, or protocol not running.";
       break;
   }

@@ -6,7 +6,7 @@
 
 #include "configfiles/ui/AdminLoginWindow.h"
 #include "configfiles/ui/LabBrowserWindow.h"
-#include "console/ui/frmRoutSim.h"
+#include "console/ui/TerminalWindow.h"
 #include "designer/ui/DesignerWindow.h"
 #include "mainwindow/HelpWindow.h"
 #include "windows/WindowHelpers.h"
@@ -67,9 +67,9 @@ void MainWindow::OpenSwitchConsole() {
 }
 
 void MainWindow::OpenConsole() {
-  console::ui::frmRoutSim* console = nullptr;
+  console::ui::TerminalWindow* console = nullptr;
   try {
-    console = new console::ui::frmRoutSim(session());
+    console = new console::ui::TerminalWindow(session());
   } catch (const std::exception& e) {
     // The console did not load: its mode ends with it.
     session().RouterOnlyMode = session().SwitchOnlyMode = false;
@@ -100,8 +100,8 @@ configfiles::ui::LabOpeners LabOpeners(MainWindow* main, std::function<QWidget*(
 }  // namespace
 
 QWidget* MainWindow::LabConsole() {
-  if (!qobject_cast<console::ui::frmRoutSim*>(opened_.data())) OpenConsole();
-  return qobject_cast<console::ui::frmRoutSim*>(opened_.data());
+  if (!qobject_cast<console::ui::TerminalWindow*>(opened_.data())) OpenConsole();
+  return qobject_cast<console::ui::TerminalWindow*>(opened_.data());
 }
 
 void MainWindow::OpenLabBrowser() {

@@ -1,7 +1,7 @@
 // The text of one answered echo.
-#include "reach/ModRoutSim.h"
+#include "reach/ProbeAnswers.h"
 
-namespace reach::ModRoutSim {
+namespace reach {
 
 namespace {
 constexpr const char* CRLF = "\r\n";
@@ -13,4 +13,4 @@ std::string EchoBlock(const std::string& address) {
          "Success rate is 100 percent (5/5), round-trip min/avg/max = 6/6/6 ms";
 }
 
-}  // namespace reach::ModRoutSim
+}  // namespace reach

@@ -4,12 +4,12 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
-#include "reach/ModRoutSim.h"
+#include "reach/ProbeAnswers.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
-namespace reach::ModRoutSim {
+namespace reach {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool OpenTelnetSession(store::Session& s, const std::string& target) {
   return true;
 }
 
-}  // namespace reach::ModRoutSim
+}  // namespace reach

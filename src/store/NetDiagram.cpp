@@ -5,7 +5,7 @@
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 
-namespace store::frmNetdgm {
+namespace store::NetDiagram {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool SelectDevice(Session& s, const std::string& hostName) {
   return true;
 }
 
-}  // namespace store::frmNetdgm
+}  // namespace store::NetDiagram

@@ -8,7 +8,7 @@
 
 #include "store/Session.h"
 
-namespace store::frmNetdgm {
+namespace store::NetDiagram {
 
 // Host names of the devices, in device column order.
 std::vector<std::string> HostNames(Session& s);
@@ -28,4 +28,4 @@ std::vector<std::string> DetailLines(Session& s, const std::string& hostName, bo
 // of the network in force carries.
 bool SelectDevice(Session& s, const std::string& hostName);
 
-}  // namespace store::frmNetdgm
+}  // namespace store::NetDiagram

@@ -10,7 +10,7 @@
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
-namespace store::ModRoutSim {
+namespace store {
 
 using common::ToLower;
 
@@ -203,4 +203,4 @@ void BuildSwRipList(Session& s) {
   }
 }
 
-}  // namespace store::ModRoutSim
+}  // namespace store

@@ -7,7 +7,7 @@
 
 #include "store/Session.h"
 
-namespace store::ModRoutSim {
+namespace store {
 
 // Adds every missing (router address, switch-or-PC address) pair of the
 // network by following its links. Never deletes; a second run adds nothing.
@@ -21,4 +21,4 @@ void AddEthIpListEntries(Session& s, const std::string& address, const std::stri
 // over switch and PC links. Expects the table emptied by its caller.
 void BuildSwRipList(Session& s);
 
-}  // namespace store::ModRoutSim
+}  // namespace store

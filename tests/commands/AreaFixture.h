@@ -11,7 +11,6 @@ namespace areatest {
 
 using commandtest::Rows;
 using commandtest::Three;
-namespace cmd = commands::ModRoutSim;
 
 class AreaTest : public commandtest::ExecutorTest {
  protected:

@@ -2,7 +2,7 @@
 // default network, through the real interpreter: what the tables hold and
 // what the console printed afterwards.
 #include "commands/AreaFixture.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "support/TypedConsole.h"
 
 namespace {
@@ -12,11 +12,11 @@ using namespace areatest;
 class AreaTypedLinesTest : public AreaTest {
  protected:
   console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+  console::Terminal con{s, nullptr, nullptr, &clock};
 
   void Open(bool switchOnly) {
     s.SwitchOnlyMode = switchOnly;
-    con.Form_Load();
+    con.Open();
     Lines({"", "enable", "configure terminal"});
   }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }

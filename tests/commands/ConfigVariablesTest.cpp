@@ -11,7 +11,7 @@ class ConfigVariablesTest : public ExecutorTest {
   // R1's Ethernet0 fronts the switch's segment.
   void AddressR1Ethernet(const std::string& ip) {
     At("R1", "1", "(config-if)#", "Ethernet0", "ethernet0");
-    ASSERT_TRUE(commands::ModRoutSim::SetInterfaceAddress(s, ip, "255.255.255.0"));
+    ASSERT_TRUE(commands::SetInterfaceAddress(s, ip, "255.255.255.0"));
   }
   long long Loopbacks(const std::string& table) {
     return db.Scalar("SELECT count(*) FROM " + table + " WHERE int_name LIKE 'loopback%'")->Int();
@@ -78,7 +78,7 @@ TEST_F(ConfigVariablesTest, GenericStepStopsAtTheFirstEmptyValue) {
   Type("ip route", "ip route");
   args.AddValue("<BANNER>", "");
   args.AddValue("<A.B.C.D>", "255.0.0.0");  // never reached past the empty value
-  commands::ModRoutSim::SetConfigVariables(s, {"default_gateway", "ip_domain_name"}, "ip something", nullptr, args);
+  commands::SetConfigVariables(s, {"default_gateway", "ip_domain_name"}, "ip something", nullptr, args);
   EXPECT_EQ(Var("default_gateway", "R1"), "nill");
   EXPECT_EQ(Var("ip_domain_name", "R1"), "nill");
 }

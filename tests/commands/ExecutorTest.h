@@ -14,7 +14,7 @@
 #include "common/Text.h"
 #include "interpreter/ActionRegistry.h"
 #include "interpreter/CommandTree.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "support/TestDb.h"
 
@@ -39,7 +39,7 @@ class ExecutorTest : public ::testing::Test {
   store::Session s{db};
   commands::Args args;  // the last typed line's, as an action is given them
 
-  void SetUp() override { store::frmRoutSim::SetTblesWithDefVal(s); }
+  void SetUp() override { store::NetworkReset::PutDefaultNetwork(s); }
 
   // The console's device and mode.
   void At(const std::string& device, const std::string& kind, const std::string& mode = "(config)#",
@@ -135,14 +135,12 @@ class ExecutorTest : public ::testing::Test {
   void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::ModRoutSim::SetConfigVariables(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)),
-                                             args);
+    commands::SetConfigVariables(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)), args);
   }
   void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::ModRoutSim::ExecInterfaceCmd(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)),
-                                           args);
+    commands::ExecInterfaceCmd(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)), args);
   }
 
   std::string Var(const std::string& name, const std::string& device) {

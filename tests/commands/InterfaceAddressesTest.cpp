@@ -4,9 +4,9 @@
 #include "common/Ipv4.h"
 
 using namespace commandtest;
-using commands::ModRoutSim::IsAddressAssigned;
-using commands::ModRoutSim::RemoveIpAddress;
-using commands::ModRoutSim::SetInterfaceAddress;
+using commands::IsAddressAssigned;
+using commands::RemoveIpAddress;
+using commands::SetInterfaceAddress;
 using common::RouterIdOutranks;
 
 namespace {

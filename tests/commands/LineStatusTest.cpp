@@ -2,8 +2,8 @@
 #include "ExecutorTest.h"
 
 using namespace commandtest;
-using commands::ModRoutSim::UpdateFrameLineStatus;
-using commands::ModRoutSim::UpdateIsdnLineStatus;
+using commands::UpdateFrameLineStatus;
+using commands::UpdateIsdnLineStatus;
 
 namespace {
 

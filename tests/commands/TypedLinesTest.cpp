@@ -2,7 +2,7 @@
 // interpreter, and what they leave in the tables: the hand-over of variable
 // names and keywords from the command tree to the executors.
 #include "ExecutorTest.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/TypedConsole.h"
 
@@ -14,7 +14,7 @@ class TypedLinesTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void Open(bool switchOnly = false) {
     s.SwitchOnlyMode = switchOnly;
-    con.Form_Load();
+    con.Open();
     Lines({""});
   }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }

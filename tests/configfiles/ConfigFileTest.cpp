@@ -17,7 +17,7 @@
 namespace configtest {
 namespace {
 
-using namespace configfiles::frmRoutSim;
+using namespace configfiles;
 using configfiles::LoadError;
 using Strings = std::vector<std::string>;
 
@@ -54,7 +54,7 @@ TEST_F(ConfigTest, SavedNetworkLoadsBackIntoEveryTableAndSavesToTheSameFile) {
   ASSERT_TRUE(SaveConfig(s, first));
   EXPECT_EQ(Snapshot(), before);  // a save changes nothing
 
-  store::frmRoutSim::SetTblesWithDefVal(s);  // the console opened again: default network
+  store::NetworkReset::PutDefaultNetwork(s);  // the console opened again: default network
   int steps = 0;
   LoadConfig(s, first, [&](int step, int of) {
     EXPECT_EQ(step, steps + 1);
@@ -273,7 +273,7 @@ TEST_F(ConfigTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
     for (const Strings& end : {Strings{""}, Strings{"", "", " \t"}}) {
       Strings lines = c.lines;
       lines.insert(lines.end(), end.begin(), end.end());
-      store::frmRoutSim::SetTblesWithDefVal(s);
+      store::NetworkReset::PutDefaultNetwork(s);
       ASSERT_NO_THROW(c.load(s, File("plain", lines), {})) << c.lines.front();
       EXPECT_TRUE(Snapshot() == plain) << c.lines.front();
     }

@@ -18,7 +18,7 @@ ConfigTest::ConfigTest() : db(testsupport::ShippedDb()), s(db) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   common::SetUserDir(dir);
-  store::frmRoutSim::SetTblesWithDefVal(s);
+  store::NetworkReset::PutDefaultNetwork(s);
 }
 
 ConfigTest::~ConfigTest() { fs::remove_all(dir); }

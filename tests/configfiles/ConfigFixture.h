@@ -11,7 +11,7 @@
 
 #include "common/Db.h"
 #include "common/Ui.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 #include "store/Session.h"
 #include "support/TestDb.h"
 

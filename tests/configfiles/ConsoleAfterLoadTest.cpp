@@ -6,22 +6,22 @@
 #include "ConfigFixture.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "support/TypedConsole.h"
 
 namespace configtest {
 namespace {
 
-using namespace configfiles::frmRoutSim;
+using namespace configfiles;
 
 class ConsoleAfterLoadTest : public ConfigTest {
  protected:
-  ConsoleAfterLoadTest() { con.Form_Load(); }
+  ConsoleAfterLoadTest() { con.Open(); }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
   std::string Screen() const { return testsupport::Screen(con); }
 
   console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+  console::Terminal con{s, nullptr, nullptr, &clock};
 };
 
 TEST_F(ConsoleAfterLoadTest, TheFirstLineAfterEachKindOfLoadRuns) {
@@ -39,7 +39,7 @@ TEST_F(ConsoleAfterLoadTest, TheFirstLineAfterEachKindOfLoadRuns) {
   for (const auto& load : loads)
     for (bool windowCatchesUp : {true, false}) {
       SCOPED_TRACE(std::string(load.kind) + (windowCatchesUp ? ", the window catches up" : ", a key catches up"));
-      con.Form_Load();
+      con.Open();
       // Left in a sub-mode, in the middle of a typed line.
       Lines({"", "enable", "configure terminal", "hostname X1", "line vty 0 4"});
       con.Type(console::Key::Char("p"));

@@ -6,18 +6,18 @@
 #include "ConfigFixture.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/RouterVariables.h"
 #include "support/TypedConsole.h"
 
 namespace configtest {
 namespace {
 
-using namespace configfiles::frmRoutSim;
+using namespace configfiles;
 
 class ConsoleFilesTest : public ConfigTest {
  protected:
-  ConsoleFilesTest() { con.Form_Load(); }
+  ConsoleFilesTest() { con.Open(); }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
   void Line(const std::string& line) { testsupport::TypeLines(con, std::vector<std::string>{line}); }
   template <std::size_t N>
@@ -43,7 +43,7 @@ class ConsoleFilesTest : public ConfigTest {
   const std::string& Screen() { return con.tctConsole().Text(); }
 
   console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+  console::Terminal con{s, nullptr, nullptr, &clock};
 };
 
 // Lines that change what each kind of file brings: variables, interfaces,
@@ -122,7 +122,7 @@ TEST_F(ConsoleFilesTest, ALoadBetweenKeysDropsTheUpTheConsoleStillOwesItself) {
   } cases[] = {{false, 1}, {true, 1}};  // a paging ended with Space owes no Up
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loadBetween ? "load between" : "no load");
-    con.Form_Load();
+    con.Open();
     Lines({"", "enable", "show running-config"});
     ASSERT_TRUE(s.MorePaging);
     for (int i = 0; i < 20 && s.MorePaging; ++i) con.Type(console::Key::Char(" "));
@@ -175,8 +175,8 @@ TEST_F(ConsoleFilesTest, TypedValuesHoldingTheFormatsOwnLinesComeBack) {
                          "\\:\\:hostname:x"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    store::frmRoutSim::SetTblesWithDefVal(s);
-    con.Form_Load();
+    store::NetworkReset::PutDefaultNetwork(s);
+    con.Open();
     Lines({"", "enable", "configure terminal"});
     Line("banner motd #" + std::string(text) + "#");
     Lines({"interface serial 0"});

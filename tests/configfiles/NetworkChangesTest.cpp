@@ -6,18 +6,18 @@
 #include "configfiles/NetworkChanges.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "support/TypedConsole.h"
 
 namespace configtest {
 namespace {
 
-using namespace configfiles::frmRoutSim;
+using namespace configfiles;
 
 class NetworkChangesTest : public ConfigTest {
  protected:
   NetworkChangesTest() {
-    con.Form_Load();
+    con.Open();
     changes = std::make_unique<configfiles::NetworkChanges>(s);
   }
   // As the window does: loads are noticed before each key.
@@ -29,7 +29,7 @@ class NetworkChangesTest : public ConfigTest {
   }
 
   console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+  console::Terminal con{s, nullptr, nullptr, &clock};
   std::unique_ptr<configfiles::NetworkChanges> changes;
 };
 

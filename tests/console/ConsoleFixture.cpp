@@ -65,7 +65,7 @@ common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&,
 
 ConsoleTest::ConsoleTest() : db(testsupport::ShippedDb()), s(db), con(s, &fake, &services, &clock) { s.ui = &ui; }
 
-void ConsoleTest::Open() { con.Form_Load(); }
+void ConsoleTest::Open() { con.Open(); }
 
 void ConsoleTest::Type(const std::string& text) {
   auto parsed = script::ParseScript(text);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "support/TestDb.h"
 
 namespace consoletest {
@@ -75,7 +75,7 @@ class ConsoleTest : public ::testing::Test {
   RecordingServices services;
   RecordingUi ui;
   console::FixedClock clock{9, 30};
-  console::frmRoutSim con;
+  console::Terminal con;
 };
 
 }  // namespace consoletest

@@ -11,7 +11,7 @@ namespace {
 class GlobalConfigLinesTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     Lines({""});
   }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }

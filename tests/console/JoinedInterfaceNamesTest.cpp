@@ -18,7 +18,7 @@ class JoinedInterfaceNamesTest : public testsupport::ConsoleOverShippedDb {
   // On a fresh default network: `setup` typed at `device`, then `line`;
   // what the line printed, the prompt after it and the interface open.
   Outcome Run(const std::string& device, const std::vector<std::string>& setup, const std::string& line) {
-    con.Form_Load();
+    con.Open();
     testsupport::TypeLines(con, {""});
     testsupport::MoveConsoleTo(s, con, device);
     testsupport::TypeLines(con, setup);

@@ -50,7 +50,7 @@ TEST_F(ConsoleTest, RouterAndSwitchModesOpenOnTheirDeviceWithoutFileButtons) {
     EXPECT_EQ(con.Caption(), caption);
     EXPECT_FALSE(con.Buttons().cmdOpenExp);
     EXPECT_TRUE(con.Buttons().cmdSupCmds);
-    con.Form_Unload();
+    con.Close();
     EXPECT_FALSE(s.RouterOnlyMode || s.SwitchOnlyMode);
   }
 }
@@ -301,12 +301,12 @@ TEST_F(ConsoleTest, MouseClicksKeepTheTextAndPutTheCaretAtTheEnd) {
   Open();
   Type("\nabc{LEFT}");
   std::string before = con.tctConsole().Text();
-  con.tctConsole_Click();
+  con.Click();
   EXPECT_TRUE(CaretAtEndOfLastLine());
-  con.tctConsole_DblClick();
+  con.DoubleClick();
   EXPECT_TRUE(CaretAtEndOfLastLine());
-  EXPECT_TRUE(con.tctConsole_MouseDown(2));
-  EXPECT_FALSE(con.tctConsole_MouseDown(1));
+  EXPECT_TRUE(con.OpensMenuOnPress(2));
+  EXPECT_FALSE(con.OpensMenuOnPress(1));
   EXPECT_EQ(con.tctConsole().Text(), before);
   Type("\n");
   EXPECT_TRUE(Screen().ends_with("R1>abc\nCommand Not Found\nR1>\n"));
@@ -315,7 +315,7 @@ TEST_F(ConsoleTest, MouseClicksKeepTheTextAndPutTheCaretAtTheEnd) {
 TEST_F(ConsoleTest, ClockRefreshesTheTimeButKeepsTheDateOfTheLoad) {
   Open();
   std::string date = con.Label2().substr(13);
-  con.tmrSysTimeNDate_Timer();
+  con.TickClock();
   EXPECT_EQ(con.Label2(), "09:30:00     " + date);
 }
 

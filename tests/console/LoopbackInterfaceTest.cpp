@@ -9,7 +9,7 @@ namespace {
 class LoopbackInterfaceTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     testsupport::TypeLines(con, {"", "enable", "configure terminal", "interface loopback 0", "exit"});
   }
   void Line(const std::string& line) { testsupport::TypeLines(con, std::vector<std::string>{line}); }

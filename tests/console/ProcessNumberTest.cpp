@@ -10,7 +10,7 @@ namespace {
 class ProcessNumberTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     testsupport::TypeLines(con, {"", "enable", "configure terminal"});
   }
   void Line(const std::string& line) { testsupport::TypeLines(con, std::vector<std::string>{line}); }

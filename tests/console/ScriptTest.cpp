@@ -217,10 +217,10 @@ class ScriptLoad : public testsupport::ConsoleOverShippedDb {
 // --load takes a saved configuration and an export as the console's buttons
 // do: the start Return shows the first device of the loaded network.
 TEST_F(ScriptLoad, SavedAndExportedNetworksLoadBeforeTheFirstKey) {
-  con.Form_Load();
+  con.Open();
   testsupport::TypeLines(con, {"", "enable", "configure terminal", "hostname Edge", "end"});
   auto saved = Scratch("edge.con");
-  ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, saved));
+  ASSERT_TRUE(configfiles::SaveConfig(s, saved));
   Outcome r = RunScript("--load " + saved.string(), "\nenable\n{DEVICE R2}\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Printed(Tail(r.out, "Press")), "Press \"Return\" to start\nEdge>enable\nEdge#\nR2>\n");
@@ -234,10 +234,10 @@ TEST_F(ScriptLoad, SavedAndExportedNetworksLoadBeforeTheFirstKey) {
 // Reload answered No brings back the loaded file's network, whatever was
 // typed since; a lab is loaded again the same way.
 TEST_F(ScriptLoad, ReloadBringsBackTheLoadedNetwork) {
-  con.Form_Load();
+  con.Open();
   testsupport::TypeLines(con, {"", "enable", "configure terminal", "hostname Edge", "end"});
   auto saved = Scratch("edge.con");
-  ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, saved));
+  ASSERT_TRUE(configfiles::SaveConfig(s, saved));
   const std::string typed = "\nenable\nconfigure terminal\nhostname Changed\nend\nreload\nenable\n";
   Outcome r = RunScript("--answers no --load " + saved.string(), typed);
   EXPECT_EQ(r.code, 0);

@@ -14,7 +14,7 @@ class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
   // on all three; R1 and R2 take telnets with the vty password "vty", R3
   // has none.
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     Lines({""});
     At("R1");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",

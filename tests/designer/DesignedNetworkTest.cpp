@@ -4,7 +4,7 @@
 
 #include "DesignFixture.h"
 #include "configfiles/NetworkLoads.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "designer/AddressAssignment.h"
 #include "support/TypedConsole.h"
 
@@ -37,7 +37,7 @@ class DesignedNetworkTest : public DesignFixture {
   }
 
   // The console's text from `from` on.
-  static std::string After(const console::frmRoutSim& con, std::size_t from) {
+  static std::string After(const console::Terminal& con, std::size_t from) {
     return con.tctConsole().Text().substr(from);
   }
 };
@@ -64,9 +64,9 @@ TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
 
   store::Session s{db};
   console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
-  con.Form_Load();
-  configfiles::frmRoutSim::OpenExportedFile(s, file);
+  console::Terminal con{s, nullptr, nullptr, &clock};
+  con.Open();
+  configfiles::OpenExportedFile(s, file);
   testsupport::MoveConsoleTo(s, con, "R1");
   testsupport::TypeLines(con, {"", "enable"});
   std::size_t at = con.tctConsole().Text().size();
@@ -108,7 +108,7 @@ TEST_F(DesignedNetworkTest, TheDescriptionReadsBackAsWritten) {
   w->ExportConfig({});
   ASSERT_TRUE(ui.told.empty()) << ui.told.back();
   store::Session s{db};
-  configfiles::frmRoutSim::OpenExportedFile(s, file);
+  configfiles::OpenExportedFile(s, file);
   EXPECT_EQ(s.NetDescription, description);
 }
 

@@ -20,7 +20,7 @@
 
 #include "common/Paths.h"
 #include "common/TextFile.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "exam/Question.h"
 #include "exam/QuestionDb.h"
 #include "store/NetDiagram.h"
@@ -563,10 +563,10 @@ std::optional<Typed> TypeAt(const Place& place, const std::string& command) {
   s.RouterOnlyMode = where == "router";
   s.SwitchOnlyMode = where == "switch";
   console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
-  con.Form_Load();
+  console::Terminal con{s, nullptr, nullptr, &clock};
+  con.Open();
   if (where != "router" && where != "switch") {
-    if (!store::frmNetdgm::SelectDevice(s, where)) return std::nullopt;
+    if (!store::NetDiagram::SelectDevice(s, where)) return std::nullopt;
     con.DeviceSelected();
   }
   auto type = [&](std::string_view line) {

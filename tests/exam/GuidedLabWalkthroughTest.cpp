@@ -14,7 +14,7 @@
 
 #include "ExamSupport.h"
 #include "common/Text.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "exam/LabConsole.h"
 #include "exam/LabDb.h"
 #include "exam/LabWindows.h"
@@ -117,7 +117,7 @@ const Row* EarlyLeaveAfter(const Instruction& ins, std::size_t k) {
 // beside the lab console.
 struct Simulator {
   Simulator() {
-    con.Form_Load();
+    con.Open();
     testsupport::TypeLines(con, {""});
   }
   void MoveTo(const std::string& labDevice) { testsupport::MoveConsoleTo(s, con, SimulatorDevice(labDevice)); }
@@ -139,7 +139,7 @@ struct Simulator {
   common::Db db = testsupport::ShippedDb();
   store::Session s{db};
   console::FixedClock clock{10, 0};
-  console::frmRoutSim con{s, nullptr, nullptr, &clock};
+  console::Terminal con{s, nullptr, nullptr, &clock};
 };
 
 // A candidate at the lab console of one sublab.

@@ -16,7 +16,7 @@ class HelpTest : public InterpreterTest {
   // The lines the help put between the typed line and the new prompt.
   std::vector<std::string> Help(const std::string& typed, const std::string& console = kConsole) {
     s.CmdLine = typed;
-    auto r = interpreter::ModRoutSim::ShowContextHelp(s, console + typed);
+    auto r = interpreter::ShowContextHelp(s, console + typed);
     EXPECT_TRUE(s.interp.HelpRetypePending);
     std::string head = console + typed + "\r\n", tail = "\r\n" + s.CurHostName + store::PromptOf(s.Mode);
     EXPECT_EQ(r.text.substr(0, head.size()), head);
@@ -99,7 +99,7 @@ TEST_F(HelpTest, TenCompleteWordsAndABlankListNothing) {
 
 TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
   On("R1", ">");
-  auto r = interpreter::ModRoutSim::ShowSupportedCommands(s, "R1>");
+  auto r = interpreter::ShowSupportedCommands(s, "R1>");
   std::string expected = "R1>list of supported Commands in this mode:";
   auto line = [](const std::string& k, const std::string& h) {
     return "\r\n" + k + std::string(2 * (20 - k.size()), ' ') + h;
@@ -119,7 +119,7 @@ TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
 }
 
 TEST_F(HelpTest, SupportedCommandsOfAnotherModeOrKindAndDisabledOnesAreNotListed) {
-  auto r = interpreter::ModRoutSim::ShowSupportedCommands(s, "R1#");
+  auto r = interpreter::ShowSupportedCommands(s, "R1#");
   EXPECT_NE(r.text.find("\r\nconfigure "), std::string::npos);
   EXPECT_EQ(r.text.find("\r\nenable "), std::string::npos);  // a command of ">"
   EXPECT_EQ(r.text.find("\r\nsetup"), std::string::npos);    // known, not simulated
@@ -139,12 +139,12 @@ TEST_F(HelpTest, SupportedCommandsPageAfterTwentyLines) {
                                            "commandprompt = '(config-router)#' AND enabled = 1 AND whole = 0")
                                      ->Int());
   for (int k = shipped; k < 19; ++k) add(k);
-  interpreter::ModRoutSim::ShowSupportedCommands(s, "R1(config-router)#");
+  interpreter::ShowSupportedCommands(s, "R1(config-router)#");
   EXPECT_FALSE(s.MorePaging);  // heading and 19 commands: one page
 
   add(19);
   s.NewLinePending = true;
-  auto r = interpreter::ModRoutSim::ShowSupportedCommands(s, "R1(config-router)#");
+  auto r = interpreter::ShowSupportedCommands(s, "R1(config-router)#");
   EXPECT_TRUE(s.MorePaging);
   EXPECT_FALSE(s.NewLinePending);
   EXPECT_EQ(s.MoreLines.size(), 21u);

@@ -1,12 +1,12 @@
 #include "InterpreterFixture.h"
 
 #include "common/Text.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 
 namespace interpretertest {
 
 InterpreterTest::InterpreterTest() {
-  store::frmRoutSim::SetTblesWithDefVal(s);
+  store::NetworkReset::PutDefaultNetwork(s);
   record.apply = [this](commands::Context& c, const std::string& action) {
     calls.push_back(action);
     args = c.args;
@@ -32,7 +32,7 @@ void InterpreterTest::On(const std::string& device, const std::string& mode) {
 std::string InterpreterTest::Enter(const std::string& line) {
   s.CmdLine = line;
   s.CmdResponse = "";
-  interpreter::ModRoutSim::ExecuteCommand(s, recording ? record : interpreter::Changes{});
+  interpreter::ExecuteCommand(s, recording ? record : interpreter::Changes{});
   const auto& c = s.cmd;
   if (!c.CmdFound) return "not found";
   if (c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) return "ok";

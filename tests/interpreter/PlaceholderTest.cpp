@@ -112,7 +112,7 @@ class RuleTable : public InterpreterTest, public ::testing::WithParamInterface<R
 
 TEST_P(RuleTable, AcceptsOrRefuses) {
   const Rule& r = GetParam();
-  auto o = interpreter::ModRoutSim::EvalSyntax(s, r.placeholder, r.word);
+  auto o = interpreter::EvalSyntax(s, r.placeholder, r.word);
   EXPECT_EQ(o.accepted, r.accepted) << r.placeholder << " " << r.word;
   std::string recorded = o.values.empty() ? "" : o.values.front();
   EXPECT_EQ(recorded, r.recorded) << r.placeholder << " " << r.word;
@@ -121,7 +121,7 @@ TEST_P(RuleTable, AcceptsOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(AllRules, RuleTable, ::testing::ValuesIn(kRules));
 
 TEST_F(InterpreterTest, InterfaceRulesAcceptOnlyInterfacesOfTheDevice) {
-  using interpreter::ModRoutSim::EvalSyntax;
+  using interpreter::EvalSyntax;
   s.cmd.CmdKeywords[0] = "interface";
   s.cmd.CmdKeywords[1] = "serial";
   auto o = EvalSyntax(s, "<PORT_NUMBER>", "1");
@@ -160,7 +160,7 @@ TEST_F(InterpreterTest, InterfaceRulesAcceptOnlyInterfacesOfTheDevice) {
 TEST_F(InterpreterTest, EvaluatingChangesNothingUntilApplied) {
   s.CurIntName = "ethernet0";
   s.LoopbackNum = 0;
-  auto o = interpreter::ModRoutSim::EvalSyntax(s, "<LOOPBACK_NUM>", "3");
+  auto o = interpreter::EvalSyntax(s, "<LOOPBACK_NUM>", "3");
   EXPECT_EQ(s.CurIntName, "ethernet0");
   ASSERT_TRUE(interpreter::Apply(s, o));
   EXPECT_EQ(s.CurIntName, "loopback");
@@ -168,7 +168,7 @@ TEST_F(InterpreterTest, EvaluatingChangesNothingUntilApplied) {
 }
 
 TEST_F(InterpreterTest, SessionNumbersAndAccessListOfTheDevice) {
-  using interpreter::ModRoutSim::EvalSyntax;
+  using interpreter::EvalSyntax;
   store::RouterVariables vars(db, s.tables);
   EXPECT_FALSE(EvalSyntax(s, "<TELNET_ID>", "nill").accepted);
   EXPECT_FALSE(EvalSyntax(s, "<TELNET_ID>", "2").accepted);

@@ -352,7 +352,7 @@ TEST_F(InterpreterTest, OspfAreaZeroCannotBeStub) {
 }
 
 TEST_F(InterpreterTest, TrimExtraSpaces) {
-  using interpreter::ModRoutSim::TrimExtraSpaces;
+  using interpreter::TrimExtraSpaces;
   EXPECT_EQ(TrimExtraSpaces(""), "");
   EXPECT_EQ(TrimExtraSpaces("show   ip  route"), "show ip route");
   EXPECT_EQ(TrimExtraSpaces("show   "), "show");

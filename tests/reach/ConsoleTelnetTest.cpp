@@ -2,7 +2,7 @@
 // the default network, configured by typed lines as a user would.
 #include <gtest/gtest.h>
 
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/TestDb.h"
 #include "support/TypedConsole.h"
@@ -27,7 +27,7 @@ class ConsoleTelnetTest : public testsupport::ConsoleOverShippedDb {
 
   // R1 Serial0 10.1.1.1 - R2 Serial0 10.1.1.2, with a vty password on R2.
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     Lines({"", "enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
            "end"});
     MoveTo("R2");

@@ -2,7 +2,7 @@
 
 #include "common/Text.h"
 #include "interpreter/ReachActions.h"
-#include "reach/ModRoutSim.h"
+#include "reach/ProbeAnswers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
@@ -11,7 +11,7 @@ namespace reachtest {
 
 using store::Tbl;
 
-std::string Echo(const std::string& address) { return reach::ModRoutSim::EchoBlock(address); }
+std::string Echo(const std::string& address) { return reach::EchoBlock(address); }
 
 void ReachTest::Chain() {
   fixture = std::make_unique<testsupport::FixtureNetwork>(s);
@@ -39,8 +39,8 @@ void ReachTest::Chain() {
     for (auto dev : {"R1", "R2", "R3", "SW", "PC1"})
       if (r[0].Text() != "hostname") vars.Set(r[0].Text(), dev, r[1].Text());
   Variable("default_gateway", "PC1", "10.0.0.1");
-  store::ModRoutSim::BuildEthIpList(s);
-  store::ModRoutSim::BuildSwRipList(s);
+  store::BuildEthIpList(s);
+  store::BuildSwRipList(s);
 }
 
 void ReachTest::Ring() {

@@ -25,7 +25,7 @@ struct Ping {
 class TypedRoutingTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     Lines({""});
   }
 
@@ -149,7 +149,7 @@ TEST_F(RoutedReachTest, ARouterRunningTwoProtocolsForwardsByWhicheverRouteItHas)
 class LabRoutingTest : public TypedRoutingTest {
  protected:
   void Load(const std::string& lab) {
-    configfiles::frmRoutSim::OpenExportedFile(s, std::filesystem::path(REACH_TEST_LAB_DIR) / (lab + ".exp"));
+    configfiles::OpenExportedFile(s, std::filesystem::path(REACH_TEST_LAB_DIR) / (lab + ".exp"));
   }
 };
 

@@ -6,7 +6,7 @@
 
 #include "common/Text.h"
 #include "interpreter/ReachActions.h"
-#include "reach/ModRoutSim.h"
+#include "reach/ProbeAnswers.h"
 #include "support/GeneratedNetwork.h"
 #include "support/TestDb.h"
 
@@ -40,7 +40,7 @@ TEST(GeneratedNetworks, TracerouteShowsTheShortestWayUpTo1000Routers) {
       common::Db db = testsupport::ShippedDb();
       store::Session s(db);
       auto net = testsupport::Generate(s, t.topology, n);
-      EXPECT_EQ(Typed(s, "ping", net.target), reach::ModRoutSim::EchoBlock(net.target));
+      EXPECT_EQ(Typed(s, "ping", net.target), reach::EchoBlock(net.target));
       std::string trace = Typed(s, "traceroute", net.target);
       // One block per exit and far end of each link, and the target's own
       // when the way enters its router by another interface.
@@ -48,7 +48,7 @@ TEST(GeneratedNetworks, TracerouteShowsTheShortestWayUpTo1000Routers) {
       int blocks = Blocks(trace);
       EXPECT_GE(blocks, 2 * links);
       EXPECT_LE(blocks, 2 * links + 1);
-      EXPECT_TRUE(trace.ends_with(reach::ModRoutSim::EchoBlock(net.target) + "\r\n"));
+      EXPECT_TRUE(trace.ends_with(reach::EchoBlock(net.target) + "\r\n"));
     }
 }
 
@@ -60,8 +60,7 @@ TEST(GeneratedNetworks, ARingOf1000RoutersIsTracedTheShortWayRound) {
   const std::string closing = "10.15.156.";       // the 1000th /30: link 999
   const std::string lastOfChain = "10.15.152.2";  // link 998, R999's end
   std::string expected;
-  for (const std::string& hop : {closing + "2", closing + "1", lastOfChain})
-    expected += reach::ModRoutSim::EchoBlock(hop) + "\r\n";
+  for (const std::string& hop : {closing + "2", closing + "1", lastOfChain}) expected += reach::EchoBlock(hop) + "\r\n";
   EXPECT_EQ(Typed(s, "traceroute", lastOfChain), expected);
 }
 

@@ -16,7 +16,7 @@ const char* const kNoTelnet = "% Unrecognized host or address, or protocol not r
 class TypedReachTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     Lines({""});
     clock_ = Answer("show clock");
     clock_ = clock_.substr(0, clock_.find('\n') + 1);
@@ -440,7 +440,7 @@ TEST_F(TypedReachTest, OutputOfAPageIsNotPaged) {
   // "show history" lists the entered lines, itself included.
   for (int total : {19, 20, 21}) {
     SCOPED_TRACE(total);
-    con.Form_Load();
+    con.Open();
     Lines({""});
     for (int i = 1; i < total; ++i) Lines({"show clock"});
     std::string answer = Answer("show history");

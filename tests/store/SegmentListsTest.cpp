@@ -147,12 +147,12 @@ TEST(SegmentLists, BuiltFromTheLinks) {
     store::Session s(db);
     FixtureNetwork net(s);
     c.build(net);
-    store::ModRoutSim::BuildEthIpList(s);
-    store::ModRoutSim::BuildSwRipList(s);
+    store::BuildEthIpList(s);
+    store::BuildSwRipList(s);
     EXPECT_EQ(Sorted(Read(db, "SELECT master_ip, sub_ip FROM eth_iplist")), Sorted(c.eth)) << c.name;
     EXPECT_EQ(Sorted(Read(db, "SELECT sub_dev, mast_ip, mast_int, mast_dev FROM sw_riplist")), Sorted(c.sw)) << c.name;
     // A second run adds nothing.
-    store::ModRoutSim::BuildEthIpList(s);
+    store::BuildEthIpList(s);
     EXPECT_EQ(Read(db, "SELECT count(*) FROM eth_iplist"), Rows{std::to_string(c.eth.size())}) << c.name;
   }
 }
@@ -180,7 +180,7 @@ TEST(SegmentLists, TwoSwitchStageStopsAtTheFirstRouterFacingCandidate) {
   n.Link("S1", "Fa3", "S3", "Fa1");
   n.Link("S2", "Fa2", "RA", "Ethernet0");
   n.Link("S3", "Fa2", "RB", "Ethernet0");
-  store::ModRoutSim::BuildEthIpList(s);
+  store::BuildEthIpList(s);
   EXPECT_EQ(Read(db, "SELECT master_ip, sub_ip FROM eth_iplist"), Rows{});
 }
 
@@ -196,11 +196,11 @@ TEST(SegmentLists, AddEntriesTakesEveryRouterEthernetOnTheNetwork) {
   n.Interface("B", "Serial0", "10.0.0.3", kMask);      // not Ethernet
   n.Interface("C", "Ethernet0", "Unassigned", kMask);  // no address
   n.Interface("C", "Ethernet1", "10.0.1.1", kMask);    // another network
-  store::ModRoutSim::AddEthIpListEntries(s, "10.0.0.50", kMask);
+  store::AddEthIpListEntries(s, "10.0.0.50", kMask);
   EXPECT_EQ(Sorted(Read(db, "SELECT master_ip, sub_ip FROM eth_iplist")),
             Sorted({"10.0.0.1 10.0.0.50", "10.0.0.2 10.0.0.50"}));
-  store::ModRoutSim::AddEthIpListEntries(s, "10.0.0.50", kMask);  // no test for equal rows
+  store::AddEthIpListEntries(s, "10.0.0.50", kMask);  // no test for equal rows
   EXPECT_EQ(Read(db, "SELECT count(*) FROM eth_iplist"), Rows{"4"});
-  for (auto* bad : {"10.0.0", "UA", "10.0.0.x"}) store::ModRoutSim::AddEthIpListEntries(s, bad, kMask);
+  for (auto* bad : {"10.0.0", "UA", "10.0.0.x"}) store::AddEthIpListEntries(s, bad, kMask);
   EXPECT_EQ(Read(db, "SELECT count(*) FROM eth_iplist"), Rows{"4"});
 }

@@ -1,7 +1,7 @@
 // The reset of the default network and the emptying of the live tables.
 #include <gtest/gtest.h>
 
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/TestDb.h"
@@ -31,7 +31,7 @@ class StoreTest : public ::testing::Test {
  protected:
   common::Db db = testsupport::ShippedDb();
   Session s{db};
-  void Reset() { store::frmRoutSim::SetTblesWithDefVal(s); }
+  void Reset() { store::NetworkReset::PutDefaultNetwork(s); }
   long long Count(const std::string& sql) { return db.Scalar(sql)->Int(); }
 };
 
@@ -100,7 +100,7 @@ TEST_F(StoreTest, FirstDeviceFollowsTheMode) {
     Session fresh(db);
     fresh.RouterOnlyMode = c.router;
     fresh.SwitchOnlyMode = c.sw;
-    store::frmRoutSim::SetTblesWithDefVal(fresh);
+    store::NetworkReset::PutDefaultNetwork(fresh);
     EXPECT_EQ(fresh.CurDeviceColumn, c.device) << c.caption;
     EXPECT_EQ(fresh.CurHostName, c.device) << c.caption;
     EXPECT_EQ(fresh.CurDeviceKind, store::ParseDeviceKind(c.kind)) << c.caption;
@@ -187,7 +187,7 @@ TEST_F(StoreTest, EmptyingTheLiveTablesLeavesNoDeviceOrRowBehind) {
       out += r[0].Text() + ",";
     return out;
   }();
-  store::frmRoutSim::DelPrevInfoFromTbles(s);
+  store::NetworkReset::EmptyLiveNetwork(s);
   store::RouterVariables vars(db, TableSet::Live);
   EXPECT_TRUE(vars.Devices().empty());
   EXPECT_FALSE(vars.Variables().empty());  // the rows stay for the next load
@@ -207,7 +207,7 @@ TEST_F(StoreTest, EmptyingWithTheDefaultSetTouchesOnlyListsAndPools) {
   Reset();
   db.Exec("INSERT INTO access_list VALUES (1, 'any', 'any', 0, 1)");
   db.Exec("INSERT INTO nat_inout_def (ref) VALUES (1)");
-  store::frmRoutSim::DelPrevInfoFromTbles(s);
+  store::NetworkReset::EmptyLiveNetwork(s);
   EXPECT_EQ(Count("SELECT count(*) FROM access_list"), 0);
   EXPECT_EQ(Count("SELECT count(*) FROM nat_inout_def"), 1);
   EXPECT_EQ(store::RouterVariables(db, TableSet::Default).Devices().size(), 5u);

@@ -16,7 +16,7 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
   static inline const std::string CRLF = "\r\n";
 
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     Type("");
   }
   // A line typed while an output is being paged would only turn the page.

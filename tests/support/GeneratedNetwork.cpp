@@ -3,7 +3,7 @@
 #include <cmath>
 #include <deque>
 
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 
 namespace testsupport {
@@ -16,7 +16,7 @@ class Builder {
  public:
   Builder(store::Session& s, GeneratedNetwork& net) : s_(s), net_(net), vars_(*s.db, store::TableSet::Live) {
     s_.tables = store::TableSet::Live;
-    store::frmRoutSim::DelPrevInfoFromTbles(s_);
+    store::NetworkReset::EmptyLiveNetwork(s_);
     for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist"})
       s_.db->Exec(std::string("DELETE FROM ") + t);
     vars_.DropAllVariables();

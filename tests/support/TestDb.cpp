@@ -1,7 +1,7 @@
 #include "support/TestDb.h"
 
 #include "common/Paths.h"
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 
 namespace testsupport {
@@ -15,7 +15,7 @@ common::Db ShippedDb() {
 
 FixtureNetwork::FixtureNetwork(store::Session& s) : s_(s) {
   s_.tables = store::TableSet::Live;
-  store::frmRoutSim::DelPrevInfoFromTbles(s_);
+  store::NetworkReset::EmptyLiveNetwork(s_);
   for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist"})
     s_.db->Exec(std::string("DELETE FROM ") + t);
   store::RouterVariables vars(*s_.db, store::TableSet::Live);

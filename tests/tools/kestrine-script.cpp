@@ -29,7 +29,7 @@
 #include "common/Text.h"
 #include "configfiles/LabBrowser.h"
 #include "configfiles/NetworkLoads.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/NetDiagram.h"
 
 namespace {
@@ -108,9 +108,9 @@ std::optional<std::string> LoadNetwork(store::Session& s, const std::string& fil
     if (!file.empty()) {
       std::string ext = common::ToLower(std::filesystem::path(file).extension().string());
       if (ext == ".con")
-        configfiles::frmRoutSim::LoadConfig(s, file);
+        configfiles::LoadConfig(s, file);
       else if (ext == ".exp")
-        configfiles::frmRoutSim::OpenExportedFile(s, file);
+        configfiles::OpenExportedFile(s, file);
       else
         return file + ": neither a configuration file (.con) nor an export file (.exp)";
     } else if (!lab.empty()) {
@@ -194,10 +194,10 @@ int main(int argc, char** argv) {
   s.SwitchOnlyMode = mode == "switch";
   console::SystemClock systemClock;
   console::FixedClock fixedClock(hour, minute);
-  console::frmRoutSim console(s, nullptr, nullptr,
-                              fixedTime ? static_cast<const console::Clock*>(&fixedClock) : &systemClock);
+  console::Terminal console(s, nullptr, nullptr,
+                            fixedTime ? static_cast<const console::Clock*>(&fixedClock) : &systemClock);
   try {
-    console.Form_Load();
+    console.Open();
   } catch (const std::exception& e) {
     std::cerr << "kestrine-script: the console cannot open: " << e.what() << "\n";
     return 1;
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& step : script.steps) {
     if (const auto* choice = std::get_if<script::DeviceChoice>(&step)) {
-      if (!store::frmNetdgm::SelectDevice(s, choice->hostName)) {
+      if (!store::NetDiagram::SelectDevice(s, choice->hostName)) {
         PrintConsole(console.tctConsole().Text());
         std::cerr << "kestrine-script: line " << choice->line << ": no device has the host name \"" << choice->hostName
                   << "\"\n";

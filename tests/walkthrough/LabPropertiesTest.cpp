@@ -21,7 +21,7 @@
 #include "Transcript.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/NetDiagram.h"
 #include "support/TestDb.h"
 
@@ -149,8 +149,8 @@ std::vector<std::string> RoutingFirst(const std::vector<std::string>& lines,
 class LabConsole {
  public:
   explicit LabConsole(const Lab& lab) {
-    con_.Form_Load();
-    configfiles::frmRoutSim::LoadLabFile(s_, fs::path(testsupport::DataDir()) / "labs" / (lab.file + ".exp"));
+    con_.Open();
+    configfiles::LoadLabFile(s_, fs::path(testsupport::DataDir()) / "labs" / (lab.file + ".exp"));
     Type("");
   }
   void Run(const Script& script) {
@@ -174,8 +174,8 @@ class LabConsole {
   }
   void SaveAndLoadBack(const fs::path& file) {
     std::string why;
-    ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s_, file, &why)) << why;
-    configfiles::frmRoutSim::LoadConfig(s_, file);
+    ASSERT_TRUE(configfiles::SaveConfig(s_, file, &why)) << why;
+    configfiles::LoadConfig(s_, file);
     current_.clear();  // the load puts the console on the first device
     Type("");
   }
@@ -183,7 +183,7 @@ class LabConsole {
  private:
   void At(const std::string& device) {
     if (device == current_) return;
-    ASSERT_TRUE(store::frmNetdgm::SelectDevice(s_, device)) << device;
+    ASSERT_TRUE(store::NetDiagram::SelectDevice(s_, device)) << device;
     con_.DeviceSelected();
     current_ = device;
   }
@@ -197,7 +197,7 @@ class LabConsole {
   common::Db db_ = testsupport::ShippedDb();
   store::Session s_{db_};
   console::FixedClock clock_{10, 0};
-  console::frmRoutSim con_{s_, nullptr, nullptr, &clock_};
+  console::Terminal con_{s_, nullptr, nullptr, &clock_};
   std::string current_;
 };
 

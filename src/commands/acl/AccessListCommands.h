@@ -8,7 +8,7 @@
 #include "commands/Args.h"
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::acl {
 
 inline constexpr const char* kAccessGroupTaken =
     "Another access list is applied on this interface\r\nPlease remove that list";
@@ -18,4 +18,4 @@ void DeleteAccessList(store::Session& s, const Args& args);
 void ApplyAccessGroup(store::Session& s, const Args& args);
 void RemoveAccessGroup(store::Session& s, const Args& args);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::acl

@@ -8,7 +8,7 @@
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceRows.h"
 
-namespace commands::ModRoutSim {
+namespace commands::acl {
 
 using net::tables::ListDirection;
 
@@ -97,4 +97,4 @@ void RemoveAccessGroup(store::Session& s, const Args& args) {
   });
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::acl

@@ -22,7 +22,7 @@ bool HostNameTaken(store::RouterVariables& vars, const std::string& name) {
 
 bool HostNameBeforeWrite(ConfigLine& line) {
   if (!HostNameTaken(line.vars, line.args.Word(0).value_or(""))) return true;
-  line.out = ModRoutSim::kHostNameTaken;
+  line.out = kHostNameTaken;
   return false;
 }
 

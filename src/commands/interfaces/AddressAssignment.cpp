@@ -43,8 +43,8 @@ void ForgetSegmentPairs(Session& s, const std::string& old, const char* column) 
 
 // The routing statements take the interface's new address, or lose its old one.
 void ReapplyRouting(Session& s) {
-  ModRoutSim::ReleaseInterface(s, s.CurDeviceColumn, s.CurIntName);
-  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
+  routing::ReleaseInterface(s, s.CurDeviceColumn, s.CurIntName);
+  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 // Whether `address` may go on the interface the console is in; the console's
@@ -54,18 +54,18 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
   Session& s = c.session;
   const bool sub = OnSubInterface(s);
   // The sub-interfaces hold the addresses of a frame relay interface.
-  if (!sub && s.CurDeviceKind == DeviceKind::Router && ModRoutSim::HasSubInterfaces(s)) {
+  if (!sub && s.CurDeviceKind == DeviceKind::Router && routing::HasSubInterfaces(s)) {
     c.out = "Please remove the subinterfaces to assign I.P address";
     return true;
   }
   if (!sub || s.CurSubIntNum != -1) {
-    if (auto refusal = ModRoutSim::AddressRefusal(s, address, mask, sub ? SubInterfaceName(s) : s.CurIntName)) {
+    if (auto refusal = AddressRefusal(s, address, mask, sub ? SubInterfaceName(s) : s.CurIntName)) {
       c.out = *refusal;
       return true;
     }
   }
-  if (sub ? ModRoutSim::IsSubintAddressAssigned(s, address) : ModRoutSim::IsAddressAssigned(s, address)) {
-    c.out = ModRoutSim::kAddressTaken;
+  if (sub ? routing::IsSubintAddressAssigned(s, address) : IsAddressAssigned(s, address)) {
+    c.out = kAddressTaken;
     return true;
   }
   return false;
@@ -84,12 +84,12 @@ bool AssignAddress(Context& c) {
   if (Refused(c, address, mask)) return false;
 
   if (OnSubInterface(s)) {
-    ModRoutSim::SetSubIntIpAddress(s, address, mask);
+    routing::SetSubIntIpAddress(s, address, mask);
     return false;
   }
   if (s.CurDeviceKind == DeviceKind::Switch) {
     ForgetSegmentPairs(s, SwitchAddress(s), "sub_ip");
-    store::ModRoutSim::AddEthIpListEntries(s, address, mask);
+    store::AddEthIpListEntries(s, address, mask);
     return true;
   }
 
@@ -100,19 +100,19 @@ bool AssignAddress(Context& c) {
     return false;
   }
   const std::string old = net::tables::InterfaceAddress(s, *router, s.CurIntName).value_or("");
-  if (!ModRoutSim::SetInterfaceAddress(s, address, mask)) {
+  if (!SetInterfaceAddress(s, address, mask)) {
     RefuseUnknownInterface(s, s.CurIntName);
     return false;
   }
   if (s.CurDeviceKind == DeviceKind::Pc) {
     ForgetSegmentPairs(s, old, "sub_ip");
-    store::ModRoutSim::AddEthIpListEntries(s, address, mask);
+    store::AddEthIpListEntries(s, address, mask);
     return true;
   }
   if (common::IContains(s.CurIntName, "ethernet")) {
     // The old pairs go before the rebuild adds the new ones.
     ForgetSegmentPairs(s, old, "master_ip");
-    store::ModRoutSim::BuildEthIpList(s);
+    store::BuildEthIpList(s);
     s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
                {address, s.CurDeviceColumn, s.CurIntName});
   }
@@ -124,7 +124,7 @@ bool RemoveAddress(Context& c) {
   Session& s = c.session;
   AddressThePcInterface(s);
   if (OnSubInterface(s)) {
-    ModRoutSim::RemoveSubIntIpAddress(s);
+    routing::RemoveSubIntIpAddress(s);
     return false;
   }
   if (s.CurDeviceKind == DeviceKind::Switch) {
@@ -132,7 +132,7 @@ bool RemoveAddress(Context& c) {
     return true;
   }
   // Its routing rows, its int_det row and its segment pairs.
-  if (!ModRoutSim::RemoveIpAddress(s)) {
+  if (!RemoveIpAddress(s)) {
     RefuseUnknownDevice(s);
     return false;
   }

@@ -20,8 +20,8 @@ void SetSubInterfaceState(ConfigLine& line) {
   if (!frameIndex) return;
   net::tables::WriteSubInterfaceEnabled(s, *frameIndex, s.CurSubIntNum, up);
   net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName + "." + std::to_string(s.CurSubIntNum),
-                                    up && ModRoutSim::MainInterfaceUp(s));
-  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
+                                    up && routing::MainInterfaceUp(s));
+  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ void InterfaceStateAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
   net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName, up);
-  ModRoutSim::SubInterfacesFollowMain(s, up);
-  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
+  routing::SubInterfacesFollowMain(s, up);
+  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 }  // namespace commands::interfaces

@@ -38,7 +38,7 @@ void Exit(Context& c) {
   const ConsoleMode mode = s.Mode;
   if (store::IsConfigSubMode(mode)) {
     // The interface's line settles while the console still names it.
-    ModRoutSim::SettleLineStatusOnLeaving(s);
+    SettleLineStatusOnLeaving(s);
     s.Mode = ConsoleMode::Config;
     c.out = store::kNillMarker;
     DropInterfaceContext(s);

@@ -9,10 +9,10 @@ namespace {
 
 // "ip nat pool NAME ..." defines a pool, "ip nat inside source list N pool
 // NAME ..." binds a list to one.
-void Pool(Context& c) { ModRoutSim::ConfigNatPool(c.session, c.args); }
+void Pool(Context& c) { nat::ConfigNatPool(c.session, c.args); }
 
 // "ip nat inside|outside ...": a static mapping or an interface's side.
-void Rule(Context& c) { ModRoutSim::ConfigNat(c.session, c.args); }
+void Rule(Context& c) { nat::ConfigNat(c.session, c.args); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "net/tables/NatRows.h"
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::nat {
 
 // "(config)#": a static inside or outside translation (its two addresses);
 // any other mode: marks the current interface as the inside or outside.
@@ -21,4 +21,4 @@ void ConfigNat(store::Session& s, const Args& args);
 // list ("ip nat inside source list N pool NAME"); both fill the same row.
 void ConfigNatPool(store::Session& s, const Args& args);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::nat

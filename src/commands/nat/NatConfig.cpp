@@ -6,7 +6,7 @@
 #include "common/Db.h"
 #include "net/tables/NatRows.h"
 
-namespace commands::ModRoutSim {
+namespace commands::nat {
 
 using net::tables::NatSide;
 
@@ -77,4 +77,4 @@ void ConfigNatPool(store::Session& s, const Args& args) {
   unit.Commit();
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::nat

@@ -11,7 +11,7 @@
 #include "common/Text.h"
 #include "net/tables/FrameRelayRows.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 using net::tables::FrameMap;
 
@@ -107,4 +107,4 @@ void SetIntDlciNum(store::Session& s, long long dlci) {
   unit.Commit();
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

@@ -5,7 +5,7 @@
 #include "commands/Args.h"
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 inline constexpr const char* kDlciTaken = "This DLCI number has been assigned,Please choose another DLCI number";
 inline constexpr const char* kCreateSubInterface = "Please create the Sub Interface";
@@ -24,4 +24,4 @@ void RemoveFrameRelayMap(store::Session& s, const Args& args);
 // "frame-relay interface-dlci <dlci>" on the current sub-interface.
 void SetIntDlciNum(store::Session& s, long long dlci);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

@@ -8,7 +8,7 @@
 #include "net/tables/OspfAreaRows.h"
 #include "net/tables/RoutingProtocolRows.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 using net::Protocol;
 namespace tables = net::tables;
@@ -99,4 +99,4 @@ void RemoveRoutingProtocol(store::Session& s) {
   unit.Commit();
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

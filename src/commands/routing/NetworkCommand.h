@@ -7,7 +7,7 @@
 
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 // "network" under the process CurRouterProtocol (none: nothing happens):
 // `wildcard` and `area` are OSPF's, empty and 0 for RIP and EIGRP. Marks
@@ -19,4 +19,4 @@ void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::s
 // CurRouterProtocol.
 void RemoveRoutingProtocol(store::Session& s);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

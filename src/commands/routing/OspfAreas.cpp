@@ -10,7 +10,7 @@
 #include "net/tables/OspfAreaRows.h"
 #include "net/tables/RouterIds.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 namespace tables = net::tables;
 
@@ -104,4 +104,4 @@ std::string ConfigVirtualLink(store::Session& s, long long area, const std::stri
   return "";
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

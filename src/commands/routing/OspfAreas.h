@@ -8,7 +8,7 @@
 
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 inline constexpr const char* kBackboneNotStub = "Backbone area(Area 0) cannot be set as stub type";
 inline constexpr const char* kStubNotTransit = "Stub areas cannot act as transit areas";
@@ -41,4 +41,4 @@ bool IsStubTransitArea(store::Session& s, long long area);
 // to the backbone; the console's router asked with `routerId`.
 void PutVirtualLinkInForce(store::Session& s, long long area, const std::string& routerId, const VirtualLinkEnds& ends);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

@@ -51,8 +51,8 @@ void ReadRemoveRouter(Context& c) { c.session.CurRouterProtocol = ProtocolNamed(
 void RemoveRouter(Context& c) {
   Session& s = c.session;
   const auto p = s.CurRouterProtocol;
-  ModRoutSim::RemoveRoutingProtocol(s);
-  ModRoutSim::ForgetRoutingStatements(s, p);
+  routing::RemoveRoutingProtocol(s);
+  routing::ForgetRoutingStatements(s, p);
 }
 
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
@@ -74,10 +74,10 @@ void Network(Context& c) {
   const long long area = ospf ? c.args.Number(0).value_or(0) : 0;
   if (!p) return;
   const std::string before = s.CmdResponse;
-  ModRoutSim::ApplyNetworkCmd(s, network, wildcard, area);
+  routing::ApplyNetworkCmd(s, network, wildcard, area);
   if (s.CmdResponse != before) return;  // refused
-  ModRoutSim::KeepNetworkStatement(s, network, wildcard, area);
-  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
+  routing::KeepNetworkStatement(s, network, wildcard, area);
+  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 void Area(Context& c) {
@@ -88,18 +88,18 @@ void Area(Context& c) {
   // interface): it acts once the rest is typed.
   if (c.args.Has("virtual-link")) {
     const std::string neighbour = c.args.AddressText(0);
-    s.CmdResponse = ModRoutSim::ConfigVirtualLink(s, area, neighbour);
+    s.CmdResponse = routing::ConfigVirtualLink(s, area, neighbour);
     if (!s.CmdResponse.empty()) return;
-    ModRoutSim::KeepVirtualLinkStatement(s, area, neighbour);
+    routing::KeepVirtualLinkStatement(s, area, neighbour);
   } else if (c.args.Has("stub")) {
     bool noSummary = c.args.Has("no-summary");
-    s.CmdResponse = ModRoutSim::ConfigStubArea(s, area, noSummary ? "T" : "S");
+    s.CmdResponse = routing::ConfigStubArea(s, area, noSummary ? "T" : "S");
     if (!s.CmdResponse.empty()) return;
-    ModRoutSim::KeepStubStatement(s, area, noSummary);
+    routing::KeepStubStatement(s, area, noSummary);
   } else {
     return;
   }
-  ModRoutSim::ReapplyRoutingStatements(s, s.CurDeviceColumn);
+  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.
@@ -107,9 +107,9 @@ void ReadOnSerial(Context& c) {
   if (IntType(c.session.CurIntName) != "serial") c.Refuse();
 }
 
-void MapFrameRelay(Context& c) { ModRoutSim::SetFrameRelayMap(c.session, c.args); }
-void UnmapFrameRelay(Context& c) { ModRoutSim::RemoveFrameRelayMap(c.session, c.args); }
-void SetDlci(Context& c) { ModRoutSim::SetIntDlciNum(c.session, c.args.Number(0).value_or(0)); }
+void MapFrameRelay(Context& c) { routing::SetFrameRelayMap(c.session, c.args); }
+void UnmapFrameRelay(Context& c) { routing::RemoveFrameRelayMap(c.session, c.args); }
+void SetDlci(Context& c) { routing::SetIntDlciNum(c.session, c.args.Number(0).value_or(0)); }
 
 }  // namespace
 

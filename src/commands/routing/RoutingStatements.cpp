@@ -13,7 +13,7 @@
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 namespace {
 
@@ -164,4 +164,4 @@ void ReapplyRoutingStatements(store::Session& s, const std::string& device) {
   s.CmdResponse = savedResponse;
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

@@ -13,7 +13,7 @@
 #include "net/Network.h"
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 // "network" under CurRouterProtocol, as the interpreter read it: `wildcard`
 // and `area` are OSPF's. A statement for the same network replaces the
@@ -38,4 +38,4 @@ void ReleaseInterface(store::Session& s, const std::string& device, const std::s
 // links both of whose ends the device and its far router keep.
 void ReapplyRoutingStatements(store::Session& s, const std::string& device);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

@@ -16,7 +16,7 @@
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 namespace tables = net::tables;
 
@@ -167,4 +167,4 @@ void RemoveSubIntIpAddress(store::Session& s) {
   unit.Commit();
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

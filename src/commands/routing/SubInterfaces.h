@@ -9,7 +9,7 @@
 
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::routing {
 
 // True when the interface CurIntName of the console's device has
 // sub-interfaces.
@@ -47,4 +47,4 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
 // DLCI and its link stay.
 void RemoveSubIntIpAddress(store::Session& s);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::routing

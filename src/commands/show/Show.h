@@ -6,7 +6,7 @@
 
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::show {
 
 // copy running-config startup-config, write memory: the device's running
 // configuration, built from its template block, becomes its startup-config.
@@ -15,4 +15,4 @@ void SaveStartupConfig(store::Session& s);
 // Whole minutes since the console was opened, in decimal.
 std::string GetUpTime(store::Session& s);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::show

@@ -95,7 +95,7 @@ void InterfacesOfKind(Context& c) {
 void Trunks(Session& s, Scratch&) { s.PagedOutput = TrunkPorts(s); }
 void Vlans(Session& s, Scratch&) { s.PagedOutput = VlanTable(s); }
 
-void SaveConfig(Context& c) { ModRoutSim::SaveStartupConfig(c.session); }
+void SaveConfig(Context& c) { show::SaveStartupConfig(c.session); }
 
 void EraseConfig(Context& c) {
   Session& s = c.session;

@@ -5,9 +5,7 @@
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
-namespace commands::ModRoutSim {
-
-using namespace commands::show;
+namespace commands::show {
 
 void SaveStartupConfig(store::Session& s) {
   auto blocks = Templates(s);
@@ -52,4 +50,4 @@ std::string GetUpTime(store::Session& s) {
   return std::to_string(minutes);
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::show

@@ -39,7 +39,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
         return std::string();
       };
       ExpandBlocks(
-          blocks, key, ofPvc, [&] { return ModRoutSim::GetUpTime(s); }, out);
+          blocks, key, ofPvc, [&] { return GetUpTime(s); }, out);
     }
     return;
   }
@@ -55,7 +55,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
     return vars.Get(name, s.CurDeviceColumn);
   };
   ExpandBlocks(
-      blocks, key, valueOf, [&] { return ModRoutSim::GetUpTime(s); }, out);
+      blocks, key, valueOf, [&] { return GetUpTime(s); }, out);
 }
 
 void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,

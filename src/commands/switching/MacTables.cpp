@@ -5,7 +5,7 @@
 #include "net/tables/PortSecurityRows.h"
 #include "store/RouterVariables.h"
 
-namespace commands::ModRoutSim {
+namespace commands::switching {
 
 namespace {
 
@@ -38,4 +38,4 @@ void AddStickyMacAddress(store::Session& s, const Args& args) {
   net::tables::AddStickyMacAddress(s, s.CurSwitchPort, args.Word(0).value_or(""));
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::switching

@@ -7,15 +7,15 @@ namespace commands {
 namespace {
 
 void ConfigureVlan(Context& c) {
-  if (ModRoutSim::CanConfigVlan(c.session))
-    ModRoutSim::ConfigVlan(c.session, c.args);
+  if (switching::CanConfigVlan(c.session))
+    switching::ConfigVlan(c.session, c.args);
   else
     c.out = "switch should be either in server or transparent mode to configure vlan";
 }
 
-void SetVtpMode(Context& c) { ModRoutSim::SetVtpMode(c.session, c.args); }
-void AddStaticMac(Context& c) { ModRoutSim::AddStaticMacEntry(c.session, c.args); }
-void AddStickyMac(Context& c) { ModRoutSim::AddStickyMacAddress(c.session, c.args); }
+void SetVtpMode(Context& c) { switching::SetVtpMode(c.session, c.args); }
+void AddStaticMac(Context& c) { switching::AddStaticMacEntry(c.session, c.args); }
+void AddStickyMac(Context& c) { switching::AddStickyMacAddress(c.session, c.args); }
 
 }  // namespace
 

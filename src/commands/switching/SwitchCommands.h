@@ -9,7 +9,7 @@
 #include "commands/Args.h"
 #include "store/Session.h"
 
-namespace commands::ModRoutSim {
+namespace commands::switching {
 
 inline constexpr const char* kVlanRefused = "switch should be either in server or transparent mode to configure vlan";
 
@@ -23,4 +23,4 @@ void SetVtpMode(store::Session& s, const Args& args);
 void AddStaticMacEntry(store::Session& s, const Args& args);
 void AddStickyMacAddress(store::Session& s, const Args& args);
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::switching

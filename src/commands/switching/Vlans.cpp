@@ -6,7 +6,7 @@
 #include "net/tables/VlanRows.h"
 #include "store/RouterVariables.h"
 
-namespace commands::ModRoutSim {
+namespace commands::switching {
 
 namespace {
 
@@ -57,4 +57,4 @@ void SetVtpMode(store::Session& s, const Args& args) {
   unit.Commit();
 }
 
-}  // namespace commands::ModRoutSim
+}  // namespace commands::switching

@@ -26,7 +26,7 @@ void TellFailure(store::Session& s, const std::string& text, const std::string& 
 
 // A load with the wait cursor and the progress bar at the window's foot.
 bool Load(QWidget* console, store::Session& s, QProgressBar* progress, const QString& title, const QString& filter,
-          void (*load)(store::Session&, const std::filesystem::path&, const frmRoutSim::Progress&)) {
+          void (*load)(store::Session&, const std::filesystem::path&, const Progress&)) {
   QString file = ChooseFile()(console, title, filter, false);
   if (file.isEmpty()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -72,7 +72,7 @@ bool AskAndSaveConfig(QWidget* console, store::Session& s) {
   bool saved = false;
   std::string why;
   try {
-    saved = frmRoutSim::SaveConfig(s, file.toStdString(), &why);
+    saved = SaveConfig(s, file.toStdString(), &why);
   } catch (const std::exception& e) {
     saved = false;
     why = e.what();
@@ -83,13 +83,12 @@ bool AskAndSaveConfig(QWidget* console, store::Session& s) {
 }
 
 bool AskAndLoadConfig(QWidget* console, store::Session& s, QProgressBar* progress) {
-  return Load(console, s, progress, QStringLiteral("Load Config File"), QStringLiteral("config(*.con)"),
-              frmRoutSim::LoadConfig);
+  return Load(console, s, progress, QStringLiteral("Load Config File"), QStringLiteral("config(*.con)"), LoadConfig);
 }
 
 bool AskAndOpenExported(QWidget* console, store::Session& s, QProgressBar* progress) {
   return Load(console, s, progress, QStringLiteral("Open Exported File"), QStringLiteral("export(*.exp)"),
-              frmRoutSim::OpenExportedFile);
+              OpenExportedFile);
 }
 
 }  // namespace configfiles::ui

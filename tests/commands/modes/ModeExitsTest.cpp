@@ -14,7 +14,7 @@ namespace {
 class ModeExitsTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void Open(const std::string& device = "R1") {
-    con.Form_Load();
+    con.Open();
     Lines({""});
     if (device != "R1") testsupport::MoveConsoleTo(s, con, device);
   }

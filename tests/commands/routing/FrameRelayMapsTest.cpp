@@ -6,7 +6,6 @@ namespace {
 
 using routingtest::RoutingTest;
 using routingtest::Rows;
-namespace cmd = commands::ModRoutSim;
 
 using FrameRelayMapsTest = RoutingTest;
 
@@ -26,7 +25,7 @@ TEST_F(FrameRelayMapsTest, ADlciIsUsedOncePerInterface) {
   InInterface("R1", "serial0");
   Map("frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map _ _ _ broadcast");
   Map("frame-relay map ip 10.1.1.9 102", "frame-relay map _ _ _");
-  EXPECT_EQ(s.CmdResponse, cmd::kDlciTaken);
+  EXPECT_EQ(s.CmdResponse, commands::routing::kDlciTaken);
   Map("frame-relay map ip 10.1.1.2 103", "frame-relay map _ _ _");
   EXPECT_EQ(Maps("R1", "Serial0", "dest_ipadd, dlci_num"), (Rows{"10.1.1.2 102", "10.1.1.2 103"}));
 
@@ -54,7 +53,7 @@ TEST_F(FrameRelayMapsTest, ASubInterfaceHasOneMapThatALaterMapReplaces) {
   Map("frame-relay map ip 10.1.1.2 102", "frame-relay map _ _ _");
   Map("frame-relay map ip 10.1.1.6 106 broadcast", "frame-relay map _ _ _ broadcast");
   Type("frame-relay interface-dlci 106", "frame-relay interface-dlci _");
-  cmd::SetIntDlciNum(s, 106);
+  commands::routing::SetIntDlciNum(s, 106);
   ASSERT_TRUE(InSubInterface("R1", "serial0", 2));
   Map("frame-relay map ip 10.1.1.7 106", "frame-relay map _ _ _");
   EXPECT_EQ(s.CmdResponse, "nill") << "two sub-interfaces may carry one DLCI";
@@ -64,14 +63,14 @@ TEST_F(FrameRelayMapsTest, ASubInterfaceHasOneMapThatALaterMapReplaces) {
   // The main interface cannot take a DLCI a sub-interface's map carries.
   InInterface("R1", "serial0");
   Map("frame-relay map ip 10.1.1.9 106", "frame-relay map _ _ _");
-  EXPECT_EQ(s.CmdResponse, cmd::kDlciTaken);
+  EXPECT_EQ(s.CmdResponse, commands::routing::kDlciTaken);
 }
 
 TEST_F(FrameRelayMapsTest, RemovingASubInterfacesMapKeepsTheSubInterface) {
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   Type("ip address 10.1.1.1 255.255.255.252", "ip address _ _");
-  cmd::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
-  cmd::SetIntDlciNum(s, 102);
+  commands::routing::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
+  commands::routing::SetIntDlciNum(s, 102);
   Map("frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map _ _ _ broadcast");
   NoMap("no frame-relay map ip 10.1.1.2 102", "no frame-relay map _ _ _");
   EXPECT_EQ(Maps("R1", "Serial0", "dlci_num"), Rows{"102"}) << "the words must match the map";
@@ -84,18 +83,18 @@ TEST_F(FrameRelayMapsTest, RemovingASubInterfacesMapKeepsTheSubInterface) {
 
 TEST_F(FrameRelayMapsTest, WithoutACurrentSubInterfaceMapsAndDlcisAreRefused) {
   InInterface("R1", "serial0");
-  cmd::SetIntDlciNum(s, 102);
-  EXPECT_EQ(s.CmdResponse, cmd::kCreateSubInterfaceFirst);
+  commands::routing::SetIntDlciNum(s, 102);
+  EXPECT_EQ(s.CmdResponse, commands::routing::kCreateSubInterfaceFirst);
 
   // The sub-interface mode without a current sub-interface.
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   db.Exec("DELETE FROM frame_map_def");
   s.CurSubIntNum = -1;
   Map("frame-relay map ip 10.1.1.2 102", "frame-relay map _ _ _");
-  EXPECT_EQ(s.CmdResponse, cmd::kCreateSubInterface);
+  EXPECT_EQ(s.CmdResponse, commands::routing::kCreateSubInterface);
   s.CmdResponse = "nill";
-  cmd::SetIntDlciNum(s, 102);
-  EXPECT_EQ(s.CmdResponse, cmd::kCreateSubInterfaceFirst);
+  commands::routing::SetIntDlciNum(s, 102);
+  EXPECT_EQ(s.CmdResponse, commands::routing::kCreateSubInterfaceFirst);
   EXPECT_TRUE(Maps("R1", "Serial0").empty());
 }
 

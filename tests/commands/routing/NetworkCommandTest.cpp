@@ -7,7 +7,6 @@ namespace {
 using commandtest::Three;
 using routingtest::RoutingTest;
 using routingtest::Rows;
-namespace cmd = commands::ModRoutSim;
 
 // R1 Ethernet0 10.1.1.1/24, Serial0 10.1.2.1/24 linked to R2 Serial0
 // 10.1.2.2/24; R2 Serial1 10.2.0.1/16 linked to R3 Serial0 10.2.0.2/16.
@@ -28,7 +27,7 @@ class NetworkCommandTest : public RoutingTest {
   void NoRouter(const std::string& router, const std::string& protocol) {
     At(router, "1", "(config)#");
     s.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
-    cmd::RemoveRoutingProtocol(s);
+    commands::routing::RemoveRoutingProtocol(s);
   }
   // Each interface of the network as "device interface column...", in table order.
   Rows Column(const std::string& table, const std::string& columns) {
@@ -152,7 +151,7 @@ TEST_F(NetworkCommandTest, AnInterfaceAddressedAfterTheCommandIsNotCovered) {
   more.Interface("R1", "Ethernet0");
   Network("R1", "r", "10.1.1.0");
   At("R1", "1", "(config-if)#", "Ethernet0", "Ethernet0");
-  ASSERT_TRUE(cmd::SetInterfaceAddress(s, "10.1.1.1", "255.255.255.0"));
+  ASSERT_TRUE(commands::SetInterfaceAddress(s, "10.1.1.1", "255.255.255.0"));
   EXPECT_EQ(Column("route_ip", "nw_protocol"), Rows{"R1 Ethernet0 d"});
 }
 

@@ -5,7 +5,6 @@ namespace {
 
 using routingtest::RoutingTest;
 using routingtest::Rows;
-namespace cmd = commands::ModRoutSim;
 
 // R1: Ethernet0 10.0.0.1 area 0, Serial0 10.1.1.1 area 1 to R2, Serial1
 // 10.5.5.1 area 2 to R3. R2: Serial0 10.1.1.2 area 1, Serial1 10.3.3.1
@@ -39,11 +38,11 @@ class OspfAreasTest : public RoutingTest {
   }
   std::string Stub(const std::string& router, long long area, const std::string& type) {
     At(router, "1", "(config-router)#");
-    return cmd::ConfigStubArea(s, area, type);
+    return commands::routing::ConfigStubArea(s, area, type);
   }
   std::string VirtualLink(const std::string& router, long long area, const std::string& id) {
     At(router, "1", "(config-router)#");
-    return cmd::ConfigVirtualLink(s, area, id);
+    return commands::routing::ConfigVirtualLink(s, area, id);
   }
   Rows AreaTypes() {
     return Read(
@@ -68,7 +67,7 @@ class OspfAreasTest : public RoutingTest {
 
 TEST_F(OspfAreasTest, EachRouterDeclaresTheStubTypeOfItsOwnInterfaces) {
   Rows before = AreaTypes();
-  EXPECT_EQ(Stub("R1", 0, "S"), cmd::kBackboneNotStub);
+  EXPECT_EQ(Stub("R1", 0, "S"), commands::routing::kBackboneNotStub);
   EXPECT_EQ(AreaTypes(), before);
 
   EXPECT_EQ(Stub("R1", 2, "S"), "");
@@ -84,7 +83,7 @@ TEST_F(OspfAreasTest, EachRouterDeclaresTheStubTypeOfItsOwnInterfaces) {
 TEST_F(OspfAreasTest, AStubAreaIsNoTransitArea) {
   Stub("R3", 2, "S");
   Rows before = State();
-  EXPECT_EQ(VirtualLink("R1", 2, "10.5.5.2"), cmd::kStubNotTransit);
+  EXPECT_EQ(VirtualLink("R1", 2, "10.5.5.2"), commands::routing::kStubNotTransit);
   EXPECT_EQ(State(), before);
 }
 

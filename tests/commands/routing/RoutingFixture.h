@@ -12,7 +12,6 @@
 namespace routingtest {
 
 using commandtest::Rows;
-namespace cmd = commands::ModRoutSim;
 
 class RoutingTest : public commandtest::ExecutorTest {
  protected:
@@ -26,9 +25,9 @@ class RoutingTest : public commandtest::ExecutorTest {
   bool InSubInterface(const std::string& device, const std::string& mainName, long long n) {
     At(device, "1", "(config)#", "nill", mainName);
     s.CurSubIntNum = n;
-    if (!cmd::CanCreateSubInterface(s)) return false;
+    if (!commands::routing::CanCreateSubInterface(s)) return false;
     s.Mode = store::ConsoleMode::SubInterface;
-    cmd::CreateSubInterface(s);
+    commands::routing::CreateSubInterface(s);
     return s.Mode == store::ConsoleMode::SubInterface;
   }
   // The frame_map rows of an interface of the set in force, in table order.
@@ -43,18 +42,18 @@ class RoutingTest : public commandtest::ExecutorTest {
   }
   void Map(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    cmd::SetFrameRelayMap(s, args);
+    commands::routing::SetFrameRelayMap(s, args);
   }
   void NoMap(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    cmd::RemoveFrameRelayMap(s, args);
+    commands::routing::RemoveFrameRelayMap(s, args);
   }
   // "network" typed under the process `protocol` ("r", "e", "o") of `router`.
   void Network(const std::string& router, const std::string& protocol, const std::string& address,
                const std::string& wildcard = "", long long area = 0) {
     At(router, "1", "(config-router)#");
     s.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
-    cmd::ApplyNetworkCmd(s, address, wildcard, area);
+    commands::routing::ApplyNetworkCmd(s, address, wildcard, area);
   }
 };
 

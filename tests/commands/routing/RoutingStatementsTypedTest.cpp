@@ -57,8 +57,8 @@ class RoutingStatementsTypedTest : public testsupport::ConsoleWithOutput {
   void SaveAndLoadBack() {
     fs::path file = fs::temp_directory_path() /
                     ("statements-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".con");
-    ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, file));
-    configfiles::frmRoutSim::LoadConfig(s, file);
+    ASSERT_TRUE(configfiles::SaveConfig(s, file));
+    configfiles::LoadConfig(s, file);
     fs::remove(file);
     Type("");
   }
@@ -153,7 +153,7 @@ TEST_F(RoutingStatementsTypedTest, AStubAreaDeclaredBeforeItsNetworkLine) {
 // has an interface in the transit area, yet the link comes up once R3 has
 // typed its own lines, and R4 reaches the backbone.
 TEST_F(RoutingStatementsTypedTest, AVirtualLinkAskedForBeforeTheFarEndIsInTheArea) {
-  configfiles::frmRoutSim::LoadLabFile(s, fs::path(testsupport::DataDir()) / "labs" / "ospf-stub-vlink.exp");
+  configfiles::LoadLabFile(s, fs::path(testsupport::DataDir()) / "labs" / "ospf-stub-vlink.exp");
   Type("");
   const Lines_ open{"enable", "configure terminal", "router ospf 1"};
   auto router = [&](const std::string& name, Lines_ lines) {

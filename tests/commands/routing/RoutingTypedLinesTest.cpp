@@ -1,7 +1,7 @@
 // Routing-configuration lines typed at the console of the default network,
 // through the real interpreter, and what they leave in the tables.
 #include "commands/ExecutorTest.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/TypedConsole.h"
 
@@ -12,7 +12,7 @@ using commandtest::Rows;
 class RoutingTypedLinesTest : public testsupport::ConsoleOverShippedDb {
  protected:
   void SetUp() override {
-    con.Form_Load();
+    con.Open();
     Lines({""});
   }
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }

@@ -79,8 +79,8 @@ class SlotInterfacesTest : public testsupport::ConsoleOverShippedDb {
 TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
   fs::path file = fs::temp_directory_path() / ("slots-" + std::to_string(::getpid()) + ".exp");
   auto ports = ExportNetwork(file);
-  con.Form_Load();
-  configfiles::frmRoutSim::OpenExportedFile(s, file);
+  con.Open();
+  configfiles::OpenExportedFile(s, file);
   fs::remove(file);
   ASSERT_GT(ports.size(), 10u);
   testsupport::TypeLines(con, {""});

@@ -7,7 +7,6 @@ namespace {
 using commandtest::Three;
 using routingtest::RoutingTest;
 using routingtest::Rows;
-namespace cmd = commands::ModRoutSim;
 
 using SubInterfacesTest = RoutingTest;
 
@@ -21,12 +20,12 @@ TEST_F(SubInterfacesTest, EnteringASubInterfaceMakesItsRowsOnce) {
   EXPECT_EQ(Routing("count(*)", "R1", "serial0.2"), Three("1"));
 
   At("R1", "1", "(config)#", "nill", "serial0");
-  EXPECT_TRUE(cmd::HasSubInterfaces(s));
+  EXPECT_TRUE(commands::routing::HasSubInterfaces(s));
   s.CurIntName = "serial1";
-  EXPECT_FALSE(cmd::HasSubInterfaces(s));
+  EXPECT_FALSE(commands::routing::HasSubInterfaces(s));
 
   // The reset of the default network drops the rows commands added.
-  store::frmRoutSim::SetTblesWithDefVal(s);
+  store::NetworkReset::PutDefaultNetwork(s);
   EXPECT_EQ(Routing("count(*)", "R1", "Serial0.1"), Three("0"));
 }
 
@@ -36,15 +35,15 @@ TEST_F(SubInterfacesTest, AnAddressOrMapOfTheMainInterfaceForbidsSubInterfaces) 
   EXPECT_FALSE(InSubInterface("R1", "serial0", 1));
 
   InInterface("R1", "serial1");
-  ASSERT_TRUE(cmd::SetInterfaceAddress(s, "10.9.9.1", "255.255.255.0"));
+  ASSERT_TRUE(commands::SetInterfaceAddress(s, "10.9.9.1", "255.255.255.0"));
   EXPECT_FALSE(InSubInterface("R1", "serial1", 1));
   EXPECT_EQ(Read("SELECT count(*) FROM route_ip_def WHERE int_name LIKE 'serial_.%'"), Rows{"0"});
 }
 
 TEST_F(SubInterfacesTest, AnAddressGoesToTheSubInterfaceOnly) {
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
-  ASSERT_FALSE(cmd::IsSubintAddressAssigned(s, "10.1.1.1"));
-  cmd::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
+  ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, "10.1.1.1"));
+  commands::routing::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
   EXPECT_EQ(s.CurIntName, "serial0");
   EXPECT_EQ(Maps("R1", "Serial0", "subint_ip, subint_mask"), Rows{"10.1.1.1 255.255.255.252"});
   EXPECT_EQ(Routing("ip, mask", "R1", "Serial0.1"), Three("10.1.1.1 255.255.255.252"));
@@ -54,24 +53,24 @@ TEST_F(SubInterfacesTest, AnAddressGoesToTheSubInterfaceOnly) {
 
 TEST_F(SubInterfacesTest, AnAddressHeldAnywhereIsTaken) {
   ASSERT_TRUE(InSubInterface("R2", "serial0", 5));
-  cmd::SetSubIntIpAddress(s, "10.5.5.5", "255.255.255.0");
+  commands::routing::SetSubIntIpAddress(s, "10.5.5.5", "255.255.255.0");
   store::RouterVariables(db, s.tables).Set("FastEthernet1_ip_address", "2950", "10.0.0.5");
   InInterface("R3", "ethernet0");
-  ASSERT_TRUE(cmd::SetInterfaceAddress(s, "10.3.3.3", "255.255.255.0"));
+  ASSERT_TRUE(commands::SetInterfaceAddress(s, "10.3.3.3", "255.255.255.0"));
 
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
-  cmd::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
+  commands::routing::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
   for (const char* taken : {"10.1.1.1", "10.5.5.5", "10.0.0.5", "10.3.3.3"})
-    EXPECT_TRUE(cmd::IsSubintAddressAssigned(s, taken)) << taken;
-  EXPECT_FALSE(cmd::IsSubintAddressAssigned(s, "10.1.1.2"));
+    EXPECT_TRUE(commands::routing::IsSubintAddressAssigned(s, taken)) << taken;
+  EXPECT_FALSE(commands::routing::IsSubintAddressAssigned(s, "10.1.1.2"));
 }
 
 TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLink) {
   ASSERT_TRUE(InSubInterface("R2", "serial0", 1));
-  cmd::SetSubIntIpAddress(s, "10.1.1.2", "255.255.255.252");
+  commands::routing::SetSubIntIpAddress(s, "10.1.1.2", "255.255.255.252");
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
-  cmd::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
-  cmd::SetIntDlciNum(s, 102);
+  commands::routing::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
+  commands::routing::SetIntDlciNum(s, 102);
   // A loaded network links the two sub-interfaces.
   for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"}) {
     db.Exec(std::string("UPDATE ") + t +
@@ -82,7 +81,7 @@ TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLin
             "next_hopip = '10.1.1.1', next_hopmask = '255.255.255.252' WHERE int_name = 'Serial0.1' AND ref = 2");
   }
 
-  cmd::RemoveSubIntIpAddress(s);
+  commands::routing::RemoveSubIntIpAddress(s);
   EXPECT_EQ(s.CurSubIntNum, 1);
   EXPECT_EQ(Maps("R1", "Serial0", "subint_num, subint_ip, subint_mask, intDlciNum"), Rows{"1 UA UA 102"});
   EXPECT_EQ(Routing("ip, mask, next_hop_devname, next_hop_intname", "R1", "Serial0.1"), Three("UA UA R2 Serial0.1"));
@@ -90,8 +89,8 @@ TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLin
             Three("10.1.1.2 R1 Serial0.1 UA UA"));
 
   // The sub-interface takes a new address at once.
-  ASSERT_FALSE(cmd::IsSubintAddressAssigned(s, "10.1.1.5"));
-  cmd::SetSubIntIpAddress(s, "10.1.1.5", "255.255.255.252");
+  ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, "10.1.1.5"));
+  commands::routing::SetSubIntIpAddress(s, "10.1.1.5", "255.255.255.252");
   EXPECT_EQ(Routing("ip", "R1", "Serial0.1"), Three("10.1.1.5"));
   EXPECT_EQ(Routing("next_hopip", "R2", "Serial0.1"), Three("10.1.1.5"));
 }

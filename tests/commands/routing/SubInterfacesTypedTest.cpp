@@ -137,8 +137,8 @@ TEST_F(SubInterfacesTypedTest, AShutMainInterfaceIsSavedAndLoadedBackWithItsSubI
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("shut-main-" + std::to_string(getpid()) + ".con");
   std::string why;
-  ASSERT_TRUE(configfiles::frmRoutSim::SaveConfig(s, file, &why)) << why;
-  configfiles::frmRoutSim::LoadConfig(s, file);
+  ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
+  configfiles::LoadConfig(s, file);
   std::filesystem::remove(file);
   Type("");
 

@@ -200,7 +200,7 @@ TEST_F(ListingShowsTest, OspfCountsTheAreasOfEachType) {
 // A lab's network comes without router ids: each router goes by its highest
 // address, in every OSPF show and in a virtual link.
 TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {
-  configfiles::frmRoutSim::LoadLabFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
+  configfiles::LoadLabFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
   MoveTo("R2");
   Lines({"enable", "configure terminal", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "end"});
   MoveTo("R1");
@@ -215,7 +215,7 @@ TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {
 // "show frame-relay pvc" lists the circuits that exist, each by its own
 // DLCI; with a DLCI, that circuit alone.
 TEST_F(ListingShowsTest, FrameRelayPvcListsTheCircuitsThatExist) {
-  configfiles::frmRoutSim::LoadLabFile(s, testsupport::DataDir() + "/labs/frame-relay.exp");
+  configfiles::LoadLabFile(s, testsupport::DataDir() + "/labs/frame-relay.exp");
   MoveTo("Branch");
   Lines({"enable", "configure terminal"});
   for (const std::string dlci : {"100", "200"})
@@ -335,7 +335,7 @@ TEST_F(ListingShowsTest, NoStoreMarkerReachesTheScreen) {
   con.Type(console::Key::Char("x"));
   all("with addresses, OSPF and a telnet session");
 
-  configfiles::frmRoutSim::OpenExportedFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
+  configfiles::OpenExportedFile(s, testsupport::DataDir() + "/labs/ospf-area0.exp");
   all("after a lab's network is loaded", "SW1");
 }
 

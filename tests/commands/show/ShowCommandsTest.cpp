@@ -8,7 +8,7 @@
 
 #include "common/Db.h"
 #include "common/Text.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/ConsoleOutput.h"

@@ -20,7 +20,7 @@
 #include "configfiles/ui/ConsoleFileButtons.h"
 #include "configfiles/ui/LabBrowserWindow.h"
 #include "configfiles/ui/LabListEditorWindow.h"
-#include "console/ui/frmRoutSim.h"
+#include "console/ui/TerminalWindow.h"
 #include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
 
@@ -81,7 +81,7 @@ class LabWindowsTest : public QObject {
     labs->cmdLoadLab->click();
     QVERIFY(ok.Answered());
     QCOMPARE(ok.text(), QStringLiteral("Lab has been Successfully loaded into the Simulator"));
-    QPointer<console::ui::frmRoutSim> console = Only<console::ui::frmRoutSim>();
+    QPointer<console::ui::TerminalWindow> console = Only<console::ui::TerminalWindow>();
     QVERIFY(console);
     auto& s = Main()->session();
     QVERIFY(s.LiveTablesInForce());
@@ -120,7 +120,7 @@ class LabWindowsTest : public QObject {
     uitest::MessageBoxAnswer ok(QMessageBox::Ok);
     QTest::keyClick(tree, Qt::Key_Return);
     QVERIFY(ok.Answered());
-    QPointer<console::ui::frmRoutSim> console = Only<console::ui::frmRoutSim>();
+    QPointer<console::ui::TerminalWindow> console = Only<console::ui::TerminalWindow>();
     QVERIFY(console);
     QVERIFY(Main()->session().LiveTablesInForce());
 
@@ -170,7 +170,7 @@ class LabWindowsTest : public QObject {
     labs->LoadSelectedLab();
     QVERIFY(ok.Answered());
     QCOMPARE(ok.text(), QStringLiteral("Not able to find the Lab Path"));
-    QVERIFY(Only<console::ui::frmRoutSim>());
+    QVERIFY(Only<console::ui::TerminalWindow>());
     QVERIFY(!Main()->session().LiveTablesInForce());
   }
 
@@ -239,7 +239,7 @@ class LabWindowsTest : public QObject {
 
   void consoleButtonsSaveAndLoadTheNetwork() {
     Main()->mnuTamsel->trigger();
-    QPointer<console::ui::frmRoutSim> console = Only<console::ui::frmRoutSim>();
+    QPointer<console::ui::TerminalWindow> console = Only<console::ui::TerminalWindow>();
     QVERIFY(console && console->cmdSaveConfig->isEnabled());
     QString file = configfiles::ui::UserFilesFolder() + "/net.con";
     QString chosen;

@@ -16,13 +16,13 @@
 #include "common/LicenceAgreement.h"
 #include "configfiles/ui/ConsoleFileButtons.h"
 #include "console/ui/ConsoleView.h"
-#include "console/ui/frmNetdgm.h"
-#include "console/ui/frmRoutSim.h"
-#include "console/ui/frmSupportedcommands.h"
+#include "console/ui/NetDiagramWindow.h"
+#include "console/ui/SupportedCommandsWindow.h"
+#include "console/ui/TerminalWindow.h"
 #include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
 
-using console::ui::frmRoutSim;
+using console::ui::TerminalWindow;
 using Button = QMessageBox::StandardButton;
 
 namespace {
@@ -43,15 +43,15 @@ class ConsoleWindowTest : public QObject {
 
   mainwindow::MainWindow* Main() { return sim_.Main(); }
 
-  frmRoutSim* Open(QAction* item) {
+  TerminalWindow* Open(QAction* item) {
     item->trigger();
-    auto* console = qobject_cast<frmRoutSim*>(Main()->OpenedWindow());
+    auto* console = qobject_cast<TerminalWindow*>(Main()->OpenedWindow());
     if (console) console->activateWindow();
     return console;
   }
 
   // Lines typed at the console, each with its Return.
-  static void TypeLines(frmRoutSim* console, const QStringList& lines) {
+  static void TypeLines(TerminalWindow* console, const QStringList& lines) {
     for (const QString& line : lines) {
       QTest::keyClicks(console->tctConsole, line);
       QTest::keyClick(console->tctConsole, Qt::Key_Return);
@@ -59,8 +59,8 @@ class ConsoleWindowTest : public QObject {
   }
 
   // The network console with a host name changed by typed lines.
-  frmRoutSim* ChangedNetworkConsole() {
-    frmRoutSim* console = Open(Main()->mnuTamsel);
+  TerminalWindow* ChangedNetworkConsole() {
+    TerminalWindow* console = Open(Main()->mnuTamsel);
     QTest::keyClick(console->tctConsole, Qt::Key_Return);
     TypeLines(console, {"enable", "configure terminal", "hostname X1", "end"});
     return console;
@@ -78,7 +78,7 @@ class ConsoleWindowTest : public QObject {
   };
 
   // The view shows what the model holds, caret included.
-  static void VerifyMirrors(frmRoutSim* console) {
+  static void VerifyMirrors(TerminalWindow* console) {
     const auto& box = console->core().tctConsole();
     QCOMPARE(console->tctConsole->toPlainText(), Shown(box.Text()));
     QString before = QString::fromUtf8(box.Text().substr(0, box.SelStart())).replace("\r\n", "\n");
@@ -107,7 +107,7 @@ class ConsoleWindowTest : public QObject {
     QFETCH(QString, host);
     QFETCH(bool, diagram);
     QAction* items[] = {Main()->mnuRoutSim, Main()->mnuSwitSim, Main()->mnuTamsel};
-    QPointer<frmRoutSim> console = Open(items[item]);
+    QPointer<TerminalWindow> console = Open(items[item]);
     QVERIFY(console && console->isVisible());
     QVERIFY(!Main()->isEnabled());
     QCOMPARE(console->windowTitle(), caption);
@@ -131,7 +131,7 @@ class ConsoleWindowTest : public QObject {
   }
 
   void routerModeEndsWithTheConsoleWhateverClosesIt() {
-    QPointer<frmRoutSim> console = Open(Main()->mnuRoutSim);
+    QPointer<TerminalWindow> console = Open(Main()->mnuRoutSim);
     console->close();  // the close box
     QTRY_VERIFY(!console);
     QVERIFY(Main()->isEnabled());
@@ -148,7 +148,7 @@ class ConsoleWindowTest : public QObject {
   }
 
   void typedKeysReachTheCoreAndTheViewMirrorsIt() {
-    frmRoutSim* console = Open(Main()->mnuRoutSim);
+    TerminalWindow* console = Open(Main()->mnuRoutSim);
     auto* view = console->tctConsole;
     QTest::keyClick(view, Qt::Key_Return);
     QTest::keyClicks(view, "enable");
@@ -185,7 +185,7 @@ class ConsoleWindowTest : public QObject {
   }
 
   void mouseKeepsTheCaretAtTheEnd() {
-    frmRoutSim* console = Open(Main()->mnuRoutSim);
+    TerminalWindow* console = Open(Main()->mnuRoutSim);
     auto* view = console->tctConsole;
     QTest::keyClick(view, Qt::Key_Return);
     QTest::keyClicks(view, "sh");
@@ -224,7 +224,7 @@ class ConsoleWindowTest : public QObject {
   void messagesBelongToTheConsoleAndGiveItTheKeysBack() {
     QFETCH(int, message);
     QFETCH(int, icon);
-    frmRoutSim* console = Open(Main()->mnuTamsel);
+    TerminalWindow* console = Open(Main()->mnuTamsel);
     QVERIFY(QTest::qWaitForWindowActive(console));
     QTest::keyClick(console->tctConsole, Qt::Key_Return);
     ChosenFile bad("bad.con");
@@ -275,7 +275,7 @@ class ConsoleWindowTest : public QObject {
     QFETCH(int, closer);
     QFETCH(int, answer);
     QFETCH(bool, closes);
-    QPointer<frmRoutSim> console = ChangedNetworkConsole();
+    QPointer<TerminalWindow> console = ChangedNetworkConsole();
     QPointer<QWidget> main = Main();
     ChosenFile chosen("changed.con");
     {
@@ -304,8 +304,8 @@ class ConsoleWindowTest : public QObject {
   // No question where nothing would be lost: a network as it was opened,
   // loaded or saved, and the router console, which cannot save.
   void closingAsksOnlyWhenSomethingWouldBeLost() {
-    auto closesWithoutQuestion = [](frmRoutSim* window, const char* after) {
-      QPointer<frmRoutSim> console = window;
+    auto closesWithoutQuestion = [](TerminalWindow* window, const char* after) {
+      QPointer<TerminalWindow> console = window;
       uitest::MessageBoxAnswer keep(Button::Cancel);  // a question would keep it open
       console->cmdExit->click();
       QTRY_VERIFY2(!console, after);
@@ -313,7 +313,7 @@ class ConsoleWindowTest : public QObject {
     };
     closesWithoutQuestion(Open(Main()->mnuTamsel), "opened");
 
-    frmRoutSim* console = ChangedNetworkConsole();
+    TerminalWindow* console = ChangedNetworkConsole();
     ChosenFile chosen("kept.con");
     console->cmdSaveConfig->click();
     QVERIFY(QFile::exists(chosen.path));
@@ -323,7 +323,7 @@ class ConsoleWindowTest : public QObject {
     console = ChangedNetworkConsole();
     console->cmdLoadConfig->click();
     {
-      QPointer<frmRoutSim> loaded = console;
+      QPointer<TerminalWindow> loaded = console;
       TypeLines(console, {"enable", "configure terminal", "hostname X2", "end"});
       uitest::MessageBoxAnswer asked(Button::No);
       console->cmdExit->click();
@@ -343,7 +343,7 @@ class ConsoleWindowTest : public QObject {
   // The offscreen screen (800 by 600) is smaller than 1024 by 768 at 125 %:
   // the console opens within it, and can be made smaller still.
   void consoleFitsASmallScreen() {
-    frmRoutSim* console = Open(Main()->mnuTamsel);
+    TerminalWindow* console = Open(Main()->mnuTamsel);
     QVERIFY(QTest::qWaitForWindowExposed(console));
     QRect room = console->screen()->availableGeometry();
     QVERIFY2(room.width() < 860 || room.height() < 640, "the screen is not small");
@@ -360,11 +360,12 @@ class ConsoleWindowTest : public QObject {
   // Return presses the focused button of the diagram; Escape closes the
   // diagram and the supported commands, as their Close does.
   void returnAndEscapeInTheSideWindows() {
-    frmRoutSim* console = Open(Main()->mnuTamsel);
+    TerminalWindow* console = Open(Main()->mnuTamsel);
     auto* view = console->tctConsole;
     QTest::keyClick(view, Qt::Key_Return);
     console->cmdLoadNwDgm->click();
-    QPointer<console::ui::frmNetdgm> diagram = qobject_cast<console::ui::frmNetdgm*>(console->OpenedWindow());
+    QPointer<console::ui::NetDiagramWindow> diagram =
+        qobject_cast<console::ui::NetDiagramWindow*>(console->OpenedWindow());
     QVERIFY(QTest::qWaitForWindowActive(diagram));
     diagram->cboDevices->setCurrentIndex(diagram->cboDevices->findText("R2"));
     diagram->cmdSelNExit->setFocus();
@@ -373,7 +374,7 @@ class ConsoleWindowTest : public QObject {
     QCOMPARE(PromptLine(view), QString("R2>"));
 
     console->cmdLoadNwDgm->click();
-    diagram = qobject_cast<console::ui::frmNetdgm*>(console->OpenedWindow());
+    diagram = qobject_cast<console::ui::NetDiagramWindow*>(console->OpenedWindow());
     QVERIFY(QTest::qWaitForWindowActive(diagram));
     QTest::keyClick(diagram->cboDevices, Qt::Key_Escape);
     QTRY_VERIFY(!diagram);
@@ -389,11 +390,11 @@ class ConsoleWindowTest : public QObject {
   }
 
   void supportedCommandsDisablesTheConsoleUntilClosed() {
-    frmRoutSim* console = Open(Main()->mnuRoutSim);
+    TerminalWindow* console = Open(Main()->mnuRoutSim);
     for (bool closeBox : {false, true}) {
       console->cmdSupCmds->click();
       QPointer<QWidget> page = console->OpenedWindow();
-      auto* commands = qobject_cast<console::ui::frmSupportedcommands*>(page.data());
+      auto* commands = qobject_cast<console::ui::SupportedCommandsWindow*>(page.data());
       QVERIFY(commands && commands->isVisible());
       QCOMPARE(commands->windowTitle(), QString("Supported Commands"));
       QVERIFY(!console->isEnabled());
@@ -407,11 +408,12 @@ class ConsoleWindowTest : public QObject {
   }
 
   void diagramSelectsADeviceAndTheConsoleGoesOnThere() {
-    frmRoutSim* console = Open(Main()->mnuTamsel);
+    TerminalWindow* console = Open(Main()->mnuTamsel);
     auto* view = console->tctConsole;
     QTest::keyClick(view, Qt::Key_Return);
     console->cmdLoadNwDgm->click();
-    QPointer<console::ui::frmNetdgm> diagram = qobject_cast<console::ui::frmNetdgm*>(console->OpenedWindow());
+    QPointer<console::ui::NetDiagramWindow> diagram =
+        qobject_cast<console::ui::NetDiagramWindow*>(console->OpenedWindow());
     QVERIFY(diagram && diagram->isVisible());
     QVERIFY(!console->isEnabled());
     QCOMPARE(diagram->txtNetDesc->toPlainText().section('\n', 0, 0),
@@ -429,7 +431,7 @@ class ConsoleWindowTest : public QObject {
   }
 
   void diagramClosedWithoutAChoiceLeavesTheConsoleAsItWas() {
-    frmRoutSim* console = Open(Main()->mnuTamsel);
+    TerminalWindow* console = Open(Main()->mnuTamsel);
     auto* view = console->tctConsole;
     QTest::keyClick(view, Qt::Key_Return);
     QString before = view->toPlainText();

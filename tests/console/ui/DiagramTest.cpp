@@ -7,15 +7,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "console/ui/frmNetdgm.h"
-#include "store/DeviceStore.h"
+#include "console/ui/NetDiagramWindow.h"
 #include "store/NetDiagram.h"
+#include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "support/TestDb.h"
 #include "support/UiTestSupport.h"
 #include "windows/ShippedPages.h"
 
-using console::ui::frmNetdgm;
+using console::ui::NetDiagramWindow;
 
 namespace {
 
@@ -25,7 +25,7 @@ QStringList Lines(QListWidget* list) {
   return out;
 }
 
-void Choose(frmNetdgm& w, const QString& host) {
+void Choose(NetDiagramWindow& w, const QString& host) {
   int i = w.cboDevices->findText(host);
   QVERIFY2(i >= 0, qPrintable(host));
   w.cboDevices->setCurrentIndex(i);
@@ -46,7 +46,7 @@ class DiagramTest : public QObject {
   void init() {
     db_ = std::make_unique<common::Db>(testsupport::ShippedDb());
     s_ = std::make_unique<store::Session>(*db_);
-    store::frmRoutSim::SetTblesWithDefVal(*s_);
+    store::NetworkReset::PutDefaultNetwork(*s_);
     s_->NetDescription = "The default lab\r\nsecond line";
     s_->NetDiagramPicture = windows::DefaultDiagramPicture().string();
   }
@@ -74,11 +74,11 @@ class DiagramTest : public QObject {
   void shortInterfaceLabels() {
     QFETCH(QString, name);
     QFETCH(QString, label);
-    QCOMPARE(QString::fromStdString(store::frmNetdgm::ShortInterfaceLabel(name.toStdString())), label);
+    QCOMPARE(QString::fromStdString(store::NetDiagram::ShortInterfaceLabel(name.toStdString())), label);
   }
 
   void opensOnTheFirstDeviceOfTheDefaultNetwork() {
-    frmNetdgm w(*s_);
+    NetDiagramWindow w(*s_);
     QCOMPARE(w.windowTitle(), QString("Form1"));
     QCOMPARE(w.cboDevices->currentText(), QString("R1"));
     QCOMPARE(Lines(w.List1),
@@ -96,7 +96,7 @@ class DiagramTest : public QObject {
     testsupport::FixtureNetwork net(*s_);
     net.Device("SW", 2);
     net.SwitchAddress("SW", "NA", "255.255.255.0");
-    frmNetdgm w(*s_);
+    NetDiagramWindow w(*s_);
     QCOMPARE(Lines(w.List1), QStringList({"SW", "IpAddress:NA", "Subnetmask:255.255.255.0"}));
     Choose(w, "SW");
     QCOMPARE(Lines(w.List1), QStringList({"SW", "IpAddress:Unassigned", "Subnetmask:255.255.255.0"}));
@@ -112,7 +112,7 @@ class DiagramTest : public QObject {
     net.Interface("PCA", "ethernet0", "192.168.1.10", "255.255.255.0");
     store::RouterVariables(*db_, store::TableSet::Live).Set("hostname", "RA", "Edge");
 
-    frmNetdgm w(*s_);
+    NetDiagramWindow w(*s_);
     QCOMPARE(w.cboDevices->currentText(), QString("Edge"));
     QCOMPARE(Lines(w.List1), QStringList({"Edge", "S0/0_ipaddress:10.0.0.1", "S0/0_Subnetmask:255.255.255.252",
                                           "F0/1_ipaddress:Unassigned", "F0/1_Subnetmask:Unassigned"}));
@@ -134,8 +134,8 @@ class DiagramTest : public QObject {
     s_->ConsolePwdEntry = true;
     s_->MorePaging = true;
     s_->PagedOutput = "pending";
-    frmNetdgm w(*s_);
-    QSignalSpy selected(&w, &frmNetdgm::DeviceSelected);
+    NetDiagramWindow w(*s_);
+    QSignalSpy selected(&w, &NetDiagramWindow::DeviceSelected);
     Choose(w, host);
     w.cmdSelNExit->click();
     QCOMPARE(selected.count(), 1);
@@ -150,9 +150,9 @@ class DiagramTest : public QObject {
     testsupport::FixtureNetwork net(*s_);
     net.Device("RA", 1);
     net.Device("RB", 1);
-    QVERIFY(store::frmNetdgm::SelectDevice(*s_, "RB"));
+    QVERIFY(store::NetDiagram::SelectDevice(*s_, "RB"));
     QCOMPARE(QString::fromStdString(s_->HomeDeviceColumn), QString("RB"));
-    QVERIFY(!store::frmNetdgm::SelectDevice(*s_, "nosuch"));
+    QVERIFY(!store::NetDiagram::SelectDevice(*s_, "nosuch"));
     QCOMPARE(QString::fromStdString(s_->CurHostName), QString("RB"));
   }
 };

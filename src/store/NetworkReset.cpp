@@ -1,11 +1,11 @@
-#include "store/DeviceStore.h"
+#include "store/NetworkReset.h"
 
 #include "common/Text.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
 
-namespace store::frmRoutSim {
+namespace store::NetworkReset {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr const char* kSingleTables[] = {"device",  "vlan_info",  "mac_addr",   
 
 }  // namespace
 
-void SetTblesWithDefVal(Session& s) {
+void PutDefaultNetwork(Session& s) {
   auto& db = *s.db;
   common::Transaction unit(db);
   for (const char* t : kSingleTables) db.Exec(std::string("DELETE FROM ") + t);
@@ -58,12 +58,12 @@ void SetTblesWithDefVal(Session& s) {
   }
   // The shipped network is unaddressed, so the address list stays empty
   // until an address is configured; the uplink list follows the links.
-  ModRoutSim::BuildEthIpList(s);
-  ModRoutSim::BuildSwRipList(s);
+  BuildEthIpList(s);
+  BuildSwRipList(s);
   unit.Commit();
 }
 
-void DelPrevInfoFromTbles(Session& s) {
+void EmptyLiveNetwork(Session& s) {
   auto& db = *s.db;
   common::Transaction unit(db);
   if (s.LiveTablesInForce()) {
@@ -75,4 +75,4 @@ void DelPrevInfoFromTbles(Session& s) {
   unit.Commit();
 }
 
-}  // namespace store::frmRoutSim
+}  // namespace store::NetworkReset

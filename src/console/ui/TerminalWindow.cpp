@@ -1,4 +1,4 @@
-#include "console/ui/frmRoutSim.h"
+#include "console/ui/TerminalWindow.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -15,8 +15,8 @@
 #include "configfiles/ui/ConsoleFileButtons.h"
 #include "configfiles/ui/LabBrowserWindow.h"
 #include "console/ui/ConsoleView.h"
-#include "console/ui/frmNetdgm.h"
-#include "console/ui/frmSupportedcommands.h"
+#include "console/ui/NetDiagramWindow.h"
+#include "console/ui/SupportedCommandsWindow.h"
 #include "windows/WindowHelpers.h"
 
 namespace console::ui {
@@ -34,8 +34,8 @@ B* Button(B* b, const char* text, const char* tip) {
 
 }  // namespace
 
-frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
-  core_.Form_Load();
+TerminalWindow::TerminalWindow(store::Session& s, QWidget* parent) : QWidget(parent), s_(s), core_(s) {
+  core_.Open();
   changes_ = std::make_unique<configfiles::NetworkChanges>(s_);
 
   Picture1 = windows::LogoPicture(this);
@@ -82,28 +82,28 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
   cmdExit->setEnabled(enabled.cmdExit);
 
   tmrSysTimeNDate = new QTimer(this);
-  tmrSysTimeNDate->setInterval(console::frmRoutSim::kTimerIntervalMs);
+  tmrSysTimeNDate->setInterval(console::Terminal::kTimerIntervalMs);
   connect(tmrSysTimeNDate, &QTimer::timeout, this, [this] {
-    core_.tmrSysTimeNDate_Timer();
+    core_.TickClock();
     Label2->setText(QString::fromStdString(core_.Label2()));
   });
   tmrSysTimeNDate->start();
 
-  connect(tctConsole, &ConsoleView::KeyTyped, this, &frmRoutSim::Type);
+  connect(tctConsole, &ConsoleView::KeyTyped, this, &TerminalWindow::Type);
   connect(tctConsole, &ConsoleView::Clicked, this, [this] {
-    core_.tctConsole_Click();
+    core_.Click();
     Refresh();
   });
   connect(tctConsole, &ConsoleView::DoubleClicked, this, [this] {
-    core_.tctConsole_DblClick();
+    core_.DoubleClick();
     Refresh();
   });
-  connect(cmdSupCmds, &QPushButton::clicked, this, &frmRoutSim::cmdSupCmds_Click);
-  connect(cmdLoadNwDgm, &QPushButton::clicked, this, &frmRoutSim::cmdLoadNwDgm_Click);
-  connect(cmdExit, &QPushButton::clicked, this, &frmRoutSim::cmdExit_Click);
-  connect(cmdViewLabs, &QToolButton::clicked, this, &frmRoutSim::cmdViewLabs_Click);
+  connect(cmdSupCmds, &QPushButton::clicked, this, &TerminalWindow::OpenSupportedCommands);
+  connect(cmdLoadNwDgm, &QPushButton::clicked, this, &TerminalWindow::OpenNetDiagram);
+  connect(cmdExit, &QPushButton::clicked, this, &TerminalWindow::CloseConsole);
+  connect(cmdViewLabs, &QToolButton::clicked, this, &TerminalWindow::OpenLabs);
   connect(cmdSaveConfig, &QPushButton::clicked, this, [this] {
-    cmdSaveConfig_Click();
+    SaveNetwork();
     FocusConsole();
   });
   connect(cmdLoadConfig, &QPushButton::clicked, this, [this] {
@@ -120,50 +120,50 @@ frmRoutSim::frmRoutSim(store::Session& s, QWidget* parent) : QWidget(parent), s_
   tctConsole->setFocus();
 }
 
-frmRoutSim::~frmRoutSim() {
+TerminalWindow::~TerminalWindow() {
   // A side window works on this console's session: it goes first.
   delete opened_.data();
   try {
-    core_.Form_Unload();
+    core_.Close();
   } catch (const std::exception& e) {
     qWarning("The console's network could not be emptied: %s", e.what());
   }
 }
 
-void frmRoutSim::Type(const Key& k) {
+void TerminalWindow::Type(const Key& k) {
   changes_->NoticeLoads();
   core_.Type(k);
   Refresh();
 }
 
-void frmRoutSim::Refresh() {
+void TerminalWindow::Refresh() {
   tctConsole->Show(core_.tctConsole());
   Label2->setText(QString::fromStdString(core_.Label2()));
 }
 
 // A lab loaded from the lab browser arrives while another window is active.
-void frmRoutSim::changeEvent(QEvent* event) {
+void TerminalWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && core_.CatchUpWithLoads()) Refresh();
 }
 
-void frmRoutSim::FocusConsole() {
+void TerminalWindow::FocusConsole() {
   if (core_.CatchUpWithLoads()) Refresh();
   activateWindow();
   tctConsole->setFocus();
 }
 
-void frmRoutSim::cmdSupCmds_Click() {
-  auto* page = new frmSupportedcommands;
+void TerminalWindow::OpenSupportedCommands() {
+  auto* page = new SupportedCommandsWindow;
   page->move(x(), Twips(650));
   opened_ = page;
   windows::OpenFrom(this, page, [this] { FocusConsole(); });
 }
 
-void frmRoutSim::cmdLoadNwDgm_Click() {
-  auto* diagram = new frmNetdgm(s_);
+void TerminalWindow::OpenNetDiagram() {
+  auto* diagram = new NetDiagramWindow(s_);
   diagram->move(x(), Twips(200));
-  connect(diagram, &frmNetdgm::DeviceSelected, this, &frmRoutSim::DeviceSelected);
+  connect(diagram, &NetDiagramWindow::DeviceSelected, this, &TerminalWindow::DeviceSelected);
   opened_ = diagram;
   windows::OpenFrom(this, diagram, [this] {
     FocusConsole();
@@ -171,12 +171,12 @@ void frmRoutSim::cmdLoadNwDgm_Click() {
   });
 }
 
-void frmRoutSim::DeviceSelected() {
+void TerminalWindow::DeviceSelected() {
   core_.DeviceSelected();
   Refresh();
 }
 
-void frmRoutSim::cmdExit_Click() {
+void TerminalWindow::CloseConsole() {
   if (!MayClose()) return;
   closeAllowed_ = true;
   s_.NetDescription = " ";
@@ -184,13 +184,13 @@ void frmRoutSim::cmdExit_Click() {
   configfiles::ui::LabBrowserWindow::UnloadOpen();
 }
 
-void frmRoutSim::cmdSaveConfig_Click() {
+void TerminalWindow::SaveNetwork() {
   if (configfiles::ui::AskAndSaveConfig(this, s_)) changes_->Saved();
 }
 
 // Only the network console can save its network; in the router and switch
 // consoles there is nothing to offer.
-bool frmRoutSim::MayClose() {
+bool TerminalWindow::MayClose() {
   if (closeAllowed_ || !cmdSaveConfig->isEnabled() || !s_.ui || !changes_->Changed()) return true;
   switch (s_.ui->Ask(kSaveQuestion, "", common::Ui::Buttons::YesNoCancel, common::Ui::Icon::Question)) {
     case common::Ui::Answer::Yes:
@@ -206,7 +206,7 @@ bool frmRoutSim::MayClose() {
   }
 }
 
-void frmRoutSim::closeEvent(QCloseEvent* event) {
+void TerminalWindow::closeEvent(QCloseEvent* event) {
   if (!MayClose()) {
     event->ignore();
     FocusConsole();
@@ -216,7 +216,7 @@ void frmRoutSim::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void frmRoutSim::cmdViewLabs_Click() {
+void TerminalWindow::OpenLabs() {
   s_.LabsFromConsole = true;
   // The console stays enabled beside the browser, which loads labs into it.
   configfiles::ui::LabBrowserWindow::Open(s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }}, false,

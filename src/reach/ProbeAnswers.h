@@ -6,7 +6,7 @@
 #include "reach/PathSearch.h"
 #include "store/Session.h"
 
-namespace reach::ModRoutSim {
+namespace reach {
 
 // Moves the console to the device `target` names as typed (an address or a
 // host name); false when no device owns it.
@@ -15,4 +15,4 @@ std::string GetDeviceByHostname(store::Session& s, const std::string& hostName);
 // The text printed for one successful echo of `address`.
 std::string EchoBlock(const std::string& address);
 
-}  // namespace reach::ModRoutSim
+}  // namespace reach

@@ -40,24 +40,24 @@ struct WindowVariables {
   LocalTime ClockDate;
 };
 
-class frmRoutSim {
+class Terminal {
  public:
   // The interpreter, services and clock default to the real ones.
-  explicit frmRoutSim(store::Session& s, CommandPort* interpreter = nullptr, ConsoleServices* services = nullptr,
-                      const Clock* clock = nullptr);
+  explicit Terminal(store::Session& s, CommandPort* interpreter = nullptr, ConsoleServices* services = nullptr,
+                    const Clock* clock = nullptr);
 
   // --- lifecycle
-  void Form_Load();
-  void Form_Unload();
+  void Open();
+  void Close();
   static constexpr int kTimerIntervalMs = 1000;
-  void tmrSysTimeNDate_Timer();
+  void TickClock();
 
   // --- mouse
-  void tctConsole_Click();
-  void tctConsole_DblClick();
+  void Click();
+  void DoubleClick();
   // True when the button (2 = right) opens the pop-up menu. Its items do
   // nothing, so the text stays as it is.
-  bool tctConsole_MouseDown(int button);
+  bool OpensMenuOnPress(int button);
 
   // --- keys
   void Type(const Key& k);
@@ -103,7 +103,7 @@ class frmRoutSim {
   void ReportInternalError(const std::string& what);
 
   // Key-press handler (line discipline).
-  void tctConsole_KeyPress(int keyAscii, const std::string& ch);
+  void PressCharacter(int keyAscii, const std::string& ch);
   void EnterKey();
   void StartReturn();
   void TypedLine();
@@ -126,7 +126,7 @@ class frmRoutSim {
   void ClearBreakFlags() { w.RewriteBreakPending = s_.PagingEnded = s_.NewLinePending = false; }
 
   // Key-down handler (arrows, history).
-  void tctConsole_KeyDown(int keyCode);
+  void PressKey(int keyCode);
   void UpKey();
   void Reprompt();
   void RetypeHelpLine();
@@ -175,11 +175,9 @@ class frmRoutSim {
   std::string deviceBeforeLine_;
 };
 
-namespace ModRoutSim {
 // Compares the characters typed at the password prompt with `expected` and
 // writes the console: "wrong Password" and the prompt again, or the device
 // prompt in user mode (console-line and vty check) or privileged mode.
 void CheckPassword(store::Session& s, TextBox& box, const std::string& expected);
-}  // namespace ModRoutSim
 
 }  // namespace console

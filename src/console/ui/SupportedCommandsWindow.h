@@ -9,10 +9,10 @@ class QTextBrowser;
 
 namespace console::ui {
 
-class frmSupportedcommands : public QWidget {
+class SupportedCommandsWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmSupportedcommands(QWidget* parent = nullptr);
+  explicit SupportedCommandsWindow(QWidget* parent = nullptr);
 
   QLabel* Picture1;
   QTextBrowser* WebBrowser1;

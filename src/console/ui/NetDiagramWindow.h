@@ -14,11 +14,11 @@ class QPushButton;
 
 namespace console::ui {
 
-class frmNetdgm : public QWidget {
+class NetDiagramWindow : public QWidget {
   Q_OBJECT
  public:
   // Filled from the network in force: its first device is shown.
-  explicit frmNetdgm(store::Session& s, QWidget* parent = nullptr);
+  explicit NetDiagramWindow(store::Session& s, QWidget* parent = nullptr);
 
   QLabel* Picture1;
   QLabel* Label5;
@@ -36,8 +36,8 @@ class frmNetdgm : public QWidget {
   void DeviceSelected();
 
  private:
-  void cboDevices_Click();
-  void cmdSelNExit_Click();
+  void ShowChosenDevice();
+  void SelectDeviceAndClose();
   void ShowDetails(bool naAsUnassigned);
 
   store::Session& s_;

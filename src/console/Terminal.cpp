@@ -1,4 +1,4 @@
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "console/StartText.h"
-#include "store/DeviceStore.h"
 #include "store/Markers.h"
+#include "store/NetworkReset.h"
 
 namespace console {
 
@@ -15,13 +15,13 @@ namespace {
 const SystemClock kSystemClock;
 }  // namespace
 
-frmRoutSim::frmRoutSim(store::Session& s, CommandPort* interpreter, ConsoleServices* services, const Clock* clock)
+Terminal::Terminal(store::Session& s, CommandPort* interpreter, ConsoleServices* services, const Clock* clock)
     : s_(s),
       interp_(interpreter ? *interpreter : Interpreter()),
       services_(services ? *services : DefaultServices()),
       clock_(clock ? *clock : kSystemClock) {}
 
-void frmRoutSim::Form_Load() {
+void Terminal::Open() {
   s_.tables = store::TableSet::Default;
   s_.NetDiagramPicture = (common::DataDir() / "marbeck-fig.gif").string();
   s_.PwdCharCount = 0;
@@ -45,7 +45,7 @@ void frmRoutSim::Form_Load() {
     return tm;
   };
 
-  store::frmRoutSim::SetTblesWithDefVal(s_);
+  store::NetworkReset::PutDefaultNetwork(s_);
   s_.Mode = store::ConsoleMode::User;
   s_.Prompt = s_.CurHostName + store::PromptOf(s_.Mode);
 
@@ -70,27 +70,27 @@ void frmRoutSim::Form_Load() {
   box_.MoveCaretToLineEnd();
 }
 
-void frmRoutSim::Form_Unload() {
-  store::frmRoutSim::DelPrevInfoFromTbles(s_);
+void Terminal::Close() {
+  store::NetworkReset::EmptyLiveNetwork(s_);
   s_.SwitchOnlyMode = false;
   s_.RouterOnlyMode = false;
   s_.LabsFromConsole = false;
 }
 
-void frmRoutSim::tmrSysTimeNDate_Timer() {
+void Terminal::TickClock() {
   w.ClockTime = clock_.Now();
   RefreshLabel();
 }
 
 // The date stays the one of the load; only the time is refreshed.
-void frmRoutSim::RefreshLabel() { label2_ = ShortTime(w.ClockTime) + "     " + ShortDate(w.ClockDate); }
+void Terminal::RefreshLabel() { label2_ = ShortTime(w.ClockTime) + "     " + ShortDate(w.ClockDate); }
 
-frmRoutSim::ButtonStates frmRoutSim::Buttons() const {
+Terminal::ButtonStates Terminal::Buttons() const {
   bool net = s_.FileButtonsEnabled;
   return {net, net, net, net, net, true, true};
 }
 
-void frmRoutSim::tctConsole_Click() {
+void Terminal::Click() {
   box_.SetSelStart(box_.Text().empty() ? 0 : box_.Text().size() - 1);
   Type(Key::Of(KeyCode::End));
 }
@@ -98,11 +98,11 @@ void frmRoutSim::tctConsole_Click() {
 // The caret goes to the end of the line being typed and any selection is
 // dropped. (A Backspace sent here would delete the line break after the
 // prompt line or a typed character, so none is sent.)
-void frmRoutSim::tctConsole_DblClick() { tctConsole_Click(); }
+void Terminal::DoubleClick() { Click(); }
 
-bool frmRoutSim::tctConsole_MouseDown(int button) { return button == 2; }
+bool Terminal::OpensMenuOnPress(int button) { return button == 2; }
 
-void frmRoutSim::Type(const Key& k) {
+void Terminal::Type(const Key& k) {
   CatchUpWithLoads();
   Process(k);
   // A load the key ran itself (the reload) is not news at the next key.
@@ -112,7 +112,7 @@ void frmRoutSim::Type(const Key& k) {
 // A load between two keys started the console afresh on the network's first
 // device: an Up it had queued itself before is no longer awaited, and the
 // next line is typed at that device's prompt.
-bool frmRoutSim::CatchUpWithLoads() {
+bool Terminal::CatchUpWithLoads() {
   if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
   s_.telnet.Clear();
@@ -123,7 +123,7 @@ bool frmRoutSim::CatchUpWithLoads() {
   return true;
 }
 
-void frmRoutSim::DeviceSelected() {
+void Terminal::DeviceSelected() {
   box_.Locked = false;
   s_.telnet.Clear();
   box_.Append(CRLF + s_.Prompt);
@@ -140,15 +140,15 @@ void frmRoutSim::DeviceSelected() {
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
 }
 
-void frmRoutSim::Process(const Key& k) {
+void Terminal::Process(const Key& k) {
   afterKey_ = AfterKey::Nothing;
-  tctConsole_KeyDown(KeyDownCode(k));
+  PressKey(KeyDownCode(k));
   if (auto ascii = KeyAscii(k)) GuardedKeyPress(k, *ascii);
   box_.ApplyDefault(k);
   FinishKey();
 }
 
-void frmRoutSim::FinishKey() {
+void Terminal::FinishKey() {
   switch (std::exchange(afterKey_, AfterKey::Nothing)) {
     case AfterKey::Nothing:
       return;
@@ -177,11 +177,11 @@ void frmRoutSim::FinishKey() {
 // Each key runs as one unit of work. Should a statement fail, the key's
 // changes to the tables and to the console state are undone and the
 // console reports the fault on one line and stays usable.
-void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
+void Terminal::GuardedKeyPress(const Key& k, int keyAscii) {
   // Only these keys reach the tables or the interpreter; the others edit the
   // line, page or enter a password, and cannot fail.
   bool mayFail = keyAscii == 13 || keyAscii == '?' || keyAscii == 26 || (keyAscii == 'x' && w.EscapePending);
-  if (!mayFail) return tctConsole_KeyPress(keyAscii, k.text);
+  if (!mayFail) return PressCharacter(keyAscii, k.text);
   // The rollback point costs what the key may change, not what the console
   // holds: the history, which only grows at its end, is kept by its length
   // (and the few entries a reopened console overwrites), the text by the
@@ -198,7 +198,7 @@ void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
   box_.Mark();
   try {
     common::Transaction tx(*s_.db);
-    tctConsole_KeyPress(keyAscii, k.text);
+    PressCharacter(keyAscii, k.text);
     tx.Commit();
     box_.DropMark();
   } catch (const std::exception& e) {
@@ -214,7 +214,7 @@ void frmRoutSim::GuardedKeyPress(const Key& k, int keyAscii) {
   }
 }
 
-void frmRoutSim::ReportInternalError(const std::string& what) {
+void Terminal::ReportInternalError(const std::string& what) {
   std::string T;
   if (!box_.Text().ends_with(CRLF)) T += CRLF;
   T += "% Internal error: " + what + CRLF + ThePrompt() + CRLF;

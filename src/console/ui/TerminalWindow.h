@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "configfiles/NetworkChanges.h"
-#include "console/frmRoutSim.h"
+#include "console/Terminal.h"
 
 class QLabel;
 class QProgressBar;
@@ -19,15 +19,15 @@ namespace console::ui {
 
 class ConsoleView;
 
-class frmRoutSim : public QWidget {
+class TerminalWindow : public QWidget {
   Q_OBJECT
  public:
   // Loads the console: the default network is reset and the device chosen
   // by the session's mode. Throws when the reset fails; no window then.
-  explicit frmRoutSim(store::Session& s, QWidget* parent = nullptr);
-  ~frmRoutSim() override;
+  explicit TerminalWindow(store::Session& s, QWidget* parent = nullptr);
+  ~TerminalWindow() override;
 
-  console::frmRoutSim& core() { return core_; }
+  console::Terminal& core() { return core_; }
 
   QLabel* Picture1;
   QLabel* Label1;
@@ -56,18 +56,18 @@ class frmRoutSim : public QWidget {
   // Asks whether to save a network changed since its last load or save;
   // false when the console is to stay open.
   bool MayClose();
-  void cmdSaveConfig_Click();
+  void SaveNetwork();
   void Type(const Key& k);
   void Refresh();
   void FocusConsole();
-  void cmdSupCmds_Click();
-  void cmdLoadNwDgm_Click();
-  void cmdExit_Click();
-  void cmdViewLabs_Click();
+  void OpenSupportedCommands();
+  void OpenNetDiagram();
+  void CloseConsole();
+  void OpenLabs();
   void DeviceSelected();
 
   store::Session& s_;
-  console::frmRoutSim core_;
+  console::Terminal core_;
   QPointer<QWidget> opened_;
   std::unique_ptr<configfiles::NetworkChanges> changes_;
   bool closeAllowed_ = false;

@@ -3,17 +3,17 @@
 
 #include "store/Session.h"
 
-namespace store::frmRoutSim {
+namespace store::NetworkReset {
 
 // Puts the default network back exactly as shipped, picks the console's
 // first device by the mode in which the console was opened, sets the
 // window's caption and file buttons, and rebuilds the segment lists. Runs as
 // one unit of work: on failure nothing changes and the error is raised.
-void SetTblesWithDefVal(Session& s);
+void PutDefaultNetwork(Session& s);
 
 // Empties the live network (when the live set is in force: devices dropped
 // from the variable store, the eleven live routing, frame-relay and NAT
 // tables emptied) and, always, access_list and nat_pool. One unit of work.
-void DelPrevInfoFromTbles(Session& s);
+void EmptyLiveNetwork(Session& s);
 
-}  // namespace store::frmRoutSim
+}  // namespace store::NetworkReset

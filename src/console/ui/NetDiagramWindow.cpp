@@ -1,4 +1,4 @@
-#include "console/ui/frmNetdgm.h"
+#include "console/ui/NetDiagramWindow.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -34,7 +34,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frmNetdgm::frmNetdgm(store::Session& s, QWidget* parent) : QWidget(parent), s_(s) {
+NetDiagramWindow::NetDiagramWindow(store::Session& s, QWidget* parent) : QWidget(parent), s_(s) {
   setWindowTitle(QStringLiteral("Form1"));
   windows::MakeFixedWindow(this, Twips(11910), Twips(7695));
   setFont(Arial(9.75));
@@ -70,7 +70,7 @@ frmNetdgm::frmNetdgm(store::Session& s, QWidget* parent) : QWidget(parent), s_(s
   // Only the host names of the network in force can be chosen.
   cboDevices = Place(new QComboBox(this), 9120, 1800, 2000, 360);
   cboDevices->setPlaceholderText(QStringLiteral("Device list"));
-  for (auto& host : store::frmNetdgm::HostNames(s_)) cboDevices->addItem(Q(host));
+  for (auto& host : store::NetDiagram::HostNames(s_)) cboDevices->addItem(Q(host));
   cmdSelNExit = Place(new QPushButton(QStringLiteral("Select && Exit"), this), 10080, 2280, 1718, 450);
   cmdSelNExit->setToolTip(QStringLiteral("Select the Device And Exit Network Diagram."));
   Label2 = Place(new QLabel(QStringLiteral("Device Configuration Details"), this), 8880, 2880, 2775, 255);
@@ -82,24 +82,24 @@ frmNetdgm::frmNetdgm(store::Session& s, QWidget* parent) : QWidget(parent), s_(s
   if (cboDevices->count() > 0) cboDevices->setCurrentIndex(0);
   ShowDetails(false);
 
-  connect(cboDevices, &QComboBox::activated, this, &frmNetdgm::cboDevices_Click);
-  connect(cmdSelNExit, &QPushButton::clicked, this, &frmNetdgm::cmdSelNExit_Click);
+  connect(cboDevices, &QComboBox::activated, this, &NetDiagramWindow::ShowChosenDevice);
+  connect(cmdSelNExit, &QPushButton::clicked, this, &NetDiagramWindow::SelectDeviceAndClose);
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
   windows::ReturnPressesButtons(this);
   windows::CloseOnEscape(this);
 }
 
-void frmNetdgm::ShowDetails(bool naAsUnassigned) {
+void NetDiagramWindow::ShowDetails(bool naAsUnassigned) {
   List1->clear();
   std::string host = cboDevices->currentText().toStdString();
   if (cboDevices->currentIndex() < 0) return;
-  for (auto& line : store::frmNetdgm::DetailLines(s_, host, naAsUnassigned)) List1->addItem(Q(line));
+  for (auto& line : store::NetDiagram::DetailLines(s_, host, naAsUnassigned)) List1->addItem(Q(line));
 }
 
-void frmNetdgm::cboDevices_Click() { ShowDetails(true); }
+void NetDiagramWindow::ShowChosenDevice() { ShowDetails(true); }
 
-void frmNetdgm::cmdSelNExit_Click() {
-  if (cboDevices->currentIndex() >= 0 && store::frmNetdgm::SelectDevice(s_, cboDevices->currentText().toStdString()))
+void NetDiagramWindow::SelectDeviceAndClose() {
+  if (cboDevices->currentIndex() >= 0 && store::NetDiagram::SelectDevice(s_, cboDevices->currentText().toStdString()))
     emit DeviceSelected();
   close();
 }

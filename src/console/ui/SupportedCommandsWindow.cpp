@@ -1,4 +1,4 @@
-#include "console/ui/frmSupportedcommands.h"
+#include "console/ui/SupportedCommandsWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 namespace console::ui {
 
-frmSupportedcommands::frmSupportedcommands(QWidget* parent) : QWidget(parent) {
+SupportedCommandsWindow::SupportedCommandsWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Supported Commands"));
   windows::MakeFixedWindow(this, 640, 560);
   WebBrowser1 = windows::PageBrowser(windows::SupportedCommandsPage(), this);
