@@ -49,8 +49,8 @@ void StageExport(Db& db) {
   const char* set = "UPDATE configdata_values SET value = ? WHERE Config_Variable = ? AND hostname = ?";
   for (auto& r : IpRows(db, "ipadd <> ?", {store::kNotApplicableMarker})) {
     bool none = r.ipadd.empty();
-    db.Exec(set, {none ? "Unassigned" : r.ipadd, r.interfacetype + "_ip_address", r.hostname});
-    db.Exec(set, {none ? "Unassigned" : r.maskadd, r.interfacetype + "_dec_mask", r.hostname});
+    db.Exec(set, {none ? store::kUnassignedWordMarker : r.ipadd, r.interfacetype + "_ip_address", r.hostname});
+    db.Exec(set, {none ? store::kUnassignedWordMarker : r.maskadd, r.interfacetype + "_dec_mask", r.hostname});
     db.Exec(set, {r.hostname, "hostname", r.hostname});
   }
 

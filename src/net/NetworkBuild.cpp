@@ -13,6 +13,7 @@
 #include "net/Segments.h"
 #include "net/tables/RoutingProtocolRows.h"
 #include "store/ManagementAddress.h"
+#include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace net {
@@ -89,7 +90,9 @@ std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
   return rows;
 }
 
-bool IsMarker(const std::string& v) { return v.empty() || common::IEquals(v, "UA") || common::IEquals(v, "nill"); }
+bool IsMarker(const std::string& v) {
+  return v.empty() || common::IEquals(v, store::kUnassignedMarker) || common::IEquals(v, store::kNillMarker);
+}
 
 }  // namespace
 
