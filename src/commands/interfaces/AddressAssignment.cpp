@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
+#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/SegmentLists.h"
@@ -31,7 +32,8 @@ void AddressThePcInterface(Session& s) {
 
 // The address a switch's management interface holds now ("" for none).
 std::string SwitchAddress(Session& s) {
-  return store::RouterVariables(*s.db, s.tables).Get("FastEthernet1_ip_address", s.CurDeviceColumn).value_or("");
+  store::RouterVariables vars(*s.db, s.tables);
+  return store::ManagementAddress(vars, s.CurDeviceColumn).value_or("");
 }
 
 // The pairs of an address that is replaced or removed go from the segment
