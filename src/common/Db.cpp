@@ -205,10 +205,11 @@ Db::Db(Db&& o) noexcept
       writes_(o.writes_ + 1),
       stmts_(std::move(o.stmts_)),
       kept_(std::move(o.kept_)),
-      keptTables_(std::move(o.keptTables_)) {
+      keptTables_(std::move(o.keptTables_)),
+      keptValues_(std::move(o.keptValues_)) {
   o.db_ = nullptr;
   o.stmts_.clear();
-  o.kept_.clear();
+  o.ForgetKept();
 }
 Db& Db::operator=(Db&& o) noexcept {
   if (this != &o) {
@@ -223,8 +224,9 @@ Db& Db::operator=(Db&& o) noexcept {
     // Another database under the same object: nothing kept of the old one holds.
     writes_ = std::max(writes_, o.writes_) + 1;
     kept_ = std::move(o.kept_);
-    o.kept_.clear();
     keptTables_ = std::move(o.keptTables_);
+    keptValues_ = std::move(o.keptValues_);
+    o.ForgetKept();
   }
   return *this;
 }
@@ -244,8 +246,7 @@ int Db::Exec(std::string_view sql, const Params& params) {
 
 void Db::ExecScript(std::string_view sql) {
   ++writes_;
-  kept_.clear();
-  keptTables_.clear();
+  ForgetKept();
   std::string s(sql);
   char* err = nullptr;
   if (sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -275,13 +276,18 @@ Recordset Db::Query(std::string_view sql, const Params& params) {
   return rs;
 }
 
-const Recordset& Db::QueryKept(std::string_view table, std::string_view sql, const Params& params) {
+std::string Db::KeptKey(std::string_view sql, const Params& params) {
   std::string key(sql);
   for (const auto& p : params) {
     key += '\x1f';
     key += static_cast<char>('0' + static_cast<int>(p.kind()));
     key += p.Text();
   }
+  return key;
+}
+
+const Recordset& Db::QueryKept(std::string_view table, std::string_view sql, const Params& params) {
+  std::string key = KeptKey(sql, params);
   auto it = kept_.find(key);
   if (it != kept_.end()) return it->second;
   std::string name = ToLower(table);
@@ -296,10 +302,13 @@ void Db::ForgetKeptReads(std::string_view sql) {
   std::string text = ToLower(sql);
   bool forget = text.find("rollback") != std::string::npos;
   for (const auto& t : keptTables_) forget = forget || text.find(t) != std::string::npos;
-  if (forget) {
-    kept_.clear();
-    keptTables_.clear();
-  }
+  if (forget) ForgetKept();
+}
+
+void Db::ForgetKept() {
+  kept_.clear();
+  keptTables_.clear();
+  keptValues_.clear();
 }
 
 std::optional<Value> Db::Scalar(std::string_view sql, const Params& params) {

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -99,6 +101,18 @@ class Db {
   // far more often than written, such as the command tree, which every typed
   // line walks.
   const Recordset& QueryKept(std::string_view table, std::string_view sql, const Params& params = {});
+  // What `make` builds from that kept read, built once and forgotten with
+  // the read: a reader that turns the same rows into its own type at every
+  // typed line pays a lookup instead. The value stays valid for whoever
+  // holds it, even once the read is forgotten.
+  template <class T, class Make>
+  std::shared_ptr<const T> KeptValue(std::string_view table, std::string_view sql, const Params& params, Make&& make) {
+    std::string key = KeptKey(sql, params) + '\x1e' + typeid(T).name();
+    if (auto it = keptValues_.find(key); it != keptValues_.end()) return std::static_pointer_cast<const T>(it->second);
+    auto value = std::make_shared<const T>(make(QueryKept(table, sql, params)));
+    keptValues_.emplace(std::move(key), value);
+    return value;
+  }
   // Grows with every statement run through Exec or ExecScript that may
   // change a table: a reader that keeps what it read compares it.
   std::uint64_t WriteCount() const { return writes_; }
@@ -136,7 +150,11 @@ class Db {
   // QueryKept's reads, and the tables they read (lower case).
   std::unordered_map<std::string, Recordset> kept_;
   std::vector<std::string> keptTables_;
+  // KeptValue's values, by their read's key and type.
+  std::unordered_map<std::string, std::shared_ptr<const void>> keptValues_;
+  static std::string KeptKey(std::string_view sql, const Params& params);
   void ForgetKeptReads(std::string_view sql);
+  void ForgetKept();
 };
 
 // One unit of work: kept by Commit(), undone when left without it. Built on

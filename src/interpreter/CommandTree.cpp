@@ -52,18 +52,20 @@ CommandTree::CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleM
 const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
   auto key = std::make_pair(table, table == 0 ? 0 : parent);
   auto it = levels_.find(key);
-  if (it != levels_.end()) return it->second;
-  static const common::Recordset kNone;
-  const common::Recordset* rs = &kNone;
+  if (it != levels_.end()) return *it->second;
+  std::shared_ptr<const std::vector<TreeRow>> rows;
   if (table == 0)
-    rs = &db_.QueryKept(
+    rows = db_.KeptValue<std::vector<TreeRow>>(
         "tblsublabcmds",
         "SELECT " + kFirstColumns + " FROM tblsublabcmds WHERE ref = ? AND commandprompt = ? ORDER BY rowid",
-        {kind_, store::PromptOf(mode_)});
+        {kind_, store::PromptOf(mode_)}, Rows);
   else if (table <= kWordTables)
-    rs = &db_.QueryKept(Table(table),
-                        "SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent});
-  return levels_.emplace(key, Rows(*rs)).first->second;
+    rows = db_.KeptValue<std::vector<TreeRow>>(
+        Table(table), "SELECT " + kWordColumns + " FROM " + Table(table) + " WHERE ref = ? ORDER BY rowid", {parent},
+        Rows);
+  else
+    rows = std::make_shared<const std::vector<TreeRow>>();
+  return *levels_.emplace(key, std::move(rows)).first->second;
 }
 
 namespace {

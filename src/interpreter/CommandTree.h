@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ class CommandTree {
   // Rows under `parent` in `table` (0: the first words of the mode), in source order.
   const std::vector<TreeRow>& Level(int table, long long parent);
   common::Db& db_;
-  std::map<std::pair<int, long long>, std::vector<TreeRow>> levels_;
+  // Shared with the database's kept reads, so a line pays no copy of a level
+  // that an earlier line read.
+  std::map<std::pair<int, long long>, std::shared_ptr<const std::vector<TreeRow>>> levels_;
   long long kind_ = 0;
   store::ConsoleMode mode_;
 };

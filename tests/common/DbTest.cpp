@@ -139,3 +139,33 @@ TEST(Db, KeptReadsFollowWritesAndRollbacks) {
   moved.ExecScript("INSERT INTO t (name, n) VALUES ('d', 1);");
   EXPECT_EQ(count(moved), 1u);
 }
+
+// A value made from a kept read is made once, made again whenever the read
+// would be, and stays whole for a holder after it is forgotten.
+TEST(Db, KeptValuesAreForgottenWithTheirRead) {
+  Db db = Sample();
+  db.Exec("INSERT INTO t (name, n) VALUES ('a', 1)");
+  int made = 0;
+  auto names = [&] {
+    return db.KeptValue<std::vector<std::string>>("t", "SELECT name FROM t WHERE n = ?", {1},
+                                                  [&](const common::Recordset& rs) {
+                                                    ++made;
+                                                    std::vector<std::string> out;
+                                                    for (const auto& r : rs.rows) out.push_back(r[0].Text());
+                                                    return out;
+                                                  });
+  };
+  auto held = names();
+  EXPECT_EQ(names(), held);
+  EXPECT_EQ(made, 1);
+  db.Exec("INSERT INTO t (name, n) VALUES ('b', 1)");
+  EXPECT_EQ(*names(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(*held, (std::vector<std::string>{"a"}));
+  {
+    common::Transaction work(db);
+    db.Exec("INSERT INTO t (name, n) VALUES ('c', 1)");
+    EXPECT_EQ(names()->size(), 3u);
+  }
+  EXPECT_EQ(names()->size(), 2u);
+  EXPECT_EQ(made, 4);
+}
