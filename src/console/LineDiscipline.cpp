@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "commands/LineStatus.h"
+#include "commands/modes/ModeExits.h"
 #include "common/Text.h"
 #include "console/StartText.h"
 #include "console/Terminal.h"
@@ -16,8 +17,6 @@ namespace console {
 using store::ConsoleMode;
 
 namespace {
-
-const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
 
 bool IsConfigMode(ConsoleMode m) {
   return store::IsConfigSubMode(m) || m == ConsoleMode::Config || m == ConsoleMode::VlanDatabase;
@@ -330,7 +329,7 @@ void Terminal::CtrlZKey() {
   s_.Mode = ConsoleMode::Privileged;
   s_.CurIntContext = store::kNillMarker;
   s_.CurIntName.clear();
-  s_.CmdResponse = kConfiguredFromConsole;
+  s_.CmdResponse = commands::kConfiguredFromConsole;
   std::string T = s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
   s_.CmdResponse = store::kNillMarker;
   box_.Append(T);

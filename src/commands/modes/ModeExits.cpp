@@ -9,8 +9,6 @@ namespace {
 
 using store::ConsoleMode;
 
-const char* const kConfiguredFromConsole = "%SYS-5-CONFIG_I: Configured from console by console";
-
 void DropInterfaceContext(store::Session& s) {
   s.CurIntContext = store::kNillMarker;
   s.CurIntName.clear();

@@ -7,6 +7,9 @@
 
 namespace commands {
 
+// What leaving configuration for "#" prints, by exit as by Ctrl+Z.
+inline constexpr char kConfiguredFromConsole[] = "%SYS-5-CONFIG_I: Configured from console by console";
+
 void AddModeExitActions(ActionTable& t);
 
 }  // namespace commands
