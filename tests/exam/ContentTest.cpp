@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "console/Terminal.h"
 #include "exam/Question.h"
@@ -262,14 +263,61 @@ TEST_F(ExamContent, KeysAreSpreadOverThePlacesAndAreNotTheLongestChoice) {
 }
 
 // Choices are shuffled, so an explanation speaks of a choice by what it
-// says, never by where it stands.
+// says, never by where it stands: not "the third choice", "the second
+// plan", "first option" nor "the fourth gives ...". An ordinal is taken to
+// point at a place unless the word after it names something that has an
+// order of its own in the subject (an octet, a bit, an entry of a list,
+// the hop of a path, ...).
+std::optional<std::string> PlaceReference(const std::string& explanation) {
+  static const std::string ordinal = R"((first|second|third|fourth|fifth|last|1st|2nd|3rd|4th))";
+  static const std::regex choiceWord("\\b" + ordinal + R"( (choice|answer|option|one|alternative|statement)s?\b)",
+                                     std::regex::icase);
+  static const std::regex theOrdinal(R"(\bthe )" + ordinal + R"(\b( \w+)?)", std::regex::icase);
+  static const std::set<std::string> ordered = {
+      "two",     "three",  "four",    "five",   "six",     "eight", "octet", "octets",   "bit",   "bits",
+      "byte",    "bytes",  "half",    "entry",  "entries", "line",  "lines", "value",    "hop",   "link",
+      "address", "usable", "host",    "hosts",  "subnet",  "time",  "match", "matching", "free",  "arrival",
+      "packet",  "frame",  "segment", "router", "switch",  "port",  "word",  "number",   "digit", "digits"};
+  std::smatch m;
+  if (std::regex_search(explanation, m, choiceWord)) return m.str();
+  for (auto it = std::sregex_iterator(explanation.begin(), explanation.end(), theOrdinal); it != std::sregex_iterator();
+       ++it) {
+    std::string next = (*it)[2].matched ? common::ToLower((*it)[2].str().substr(1)) : "";
+    bool count = !next.empty() && std::isdigit(static_cast<unsigned char>(next[0]));  // "the first 24 bits"
+    if (!count && !ordered.count(next)) return it->str();
+  }
+  return std::nullopt;
+}
+
+TEST(PlaceReferenceCheck, FindsAnOrdinalThatPointsAtAPlace) {
+  const std::pair<const char*, bool> cases[] = {
+      {"The third choice is the classful network.", true},
+      {"First option: wrong.", true},
+      {"The second plan puts B inside A's range 0 to 127, the third gives A only 62 addresses.", true},
+      {"Of these, the fourth gives B a /27.", true},
+      {"The last one is a multicast address.", true},
+      {"The second layout overlaps.", true},
+      // As the VLSM plan question explained its choices before they were
+      // shuffled.
+      {"Allocating the largest subnets first keeps them on their boundaries: 100 hosts need a /25 (126 hosts), 50 "
+       "hosts a /26 (62), 20 hosts a /27 (30) and each link a /30. The second plan puts B inside A's range 0 to 127, "
+       "the third gives A only 62 addresses, and the fourth gives B a /27 with only 30 hosts.",
+       true},
+      {"255.255.240.0 moves in steps of 16 in the third octet.", false},
+      {"They share only the first five bits.", false},
+      {"The first 24 bits name the maker.", false},
+      {"The first value is minutes, not seconds.", false},
+      {"The list is read from the first entry down; the last line is an unseen deny any.", false},
+      {"Allocating the largest subnets first keeps them on their boundaries.", false},
+      {"The priority decides first and the MAC address breaks ties.", false},
+  };
+  for (auto& [text, found] : cases) EXPECT_EQ(PlaceReference(text).has_value(), found) << text;
+}
+
 TEST_F(ExamContent, NoExplanationPointsAtAPlace) {
-  static const std::regex place(
-      R"(\b(first|second|third|fourth|last) (choice|answer|option)s?\b|\bthe (first|second|third|fourth|last) one\b)",
-      std::regex::icase);
   for (const auto& q : questions) {
-    std::smatch m;
-    EXPECT_FALSE(std::regex_search(q.explanation, m, place)) << q.Trace() << "\n  \"" << m.str() << "\"";
+    auto place = PlaceReference(q.explanation);
+    EXPECT_FALSE(place) << q.Trace() << "\n  \"" << *place << "\"";
   }
 }
 

@@ -29,8 +29,10 @@ inline const std::vector<JoinedFormCase>& JoinedInterfaceForms() {
   static const JoinedFormPlace config{{"enable", "configure terminal"}, "(config)#", ""};
   static const JoinedFormPlace onInterface{
       {"enable", "configure terminal", "interface ethernet 0"}, "(config-if)#", "interface ethernet 0"};
-  static const JoinedFormPlace onLine{{"enable", "configure terminal", "line vty 0 4"}, "(config-line)#", "line vty 0 4"};
-  static const JoinedFormPlace onRouter{{"enable", "configure terminal", "router rip"}, "(config-router)#", "router rip"};
+  static const JoinedFormPlace onLine{
+      {"enable", "configure terminal", "line vty 0 4"}, "(config-line)#", "line vty 0 4"};
+  static const JoinedFormPlace onRouter{
+      {"enable", "configure terminal", "router rip"}, "(config-router)#", "router rip"};
   static const JoinedFormPlace addressed{
       {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"},
       "#",
