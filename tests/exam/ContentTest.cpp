@@ -404,9 +404,13 @@ std::string Dotted(Addr a) {
          "." + std::to_string(a & 0xff);
 }
 
-// The right answer of a computed question, or nullopt when the text is not
-// one of the computed kinds.
-std::optional<std::string> WorkOut(const std::string& text) {
+// A computed question's kind and right answer, or nullopt when the text is
+// not one of the computed kinds.
+struct Worked {
+  int kind;
+  std::string answer;
+};
+std::optional<Worked> WorkOutKind(const std::string& text) {
   std::smatch m;
   static const std::regex hosts(R"(How many usable host addresses does a network with the prefix /(\d+) provide\?)");
   static const std::regex subnet(R"(Which subnet does the host ([\d.]+)/(\d+) belong to\?)");
@@ -416,26 +420,48 @@ std::optional<std::string> WorkOut(const std::string& text) {
   static const std::regex split(
       R"(A network with the prefix /(\d+) is divided into subnets of /(\d+)\. How many subnets does that give\?)");
   static const std::regex wildcard(
-      R"(Which wildcard mask matches exactly the hosts of the subnet ([\d.]+)/(\d+) in an access list entry\?)");
-  if (std::regex_match(text, m, hosts)) return std::to_string((1ll << (32 - std::stoi(m[1]))) - 2);
-  if (std::regex_match(text, m, mask)) return Dotted(MaskOf(std::stoi(m[1])));
-  if (std::regex_match(text, m, split)) return std::to_string(1ll << (std::stoi(m[2]) - std::stoi(m[1])));
-  for (const auto* re : {&subnet, &broadcast, &lastHost, &wildcard}) {
-    if (!std::regex_match(text, m, *re)) continue;
+      R"(Which wildcard mask makes an access list entry for ([\d.]+) match every address of the subnet ([\d.]+)/(\d+)\?)");
+  static const std::regex fit(
+      R"(A subnet must hold (\d+) hosts\. Which prefix gives the smallest subnet that holds them\?)");
+  if (std::regex_match(text, m, hosts)) return Worked{0, std::to_string((1ll << (32 - std::stoi(m[1]))) - 2)};
+  if (std::regex_match(text, m, mask)) return Worked{3, Dotted(MaskOf(std::stoi(m[1])))};
+  if (std::regex_match(text, m, split)) return Worked{5, std::to_string(1ll << (std::stoi(m[2]) - std::stoi(m[1])))};
+  if (std::regex_match(text, m, fit)) {
+    long long needed = std::stoll(m[1]);
+    int bits = 2;
+    while ((1ll << bits) - 2 < needed) ++bits;
+    return Worked{7, "/" + std::to_string(32 - bits)};
+  }
+  if (std::regex_match(text, m, wildcard)) {
+    auto a = ParseAddr(m[2]);
+    if (!a || m[1] != m[2]) return Worked{6, "the entry names another address than the subnet"};
+    int prefix = std::stoi(m[3]);
+    if ((*a & MaskOf(prefix)) != *a) return Worked{6, "not a subnet address: " + m[2].str()};
+    return Worked{6, Dotted(~MaskOf(prefix))};
+  }
+  const std::regex* kinds[] = {&subnet, &broadcast, &lastHost};
+  for (int k = 0; k < 3; ++k) {
+    if (!std::regex_match(text, m, *kinds[k])) continue;
+    int kind = k == 0 ? 1 : k == 1 ? 2 : 4;
     auto a = ParseAddr(m[1]);
-    if (!a) return "unreadable address " + m[1].str();
+    if (!a) return Worked{kind, "unreadable address " + m[1].str()};
     int prefix = std::stoi(m[2]);
     Addr net = *a & MaskOf(prefix), last = net | ~MaskOf(prefix);
-    if (re == &subnet) return Dotted(net) + "/" + std::to_string(prefix);
-    if (re == &broadcast) return Dotted(last);
-    if (re == &lastHost) {
-      if (net != *a) return "not a subnet address: " + m[1].str();
-      return Dotted(last - 1);
-    }
-    return Dotted(~MaskOf(prefix));
+    if (kinds[k] == &subnet) return Worked{kind, Dotted(net) + "/" + std::to_string(prefix)};
+    if (kinds[k] == &broadcast) return Worked{kind, Dotted(last)};
+    if (net != *a) return Worked{kind, "not a subnet address: " + m[1].str()};
+    return Worked{kind, Dotted(last - 1)};
   }
   return std::nullopt;
 }
+
+std::optional<std::string> WorkOut(const std::string& text) {
+  auto worked = WorkOutKind(text);
+  if (!worked) return std::nullopt;
+  return worked->answer;
+}
+
+constexpr int kComputedKinds = 8;
 
 TEST(ComputedQuestionCheck, WorksOutEachKindFromItsText) {
   const std::pair<const char*, const char*> cases[] = {
@@ -445,8 +471,11 @@ TEST(ComputedQuestionCheck, WorksOutEachKindFromItsText) {
       {"Which subnet mask is written as /19 in prefix notation?", "255.255.224.0"},
       {"What is the last usable host address of the subnet 192.168.4.64/26?", "192.168.4.126"},
       {"A network with the prefix /16 is divided into subnets of /20. How many subnets does that give?", "16"},
-      {"Which wildcard mask matches exactly the hosts of the subnet 10.8.0.0/13 in an access list entry?",
+      {"Which wildcard mask makes an access list entry for 10.8.0.0 match every address of the subnet 10.8.0.0/13?",
        "0.7.255.255"},
+      {"A subnet must hold 30 hosts. Which prefix gives the smallest subnet that holds them?", "/27"},
+      {"A subnet must hold 31 hosts. Which prefix gives the smallest subnet that holds them?", "/26"},
+      {"A subnet must hold 3 hosts. Which prefix gives the smallest subnet that holds them?", "/29"},
   };
   for (auto& [text, answer] : cases) EXPECT_EQ(WorkOut(text).value_or("<not computed>"), answer) << text;
   EXPECT_FALSE(WorkOut("Which mask gives exactly two usable host addresses?"));
@@ -492,6 +521,13 @@ TEST_F(ExamContent, EveryComputedAnswerIsWorkedOutAgain) {
       }
     }
     EXPECT_EQ(computed, kComputedPerExam);
+    // One question of each kind: the same kind twice teaches nothing new.
+    std::map<int, int> kinds;
+    for (const auto& q : questions)
+      if (q.exam == exam)
+        if (auto worked = WorkOutKind(q.text)) ++kinds[worked->kind];
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kComputedKinds));
+    for (auto& [kind, n] : kinds) EXPECT_EQ(n, 1) << "kind " << kind;
   }
 }
 
