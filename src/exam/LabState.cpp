@@ -17,7 +17,9 @@ namespace {
 // A typed line against the expected commands, on one device at one prompt.
 class LineMatch {
  public:
-  LineMatch(LabState& lab, const std::string& prompt) : lab_(lab), prompt_(prompt) {}
+  // `prompt` and the console's mode entry as they were when the line was
+  // typed: a repeated command's effects may move them during the scan.
+  LineMatch(LabState& lab, const std::string& prompt) : lab_(lab), prompt_(prompt), modeEntry_(lab.ModeEntry) {}
 
   // True when the line is the command of `row` typed where the row may be:
   // on its device, at its prompt as the simulator reads both (keywords in
@@ -36,11 +38,11 @@ class LineMatch {
     SimulatorCommands* commands = Commands();
     std::optional<std::string> expected;
     if (commands) {
-      std::string context = row.entry.empty() && here ? lab_.ModeEntry : row.entry;
+      std::string context = row.entry.empty() && here ? modeEntry_ : row.entry;
       expected = commands->Resolve(lab_.CurLabDevice, row.prompt, row.command, context);
     }
     if (!expected) return here && common::IEquals(common::CollapseBlanks(row.command), lab_.LabCmdLine);
-    if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine, lab_.ModeEntry);
+    if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine, modeEntry_);
     return *typed_ && **typed_ == *expected;
   }
 
@@ -49,11 +51,11 @@ class LineMatch {
   // console whose entry is not known (moved to another device in a sub-mode)
   // is taken to be there.
   bool InContext(const ExpectedRow& row) {
-    if (row.entry.empty() || row.prompt != prompt_ || lab_.ModeEntry.empty()) return true;
-    if (common::IEquals(common::CollapseBlanks(row.entry), common::CollapseBlanks(lab_.ModeEntry))) return true;
+    if (row.entry.empty() || row.prompt != prompt_ || modeEntry_.empty()) return true;
+    if (common::IEquals(common::CollapseBlanks(row.entry), common::CollapseBlanks(modeEntry_))) return true;
     SimulatorCommands* commands = Commands();
     if (!commands) return false;
-    if (!entry_) entry_ = commands->Resolve(lab_.CurLabDevice, "(config)#", lab_.ModeEntry);
+    if (!entry_) entry_ = commands->Resolve(lab_.CurLabDevice, "(config)#", modeEntry_);
     auto expected = commands->Resolve(lab_.CurLabDevice, "(config)#", row.entry);
     return *entry_ && expected && **entry_ == *expected;
   }
@@ -71,7 +73,7 @@ class LineMatch {
   }
 
   LabState& lab_;
-  const std::string& prompt_;
+  const std::string prompt_, modeEntry_;
   std::optional<std::optional<std::string>> typed_, entry_;
 };
 

@@ -435,7 +435,7 @@ TEST(ShippedSublabs, ALineThatWouldNotDoTheTaskIsNotCreditedAndSaysWhy) {
       {"NAT with a pool on R1", nat, "ip nat outside", exam::kNotExpectedHere, {"int s0", "ip nat outside", "end"}},
       // The Ethernet address on the serial interface.
       {"RIP between R1 and R2",
-       {"enable", "conf t", "int s0", "ip address 10.1.1.1 255.255.255.252", "no shut"},
+       {"enable", "conf t", "int s0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shut"},
        "ip address 192.168.1.1 255.255.255.0",
        exam::kNotExpectedHere,
        {"interface ethernet0", "ip add 192.168.1.1 255.255.255.0", "no shutdown"}},
@@ -449,18 +449,18 @@ TEST(ShippedSublabs, ALineThatWouldNotDoTheTaskIsNotCreditedAndSaysWhy) {
        {"enable", "conf t", "int s0", "ip address 10.1.1.1 255.255.255.252"},
        "router rip",
        exam::kNotExpectedYet,
-       {"no shutdown"}},
+       {"clock rate 64000", "no shutdown"}},
       // What the sublab expects nowhere, or not at this prompt.
       {"RIP between R1 and R2",
        {"enable", "conf t"},
        "ip address 10.1.1.1 255.255.255.252",
        exam::kCommandNotFound,
-       {"int s0", "ip address 10.1.1.1 255.255.255.252", "no shutdown"}},
+       {"int s0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shutdown"}},
       {"RIP between R1 and R2",
        {"enable", "conf t"},
        "router ospf 1",
        exam::kCommandNotFound,
-       {"int s0", "ip address 10.1.1.1 255.255.255.252", "no shutdown"}},
+       {"int s0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shutdown"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sublab) + ": " + c.line);
