@@ -215,7 +215,7 @@ void LabConsole::Enter() {
     text_ = kSwitchMenu;
     caret_ = text_.size();
   } else {
-    Print(t + "command not found" + kCrLf + prompt);
+    Print(t + lab_.NotTakenAnswer + kCrLf + prompt);
   }
 }
 

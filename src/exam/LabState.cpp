@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "exam/ExamState.h"
+#include "exam/ExpectedRows.h"
 #include "exam/LabDb.h"
 #include "exam/SimulatorCommands.h"
 #include "store/Markers.h"
@@ -13,30 +14,50 @@ namespace exam {
 
 namespace {
 
-bool IsConfigMode(const std::string& prompt) { return prompt.rfind("(config", 0) == 0; }
-
 // A typed line against the expected commands, on one device at one prompt.
 class LineMatch {
  public:
-  LineMatch(LabState& lab, const std::string& prompt) : lab_(lab), prompt_(prompt) {}
+  // `prompt` and the console's mode entry as they were when the line was
+  // typed: a repeated command's effects may move them during the scan.
+  LineMatch(LabState& lab, const std::string& prompt) : lab_(lab), prompt_(prompt), modeEntry_(lab.ModeEntry) {}
 
-  // True when the line is the command `expected` at `expectedPrompt`: at the
-  // console's prompt the same command as the simulator reads both (keywords
-  // in any case or abbreviation, values exactly); from a configuration
-  // sub-mode, a global command that the simulator takes there too (it moves
-  // to another interface, line or routing process without an exit first).
-  // A line the simulator's tree does not read (the switch menu's choice,
-  // exit, end) is compared as text without regard to case.
-  bool Matches(const std::string& expected, const std::string& expectedPrompt) {
-    bool here = expectedPrompt == prompt_;
-    if (!here && !(expectedPrompt == "(config)#" && IsConfigMode(prompt_))) return false;
+  // True when the line is the command of `row` typed where the row may be:
+  // on its device, at its prompt as the simulator reads both (keywords in
+  // any case or abbreviation, interface names joined or apart, values
+  // exactly), or in a configuration sub-mode for a global command, which the
+  // simulator takes there too (it moves to another interface, line or
+  // routing process, or sets a global value, without an exit first). A line
+  // the simulator's tree does not read (the switch menu's choice, exit, end)
+  // is compared as text without regard to case. Where the row stands in a
+  // sub-mode, the line is that row only in the same interface, line or
+  // routing process (InContext).
+  bool Is(const ExpectedRow& row) {
+    if (row.device != lab_.CurLabDevice) return false;
+    bool here = row.prompt == prompt_;
+    if (!here && !(row.prompt == "(config)#" && IsConfigPrompt(prompt_))) return false;
     SimulatorCommands* commands = Commands();
-    std::optional<std::string> other;
-    if (commands)
-      other = commands->Resolve(lab_.CurLabDevice, expectedPrompt, expected, here ? lab_.ModeEntry : std::string());
-    if (!other) return here && common::IEquals(common::CollapseBlanks(expected), lab_.LabCmdLine);
-    if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine, lab_.ModeEntry);
-    return *typed_ && **typed_ == *other;
+    std::optional<std::string> expected;
+    if (commands) {
+      std::string context = row.entry.empty() && here ? modeEntry_ : row.entry;
+      expected = commands->Resolve(lab_.CurLabDevice, row.prompt, row.command, context);
+    }
+    if (!expected) return here && common::IEquals(common::CollapseBlanks(row.command), lab_.LabCmdLine);
+    if (!typed_) typed_ = commands->Resolve(lab_.CurLabDevice, prompt_, lab_.LabCmdLine, modeEntry_);
+    return *typed_ && **typed_ == *expected;
+  }
+
+  // True when the console is in the sub-mode the row belongs to: the same
+  // interface, line or routing process that the row's entry names. A
+  // console whose entry is not known (moved to another device in a sub-mode)
+  // is taken to be there.
+  bool InContext(const ExpectedRow& row) {
+    if (row.entry.empty() || row.prompt != prompt_ || modeEntry_.empty()) return true;
+    if (common::IEquals(common::CollapseBlanks(row.entry), common::CollapseBlanks(modeEntry_))) return true;
+    SimulatorCommands* commands = Commands();
+    if (!commands) return false;
+    if (!entry_) entry_ = commands->Resolve(lab_.CurLabDevice, "(config)#", modeEntry_);
+    auto expected = commands->Resolve(lab_.CurLabDevice, "(config)#", row.entry);
+    return *entry_ && expected && **entry_ == *expected;
   }
 
  private:
@@ -52,14 +73,14 @@ class LineMatch {
   }
 
   LabState& lab_;
-  const std::string& prompt_;
-  std::optional<std::optional<std::string>> typed_;
+  const std::string prompt_, modeEntry_;
+  std::optional<std::optional<std::string>> typed_, entry_;
 };
 
 // What a matched row does to the console: its response, the host name of a
-// "hostname" command (the name as typed), the prompt after it. A global
-// command that enters a sub-mode is kept as that mode's context for the
-// lines typed in it.
+// "hostname" command (the name as typed), the prompt after it. A line that
+// enters a sub-mode from global configuration is kept as that mode's
+// context for the lines typed in it.
 void TakeEffects(LabState& lab, const std::string& command, const std::string& response, const std::string& rowPrompt,
                  const std::string& prompt) {
   lab.CmdMatched = true;
@@ -71,11 +92,15 @@ void TakeEffects(LabState& lab, const std::string& command, const std::string& r
     lab.CurHostName = typed[1];
     lab.HostNames[lab.CurLabDevice] = typed[1];
   }
-  if (!IsConfigMode(prompt) || prompt == "(config)#")
+  if (!IsConfigPrompt(prompt) || prompt == "(config)#")
     lab.ModeEntry.clear();
   else if (rowPrompt == "(config)#")
     lab.ModeEntry = lab.LabCmdLine;
   lab.ModePrompt = prompt;
+}
+
+void TakeEffects(LabState& lab, const ExpectedRow& row) {
+  TakeEffects(lab, row.command, row.response, row.prompt, row.next);
 }
 
 // How deep a prompt sits: the switch menu, user, privileged, global
@@ -96,55 +121,56 @@ std::optional<std::string> ModeLeft(const std::string& line, const std::string& 
   }
   if (!common::IEquals(line, "exit")) return std::nullopt;
   if (prompt == "(config)#") return "#";
-  if (IsConfigMode(prompt)) return "(config)#";
+  if (IsConfigPrompt(prompt)) return "(config)#";
   if (prompt == "(vlan)#") return "#";
   if (prompt == "#") return ">";
   return std::nullopt;
 }
 
+bool Typed(const LabState& lab, long long index) {
+  auto done = lab.SublabDoneList.begin() + std::min<std::size_t>(lab.SublabDoneCount, lab.SublabDoneList.size());
+  return std::find(lab.SublabDoneList.begin(), done, index) != done;
+}
+
+// A row that must wait for rows listed before it: one that leaves a mode
+// closes its instruction's work, so an early "end" leaves the mode without
+// finishing the instruction; an access list's entry comes after the
+// entries of that list listed before it.
+bool HeldBack(const LabState& lab, const std::vector<ExpectedRow>& rows, std::size_t at) {
+  const ExpectedRow& row = rows[at];
+  bool leaves = Depth(row.next) < Depth(row.prompt);
+  for (std::size_t j = 0; j < at; ++j) {
+    const ExpectedRow& before = rows[j];
+    if (Typed(lab, before.index)) continue;
+    if (leaves && before.instruction == row.instruction) return true;
+    if (!row.accessList.empty() && before.accessList == row.accessList && before.device == row.device) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void MatchLabCommand(LabState& lab, long long sublabIndex, common::Ui& ui) {
-  auto db = OpenLabConnection(lab.DsnName);
-  auto rs = db.Query(
-      "SELECT comrestble.command, comrestble.response, comrestble.comprompt, comrestble.resprompt, "
-      "comrestble.\"index\", "
-      "instructions.\"index\", instructions.device FROM (sublab INNER JOIN instructions ON sublab.\"index\" = "
-      "instructions.ref) INNER JOIN comrestble ON instructions.\"index\" = comrestble.ref1 WHERE sublab.\"index\" = ? "
-      "ORDER BY comrestble.\"index\"",
-      {sublabIndex});
+  std::vector<ExpectedRow> rows;
+  {
+    auto db = OpenLabConnection(lab.DsnName);
+    rows = ReadExpectedRows(db, sublabIndex);
+  }
   lab.CmdMatched = false;
+  lab.NotTakenAnswer = kCommandNotFound;
   const std::string before = lab.ModePrompt;
   LineMatch line(lab, before);
-  auto matches = [&](std::size_t i) {
-    return rs.At(i, 6).Text() == lab.CurLabDevice && line.Matches(rs.At(i, 0).Text(), PromptOf(rs.At(i, 2).Text()));
-  };
-  auto effects = [&](std::size_t i) {
-    TakeEffects(lab, rs.At(i, 0).Text(), rs.At(i, 1).Text(), PromptOf(rs.At(i, 2).Text()), rs.At(i, 3).Text());
-  };
   bool inRange = lab.CurInstructionNo >= 1 && lab.CurInstructionNo <= static_cast<int>(lab.InstructionIndexes.size());
   if (inRange) {
     long long current = lab.InstructionIndexes[lab.CurInstructionNo - 1];
-    // A row that leaves a mode closes its instruction's work: it counts only
-    // once the rows listed before it are typed, so an early "end" leaves the
-    // mode without finishing the instruction.
-    auto earlierRowsTyped = [&](std::size_t row) {
-      auto done = lab.InstructionDoneList;
-      for (std::size_t j = 0; j < row; ++j)
-        if (rs.At(j, 5).Int() == current && std::find(done.begin(), done.end(), rs.At(j, 4).Int()) == done.end())
-          return false;
-      return true;
-    };
-    for (std::size_t i = 0; i < rs.size(); ++i) {
-      if (rs.At(i, 5).Int() != current) continue;
-      bool leaves = Depth(PromptOf(rs.At(i, 3).Text())) < Depth(PromptOf(rs.At(i, 2).Text()));
-      if (leaves && !earlierRowsTyped(i)) continue;
-      if (!matches(i)) continue;
-      effects(i);
-      long long k = rs.At(i, 4).Int();
-      int remaining = MarkSublabCommandDone(lab, k);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const ExpectedRow& row = rows[i];
+      if (row.instruction != current || HeldBack(lab, rows, i)) continue;
+      if (!line.Is(row) || !line.InContext(row)) continue;
+      TakeEffects(lab, row);
+      int remaining = MarkSublabCommandDone(lab, row.index);
       lab.LabDone = false;
-      int p = MarkInstructionCommandDone(lab, k);
+      int p = MarkInstructionCommandDone(lab, row.index);
       if (p >= static_cast<int>(lab.InstructionDoneList.size()) - 1) GoToNextInstruction(lab, ui);
       if (remaining == 0) lab.LabDone = true;
       // A command typed before goes on to a later row of the same text; when
@@ -156,18 +182,29 @@ void MatchLabCommand(LabState& lab, long long sublabIndex, common::Ui& ui) {
   // Not expected now: a command this sublab has already had typed on this
   // device at this prompt does again what it did (entering a mode again after
   // leaving it early), without counting twice.
-  for (std::size_t i = 0; i < rs.size(); ++i) {
-    long long k = rs.At(i, 4).Int();
-    auto done = lab.SublabDoneList.begin() + std::min<std::size_t>(lab.SublabDoneCount, lab.SublabDoneList.size());
-    if (std::find(lab.SublabDoneList.begin(), done, k) == done) continue;
-    if (!matches(i)) continue;
-    effects(i);
+  for (const ExpectedRow& row : rows) {
+    if (!Typed(lab, row.index) || !line.Is(row) || !line.InContext(row)) continue;
+    TakeEffects(lab, row);
     lab.CommandRepeated = true;
     return;
   }
   if (auto left = ModeLeft(lab.LabCmdLine, before)) {
     TakeEffects(lab, lab.LabCmdLine, store::kNillMarker, before, *left);
+    return;
   }
+  // Not taken. A line the sublab expects later, here, says so (a row typed
+  // before would have been taken above); one it expects in another
+  // interface, line or routing process says that.
+  bool elsewhere = false;
+  for (const ExpectedRow& row : rows) {
+    if (!line.Is(row)) continue;
+    if (line.InContext(row)) {
+      lab.NotTakenAnswer = kNotExpectedYet;
+      return;
+    }
+    elsewhere = true;
+  }
+  if (elsewhere) lab.NotTakenAnswer = kNotExpectedHere;
 }
 
 int MarkSublabCommandDone(LabState& lab, long long index) {

@@ -13,6 +13,15 @@ namespace exam {
 
 class SimulatorCommands;
 
+// What the console answers to a line that was not taken: one the sublab
+// does not expect here at all; a right line typed before its turn (a later
+// instruction's, or an access list's entry before the entries listed above
+// it); a right line typed in another interface, line or routing process than
+// the one its instruction names.
+inline constexpr const char* kCommandNotFound = "command not found";
+inline constexpr const char* kNotExpectedYet = "not expected yet";
+inline constexpr const char* kNotExpectedHere = "not expected here";
+
 struct LabState {
   // Set when the lab menu window opens.
   std::string DsnName;
@@ -52,6 +61,8 @@ struct LabState {
 
   std::string LabCmdLine;
   bool CmdMatched = false;
+  // What the console prints under a line that was not taken.
+  std::string NotTakenAnswer = kCommandNotFound;
   bool NoResponse = false;
   std::string LabResponse;
   bool LabDone = false;
@@ -66,13 +77,15 @@ struct LabState {
 
 // Decides whether LabCmdLine is a command the current instruction expects
 // at the current prompt on the console's device, and records the progress.
-// A line matches an expected command when the simulator's command tree
-// takes both to the same command, values compared exactly (or, for a line
-// the tree does not read, when it is the same text, case and blank runs
-// aside). A line that is not expected now still moves the prompt as
+// A line matches an expected command when the simulator's console reads
+// both as the same command, values compared exactly (or, for a line the
+// tree does not read, when it is the same text, case and blank runs
+// aside); a command typed in an interface, line or routing process counts
+// only there. A line that is not expected now still moves the prompt as
 // the device would when it is a command already typed in this sublab at
 // this prompt on this device, or "exit" or "end" in a configuration mode:
-// so leaving a mode early never strands the lab.
+// so leaving a mode early never strands the lab. Otherwise NotTakenAnswer
+// says why the line was not taken.
 void MatchLabCommand(LabState& lab, long long sublabIndex, common::Ui& ui);
 // Records a command of the sublab as typed; the commands still to type.
 int MarkSublabCommandDone(LabState& lab, long long index);

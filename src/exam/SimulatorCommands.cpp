@@ -101,9 +101,10 @@ void SimulatorCommands::Run(const std::string& prompt, const std::string& text) 
   s_.CmdResponse = "";
   // Resolving a line must leave no trace: nothing is applied and no variable
   // handed over; the read steps still run, so the line's own mode changes go
-  // through and a line they refuse is not taken.
+  // through and a line they refuse is not taken. The console's own steps
+  // read it: a global command typed in a sub-mode is taken there too.
   static const interpreter::Changes none = NoChanges();
-  interpreter::ExecuteCommand(s_, none);
+  interpreter::ExecuteConsoleLine(s_, none);
 }
 
 std::optional<std::string> SimulatorCommands::Resolve(const std::string& device, const std::string& prompt,
@@ -121,7 +122,9 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   // Where a way out of a mode goes depends on the mode it is typed in: the
   // lab compares it as typed, at its own prompt.
   if (c.WholeWordLine) return std::nullopt;
-  auto words = common::Split(text, ' ');
+  // The words as the tree took them apart: "s0" is the keyword "serial"
+  // and the value "0", so the keywords line up with the words again.
+  auto words = common::Split(s_.CmdLine, ' ');
   std::vector<std::string> out;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& keyword = i < c.CmdKeywords.size() ? c.CmdKeywords[i] : std::string();

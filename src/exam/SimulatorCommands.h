@@ -27,9 +27,13 @@ class SimulatorCommands {
   // given with the wildcard 0.0.0.0, a RIP or EIGRP network given by one of
   // its subnets, "write memory". `modeEntry`, the line that entered the
   // configuration sub-mode of `prompt`, gives the line its context (which
-  // sub-interface, which routing process). Nothing when the simulator would
-  // not take the line as one complete command there (unknown, ambiguous,
-  // incomplete, or not handled by the command tree).
+  // sub-interface, which routing process). The line is read as the
+  // simulator's console reads it: an interface name glued to its number
+  // ("s0", "fa0/12") is the type and the number, and a global command typed
+  // in a configuration sub-mode is taken as in global configuration.
+  // Nothing when the simulator would not take the line as one complete
+  // command there (unknown, ambiguous, incomplete, or not handled by the
+  // command tree).
   std::optional<std::string> Resolve(const std::string& device, const std::string& prompt, const std::string& line,
                                      const std::string& modeEntry = std::string());
 

@@ -8,7 +8,7 @@ namespace {
 
 bool Taken(const store::CommandResult& c) { return c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous; }
 
-void RunInGlobalConfiguration(store::Session& s) {
+void RunInGlobalConfiguration(store::Session& s, const Changes& changes) {
   const store::ConsoleMode subMode = s.Mode;
   const store::ConfigContext context = store::ConfigContext::Of(s);
   const store::CommandResult notFound = s.cmd;
@@ -19,7 +19,7 @@ void RunInGlobalConfiguration(store::Session& s) {
   s.CurSwitchPort.clear();
   s.CurRouterProtocol.reset();
   s.CmdResponse.clear();
-  ExecuteCommand(s);
+  ExecuteCommand(s, changes);
   if (Taken(s.cmd)) {
     // The interface left behind settles its line status, as after exit.
     const store::ConsoleMode modeAfter = s.Mode;
@@ -39,9 +39,9 @@ void RunInGlobalConfiguration(store::Session& s) {
 
 }  // namespace
 
-void ExecuteConsoleLine(store::Session& s) {
-  ExecuteCommand(s);
-  if (!s.cmd.CmdFound && store::IsConfigSubMode(s.Mode)) RunInGlobalConfiguration(s);
+void ExecuteConsoleLine(store::Session& s, const Changes& changes) {
+  ExecuteCommand(s, changes);
+  if (!s.cmd.CmdFound && store::IsConfigSubMode(s.Mode)) RunInGlobalConfiguration(s, changes);
 }
 
 }  // namespace interpreter

@@ -54,8 +54,9 @@ void ExecuteCommand(store::Session& s, const Changes& changes = {});
 // A line typed at the console: ExecuteCommand, and a line that a
 // configuration sub-mode does not know but global configuration does runs
 // there and leaves the console there, as if the sub-mode had been left with
-// exit. Any other line keeps the sub-mode and its refusal.
-void ExecuteConsoleLine(store::Session& s);
+// exit. Any other line keeps the sub-mode and its refusal. The guided labs
+// read a line through the same steps, with `changes` that change nothing.
+void ExecuteConsoleLine(store::Session& s, const Changes& changes = {});
 
 // The walk of a line of two or more words, then the dispatch.
 // Called by ExecuteCommand; public for tests.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "support/JoinedInterfaceForms.h"
 #include "support/TypedConsole.h"
 
 namespace {
@@ -31,41 +32,14 @@ class JoinedInterfaceNamesTest : public testsupport::ConsoleOverShippedDb {
   }
 };
 
+// The table is shared with the guided labs, which read a line as this
+// console does.
 TEST_F(JoinedInterfaceNamesTest, AJoinedNameIsTheTypeWordAndTheNumber) {
-  const std::vector<std::string> exec{"enable"};
-  const std::vector<std::string> config{"enable", "configure terminal"};
-  const std::vector<std::string> onInterface{"enable", "configure terminal", "interface ethernet 0"};
-  const std::vector<std::string> onLine{"enable", "configure terminal", "line vty 0 4"};
-  const std::vector<std::string> onRouter{"enable", "configure terminal", "router rip"};
-  const std::vector<std::string> addressed{
-      "enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"};
-  struct Case {
-    std::string device;
-    std::vector<std::string> setup;
-    std::string joined, spaced, prompt;
-  } cases[] = {
-      {"R1", config, "int s0", "interface serial 0", "R1(config-if)#"},
-      {"R1", config, "interface serial0", "interface serial 0", "R1(config-if)#"},
-      {"R1", config, "int e0", "int ethernet 0", "R1(config-if)#"},
-      {"R1", config, "int bri0", "int bri 0", "R1(config)#"},  // no BRI on R1: both refused alike
-      {"R1", config, "int lo0", "int loopback 0", "R1(config-if)#"},
-      {"R1", config, "int s0.1 point-to-point", "int serial 0.1 point-to-point", "R1(config-subif)#"},
-      {"R1", config, "interface serial0.1 point-to-point", "interface serial 0.1 point-to-point", "R1(config-subif)#"},
-      {"R1", onInterface, "int s0", "int serial 0", "R1(config-if)#"},
-      {"R1", onLine, "int s0", "int serial 0", "R1(config-if)#"},
-      {"R1", onRouter, "int e0", "int ethernet 0", "R1(config-if)#"},
-      {"R1", addressed, "sh int s0", "sh int serial 0", "R1#"},
-      {"R1", exec, "show interfaces e0", "show interfaces ethernet 0", "R1#"},
-      {"R1", exec, "show controllers s0", "show controllers serial 0", "R1#"},
-      {"R1", {}, "sh int s0", "sh int serial 0", "R1>"},
-      {"2950", config, "int fa0/2", "int FastEthernet 0/2", "2950(config-if)#"},
-      {"2950", exec, "sh int fa0/2", "sh int FastEthernet 0/2", "2950#"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testsupport::JoinedInterfaceForms()) {
     SCOPED_TRACE(c.device + ": " + c.joined);
-    Outcome spaced = Run(c.device, c.setup, c.spaced);
-    Outcome joined = Run(c.device, c.setup, c.joined);
-    EXPECT_EQ(spaced.prompt, c.prompt) << spaced.answer;
+    Outcome spaced = Run(c.device, c.place.lines, c.spaced);
+    Outcome joined = Run(c.device, c.place.lines, c.joined);
+    EXPECT_EQ(spaced.prompt, c.promptAfter) << spaced.answer;
     EXPECT_EQ(joined, spaced) << joined.answer;
   }
 }

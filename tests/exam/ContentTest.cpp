@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "console/Terminal.h"
 #include "exam/Question.h"
@@ -262,14 +263,61 @@ TEST_F(ExamContent, KeysAreSpreadOverThePlacesAndAreNotTheLongestChoice) {
 }
 
 // Choices are shuffled, so an explanation speaks of a choice by what it
-// says, never by where it stands.
+// says, never by where it stands: not "the third choice", "the second
+// plan", "first option" nor "the fourth gives ...". An ordinal is taken to
+// point at a place unless the word after it names something that has an
+// order of its own in the subject (an octet, a bit, an entry of a list,
+// the hop of a path, ...).
+std::optional<std::string> PlaceReference(const std::string& explanation) {
+  static const std::string ordinal = R"((first|second|third|fourth|fifth|last|1st|2nd|3rd|4th))";
+  static const std::regex choiceWord("\\b" + ordinal + R"( (choice|answer|option|one|alternative|statement)s?\b)",
+                                     std::regex::icase);
+  static const std::regex theOrdinal(R"(\bthe )" + ordinal + R"(\b( \w+)?)", std::regex::icase);
+  static const std::set<std::string> ordered = {
+      "two",     "three",  "four",    "five",   "six",     "eight", "octet", "octets",   "bit",   "bits",
+      "byte",    "bytes",  "half",    "entry",  "entries", "line",  "lines", "value",    "hop",   "link",
+      "address", "usable", "host",    "hosts",  "subnet",  "time",  "match", "matching", "free",  "arrival",
+      "packet",  "frame",  "segment", "router", "switch",  "port",  "word",  "number",   "digit", "digits"};
+  std::smatch m;
+  if (std::regex_search(explanation, m, choiceWord)) return m.str();
+  for (auto it = std::sregex_iterator(explanation.begin(), explanation.end(), theOrdinal); it != std::sregex_iterator();
+       ++it) {
+    std::string next = (*it)[2].matched ? common::ToLower((*it)[2].str().substr(1)) : "";
+    bool count = !next.empty() && std::isdigit(static_cast<unsigned char>(next[0]));  // "the first 24 bits"
+    if (!count && !ordered.count(next)) return it->str();
+  }
+  return std::nullopt;
+}
+
+TEST(PlaceReferenceCheck, FindsAnOrdinalThatPointsAtAPlace) {
+  const std::pair<const char*, bool> cases[] = {
+      {"The third choice is the classful network.", true},
+      {"First option: wrong.", true},
+      {"The second plan puts B inside A's range 0 to 127, the third gives A only 62 addresses.", true},
+      {"Of these, the fourth gives B a /27.", true},
+      {"The last one is a multicast address.", true},
+      {"The second layout overlaps.", true},
+      // As the VLSM plan question explained its choices before they were
+      // shuffled.
+      {"Allocating the largest subnets first keeps them on their boundaries: 100 hosts need a /25 (126 hosts), 50 "
+       "hosts a /26 (62), 20 hosts a /27 (30) and each link a /30. The second plan puts B inside A's range 0 to 127, "
+       "the third gives A only 62 addresses, and the fourth gives B a /27 with only 30 hosts.",
+       true},
+      {"255.255.240.0 moves in steps of 16 in the third octet.", false},
+      {"They share only the first five bits.", false},
+      {"The first 24 bits name the maker.", false},
+      {"The first value is minutes, not seconds.", false},
+      {"The list is read from the first entry down; the last line is an unseen deny any.", false},
+      {"Allocating the largest subnets first keeps them on their boundaries.", false},
+      {"The priority decides first and the MAC address breaks ties.", false},
+  };
+  for (auto& [text, found] : cases) EXPECT_EQ(PlaceReference(text).has_value(), found) << text;
+}
+
 TEST_F(ExamContent, NoExplanationPointsAtAPlace) {
-  static const std::regex place(
-      R"(\b(first|second|third|fourth|last) (choice|answer|option)s?\b|\bthe (first|second|third|fourth|last) one\b)",
-      std::regex::icase);
   for (const auto& q : questions) {
-    std::smatch m;
-    EXPECT_FALSE(std::regex_search(q.explanation, m, place)) << q.Trace() << "\n  \"" << m.str() << "\"";
+    auto place = PlaceReference(q.explanation);
+    EXPECT_FALSE(place) << q.Trace() << "\n  \"" << *place << "\"";
   }
 }
 
@@ -356,9 +404,13 @@ std::string Dotted(Addr a) {
          "." + std::to_string(a & 0xff);
 }
 
-// The right answer of a computed question, or nullopt when the text is not
-// one of the computed kinds.
-std::optional<std::string> WorkOut(const std::string& text) {
+// A computed question's kind and right answer, or nullopt when the text is
+// not one of the computed kinds.
+struct Worked {
+  int kind;
+  std::string answer;
+};
+std::optional<Worked> WorkOutKind(const std::string& text) {
   std::smatch m;
   static const std::regex hosts(R"(How many usable host addresses does a network with the prefix /(\d+) provide\?)");
   static const std::regex subnet(R"(Which subnet does the host ([\d.]+)/(\d+) belong to\?)");
@@ -368,26 +420,48 @@ std::optional<std::string> WorkOut(const std::string& text) {
   static const std::regex split(
       R"(A network with the prefix /(\d+) is divided into subnets of /(\d+)\. How many subnets does that give\?)");
   static const std::regex wildcard(
-      R"(Which wildcard mask matches exactly the hosts of the subnet ([\d.]+)/(\d+) in an access list entry\?)");
-  if (std::regex_match(text, m, hosts)) return std::to_string((1ll << (32 - std::stoi(m[1]))) - 2);
-  if (std::regex_match(text, m, mask)) return Dotted(MaskOf(std::stoi(m[1])));
-  if (std::regex_match(text, m, split)) return std::to_string(1ll << (std::stoi(m[2]) - std::stoi(m[1])));
-  for (const auto* re : {&subnet, &broadcast, &lastHost, &wildcard}) {
-    if (!std::regex_match(text, m, *re)) continue;
+      R"(Which wildcard mask makes an access list entry for ([\d.]+) match every address of the subnet ([\d.]+)/(\d+)\?)");
+  static const std::regex fit(
+      R"(A subnet must hold (\d+) hosts\. Which prefix gives the smallest subnet that holds them\?)");
+  if (std::regex_match(text, m, hosts)) return Worked{0, std::to_string((1ll << (32 - std::stoi(m[1]))) - 2)};
+  if (std::regex_match(text, m, mask)) return Worked{3, Dotted(MaskOf(std::stoi(m[1])))};
+  if (std::regex_match(text, m, split)) return Worked{5, std::to_string(1ll << (std::stoi(m[2]) - std::stoi(m[1])))};
+  if (std::regex_match(text, m, fit)) {
+    long long needed = std::stoll(m[1]);
+    int bits = 2;
+    while ((1ll << bits) - 2 < needed) ++bits;
+    return Worked{7, "/" + std::to_string(32 - bits)};
+  }
+  if (std::regex_match(text, m, wildcard)) {
+    auto a = ParseAddr(m[2]);
+    if (!a || m[1] != m[2]) return Worked{6, "the entry names another address than the subnet"};
+    int prefix = std::stoi(m[3]);
+    if ((*a & MaskOf(prefix)) != *a) return Worked{6, "not a subnet address: " + m[2].str()};
+    return Worked{6, Dotted(~MaskOf(prefix))};
+  }
+  const std::regex* kinds[] = {&subnet, &broadcast, &lastHost};
+  for (int k = 0; k < 3; ++k) {
+    if (!std::regex_match(text, m, *kinds[k])) continue;
+    int kind = k == 0 ? 1 : k == 1 ? 2 : 4;
     auto a = ParseAddr(m[1]);
-    if (!a) return "unreadable address " + m[1].str();
+    if (!a) return Worked{kind, "unreadable address " + m[1].str()};
     int prefix = std::stoi(m[2]);
     Addr net = *a & MaskOf(prefix), last = net | ~MaskOf(prefix);
-    if (re == &subnet) return Dotted(net) + "/" + std::to_string(prefix);
-    if (re == &broadcast) return Dotted(last);
-    if (re == &lastHost) {
-      if (net != *a) return "not a subnet address: " + m[1].str();
-      return Dotted(last - 1);
-    }
-    return Dotted(~MaskOf(prefix));
+    if (kinds[k] == &subnet) return Worked{kind, Dotted(net) + "/" + std::to_string(prefix)};
+    if (kinds[k] == &broadcast) return Worked{kind, Dotted(last)};
+    if (net != *a) return Worked{kind, "not a subnet address: " + m[1].str()};
+    return Worked{kind, Dotted(last - 1)};
   }
   return std::nullopt;
 }
+
+std::optional<std::string> WorkOut(const std::string& text) {
+  auto worked = WorkOutKind(text);
+  if (!worked) return std::nullopt;
+  return worked->answer;
+}
+
+constexpr int kComputedKinds = 8;
 
 TEST(ComputedQuestionCheck, WorksOutEachKindFromItsText) {
   const std::pair<const char*, const char*> cases[] = {
@@ -397,8 +471,11 @@ TEST(ComputedQuestionCheck, WorksOutEachKindFromItsText) {
       {"Which subnet mask is written as /19 in prefix notation?", "255.255.224.0"},
       {"What is the last usable host address of the subnet 192.168.4.64/26?", "192.168.4.126"},
       {"A network with the prefix /16 is divided into subnets of /20. How many subnets does that give?", "16"},
-      {"Which wildcard mask matches exactly the hosts of the subnet 10.8.0.0/13 in an access list entry?",
+      {"Which wildcard mask makes an access list entry for 10.8.0.0 match every address of the subnet 10.8.0.0/13?",
        "0.7.255.255"},
+      {"A subnet must hold 30 hosts. Which prefix gives the smallest subnet that holds them?", "/27"},
+      {"A subnet must hold 31 hosts. Which prefix gives the smallest subnet that holds them?", "/26"},
+      {"A subnet must hold 3 hosts. Which prefix gives the smallest subnet that holds them?", "/29"},
   };
   for (auto& [text, answer] : cases) EXPECT_EQ(WorkOut(text).value_or("<not computed>"), answer) << text;
   EXPECT_FALSE(WorkOut("Which mask gives exactly two usable host addresses?"));
@@ -444,6 +521,13 @@ TEST_F(ExamContent, EveryComputedAnswerIsWorkedOutAgain) {
       }
     }
     EXPECT_EQ(computed, kComputedPerExam);
+    // One question of each kind: the same kind twice teaches nothing new.
+    std::map<int, int> kinds;
+    for (const auto& q : questions)
+      if (q.exam == exam)
+        if (auto worked = WorkOutKind(q.text)) ++kinds[worked->kind];
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kComputedKinds));
+    for (auto& [kind, n] : kinds) EXPECT_EQ(n, 1) << "kind " << kind;
   }
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
+#include "common/Paths.h"
+#include "common/TextFile.h"
 #include "exam/ExamSitting.h"
+#include "exam/LabState.h"
 #include "exam/NamedAnswer.h"
 
 namespace {
@@ -80,6 +83,19 @@ TEST_F(ExamForm, TheEndQuestionNamesTheQuestionsWithoutAnyChoice) {
   EXPECT_EQ(form.UnansweredNumbers(), std::vector<int>{68});
   EXPECT_EQ(form.EndQuestion(),
             "You have not answered 1 of the 108 questions (number 68).\n\nEnd the exam and score it now?");
+}
+
+// The Navigation help quotes what the program says when an exam ends and
+// what a lab console answers to a line it does not take, in the program's
+// own words.
+TEST_F(ExamForm, TheNavigationHelpQuotesTheProgramsOwnTexts) {
+  std::string page;
+  ASSERT_TRUE(common::ReadTextFile(common::DataDir() / "vantry" / "help" / "navigation.html", page));
+  std::string question = form.EndQuestion();
+  question = question.substr(question.rfind('\n') + 1);
+  for (std::string text : {question, std::string(exam::kTimeUpMessage), std::string(exam::kCommandNotFound),
+                           std::string(exam::kNotExpectedYet), std::string(exam::kNotExpectedHere)})
+    EXPECT_NE(page.find("\"" + text + "\""), std::string::npos) << text;
 }
 
 TEST(SetAnswerControls, OptionButtonsOnlyForExactlySingleAnswer) {

@@ -26,6 +26,11 @@ namespace {
 
 struct Row {
   std::string command, prompt, next, response;
+  // The row that entered the sub-mode this row is typed in (the interface,
+  // line or routing process it configures), or empty.
+  std::string entry;
+  // The access list whose entry the row adds, or empty.
+  std::string accessList;
 };
 struct Instruction {
   std::string device;
@@ -50,9 +55,19 @@ std::vector<Sublab> ShippedSublabs() {
                               {i[0].Int()})
                          .rows)
         ins.rows.push_back({c[0].Text(), exam::PromptOf(c[1].Text()), exam::PromptOf(c[2].Text()),
-                            exam::IsNill(c[3].Text()) ? std::string() : c[3].Text()});
+                            exam::IsNill(c[3].Text()) ? std::string() : c[3].Text(), "", ""});
       sub.instructions.push_back(std::move(ins));
     }
+    // A row in a sub-mode belongs to the interface, line or routing process
+    // that the last row entering that sub-mode on its device names.
+    std::map<std::string, std::map<std::string, std::string>> entered;  // device -> prompt -> line
+    for (auto& ins : sub.instructions)
+      for (auto& r : ins.rows) {
+        if (r.prompt.rfind("(config-", 0) == 0) r.entry = entered[ins.device][r.prompt];
+        if (r.next != r.prompt) entered[ins.device][r.next] = r.command;
+        auto words = common::Split(r.command, ' ');
+        if (words.size() >= 3 && words[0] == "access-list") r.accessList = words[1];
+      }
     out.push_back(std::move(sub));
   }
   return out;
@@ -104,6 +119,35 @@ bool LeavingRowsAfterTheirPredecessors(const Instruction& ins, const std::vector
   return true;
 }
 
+// The entries of one access list in the order they are listed: another
+// order is another list.
+bool ListEntriesInOrder(const Instruction& ins, const std::vector<std::size_t>& order) {
+  for (std::size_t k = 0; k < order.size(); ++k)
+    for (std::size_t later = k + 1; later < order.size(); ++later) {
+      const Row &a = ins.rows[order[k]], &b = ins.rows[order[later]];
+      if (!a.accessList.empty() && a.accessList == b.accessList && order[later] < order[k]) return false;
+    }
+  return true;
+}
+
+// An interface line as a candidate may type it with the number glued to
+// the type: "int s0", "int fa0/12", "int s0.1 point" (`shortForm`) or
+// "interface serial0", "interface fastethernet0/3". Other lines as listed.
+std::string Joined(const std::string& command, bool shortForm) {
+  static const std::map<std::string, std::string> shortType{
+      {"serial", "s"}, {"ethernet", "e"}, {"fastethernet", "fa"}, {"vlan", "vlan"}};
+  auto words = common::Split(command, ' ');
+  if (words.size() < 3 || words[0] != "interface" || !std::isdigit(static_cast<unsigned char>(words[2][0])))
+    return command;
+  std::string type = common::ToLower(words[1]);
+  std::string out = (shortForm ? "int " + shortType.at(type) : "interface " + type) + words[2];
+  for (std::size_t i = 3; i < words.size(); ++i)
+    out += " " + (shortForm && words[i] == "point-to-point" ? std::string("point") : words[i]);
+  return out;
+}
+
+enum class Spelling { AsListed, Abbreviated, Joined };
+
 // The row that leaves the mode row `k` has just entered, when one is
 // listed later in the instruction with rows between them.
 const Row* EarlyLeaveAfter(const Instruction& ins, std::size_t k) {
@@ -146,7 +190,7 @@ struct Simulator {
 class Candidate {
  public:
   Candidate(const Sublab& sublab, std::shared_ptr<exam::SimulatorCommands> commands, Simulator* simulator)
-      : sublab_(sublab), simulator_(simulator) {
+      : sublab_(sublab), simulator_(simulator), commands_(commands) {
     lab.DsnName = exam::kLabDsn;
     lab.SelectedSublab = sublab.name;
     lab.Commands = std::move(commands);
@@ -188,36 +232,53 @@ class Candidate {
     if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
   }
 
-  // The lines that bring the console from its prompt to `target`: leaving
-  // modes and entering them again with commands already typed, never a
-  // line that would count as a row of the current instruction not yet typed.
-  std::optional<std::vector<std::string>> WayTo(const std::string& target, const Instruction& current) {
-    std::map<std::string, std::vector<std::string>> seen{{lab.ModePrompt, {}}};
-    std::deque<std::string> queue{lab.ModePrompt};
+  // The lines that bring the console from where it is to the prompt and
+  // the interface, line or routing process of `target`: leaving modes and
+  // entering them again with commands already typed, never a line that
+  // would count as a row of the current instruction not yet typed.
+  std::optional<std::vector<std::string>> WayTo(const Row& target, const Instruction& current) {
+    using Place = std::pair<std::string, std::string>;  // prompt, the entry of its sub-mode
+    Place start{lab.ModePrompt, Entry(lab.ModeEntry)};
+    std::map<Place, std::vector<std::string>> seen{{start, {}}};
+    std::deque<Place> queue{start};
     auto expectedHere = [&](const std::string& line, const std::string& prompt) {
       for (auto& r : current.rows)
         if (r.prompt == prompt && common::IEquals(r.command, line) && !Typed(r)) return true;
       return false;
     };
+    // An unknown entry (after a move to another device) stands anywhere.
+    auto in = [&](const Row& r, const Place& at) {
+      return r.entry.empty() || at.second.empty() || Entry(r.entry) == at.second;
+    };
     while (!queue.empty()) {
-      std::string at = queue.front();
+      Place at = queue.front();
       queue.pop_front();
-      if (at == target) return seen[at];
-      std::vector<std::pair<std::string, std::string>> moves;
+      if (at.first == target.prompt && in(target, at)) return seen[at];
+      std::vector<std::pair<std::string, Place>> moves;
       for (std::string line : {"exit", "end"})
-        if (auto to = Left(line, at)) moves.push_back({line, *to});
+        if (auto to = Left(line, at.first)) moves.push_back({line, {*to, ""}});
       for (auto& ins : sublab_.instructions)
         if (ins.device == lab.CurLabDevice)
-          for (auto& r : ins.rows)
-            if (r.prompt == at && Typed(r)) moves.push_back({r.command, r.next});
+          for (auto& r : ins.rows) {
+            if (r.prompt != at.first || !Typed(r) || !in(r, at)) continue;
+            std::string entry;
+            if (r.next.rfind("(config-", 0) == 0) entry = r.prompt == r.next ? at.second : Entry(r.command);
+            moves.push_back({r.command, {r.next, entry}});
+          }
       for (auto& [line, to] : moves) {
-        if (expectedHere(line, at) || seen.count(to)) continue;
+        if (expectedHere(line, at.first) || seen.count(to)) continue;
         seen[to] = seen[at];
         seen[to].push_back(line);
         queue.push_back(to);
       }
     }
     return std::nullopt;
+  }
+
+  // A line that enters a sub-mode, as the simulator reads it.
+  std::string Entry(const std::string& line) const {
+    if (line.empty()) return line;
+    return commands_->Resolve(lab.CurLabDevice, "(config)#", line).value_or(common::ToLower(line));
   }
 
   bool Typed(const Row& row) const { return typed_.count(&row) > 0; }
@@ -230,6 +291,7 @@ class Candidate {
  private:
   const Sublab& sublab_;
   Simulator* simulator_;
+  std::shared_ptr<exam::SimulatorCommands> commands_;
   std::map<const Row*, bool> typed_;
 };
 
@@ -256,11 +318,13 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
   // With `earlyLeave`, the instruction of that number has its mode-leaving
   // row typed too early once, right after the row that entered the mode it
   // leaves: the console leaves the mode, the instruction stays current.
-  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator, bool abbreviated = false,
-            std::size_t earlyLeave = std::string::npos) {
+  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator,
+            Spelling spelling = Spelling::AsListed, std::size_t earlyLeave = std::string::npos) {
     if (permuted < sublab_->instructions.size() &&
-        !LeavingRowsAfterTheirPredecessors(sublab_->instructions[permuted], order))
+        (!LeavingRowsAfterTheirPredecessors(sublab_->instructions[permuted], order) ||
+         !ListEntriesInOrder(sublab_->instructions[permuted], order)))
       return false;
+    int interfaces = 0;
     Candidate c(*sublab_, commands_, simulator);
     for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
       const Instruction& ins = sublab_->instructions[n];
@@ -269,13 +333,16 @@ class GuidedLab : public ::testing::TestWithParam<std::string> {
       c.FollowInstruction();
       for (std::size_t k = 0; k < ins.rows.size(); ++k) {
         const Row& row = ins.rows[n == permuted ? order[k] : k];
-        auto way = c.WayTo(row.prompt, ins);
+        auto way = c.WayTo(row, ins);
         if (!way) {
           EXPECT_EQ(n, permuted) << "the listed order cannot reach " << row.prompt << " for '" << row.command << "'";
           return false;
         }
         for (auto& line : *way) EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
-        std::string line = abbreviated ? Abbreviated(c.lab, row) : row.command;
+        std::string line = row.command;
+        if (spelling == Spelling::Abbreviated) line = Abbreviated(c.lab, row);
+        if (spelling == Spelling::Joined && Joined(row.command, true) != row.command)
+          line = Joined(row.command, interfaces++ % 2 == 0);
         EXPECT_TRUE(c.Type(line, row.response)) << "typed as '" << line << "'"
                                                 << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
         c.MarkTyped(row);
@@ -339,7 +406,15 @@ TEST_P(GuidedLab, ItsCommandsAreTheSimulatorsInTheListedOrder) {
 // what the simulator takes, in every mode the labs use.
 TEST_P(GuidedLab, TheSimulatorsAbbreviationsReachDone) {
   Simulator simulator;
-  EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator, true));
+  EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator, Spelling::Abbreviated));
+}
+
+// The same walk with every interface named as "int s0", "interface
+// serial0", "int s0.1 point", "int fa0/12": the lab reads a line as the
+// simulator's console does.
+TEST_P(GuidedLab, JoinedInterfaceNamesReachDone) {
+  Simulator simulator;
+  EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator, Spelling::Joined));
 }
 
 // A candidate who leaves a mode before the instruction's work in it is
@@ -348,7 +423,7 @@ TEST_P(GuidedLab, TheSimulatorsAbbreviationsReachDone) {
 TEST_P(GuidedLab, AnEarlyLeaveFinishesNoInstruction) {
   for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
     SCOPED_TRACE("instruction " + std::to_string(n + 1));
-    EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, nullptr, false, n));
+    EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, nullptr, Spelling::AsListed, n));
     if (HasFailure()) return;
   }
 }

@@ -5,8 +5,12 @@
 
 #include "ExamSupport.h"
 #include "exam/LabConsole.h"
+#include "exam/LabDb.h"
 #include "exam/LabWindows.h"
 #include "exam/SimulatorCommands.h"
+#include "store/DataSource.h"
+#include "support/JoinedInterfaceForms.h"
+#include "support/TestDb.h"
 
 namespace {
 
@@ -140,6 +144,18 @@ TEST_F(LabMatching, LeavingAModeEarlyAndComingBackContinuesTheInstruction) {
   EXPECT_FALSE(Took("exit"));
   EXPECT_FALSE(Took("end"));
   EXPECT_EQ(Prompt(), "R1>");
+}
+
+// A global command typed in a sub-mode is taken there, as the simulator's
+// console takes it, and leaves the console in global configuration.
+TEST_F(LabMatching, AGlobalCommandTypedInASubModeCounts) {
+  for (auto line : {"enable", "conf t", "line con 0", "password console"}) ASSERT_TRUE(Took(line)) << line;
+  EXPECT_EQ(Prompt(), "R1(config-line)#");
+  EXPECT_TRUE(Took("enable secret vantry"));
+  EXPECT_EQ(Prompt(), "R1(config)#");
+  EXPECT_TRUE(Took("line console 0"));
+  EXPECT_TRUE(Took("login"));
+  EXPECT_EQ(lab.CurInstructionNo, 3);
 }
 
 // The diagram used to put the device's old name back into the prompt.
@@ -332,6 +348,22 @@ TEST(SimulatorCommands, TakeALineWhereTheSimulatorTakesIt) {
   EXPECT_EQ(commands.Resolve("R1", ">", "enable"), std::optional<std::string>("enable"));
 }
 
+// The lab reads an interface name glued to its number as the simulator's
+// console does, over the console's own table of forms.
+TEST(SimulatorCommands, ReadJoinedInterfaceNamesAsTheConsoleDoes) {
+  examtest::FixtureLabs home("");
+  exam::SimulatorCommands commands(exam::SimulatorDatabaseFile());
+  for (const auto& c : testsupport::JoinedInterfaceForms()) {
+    SCOPED_TRACE(c.device + c.place.prompt + " " + c.joined);
+    auto spaced = commands.Resolve(c.device, c.place.prompt, c.spaced, c.place.entry);
+    EXPECT_EQ(commands.Resolve(c.device, c.place.prompt, c.joined, c.place.entry), spaced);
+    // Every form that enters an interface is one the lab can take.
+    if (c.promptAfter.find("(config-") != std::string::npos) {
+      EXPECT_TRUE(spaced.has_value());
+    }
+  }
+}
+
 // Reading a lab's lines in turn follows their modes without making their
 // changes: the sub-interface and the OSPF process a line enters are taken
 // for the lines after it, and a line on another device in between (a PC's
@@ -357,6 +389,104 @@ TEST(SimulatorCommands, ReadTheLinesOfALabInTurnWithoutMakingTheirChanges) {
   for (auto& step : steps)
     EXPECT_EQ(commands.Resolve(step.device, step.prompt, step.typed).has_value(), step.taken)
         << step.device << step.prompt << step.typed;
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped sublabs, typed as a candidate who gets one line wrong: a list
+// entry before the entries listed above it, a line in the wrong interface,
+// a line of a later instruction. The line is not credited, the console says
+// why and stays where it was, and the right lines then finish the
+// instruction.
+TEST(ShippedSublabs, ALineThatWouldNotDoTheTaskIsNotCreditedAndSaysWhy) {
+  testsupport::DataDir();
+  examtest::FixtureLabs home("");
+  store::RegisterUserDsn(exam::kLabDsn, exam::LabDatabaseFile().string());
+  struct Case {
+    const char* sublab;
+    std::vector<std::string> before;
+    const char *line, *answer;
+    std::vector<std::string> after;  // the last one completes an instruction
+  };
+  const std::vector<std::string> nat{"enable",
+                                     "conf t",
+                                     "access-list 1 permit 192.168.1.0 0.0.0.255",
+                                     "ip nat pool VANTRY 200.1.1.1 200.1.1.10 netmask 255.255.255.0",
+                                     "ip nat inside source list 1 pool VANTRY",
+                                     "ip nat inside source static 192.168.1.10 200.1.1.20",
+                                     "int e0",
+                                     "ip nat inside"};
+  const Case cases[] = {
+      // A deny any first would cut everyone off.
+      {"An inbound access list on R3",
+       {"enable", "conf t"},
+       "access-list 20 deny any",
+       exam::kNotExpectedYet,
+       {"access-list 20 permit 10.2.2.1 0.0.0.0", "access-list 20 deny any"}},
+      // A permit any first would let the hosts to be blocked through.
+      {"A standard access list on R2",
+       {"en", "configure terminal"},
+       "access-list 10 permit any",
+       exam::kNotExpectedYet,
+       {"access-list 10 deny 192.168.1.0 0.0.0.255", "access-list 10 permit any"}},
+      // The outside of the translation on the inside interface.
+      {"NAT with a pool on R1", nat, "ip nat outside", exam::kNotExpectedHere, {"int s0", "ip nat outside", "end"}},
+      // The Ethernet address on the serial interface.
+      {"RIP between R1 and R2",
+       {"enable", "conf t", "int s0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shut"},
+       "ip address 192.168.1.1 255.255.255.0",
+       exam::kNotExpectedHere,
+       {"interface ethernet0", "ip add 192.168.1.1 255.255.255.0", "no shutdown"}},
+      // A later instruction's line, at its prompt or from a sub-mode.
+      {"Addressing R1's interfaces",
+       {"enable", "conf t"},
+       "interface serial 0",
+       exam::kNotExpectedYet,
+       {"int e0", "ip address 192.168.1.1 255.255.255.0", "description LAN", "no shutdown"}},
+      {"RIP between R1 and R2",
+       {"enable", "conf t", "int s0", "ip address 10.1.1.1 255.255.255.252"},
+       "router rip",
+       exam::kNotExpectedYet,
+       {"clock rate 64000", "no shutdown"}},
+      // What the sublab expects nowhere, or not at this prompt.
+      {"RIP between R1 and R2",
+       {"enable", "conf t"},
+       "ip address 10.1.1.1 255.255.255.252",
+       exam::kCommandNotFound,
+       {"int s0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shutdown"}},
+      {"RIP between R1 and R2",
+       {"enable", "conf t"},
+       "router ospf 1",
+       exam::kCommandNotFound,
+       {"int s0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shutdown"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sublab) + ": " + c.line);
+    exam::LabState lab;
+    lab.DsnName = exam::kLabDsn;
+    lab.SelectedSublab = c.sublab;
+    examtest::RecordingUi ui;
+    exam::LabConsole console(lab, ui);
+    console.OpenSublab();
+    console.Enter();
+    auto type = [&](const std::string& line) {
+      console.Type(line);
+      console.Enter();
+      return lab.CmdMatched;
+    };
+    for (const auto& line : c.before) ASSERT_TRUE(type(line)) << line;
+    const std::string prompt = lab.CurHostName + lab.ModePrompt;
+    const int remaining = lab.RemainingCommands, completed = lab.CompletedInstructions;
+    EXPECT_FALSE(type(c.line));
+    EXPECT_EQ(lab.RemainingCommands, remaining);
+    EXPECT_EQ(lab.CurHostName + lab.ModePrompt, prompt);
+    EXPECT_TRUE(console.Text().ends_with(prompt + c.line + "\r\n" + c.answer + "\r\n" + prompt + "\r\n"))
+        << console.Text();
+    for (const auto& line : c.after) EXPECT_TRUE(type(line)) << line;
+    EXPECT_EQ(lab.CompletedInstructions, completed + 1);
+  }
 }
 
 }  // namespace

@@ -141,9 +141,9 @@ class Generator {
                  {std::to_string(subnets * 2), "counts one borrowed bit too many"},
                  {std::to_string(subnets + 1), "counts one subnet too many"}}};
       }
-      default:
-        return {"Which wildcard mask matches exactly the hosts of the subnet " + Dotted(net) + p +
-                    " in an access list entry?",
+      case 6:
+        return {"Which wildcard mask makes an access list entry for " + Dotted(net) +
+                    " match every address of the subnet " + Dotted(net) + p + "?",
                 Dotted(~mask),
                 "A wildcard mask is the inverse of the subnet mask: 255.255.255.255 - " + Dotted(mask) + " = " +
                     Dotted(~mask) + ".",
@@ -151,6 +151,24 @@ class Generator {
                  {Dotted(~Mask(prefix - 1)), "is the wildcard mask of " + shorter + ", twice as many addresses"},
                  {Dotted(~Mask(prefix + 1)), "is the wildcard mask of " + longer + ", half of the subnet"},
                  {"0.0.0.0", "matches a single address"}}};
+      default: {
+        // The smallest subnet for a number of hosts: a prefix of /20 to /29.
+        int fit = Int(20, 29);
+        long long most = (1ll << (32 - fit)) - 2, fewer = (1ll << (31 - fit)) - 2;
+        long long hosts = Int(static_cast<int>(fewer) + 1, static_cast<int>(most));
+        std::string f = "/" + std::to_string(fit);
+        return {"A subnet must hold " + std::to_string(hosts) +
+                    " hosts. Which prefix gives the smallest subnet that holds them?",
+                f,
+                std::to_string(hosts) + " hosts and the subnet and broadcast addresses need " +
+                    std::to_string(hosts + 2) + " addresses, so " + std::to_string(32 - fit) + " host bits: 2^" +
+                    std::to_string(32 - fit) + " - 2 = " + std::to_string(most) + " usable addresses, and 32 - " +
+                    std::to_string(32 - fit) + " = " + std::to_string(fit) + ".",
+                {{"/" + std::to_string(fit + 1), "leaves only " + std::to_string(fewer) + " usable addresses, too few"},
+                 {"/" + std::to_string(fit - 1), "holds them too, but is twice the size of " + f},
+                 {"/" + std::to_string(32 - fit), "is the number of host bits, not the prefix length"},
+                 {"/" + std::to_string(fit - 2), "holds them too, but is four times the size of " + f}}};
+      }
     }
   }
 
@@ -166,7 +184,7 @@ std::vector<BankQuestion> AddressQuestions(int count, int category, std::uint32_
   std::vector<BankQuestion> out;
   for (int n = 0; static_cast<int>(out.size()) < count; ++n) {
     if (n > count * 100) throw std::runtime_error("cannot make enough distinct addressing questions");
-    Draft d = gen.Make(static_cast<int>(out.size() % 7));
+    Draft d = gen.Make(static_cast<int>(out.size() % kAddressQuestionKinds));
     if (seen.count(d.question)) continue;
     BankQuestion q;
     if (!gen.Finish(std::move(d), category, q)) continue;

@@ -13,6 +13,10 @@
 
 namespace vantrydb {
 
+// The kinds of computed question; they are made in turn, so `count` up to
+// this many gives each kind at most once.
+inline constexpr int kAddressQuestionKinds = 8;
+
 // `count` questions for category `category` whose texts are not yet in
 // `used` (which receives them) and that `unwanted` does not turn down (an
 // exam must not ask again, in numbers, what its written questions already

@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// At most this many questions of an exam are computed rather than written.
-constexpr long long kMaxComputed = 12;
+// At most this many questions of an exam are computed rather than written:
+// one of each kind, so that no exam asks the same kind twice.
+constexpr long long kMaxComputed = vantrydb::kAddressQuestionKinds;
 constexpr std::size_t kMaxCategories = 10;
 // The category that takes the computed questions.
 const std::string kAddressingFile = "02-addressing.txt";
