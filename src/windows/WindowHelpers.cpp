@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +33,13 @@ void OpenFrom(QWidget* opener, QWidget* window, std::function<void()> onClosed) 
   window->show();
 }
 
+void BringForward(QWidget* window) {
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 void ReturnPressesButtons(QWidget* window) {
   for (auto* button : window->findChildren<QPushButton*>()) button->setAutoDefault(true);
 }
@@ -42,25 +50,62 @@ void CloseOnEscape(QWidget* window) {
   QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
+void EscapePresses(QAbstractButton* button) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+  escape->setContext(Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
+}
+
 void MakeFixedWindow(QWidget* window, int width, int height) {
   window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   window->setFixedSize(width, height);
 }
 
+namespace {
+
+QScreen* ScreenOf(QWidget* window) {
+  return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame the window manager puts around `window`. Before the window is
+// shown it is not known: a title bar and a border stand for it, as large as
+// desktops commonly draw them.
+QMargins FrameOf(QWidget* window) {
+  QRect frame = window->frameGeometry(), inner = window->geometry();
+  if (window->isVisible() && frame != inner)
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+  const int border = std::max(4, window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  const int title = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight), window->fontMetrics().height() + 14);
+  return {border, title + border, border, border};
+}
+
+}  // namespace
+
 void MakeWindowWithin(QWidget* window, int width, int height) {
   window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   window->setMaximumSize(width, height);
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) {
-    window->resize(width, height);
-    return;
-  }
-  // The frame the window manager adds is not known before the window is
-  // shown: the title bar's height and a border stand for it.
-  const int border = 2 * std::max(4, window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-  const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  QSize room = screen->availableGeometry().size() - QSize(border, title + border);
-  window->resize(QSize(width, height).boundedTo(room).expandedTo(window->minimumSizeHint()));
+  ResizeWithin(window, QSize(width, height));
+}
+
+void ResizeWithin(QWidget* window, QSize size) {
+  QScreen* screen = ScreenOf(window);
+  if (screen) size = size.boundedTo(screen->availableGeometry().size().shrunkBy(FrameOf(window)));
+  window->resize(size.expandedTo(window->minimumSizeHint()));
+}
+
+void PlaceOnScreen(QWidget* window) {
+  QScreen* screen = ScreenOf(window);
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QSize outer = window->size().grownBy(FrameOf(window));
+  // A top-level window's position is that of its frame.
+  QPoint at = window->testAttribute(Qt::WA_Moved)
+                  ? window->pos()
+                  : room.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
+  at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+  window->move(at);
 }
 
 QLabel* LogoPicture(QWidget* parent) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <QSize>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QTextBrowser;
 class QWidget;
@@ -16,6 +18,10 @@ namespace windows {
 // enabled again and `onClosed` runs. The window deletes itself when closed.
 void OpenFrom(QWidget* opener, QWidget* window, std::function<void()> onClosed = {});
 
+// Shows `window` in front of the others with the keys, restored first when
+// it was minimised.
+void BringForward(QWidget* window);
+
 // A fixed-size window without minimise and maximise buttons.
 void MakeFixedWindow(QWidget* window, int width, int height);
 
@@ -23,6 +29,17 @@ void MakeFixedWindow(QWidget* window, int width, int height);
 // a larger scaling) it opens as large as the screen allows and the user may
 // resize it down to what its layout needs.
 void MakeWindowWithin(QWidget* window, int width, int height);
+
+// Gives `window` the size asked for where its screen has room, else as
+// much as the screen allows, never less than its layout needs.
+void ResizeWithin(QWidget* window, QSize size);
+
+// Places `window` wholly on the available area of its screen (the area the
+// desktop's panels leave): where the program put it, moved in from the
+// edges it passes, or centred when nothing placed it, rather than wherever
+// the window manager would drop it. Before the window is shown the frame
+// the window manager adds is estimated.
+void PlaceOnScreen(QWidget* window);
 
 // The simulator's logo, sized to its picture.
 QLabel* LogoPicture(QWidget* parent);
@@ -44,6 +61,10 @@ void ReturnPressesButtons(QWidget* window);
 
 // Escape closes the window.
 void CloseOnEscape(QWidget* window);
+
+// Escape presses `button`, the window's own way out (Return, Close ...),
+// wherever the keys are in its window.
+void EscapePresses(QAbstractButton* button);
 
 // Legacy window places were given in twips, 15 to a pixel.
 constexpr int Twips(int twips) { return twips / 15; }

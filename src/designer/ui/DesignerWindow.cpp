@@ -20,6 +20,7 @@
 
 #include "common/Paths.h"
 #include "designer/Catalogue.h"
+#include "windows/WindowHelpers.h"
 
 namespace designer::ui {
 
@@ -188,6 +189,9 @@ DesignerWindow::DesignerWindow(common::Db& db, QWidget* parent, DesignerUi* ui) 
 
   core_ = std::make_unique<designer::Designer>(db, ui ? *ui : static_cast<DesignerUi&>(ui_));
   txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
+  // As large as the screen allows, up to its own size, and wholly on it.
+  windows::ResizeWithin(this, size());
+  windows::PlaceOnScreen(this);
   // The first click into the box clears the words that invite a description.
   txtNetDes->viewport()->installEventFilter(this);
   // The box is the description, however the user came to type into it (Tab

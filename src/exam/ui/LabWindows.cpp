@@ -10,8 +10,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -274,6 +272,7 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
   });
   for (auto& d : exam::LabDiagram::DeviceList(program.lab)) Combo1->addItem(QString::fromStdString(d));
   Combo1->setEditText(QStringLiteral("devices"));
+  windows::CloseOnEscape(this);
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!console_) {
       close();
@@ -313,6 +312,7 @@ LabAnswersWindow::LabAnswersWindow(Program& program) {
   connect(Command3, &QPushButton::clicked, this, [show] { show(false); });
   connect(Command2, &QPushButton::clicked, this, [show] { show(true); });
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command1);
   show(false);
 }
 
@@ -340,11 +340,9 @@ FlashCardWindow::FlashCardWindow(Program& program) {
     Label1->setText(QString::fromStdString(card.heading));
     Label1->setVisible(!card.heading.empty());
   });
-  connect(Command2, &QPushButton::clicked, this, [this] {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) PrintText(TextToPrint(), printer);
-  });
+  // A card prints under its lab's name, one file per lab.
+  QString printName = QStringLiteral("%1 flash card").arg(QString::fromStdString(program.lab.SelectedSublab));
+  connect(Command2, &QPushButton::clicked, this, [this, printName] { PrintThroughDialog(this, TextToPrint(), printName); });
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
