@@ -2,8 +2,8 @@
 // fixed-size windows, the simulator's logo, and the shipped pages.
 #pragma once
 
-#include <filesystem>
 #include <QSize>
+#include <filesystem>
 #include <functional>
 
 class QAbstractButton;
@@ -47,10 +47,14 @@ QLabel* LogoPicture(QWidget* parent);
 // A browser showing a shipped page; a page that cannot be found says so.
 QTextBrowser* PageBrowser(const std::filesystem::path& page, QWidget* parent);
 void ShowPage(QTextBrowser* browser, const std::filesystem::path& page);
-// Pictures of the pages the browser shows are scaled down, keeping their
-// shape, to the width of its pane, now and whenever the pane is resized.
+// Pictures of the pages the browser shows are scaled down smoothly, keeping
+// their shape, to the width of its pane, now and whenever the pane is
+// resized; but never below kReadablePictureScale of their own size, where
+// the addresses written in a lab's picture would no longer read: past that
+// the pane scrolls sideways.
 void KeepPicturesInside(QTextBrowser* browser);
 void FitPictures(QTextBrowser* browser);
+inline constexpr double kReadablePictureScale = 0.75;
 
 // The simulator's name wherever a caption is not given for a window or a
 // message of its own.

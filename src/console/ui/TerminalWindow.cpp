@@ -230,8 +230,8 @@ void TerminalWindow::OpenLabs() {
   }
   s_.LabsFromConsole = true;
   // The console stays enabled beside the browser, which loads labs into it.
-  labs_ = configfiles::ui::LabBrowserWindow::Open(
-      s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }}, false, true);
+  labs_ = configfiles::ui::LabBrowserWindow::Open(s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }},
+                                                  false, true);
 }
 
 }  // namespace console::ui

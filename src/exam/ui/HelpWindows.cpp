@@ -48,9 +48,8 @@ HelpPage::HelpPage(Program& program, int page) : page_(page) {
   text = windows::PageBrowser(HelpPageFile(page).toStdString(), this);
   // The pages link only to one another; nothing is opened outside the program.
   text->setOpenExternalLinks(false);
-  connect(text, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
-    setWindowTitle(CaptionOf(shown, page_));
-  });
+  connect(text, &QTextBrowser::sourceChanged, this,
+          [this](const QUrl& shown) { setWindowTitle(CaptionOf(shown, page_)); });
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSizeF(9.75);
   text->setFont(font);

@@ -342,7 +342,8 @@ FlashCardWindow::FlashCardWindow(Program& program) {
   });
   // A card prints under its lab's name, one file per lab.
   QString printName = QStringLiteral("%1 flash card").arg(QString::fromStdString(program.lab.SelectedSublab));
-  connect(Command2, &QPushButton::clicked, this, [this, printName] { PrintThroughDialog(this, TextToPrint(), printName); });
+  connect(Command2, &QPushButton::clicked, this,
+          [this, printName] { PrintThroughDialog(this, TextToPrint(), printName); });
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
