@@ -25,7 +25,10 @@ bool PrintText(const QString& text, QPrinter& printer) {
 
 QString PrintFileName(const QString& documentName) {
   QString name;
-  for (QChar c : documentName) name += c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' ? c : u' ';
+  // A dot would pass for the start of an extension; the others cannot stand
+  // in a file name on one desktop or another.
+  static const QString kUnfit = QStringLiteral("./\\:*?\"<>|");
+  for (QChar c : documentName) name += c.isPrint() && !kUnfit.contains(c) ? c : u' ';
   name = name.simplified();
   if (name.isEmpty()) name = QString::fromUtf8(kAppTitle);
   return QDir::home().filePath(name + QStringLiteral(".pdf"));
