@@ -106,6 +106,21 @@ void PlaceOnScreen(QWidget* window) {
   window->move(at);
 }
 
+QString WithAccessKey(const QString& text, QString& taken) {
+  QString shown = QString(text).replace(u'&', QStringLiteral("&&"));
+  for (int i = 0; i < shown.size(); ++i) {
+    QChar key = shown[i].toLower();
+    if (shown[i] == u'&') {
+      ++i;  // a doubled "&" stays text
+      continue;
+    }
+    if (!key.isLetterOrNumber() || taken.contains(key)) continue;
+    taken += key;
+    return shown.insert(i, u'&');
+  }
+  return shown;
+}
+
 QLabel* LogoPicture(QWidget* parent) {
   auto* label = new QLabel(parent);
   QPixmap logo(QString::fromStdString(windows::LogoPicturePath().string()));

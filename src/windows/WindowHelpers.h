@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <filesystem>
 #include <functional>
 
@@ -69,6 +70,11 @@ void CloseOnEscape(QWidget* window);
 // Escape presses `button`, the window's own way out (Return, Close ...),
 // wherever the keys are in its window.
 void EscapePresses(QAbstractButton* button);
+
+// The text of a menu item made from data (a lab's name): an "&" in it is
+// shown as it is, and its first letter or digit whose key is not in `taken`
+// becomes its access key (added to `taken`); with none free, it has none.
+QString WithAccessKey(const QString& text, QString& taken);
 
 // Legacy window places were given in twips, 15 to a pixel.
 constexpr int Twips(int twips) { return twips / 15; }

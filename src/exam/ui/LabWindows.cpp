@@ -54,11 +54,14 @@ LabMenuWindow::LabMenuWindow(Program& program) {
   mnulabex = menuBar()->addMenu(QStringLiteral("&Lab Exercises"));
   std::vector<LabMenu> menus;
   Reported(this, [&] { menus = exam::LabMenus::Open(program.lab); });
+  // The names come from the lab database: each gets an access key of its own.
+  QString labKeys = QStringLiteral("x");  // Exit's
   for (auto& m : menus) {
-    QMenu* lab = mnulabex->addMenu(QString::fromStdString(m.caption));
+    QMenu* lab = mnulabex->addMenu(windows::WithAccessKey(QString::fromStdString(m.caption), labKeys));
     lab->setObjectName(QStringLiteral("mnuMainlab%1").arg(m.lab));
+    QString sublabKeys;
     for (auto& s : m.sublabs) {
-      QAction* item = lab->addAction(QString::fromStdString(s.name));
+      QAction* item = lab->addAction(windows::WithAccessKey(QString::fromStdString(s.name), sublabKeys));
       std::string name = s.name;
       connect(item, &QAction::triggered, this, [&program, name] {
         program.lab.SelectedSublab = name;

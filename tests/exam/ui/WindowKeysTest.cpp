@@ -9,6 +9,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -33,6 +36,7 @@
 #include "exam/ui/ScoreWindow.h"
 #include "exam/ui/StartWindows.h"
 #include "support/TestDb.h"
+#include "windows/WindowHelpers.h"
 
 using namespace exam::ui;
 
@@ -59,6 +63,23 @@ W* Visible() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
   return nullptr;
+}
+
+// Every item of `items` (and of their menus) has an access key; with
+// `distinct`, no key is taken twice in a menu. (The exam menu's own
+// captions give two exams Alt+X: pressing it again moves to the next.)
+void CheckAccessKeys(const QList<QAction*>& items, const QString& where, bool distinct) {
+  QMap<QString, QString> owners;
+  for (QAction* item : items) {
+    if (item->isSeparator()) continue;
+    QString key = QKeySequence::mnemonic(item->text()).toString();
+    QVERIFY2(!key.isEmpty(), qPrintable(QString("%1: \"%2\" has no access key").arg(where, item->text())));
+    QVERIFY2(
+        !distinct || !owners.contains(key),
+        qPrintable(QString("%1: %2 is taken by \"%3\" and \"%4\"").arg(where, key, owners.value(key), item->text())));
+    owners.insert(key, item->text());
+    if (item->menu()) CheckAccessKeys(item->menu()->actions(), where + " > " + item->text(), distinct);
+  }
 }
 
 }  // namespace
@@ -281,6 +302,42 @@ class WindowKeysTest : public QObject {
     });
     card.Command2->click();
     QCOMPARE(offered, QDir::home().filePath(QStringLiteral("R1 host name and passwords flash card.pdf")));
+  }
+
+  // Every menu reached from the menu bars has access keys, the lab menus
+  // made from the lab database's names too.
+  void everyMenuHasAccessKeys() {
+    CheckAccessKeys(program_->Main()->menuBar()->actions(), "main window", false);
+    program_->OpenLabMenu();
+    QVERIFY(program_->LabMenu());
+    QVERIFY(program_->LabMenu()->mnulabex->actions().size() > 3);
+    CheckAccessKeys(program_->LabMenu()->menuBar()->actions(), "lab menus", true);
+  }
+
+  void menuItemsFromData_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("first letter") << "RIP between R1 and R2"
+                                  << ""
+                                  << "&RIP between R1 and R2";
+    QTest::newRow("first free letter") << "RIP between R1 and R2"
+                                       << "r"
+                                       << "R&IP between R1 and R2";
+    QTest::newRow("ampersand shown") << "R&D labs"
+                                     << "r"
+                                     << "R&&&D labs";
+    QTest::newRow("none free") << "ab"
+                               << "ab"
+                               << "ab";
+  }
+  void menuItemsFromData() {
+    QFETCH(QString, name);
+    QFETCH(QString, taken);
+    QFETCH(QString, item);
+    QCOMPARE(windows::WithAccessKey(name, taken), item);
+    QAction shown(item);
+    QCOMPARE(shown.iconText().remove(u'&'), QString(name).remove(u'&'));
   }
 
   // What a file name cannot hold leaves the offered name.
