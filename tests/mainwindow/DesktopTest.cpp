@@ -39,15 +39,14 @@ void CheckOnScreen(QWidget* window, const char* name) {
   QVERIFY2(QTest::qWaitForWindowExposed(window), name);
   QRect room = window->screen()->availableGeometry();
   QVERIFY2(window->testAttribute(Qt::WA_Moved), name);
-  QVERIFY2(room.contains(window->frameGeometry()),
-           qPrintable(QString("%1: %2,%3 %4x%5 on %6x%7")
-                          .arg(name)
-                          .arg(window->frameGeometry().x())
-                          .arg(window->frameGeometry().y())
-                          .arg(window->frameGeometry().width())
-                          .arg(window->frameGeometry().height())
-                          .arg(room.width())
-                          .arg(room.height())));
+  QVERIFY2(room.contains(window->frameGeometry()), qPrintable(QString("%1: %2,%3 %4x%5 on %6x%7")
+                                                                  .arg(name)
+                                                                  .arg(window->frameGeometry().x())
+                                                                  .arg(window->frameGeometry().y())
+                                                                  .arg(window->frameGeometry().width())
+                                                                  .arg(window->frameGeometry().height())
+                                                                  .arg(room.width())
+                                                                  .arg(room.height())));
 }
 
 // Every item of `items` (and of their menus) has an access key. (The Help
