@@ -40,9 +40,21 @@ void AddressAssignment::ListInterfaces() {
       lstMaskAddr.push_back(ShownAddress(r.maskadd));
     }
   } else {
+    // A switch has one address, on its management interface: the lists show
+    // that line, and nothing in them can be chosen.
     listsEnabled = false;
     lblIFaceName = m_.SelHostName + " IP Configuration";
+    for (auto& r : rows)
+      if (common::IEquals(r.interfacetype, ManagementInterface())) {
+        lstIFace.push_back(r.interfacetype);
+        lstIpaddr.push_back(ShownAddress(r.ipadd));
+        lstMaskAddr.push_back(ShownAddress(r.maskadd));
+      }
   }
+}
+
+std::string AddressAssignment::ManagementInterface() const {
+  return m_.SelDeviceModel == "2950" ? "FastEthernet1" : "Ethernet0";
 }
 
 void AddressAssignment::PickInterface(int index) {
@@ -68,7 +80,7 @@ bool AddressAssignment::AssignAddress() {
       return false;
     }
   } else {
-    iface = m_.SelDeviceModel == "2950" ? "FastEthernet1" : "Ethernet0";
+    iface = ManagementInterface();
   }
   if (!DottedFourParts(txtIp) || !DottedFourParts(txtMask)) {
     ui_.Tell("wrong IP address format", "");
@@ -87,9 +99,12 @@ bool AddressAssignment::AssignAddress() {
   }
   db_.Exec("UPDATE ip SET ipadd = ?, maskadd = ? WHERE hostname = ? AND interfacetype = ?",
            {txtIp, txtMask, m_.SelHostName, iface});
-  if (!IsSwitch() && SelIfaceIdx < static_cast<int>(lstIpaddr.size())) {
-    lstIpaddr[SelIfaceIdx] = txtIp;
-    lstMaskAddr[SelIfaceIdx] = txtMask;
+  // The line of the interface addressed shows its new address: the one a
+  // router's click chose, or a switch's only line.
+  int line = IsSwitch() ? 0 : SelIfaceIdx;
+  if (line < static_cast<int>(lstIpaddr.size())) {
+    lstIpaddr[line] = txtIp;
+    lstMaskAddr[line] = txtMask;
   }
   txtIp.clear();
   txtMask.clear();

@@ -30,6 +30,8 @@ class AddressAssignment {
 
  private:
   bool IsSwitch() const;
+  // The interface that holds a switch's address.
+  std::string ManagementInterface() const;
   common::Db& db_;
   DesignSession& m_;
   common::Ui& ui_;

@@ -19,7 +19,8 @@ QPointer<HelpWindow>& Open() {
 }  // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
-  setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromUtf8(windows::kProgramName)));
+  // The desktop puts the program's name after every caption of ours.
+  setWindowTitle(QStringLiteral("Help"));
   setAttribute(Qt::WA_DeleteOnClose);
   Browser = windows::PageBrowser(windows::HelpContentsPage(), this);
   auto* back = new QPushButton(QStringLiteral("&Back"), this);

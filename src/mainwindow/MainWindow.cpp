@@ -32,7 +32,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   mnuexit = mnuRsim->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
   mnunwdes = menuBar()->addMenu(QStringLiteral("&Network Designer"));
-  mnuload = mnunwdes->addAction(QStringLiteral("Open Network Designer"), this, &MainWindow::OpenDesigner);
+  mnuload = mnunwdes->addAction(QStringLiteral("&Open Network Designer"), this, &MainWindow::OpenDesigner);
   mnunwdes->menuAction()->setVisible(false);
 
   mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));

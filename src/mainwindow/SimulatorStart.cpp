@@ -57,6 +57,8 @@ QString SimulatorStart::ShowMainWindow(bool topLeft) {
     QScreen* screen = QGuiApplication::primaryScreen();
     main_->move(screen ? screen->availableGeometry().topLeft() : QPoint(0, 0));
   }
+  // After the agreement page the window is centred, wholly on the screen.
+  if (!main_->isVisible()) windows::PlaceOnScreen(main_);
   main_->show();
   main_->raise();
   main_->activateWindow();

@@ -1,6 +1,11 @@
 #include "windows/MessageBoxUi.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
+#include <algorithm>
 
 namespace windows {
 
@@ -20,6 +25,21 @@ QMessageBox::Icon BoxIcon(common::Ui::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+void WideEnoughForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  // Title bars commonly show the caption in bold, in the title font.
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  QFontMetrics metrics(font);
+  // Beside the caption the window manager puts the window's icon and its
+  // buttons, each about as wide as the bar is high.
+  const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height() + 10);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * bar + 2 * metrics.averageCharWidth();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
   QMessageBox::StandardButtons shown = QMessageBox::Ok;
   if (buttons == Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
@@ -29,6 +49,7 @@ common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string&
   // A question always shows that it is one, even where its caller names no picture.
   if (icon == Icon::None && buttons != Buttons::Ok) icon = Icon::Question;
   QMessageBox box(BoxIcon(icon), caption, QString::fromStdString(text), shown, parent_);
+  WideEnoughForTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;

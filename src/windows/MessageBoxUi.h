@@ -22,4 +22,9 @@ class MessageBoxUi : public common::Ui {
 // The message box's own picture for each icon a message names.
 QMessageBox::Icon BoxIcon(common::Ui::Icon icon);
 
+// Makes `box` wide enough to show its whole caption in the title bar beside
+// the window's icon and buttons, however short its text. Call it once the
+// box has its caption and text, before it is shown.
+void WideEnoughForTitle(QMessageBox& box);
+
 }  // namespace windows

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +33,13 @@ void OpenFrom(QWidget* opener, QWidget* window, std::function<void()> onClosed) 
   window->show();
 }
 
+void BringForward(QWidget* window) {
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 void ReturnPressesButtons(QWidget* window) {
   for (auto* button : window->findChildren<QPushButton*>()) button->setAutoDefault(true);
 }
@@ -42,25 +50,75 @@ void CloseOnEscape(QWidget* window) {
   QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
+void EscapePresses(QAbstractButton* button) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+  escape->setContext(Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
+}
+
 void MakeFixedWindow(QWidget* window, int width, int height) {
   window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   window->setFixedSize(width, height);
 }
 
+namespace {
+
+QScreen* ScreenOf(QWidget* window) { return window->screen() ? window->screen() : QGuiApplication::primaryScreen(); }
+
+// The frame the window manager puts around `window`. Before the window is
+// shown it is not known: a title bar and a border stand for it, as large as
+// desktops commonly draw them.
+QMargins FrameOf(QWidget* window) {
+  QRect frame = window->frameGeometry(), inner = window->geometry();
+  if (window->isVisible() && frame != inner)
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+  const int border = std::max(4, window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  const int title =
+      std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight), window->fontMetrics().height() + 14);
+  return {border, title + border, border, border};
+}
+
+}  // namespace
+
 void MakeWindowWithin(QWidget* window, int width, int height) {
   window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   window->setMaximumSize(width, height);
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) {
-    window->resize(width, height);
-    return;
+  ResizeWithin(window, QSize(width, height));
+}
+
+void ResizeWithin(QWidget* window, QSize size) {
+  QScreen* screen = ScreenOf(window);
+  if (screen) size = size.boundedTo(screen->availableGeometry().size().shrunkBy(FrameOf(window)));
+  window->resize(size.expandedTo(window->minimumSizeHint()));
+}
+
+void PlaceOnScreen(QWidget* window) {
+  QScreen* screen = ScreenOf(window);
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QSize outer = window->size().grownBy(FrameOf(window));
+  // A top-level window's position is that of its frame.
+  QPoint at = window->testAttribute(Qt::WA_Moved) ? window->pos()
+                                                  : room.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
+  at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+  window->move(at);
+}
+
+QString WithAccessKey(const QString& text, QString& taken) {
+  QString shown = QString(text).replace(u'&', QStringLiteral("&&"));
+  for (int i = 0; i < shown.size(); ++i) {
+    QChar key = shown[i].toLower();
+    if (shown[i] == u'&') {
+      ++i;  // a doubled "&" stays text
+      continue;
+    }
+    if (!key.isLetterOrNumber() || taken.contains(key)) continue;
+    taken += key;
+    return shown.insert(i, u'&');
   }
-  // The frame the window manager adds is not known before the window is
-  // shown: the title bar's height and a border stand for it.
-  const int border = 2 * std::max(4, window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-  const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  QSize room = screen->availableGeometry().size() - QSize(border, title + border);
-  window->resize(QSize(width, height).boundedTo(room).expandedTo(window->minimumSizeHint()));
+  return shown;
 }
 
 QLabel* LogoPicture(QWidget* parent) {
@@ -86,18 +144,26 @@ void ShowPage(QTextBrowser* browser, const std::filesystem::path& page) {
 
 namespace {
 
+// What a picture of a page was before it was fitted to its pane: its own
+// size and the name it is loaded by.
 constexpr int kNaturalSize = QTextFormat::UserProperty + 1;
+constexpr int kSourceName = QTextFormat::UserProperty + 2;
+
+// The picture as its file holds it; null when it cannot be read.
+QImage SourceImage(QTextBrowser* browser, const QString& name) {
+  QVariant resource = browser->document()->resource(QTextDocument::ImageResource, QUrl(name));
+  if (!resource.isValid()) resource = browser->loadResource(QTextDocument::ImageResource, QUrl(name));
+  if (resource.canConvert<QImage>()) {
+    QImage image = resource.value<QImage>();
+    if (!image.isNull()) return image;
+  }
+  if (resource.typeId() == QMetaType::QByteArray) return QImage::fromData(resource.toByteArray());
+  return {};
+}
 
 // The picture's own size, as the page gives it or as the file has it.
-QSizeF NaturalSize(QTextBrowser* browser, const QTextImageFormat& image) {
-  QVariant known = image.property(kNaturalSize);
-  if (known.isValid()) return known.toSizeF();
-  QVariant resource = browser->document()->resource(QTextDocument::ImageResource, QUrl(image.name()));
-  if (!resource.isValid()) resource = browser->loadResource(QTextDocument::ImageResource, QUrl(image.name()));
-  QSizeF size;
-  if (resource.canConvert<QImage>()) size = resource.value<QImage>().size();
-  if (size.isEmpty() && resource.typeId() == QMetaType::QByteArray)
-    size = QImage::fromData(resource.toByteArray()).size();
+QSizeF NaturalSize(const QTextImageFormat& image, const QImage& source) {
+  QSizeF size = source.size();
   if (size.isEmpty()) return {};
   // A page that sets one side scales the other with it.
   if (image.width() > 0 && image.height() > 0) return {image.width(), image.height()};
@@ -133,13 +199,29 @@ void FitPictures(QTextBrowser* browser) {
         pictures.append({f.position(), f.length(), f.charFormat().toImageFormat()});
     }
   for (auto& p : pictures) {
-    QSizeF natural = NaturalSize(browser, p.format);
+    QString source = p.format.hasProperty(kSourceName) ? p.format.stringProperty(kSourceName) : p.format.name();
+    QImage image = SourceImage(browser, source);
+    QSizeF natural =
+        p.format.hasProperty(kNaturalSize) ? p.format.property(kNaturalSize).toSizeF() : NaturalSize(p.format, image);
     if (natural.isEmpty()) continue;
-    qreal width = std::min(natural.width(), room);
+    const qreal scale = std::max(std::min<qreal>(1, room / natural.width()), kReadablePictureScale);
+    QSize shown = (natural * scale).toSize();
     QTextImageFormat fitted = p.format;
     fitted.setProperty(kNaturalSize, natural);
-    fitted.setWidth(width);
-    fitted.setHeight(natural.height() * width / natural.width());
+    fitted.setProperty(kSourceName, source);
+    fitted.setWidth(shown.width());
+    fitted.setHeight(shown.height());
+    if (shown == image.size()) {
+      fitted.setName(source);
+    } else {
+      // Scaled here, smoothly: the text box would pick pixels, and thin
+      // lines and small figures would break up ("192.168" reading "192.108").
+      QString name = source + QStringLiteral("#shown");
+      // The document looks its resources up by their names resolved against the page.
+      doc->addResource(QTextDocument::ImageResource, doc->baseUrl().resolved(QUrl(name)),
+                       image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      fitted.setName(name);
+    }
     if (fitted == p.format) continue;
     QTextCursor c(doc);
     c.setPosition(p.position);

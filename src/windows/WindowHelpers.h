@@ -2,9 +2,12 @@
 // fixed-size windows, the simulator's logo, and the shipped pages.
 #pragma once
 
+#include <QSize>
+#include <QString>
 #include <filesystem>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QTextBrowser;
 class QWidget;
@@ -16,6 +19,10 @@ namespace windows {
 // enabled again and `onClosed` runs. The window deletes itself when closed.
 void OpenFrom(QWidget* opener, QWidget* window, std::function<void()> onClosed = {});
 
+// Shows `window` in front of the others with the keys, restored first when
+// it was minimised.
+void BringForward(QWidget* window);
+
 // A fixed-size window without minimise and maximise buttons.
 void MakeFixedWindow(QWidget* window, int width, int height);
 
@@ -24,16 +31,31 @@ void MakeFixedWindow(QWidget* window, int width, int height);
 // resize it down to what its layout needs.
 void MakeWindowWithin(QWidget* window, int width, int height);
 
+// Gives `window` the size asked for where its screen has room, else as
+// much as the screen allows, never less than its layout needs.
+void ResizeWithin(QWidget* window, QSize size);
+
+// Places `window` wholly on the available area of its screen (the area the
+// desktop's panels leave): where the program put it, moved in from the
+// edges it passes, or centred when nothing placed it, rather than wherever
+// the window manager would drop it. Before the window is shown the frame
+// the window manager adds is estimated.
+void PlaceOnScreen(QWidget* window);
+
 // The simulator's logo, sized to its picture.
 QLabel* LogoPicture(QWidget* parent);
 
 // A browser showing a shipped page; a page that cannot be found says so.
 QTextBrowser* PageBrowser(const std::filesystem::path& page, QWidget* parent);
 void ShowPage(QTextBrowser* browser, const std::filesystem::path& page);
-// Pictures of the pages the browser shows are scaled down, keeping their
-// shape, to the width of its pane, now and whenever the pane is resized.
+// Pictures of the pages the browser shows are scaled down smoothly, keeping
+// their shape, to the width of its pane, now and whenever the pane is
+// resized; but never below kReadablePictureScale of their own size, where
+// the addresses written in a lab's picture would no longer read: past that
+// the pane scrolls sideways.
 void KeepPicturesInside(QTextBrowser* browser);
 void FitPictures(QTextBrowser* browser);
+inline constexpr double kReadablePictureScale = 0.75;
 
 // The simulator's name wherever a caption is not given for a window or a
 // message of its own.
@@ -44,6 +66,15 @@ void ReturnPressesButtons(QWidget* window);
 
 // Escape closes the window.
 void CloseOnEscape(QWidget* window);
+
+// Escape presses `button`, the window's own way out (Return, Close ...),
+// wherever the keys are in its window.
+void EscapePresses(QAbstractButton* button);
+
+// The text of a menu item made from data (a lab's name): an "&" in it is
+// shown as it is, and its first letter or digit whose key is not in `taken`
+// becomes its access key (added to `taken`); with none free, it has none.
+QString WithAccessKey(const QString& text, QString& taken);
 
 // Legacy window places were given in twips, 15 to a pixel.
 constexpr int Twips(int twips) { return twips / 15; }

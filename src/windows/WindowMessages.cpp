@@ -4,12 +4,21 @@
 
 namespace windows {
 
-QWidget* WindowInUse(QWidget* fallback) {
-  QWidget* active = QApplication::activeWindow();
-  // A disabled window is one that has opened another; its messages belong
-  // to that other window, which the fallback names.
-  if (active && active->isVisible() && active->isEnabled()) return active;
-  return fallback;
+namespace {
+// One user-interface thread: the owner declared by the handler running now.
+QPointer<QWidget>& DeclaredOwner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+}  // namespace
+
+MessagesOwnedBy::MessagesOwnedBy(QWidget* window) : previous_(DeclaredOwner()) { DeclaredOwner() = window; }
+
+MessagesOwnedBy::~MessagesOwnedBy() { DeclaredOwner() = previous_; }
+
+QWidget* MessageOwner() {
+  QWidget* owner = DeclaredOwner();
+  return owner ? owner->window() : nullptr;
 }
 
 void GiveKeysBack(QWidget* window, QWidget* focus) {
@@ -23,7 +32,10 @@ void GiveKeysBack(QWidget* window, QWidget* focus) {
 }
 
 common::Ui::Answer WindowMessages::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
-  QPointer<QWidget> owner = WindowInUse(fallback_ ? fallback_() : nullptr);
+  QPointer<QWidget> owner = MessageOwner();
+  if (!owner && fallback_) owner = fallback_();
+  // A window gone from the screen cannot hold a message: it stands alone.
+  if (owner && !owner->isVisible()) owner = nullptr;
   QPointer<QWidget> focus = QApplication::focusWidget();
   if (owner && (!focus || focus->window() != owner)) focus = owner->focusWidget();
   Answer answer = MessageBoxUi(owner).Ask(text, title.empty() ? caption_ : title, buttons, icon);

@@ -239,10 +239,18 @@ TEST_F(DesignFixture, AddressAssignmentAndItsRefusals) {
   AddressAssignment s(db, w->m, ui);
   EXPECT_FALSE(s.listsEnabled);
   EXPECT_EQ(s.lblIFaceName, "SW1 IP Configuration");
+  // Its lists show the management interface alone, and after Assign its address.
+  EXPECT_EQ(s.lstIFace, (Strings{"FastEthernet1"}));
+  EXPECT_EQ(s.lstIpaddr, (Strings{"Unassigned"}));
   s.txtIp = "10.1.1.2";
   s.txtMask = "255.0.0.0";
   EXPECT_TRUE(s.AssignAddress());
   EXPECT_EQ(Row("SW1", "FastEthernet1").ipadd, "10.1.1.2");
+  EXPECT_EQ(s.lstIpaddr, (Strings{"10.1.1.2"}));
+  EXPECT_EQ(s.lstMaskAddr, (Strings{"255.0.0.0"}));
+  // Opened again, it shows the address it keeps.
+  AddressAssignment again(db, w->m, ui);
+  EXPECT_EQ(again.lstIpaddr, (Strings{"10.1.1.2"}));
 }
 
 TEST_F(DesignFixture, RemovingALinkFreesBothEndsAndClosesTheGap) {

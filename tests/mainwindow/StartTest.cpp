@@ -171,7 +171,8 @@ class StartTest : public QObject {
       QVERIFY2(help->Browser->source().toLocalFile().endsWith("help/marbeckhelp1/index.html"),
                qPrintable(help->Browser->source().toString()));
       QVERIFY(help->Browser->toPlainText().contains("Router Simulator Help"));
-      QCOMPARE(help->windowTitle(), QString("Kestrine Help"));
+      // The desktop adds the program's name: the caption does not repeat it.
+      QCOMPARE(help->windowTitle(), QString("Help"));
     }
     QVERIFY(main->isEnabled());
     // Escape closes the help.

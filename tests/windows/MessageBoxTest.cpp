@@ -1,6 +1,8 @@
 // The shared message box shows the icon its caller names; a plain message
 // that names none shows none, a question shows the question's picture.
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,38 @@ class MessageBoxTest : public QObject {
     windows::MessageBoxUi ui;
     ui.Tell("Please Select the interface", "");
     QCOMPARE(seenIcon, int(QMessageBox::NoIcon));
+  }
+
+  // A box is wide enough for its whole caption in the title bar, beside the
+  // window's icon and its buttons (each about a title bar high), however
+  // short its text: "your time up" used to open narrower than "Vantry".
+  void captionsFitTheirBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lab time up") << "your time up"
+                                 << "Vantry";
+    QTest::newRow("long caption") << "ok"
+                                  << "this IP address is already assigned to a device";
+    QTest::newRow("long text") << QString(200, QChar('x')) << "Kestrine";
+  }
+  void captionsFitTheirBox() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      width = box->width();
+      box->buttons().first()->click();
+    });
+    windows::MessageBoxUi ui;
+    ui.Tell(text.toStdString(), title.toStdString());
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    QFontMetrics metrics(font);
+    const int buttonRoom = 3 * (metrics.height() + 10);
+    QVERIFY2(width >= metrics.horizontalAdvance(title) + buttonRoom,
+             qPrintable(QString("%1 px for \"%2\"").arg(width).arg(title)));
   }
 };
 

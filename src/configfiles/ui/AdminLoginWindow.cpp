@@ -91,11 +91,11 @@ AdminMainWindow::AdminMainWindow(store::Session& s, LabOpeners openers)
   setWindowTitle(QStringLiteral("Admin Main"));
   windows::MakeFixedWindow(this, Twips(6735), Twips(2865));
   auto* bar = new QMenuBar(this);
-  mnuexam = bar->addMenu(QStringLiteral("Exams"));
-  for (const char* item : {"Add", "Modify", "Delete"}) mnuexam->addAction(QString::fromUtf8(item));
+  mnuexam = bar->addMenu(QStringLiteral("&Exams"));
+  for (const char* item : {"&Add", "&Modify", "&Delete"}) mnuexam->addAction(QString::fromUtf8(item));
   mnuexam->setEnabled(false);
-  mnuSim = bar->addMenu(QStringLiteral("simulator"));
-  mnuSimLabs = mnuSim->addAction(QStringLiteral("Load Simulator Labs"), this, &AdminMainWindow::OpenLabBrowser);
+  mnuSim = bar->addMenu(QStringLiteral("&simulator"));
+  mnuSimLabs = mnuSim->addAction(QStringLiteral("&Load Simulator Labs"), this, &AdminMainWindow::OpenLabBrowser);
   Command1 = new QPushButton(QStringLiteral("&Back"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

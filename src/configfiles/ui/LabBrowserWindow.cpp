@@ -30,13 +30,13 @@ LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool e
   resize(Twips(11850), Twips(7800));
   current = this;
 
-  mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-  mnuAddSec = mnuFile->addAction(QStringLiteral("Add Section"), this, [this] { HandOver(0); });
-  mnuAddLab = mnuFile->addAction(QStringLiteral("Add Lab"), this, [this] { HandOver(1); });
-  mnuEdit = mnuFile->addAction(QStringLiteral("Edit"), this, [this] { HandOver(2); });
-  mnuRem = mnuFile->addAction(QStringLiteral("Remove"), this, [this] { HandOver(3); });
+  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuAddSec = mnuFile->addAction(QStringLiteral("Add &Section"), this, [this] { HandOver(0); });
+  mnuAddLab = mnuFile->addAction(QStringLiteral("Add &Lab"), this, [this] { HandOver(1); });
+  mnuEdit = mnuFile->addAction(QStringLiteral("&Edit"), this, [this] { HandOver(2); });
+  mnuRem = mnuFile->addAction(QStringLiteral("&Remove"), this, [this] { HandOver(3); });
   mnuFile->addSeparator();
-  mnuOnTop = mnuFile->addAction(QStringLiteral("Always On Top"), this, &LabBrowserWindow::ToggleOnTop);
+  mnuOnTop = mnuFile->addAction(QStringLiteral("Always On &Top"), this, &LabBrowserWindow::ToggleOnTop);
   mnuOnTop->setCheckable(true);
   mnuFile->addSeparator();
   mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] {

@@ -11,6 +11,7 @@
 #include "common/Paths.h"
 #include "windows/FileDialogs.h"
 #include "windows/WindowHelpers.h"
+#include "windows/WindowMessages.h"
 
 namespace configfiles::ui {
 
@@ -63,6 +64,7 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   layout->addLayout(right, 1);
 
   connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    windows::MessagesOwnedBy owner(this);
     std::optional<std::string> parent;
     if (item->parent()) parent = item->parent()->text(0).toStdString();
     Sync();
@@ -70,6 +72,9 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
     Refresh();
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
+    // The page dialog has just closed: the message that follows belongs
+    // here, whatever window the desktop made active meanwhile.
+    windows::MessagesOwnedBy owner(this);
     Sync();
     core_.Browse(ChoosePage()(this).toStdString());
     Refresh();
@@ -78,6 +83,7 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   connect(Command4, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::AddLab); });
   connect(Command6, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::Edit); });
   connect(Command3, &QPushButton::clicked, this, [this] {
+    windows::MessagesOwnedBy owner(this);
     Sync();
     QTreeWidgetItem* node = TreeView1->currentItem();
     if (core_.Remove() && node) delete node;  // the tree is not read again
@@ -87,6 +93,20 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   windows::ReturnPressesButtons(this);
   loadintotree();
   Refresh();
+  // The keys start where the mode's work starts: a name to type, or a node
+  // to choose.
+  switch (mode) {
+    case configfiles::LabListEditor::Mode::AddSection:
+      Text1->setFocus();
+      break;
+    case configfiles::LabListEditor::Mode::AddLab:
+      Text2->setFocus();
+      break;
+    case configfiles::LabListEditor::Mode::Edit:
+    case configfiles::LabListEditor::Mode::Remove:
+      TreeView1->setFocus();
+      break;
+  }
 }
 
 void LabListEditorWindow::loadintotree() {
@@ -118,6 +138,7 @@ void LabListEditorWindow::Sync() {
 }
 
 void LabListEditorWindow::Run(void (configfiles::LabListEditor::*operation)()) {
+  windows::MessagesOwnedBy owner(this);
   Sync();
   (core_.*operation)();
   loadintotree();

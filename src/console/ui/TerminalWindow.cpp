@@ -18,6 +18,7 @@
 #include "console/ui/NetDiagramWindow.h"
 #include "console/ui/SupportedCommandsWindow.h"
 #include "windows/WindowHelpers.h"
+#include "windows/WindowMessages.h"
 
 namespace console::ui {
 
@@ -71,6 +72,7 @@ TerminalWindow::TerminalWindow(store::Session& s, QWidget* parent) : QWidget(par
   // 860 by 600 where the screen has room; less on a small or scaled screen,
   // where the console text scrolls.
   windows::MakeWindowWithin(this, 860, 600);
+  windows::PlaceOnScreen(this);
   setWindowTitle(QString::fromStdString(core_.Caption()));
   auto enabled = core_.Buttons();
   cmdViewLabs->setEnabled(enabled.cmdViewLabs);
@@ -107,10 +109,12 @@ TerminalWindow::TerminalWindow(store::Session& s, QWidget* parent) : QWidget(par
     FocusConsole();
   });
   connect(cmdLoadConfig, &QPushButton::clicked, this, [this] {
+    windows::MessagesOwnedBy owner(this);
     configfiles::ui::AskAndLoadConfig(this, s_, ProgressBar1);
     FocusConsole();
   });
   connect(cmdOpenExp, &QPushButton::clicked, this, [this] {
+    windows::MessagesOwnedBy owner(this);
     configfiles::ui::AskAndOpenExported(this, s_, ProgressBar1);
     FocusConsole();
   });
@@ -131,6 +135,7 @@ TerminalWindow::~TerminalWindow() {
 }
 
 void TerminalWindow::Type(const Key& k) {
+  windows::MessagesOwnedBy owner(this);
   changes_->NoticeLoads();
   core_.Type(k);
   Refresh();
@@ -185,6 +190,7 @@ void TerminalWindow::CloseConsole() {
 }
 
 void TerminalWindow::SaveNetwork() {
+  windows::MessagesOwnedBy owner(this);
   if (configfiles::ui::AskAndSaveConfig(this, s_)) changes_->Saved();
 }
 
@@ -192,6 +198,7 @@ void TerminalWindow::SaveNetwork() {
 // consoles there is nothing to offer.
 bool TerminalWindow::MayClose() {
   if (closeAllowed_ || !cmdSaveConfig->isEnabled() || !s_.ui || !changes_->Changed()) return true;
+  windows::MessagesOwnedBy owner(this);
   switch (s_.ui->Ask(kSaveQuestion, "", common::Ui::Buttons::YesNoCancel, common::Ui::Icon::Question)) {
     case common::Ui::Answer::Yes:
       // A save that did not happen (the dialog cancelled, the file refused)
@@ -217,10 +224,14 @@ void TerminalWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TerminalWindow::OpenLabs() {
+  if (labs_) {
+    windows::BringForward(labs_);
+    return;
+  }
   s_.LabsFromConsole = true;
   // The console stays enabled beside the browser, which loads labs into it.
-  configfiles::ui::LabBrowserWindow::Open(s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }}, false,
-                                          true);
+  labs_ = configfiles::ui::LabBrowserWindow::Open(s_, {this, nullptr, nullptr, [this]() -> QWidget* { return this; }},
+                                                  false, true);
 }
 
 }  // namespace console::ui

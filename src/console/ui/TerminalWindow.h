@@ -69,6 +69,9 @@ class TerminalWindow : public QWidget {
   store::Session& s_;
   console::Terminal core_;
   QPointer<QWidget> opened_;
+  // The lab browser opened from this console; a second View Labs brings it
+  // forward rather than stacking another.
+  QPointer<QWidget> labs_;
   std::unique_ptr<configfiles::NetworkChanges> changes_;
   bool closeAllowed_ = false;
 };

@@ -47,6 +47,11 @@ struct Dialog : QDialog {
     setWindowTitle(caption);
     grid = new QGridLayout(this);
   }
+  // Messages raised while the dialog is open are shown over it.
+  int exec() override {
+    windows::MessagesOwnedBy owner(this);
+    return QDialog::exec();
+  }
   QPushButton* Button(const QString& text, int row, int col) {
     auto* b = new QPushButton(text, this);
     grid->addWidget(b, row, col);

@@ -17,11 +17,24 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "common/Paths.h"
 #include "designer/Catalogue.h"
+#include "windows/WindowHelpers.h"
 
 namespace designer::ui {
+
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 namespace {
 
@@ -39,6 +52,19 @@ QColor ColorOf(std::int32_t value, const QPalette& palette) {
   auto v = static_cast<std::uint32_t>(value);
   if (v & 0x80000000u) return (v & 0xFF) == 0x05 ? palette.color(QPalette::Base) : palette.color(QPalette::ButtonText);
   return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+// The colour a link is drawn in: its stored colour, darkened in its own hue
+// until a one-pixel line of it stands out from the canvas (the pale yellow
+// of Ethernet, the pink of ISDN and the bright green of Frame Relay barely
+// show on white). The network file keeps the stored colour.
+QColor LinkColor(std::int32_t value, const QPalette& palette) {
+  QColor color = ColorOf(value, palette);
+  const QColor canvas = palette.color(QPalette::Base);
+  QColor shown = color.toHsl();
+  while (Contrast(shown, canvas) < kLinkContrast && shown.lightnessF() > 0)
+    shown.setHslF(shown.hslHueF(), shown.hslSaturationF(), std::max<float>(0, shown.lightnessF() - 0.02f));
+  return shown.toRgb();
 }
 
 int ButtonsOf(Qt::MouseButtons b) {
@@ -188,6 +214,9 @@ DesignerWindow::DesignerWindow(common::Db& db, QWidget* parent, DesignerUi* ui) 
 
   core_ = std::make_unique<designer::Designer>(db, ui ? *ui : static_cast<DesignerUi&>(ui_));
   txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
+  // As large as the screen allows, up to its own size, and wholly on it.
+  windows::ResizeWithin(this, size());
+  windows::PlaceOnScreen(this);
   // The first click into the box clears the words that invite a description.
   txtNetDes->viewport()->installEventFilter(this);
   // The box is the description, however the user came to type into it (Tab
@@ -226,7 +255,7 @@ void DesignerWindow::Refresh() {
   const QPalette& pal = palette();
   // A device's name is the text painted right after its icon; every other
   // text is an interface label.
-  QList<QRectF> names;
+  QList<QRectF> taken;  // icons and names
   QList<QGraphicsSimpleTextItem*> labels;
   bool afterIcon = false;
   for (auto& item : core_->picture) {
@@ -235,13 +264,14 @@ void DesignerWindow::Refresh() {
       case PaintItem::Kind::Icon: {
         auto* p = scene->addPixmap(Picture(IconFile(item.text)).scaled(30, 30));
         p->setPos(item.x, item.y);
+        taken << p->sceneBoundingRect();
         break;
       }
       case PaintItem::Kind::Text: {
         auto* t = scene->addSimpleText(Q(item.text));
         t->setPos(item.x, item.y);
         if (afterIcon)
-          names << t->sceneBoundingRect();
+          taken << t->sceneBoundingRect();
         else
           labels << t;
         break;
@@ -252,10 +282,15 @@ void DesignerWindow::Refresh() {
     }
     afterIcon = icon;
   }
-  for (auto* label : labels) StandClearOfNames(label, names);
+  QList<QLineF> links;
+  for (const auto& line : core_->m.LinkLines) links << QLineF(line.x1, line.y1, line.x2, line.y2);
+  for (auto* label : labels) {
+    StandClear(label, taken, links);
+    taken << label->sceneBoundingRect();
+  }
   scene->setSceneRect(scene->sceneRect().united(QRectF(QPointF(0, 0), scene->itemsBoundingRect().bottomRight())));
   for (const auto& line : core_->m.LinkLines)
-    scene->addLine(line.x1, line.y1, line.x2, line.y2, QPen(ColorOf(line.color, pal), 1));
+    scene->addLine(line.x1, line.y1, line.x2, line.y2, QPen(LinkColor(line.color, pal), 1));
   switch (core_->pointer) {
     case Pointer::Cross:
       picNetwork->viewport()->setCursor(Qt::CrossCursor);
@@ -272,16 +307,64 @@ void DesignerWindow::Refresh() {
   }
 }
 
-// A label that would print over a device's name moves just above or below
-// that name, on the side it was nearer to. Only the drawing moves: the
+namespace {
+
+bool Crosses(const QLineF& line, const QRectF& box) {
+  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+  const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                          {box.topRight(), box.bottomRight()},
+                          {box.bottomRight(), box.bottomLeft()},
+                          {box.bottomLeft(), box.topLeft()}};
+  for (const QLineF& edge : edges)
+    if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+  return false;
+}
+
+bool Clear(const QRectF& box, const QList<QRectF>& taken, const QList<QLineF>& links) {
+  if (box.left() < 0 || box.top() < 0) return false;
+  for (const QRectF& t : taken)
+    if (t.intersects(box)) return false;
+  for (const QLineF& l : links)
+    if (Crosses(l, box)) return false;
+  return true;
+}
+
+}  // namespace
+
+// A label that would print over a device's icon or name, a link or another
+// label moves to the nearest free place around where it was put, so that
+// it still stands by its end of the link. Only the drawing moves: the
 // stored place, which the network file keeps, stays as it was.
-void DesignerWindow::StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names) {
-  for (int tries = 0; tries < 4; ++tries) {
-    QRectF box = label->sceneBoundingRect();
-    auto hit = std::find_if(names.begin(), names.end(), [&](const QRectF& name) { return name.intersects(box); });
-    if (hit == names.end()) return;
-    qreal y = box.center().y() < hit->center().y() ? hit->top() - box.height() - 1 : hit->bottom() + 1;
-    label->setY(std::max<qreal>(0, y));
+void DesignerWindow::StandClear(QGraphicsSimpleTextItem* label, const QList<QRectF>& taken,
+                                const QList<QLineF>& links) {
+  const QRectF box = label->sceneBoundingRect();
+  if (Clear(box, taken, links)) return;
+  // Rings of places ever farther out, nearest first, up to about two
+  // labels' widths away.
+  const int step = 2, reach = std::max(40, static_cast<int>(2 * box.width()));
+  for (int ring = step; ring <= reach; ring += step) {
+    std::optional<QPointF> best;
+    qreal bestDistance = 0;
+    auto consider = [&](int dx, int dy) {
+      QRectF moved = box.translated(dx, dy);
+      qreal distance = std::hypot(dx, dy);
+      if ((!best || distance < bestDistance) && Clear(moved, taken, links)) {
+        best = moved.topLeft();
+        bestDistance = distance;
+      }
+    };
+    for (int d = -ring; d <= ring; d += step) {
+      consider(d, -ring);
+      consider(d, ring);
+      if (std::abs(d) != ring) {
+        consider(-ring, d);
+        consider(ring, d);
+      }
+    }
+    if (best) {
+      label->setPos(label->pos() + (*best - box.topLeft()));
+      return;
+    }
   }
 }
 

@@ -2,7 +2,9 @@
 // designer's logic.
 #pragma once
 
+#include <QColor>
 #include <QGraphicsView>
+#include <QLineF>
 #include <QList>
 #include <QMainWindow>
 #include <QRectF>
@@ -22,6 +24,13 @@ class QTreeWidget;
 namespace designer::ui {
 
 class DesignerWindow;
+
+// The contrast ratio of two colours (1 for the same, 21 for black on white),
+// by their relative luminance.
+double Contrast(const QColor& a, const QColor& b);
+// The least contrast of a link's line with the canvas: the ratio asked of
+// lines and other graphics that must be seen.
+inline constexpr double kLinkContrast = 3.0;
 
 // The canvas: forwards mouse events and palette drops to the logic.
 class Canvas : public QGraphicsView {
@@ -74,7 +83,7 @@ class DesignerWindow : public QMainWindow {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  static void StandClearOfNames(QGraphicsSimpleTextItem* label, const QList<QRectF>& names);
+  static void StandClear(QGraphicsSimpleTextItem* label, const QList<QRectF>& taken, const QList<QLineF>& links);
   void Run(const std::function<void()>& step);
   DialogsUi ui_;
   std::unique_ptr<designer::Designer> core_;

@@ -12,6 +12,7 @@
 #include "exam/NamedAnswer.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
+#include "windows/WindowHelpers.h"
 
 namespace exam::ui {
 
@@ -170,6 +171,7 @@ AnswerWindow::AnswerWindow(Program& program) : program_(program) {
   cmdEnd = new QPushButton(QStringLiteral("&Return"), this);
   layout->addWidget(cmdEnd, 0, Qt::AlignRight);
   connect(cmdEnd, &QPushButton::clicked, this, [this] { program_.AnswerReturn(); });
+  windows::EscapePresses(cmdEnd);
   connect(&Timer1, &QTimer::timeout, this,
           [this] { lblClock->setText(QString::fromStdString(ClockText(++elapsed_, program_.state.ClockMinutes))); });
   Timer1.start(1000);

@@ -1,5 +1,6 @@
 #include "exam/ui/HelpWindows.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/Paths.h"
@@ -28,12 +30,26 @@ QString HelpPageCaption(int page) {
   return QString::fromUtf8(kCaptions[page - 1]);
 }
 
-HelpPage::HelpPage(Program& program, int page) {
+namespace {
+
+// The caption of the help page a link led to: that page's own, as its menu
+// entry opens it.
+QString CaptionOf(const QUrl& shown, int fallbackPage) {
+  for (int page = 1; page <= 4; ++page)
+    if (QFileInfo(shown.toLocalFile()) == QFileInfo(HelpPageFile(page))) return HelpPageCaption(page);
+  return HelpPageCaption(fallbackPage);
+}
+
+}  // namespace
+
+HelpPage::HelpPage(Program& program, int page) : page_(page) {
   setWindowTitle(HelpPageCaption(page));
   auto* layout = new QVBoxLayout(this);
   text = windows::PageBrowser(HelpPageFile(page).toStdString(), this);
   // The pages link only to one another; nothing is opened outside the program.
   text->setOpenExternalLinks(false);
+  connect(text, &QTextBrowser::sourceChanged, this,
+          [this](const QUrl& shown) { setWindowTitle(CaptionOf(shown, page_)); });
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSizeF(9.75);
   text->setFont(font);
@@ -41,6 +57,12 @@ HelpPage::HelpPage(Program& program, int page) {
   Command1 = new QPushButton(page <= 2 ? QStringLiteral("&Return") : QStringLiteral("Return"), this);
   layout->addWidget(Command1, 0, Qt::AlignRight);
   connect(Command1, &QPushButton::clicked, this, [&program, page] { program.HelpReturn(page); });
+  windows::EscapePresses(Command1);
+}
+
+void HelpPage::ShowOwnPage() {
+  QUrl own = QUrl::fromLocalFile(HelpPageFile(page_));
+  if (text->source() != own) windows::ShowPage(text, HelpPageFile(page_).toStdString());
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {

@@ -17,8 +17,13 @@ class HelpPage : public QWidget {
   Q_OBJECT
  public:
   HelpPage(Program& program, int page);
+  // Back on the page of its own menu entry, after links led elsewhere.
+  void ShowOwnPage();
   QTextBrowser* text;
   QPushButton* Command1;
+
+ private:
+  int page_;
 };
 
 // The shipped page of help page 1 to 4 and its caption.

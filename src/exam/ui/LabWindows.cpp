@@ -10,8 +10,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,11 +54,14 @@ LabMenuWindow::LabMenuWindow(Program& program) {
   mnulabex = menuBar()->addMenu(QStringLiteral("&Lab Exercises"));
   std::vector<LabMenu> menus;
   Reported(this, [&] { menus = exam::LabMenus::Open(program.lab); });
+  // The names come from the lab database: each gets an access key of its own.
+  QString labKeys = QStringLiteral("x");  // Exit's
   for (auto& m : menus) {
-    QMenu* lab = mnulabex->addMenu(QString::fromStdString(m.caption));
+    QMenu* lab = mnulabex->addMenu(windows::WithAccessKey(QString::fromStdString(m.caption), labKeys));
     lab->setObjectName(QStringLiteral("mnuMainlab%1").arg(m.lab));
+    QString sublabKeys;
     for (auto& s : m.sublabs) {
-      QAction* item = lab->addAction(QString::fromStdString(s.name));
+      QAction* item = lab->addAction(windows::WithAccessKey(QString::fromStdString(s.name), sublabKeys));
       std::string name = s.name;
       connect(item, &QAction::triggered, this, [&program, name] {
         program.lab.SelectedSublab = name;
@@ -274,6 +275,7 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
   });
   for (auto& d : exam::LabDiagram::DeviceList(program.lab)) Combo1->addItem(QString::fromStdString(d));
   Combo1->setEditText(QStringLiteral("devices"));
+  windows::CloseOnEscape(this);
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!console_) {
       close();
@@ -313,6 +315,7 @@ LabAnswersWindow::LabAnswersWindow(Program& program) {
   connect(Command3, &QPushButton::clicked, this, [show] { show(false); });
   connect(Command2, &QPushButton::clicked, this, [show] { show(true); });
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command1);
   show(false);
 }
 
@@ -340,11 +343,10 @@ FlashCardWindow::FlashCardWindow(Program& program) {
     Label1->setText(QString::fromStdString(card.heading));
     Label1->setVisible(!card.heading.empty());
   });
-  connect(Command2, &QPushButton::clicked, this, [this] {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) PrintText(TextToPrint(), printer);
-  });
+  // A card prints under its lab's name, one file per lab.
+  QString printName = QStringLiteral("%1 flash card").arg(QString::fromStdString(program.lab.SelectedSublab));
+  connect(Command2, &QPushButton::clicked, this,
+          [this, printName] { PrintThroughDialog(this, TextToPrint(), printName); });
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 

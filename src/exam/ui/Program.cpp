@@ -171,6 +171,7 @@ void Program::TimeUp() {
   Front(exam_);
   auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(kAppTitle), QString::fromUtf8(kTimeUpMessage),
                               QMessageBox::Ok, exam_);
+  windows::WideEnoughForTitle(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] { EndExam(); });
   box->open();
@@ -239,6 +240,8 @@ void Program::OpenHelp(int page) {
     help_[page - 1] = new HelpPage(*this, page);
     new CloseBox(help_[page - 1], [this, page] { HelpReturn(page); });
   }
+  // A menu entry opens its own page, wherever links led the window before.
+  help_[page - 1]->ShowOwnPage();
   Front(help_[page - 1]);
 }
 

@@ -103,12 +103,10 @@ WrongAnswerWindow::WrongAnswerWindow(Program& program, int exam) : program_(prog
   connect(cmdNextQ, &QPushButton::clicked, this, [this] {
     core_.Next(program_.state);
     Refresh();
-    Picture1->setVisible(core_.ExhibitVisible());
   });
   connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
     core_.Previous(program_.state);
     Refresh();
-    Picture1->setVisible(core_.ExhibitVisible());
   });
   connect(Picture1, &QPushButton::clicked, this, [this] {
     if (core_.OpenExhibit(program_.state)) program_.ShowExhibit(this);
@@ -133,6 +131,9 @@ void WrongAnswerWindow::Refresh() {
     Picture1->setVisible(false);
     return;
   }
+  // The exhibit button shows only for a question that has an exhibit, the
+  // first one included.
+  Picture1->setVisible(core_.ExhibitVisible());
   const auto& w = core_.Current();
   Text1->setPlainText(FromCrLf(w.key.question));
   for (int k = 0; k < 4; ++k) {
@@ -172,12 +173,10 @@ AnswerKeyWindow::AnswerKeyWindow(Program& program, int exam) : program_(program)
   connect(CmdNextQ, &QPushButton::clicked, this, [this] {
     core_.Next(program_.state);
     Refresh();
-    Picture1->setVisible(core_.Walk().ExhibitVisible());
   });
   connect(cmdPrevQ, &QPushButton::clicked, this, [this] {
     core_.Previous(program_.state);
     Refresh();
-    Picture1->setVisible(core_.Walk().ExhibitVisible());
   });
   connect(Picture1, &QPushButton::clicked, this, [this] {
     if (core_.OpenExhibit(program_.state)) program_.ShowExhibit(this);
@@ -196,6 +195,7 @@ AnswerKeyWindow::AnswerKeyWindow(Program& program, int exam) : program_(program)
 
 void AnswerKeyWindow::Refresh() {
   LblRec_Count->setText(QString::number(core_.QuestionNumber()));
+  Picture1->setVisible(core_.Walk().ExhibitVisible());
   if (core_.Walk().Empty()) {
     view->ShowNothing(QStringLiteral("This exam has no questions."));
     return;

@@ -87,7 +87,8 @@ ScoreWindow::ScoreWindow(Program& program) : program_(program) {
   grids->addWidget(new QLabel(QStringLiteral("Sectionwise Scoring"), this), 0, 0);
   grids->addWidget(new QLabel(QStringLiteral("% Correct"), this), 0, 1);
   DBGrid1 = Grid({QStringLiteral("No."), QStringLiteral("Objective")}, this);
-  DBGrid2 = Grid({QStringLiteral("Answered right"), QStringLiteral("% Correct")}, this);
+  // "% Correct" heads the grid already: its column says no more than "%".
+  DBGrid2 = Grid({QStringLiteral("Answered right"), QStringLiteral("%")}, this);
   for (auto& c : sheet_.categories) {
     int row = DBGrid1->rowCount();
     DBGrid1->insertRow(row);

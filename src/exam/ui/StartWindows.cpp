@@ -81,6 +81,15 @@ TestInfoCard::TestInfoCard(Program& program)
 void TestInfoCard::ShowExam(int exam) { lblExamNumber->setText(QString::fromStdString(ExamName(exam))); }
 
 bool TestInfoCard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    // Return and Space press the card's one button, as they do any focused
+    // button: the candidate who presses them means to go on.
+    int pressed = static_cast<QKeyEvent*>(event)->key();
+    if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Space) {
+      Command1->click();
+      return true;
+    }
+  }
   bool key = event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty();
   bool frameClick = watched == Frame1 && event->type() == QEvent::MouseButtonRelease;
   if (key || frameClick) {

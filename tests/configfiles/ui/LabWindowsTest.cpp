@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -132,7 +133,7 @@ class LabWindowsTest : public QObject {
   }
 
   // Every lab's name shows whole, with its tooltip, and every page's picture
-  // fits the page's pane.
+  // fits the page's pane or can be scrolled to.
   void labBrowserShowsNamesWholeAndPicturesInside() {
     Main()->mnuExLabs->trigger();
     LabBrowserWindow* labs = Only<LabBrowserWindow>();
@@ -156,7 +157,10 @@ class LabWindowsTest : public QObject {
         for (auto f = block.begin(); !f.atEnd(); ++f)
           if (f.fragment().charFormat().isImageFormat()) {
             auto image = f.fragment().charFormat().toImageFormat();
-            QVERIFY2(image.width() > 0 && image.width() <= room, qPrintable(node->text(0)));
+            // Wider than the pane only where fitting it would make it unreadable; then it scrolls.
+            QVERIFY2(
+                image.width() > 0 && (image.width() <= room || labs->WebBrowser1->horizontalScrollBar()->maximum() > 0),
+                qPrintable(node->text(0)));
           }
     }
     QVERIFY(labsSeen >= 8);

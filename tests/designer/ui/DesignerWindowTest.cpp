@@ -8,12 +8,15 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,7 @@
 #include <filesystem>
 
 #include "common/Paths.h"
+#include "designer/AddressAssignment.h"
 #include "designer/ConnectionRemoval.h"
 #include "designer/DesignTables.h"
 #include "designer/InterfacePicker.h"
@@ -169,7 +173,8 @@ class DesignerWindowTest : public QObject {
     Drop({65, 65});
     // The new line follows the mouse until the second device is clicked.
     QTest::mouseMove(w_->picNetwork->viewport(), w_->picNetwork->mapFromScene(QPointF(200, 150)));
-    QVERIFY2(Shown(w_->scene).contains("line 65,65-200,150 #ffff80"), qPrintable(Shown(w_->scene).join('\n')));
+    // Ethernet's pale yellow is drawn darker, to show on white.
+    QVERIFY2(Shown(w_->scene).contains("line 65,65-200,150 #949400"), qPrintable(Shown(w_->scene).join('\n')));
     Click({265, 65});
     QVERIFY(!w_->core().LinkInProgress);
   }
@@ -201,7 +206,7 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = 'Ethernet0'").at(0).ipadd,
              std::string("10.1.1.1"));
     QStringList drawn = Shown(w_->scene);
-    QVERIFY2(drawn.contains("line 65,65-265,65 #ffff80"), qPrintable(drawn.join('\n')));
+    QVERIFY2(drawn.contains("line 65,65-265,65 #949400"), qPrintable(drawn.join('\n')));
     QVERIFY(Texts(w_->scene).contains("E0") && Texts(w_->scene).contains("F0/1"));
 
     QTest::mouseClick(w_->txtNetDes->viewport(), Qt::LeftButton);
@@ -236,8 +241,8 @@ class DesignerWindowTest : public QObject {
     QImageReader picture(User("lab.jpg"));
     QCOMPARE(picture.format(), QByteArray("png"));
     QImage image = picture.read();
-    // The link is in the picture, in its own colour.
-    QCOMPARE(image.pixelColor(165, 65), QColor(255, 255, 128));
+    // The link is in the picture, in the colour it is drawn in.
+    QCOMPARE(image.pixelColor(165, 65), QColor(0x94, 0x94, 0x00));
   }
 
   void closeAsksToSave_data() {
@@ -393,6 +398,122 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(labels.size(), 2);
     for (const QRectF& label : labels)
       for (const QRectF& name : names) QVERIFY2(!label.intersects(name), QTest::currentDataTag());
+  }
+
+  // Interface labels stand clear of every icon, device name, link and other
+  // label, whichever way the links run, and still stand by their end of a
+  // link; what the network file keeps stays where it was placed.
+  void labelsStandClearOfIconsAndLinks_data() {
+    QTest::addColumn<QList<QPointF>>("others");  // linked to R1 at (160, 160)
+    QTest::newRow("below") << QList<QPointF>{{160, 300}};
+    QTest::newRow("above") << QList<QPointF>{{160, 20}};
+    QTest::newRow("right") << QList<QPointF>{{360, 160}};
+    QTest::newRow("close and down right") << QList<QPointF>{{215, 225}};
+    QTest::newRow("close and up left") << QList<QPointF>{{100, 95}};
+    QTest::newRow("three around") << QList<QPointF>{{40, 40}, {330, 70}, {200, 320}};
+  }
+  void labelsStandClearOfIconsAndLinks() {
+    QFETCH(QList<QPointF>, others);
+    const QPointF r1(160, 160);
+    Place("2501", r1);
+    const char* mine[] = {"Serial0", "Serial1", "Ethernet0"};
+    for (int i = 0; i < others.size(); ++i) {
+      bool ethernet = i == 2;
+      Place(ethernet ? "2950" : "2501", others[i]);
+      ui_->picks = {mine[i], ethernet ? "FastEthernet0/1" : "Serial0"};
+      Select(ethernet ? "Ethernet" : "Serial");
+      Drop(r1 + QPointF(5, 5));
+      Click(others[i] + QPointF(5, 5));
+    }
+    QCOMPARE(designer::IpRows(*db_, "connected = 1").size(), 2u * others.size());
+    auto stored = db_->Query("SELECT label_x, label_y FROM ip WHERE connected = 1");
+    QSet<QString> hosts;
+    for (auto& r : db_->Query("SELECT hostname FROM devicenames").rows) hosts << QString::fromStdString(r[0].Text());
+    QList<QRectF> solid, labels;
+    QList<QLineF> links;
+    for (QGraphicsItem* i : w_->scene->items()) {
+      if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(i)) solid << p->sceneBoundingRect();
+      if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i))
+        (hosts.contains(t->text()) ? solid : labels) << t->sceneBoundingRect();
+      if (auto* l = qgraphicsitem_cast<QGraphicsLineItem*>(i)) links << l->line();
+    }
+    QCOMPARE(labels.size(), 2 * others.size());
+    auto crosses = [](const QLineF& line, const QRectF& box) {
+      QPainterPath path(line.p1());
+      path.lineTo(line.p2());
+      return box.contains(line.p1()) || box.contains(line.p2()) || path.intersects(box);
+    };
+    for (int a = 0; a < labels.size(); ++a) {
+      const QRectF& label = labels[a];
+      for (const QRectF& s : solid) QVERIFY2(!label.intersects(s), QTest::currentDataTag());
+      for (const QLineF& l : links) QVERIFY2(!crosses(l, label), QTest::currentDataTag());
+      for (int b = a + 1; b < labels.size(); ++b) QVERIFY2(!label.intersects(labels[b]), QTest::currentDataTag());
+      // Near where its end placed it.
+      qreal nearest = 1e9;
+      for (std::size_t r = 0; r < stored.size(); ++r)
+        nearest =
+            std::min(nearest, QLineF(label.topLeft(), QPointF(stored.At(r, 0).Int(), stored.At(r, 1).Int())).length());
+      QVERIFY2(nearest <= 2 * label.width() + 40, QTest::currentDataTag());
+    }
+  }
+
+  // Every kind of link is drawn in a colour that stands out from the white
+  // canvas (Ethernet's pale yellow did not); the network keeps its colours.
+  void linksReadOnTheCanvas_data() {
+    QTest::addColumn<int>("stored");
+    QTest::newRow("Serial") << int(0x80000012);
+    QTest::newRow("Ethernet") << int(0x0080FFFF);
+    QTest::newRow("IsdnBri") << int(0x00C0C0FF);
+    QTest::newRow("Frame Relay") << int(0x0000FF00);
+  }
+  void linksReadOnTheCanvas() {
+    QFETCH(int, stored);
+    Place("2501", {60, 60});
+    Place("2501", {260, 60});
+    ui_->picks = {"Serial0", "Serial0"};
+    Select("Serial");
+    Drop({65, 65});
+    Click({265, 65});
+    QCOMPARE(w_->core().m.LinkLines.size(), 1u);
+    w_->core().m.LinkLines[0].color = stored;
+    w_->Refresh();
+    QList<QGraphicsLineItem*> lines;
+    for (QGraphicsItem* i : w_->scene->items())
+      if (auto* l = qgraphicsitem_cast<QGraphicsLineItem*>(i)) lines << l;
+    QCOMPARE(lines.size(), 1);
+    const QColor canvas = w_->picNetwork->viewport()->palette().color(QPalette::Base);
+    QCOMPARE(canvas.lightness(), 255);
+    QVERIFY2(designer::ui::Contrast(lines[0]->pen().color(), canvas) >= 3.0,
+             qPrintable(lines[0]->pen().color().name()));
+    QCOMPARE(w_->core().m.LinkLines[0].color, stored);
+  }
+
+  // After Assign the address dialog shows the switch's address on its
+  // management interface, and shows it again when opened again.
+  void theSwitchAddressShowsAfterAssign() {
+    Place("2950", {60, 60});
+    designer::ui::DialogsUi dialogs(w_);
+    for (int opening = 0; opening < 2; ++opening) {
+      // As the device menu's Configure Device opens it (Close forgets the model).
+      w_->core().m.SelHostName = "SW1";
+      w_->core().m.SelDeviceModel = "2950";
+      designer::AddressAssignment d(*db_, w_->core().m, dialogs);
+      QStringList shown;
+      OnceShown([&](QWidget* dialog, QListWidget*) {
+        auto edits = dialog->findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), 2);
+        if (opening == 0) {
+          edits[0]->setText("10.1.1.2");
+          edits[1]->setText("255.255.255.0");
+          ButtonOf(dialog, "Assign")->click();
+        }
+        for (auto* list : dialog->findChildren<QListWidget*>())
+          for (int r = 0; r < list->count(); ++r) shown << list->item(r)->text();
+        ButtonOf(dialog, "Close")->click();
+      });
+      dialogs.ShowModal(d);
+      QCOMPARE(shown.join(","), QString("FastEthernet1,10.1.1.2,255.255.255.0"));
+    }
   }
 
   // Remove takes only a row the user chose; the confirmation comes first.

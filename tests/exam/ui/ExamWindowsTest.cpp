@@ -271,7 +271,7 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(score->DBGrid1->rowCount(), static_cast<int>(db_->Scalar("SELECT COUNT(*) FROM cat")->Int()));
     QCOMPARE(score->DBGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Objective"));
     QCOMPARE(score->DBGrid2->horizontalHeaderItem(0)->text(), QStringLiteral("Answered right"));
-    QCOMPARE(score->DBGrid2->horizontalHeaderItem(1)->text(), QStringLiteral("% Correct"));
+    QCOMPARE(score->DBGrid2->horizontalHeaderItem(1)->text(), QStringLiteral("%"));
     QVERIFY(score->DBGrid2->item(0, 0)->text().contains(QStringLiteral(" right of ")));
     QVERIFY(ShowsVantryLogo(score));
 

@@ -1,0 +1,181 @@
+// The simulator's windows on a desktop: each placed wholly on the screen,
+// each menu with its access keys, each caption naming the program at most
+// once (the desktop adds its name after every caption).
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "common/LicenceAgreement.h"
+#include "configfiles/ui/AdminLoginWindow.h"
+#include "configfiles/ui/LabBrowserWindow.h"
+#include "configfiles/ui/LabListEditorWindow.h"
+#include "console/ui/TerminalWindow.h"
+#include "designer/ui/DesignerWindow.h"
+#include "mainwindow/HelpWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SimulatorStart.h"
+#include "support/UiTestSupport.h"
+#include "windows/WindowHelpers.h"
+
+using configfiles::ui::AdminMainWindow;
+using configfiles::ui::LabBrowserWindow;
+
+namespace {
+
+template <class W>
+W* Only() {
+  auto windows = uitest::VisibleWindows<W>();
+  return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+// The window was placed by the program (not left where a window manager
+// would drop it) and its frame lies wholly on the screen's free area.
+void CheckOnScreen(QWidget* window, const char* name) {
+  QVERIFY2(QTest::qWaitForWindowExposed(window), name);
+  QRect room = window->screen()->availableGeometry();
+  QVERIFY2(window->testAttribute(Qt::WA_Moved), name);
+  QVERIFY2(room.contains(window->frameGeometry()), qPrintable(QString("%1: %2,%3 %4x%5 on %6x%7")
+                                                                  .arg(name)
+                                                                  .arg(window->frameGeometry().x())
+                                                                  .arg(window->frameGeometry().y())
+                                                                  .arg(window->frameGeometry().width())
+                                                                  .arg(window->frameGeometry().height())
+                                                                  .arg(room.width())
+                                                                  .arg(room.height())));
+}
+
+// Every item of `items` (and of their menus) has an access key. (The Help
+// menu's own captions give Administrator and About both Alt+A: pressing it
+// again moves from one to the other.)
+void CheckAccessKeys(const QList<QAction*>& items, const QString& where) {
+  for (QAction* item : items) {
+    if (item->isSeparator()) continue;
+    QString key = QKeySequence::mnemonic(item->text()).toString();
+    QVERIFY2(!key.isEmpty(), qPrintable(QString("%1: \"%2\" has no access key").arg(where, item->text())));
+    if (item->menu()) CheckAccessKeys(item->menu()->actions(), where + " > " + item->text());
+  }
+}
+
+// The caption as the desktop shows it names the program once.
+void CheckCaption(QWidget* window) {
+  const QString program = QString::fromUtf8(windows::kProgramName);
+  QString title = window->windowTitle();
+  QVERIFY2(!title.isEmpty(), window->metaObject()->className());
+  QVERIFY2(title == program || !title.contains(program, Qt::CaseInsensitive), qPrintable(title));
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+  Q_OBJECT
+
+ private:
+  uitest::StartedSimulator sim_;
+  mainwindow::MainWindow* Main() { return sim_.Main(); }
+
+  LabBrowserWindow* AdministratorsBrowser() {
+    Main()->mnuadmin->trigger();
+    auto* login = Only<configfiles::ui::AdminLoginWindow>();
+    if (!login) return nullptr;
+    CheckCaption(login);
+    login->Text1->setText("velox");
+    login->Text2->setText("velox");
+    login->Command2->click();
+    auto* admin = Only<AdminMainWindow>();
+    if (!admin) return nullptr;
+    admin->mnuSimLabs->trigger();
+    return Only<LabBrowserWindow>();
+  }
+
+ private slots:
+  void cleanup() { sim_.Stop(); }
+
+  // The main window after the agreement page, the console and the designer
+  // open wholly on the screen, whatever its size (run on a 1024 by 768
+  // screen at 125 % and on a 1600 by 1000 one).
+  void windowsOpenOnTheScreen() {
+    uitest::Folders folders;
+    mainwindow::SimulatorStart start;
+    QVERIFY(start.Initialize().isEmpty());
+    auto* agreement = start.Agreement();
+    QVERIFY(agreement && agreement->isVisible());
+    agreement->Check1->setChecked(true);
+    agreement->Command1->click();
+    mainwindow::MainWindow* main = start.Main();
+    QVERIFY(main);
+    CheckOnScreen(main, "main window after the agreement");
+
+    main->mnuTamsel->trigger();
+    auto* console = Only<console::ui::TerminalWindow>();
+    QVERIFY(console);
+    CheckOnScreen(console, "console");
+    console->cmdExit->click();
+    QTRY_VERIFY(uitest::VisibleWindows<console::ui::TerminalWindow>().isEmpty());
+
+    main->mnuload->trigger();
+    auto* designer = Only<designer::ui::DesignerWindow>();
+    QVERIFY(designer);
+    CheckOnScreen(designer, "designer");
+    delete designer;
+  }
+
+  void everyMenuHasAccessKeys() {
+    QVERIFY(sim_.Start());
+    CheckAccessKeys(Main()->menuBar()->actions(), "main window");
+    LabBrowserWindow* labs = AdministratorsBrowser();
+    QVERIFY(labs && labs->mnuAddSec->isVisible());
+    CheckAccessKeys(labs->menuBar()->actions(), "lab browser");
+    auto* admin = Only<AdminMainWindow>();
+    QVERIFY(admin);
+    auto* adminMenus = admin->findChild<QMenuBar*>();
+    QVERIFY(adminMenus);
+    CheckAccessKeys(adminMenus->actions(), "administrator");
+    labs->close();
+    admin->Command1->click();
+    Main()->mnuload->trigger();
+    auto* designer = Only<designer::ui::DesignerWindow>();
+    QVERIFY(designer);
+    CheckAccessKeys(designer->menuBar()->actions(), "designer");
+  }
+
+  void captionsNameTheProgramOnce() {
+    QVERIFY(sim_.Start());
+    CheckCaption(Main());
+    Main()->mnucont->trigger();
+    QVERIFY(mainwindow::HelpWindow::Instance());
+    CheckCaption(mainwindow::HelpWindow::Instance());
+    mainwindow::HelpWindow::Instance()->close();
+
+    LabBrowserWindow* labs = AdministratorsBrowser();
+    QVERIFY(labs);
+    CheckCaption(labs);
+    CheckCaption(Only<AdminMainWindow>());
+    labs->mnuAddSec->trigger();
+    auto* editor = Only<configfiles::ui::LabListEditorWindow>();
+    QVERIFY(editor);
+    CheckCaption(editor);
+    editor->close();
+    QTRY_VERIFY((labs = Only<LabBrowserWindow>()));
+    labs->close();
+    Only<AdminMainWindow>()->Command1->click();
+
+    Main()->mnuTamsel->trigger();
+    auto* console = Only<console::ui::TerminalWindow>();
+    QVERIFY(console);
+    CheckCaption(console);
+    console->cmdLoadNwDgm->click();
+    CheckCaption(console->OpenedWindow());
+    console->OpenedWindow()->close();
+    QTRY_VERIFY(console->isEnabled());
+    console->cmdSupCmds->click();
+    CheckCaption(console->OpenedWindow());
+  }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"
