@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -175,7 +175,8 @@ TEST_F(RoundTripTest, MutatedFilesTakenComeBackTheSame) {
           // Two value lines that hold numbers traded, as a slip of the hand does.
           std::vector<std::size_t> numeric;
           for (std::size_t k = 0; k < lines.size(); ++k)
-            if (!lines[k].empty() && lines[k].find_first_not_of("-0123456789") == std::string::npos) numeric.push_back(k);
+            if (!lines[k].empty() && lines[k].find_first_not_of("-0123456789") == std::string::npos)
+              numeric.push_back(k);
           if (numeric.size() < 2) continue;
           i = numeric[pick(numeric.size())];
           j = numeric[pick(numeric.size())];
@@ -239,32 +240,50 @@ TEST_F(RoundTripTest, DamagedFilesComeBackTheSameOrAreRefused) {
   };
   const Case cases[] = {
       {"the switch's OSPF record moved before the first router's by its index", swapped, {}, 0, {}},
-      {"an OSPF record whose ref names another device", replaced(pcOspfRef, {"11"}), {},
-       static_cast<int>(pcOspfRef) + 1, "gives 11 as its device number"},
-      {"a carriage return inside a routing record's line", replaced(routing + 6, {"10.1.1.1\r2"}), {},
-       static_cast<int>(routing) + 7, "carriage return"},
-      {"a device named as a section", replaced(at("[R2]"), {"[ospf information]"}), {},
-       static_cast<int>(at("[R2]")) + 1, "begins a section"},
-      {"an access-list record cut short", replaced(at("Access list"), {"Access list", "5", "EOR"}),
+      {"an OSPF record whose ref names another device",
+       replaced(pcOspfRef, {"11"}),
+       {},
+       static_cast<int>(pcOspfRef) + 1,
+       "gives 11 as its device number"},
+      {"a carriage return inside a routing record's line",
+       replaced(routing + 6, {"10.1.1.1\r2"}),
+       {},
+       static_cast<int>(routing) + 7,
+       "carriage return"},
+      {"a device named as a section",
+       replaced(at("[R2]"), {"[ospf information]"}),
+       {},
+       static_cast<int>(at("[R2]")) + 1,
+       "begins a section"},
+      {"an access-list record cut short",
+       replaced(at("Access list"), {"Access list", "5", "EOR"}),
        [](store::Session& s) {
          EXPECT_EQ(s.db->Scalar("SELECT ip || ' ' || wildcard_mask FROM access_list")->Text(), "UA UA");
        },
-       0, {}},
-      {"blank lines after a variable and between device blocks", blankLines,
+       0,
+       {}},
+      {"blank lines after a variable and between device blocks",
+       blankLines,
        [&](store::Session& s) {
          EXPECT_EQ(value(s, "hostname", "R1"), "R1");
          EXPECT_EQ(s.Prompt, "R1>");
        },
-       0, {}},
+       0,
+       {}},
       {"a startup configuration with its blank lines, as every save writes it",
-       replaced(at("startup-config:nill"), {"startup-config:Current Configuration: 500 bytes", "", "hostname R1", "!", ""}),
+       replaced(at("startup-config:nill"),
+                {"startup-config:Current Configuration: 500 bytes", "", "hostname R1", "!", ""}),
        [&](store::Session& s) {
          EXPECT_EQ(value(s, "startup-config", "R1"), "Current Configuration: 500 bytes\r\n\r\nhostname R1\r\n!\r\n");
          EXPECT_EQ(value(s, "ip_routing", "R1"), "enable");
        },
-       0, {}},
-      {"a value whose only further line is blank, marked", replaced(at("startup-config:nill"), {"startup-config:x", "\\:"}),
-       [&](store::Session& s) { EXPECT_EQ(value(s, "startup-config", "R1"), "x\r\n"); }, 0, {}},
+       0,
+       {}},
+      {"a value whose only further line is blank, marked",
+       replaced(at("startup-config:nill"), {"startup-config:x", "\\:"}),
+       [&](store::Session& s) { EXPECT_EQ(value(s, "startup-config", "R1"), "x\r\n"); },
+       0,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
