@@ -5,11 +5,12 @@
 
 #include "exam/ExamState.h"
 #include "exam/QuestionDb.h"
+#include "exam/ui/GuardedApplication.h"
 #include "exam/ui/MainWindow.h"
 #include "exam/ui/Program.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  exam::ui::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vantry"));
   std::optional<common::Db> db;
   std::string replaced;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QMessageBox::warning(nullptr, exam::kAppTitle, QString::fromStdString(replaced));
   }
   exam::ui::Program program(*db);
+  app.onDatabaseError = [&program](const std::string& why) { program.DatabaseFailed(why); };
   program.Main()->showMaximized();
   return app.exec();
 }

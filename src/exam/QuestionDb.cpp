@@ -12,6 +12,7 @@ namespace exam {
 namespace fs = std::filesystem;
 
 fs::path ShippedQuestionDatabase() { return common::DataDir() / "vantry" / kQuestionDbFile; }
+fs::path UserQuestionDatabase() { return common::UserDir() / "vantry" / kQuestionDbFile; }
 
 namespace {
 
@@ -61,7 +62,7 @@ std::optional<std::string> QuestionDatabaseDamage(const fs::path& file, const fs
 
 fs::path QuestionDatabase(std::string* replaced) {
   fs::path shipped = ShippedQuestionDatabase();
-  fs::path user = common::UserDir() / "vantry" / kQuestionDbFile;
+  fs::path user = UserQuestionDatabase();
   std::error_code ec;
   bool stale = !fs::exists(user, ec) ||
                (fs::exists(shipped, ec) && fs::last_write_time(shipped, ec) > fs::last_write_time(user, ec));

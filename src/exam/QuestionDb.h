@@ -14,6 +14,8 @@ namespace exam {
 inline constexpr const char* kQuestionDbFile = "vantry802_09.db";
 
 std::filesystem::path ShippedQuestionDatabase();
+// Where the user's copy is kept.
+std::filesystem::path UserQuestionDatabase();
 // The user's copy; made from the shipped file when it is missing, older or
 // damaged. A damaged copy is kept aside (".damaged") and `replaced`, when
 // given, says so and why, for the user to be told.
