@@ -213,8 +213,8 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
       // The ref line repeats the record's device number. Another number
       // would give a row that no device owns, which no save writes again.
       if (static_cast<int>(k) == refIdx && value && value->Int() != rec.devNo)
-        throw text.Error(line,
-                         "the record of device " + std::to_string(rec.devNo) + " gives " + v + " as its device number");
+        throw text.Error(line, "the record of device " + std::to_string(rec.devNo) + " gives " + common::Excerpt(v) +
+                                   " as its device number");
       if (value) cells[k] = value;
     }
     FillUnsetText(cols, cells, store::kUnassignedMarker);
