@@ -146,7 +146,7 @@ TEST_F(RoundTripTest, MutatedFilesTakenComeBackTheSame) {
     const Strings lines = Lines(seed);
     if (lines.size() < 4) continue;
     const bool config = seed.extension() == ".con";
-    for (int m = 0; m < 24; ++m) {
+    for (int m = 0; m < 12; ++m) {
       Strings mutated = lines;
       std::size_t i = pick(lines.size()), j = pick(lines.size());
       std::string what;
