@@ -1,11 +1,41 @@
 // Bytes read as a configuration file, an export file and a lab file, one
 // after the other into an open console's store, as its buttons and the lab
 // browser load them. A file is loaded or refused with LoadError; any other
-// way out of a load is a find.
+// way out of a load is a find. A file taken as a configuration or an
+// exported network must come back the same: saved, loaded into a console
+// opened afresh and saved again, the two saves are equal.
 #include "FuzzSupport.h"
+#include "common/TextFile.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveChecks.h"
+#include "configfiles/SaveConfig.h"
 #include "console/Terminal.h"
+#include "store/NetworkReset.h"
+
+namespace {
+
+void CheckRoundTrip(store::Session& s) {
+  static const std::filesystem::path saved = fuzz::ScratchFile("-saved.con");
+  std::vector<std::string> first;
+  try {
+    first = configfiles::ConfigFileLines(s);
+  } catch (const configfiles::SaveRefused& e) {
+    fuzz::Fail(std::string("a file taken cannot be saved: ") + e.what());
+  }
+  common::WriteTextLines(saved, first);
+  common::Db db = fuzz::ShippedDb();
+  store::Session fresh(db);
+  store::NetworkReset::PutDefaultNetwork(fresh);
+  try {
+    configfiles::LoadConfig(fresh, saved, {});
+  } catch (const configfiles::LoadError& e) {
+    fuzz::Fail(std::string("the save of a file taken is refused: ") + e.what());
+  }
+  if (configfiles::ConfigFileLines(fresh) != first) fuzz::Fail("a file taken does not come back the same");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path file = fuzz::ScratchFile(".con");
@@ -23,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       load(s, file, {});
     } catch (const configfiles::LoadError&) {
+      continue;
     }
+    if (load != Load{configfiles::LoadLabFile}) CheckRoundTrip(s);
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "common/Settings.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "common/Text.h"
@@ -31,17 +33,38 @@ bool StartsWithByteOrderMark(const std::filesystem::path& file) {
   return in.read(head, 3) && std::string(head, 3) == "\xEF\xBB\xBF";
 }
 
+// Why a file that ReadTextLines could not read is no missing file; empty
+// when it is missing.
+std::string WhyUnreadable(const std::filesystem::path& file, int error) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (std::filesystem::is_regular_file(status)) return std::strerror(error);
+  if (std::filesystem::exists(status)) return "it is no regular file";
+  // A link that leads nowhere is a file set up by hand that cannot be read.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return "it is a link to nothing";
+  return {};
+}
+
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   std::vector<std::string> lines;
-  if (!ReadTextLines(file_, lines)) return;
+  if (!ReadTextLines(file_, lines)) {
+    readError_ = WhyUnreadable(file_, errno);
+    return;
+  }
   std::string section;
   for (auto& raw : lines) {
     IniLine line = ParseLine(raw);
     if (line.kind == IniLine::Kind::Section) section = line.name;
     if (line.kind == IniLine::Kind::Entry) Set(section, line.name, line.value);
   }
+}
+
+std::vector<std::string> Settings::SectionNames() const {
+  std::vector<std::string> names;
+  for (auto& [lower, section] : sections_) names.push_back(section.name);
+  return names;
 }
 
 std::string Settings::Get(const std::string& section, const std::string& key, const std::string& def) const {

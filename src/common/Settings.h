@@ -12,7 +12,14 @@ namespace common {
 
 class Settings {
  public:
+  // A missing file is an empty one; a file that is there but cannot be
+  // read (no permission, a pipe, a folder) is empty too, and ReadError says
+  // why. A pipe is never waited on.
   explicit Settings(std::filesystem::path file);
+  const std::string& ReadError() const { return readError_; }
+  // The sections' names as first spelt, in the order of their lower-case
+  // names; keys before any header stand in the section "".
+  std::vector<std::string> SectionNames() const;
   std::string Get(const std::string& section, const std::string& key, const std::string& def = {}) const;
   // The key is in the file, even with an empty value.
   bool Has(const std::string& section, const std::string& key) const;
@@ -40,6 +47,7 @@ class Settings {
     std::map<std::string, Entry> keys;  // by lower-case key
   };
   std::map<std::string, Section> sections_;  // by lower-case name
+  std::string readError_;
 };
 
 }  // namespace common

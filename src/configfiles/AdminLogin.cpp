@@ -1,9 +1,11 @@
 #include "configfiles/AdminLogin.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "common/Paths.h"
 #include "common/Settings.h"
+#include "common/Text.h"
 #include "configfiles/PasswordHash.h"
 
 namespace configfiles {
@@ -26,12 +28,41 @@ bool SameText(const std::string& a, const std::string& b) {
   return diff == 0;
 }
 
+// The administrator's keys under a header that is not "admin" (a blank
+// inside its brackets, a slip of the hand, a header line left broken so
+// that they fall to the section before): the section they stand in.
+std::optional<std::string> MisplacedSection(const common::Settings& settings) {
+  for (auto& name : settings.SectionNames()) {
+    if (common::IEquals(name, kSection)) continue;
+    if (common::IEquals(common::Trim(name), kSection)) return name;
+    for (const char* key : {"username", kClearKey, kHashKey})
+      if (settings.Has(name, key)) return name;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::filesystem::path AdminLogin::SettingsFile() { return common::UserDir() / "kestrine.ini"; }
 
 AdminLogin::AdminLogin() {
   common::Settings settings(SettingsFile());
+  if (!settings.ReadError().empty()) {
+    AdminPasswordHash = kMatchesNothing;
+    refusal_ = "The settings file " + SettingsFile().string() + " cannot be read (" + settings.ReadError() +
+               "), so nobody can log in until it can.";
+    return;
+  }
+  if (auto section = MisplacedSection(settings)) {
+    AdminPasswordHash = kMatchesNothing;
+    refusal_ =
+        "The administrator's settings in " + SettingsFile().string() +
+        (section->empty() ? " stand before any section header" : " stand under [" + *section + "], not under [admin]") +
+        ", so nobody can log in until they stand under the header [admin].";
+    if (settings.Has(*section, kClearKey))
+      refusal_ += " The password written there stays in the file in the clear until then.";
+    return;
+  }
   AdminUserName = settings.Get(kSection, "username", kDefault);
   if (settings.Has(kSection, kClearKey)) {
     // A new password written by hand wins over the hash it replaces.
@@ -53,6 +84,7 @@ AdminLogin::AdminLogin() {
 }
 
 bool AdminLogin::Accepts(const std::string& user, const std::string& password) const {
+  if (!refusal_.empty()) return false;
   if (!AdminPasswordHash) {
     try {
       AdminPasswordHash = HashPassword(kDefault);

@@ -2,7 +2,10 @@
 // settings (section "admin": keys "username" and "password_hash"); both name
 // and password are "velox" until set. A password the user writes there in the
 // clear ("password=...") counts once and is replaced in the file by its hash,
-// so that no password stays on the disk.
+// so that no password stays on the disk. A settings file that is there but
+// cannot be read, or that keeps the administrator's keys under another
+// header than "admin", admits nobody: the default would otherwise let in
+// anyone who damaged the file.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +22,9 @@ class AdminLogin {
   // Why a password written in the clear is still in the file; empty when
   // there was none or it has been replaced by its hash.
   const std::string& ClearPasswordKept() const { return clearPasswordKept_; }
+  // Why nobody is admitted whatever is typed; empty when the settings can
+  // be used.
+  const std::string& Refusal() const { return refusal_; }
 
  private:
   std::string AdminUserName;
@@ -26,6 +32,7 @@ class AdminLogin {
   // made at the first check.
   mutable std::optional<std::string> AdminPasswordHash;
   std::string clearPasswordKept_;
+  std::string refusal_;
 };
 
 }  // namespace configfiles

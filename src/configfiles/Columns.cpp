@@ -33,4 +33,10 @@ std::optional<common::Value> DecodeValue(const std::string& line, bool numeric, 
   return std::nullopt;
 }
 
+void FillUnsetText(const TableColumns& cols, std::vector<std::optional<common::Value>>& cells,
+                   const std::string& emptyText) {
+  for (std::size_t k = 0; k < cells.size() && k < cols.size(); ++k)
+    if (!cells[k] && !cols.numeric[k] && cols.nullDefault[k]) cells[k] = common::Value(emptyText);
+}
+
 }  // namespace configfiles

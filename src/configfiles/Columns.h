@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Db.h"
 #include "net/tables/RecordRows.h"
@@ -21,5 +22,11 @@ std::string EncodeValue(const common::Value& v, const std::string& column);
 // text column: the line unchanged, an empty line as `emptyText`.
 std::optional<common::Value> DecodeValue(const std::string& line, bool numeric, const std::string& emptyText,
                                          bool& bad);
+
+// A record cut short reads as if its missing lines were empty: a text
+// column that a new row would leave Null takes `emptyText`, as the empty
+// line that a save writes for the Null would give when read back.
+void FillUnsetText(const TableColumns& cols, std::vector<std::optional<common::Value>>& cells,
+                   const std::string& emptyText);
 
 }  // namespace configfiles

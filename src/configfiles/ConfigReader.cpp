@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "configfiles/Columns.h"
+#include "configfiles/DeviceNames.h"
 #include "configfiles/FileLayout.h"
 #include "configfiles/LineEscapes.h"
 #include "net/tables/DeviceCatalogue.h"
@@ -41,6 +42,7 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       ++i;
       return;
     }
+    if (line.find('\r') != std::string::npos) throw text.Error(i, kCarriageReturnInRecord);
     if (!line.empty() && line[0] == '<') {
       if (line.size() < 2 || line.back() != '>')
         throw text.Error(i, "a record's device number needs its angle brackets");
@@ -89,11 +91,33 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
   const auto& lines = text.lines;
   store::DeviceKind kind = store::DeviceKind::None;
   std::string model;
-  bool valueOpen = false;  // the last variable line's value may go on over the next lines
+  bool valueOpen = false;   // the last variable line's value may go on over the next lines
+  bool valueSpans = false;  // and it has gone on over one
+  // A line that carries a value on: one that could be no model, variable
+  // or picture line, or one behind the escape.
+  auto goesOn = [](const std::string& line) {
+    if (line.empty() || line[0] == '<' || marker::IsSection(line)) return false;
+    auto colon = line.find(':');
+    return colon == std::string::npos || colon == 0 || line.find(' ') < colon || line.starts_with(kLineEscape);
+  };
   std::size_t i = 0;
   std::size_t routing = ConfigText::npos;
   while (i < lines.size()) {
     const std::string& line = lines[i];
+    if (line.empty()) {
+      // A saved startup configuration holds blank lines, so a blank line
+      // goes on a value that has gone on before it or goes on after it.
+      // Anywhere else it is a hand edit that separates nothing: passed
+      // over, not glued to the value before it.
+      std::size_t next = i + 1;
+      while (next < lines.size() && lines[next].empty()) ++next;
+      if (valueOpen && (valueSpans || (next < lines.size() && goesOn(lines[next])))) {
+        h.devices.back().values.back().second += "\r\n";
+        valueSpans = true;
+      }
+      ++i;
+      continue;
+    }
     if (line == marker::kRouting) {
       routing = i;
       break;
@@ -117,11 +141,11 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (marker::IsSection(nameLine)) throw text.Error(i, "the device block ends before its name line");
       if (nameLine.size() < 2) throw text.Error(i + 1, "a device name line needs its brackets");
       std::string name = Inner(nameLine);
-      if (name.empty()) throw text.Error(i + 1, "the device has no name");
+      if (auto fault = DeviceNameFault(name)) throw text.Error(i + 1, *fault);
       if (!names.insert(ToLower(name)).second)
         throw text.Error(i + 1, "the device name " + common::Excerpt(name) + " is used twice");
       h.devices.push_back({i, kind, model, name, {}});
-      valueOpen = false;
+      valueOpen = valueSpans = false;
       i += 2;
       continue;
     }
@@ -139,13 +163,14 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
       h.devices.back().values.emplace_back(key, line.substr(colon + 1));
       valueOpen = true;
-    } else if (valueOpen && (colon == std::string::npos || key.empty() || key.find(' ') != std::string::npos ||
-                             line.starts_with(kLineEscape))) {
+      valueSpans = false;
+    } else if (valueOpen && goesOn(line)) {
       // A stored value with line breaks (a saved startup configuration)
       // spills over the lines after its variable line.
       auto& value = h.devices.back().values.back().second;
       value += "\r\n";
       value += UnescapeLine(line, ValueLine::VariableGoingOn);
+      valueSpans = true;
     } else if (colon == std::string::npos) {
       throw text.Error(i, "the line is neither a model line nor a variable line");
     } else if (h.devices.empty()) {
@@ -185,11 +210,14 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
       auto value = DecodeValue(v, cols.numeric[k], store::kUnassignedMarker, bad);
       if (bad)
         throw text.Error(line, "the column " + cols.names[k] + " takes a number, not '" + common::Excerpt(v) + "'");
+      // The ref line repeats the record's device number. Another number
+      // would give a row that no device owns, which no save writes again.
+      if (static_cast<int>(k) == refIdx && value && value->Int() != rec.devNo)
+        throw text.Error(line, "the record of device " + std::to_string(rec.devNo) + " gives " + common::Excerpt(v) +
+                                   " as its device number");
       if (value) cells[k] = value;
-      // A row whose ref names another device leaves the record: the
-      // record's later lines no longer reach it.
-      if (static_cast<int>(k) == refIdx && value && value->Int() != rec.devNo) break;
     }
+    FillUnsetText(cols, cells, store::kUnassignedMarker);
     net::tables::InsertRecordRow(*s.db, cols, cells);
     if (!seen.insert(rec.devNo).second) continue;
     net::tables::InsertDeviceRow(s, p, rec.devNo, rec.devName);

@@ -83,6 +83,11 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
         why = "this is an exported network, not a configuration file: load it with Open Exported File";
       throw text.Error(i, why);
     }
+    // A record keeps each value on one line: a carriage return inside a
+    // line is damage that no save could write back.
+    if ((steps[at].records == Records::Closed || steps[at].records == Records::SubInterfaces) &&
+        line.find('\r') != std::string::npos)
+      throw text.Error(i, kCarriageReturnInRecord);
     switch (steps[at].records) {
       case Records::Closed:
         if (open == 0) recordStart = i;

@@ -9,6 +9,9 @@
 
 namespace configfiles {
 
+inline constexpr const char* kCarriageReturnInRecord =
+    "a line of a record holds a carriage return: a record's values are one line each";
+
 // `routing` is the index of the "<routing information>" line. Throws
 // LoadError naming the line and the reason.
 void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour);

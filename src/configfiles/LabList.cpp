@@ -17,6 +17,14 @@ std::optional<KeyLine> SplitKeyLine(const std::string& line) {
   return KeyLine{common::Trim(line.substr(0, eq)), common::Trim(line.substr(eq + 1))};
 }
 
+std::optional<std::string> SectionNameOf(const std::string& line) {
+  // Split at the first "=", the value up to a second one.
+  auto eq = line.find('=');
+  if (eq == std::string::npos || common::Trim(line.substr(0, eq)) != "sectionname") return std::nullopt;
+  auto rest = line.substr(eq + 1);
+  return common::Trim(rest.substr(0, rest.find('=')));
+}
+
 std::vector<LabSection> ReadLabTree(const std::vector<std::string>& lines) {
   std::vector<LabSection> tree;
   const std::size_t n = lines.size();
@@ -27,13 +35,7 @@ std::vector<LabSection> ReadLabTree(const std::vector<std::string>& lines) {
     ++i;  // past "[section]"
     // Every "[section]" line opens a section, wherever it stands.
     if (i >= n || lines[i] == "[section]") continue;
-    // The name line: split at its first "=", the value up to a second one.
-    const std::string& nameLine = lines[i];
-    if (auto eq = nameLine.find('=');
-        eq != std::string::npos && common::Trim(nameLine.substr(0, eq)) == "sectionname") {
-      auto rest = nameLine.substr(eq + 1);
-      tree.push_back({common::Trim(rest.substr(0, rest.find('='))), {}});
-    }
+    if (auto name = SectionNameOf(lines[i])) tree.push_back({*name, {}});
     ++i;
     long long limit = 0;
     if (i < n && lines[i] != "[section]") {

@@ -20,7 +20,12 @@ std::optional<KeyLine> SplitKeyLine(const std::string& line);
 struct LabSection {
   std::string name;
   std::vector<std::string> labs;
+  bool operator==(const LabSection&) const = default;
 };
+
+// The name a "sectionname" line gives its section, as the trees and the
+// editor read it; nullopt for any other line.
+std::optional<std::string> SectionNameOf(const std::string& line);
 
 // The section tree: a section shows at most its first NumberOfLabs labs,
 // every "[section]" line opens a section, and a section without its

@@ -22,7 +22,6 @@ bool IsKey(const std::string& line, const char* key) {
   auto kl = SplitKeyLine(line);
   return kl && kl->key == key;
 }
-bool EndsSection(const std::string& line) { return line.empty() || line == "[section]"; }
 
 long long LabCount(const std::vector<std::string>& lines, std::size_t nameLine) {
   long long n = 0;
@@ -35,21 +34,23 @@ long long LabCount(const std::vector<std::string>& lines, std::size_t nameLine) 
 }  // namespace
 
 std::size_t FindSection(const std::vector<std::string>& lines, const std::string& section) {
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (IsKey(lines[i], "sectionname", section)) return i;
+  // A section is named by the line right after its "[section]" line, as the
+  // trees read it: a "sectionname" line anywhere else names nothing.
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (lines[i - 1] == "[section]" && SectionNameOf(lines[i]) == section) return i;
   return npos;
 }
 
-std::size_t SectionEnd(const std::vector<std::string>& lines, std::size_t nameLine) {
+std::size_t BlockEnd(const std::vector<std::string>& lines, std::size_t nameLine) {
   std::size_t i = nameLine + 1;
-  while (i < lines.size() && !EndsSection(lines[i])) ++i;
+  while (i < lines.size() && lines[i] != "[section]") ++i;
   return i;
 }
 
 bool SectionHasLab(const std::vector<std::string>& lines, const std::string& section, const std::string& lab) {
   std::size_t s = FindSection(lines, section);
   if (s == npos) return false;
-  for (std::size_t i = s + 1, e = SectionEnd(lines, s); i < e; ++i)
+  for (std::size_t i = s + 1, e = BlockEnd(lines, s); i < e; ++i)
     if (IsKey(lines[i], "labname", lab)) return true;
   return false;
 }
@@ -64,32 +65,30 @@ std::vector<std::string> AddSection(const std::vector<std::string>& lines, const
 
 std::vector<std::string> AddLab(const std::vector<std::string>& lines, const std::string& section,
                                 const std::string& lab, const std::string& page) {
-  std::size_t first = FindSection(lines, section);
-  if (first == npos) return lines;
-  long long n = LabCount(lines, first);
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    out.push_back(lines[i]);
-    if (!IsKey(lines[i], "sectionname", section)) continue;
-    out.push_back("NumberOfLabs = " + std::to_string(n + 1));
-    std::size_t j = i + 1;
-    for (; j < lines.size() && !EndsSection(lines[j]); ++j)
-      if (!IsKey(lines[j], "NumberOfLabs")) out.push_back(lines[j]);
-    out.push_back("labname = " + lab);
-    out.push_back("labpath = " + page);
-    out.emplace_back();
-    // A section that ran straight into the next "[section]" keeps that line.
-    if (j < lines.size() && lines[j] == "[section]") out.push_back(lines[j]);
-    i = j;
-  }
+  std::size_t s = FindSection(lines, section);
+  if (s == npos) return lines;
+  const std::size_t e = BlockEnd(lines, s);
+  // The new lab follows the section's last line that is not empty; the
+  // empty lines after it stay, at least one.
+  std::size_t last = e;
+  while (last > s + 1 && lines[last - 1].empty()) --last;
+  std::vector<std::string> out(lines.begin(), lines.begin() + static_cast<long>(s) + 1);
+  out.push_back("NumberOfLabs = " + std::to_string(LabCount(lines, s) + 1));
+  for (std::size_t i = s + 1; i < last; ++i)
+    if (!IsKey(lines[i], "NumberOfLabs")) out.push_back(lines[i]);
+  out.push_back("labname = " + lab);
+  out.push_back("labpath = " + page);
+  out.insert(out.end(), lines.begin() + static_cast<long>(last), lines.begin() + static_cast<long>(e));
+  if (last == e) out.emplace_back();
+  out.insert(out.end(), lines.begin() + static_cast<long>(e), lines.end());
   return out;
 }
 
 std::vector<std::string> RenameSection(const std::vector<std::string>& lines, const std::string& from,
                                        const std::string& to) {
   auto out = lines;
-  for (auto& line : out)
-    if (IsKey(line, "sectionname", from)) line = "sectionname = " + to;
+  for (std::size_t i = 1; i < out.size(); ++i)
+    if (out[i - 1] == "[section]" && SectionNameOf(out[i]) == from) out[i] = "sectionname = " + to;
   return out;
 }
 
@@ -98,7 +97,7 @@ std::vector<std::string> EditLab(const std::vector<std::string>& lines, const st
   auto out = lines;
   std::size_t s = FindSection(lines, section);
   if (s == npos) return out;
-  for (std::size_t i = s + 1; i < out.size(); ++i) {
+  for (std::size_t i = s + 1, e = BlockEnd(lines, s); i < e; ++i) {
     if (!IsKey(out[i], "labname", from)) continue;
     out[i] = "labname = " + to;
     if (i + 1 < out.size() && IsKey(out[i + 1], "labpath"))
@@ -111,22 +110,12 @@ std::vector<std::string> EditLab(const std::vector<std::string>& lines, const st
 }
 
 std::vector<std::string> RemoveSection(const std::vector<std::string>& lines, const std::string& name) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (line == "[section]") continue;  // written again before each kept section
-    if (IsKey(line, "sectionname", name)) {
-      // The section goes with the empty line that ends it; one that runs
-      // into the next "[section]" ends there, so the next one stays.
-      while (i + 1 < lines.size() && lines[i + 1] != "[section]") {
-        ++i;
-        if (lines[i].empty()) break;
-      }
-      continue;
-    }
-    if (IsKey(line, "sectionname")) out.emplace_back("[section]");
-    out.push_back(line);
-  }
+  std::size_t s = FindSection(lines, name);
+  if (s == npos) return lines;
+  // The section goes from its "[section]" line up to the next one, with
+  // the empty lines that end it; every other line stays as it stands.
+  std::vector<std::string> out(lines.begin(), lines.begin() + static_cast<long>(s) - 1);
+  out.insert(out.end(), lines.begin() + static_cast<long>(BlockEnd(lines, s)), lines.end());
   return out;
 }
 
@@ -134,7 +123,7 @@ std::vector<std::string> RemoveLab(const std::vector<std::string>& lines, const 
                                    const std::string& lab) {
   std::size_t s = FindSection(lines, section);
   if (s == npos) return lines;
-  std::size_t e = SectionEnd(lines, s);
+  std::size_t e = BlockEnd(lines, s);
   long long n = LabCount(lines, s);
   std::vector<std::string> out(lines.begin(), lines.begin() + static_cast<long>(s) + 1);
   std::size_t i = s + 1;
@@ -163,6 +152,13 @@ namespace {
 bool Storable(const std::string& text) {
   return std::none_of(text.begin(), text.end(),
                       [](char c) { return c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// The first section of the tree of that name, as the list's edits find it.
+LabSection* Named(std::vector<LabSection>& tree, const std::string& name) {
+  for (auto& section : tree)
+    if (section.name == name) return &section;
+  return nullptr;
 }
 
 constexpr const char* kBadName = "a name cannot hold \"=\" or a control character,please choose another name";
@@ -212,24 +208,31 @@ bool LabListEditor::Rewrite(const std::vector<std::string>& before, const std::v
   return ok;
 }
 
+bool LabListEditor::Faithful(const std::vector<std::string>& after, const std::vector<LabSection>& expected) {
+  if (ReadLabTree(after) == expected) return true;
+  Tell("The lab list " + LabListFile().string() +
+       " is laid out in a way that this change would also change other sections or labs, so it was left as it "
+       "was. Open it in a text editor and give each section a [section] line followed by its sectionname line, "
+       "its NumberOfLabs line and then its labs, each labname line with its labpath line.");
+  return false;
+}
+
 void LabListEditor::SelectNode(const std::string& text, const std::optional<std::string>& parent) {
   SelectedName = text;
   SelectedParent = parent;
   if (!s_.labBrowser.EditorInEditMode) return;
   Text1Enabled = Text2Enabled = Text3Enabled = BrowseEnabled = true;
   SectionSelected = LabSelected = false;
+  // The node is looked up where the tree found it: a section by its name
+  // line, a lab among its section's lines.
   auto lines = Lines();
-  for (auto& line : lines) {
-    auto kl = SplitKeyLine(line);
-    if (!kl || kl->value != SelectedName) continue;
-    if (kl->key == "sectionname" && !parent) {
-      SectionSelected = true;
-      break;
-    }
-    if (kl->key == "labname" && parent) {
-      LabSelected = true;
-      break;
-    }
+  std::size_t labLine = std::string::npos;
+  if (!parent) {
+    SectionSelected = LabListEdit::FindSection(lines, SelectedName) != std::string::npos;
+  } else if (std::size_t s = LabListEdit::FindSection(lines, *parent); s != std::string::npos) {
+    for (std::size_t i = s + 1, e = LabListEdit::BlockEnd(lines, s); i < e && labLine == std::string::npos; ++i)
+      if (auto kl = SplitKeyLine(lines[i]); kl && kl->key == "labname" && kl->value == SelectedName) labLine = i;
+    LabSelected = labLine != std::string::npos;
   }
   if (SectionSelected) {
     Text2Enabled = Text3Enabled = BrowseEnabled = false;
@@ -238,14 +241,8 @@ void LabListEditor::SelectNode(const std::string& text, const std::optional<std:
     Text1Enabled = false;
     Text2 = SelectedName;
     SelectedSection = *parent;
-    std::size_t s = LabListEdit::FindSection(lines, SelectedSection);
-    for (std::size_t i = s == std::string::npos ? lines.size() : s + 1; i < lines.size(); ++i) {
-      auto kl = SplitKeyLine(lines[i]);
-      if (!kl || kl->key != "labname" || kl->value != SelectedName) continue;
-      if (i + 1 < lines.size())
-        if (auto page = SplitKeyLine(lines[i + 1]); page && page->key == "labpath") Text3 = page->value;
-      break;
-    }
+    if (labLine + 1 < lines.size())
+      if (auto page = SplitKeyLine(lines[labLine + 1]); page && page->key == "labpath") Text3 = page->value;
   }
 }
 
@@ -303,7 +300,10 @@ void LabListEditor::AddSection() {
     Tell("this section name already exists,Please choose another section name");
     return;
   }
-  if (Rewrite(lines, LabListEdit::AddSection(lines, name), false)) loadintotree();
+  auto expected = ReadLabTree(lines);
+  expected.push_back({name, {}});
+  auto after = LabListEdit::AddSection(lines, name);
+  if (Faithful(after, expected) && Rewrite(lines, after, false)) loadintotree();
 }
 
 void LabListEditor::AddLab() {
@@ -328,7 +328,10 @@ void LabListEditor::AddLab() {
     Tell("this lab name already exis,please choose another lab name");
     return;
   }
-  if (Rewrite(lines, LabListEdit::AddLab(lines, SelectedName, lab, page), true)) loadintotree();
+  auto expected = ReadLabTree(lines);
+  if (auto* section = Named(expected, SelectedName)) section->labs.push_back(lab);
+  auto after = LabListEdit::AddLab(lines, SelectedName, lab, page);
+  if (Faithful(after, expected) && Rewrite(lines, after, true)) loadintotree();
 }
 
 void LabListEditor::Edit() {
@@ -354,7 +357,11 @@ void LabListEditor::Edit() {
       Tell("this Section name already exis,please choose another lab name");
       return;
     }
-    if (Rewrite(lines, LabListEdit::RenameSection(lines, SelectedName, to), true)) SelectedName = to;
+    auto expected = ReadLabTree(lines);
+    for (auto& section : expected)
+      if (section.name == SelectedName) section.name = to;
+    auto after = LabListEdit::RenameSection(lines, SelectedName, to);
+    if (Faithful(after, expected) && Rewrite(lines, after, true)) SelectedName = to;
   } else if (LabSelected) {
     const std::string to = common::Trim(Text2), page = common::Trim(Text3);
     if (to.empty() || page.empty()) {
@@ -371,7 +378,13 @@ void LabListEditor::Edit() {
       Tell("this lab name already exis,please choose another lab name");
       return;
     }
-    if (Rewrite(lines, LabListEdit::EditLab(lines, SelectedSection, SelectedName, to, page), true)) SelectedName = to;
+    auto expected = ReadLabTree(lines);
+    if (auto* section = Named(expected, SelectedSection)) {
+      auto lab = std::find(section->labs.begin(), section->labs.end(), SelectedName);
+      if (lab != section->labs.end()) *lab = to;
+    }
+    auto after = LabListEdit::EditLab(lines, SelectedSection, SelectedName, to, page);
+    if (Faithful(after, expected) && Rewrite(lines, after, true)) SelectedName = to;
   }
   loadintotree();
 }
@@ -386,13 +399,23 @@ bool LabListEditor::Remove() {
     return false;
   auto lines = Lines();
   std::vector<std::string> after = lines;
+  auto expected = ReadLabTree(lines);
   if (!SelectedParent) {
-    if (LabListEdit::FindSection(lines, SelectedName) != std::string::npos)
+    if (LabListEdit::FindSection(lines, SelectedName) != std::string::npos) {
       after = LabListEdit::RemoveSection(lines, SelectedName);
+      if (auto* section = Named(expected, SelectedName)) expected.erase(expected.begin() + (section - expected.data()));
+    }
   } else if (LabListEdit::SectionHasLab(lines, *SelectedParent, SelectedName)) {
     after = LabListEdit::RemoveLab(lines, *SelectedParent, SelectedName);
+    if (auto* section = Named(expected, *SelectedParent))
+      if (auto lab = std::find(section->labs.begin(), section->labs.end(), SelectedName); lab != section->labs.end())
+        section->labs.erase(lab);
+  } else {
+    // The list changed behind the tree's back: the node stays, and so does the list.
+    Tell(SelectedName + " is no longer in the lab list as the tree shows it, so nothing was removed.");
+    return false;
   }
-  if (!Rewrite(lines, after, true)) return false;
+  if (!Faithful(after, expected) || !Rewrite(lines, after, true)) return false;
   SelectedName.clear();
   return true;
 }

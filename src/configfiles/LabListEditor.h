@@ -15,10 +15,13 @@ namespace configfiles {
 
 // Changes to the lines of a lab list, as the editor makes them.
 namespace LabListEdit {
-// Index of the first "sectionname" line naming `section`; npos when none.
+// Index of the name line of the first section named `section`: a
+// "sectionname" line right after a "[section]" line, as the trees read it;
+// npos when none.
 std::size_t FindSection(const std::vector<std::string>& lines, const std::string& section);
-// Lines after the section's name line up to an empty or "[section]" line.
-std::size_t SectionEnd(const std::vector<std::string>& lines, std::size_t nameLine);
+// Lines after the section's name line up to the next "[section]" line: all
+// the lines the trees read as the section's.
+std::size_t BlockEnd(const std::vector<std::string>& lines, std::size_t nameLine);
 bool SectionHasLab(const std::vector<std::string>& lines, const std::string& section, const std::string& lab);
 std::vector<std::string> AddSection(const std::vector<std::string>& lines, const std::string& name);
 std::vector<std::string> AddLab(const std::vector<std::string>& lines, const std::string& section,
@@ -70,6 +73,9 @@ class LabListEditor {
   std::vector<std::string> Lines() const;
   void Tell(const std::string& text);
   bool Rewrite(const std::vector<std::string>& before, const std::vector<std::string>& after, bool keepScratch);
+  // The list after an edit shows `expected`, the tree before it with that
+  // one change; otherwise the edit is refused and the user told why.
+  bool Faithful(const std::vector<std::string>& after, const std::vector<LabSection>& expected);
 
   store::Session& s_;
 };

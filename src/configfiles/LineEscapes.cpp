@@ -11,8 +11,10 @@ bool MisreadAlone(std::string_view line, ValueLine where) {
   switch (where) {
     case ValueLine::VariableGoingOn: {
       // A model line, or "name:" with a name of one word: a variable, the
-      // picture line or a key of a later version of the file.
-      if (line.starts_with('<')) return true;
+      // picture line or a key of a later version of the file. A blank line
+      // goes on a value only beside other lines of it; the writer leaves it
+      // bare where it has them.
+      if (line.empty() || line.starts_with('<')) return true;
       auto colon = line.find(':');
       return colon != std::string_view::npos && colon > 0 && line.substr(0, colon).find(' ') == std::string_view::npos;
     }

@@ -1,5 +1,7 @@
 #include "configfiles/SaveConfig.h"
 
+#include <algorithm>
+
 #include "common/TextFile.h"
 #include "configfiles/Columns.h"
 #include "configfiles/ConfigText.h"
@@ -45,8 +47,14 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
         throw SaveRefused("the value of " + variables[v] + " on " + devices[d] +
                           " holds a line feed without its carriage return, which the file cannot keep");
       out.push_back(variables[v] + ":" + lines->front());
-      for (std::size_t k = 1; k < lines->size(); ++k)
-        out.push_back(EscapeLine((*lines)[k], ValueLine::VariableGoingOn));
+      // The reader takes a bare blank line as part of a value that goes on
+      // over other lines too; only a value whose further lines are all blank
+      // needs its first one marked.
+      bool blankOnly = std::all_of(lines->begin() + 1, lines->end(), [](auto& l) { return l.empty(); });
+      for (std::size_t k = 1; k < lines->size(); ++k) {
+        const std::string& line = (*lines)[k];
+        out.push_back(line.empty() && !(k == 1 && blankOnly) ? line : EscapeLine(line, ValueLine::VariableGoingOn));
+      }
     }
   }
 }
@@ -78,10 +86,25 @@ std::string DeviceOfRow(store::Session& s, const TableColumns& cols, const std::
   return "the network";
 }
 
+// The rows of a device-keyed section are made by the routing reader as it
+// meets each device, and that order changes when the records are saved by
+// interface: written by device number, they come back as they were.
+int DeviceOrder(const TableColumns& cols, RecordTable table) {
+  switch (table) {
+    case RecordTable::InterfaceDevices:
+      return cols.Index("index");
+    case RecordTable::OspfDevices:
+    case RecordTable::NatDevices:
+      return cols.Index("dev_no");
+    default:
+      return -1;
+  }
+}
+
 void RecordSection(store::Session& s, std::string_view mark, RecordTable table, std::vector<std::string>& out) {
   out.emplace_back(mark);
   TableColumns cols = net::tables::RecordColumns(s, table);
-  for (auto& r : net::tables::RecordRowsInOrder(*s.db, cols)) {
+  for (auto& r : net::tables::RecordRowsInOrder(*s.db, cols, DeviceOrder(cols, table))) {
     for (std::size_t k = 0; k < cols.size(); ++k) {
       std::string value = EncodeValue(r[k], cols.names[k]);
       if (value.find_first_of("\r\n") != std::string::npos)

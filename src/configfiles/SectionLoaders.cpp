@@ -65,6 +65,7 @@ void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mar
     const std::string& line = text.lines[i];
     if (EndsRecord(line)) {
       bool noDevice = devCol >= 0 && cells[devCol] && cells[devCol]->Int() == 0;
+      FillUnsetText(cols, cells, emptyText);
       if (!noDevice) net::tables::InsertRecordRow(*s.db, cols, cells);
       cells.assign(cols.size(), std::nullopt);
       k = 0;
@@ -185,6 +186,7 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
   auto flush = [&] {
     if (!open) return;
     if (refCol >= 0) cells[refCol] = ref;  // the interface found for the host line, whatever the lines said
+    FillUnsetText(cols, cells, store::kUnassignedMarker);
     net::tables::InsertRecordRow(*s.db, cols, cells);
   };
   for (std::size_t i = sec.begin; i < sec.end; ++i) {

@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "configfiles/DeviceNames.h"
 #include "configfiles/SaveChecks.h"
 #include "designer/DesignTables.h"
 #include "designer/Designer.h"
@@ -148,6 +149,13 @@ void Designer::ExportConfig(const std::function<std::string()>& drawPicture) {
     ui_.Tell("No Network has been designed to export", "", common::Ui::Icon::Critical);
     return;
   }
+  // A device name the console's reader refuses would make the whole file
+  // one it cannot open.
+  for (auto& host : HostList(db_))
+    if (auto fault = configfiles::DeviceNameFault(host)) {
+      ui_.Tell("The network could not be exported: " + *fault, "", common::Ui::Icon::Critical);
+      return;
+    }
   // The description ends at the next marker, and the format has no quoting:
   // such a line would make a file the console refuses to open.
   if (DescEntered) {

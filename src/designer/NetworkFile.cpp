@@ -6,6 +6,7 @@
 
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "configfiles/DeviceNames.h"
 #include "designer/Catalogue.h"
 #include "designer/DesignSession.h"
 #include "store/Markers.h"
@@ -187,6 +188,11 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       NetworkFileData::Device d;
       d.host = host = l.size() >= 2 ? l.substr(1, l.size() - 2) : "";
       d.ref = ref;
+      // A name the console's reader refuses would make an export it cannot open.
+      if (auto fault = configfiles::DeviceNameFault(d.host)) {
+        in.Fail(i, *fault);
+        return std::nullopt;
+      }
       for (auto& other : data.devices)
         if (common::IEquals(other.host, d.host)) {
           in.Fail(i, "the host name " + common::Excerpt(d.host) + " is used twice");

@@ -14,9 +14,17 @@ namespace exam {
 inline constexpr const char* kQuestionDbFile = "vantry802_09.db";
 
 std::filesystem::path ShippedQuestionDatabase();
-// The user's copy; made from the shipped file when it is missing or older.
-std::filesystem::path QuestionDatabase();
-common::Db OpenQuestionDb();
+// Where the user's copy is kept.
+std::filesystem::path UserQuestionDatabase();
+// The user's copy; made from the shipped file when it is missing, older or
+// damaged. A damaged copy is kept aside (".damaged") and `replaced`, when
+// given, says so and why, for the user to be told.
+std::filesystem::path QuestionDatabase(std::string* replaced = nullptr);
+common::Db OpenQuestionDb(std::string* replaced = nullptr);
+// What is wrong with a question database: unreadable, failing its check,
+// or lacking a table or column of `reference`; nullopt when it is sound.
+std::optional<std::string> QuestionDatabaseDamage(const std::filesystem::path& file,
+                                                  const std::filesystem::path& reference);
 
 // The question table of exam 1 to 3 and its answer key; any other number
 // throws, so only these names ever reach SQL.

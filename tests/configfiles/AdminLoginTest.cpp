@@ -1,6 +1,7 @@
 // The administrator's password: kept as a salted hash, a password written by
 // hand taken once and replaced by its hash in the file.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,87 @@ TEST_F(ConfigTest, AClearPasswordThatCannotBeReplacedIsToldOf) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not told, 2: the password was refused";
   EXPECT_EQ(Bytes(AdminLogin::SettingsFile()), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary file left
+}
+
+// A settings file that is there but cannot be read admits nobody, not the
+// default administrator, and says why; a pipe is not waited on.
+TEST_F(ConfigTest, AnUnreadableSettingsFileAdmitsNobody) {
+  namespace fs = std::filesystem;
+  const fs::path file = AdminLogin::SettingsFile();
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "no regular file"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "no regular file"},
+      {"a link to nothing", [](const fs::path& f) { fs::create_symlink(f.parent_path() / "gone.ini", f); },
+       "link to nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(file);
+    c.make(file);
+    AdminLogin login;
+    EXPECT_FALSE(login.Accepts("velox", "velox"));
+    EXPECT_NE(login.Refusal().find(file.string() + " cannot be read"), std::string::npos) << login.Refusal();
+    EXPECT_NE(login.Refusal().find(c.why), std::string::npos) << login.Refusal();
+  }
+  fs::remove_all(file);
+
+  // A file without read permission; the superuser reads any file, so the
+  // check runs as nobody then.
+  WriteSettings("[admin]\r\npassword_hash=" + HashPassword("s3cret", 1000) + "\r\n");
+  fs::permissions(file, fs::perms::none);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    AdminLogin login;
+    bool told = login.Refusal().find("Permission denied") != std::string::npos;
+    ::_exit(!told ? 1 : login.Accepts("velox", "velox") ? 2 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not told, 2: the default was let in, 3: could not become nobody";
+}
+
+// The administrator's keys under any header but [admin] (a blank in its
+// brackets, a misspelling, a header left without its bracket, no header)
+// admit nobody and say where they stand; a clear password there is told of
+// and left as it is, not taken.
+TEST_F(ConfigTest, AdministratorKeysUnderAnotherHeaderAdmitNobody) {
+  struct Case {
+    const char* settings;
+    const char* where;
+    bool clearPassword;
+  };
+  const Case cases[] = {
+      {"[Admin ]\r\npassword=s3cret\r\n", "under [Admin ]", true},
+      {"[ admin]\r\nusername=chief\r\n", "under [ admin]", false},
+      {"[admn]\r\nusername=chief\r\npassword_hash=x\r\n", "under [admn]", false},
+      {"[dsn]\r\nDBQ=x\r\n[admin\r\npassword=s3cret\r\n", "under [dsn]", true},
+      {"password=s3cret\r\n[admin]\r\n", "before any section header", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    WriteSettings(c.settings);
+    AdminLogin login;
+    for (const char* password : {"velox", "s3cret"}) {
+      EXPECT_FALSE(login.Accepts("velox", password));
+      EXPECT_FALSE(login.Accepts("chief", password));
+    }
+    EXPECT_NE(login.Refusal().find(c.where), std::string::npos) << login.Refusal();
+    EXPECT_EQ(login.Refusal().find("in the clear") != std::string::npos, c.clearPassword) << login.Refusal();
+    EXPECT_EQ(Bytes(AdminLogin::SettingsFile()), c.settings);
+  }
+  // Other sections that hold none of its keys are no concern of the login.
+  WriteSettings("[dsn]\r\nDBQ=x\r\n");
+  AdminLogin login;
+  EXPECT_TRUE(login.Refusal().empty()) << login.Refusal();
+  EXPECT_TRUE(login.Accepts("velox", "velox"));
 }
 
 }  // namespace

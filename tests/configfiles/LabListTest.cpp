@@ -391,6 +391,209 @@ TEST_F(ConfigTest, AShippedLabRemovedInTheFirstChangeStaysAway) {
             0);
 }
 
+// A hand-edited list with a "sectionname" line inside a section, which the
+// trees pass over: an edit elsewhere changes only what it edits, and the
+// stray line stays where it stands.
+TEST_F(EditorTest, AStraySectionNameLineStaysAsItIsThroughEveryEdit) {
+  const Strings list = {"[section]",
+                        "sectionname = Routing",
+                        "NumberOfLabs = 3",
+                        "labname = RIP",
+                        "labpath = \\labs\\rip-basic.html",
+                        "sectionname = Stray",
+                        "labname = OSPF",
+                        "labpath = \\labs\\ospf-area0.html",
+                        "labname = EIGRP",
+                        "labpath = \\labs\\eigrp-basic.html",
+                        "",
+                        "[section]",
+                        "sectionname = WAN",
+                        "NumberOfLabs = 1",
+                        "labname = Frame",
+                        "labpath = \\labs\\frame-relay.html",
+                        "",
+                        "[section]",
+                        "sectionname = Switching",
+                        "NumberOfLabs = 1",
+                        "labname = VLANs",
+                        "labpath = \\labs\\switch-basic.html",
+                        ""};
+  const Strings routing = {"Routing", "  RIP", "  OSPF", "  EIGRP"};
+  auto without = [&](std::size_t from, std::size_t to) {
+    Strings out = list;
+    out.erase(out.begin() + static_cast<long>(from), out.begin() + static_cast<long>(to));
+    return out;
+  };
+  struct Case {
+    const char* what;
+    void (*edit)(LabListEditor&);
+    LabListEditor::Mode mode;
+    Strings tree;
+    Strings lines;  // empty: not checked line by line
+  };
+  const Case cases[] = {
+      {"remove the section after it",
+       [](LabListEditor& e) {
+         e.SelectNode("WAN", std::nullopt);
+         e.Remove();
+       },
+       LabListEditor::Mode::Remove,
+       {"Routing", "  RIP", "  OSPF", "  EIGRP", "Switching", "  VLANs"},
+       without(11, 17)},
+      {"remove the last section",
+       [](LabListEditor& e) {
+         e.SelectNode("Switching", std::nullopt);
+         e.Remove();
+       },
+       LabListEditor::Mode::Remove,
+       {"Routing", "  RIP", "  OSPF", "  EIGRP", "WAN", "  Frame"},
+       without(17, 23)},
+      {"remove a lab of another section",
+       [](LabListEditor& e) {
+         e.SelectNode("Frame", std::string("WAN"));
+         e.Remove();
+       },
+       LabListEditor::Mode::Remove,
+       {"Routing", "  RIP", "  OSPF", "  EIGRP", "WAN", "Switching", "  VLANs"},
+       without(13, 16)},
+      {"add a lab to the section that holds it",
+       [](LabListEditor& e) {
+         e.SelectNode("Routing", std::nullopt);
+         e.Text2 = "NAT";
+         e.Text3 = "\\labs\\nat.html";
+         e.AddLab();
+       },
+       LabListEditor::Mode::AddLab,
+       {"Routing", "  RIP", "  OSPF", "  EIGRP", "  NAT", "WAN", "  Frame", "Switching", "  VLANs"},
+       {}},
+      {"rename the section that holds it",
+       [](LabListEditor& e) {
+         e.SelectNode("Routing", std::nullopt);
+         e.Text1 = "Routing protocols";
+         e.Edit();
+       },
+       LabListEditor::Mode::Edit,
+       {"Routing protocols", "  RIP", "  OSPF", "  EIGRP", "WAN", "  Frame", "Switching", "  VLANs"},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::WriteTextLines(UserLabListFile(), list);
+    ui.told.clear();
+    ui.answers = {common::Ui::Answer::Yes};
+    LabListEditor editor(s, c.mode);
+    ASSERT_EQ(Names(editor.tree),
+              (Strings{"Routing", "  RIP", "  OSPF", "  EIGRP", "WAN", "  Frame", "Switching", "  VLANs"}));
+    c.edit(editor);
+    EXPECT_EQ(Names(ReadLabTree(List())), c.tree);
+    if (!c.lines.empty()) {
+      EXPECT_EQ(List(), c.lines);
+    }
+    const Strings after = List();
+    EXPECT_NE(std::find(after.begin(), after.end(), "sectionname = Stray"), after.end());
+    for (auto& told : ui.told) EXPECT_EQ(told.find("laid out"), std::string::npos) << told;
+  }
+}
+
+// A list whose layout an edit cannot keep (a lab the count hides, which the
+// raised count would show in place of the new one) is refused with the
+// reason, and stays as it was.
+TEST_F(EditorTest, AnEditThatWouldChangeOtherLabsIsRefused) {
+  const Strings list = {"[section]",   "sectionname = Routing", "NumberOfLabs = 1", "labname = RIP",
+                        "labpath = a", "labname = Hidden",      "labpath = b",      ""};
+  common::WriteTextLines(UserLabListFile(), list);
+  LabListEditor editor(s, LabListEditor::Mode::AddLab);
+  editor.SelectNode("Routing", std::nullopt);
+  editor.Text2 = "NAT";
+  editor.Text3 = "\\labs\\nat.html";
+  editor.AddLab();
+  ASSERT_EQ(ui.told.size(), 1u);
+  EXPECT_NE(ui.told.back().find(UserLabListFile().string() + " is laid out in a way"), std::string::npos)
+      << ui.told.back();
+  EXPECT_EQ(List(), list);
+  EXPECT_EQ(Names(editor.tree), (Strings{"Routing", "  RIP"}));
+}
+
+// Lists of the fuzz corpus, as the user's list: removing any section or lab
+// shown, or adding a lab to any section, changes the tree by that one step,
+// or is refused and leaves the list as it was. A section removed takes its
+// own lines only. Each edit writes its files through to the disk, so the
+// named lists and every fourth of the others are taken.
+TEST_F(EditorTest, EditsOfDamagedListsChangeOnlyWhatTheyEditOrAreRefused) {
+  std::vector<std::filesystem::path> all, files;
+  for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KESTRINE_FUZZ_CORPUS_DIR) / "lab-list"))
+    all.push_back(entry.path());
+  std::sort(all.begin(), all.end());
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].has_extension() || i % 4 == 0) files.push_back(all[i]);
+  ASSERT_GT(files.size(), 100u);
+  int changed = 0, refused = 0;
+  for (auto& file : files) {
+    const Strings list = ReadListLines(file);
+    const auto tree = ReadLabTree(list);
+    for (std::size_t k = 0; k < tree.size(); ++k) {
+      const auto& section = tree[k];
+      // The edits find a section by its name: only the first of a name is meant.
+      if (&section != &*std::find_if(tree.begin(), tree.end(), [&](auto& t) { return t.name == section.name; }))
+        continue;
+      if (section.name.empty()) continue;  // a node without a name cannot be chosen
+      struct Edit {
+        LabListEditor::Mode mode;
+        std::optional<std::string> lab;  // nothing: the section itself
+      };
+      std::vector<Edit> edits = {{LabListEditor::Mode::Remove, std::nullopt}, {LabListEditor::Mode::AddLab, {}}};
+      if (!section.labs.empty() && !section.labs.front().empty())
+        edits.push_back({LabListEditor::Mode::Remove, section.labs.front()});
+      for (const auto& e : edits) {
+        SCOPED_TRACE(file.filename().string() + ", section " + section.name);
+        common::WriteTextLines(UserLabListFile(), list);
+        ui.told.clear();
+        ui.answers = {common::Ui::Answer::Yes};
+        LabListEditor editor(s, e.mode);
+        auto expected = tree;
+        if (e.mode == LabListEditor::Mode::AddLab) {
+          editor.SelectNode(section.name, std::nullopt);
+          editor.Text2 = "Added lab";
+          editor.Text3 = "\\labs\\nat.html";
+          if (std::find(section.labs.begin(), section.labs.end(), "Added lab") != section.labs.end()) continue;
+          editor.AddLab();
+          expected[k].labs.push_back("Added lab");
+        } else if (e.lab) {
+          editor.SelectNode(*e.lab, section.name);
+          editor.Remove();
+          expected[k].labs.erase(expected[k].labs.begin());
+        } else {
+          editor.SelectNode(section.name, std::nullopt);
+          editor.Remove();
+          expected.erase(expected.begin() + static_cast<long>(k));
+        }
+        const Strings after = List();
+        // Anything told but the question of Remove refuses the edit.
+        bool wasRefused = std::any_of(ui.told.begin(), ui.told.end(),
+                                      [](auto& t) { return !t.starts_with("Are you sure you want to remove"); });
+        if (wasRefused) {
+          ++refused;
+          EXPECT_EQ(after, ReadListLines(file).empty() ? Strings{} : ReadListLines(file));
+          continue;
+        }
+        ++changed;
+        EXPECT_EQ(Names(ReadLabTree(after)), Names(expected));
+        if (e.mode == LabListEditor::Mode::Remove && !e.lab) {
+          // What is left is the list with one run of its lines taken out.
+          auto [a, b] = std::mismatch(list.begin(), list.end(), after.begin(), after.end());
+          std::size_t kept = static_cast<std::size_t>(a - list.begin());
+          EXPECT_TRUE(std::equal(after.begin() + static_cast<long>(kept), after.end(),
+                                 list.end() - static_cast<long>(after.size() - kept), list.end()));
+        }
+      }
+    }
+  }
+  // Refusals stay the exception (lists whose nameless sections lend their
+  // labs to the section before, labs hidden by the count): most edits of
+  // damaged lists still go through.
+  EXPECT_GT(changed, 4 * refused) << changed << " changed, " << refused << " refused";
+}
+
 TEST(LabListEdit, ASectionRunningIntoTheNextKeepsOneHeaderBeforeIt) {
   Strings list = {"[section]",   "sectionname = A", "NumberOfLabs = 1", "labname = x",
                   "labpath = p", "[section]",       "sectionname = B",  ""};

@@ -28,7 +28,9 @@ constexpr Case kCases[] = {
     {ValueLine::VariableGoingOn, " ip address 10.0.0.1 255.0.0.0", false},
     {ValueLine::VariableGoingOn, "Current configuration : 500 bytes", false},
     {ValueLine::VariableGoingOn, ":first", false},
-    {ValueLine::VariableGoingOn, "", false},
+    // A value whose only further lines are blank: the first of them is
+    // marked, or it would read as a blank line that separates nothing.
+    {ValueLine::VariableGoingOn, "", true},
     {ValueLine::InterfaceRecord, "<1>", true},
     {ValueLine::InterfaceRecord, "Access list", true},
     {ValueLine::InterfaceRecord, "\\:<1>", true},

@@ -6,6 +6,7 @@
 
 #include "DesignFixture.h"
 #include "common/TextFile.h"
+#include "configfiles/DeviceNames.h"
 #include "designer/Export.h"
 #include "designer/Geometry.h"
 
@@ -152,6 +153,19 @@ TEST_F(ExportTest, FailedWritesSayWhy) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (Strings{"a.exp", "net.exp", "net.jpg", "plain"}));
   fs::remove_all(dir);
+}
+
+// A device name that the console's reader refuses is refused by the export
+// too, before a file is chosen: the reader's own rule.
+TEST_F(ExportTest, ADeviceNameTheConsoleRefusesIsRefused) {
+  Draw();
+  Place("2501", 500, 100, "eigrp information");
+  ASSERT_EQ(Count("SELECT COUNT(*) FROM devicenames WHERE hostname = 'eigrp information'"), 1);
+  ui.files = {"/nonexistent/never-chosen.exp"};
+  w->ExportConfig([] { return std::string("bytes"); });
+  EXPECT_EQ(ui.told.back(), "The network could not be exported: " + *configfiles::DeviceNameFault("eigrp information"));
+  EXPECT_NE(ui.told.back().find("begins a section"), std::string::npos) << ui.told.back();
+  EXPECT_EQ(ui.files.size(), 1u) << "no file is asked for";
 }
 
 // A description line that the console's reader takes for a section marker

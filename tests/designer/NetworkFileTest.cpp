@@ -179,6 +179,10 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"sub-interface link beyond the links", subInt({"1", "1", "R8", "Serial0", "3", "0", "0", "0", "", "1", "EOR"}),
        "line 35: link 3 of a sub-interface"},
       {"position not a number", with(4, " x "), "line 4: \" x \" is not a whole number"},
+      // Names the console would refuse in the export.
+      {"host without a name", with(2, "[]"), "line 2: the device has no name"},
+      {"host named as a section", with(16, "[ospf information]"),
+       "line 16: the device name ospf information is no name a file can hold"},
       {"connected neither True nor False", with(8, "Maybe"), "line 8: \"Maybe\" is neither True nor False"},
       {"ends inside an interface", Lines{"<2501>", "[R9]", " 10 ", " 10 ", "Serial0", "", "", "<sub_int_inforamtion>"},
        "ends inside an interface"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "ExamSupport.h"
@@ -84,6 +85,66 @@ TEST(QuestionDatabase, TheUserCopyKeepsAnswersUntilTheShippedFileChanges) {
   auto db = exam::OpenQuestionDb();
   EXPECT_EQ(db.Scalar("SELECT correctanswer1 FROM IIS_Exam1 WHERE ID = 1")->Int(), 0);
   std::filesystem::remove_all(home);
+}
+
+// A user copy damaged on the disk or by hand (cut short, overwritten by
+// random bytes, a table or a column gone) is told of by name and replaced
+// by the shipped copy, though it is newer; the damaged file is kept aside.
+TEST(QuestionDatabase, ADamagedUserCopyIsToldOfAndReplacedThoughNewer) {
+  namespace fs = std::filesystem;
+  examtest::QuestionDbCopy();  // the data folder
+  auto home = fs::temp_directory_path() / ("vantry-damaged-db-" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  common::SetUserDir(home);
+  const fs::path user = exam::QuestionDatabase();
+  const auto size = fs::file_size(user);
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* why;
+  };
+  auto sql = [&](const char* statement) {
+    return [&user, statement] {
+      common::Db db = common::Db::OpenFile(user.string());
+      db.Exec(statement);
+    };
+  };
+  const Case cases[] = {
+      {"cut short", [&] { fs::resize_file(user, size / 3); }, ""},
+      {"random bytes",
+       [&] {
+         std::ofstream out(user, std::ios::binary | std::ios::trunc);
+         for (std::size_t i = 0; i < size; ++i) out.put(static_cast<char>((i * 7919 + 13) % 251));
+       },
+       ""},
+      {"a table dropped", sql("DROP TABLE tblRandom"), "no table tblrandom"},
+      {"a column dropped", sql("ALTER TABLE IIS_Exam22 DROP COLUMN explanation"),
+       "table iis_exam22 has no column explanation"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(fs::path(user.string() + ".damaged"));
+    exam::QuestionDatabase();
+    {
+      auto before = exam::OpenQuestionDb();
+      examtest::Answer(before, "IIS_Exam1", 1, true, false, false, false);
+    }
+    c.damage();
+    // Newer than the shipped file: only its damage has it replaced.
+    fs::last_write_time(user, fs::last_write_time(exam::ShippedQuestionDatabase()) + std::chrono::hours(1));
+    std::string told;
+    auto db = exam::OpenQuestionDb(&told);
+    EXPECT_NE(told.find("The question database " + user.string() + " was damaged ("), std::string::npos) << told;
+    EXPECT_NE(told.find(c.why), std::string::npos) << told;
+    EXPECT_NE(told.find("kept as " + user.string() + ".damaged"), std::string::npos) << told;
+    EXPECT_TRUE(fs::exists(user.string() + ".damaged"));
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM IIS_Exam1")->Int(), exam::kExamQuestionCount);
+    EXPECT_EQ(db.Scalar("SELECT correctanswer1 FROM IIS_Exam1 WHERE ID = 1")->Int(), 0);
+    std::string again;
+    exam::OpenQuestionDb(&again);
+    EXPECT_EQ(again, "");
+  }
+  fs::remove_all(home);
 }
 
 // Each field of the start card comes from its own column, the first row

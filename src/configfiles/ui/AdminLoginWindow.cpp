@@ -66,7 +66,11 @@ void AdminLoginWindow::LogIn() {
                                                 core_.ClearPasswordKept()));
   }
   if (!core_.Accepts(Text1->text().toStdString(), Text2->text().toStdString())) {
-    QMessageBox::warning(this, QStringLiteral("Invalid Password"), QStringLiteral("Invalid User ! Try Again "));
+    // Settings that admit nobody say why rather than blame the typing.
+    if (!core_.Refusal().empty())
+      QMessageBox::warning(this, QStringLiteral("Administrator"), QString::fromStdString(core_.Refusal()));
+    else
+      QMessageBox::warning(this, QStringLiteral("Invalid Password"), QStringLiteral("Invalid User ! Try Again "));
     Text1->clear();
     Text2->clear();
     Text1->setFocus();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "exam/ExamSitting.h"
+#include "exam/QuestionDb.h"
 #include "exam/Scoring.h"
 #include "exam/ui/ExamWindows.h"
 #include "exam/ui/HelpWindows.h"
@@ -65,7 +66,7 @@ Program::~Program() {
 void Program::StartExam(int exam, const QString& candidateName) {
   state.ExamMode = exam::Taking(exam);
   state.CandidateName = candidateName.toStdString();
-  if (!splash_) splash_ = new TestInfoCard(*this);
+  if (!splash_ && !Guarded([&] { splash_ = new TestInfoCard(*this); })) return;
   splash_->ShowExam(exam);
   splash_->show();
   splash_->raise();
@@ -80,7 +81,7 @@ void Program::SplashNext() {
 
 void Program::RulesOk() {
   if (!exam::IsTaking(state.ExamMode)) return;
-  exam_ = new ExamWindow(*this);
+  if (!Guarded([&] { exam_ = new ExamWindow(*this); })) return;
   if (splash_) splash_->hide();
   rules_->hide();
   if (!exam_->core().Drawn()) {
@@ -126,7 +127,7 @@ void Program::ExhibitReturn() {
 
 void Program::ShowAnswer() {
   delete answer_.data();
-  answer_ = new AnswerWindow(*this);
+  if (!Guarded([&] { answer_ = new AnswerWindow(*this); })) return;
   new CloseBox(answer_, [this] { AnswerReturn(); });
   Front(answer_);
   exam_->hide();
@@ -185,7 +186,7 @@ void Program::EndExam() {
   // go with the exam.
   if (exhibit_) exhibit_->close();
   if (answer_) answer_->close();
-  score_ = new ScoreWindow(*this);
+  if (!Guarded([&] { score_ = new ScoreWindow(*this); })) return;
   new CloseBox(score_, [this] { ExitScoreSheet(); });
   Front(score_);
   exam_->close();
@@ -195,7 +196,7 @@ void Program::ViewWrongAnswers() {
   int exam = ExamOf(state.ExamMode);
   if (exam < 1) return;
   if (!wrong_[exam - 1]) {
-    wrong_[exam - 1] = new WrongAnswerWindow(*this, exam);
+    if (!Guarded([&] { wrong_[exam - 1] = new WrongAnswerWindow(*this, exam); })) return;
     new CloseBox(wrong_[exam - 1], [this] { ScoreReport(); });
   }
   score_->hide();
@@ -209,7 +210,7 @@ void Program::ScoreReport() {
 }
 
 void Program::ExitScoreSheet() {
-  exam::Scoring::ClearExam(db, state);
+  if (!Guarded([&] { exam::Scoring::ClearExam(db, state); })) return;
   CloseExamSide();
   main_->show();
 }
@@ -220,10 +221,43 @@ void Program::CloseExamSide() {
   for (auto& w : wrong_) delete w.data();
 }
 
+bool Program::Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const common::DbError& e) {
+    DatabaseFailed(e.what());
+    return false;
+  }
+}
+
+void Program::DatabaseFailed(const std::string& why) {
+  // Nothing read from a failing database is shown as if it were sound: the
+  // exam side and the reviews go, and the main window comes back.
+  if (exam_) exam_->Timer1.stop();
+  if (endQuestion_) {
+    endQuestion_->disconnect(this);
+    endQuestion_->close();
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{splash_, rules_})
+    if (w) w->hide();
+  CloseExamSide();
+  for (auto& w : review_)
+    if (w) w->hide();
+  state.ExamMode = exam::Mode::None;
+  state.QuestionNo = 0;
+  main_->show();
+  main_->raise();
+  ui.Tell("The question database " + exam::UserQuestionDatabase().string() + " cannot be used: " + why +
+              ". The exam or review was closed. If the database is damaged, vantry replaces it with its shipped "
+              "copy when it starts again.",
+          kAppTitle, common::Ui::Icon::Critical);
+}
+
 void Program::OpenReview(int exam) {
   state.ExamMode = exam::Reviewing(exam);
   if (!review_[exam - 1]) {
-    review_[exam - 1] = new AnswerKeyWindow(*this, exam);
+    if (!Guarded([&] { review_[exam - 1] = new AnswerKeyWindow(*this, exam); })) return;
     new CloseBox(review_[exam - 1], [this, exam] { review_[exam - 1]->cmdEnd->click(); });
   }
   Front(review_[exam - 1]);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "common/Db.h"
 #include "exam/ExamState.h"
@@ -68,6 +70,9 @@ class Program : public QObject {
   void OpenHelp(int page);
   void HelpReturn(int page);
   void OpenAbout();
+  // The question database failed under a window: the user is told, and
+  // every exam, review and score window closes back to the main window.
+  void DatabaseFailed(const std::string& why);
   // Labs.
   void OpenLabMenu();
   void OpenLabConsole();
@@ -88,6 +93,9 @@ class Program : public QObject {
 
  private:
   void CloseExamSide();
+  // Runs a step that reads the question database; false, after
+  // DatabaseFailed, when the database fails it.
+  bool Guarded(const std::function<void()>& step);
   MainWindow* main_ = nullptr;
   QPointer<TestInfoCard> splash_;
   QPointer<RulesPrompt> rules_;

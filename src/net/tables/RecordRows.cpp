@@ -13,6 +13,7 @@ TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
     cols.names.push_back(r[1].Text());
     cols.quoted.push_back(db.Ident(cols.names.back()));
     cols.numeric.push_back(common::IStartsWith(r[2].Text(), "INT"));
+    cols.nullDefault.push_back(r[4].IsNull() || common::IEquals(r[4].Text(), "NULL"));
   }
   return cols;
 }
@@ -95,8 +96,9 @@ void UpdateRecordRow(common::Db& db, const TableColumns& cols, long long rowid,
   db.Exec("UPDATE " + db.Ident(cols.table) + " SET " + sets + " WHERE rowid = ?", params);
 }
 
-std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols) {
-  return db.Query("SELECT * FROM " + db.Ident(cols.table) + " ORDER BY rowid").rows;
+std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols, int firstBy) {
+  std::string order = firstBy >= 0 && firstBy < static_cast<int>(cols.size()) ? cols.quoted[firstBy] + ", " : "";
+  return db.Query("SELECT * FROM " + db.Ident(cols.table) + " ORDER BY " + order + "rowid").rows;
 }
 
 std::unordered_map<std::string, std::vector<long long>> RecordRowsByDeviceName(common::Db& db,

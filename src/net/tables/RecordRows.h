@@ -19,6 +19,7 @@ struct TableColumns {
   std::vector<std::string> names;
   std::vector<std::string> quoted;  // the names as SQL takes them
   std::vector<bool> numeric;        // INTEGER columns: numbers and Yes/No flags
+  std::vector<bool> nullDefault;    // columns a new row leaves Null
 
   static TableColumns Of(common::Db& db, const std::string& table);
   std::size_t size() const { return names.size(); }
@@ -56,8 +57,9 @@ void InsertRecordRow(common::Db& db, const TableColumns& cols, const std::vector
 void UpdateRecordRow(common::Db& db, const TableColumns& cols, long long rowid,
                      const std::vector<std::optional<common::Value>>& cells);
 
-// Every row of the table, all its columns, in the order the rows were made.
-std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols);
+// Every row of the table, all its columns, in the order the rows were made;
+// by the column at `firstBy` first when it is given.
+std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols, int firstBy = -1);
 
 // The rows of a table with a dev_name column, by lower-case device name, each
 // device's rows in the order they were made.

@@ -16,6 +16,7 @@
 
 #include "common/LicenceAgreement.h"
 #include "common/Paths.h"
+#include "common/TextFile.h"
 #include "configfiles/LabList.h"
 #include "configfiles/ui/AdminLoginWindow.h"
 #include "configfiles/ui/ConsoleFileButtons.h"
@@ -176,6 +177,22 @@ class LabWindowsTest : public QObject {
     QCOMPARE(ok.text(), QStringLiteral("Not able to find the Lab Path"));
     QVERIFY(Only<console::ui::TerminalWindow>());
     QVERIFY(!Main()->session().LiveTablesInForce());
+  }
+
+  // Settings under a misspelt header admit nobody, and the box says why
+  // rather than blame the typing.
+  void administratorSettingsUnderAnotherHeaderAreToldOf() {
+    common::WriteTextLines(configfiles::AdminLogin::SettingsFile(), {"[Admin ]", "password=s3cret"});
+    Main()->mnuadmin->trigger();
+    QPointer<AdminLoginWindow> login = Only<AdminLoginWindow>();
+    QVERIFY(login);
+    login->Text1->setText("velox");
+    login->Text2->setText("velox");
+    uitest::MessageBoxAnswer warn(QMessageBox::Ok);
+    login->Command2->click();
+    QVERIFY(warn.Answered());
+    QVERIFY2(warn.text().contains("[Admin ]") && warn.text().contains("in the clear"), qPrintable(warn.text()));
+    QVERIFY(login && !Only<AdminMainWindow>());
   }
 
   void administratorReachesTheEditorAndBack() {
