@@ -74,18 +74,9 @@ bool RemoveIpAddress(store::Session& s) {
   long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   if (no == 0) return false;
 
-  auto oldAddress = tables::InterfaceAddress(s, no, s.CurIntName);
-
   tables::WriteInterfaceAddress(s, no, s.CurIntName, std::nullopt, std::nullopt);
   tables::ClearInterfaceSettingsAddress(s, no, s.CurIntName);
   UpdatePeer(s, no, std::nullopt, std::nullopt);
-
-  // A router's Ethernet address fronts its segment; any other device's
-  // address sits on one.
-  if (oldAddress && common::IsIpv4(*oldAddress)) {
-    const char* column = s.CurDeviceKind == store::DeviceKind::Router ? "master_ip" : "sub_ip";
-    s.db->Exec(std::string("DELETE FROM eth_iplist WHERE ") + column + " = ?", {*oldAddress});
-  }
   return true;
 }
 
