@@ -5,6 +5,7 @@
 #include "commands/interfaces/InterfaceState.h"
 #include "commands/interfaces/SettingSteps.h"
 #include "commands/routing/SubInterfaces.h"
+#include "commands/switching/VlanInterfaceSteps.h"
 #include "store/Markers.h"
 
 namespace commands {
@@ -41,7 +42,7 @@ void ReadInterface(Context& c) {
 // shutdown are set there whether or not it has sub-interfaces.
 void EnterInterface(Context& c) {
   Session& s = c.session;
-  if (s.CurDeviceKind == store::DeviceKind::Switch) return;
+  if (s.CurDeviceKind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s);
   if (IsSubInterfaceLine(c.args)) {
     if (routing::CanCreateSubInterface(s)) {
       routing::CreateSubInterface(s);

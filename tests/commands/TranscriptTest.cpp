@@ -244,6 +244,7 @@ Access1(config-if)#exit
 Access1(config)#interface FastEthernet 0/3
 Access1(config-if)#switchport mode trunk
 Access1(config-if)#switchport access vlan 2
+% Access VLAN does not exist. Creating vlan 2
 Access1(config-if)#switchport port-security
 Access1(config-if)#switchport port-security maximum 2
 Access1(config-if)#switchport port-security violation restrict

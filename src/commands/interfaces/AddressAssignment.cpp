@@ -6,12 +6,12 @@
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/RoutingStatements.h"
 #include "commands/routing/SubInterfaces.h"
+#include "commands/switching/VlanInterfaceSteps.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -64,7 +64,8 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
 bool AssignAddress(Context& c) {
   Session& s = c.session;
   AddressThePcInterface(s);
-  if (!c.args.Address(0) || !c.args.Address(1)) {
+  // A switch's port is a layer-2 port: the line is none it knows.
+  if (switching::InSwitchPort(s) || !c.args.Address(0) || !c.args.Address(1)) {
     c.Refuse();
     return false;
   }
@@ -75,7 +76,7 @@ bool AssignAddress(Context& c) {
     routing::SetSubIntIpAddress(s, address, mask);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Switch) return true;
+  if (s.CurDeviceKind == DeviceKind::Switch) return switching::AssignVlanInterfaceAddress(s, address, mask);
 
   // A router's or PC's interface: its routing rows.
   auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
@@ -99,7 +100,11 @@ bool RemoveAddress(Context& c) {
     routing::RemoveSubIntIpAddress(s);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Switch) return true;
+  if (switching::InSwitchPort(s)) {
+    c.Refuse();
+    return false;
+  }
+  if (s.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s);
   // Its routing rows and its int_det row.
   if (!RemoveIpAddress(s)) {
     RefuseUnknownDevice(s);
