@@ -56,11 +56,24 @@ TEST_F(ConfigVariablesTest, HostNameIsUniqueAcrossCurrentAndShippedNames) {
   EXPECT_EQ(Var("hostname", "R1"), "Edge'1");
   EXPECT_EQ(s.CurHostName, "Edge'1");
 
-  for (const char* taken : {"hostname R2", "hostname Edge'1", "hostname R1", "hostname hostname"}) {
+  // Another device's name, now or as shipped, and the variable's own name.
+  At("R2", "1");
+  for (const char* taken : {"hostname R3", "hostname Edge'1", "hostname R1", "hostname hostname"}) {
     Vars(taken, "hostname _", {"hostname"});
     EXPECT_EQ(s.CmdResponse, "this host name is already assigned") << taken;
-    EXPECT_EQ(Var("hostname", "R1"), "Edge'1") << taken;
-    EXPECT_EQ(s.CurHostName, "Edge'1");
+    EXPECT_EQ(Var("hostname", "R2"), "R2") << taken;
+    EXPECT_EQ(s.CurHostName, "R2");
+  }
+  // The device's own name, now or as shipped, is taken silently.
+  At("R1", "1");
+  struct Case {
+    const char *line, *name;
+  } own[] = {{"hostname Edge'1", "Edge'1"}, {"hostname R1", "R1"}, {"hostname R1", "R1"}};
+  for (const auto& c : own) {
+    Vars(c.line, "hostname _", {"hostname"});
+    EXPECT_EQ(s.CmdResponse, "nill") << c.line;
+    EXPECT_EQ(Var("hostname", "R1"), c.name) << c.line;
+    EXPECT_EQ(s.CurHostName, c.name) << c.line;
   }
   Vars("hostname r2", "hostname _", {"hostname"});
   EXPECT_EQ(s.CmdResponse, "nill") << "letter case makes another name";

@@ -52,26 +52,26 @@ struct Transcript {
 const Transcript kTranscripts[] = {
     {"HostName", "router", R"(enable
 configure terminal
-hostname Edge
-hostname R2
 hostname R1
 hostname Edge
+hostname R2
+hostname Edge
 hostname edge
+hostname R1
 hostname Core
 end
 )",
      R"(R1>enable
 R1#configure terminal
 Enter configuration commands, one per line.  End with CNTL/Z.
+R1(config)#hostname R1
 R1(config)#hostname Edge
 Edge(config)#hostname R2
 this host name is already assigned
-Edge(config)#hostname R1
-this host name is already assigned
 Edge(config)#hostname Edge
-this host name is already assigned
 Edge(config)#hostname edge
-edge(config)#hostname Core
+edge(config)#hostname R1
+R1(config)#hostname Core
 Core(config)#end
 Core#)"},
 
