@@ -64,7 +64,7 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
 bool AssignAddress(Context& c) {
   Session& s = c.session;
   AddressThePcInterface(s);
-  // A switch's port is a layer-2 port: the line is none it knows.
+  // A switch's port keeps no address (its action's read step refuses the line).
   if (switching::InSwitchPort(s) || !c.args.Address(0) || !c.args.Address(1)) {
     c.Refuse();
     return false;
@@ -100,10 +100,7 @@ bool RemoveAddress(Context& c) {
     routing::RemoveSubIntIpAddress(s);
     return false;
   }
-  if (switching::InSwitchPort(s)) {
-    c.Refuse();
-    return false;
-  }
+  if (switching::InSwitchPort(s)) return false;
   if (s.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s);
   // Its routing rows and its int_det row.
   if (!RemoveIpAddress(s)) {
