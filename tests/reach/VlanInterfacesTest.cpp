@@ -171,8 +171,8 @@ TEST_F(VlanInterfacesTest, APortPutInAMissingVlanMakesIt) {
   std::string brief = Joined(SwitchShow("show vlan brief"));
   EXPECT_EQ(brief.find("40 VLAN0040"), std::string::npos) << brief;
   MoveTo("2950");
-  Lines({"enable", "configure terminal", "vtp server", "interface FastEthernet 0/2", "switchport access vlan 20",
-         "end"});
+  Lines(
+      {"enable", "configure terminal", "vtp server", "interface FastEthernet 0/2", "switchport access vlan 20", "end"});
   brief = Joined(SwitchShow("show vlan brief"));
   EXPECT_NE(brief.find("|20   VLAN0020                         active    fa0/2|"), std::string::npos) << brief;
   EXPECT_NE(brief.find("|30   Sales                            active|"), std::string::npos) << brief;
@@ -209,7 +209,8 @@ TEST_F(VlanInterfacesTest, TheSwitchShowsListEachVlanInterfaceAsTyped) {
   auto expectShows = [&](const char* when) {
     for (const auto& c : checks) {
       std::string out = SwitchShow(c.show);
-      for (const auto& line : c.holds) EXPECT_NE(out.find(line), std::string::npos) << when << ": " << c.show << "\n" << out;
+      for (const auto& line : c.holds)
+        EXPECT_NE(out.find(line), std::string::npos) << when << ": " << c.show << "\n" << out;
     }
     EXPECT_NE(SwitchShow("show interfaces vlan 30").find(kNotFound), std::string::npos) << "VLAN 30 has no interface";
     EXPECT_TRUE(Reaches("R1", "192.168.1.2")) << when;
@@ -251,10 +252,18 @@ TEST_F(VlanInterfacesTest, AnOlderSavedFileKeepsItsSwitchAddressOnVlan1) {
 // nothing, unconfigured or configured.
 TEST_F(VlanInterfacesTest, NoSwitchShowPrintsAStoredMarker) {
   static const std::regex marker(R"(\b(Unassigned|nill|Not Set|UA|NA)\b)");
-  const char* const shows[] = {"show running-config",    "show interfaces",         "show interfaces vlan 1",
-                               "show ip interface brief", "show vlan",               "show vlan brief",
-                               "show vtp status",        "show version",            "show interfaces trunk",
-                               "show mac-address-table", "show port-security",      "show startup-config",
+  const char* const shows[] = {"show running-config",
+                               "show interfaces",
+                               "show interfaces vlan 1",
+                               "show ip interface brief",
+                               "show vlan",
+                               "show vlan brief",
+                               "show vtp status",
+                               "show version",
+                               "show interfaces trunk",
+                               "show mac-address-table",
+                               "show port-security",
+                               "show startup-config",
                                "show interfaces FastEthernet 0/2",
                                "show interfaces FastEthernet 0/2 switchport"};
   for (bool configured : {false, true}) {
@@ -265,7 +274,8 @@ TEST_F(VlanInterfacesTest, NoSwitchShowPrintsAStoredMarker) {
       std::string out = SwitchShow(show);
       std::smatch m;
       EXPECT_FALSE(std::regex_search(out, m, marker))
-          << (configured ? "configured: " : "as shipped: ") << show << " prints " << m.str() << "\n" << out;
+          << (configured ? "configured: " : "as shipped: ") << show << " prints " << m.str() << "\n"
+          << out;
     }
   }
 }
