@@ -7,13 +7,7 @@
 #include "commands/routing/RoutingStatements.h"
 #include "commands/routing/SubInterfaces.h"
 #include "commands/switching/VlanInterfaceSteps.h"
-#include "common/Db.h"
-#include "common/Ipv4.h"
-#include "common/Text.h"
 #include "net/tables/DeviceRows.h"
-#include "net/tables/InterfaceRows.h"
-#include "store/Markers.h"
-#include "store/RouterVariables.h"
 
 namespace commands::interfaces {
 
