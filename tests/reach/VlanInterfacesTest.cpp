@@ -265,7 +265,11 @@ TEST_F(VlanInterfacesTest, NoSwitchShowPrintsAStoredMarker) {
                                "show port-security",
                                "show startup-config",
                                "show interfaces FastEthernet 0/2",
-                               "show interfaces FastEthernet 0/2 switchport"};
+                               "show interfaces FastEthernet 0/2 switchport",
+                               "show cdp neighbors detail",
+                               "show cdp entry *",
+                               "show terminal",
+                               "show users"};
   for (bool configured : {false, true}) {
     if (configured)
       OnSwitch({"interface vlan 10", "interface vlan 20", "ip address 192.168.20.2 255.255.255.0", "exit",
