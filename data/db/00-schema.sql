@@ -80,10 +80,6 @@ CREATE TABLE vlan_info (vlan_num INTEGER, vlan_name TEXT COLLATE NOCASE);
 CREATE TABLE mac_addr (vla_num INTEGER, mac_addr TEXT COLLATE NOCASE, type TEXT COLLATE NOCASE DEFAULT 'static', ports TEXT COLLATE NOCASE);
 CREATE TABLE port_security (port TEXT COLLATE NOCASE, mac_addr TEXT COLLATE NOCASE);
 
--- Switched-segment address lists, rebuilt after every reset and load ----------
-CREATE TABLE eth_iplist (master_ip TEXT COLLATE NOCASE, sub_ip TEXT COLLATE NOCASE);
-CREATE TABLE sw_riplist (sub_dev TEXT COLLATE NOCASE, mast_ip TEXT COLLATE NOCASE, mast_int TEXT COLLATE NOCASE, mast_dev TEXT COLLATE NOCASE);
-
 -- Indexes on the keys the network tables are read by; a copied layout takes
 -- them along under its own table's name.
 CREATE INDEX rout_dev_by_name ON rout_dev (dev_name);

@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "commands/switching/VlanInterfaceSteps.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
+#include "store/VlanInterfaces.h"
 
 namespace commands {
 
@@ -48,17 +50,30 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
   if (prefix <= 30 && (*a == (*a & *m) || *a == (*a | ~*m)))
     return "Bad mask /" + std::to_string(prefix) + " for address " + address;
 
-  // A switch's one address is its management address: nothing to overlap.
-  if (s.CurDeviceKind == store::DeviceKind::Switch) return std::nullopt;
+  // Two subnets overlap when the wider one holds the other.
+  auto overlap = [&](std::optional<std::uint32_t> b, std::optional<std::uint32_t> n,
+                     const std::string& name) -> std::optional<std::string> {
+    if (!b || !n) return std::nullopt;
+    std::uint32_t wider = *m & *n;
+    if ((*a & wider) != (*b & wider)) return std::nullopt;
+    return "% " + common::FormatIpv4(*a & *m) + " overlaps with " + name;
+  };
+  // A switch's addresses are those of its VLAN interfaces.
+  if (s.CurDeviceKind == store::DeviceKind::Switch) {
+    auto own = switching::ConsoleVlanInterface(s).value_or(1);
+    store::RouterVariables vars(*s.db, s.tables);
+    for (const auto& other : store::VlanInterfaces(vars, s.CurDeviceColumn))
+      if (other.vlan != own)
+        if (auto refusal = overlap(common::ParseIpv4(other.address), common::ParseIpv4(other.mask),
+                                   "Vlan" + std::to_string(other.vlan)))
+          return refusal;
+    return std::nullopt;
+  }
   long long no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   if (no == 0) return std::nullopt;
   for (const auto& other : net::tables::InterfaceSubnets(s, no)) {
     if (common::IEquals(other.name, intName)) continue;
-    auto b = other.address, n = other.mask;
-    if (!b || !n) continue;
-    // Two subnets overlap when the wider one holds the other.
-    std::uint32_t wider = *m & *n;
-    if ((*a & wider) == (*b & wider)) return "% " + common::FormatIpv4(*a & *m) + " overlaps with " + Shown(other.name);
+    if (auto refusal = overlap(other.address, other.mask, Shown(other.name))) return refusal;
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "commands/interfaces/InterfaceState.h"
 #include "commands/interfaces/SettingSteps.h"
 #include "commands/routing/SubInterfaces.h"
+#include "commands/switching/VlanInterfaceSteps.h"
 #include "store/Markers.h"
 
 namespace commands {
@@ -41,7 +42,7 @@ void ReadInterface(Context& c) {
 // shutdown are set there whether or not it has sub-interfaces.
 void EnterInterface(Context& c) {
   Session& s = c.session;
-  if (s.CurDeviceKind == store::DeviceKind::Switch) return;
+  if (s.CurDeviceKind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s);
   if (IsSubInterfaceLine(c.args)) {
     if (routing::CanCreateSubInterface(s)) {
       routing::CreateSubInterface(s);
@@ -55,6 +56,11 @@ void EnterInterface(Context& c) {
   }
 }
 
+// A switch's port is a layer-2 port: an address line there is none it knows.
+void RefuseAddressOnSwitchPort(Context& c) {
+  if (switching::InSwitchPort(c.session)) c.Refuse();
+}
+
 void EnterLine(Context& c) {
   for (const char* line : {"console", "vty", "aux"})
     if (c.args.Has(line)) c.session.CurIntContext = std::string("line") + line;
@@ -65,9 +71,11 @@ void EnterLine(Context& c) {
 void AddInterfaceActions(ActionTable& t) {
   t["interface.enter"] = {.read = ReadInterface, .apply = EnterInterface};
   t["line.enter"] = {.read = EnterLine};
-  t["address.set"] = {.apply = interfaces::AssignSubInterfaceAddress,
+  t["address.set"] = {.read = RefuseAddressOnSwitchPort,
+                      .apply = interfaces::AssignSubInterfaceAddress,
                       .beforeWrite = interfaces::AssignAddressBeforeWrite};
-  t["address.remove"] = {.apply = interfaces::RemoveSubInterfaceAddress,
+  t["address.remove"] = {.read = RefuseAddressOnSwitchPort,
+                         .apply = interfaces::RemoveSubInterfaceAddress,
                          .beforeWrite = interfaces::RemoveAddressBeforeWrite};
   t["interface.shutdown"] = {.beforeWrite = interfaces::InterfaceStateBeforeWrite,
                              .afterWrite = interfaces::InterfaceStateAfterWrite};

@@ -1,5 +1,6 @@
 #include "commands/InterfaceAddresses.h"
 
+#include "commands/switching/VlanInterfaceSteps.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/DeviceRows.h"
@@ -7,8 +8,8 @@
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/RouterIds.h"
-#include "store/ManagementAddress.h"
 #include "store/RouterVariables.h"
+#include "store/VlanInterfaces.h"
 
 namespace commands {
 
@@ -38,11 +39,13 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
     if (!common::IEquals(held.device, s.CurDeviceColumn) || !common::IEquals(held.interface, s.CurIntName))
       taken = true;
 
-  // Switch management addresses of the other devices; a shipped value stays
-  // taken even after its switch changed its own address.
+  // Switch VLAN interfaces but the one the console is in; a shipped value
+  // stays taken even after its switch changed its own address.
   store::RouterVariables vars(*s.db, s.tables);
-  for (auto& cell : store::ManagementAddresses(vars)) {
-    if (cell.value == address && (cell.pristine || !common::IEquals(cell.device, s.CurDeviceColumn))) {
+  const auto own = switching::ConsoleVlanInterface(s);
+  for (auto& held : store::VlanInterfaceAddresses(vars)) {
+    bool itself = !held.pristine && common::IEquals(held.device, s.CurDeviceColumn) && own == held.vlan;
+    if (held.address == address && !itself) {
       taken = true;
       break;
     }
@@ -74,18 +77,9 @@ bool RemoveIpAddress(store::Session& s) {
   long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
   if (no == 0) return false;
 
-  auto oldAddress = tables::InterfaceAddress(s, no, s.CurIntName);
-
   tables::WriteInterfaceAddress(s, no, s.CurIntName, std::nullopt, std::nullopt);
   tables::ClearInterfaceSettingsAddress(s, no, s.CurIntName);
   UpdatePeer(s, no, std::nullopt, std::nullopt);
-
-  // A router's Ethernet address fronts its segment; any other device's
-  // address sits on one.
-  if (oldAddress && common::IsIpv4(*oldAddress)) {
-    const char* column = s.CurDeviceKind == store::DeviceKind::Router ? "master_ip" : "sub_ip";
-    s.db->Exec(std::string("DELETE FROM eth_iplist WHERE ") + column + " = ?", {*oldAddress});
-  }
   return true;
 }
 

@@ -1,6 +1,6 @@
 // An interface address lives in the interface's rows of the three routing
-// tables, in the link peer's next-hop columns, in the device's OSPF router id
-// and in eth_iplist. These operations keep those places in step for the
+// tables, in the link peer's next-hop columns and in the device's OSPF router
+// id. These operations keep those places in step for the
 // console's device (CurDeviceColumn) and interface (CurIntName).
 #pragma once
 
@@ -24,7 +24,7 @@ bool IsAddressAssigned(store::Session& s, const std::string& address);
 bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask);
 
 // Marks the interface unaddressed (routing tables and int_det), clears the
-// peer's next hop and drops the pairs of the old address from eth_iplist.
+// peer's next hop.
 // False, with nothing written, when the tables do not know the device.
 bool RemoveIpAddress(store::Session& s);
 

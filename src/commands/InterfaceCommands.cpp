@@ -13,7 +13,6 @@
 #include "net/tables/InterfaceSettingRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
-#include "store/SegmentLists.h"
 
 namespace commands {
 

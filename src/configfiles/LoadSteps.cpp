@@ -13,7 +13,6 @@
 #include "net/tables/PerNetworkRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
-#include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace configfiles {
@@ -41,11 +40,7 @@ class Kinds {
 
 void SwitchToLiveTables(store::Session& s) { s.tables = store::TableSet::Live; }
 
-void EmptyNetworkTables(store::Session& s, bool withFrameMap) {
-  net::tables::EmptyPerNetworkRows(s, withFrameMap);
-  // The segment lists are derived from the network and go with it.
-  for (const char* t : {"eth_iplist", "sw_riplist"}) s.db->Exec(std::string("DELETE FROM ") + t);
-}
+void EmptyNetworkTables(store::Session& s, bool withFrameMap) { net::tables::EmptyPerNetworkRows(s, withFrameMap); }
 
 void RebuildRouterVariables(store::Session& s) {
   store::RouterVariables vars(*s.db, s.tables);
@@ -106,22 +101,6 @@ void DropSwitchAndPcInterfaceRows(store::Session& s) {
     if (kind == store::DeviceKind::Switch || kind == store::DeviceKind::Pc)
       net::tables::DropInterfaceRowsOfDevice(s, device.number);
   }
-}
-
-void RebuildSegmentLists(store::Session& s, const std::function<void()>& between) {
-  // The address list follows the whole network, so one run stands for the
-  // run per router Ethernet interface; a device missing from `device`
-  // counts with the kind of the row before it.
-  Kinds kinds(s);
-  store::DeviceKind kind = store::DeviceKind::None;
-  bool routerEthernet = false;
-  for (auto& row : net::tables::RoutedInterfaceNames(s)) {
-    if (auto k = kinds.Of(row.device)) kind = *k;
-    if (kind == store::DeviceKind::Router && common::IContains(row.interface, "ethernet")) routerEthernet = true;
-  }
-  if (routerEthernet) store::BuildEthIpList(s);
-  if (between) between();
-  store::BuildSwRipList(s);
 }
 
 void ResetConsoleAfterLoad(store::Session& s) {

@@ -35,8 +35,6 @@ void SelectFirstDevice(store::Session& s, bool promptWhenMissing);
 void RaisePcInterfaces(store::Session& s);
 // Switches and PCs keep no interface-setting or frame-relay rows.
 void DropSwitchAndPcInterfaceRows(store::Session& s);
-// Rebuilds eth_iplist and sw_riplist; `progress` runs between the two.
-void RebuildSegmentLists(store::Session& s, const std::function<void()>& between = {});
 // The console goes on after a load with no output held or paged; the load
 // is counted, so that the console knows of it at its next key.
 void ResetConsoleAfterLoad(store::Session& s);

@@ -47,7 +47,7 @@ void ExportSteps(store::Session& s, const ConfigText& text, const std::filesyste
   c.Advance();
   DropSwitchAndPcInterfaceRows(s);
   c.Advance();
-  RebuildSegmentLists(s, [&] { c.Advance(); });
+  c.Advance();
   c.Advance();
   ResetConsoleAfterLoad(s);
 }
@@ -117,7 +117,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
                         LoadNatPoolInfo})
       loader(s, text);
     c.Advance();
-    RebuildSegmentLists(s, [&] { c.Advance(); });
+    c.Advance();
     c.Advance();
     ResetConsoleAfterLoad(s);
   });

@@ -164,6 +164,15 @@ void Terminal::ComposeResult() {
   std::string T;
   auto& c = s_.cmd;
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
+    // Across a telnet session, the line that makes the console privileged on
+    // the device it was typed on asks that device's own enable password; a
+    // device without one lets nobody up from a vty line.
+    if (modeBeforeLine_ == ConsoleMode::User && s_.Mode == ConsoleMode::Privileged &&
+        deviceBeforeLine_ == s_.CurDeviceColumn && s_.telnet.InSession() && !w.EnablePwdSet) {
+      ReadEnablePassword();
+      s_.Mode = ConsoleMode::User;  // privileged only once the password is right
+      if (!w.EnablePwdSet) s_.CmdResponse = "% No password set";
+    }
     if (s_.CmdResponse != store::kNillMarker) {
       if (BreakPending()) {
         ClearBreakFlags();
@@ -175,13 +184,6 @@ void Terminal::ComposeResult() {
     }
     if (std::exchange(c.Request, store::ConsoleRequest::None) == store::ConsoleRequest::Reload)
       return ReloadDialog(std::move(T));
-    // Across a telnet session, the line that makes the console privileged on
-    // the device it was typed on asks that device's own enable password.
-    if (modeBeforeLine_ == ConsoleMode::User && s_.Mode == ConsoleMode::Privileged &&
-        deviceBeforeLine_ == s_.CurDeviceColumn && s_.telnet.InSession() && !w.EnablePwdSet) {
-      ReadEnablePassword();
-      if (w.EnablePwdSet) s_.Mode = ConsoleMode::User;  // privileged only once the password is right
-    }
     if (w.EnablePwdSet || s_.VtyPwdPending) {
       if (w.EnablePwdSet) {
         s_.EnablePwdEntry = true;

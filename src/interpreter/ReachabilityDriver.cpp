@@ -81,7 +81,9 @@ void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& ty
     case reach::Probe::Telnet:
       // The console stays where it was, in the mode it was in, when no
       // session opens.
-      if (!reached || !reach::OpenTelnetSession(s, typed))
+      // The session opens on the device that answered: behind a static
+      // translation, the inside device.
+      if (!reached || !reach::OpenTelnetSession(s, typed, m.network.device(*outcome.target).name))
         s.CmdResponse = "% Unrecognized host or address, or protocol not running.";
       break;
   }

@@ -11,8 +11,8 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Segments.h"
+#include "net/SwitchInterfaces.h"
 #include "net/tables/RoutingProtocolRows.h"
-#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -187,8 +187,8 @@ Network BuildNetwork(store::Session& s) {
     }
   }
 
-  // Per device: gateway, switch ports and the management interface, OSPF
-  // virtual links.
+  // Per device: gateway, switch ports and VLAN interfaces, OSPF virtual
+  // links.
   store::RouterVariables vars(*s.db, s.tables);
   auto var = [&](const std::string& name, const std::string& dev) { return vars.Get(name, dev).value_or(""); };
   std::map<std::string, std::tuple<bool, long long, std::string>> vlinks;
@@ -204,29 +204,7 @@ Network BuildNetwork(store::Session& s) {
       d.transitArea = std::get<1>(v->second);
       d.virtualLinkPeer = std::get<2>(v->second);
     }
-    if (d.kind != store::DeviceKind::Switch) continue;
-    for (IfaceId id : d.interfaces) {
-      Interface& f = n.interfaces[static_cast<std::size_t>(id)];
-      f.switchPort = true;
-      long long vlan = 1;
-      if (common::ParseInt(var(f.name + "_vlan", d.name), vlan) && vlan > 0) f.vlan = static_cast<int>(vlan);
-      f.trunk = common::IEquals(var(f.name + "_trunk_opmode", d.name), "trunk");
-      // A port's state is the switch's own setting; its routing row keeps none.
-      f.up = !common::IEquals(var(f.name + "_shutdown", d.name), "down");
-      // A switch port carries frames; it holds no address of its own.
-      f.address.reset();
-    }
-    Interface m;
-    m.id = static_cast<IfaceId>(n.interfaces.size());
-    m.device = d.id;
-    m.name = "Vlan1";
-    m.address = common::ParseIpv4(store::ManagementAddress(vars, d.name).value_or(""));
-    auto mask = common::ParseIpv4(store::ManagementMask(vars, d.name).value_or(""));
-    if (!mask) m.address.reset();
-    m.mask = mask.value_or(0);
-    m.up = !common::IEquals(var("FastEthernet1_shutdown", d.name), "down");
-    d.interfaces.push_back(m.id);
-    n.interfaces.push_back(std::move(m));
+    if (d.kind == store::DeviceKind::Switch) AddSwitchInterfaces(n, d.id, vars);
   }
 
   for (const Interface& f : n.interfaces)

@@ -35,8 +35,7 @@ void BuildSegments(Network& n) {
   Sets sets;
   for (std::size_t i = 0; i < n.interfaces.size(); ++i) sets.Add();
   std::set<int> vlans{1};
-  for (const Interface& f : n.interfaces)
-    if (f.switchPort) vlans.insert(f.vlan);
+  for (const Interface& f : n.interfaces) vlans.insert(f.vlan);
   std::map<std::pair<DeviceId, int>, int> vlanNode;
   auto node = [&](DeviceId sw, int vlan) {
     auto [it, added] = vlanNode.emplace(std::pair(sw, vlan), 0);
@@ -46,7 +45,8 @@ void BuildSegments(Network& n) {
 
   for (const Interface& f : n.interfaces) {
     const Device& d = n.device(f.device);
-    if (d.kind == store::DeviceKind::Switch && !f.switchPort) sets.Join(f.id, node(d.id, 1));
+    // A switch's VLAN interface sits on its VLAN.
+    if (d.kind == store::DeviceKind::Switch && !f.switchPort) sets.Join(f.id, node(d.id, f.vlan));
     if (!f.peer || !n.Usable(f)) continue;
     const Interface& g = n.iface(*f.peer);
     // Each cable is joined once, from its lower end; both ends must be up.

@@ -1,6 +1,6 @@
 #include "reach/Probe.h"
 
-#include <map>
+#include "reach/NatTranslation.h"
 
 namespace reach {
 
@@ -11,9 +11,6 @@ using net::Interface;
 
 namespace {
 
-// Translations made for one echo, so that its reply is translated back.
-using Translations = std::map<std::pair<DeviceId, Addr>, Addr>;  // router and global -> local
-
 struct Packet {
   Addr src = 0, dst = 0;
 };
@@ -23,11 +20,14 @@ struct Walk {
   DeviceId at = 0;
   Packet packet;
   std::vector<Addr> path;
+  // Where the way went on behind a translation: what lies beyond is the
+  // inside of a router's NAT, hidden from who sent it.
+  std::optional<std::size_t> translatedAt;
 };
 
 class Forwarder {
  public:
-  Forwarder(const net::Model& m) : n_(m.network), r_(m.routing) {}
+  Forwarder(const net::Model& m) : n_(m.network), r_(m.routing), nat_(m.network) {}
 
   // The address a device sends from toward `dst`: a router's the one of the
   // interface its route leaves by, a host's its own.
@@ -50,7 +50,7 @@ class Forwarder {
       if (in) {
         const Interface& entered = n_.iface(*in);
         if (entered.inAcl && !net::Permits(n_.FindAccessList(cur, *entered.inAcl), w.packet.src)) break;
-        if (entered.natOutside) Untranslate(cur, w.packet.dst);
+        if (entered.natOutside && nat_.Inbound(cur, w.packet.dst) && !w.translatedAt) w.translatedAt = w.path.size();
       }
       if (Owns(cur, w.packet.dst)) {
         w.delivered = true;
@@ -61,7 +61,7 @@ class Forwarder {
       Addr next = 0;
       if (!NextHop(cur, w.packet.dst, out, next)) break;
       const Interface& leaving = n_.iface(out);
-      if (in && n_.iface(*in).natInside && leaving.natOutside) Translate(cur, w.packet.src);
+      if (in && n_.iface(*in).natInside && leaving.natOutside) nat_.Outbound(cur, w.packet.src);
       // A router's own traffic is not judged by its outbound lists.
       if (in && leaving.outAcl && !net::Permits(n_.FindAccessList(cur, *leaving.outAcl), w.packet.src)) break;
       auto far = Receiver(leaving, next);
@@ -78,7 +78,8 @@ class Forwarder {
  private:
   const net::Network& n_;
   const net::Routing& r_;
-  Translations made_;
+  // Translations made for one echo, so that its reply is translated back.
+  NatTranslation nat_;
 
   bool Owns(DeviceId d, Addr a) const {
     for (IfaceId id : n_.Holders(a))
@@ -98,17 +99,9 @@ class Forwarder {
     }
     for (IfaceId id : members) {
       const Interface& g = n_.iface(id);
-      if (g.device != out.device && g.natOutside && Claims(g.device, next)) return id;
+      if (g.device != out.device && g.natOutside && nat_.Claims(g.device, next)) return id;
     }
     return std::nullopt;
-  }
-
-  bool Claims(DeviceId d, Addr global) const {
-    if (made_.count({d, global})) return true;
-    if (const net::Nat* nat = n_.FindNat(d))
-      for (const auto& st : nat->statics)
-        if (st.insideGlobal == global) return true;
-    return false;
   }
 
   bool NextHop(DeviceId d, Addr dst, IfaceId& out, Addr& next) const {
@@ -137,36 +130,6 @@ class Forwarder {
     }
     return false;
   }
-
-  void Translate(DeviceId d, Addr& src) {
-    const net::Nat* nat = n_.FindNat(d);
-    if (!nat) return;
-    for (const auto& st : nat->statics)
-      if (st.insideLocal == src) {
-        src = st.insideGlobal;
-        return;
-      }
-    for (const auto& pool : nat->pools)
-      if (net::Selects(n_.FindAccessList(d, pool.acl), src)) {
-        made_[{d, pool.first}] = src;
-        src = pool.first;
-        return;
-      }
-  }
-
-  void Untranslate(DeviceId d, Addr& dst) {
-    auto made = made_.find({d, dst});
-    if (made != made_.end()) {
-      dst = made->second;
-      return;
-    }
-    if (const net::Nat* nat = n_.FindNat(d))
-      for (const auto& st : nat->statics)
-        if (st.insideGlobal == dst) {
-          dst = st.insideLocal;
-          return;
-        }
-  }
 };
 
 }  // namespace
@@ -185,6 +148,9 @@ Outcome SendEcho(const net::Model& m, DeviceId from, Addr dst) {
   if (!src) return o;
   Walk there = f.Forward(from, {*src, dst});
   o.path = there.path;
+  // An outside sender sees the way up to the translating router, and the
+  // global address it asked for answering.
+  if (there.translatedAt) o.path.resize(*there.translatedAt);
   if (!there.delivered) return o;
   // The answer goes from the address the echo reached to the address it
   // came from, as the target saw them.

@@ -1,9 +1,7 @@
 // Telnet: when the target can be reached from the source device, the console
 // moves to the target, asks for its vty password when it has one, and the
 // session gets a number by which resume finds it again.
-#include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/Current.h"
 #include "reach/ProbeAnswers.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -20,32 +18,15 @@ std::size_t CharCount(const std::string& text) {
   return n;
 }
 
-// The device a typed target names: the owner of an interface address or of
-// a switch's management address, or the bearer of a host name.
-std::string TargetDevice(store::Session& s, store::RouterVariables& vars, const std::string& target) {
-  if (common::Split(target, '.').size() == 4) {
-    const net::Network& n = net::CurrentModel(s).network;
-    auto a = common::ParseIpv4(target);
-    auto holders = a ? n.Holders(*a) : std::vector<net::IfaceId>{};
-    std::string owner = holders.empty() ? std::string() : n.device(n.iface(holders.front()).device).name;
-    return owner.empty() || !vars.HasDevice(owner) ? std::string() : owner;
-  }
-  return vars.FindDevice("hostname", target);
-}
-
 }  // namespace
 
 std::string GetDeviceByHostname(store::Session& s, const std::string& hostName) {
   return store::GetDeviceByHostname(s, hostName);
 }
 
-bool OpenTelnetSession(store::Session& s, const std::string& target) {
+bool OpenTelnetSession(store::Session& s, const std::string& target, const std::string& device) {
   store::RouterVariables vars(*s.db, s.tables);
-  // The device is found by its address or host name only; a password that
-  // happens to read like a host name never stands in for one. An address
-  // that no device owns (a translated one) opens no session.
-  std::string device = TargetDevice(s, vars, target);
-  if (device.empty()) return false;
+  if (device.empty() || !vars.HasDevice(device)) return false;
   std::string host = vars.Get("hostname", device).value_or(target);
 
   s.ExpectedPwd = vars.Get("linevty_pass", device).value_or(store::kNillMarker);

@@ -2,7 +2,6 @@
 
 #include "common/Text.h"
 #include "store/RouterVariables.h"
-#include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace store::NetworkReset {
@@ -14,8 +13,8 @@ namespace {
 constexpr Tbl kTwinned[] = {Tbl::RoutDev, Tbl::RouteIp,  Tbl::OspfDev,     Tbl::OspfIp,  Tbl::EigrpDev, Tbl::EigrpIp,
                             Tbl::NatDev,  Tbl::NatInout, Tbl::FrameDevice, Tbl::FrameIp, Tbl::FrameMap};
 
-constexpr const char* kSingleTables[] = {"device",  "vlan_info",  "mac_addr",   "port_security", "int_device",
-                                         "int_det", "eth_iplist", "sw_riplist", "access_list",   "nat_pool"};
+constexpr const char* kSingleTables[] = {"device",     "vlan_info", "mac_addr",    "port_security",
+                                         "int_device", "int_det",   "access_list", "nat_pool"};
 
 }  // namespace
 
@@ -56,10 +55,6 @@ void PutDefaultNetwork(Session& s) {
     s.CurDeviceKind = kind;
     s.CurDevModel = model;
   }
-  // The shipped network is unaddressed, so the address list stays empty
-  // until an address is configured; the uplink list follows the links.
-  BuildEthIpList(s);
-  BuildSwRipList(s);
   unit.Commit();
 }
 

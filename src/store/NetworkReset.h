@@ -6,9 +6,9 @@
 namespace store::NetworkReset {
 
 // Puts the default network back exactly as shipped, picks the console's
-// first device by the mode in which the console was opened, sets the
-// window's caption and file buttons, and rebuilds the segment lists. Runs as
-// one unit of work: on failure nothing changes and the error is raised.
+// first device by the mode in which the console was opened and sets the
+// window's caption and file buttons. Runs as one unit of work: on failure
+// nothing changes and the error is raised.
 void PutDefaultNetwork(Session& s);
 
 // Empties the live network (when the live set is in force: devices dropped

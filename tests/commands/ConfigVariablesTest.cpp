@@ -9,9 +9,11 @@ namespace {
 class ConfigVariablesTest : public ExecutorTest {
  protected:
   // R1's Ethernet0 fronts the switch's segment.
+  // R1's Ethernet0 addressed and up: the segment of the switch and PC1.
   void AddressR1Ethernet(const std::string& ip) {
     At("R1", "1", "(config-if)#", "Ethernet0", "ethernet0");
     ASSERT_TRUE(commands::SetInterfaceAddress(s, ip, "255.255.255.0"));
+    Iface("no shutdown", "no shutdown", {"shutdown", "line", "prot"});
   }
   long long Loopbacks(const std::string& table) {
     return db.Scalar("SELECT count(*) FROM " + table + " WHERE int_name LIKE 'loopback%'")->Int();
@@ -54,11 +56,24 @@ TEST_F(ConfigVariablesTest, HostNameIsUniqueAcrossCurrentAndShippedNames) {
   EXPECT_EQ(Var("hostname", "R1"), "Edge'1");
   EXPECT_EQ(s.CurHostName, "Edge'1");
 
-  for (const char* taken : {"hostname R2", "hostname Edge'1", "hostname R1", "hostname hostname"}) {
+  // Another device's name, now or as shipped, and the variable's own name.
+  At("R2", "1");
+  for (const char* taken : {"hostname R3", "hostname Edge'1", "hostname R1", "hostname hostname"}) {
     Vars(taken, "hostname _", {"hostname"});
     EXPECT_EQ(s.CmdResponse, "this host name is already assigned") << taken;
-    EXPECT_EQ(Var("hostname", "R1"), "Edge'1") << taken;
-    EXPECT_EQ(s.CurHostName, "Edge'1");
+    EXPECT_EQ(Var("hostname", "R2"), "R2") << taken;
+    EXPECT_EQ(s.CurHostName, "R2");
+  }
+  // The device's own name, now or as shipped, is taken silently.
+  At("R1", "1");
+  struct Case {
+    const char *line, *name;
+  } own[] = {{"hostname Edge'1", "Edge'1"}, {"hostname R1", "R1"}, {"hostname R1", "R1"}};
+  for (const auto& c : own) {
+    Vars(c.line, "hostname _", {"hostname"});
+    EXPECT_EQ(s.CmdResponse, "nill") << c.line;
+    EXPECT_EQ(Var("hostname", "R1"), c.name) << c.line;
+    EXPECT_EQ(s.CurHostName, c.name) << c.line;
   }
   Vars("hostname r2", "hostname _", {"hostname"});
   EXPECT_EQ(s.CmdResponse, "nill") << "letter case makes another name";
@@ -103,16 +118,16 @@ TEST_F(ConfigVariablesTest, FixedValuesFollowTheKeywords) {
   }
 }
 
-TEST_F(ConfigVariablesTest, SwitchManagementAddressReplacesItsSegmentPairs) {
+TEST_F(ConfigVariablesTest, SwitchManagementAddressIsReplacedOnItsSegment) {
   AddressR1Ethernet("10.0.0.1");
   At("2950", "2", "(config-if)#", "vlan1");
   Vars("ip address 10.0.0.5 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
   EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "10.0.0.5");
   EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "255.255.255.0");
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.5"});
+  EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.5"});
 
   Vars("ip address 10.0.0.6 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.6"}) << "the old address no longer answers";
+  EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.6"}) << "the old address no longer answers";
 
   // Refusals leave the address, the mask and the list as they were.
   for (const char* line :
@@ -121,7 +136,7 @@ TEST_F(ConfigVariablesTest, SwitchManagementAddressReplacesItsSegmentPairs) {
     EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "10.0.0.6") << line;
     EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "255.255.255.0") << line;
   }
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.6"});
+  EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.6"});
   Vars("ip address 10.0.0.1 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
   EXPECT_EQ(s.CmdResponse, "This address is already assigned.Please choose another Address");
   Vars("ip address 10.0.0.256 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
@@ -130,7 +145,7 @@ TEST_F(ConfigVariablesTest, SwitchManagementAddressReplacesItsSegmentPairs) {
   Vars("no ip address", "no ip address", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
   EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "unassigned");
   EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "unassigned");
-  EXPECT_EQ(EthIpList(), Rows{});
+  EXPECT_EQ(SegmentPairs(), Rows{});
 }
 
 TEST_F(ConfigVariablesTest, PcAddressGoesToItsEthernetRows) {
@@ -140,10 +155,10 @@ TEST_F(ConfigVariablesTest, PcAddressGoesToItsEthernetRows) {
   EXPECT_EQ(s.CurIntName, "ethernet0");
   EXPECT_EQ(Routing("ip, mask", "PC1", "ethernet0"), Three("10.0.0.20 255.255.255.0"));
   EXPECT_EQ(Routing("next_hopip", "2950", "FastEthernet0/2"), Three("10.0.0.20")) << "its link peer";
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.20"});
+  EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.20"});
 
   Vars("ip address 10.0.0.21 255.255.255.0", "ip address _ _", {"ip_address", "dec_mask"});
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.21"});
+  EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.21"});
 }
 
 TEST_F(ConfigVariablesTest, SwitchContextKeysAndVlanOneNames) {

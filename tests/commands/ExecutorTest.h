@@ -11,9 +11,11 @@
 
 #include "commands/Args.h"
 #include "commands/ConfigExecutors.h"
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "interpreter/ActionRegistry.h"
 #include "interpreter/CommandTree.h"
+#include "net/Current.h"
 #include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "support/TestDb.h"
@@ -30,6 +32,24 @@ inline Rows ReadRows(common::Db& db, const std::string& sql, const common::Param
     for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
     out.push_back(line);
   }
+  return out;
+}
+
+// What the network model makes of the addresses: for each router address
+// on a segment, "router other" for every other device's address on that
+// segment and subnet, sorted.
+inline Rows SegmentPairs(store::Session& s) {
+  const net::Network& n = net::CurrentModel(s).network;
+  Rows out;
+  for (const auto& r : n.interfaces) {
+    if (!r.address || r.segment < 0 || n.device(r.device).kind != store::DeviceKind::Router) continue;
+    for (net::IfaceId id : n.segments[static_cast<std::size_t>(r.segment)]) {
+      const net::Interface& o = n.iface(id);
+      if (o.device != r.device && o.address && r.subnet()->Contains(*o.address))
+        out.push_back(common::FormatIpv4(*r.address) + " " + common::FormatIpv4(*o.address));
+    }
+  }
+  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -164,7 +184,7 @@ class ExecutorTest : public ::testing::Test {
                   {device, intName});
     return r.empty() ? "<none>" : r[0];
   }
-  Rows EthIpList() { return Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist ORDER BY 1"); }
+  Rows SegmentPairs() { return commandtest::SegmentPairs(s); }
 };
 
 inline Rows Three(const std::string& row) { return {row, row, row}; }

@@ -1,5 +1,5 @@
 // Interface addresses in the routing tables: the duplicate test, the link
-// peer's view of an address, the OSPF router id and the segment list.
+// peer's view of an address and the OSPF router id.
 #include "ExecutorTest.h"
 #include "common/Ipv4.h"
 
@@ -115,17 +115,4 @@ TEST_F(InterfaceAddressesTest, RouterIdOnlyRises) {
   EXPECT_EQ(id(), "100.1.1.1");
   ASSERT_TRUE(RemoveIpAddress(s));
   EXPECT_EQ(id(), "100.1.1.1") << "removal keeps the id";
-}
-
-TEST_F(InterfaceAddressesTest, RemovalDropsSegmentPairsOfTheOldAddressByKind) {
-  db.Exec("INSERT INTO eth_iplist VALUES ('10.0.0.1', '10.0.0.2'), ('10.0.0.1', '10.0.0.3'), ('10.0.0.9', '10.0.0.3')");
-  At("R1", "1", "(config-if)#", "Ethernet0", "ethernet0");
-  ASSERT_TRUE(SetInterfaceAddress(s, "10.0.0.1", kMask));
-  ASSERT_TRUE(RemoveIpAddress(s));
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.9 10.0.0.3"});
-
-  At("PC1", "3", ":", "ethernet0", "ethernet0");
-  ASSERT_TRUE(SetInterfaceAddress(s, "10.0.0.3", kMask));
-  ASSERT_TRUE(RemoveIpAddress(s));
-  EXPECT_EQ(EthIpList(), Rows{});
 }

@@ -1,5 +1,5 @@
 // Router interface and sub-interface commands: int_det settings, the
-// routing-table status, the segment lists and the refusals.
+// routing-table status, the segment they put an address on and the refusals.
 #include "ExecutorTest.h"
 
 using namespace commandtest;
@@ -22,34 +22,32 @@ const std::vector<std::string> kState{"shutdown", "line", "prot"};
 
 }  // namespace
 
-TEST_F(InterfaceCommandsTest, EthernetAddressFollowsIntoTheSegmentLists) {
+TEST_F(InterfaceCommandsTest, EthernetAddressFrontsTheSwitchedSegment) {
   store::RouterVariables(db, s.tables).Set("FastEthernet1_ip_address", "2950", "10.0.0.5");
   store::RouterVariables(db, s.tables).Set("FastEthernet1_dec_mask", "2950", "255.255.255.0");
   AtInterface("R1", "ethernet0");
+  Iface("no shutdown", "no shutdown", kState);
   IpAddress("10.0.0.1");
   EXPECT_EQ(s.CmdResponse, "nill");
   EXPECT_EQ(IntDet("ip_address || ' ' || mask_address", "R1", "Ethernet0"), "10.0.0.1 255.255.255.0");
   EXPECT_EQ(Routing("ip", "R1", "Ethernet0"), Three("10.0.0.1"));
-  EXPECT_EQ(Read("SELECT mast_ip FROM sw_riplist WHERE mast_dev = 'R1'"), (Rows{"10.0.0.1", "10.0.0.1"}));
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.1 10.0.0.5"});
+  EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.5"});
   EXPECT_TRUE(SlotsEmpty());
 
   IpAddress("10.0.0.2");
-  EXPECT_EQ(EthIpList(), Rows{"10.0.0.2 10.0.0.5"}) << "the replaced address no longer fronts the segment";
+  EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.2 10.0.0.5"}) << "the replaced address no longer fronts the segment";
 
   Iface("no ip address", "no ip address", {"ip_address", "mask_address"});
   EXPECT_EQ(IntDet("ip_address", "R1", "Ethernet0"), "UA");
-  EXPECT_EQ(Read("SELECT DISTINCT mast_ip FROM sw_riplist WHERE mast_dev = 'R1'"), Rows{"UA"});
-  EXPECT_EQ(EthIpList(), Rows{});
+  EXPECT_EQ(SegmentPairs(), Rows{});
 }
 
-TEST_F(InterfaceCommandsTest, SerialAddressLeavesTheSegmentListsAlone) {
-  auto before = Read("SELECT * FROM sw_riplist");
+TEST_F(InterfaceCommandsTest, SerialAddressIsOnNoSwitchedSegment) {
   AtInterface("R1", "serial0");
+  Iface("no shutdown", "no shutdown", kState);
   IpAddress("10.1.1.1");
   EXPECT_EQ(IntDet("ip_address", "R1", "Serial0"), "10.1.1.1");
-  EXPECT_EQ(Read("SELECT * FROM sw_riplist"), before);
-  EXPECT_EQ(EthIpList(), Rows{});
+  EXPECT_EQ(SegmentPairs(), Rows{});
 }
 
 TEST_F(InterfaceCommandsTest, RefusedAddressChangesNothing) {

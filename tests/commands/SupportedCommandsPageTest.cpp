@@ -33,6 +33,8 @@ const std::map<std::string, Section>& Sections() {
       {"Switch global configuration mode (Switch(config)#)", {"2950", {"enable", "configure terminal"}}},
       {"Switch interface configuration mode (Switch(config-if)#)",
        {"2950", {"enable", "configure terminal", "interface FastEthernet 0/2"}}},
+      {"Switch VLAN interface configuration mode (Switch(config-if)#)",
+       {"2950", {"enable", "configure terminal", "interface vlan 10"}}},
       {"VLAN database mode (Switch(vlan)#)", {"2950", {"enable", "vlan database"}}},
       {"Workstation (PC:)", {"PC1", {}}},
   };

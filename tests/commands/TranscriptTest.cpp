@@ -52,26 +52,26 @@ struct Transcript {
 const Transcript kTranscripts[] = {
     {"HostName", "router", R"(enable
 configure terminal
-hostname Edge
-hostname R2
 hostname R1
 hostname Edge
+hostname R2
+hostname Edge
 hostname edge
+hostname R1
 hostname Core
 end
 )",
      R"(R1>enable
 R1#configure terminal
 Enter configuration commands, one per line.  End with CNTL/Z.
+R1(config)#hostname R1
 R1(config)#hostname Edge
 Edge(config)#hostname R2
 this host name is already assigned
-Edge(config)#hostname R1
-this host name is already assigned
 Edge(config)#hostname Edge
-this host name is already assigned
 Edge(config)#hostname edge
-edge(config)#hostname Core
+edge(config)#hostname R1
+R1(config)#hostname Core
 Core(config)#end
 Core#)"},
 
@@ -244,6 +244,7 @@ Access1(config-if)#exit
 Access1(config)#interface FastEthernet 0/3
 Access1(config-if)#switchport mode trunk
 Access1(config-if)#switchport access vlan 2
+% Access VLAN does not exist. Creating vlan 2
 Access1(config-if)#switchport port-security
 Access1(config-if)#switchport port-security maximum 2
 Access1(config-if)#switchport port-security violation restrict

@@ -45,7 +45,6 @@ TEST_F(TypedLinesTest, RouterInterfaceLinesReachTheTablesAndTheLinkPeer) {
   Lines({"interface serial 0", "no ip address", "exit", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0",
          "end"});
   EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM ospf_ip_def WHERE ref = 2 AND int_name = 'Serial0'"), Rows{"UA"});
-  EXPECT_EQ(Read("SELECT DISTINCT mast_ip FROM sw_riplist WHERE mast_dev = 'R1'"), Rows{"10.0.0.1"});
 }
 
 TEST_F(TypedLinesTest, GlobalAndLineVariablesAreStoredUnderTheirKeys) {
@@ -64,7 +63,8 @@ TEST_F(TypedLinesTest, GlobalAndLineVariablesAreStoredUnderTheirKeys) {
 
 TEST_F(TypedLinesTest, SwitchAndPcAddressesJoinTheRoutersSegment) {
   Open();
-  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "end"});
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "no shutdown",
+         "end"});
 
   MoveTo("2950");
   Lines({"enable", "configure terminal", "interface vlan 1", "ip address 10.0.0.5 255.255.255.0", "exit",
@@ -75,14 +75,13 @@ TEST_F(TypedLinesTest, SwitchAndPcAddressesJoinTheRoutersSegment) {
   MoveTo("PC1");
   Lines({"ip address 10.0.0.20 255.255.255.0", "ip address 10.0.0.5 255.255.255.0"});
   EXPECT_EQ(Read("SELECT DISTINCT ip FROM route_ip_def WHERE ref = 4"), Rows{"10.0.0.20"});
-  EXPECT_EQ(Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist ORDER BY 1"),
-            (Rows{"10.0.0.1 10.0.0.20", "10.0.0.1 10.0.0.5"}));
+  EXPECT_EQ(commandtest::SegmentPairs(s), (Rows{"10.0.0.1 10.0.0.20", "10.0.0.1 10.0.0.5"}));
 
   Lines({"no ip address"});
   EXPECT_EQ(Read("SELECT DISTINCT ip || ' ' || next_hopip FROM route_ip_def WHERE ref = 4"), Rows{"UA UA"});
   EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM eigrp_ip_def WHERE ref = 5 AND int_name = 'FastEthernet0/2'"),
             Rows{"UA"});
-  EXPECT_EQ(Read("SELECT master_ip || ' ' || sub_ip FROM eth_iplist"), Rows{"10.0.0.1 10.0.0.5"});
+  EXPECT_EQ(commandtest::SegmentPairs(s), Rows{"10.0.0.1 10.0.0.5"});
 }
 
 TEST_F(TypedLinesTest, SubModesMoveStraightOnToAnotherInterfaceOrLine) {

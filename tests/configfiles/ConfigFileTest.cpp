@@ -416,10 +416,6 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
     EXPECT_EQ(One(std::string("SELECT int_status FROM ") + t + " WHERE ref = 4"), "1") << t;
   // Router ids: the highest address of each router.
   EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 2"), "192.168.2.1");
-  // The segment lists follow the loaded links.
-  auto pairs = Rows("SELECT master_ip, sub_ip FROM eth_iplist");
-  EXPECT_NE(std::find(pairs.begin(), pairs.end(), Strings{"192.168.1.1", "192.168.1.10"}), pairs.end());
-  EXPECT_NE(One("SELECT count(*) FROM sw_riplist"), "0");
 }
 
 TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {

@@ -57,8 +57,6 @@ std::string ConfigTest::Snapshot() {
   for (const char* t : {"device",
                         "int_device",
                         "int_det",
-                        "eth_iplist",
-                        "sw_riplist",
                         "vlan_info",
                         "mac_addr",
                         "port_security",

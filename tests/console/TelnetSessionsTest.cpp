@@ -11,18 +11,19 @@ namespace {
 class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
  protected:
   // R1 S0 10.1.1.1 - R2 S0 10.1.1.2, R2 S1 10.2.2.1 - R3 S0 10.2.2.2, RIP
-  // on all three; R1 and R2 take telnets with the vty password "vty", R3
-  // has none.
+  // on all three; R1 and R2 take telnets with the vty password "vty" and
+  // let a session up with the enable secret "en"; R3 has neither.
   void SetUp() override {
     con.Open();
     Lines({""});
     At("R1");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
-           "router rip", "network 10.1.1.0", "line vty 0 4", "password vty", "login", "end"});
+           "router rip", "network 10.1.1.0", "line vty 0 4", "password vty", "login", "exit", "enable secret en",
+           "end"});
     At("R2");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
            "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", "router rip", "network 10.1.1.0",
-           "network 10.2.2.0", "line vty 0 4", "password vty", "login", "end"});
+           "network 10.2.2.0", "line vty 0 4", "password vty", "login", "exit", "enable secret en", "end"});
     At("R3");
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
            "router rip", "network 10.2.2.0", "end"});
@@ -77,7 +78,7 @@ class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
 // exit there.
 TEST_F(TelnetSessionsTest, ExitLeavesOneLevelAtATime) {
   EXPECT_EQ(Telnet("10.1.1.2"), "R2>");
-  Lines({"enable"});
+  Lines({"enable", "en"});
   EXPECT_EQ(Telnet("10.1.1.1"), "R1>") << "back to R1 over the link, a third level";
   EXPECT_EQ(Prompt(), "R1>");
   Lines({"exit"});
@@ -95,9 +96,9 @@ TEST_F(TelnetSessionsTest, ExitLeavesOneLevelAtATime) {
 // and two exits come home, where exit keeps its own steps.
 TEST_F(TelnetSessionsTest, ExitAtPrivilegedOnAFarDeviceClosesItsLevel) {
   EXPECT_EQ(Telnet("10.1.1.2"), "R2>");
-  Lines({"enable"});
+  Lines({"enable", "en"});
   EXPECT_EQ(Telnet("10.1.1.1"), "R1>");
-  Lines({"enable"});
+  Lines({"enable", "en"});
   EXPECT_EQ(Prompt(), "R1#");
   Lines({"exit"});
   EXPECT_EQ(Prompt(), "R2#");
@@ -124,13 +125,13 @@ TEST_F(TelnetSessionsTest, ATelnetToTheRoutersOwnAddressIsALevelOfItsOwn) {
 // a password, and once closed it is gone.
 TEST_F(TelnetSessionsTest, ResumeReturnsToTheModeTheSessionWasLeftIn) {
   Telnet("10.1.1.2");
-  Lines({"enable"});
+  Lines({"enable", "en"});
   EXPECT_EQ(Prompt(), "R2#");
   CtrlCaretX();
   EXPECT_EQ(Prompt(), "R1#");
   EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2"));
   EXPECT_EQ(Telnet("R2"), "R2>") << "a second session to the same router";
-  Lines({"enable", "configure terminal", "interface serial 1"});
+  Lines({"enable", "en", "configure terminal", "interface serial 1"});
   CtrlCaretX();
   EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2") + "\n" +
                                          SessionLine("2", "R2", "10.1.1.2"));
@@ -185,7 +186,7 @@ TEST_F(TelnetSessionsTest, ShortFormsOpenResumeAndCloseTheSameSession) {
 // the RIP form of "network" is refused and the OSPF form taken.
 TEST_F(TelnetSessionsTest, AResumedSessionKeepsItsRoutingProcess) {
   Telnet("R2");
-  Lines({"enable", "configure terminal", "router ospf 1"});
+  Lines({"enable", "en", "configure terminal", "router ospf 1"});
   CtrlCaretX();
   Lines({"configure terminal", "router rip", "end"});
   Lines({"resume 1"});
@@ -240,6 +241,38 @@ TEST_F(TelnetSessionsTest, ADeviceWithoutAVtyPasswordRefusesTheTelnet) {
   Lines({"enable", "configure terminal", "line vty 0 4", "password vty", "login", "end"});
   At("R1");
   EXPECT_EQ(Telnet("10.2.2.2"), "R3>");
+}
+
+// A session asks the far device's own enable password; a device without
+// one answers enable from a vty line with "% No password set" and stays in
+// user mode, as a router does.
+TEST_F(TelnetSessionsTest, EnableInASessionNeedsTheFarDevicesEnablePassword) {
+  At("R3");
+  Lines({"enable", "configure terminal", "line vty 0 4", "password vty", "login", "end"});
+  At("R1");
+  Lines({"enable"});
+  ASSERT_EQ(Telnet("10.2.2.2"), "R3>");
+  EXPECT_EQ(Answer("enable"), "% No password set");
+  EXPECT_EQ(Prompt(), "R3>");
+  EXPECT_EQ(Answer("en"), "% No password set") << "abbreviated alike";
+  EXPECT_EQ(Answer("configure terminal"), "Command Not Found") << "still in user mode";
+  Lines({"exit"});
+  EXPECT_EQ(Prompt(), "R1#");
+
+  ASSERT_EQ(Telnet("10.1.1.2"), "R2>");
+  Lines({"enable"});
+  EXPECT_EQ(Prompt(), "password:");
+  Lines({"vty"});
+  EXPECT_EQ(Prompt(), "password:") << "the vty password is not the enable secret";
+  Lines({"en"});
+  EXPECT_EQ(Prompt(), "R2#");
+  Lines({"disable", "enable"});
+  EXPECT_EQ(Prompt(), "password:") << "asked again after disable";
+  Lines({"en"});
+  EXPECT_EQ(Prompt(), "R2#");
+  // The console's own router asks nothing it was not asked at its start.
+  Lines({"exit", "disable", "enable"});
+  EXPECT_EQ(Prompt(), "R1#");
 }
 
 }  // namespace

@@ -586,6 +586,9 @@ std::set<std::string> AcceptedOutputs() {
   std::vector<std::string> lines;
   EXPECT_TRUE(common::ReadTextLines(fs::path(KESTRINE_COMMAND_TREE), lines));
   std::set<std::string> out{"%SYS-5-CONFIG_I: Configured from console by console"};
+  // A port put in a VLAN that does not exist yet makes it, as a 2950 does.
+  for (int vlan = 2; vlan <= 1001; ++vlan)
+    out.insert("% Access VLAN does not exist. Creating vlan " + std::to_string(vlan));
   static const std::regex say(R"re(say "([^"]*)")re");
   for (const auto& l : lines) {
     std::smatch m;

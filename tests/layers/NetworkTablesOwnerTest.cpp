@@ -1,6 +1,6 @@
 // The network tables are read and written in src/net alone, so that the
 // network's rules and the stored markers sit in one place. src/store keeps
-// the table sets themselves (reset, copies between sets, segment lists).
+// the table sets themselves (reset, copies between sets).
 // Any other file that names one of those tables in its code is reported
 // with the line, so a slip is found where it was made.
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // network: the texts the console prints and the device it ends on.
 #include "ReachFixture.h"
 #include "reach/ProbeAnswers.h"
-#include "store/SegmentLists.h"
 
 namespace {
 
@@ -308,7 +307,6 @@ TEST_F(ReachTest, TelnetToASwitchByItsManagementAddressAndToAPc) {
   RunEverywhere("r");
   net().SwitchAddress("SW", "10.0.0.5", "255.255.255.0");
   Variable("hostname", "SW", "Access");
-  store::BuildEthIpList(s);
   At("R1");
   Type("telnet 10.0.0.5");
   EXPECT_EQ(s.CurDeviceColumn, "SW");
@@ -329,7 +327,6 @@ TEST_F(ReachTest, AHostOfAFourthTelnetIsNotRecorded) {
   Ring();
   RunEverywhere("r");
   net().SwitchAddress("SW", "10.0.0.5", "255.255.255.0");
-  store::BuildEthIpList(s);
   for (auto target : {"10.1.1.2", "10.2.2.2", "10.0.0.5", "10.0.0.20"}) {
     At("R1");
     Type(std::string("telnet ") + target);

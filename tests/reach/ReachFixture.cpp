@@ -4,7 +4,6 @@
 #include "interpreter/ReachActions.h"
 #include "reach/ProbeAnswers.h"
 #include "store/RouterVariables.h"
-#include "store/SegmentLists.h"
 #include "store/SelectConsoleDevice.h"
 
 namespace reachtest {
@@ -39,8 +38,6 @@ void ReachTest::Chain() {
     for (auto dev : {"R1", "R2", "R3", "SW", "PC1"})
       if (r[0].Text() != "hostname") vars.Set(r[0].Text(), dev, r[1].Text());
   Variable("default_gateway", "PC1", "10.0.0.1");
-  store::BuildEthIpList(s);
-  store::BuildSwRipList(s);
 }
 
 void ReachTest::Ring() {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "common/Paths.h"
+#include "configfiles/NetworkLoads.h"
 #include "support/TypedConsole.h"
 
 namespace {
@@ -336,6 +338,94 @@ TEST_F(TypedReachTest, AStaticInsideGlobalAddressReachesTheInsideHostFromOutside
   Lines({"enable", "configure terminal", "interface ethernet 0", "shutdown", "end"});
   At("R3");
   EXPECT_FALSE(Reaches("ping 10.1.1.100"));
+}
+
+// Telnet takes the same translation as ping: a static global address opens
+// the inside device behind it, which asks its own vty password; a global
+// address with nobody behind it, or none translated, opens nothing.
+TEST_F(TypedReachTest, TelnetToAStaticGlobalAddressOpensTheInsideDevice) {
+  Addresses();
+  Rip();
+  At("R1");
+  Lines({"enable", "configure terminal", "ip nat inside source static 192.168.1.2 10.1.1.102",
+         "ip nat inside source static 192.168.1.77 10.1.1.101", "interface ethernet 0", "ip nat inside",
+         "interface serial 0", "ip nat outside", "end"});
+  struct Case {
+    const char* from;
+    const char* target;
+    const char* lands;  // empty: no session
+  } cases[] = {
+      {"R3", "10.1.1.102", "2950>"},    // the switch under its global address, two links away
+      {"R2", "10.1.1.102", "2950>"},    // from the far end of R1's outside link
+      {"R3", "10.1.1.101", ""},         // a translation for a host that is not there
+      {"R3", "10.1.1.103", ""},         // no translation at all
+      {"R3", "192.168.1.2", ""},        // the inside address stays hidden
+      {"PC1", "192.168.1.2", "2950>"},  // from inside, the switch's own address
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.target);
+    At(c.from);
+    const std::string home = s.CurHostName + store::PromptOf(s.Mode);
+    std::string answer = Answer(std::string("telnet ") + c.target);
+    if (*c.lands) {
+      EXPECT_EQ(answer, "password:\n") << "the switch's vty password is asked";
+      Lines({"vty"});
+      EXPECT_EQ(LastLine(), c.lands);
+      EXPECT_EQ(s.CurDeviceColumn, "2950");
+      Lines({"exit"});
+    } else {
+      EXPECT_EQ(answer, std::string(kNoTelnet) + "\n" + home + "\n");
+    }
+    EXPECT_EQ(s.CurDeviceColumn, c.from);
+    // Ping agrees with telnet.
+    EXPECT_EQ(Reaches(std::string("ping ") + c.target), *c.lands != 0);
+  }
+}
+
+// A trace from outside to a static global address shows the way up to the
+// translating router and then the global address: no inside address, as an
+// outside host sees it. From inside, the trace names the inside hops.
+TEST_F(TypedReachTest, ATraceFromOutsideShowsNoInsideAddress) {
+  Addresses();
+  Rip();
+  At("R1");
+  Lines({"enable", "configure terminal", "ip nat inside source static 192.168.1.10 10.1.1.100", "interface ethernet 0",
+         "ip nat inside", "interface serial 0", "ip nat outside", "end"});
+  At("R3");
+  std::string outside = Answer("traceroute 10.1.1.100");
+  EXPECT_NE(outside.find(kReached), std::string::npos) << outside;
+  EXPECT_EQ(outside.find("192.168.1."), std::string::npos) << outside;
+  for (const char* hop : {"Echos to  10.2.2.1 ,", "Echos to  10.1.1.1 ,", "Echos to  10.1.1.100 ,"})
+    EXPECT_NE(outside.find(hop), std::string::npos) << hop << "\n" << outside;
+
+  At("PC1");
+  std::string inside = Answer("traceroute 10.2.2.2");
+  EXPECT_NE(inside.find("Echos to  192.168.1.1 ,"), std::string::npos) << inside;
+  EXPECT_NE(inside.find("Echos to  10.2.2.2 ,"), std::string::npos) << inside;
+}
+
+// The NAT lab as its page has it typed (RIP on both routers, R1's static
+// translation of PC1): Server's trace to PC1's global address names none
+// of the private LAN's addresses, PC1's own trace out does.
+TEST_F(TypedReachTest, TheNatLabTracesShowWhatEachSideSees) {
+  configfiles::LoadLabFile(s, common::DataDir() / "labs" / "nat.exp");
+  Lines({""});
+  At("ISP");
+  Lines({"enable", "configure terminal", "router rip", "network 200.1.1.0", "network 172.16.1.0", "end"});
+  At("R1");
+  Lines({"enable", "configure terminal", "router rip", "network 200.1.1.0", "interface ethernet 0", "ip nat inside",
+         "exit", "interface serial 0", "ip nat outside", "exit", "ip nat inside source static 192.168.1.10 200.1.1.10",
+         "end"});
+  At("Server");
+  std::string outside = Answer("traceroute 200.1.1.10");
+  EXPECT_NE(outside.find(kReached), std::string::npos) << outside;
+  EXPECT_EQ(outside.find("192.168.1.1"), std::string::npos) << outside;
+  EXPECT_NE(outside.find("Echos to  200.1.1.1 ,"), std::string::npos) << outside;
+  EXPECT_NE(outside.find("Echos to  200.1.1.10 ,"), std::string::npos) << outside;
+  At("PC1");
+  std::string inside = Answer("traceroute 172.16.1.10");
+  EXPECT_NE(inside.find("Echos to  192.168.1.1 ,"), std::string::npos) << inside;
+  EXPECT_NE(inside.find("Echos to  172.16.1.10 ,"), std::string::npos) << inside;
 }
 
 // A list applied inbound filters what enters by that interface, the

@@ -68,17 +68,6 @@ TEST_F(StoreTest, ResetLeavesTheShippedStartingState) {
   Reset();
   EXPECT_EQ(Count("SELECT count(*) FROM route_ip_def WHERE ip <> 'UA' OR nw_protocol <> 'd'"), 0);
   EXPECT_EQ(Count("SELECT count(*) FROM route_ip_def WHERE int_status <> (ref = 4)"), 0);
-  EXPECT_EQ(Count("SELECT count(*) FROM eth_iplist"), 0);
-  // R1's Ethernet0 fronts the switch and the workstation behind it.
-  auto rs = db.Query("SELECT sub_dev, mast_ip, mast_int, mast_dev FROM sw_riplist ORDER BY rowid");
-  ASSERT_EQ(rs.size(), 2u);
-  EXPECT_EQ(rs.At(0, 0).Text(), "2950");
-  EXPECT_EQ(rs.At(1, 0).Text(), "PC1");
-  for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(rs.At(i, 1).Text(), "UA");
-    EXPECT_EQ(rs.At(i, 2).Text(), "Ethernet0");
-    EXPECT_EQ(rs.At(i, 3).Text(), "R1");
-  }
   EXPECT_EQ(Count("SELECT count(*) FROM int_det"), Count("SELECT count(*) FROM int_det_def"));
   // The routers' interfaces are shut, in their settings as in their routing rows.
   EXPECT_EQ(Count("SELECT count(*) FROM int_det WHERE shutdown || line || prot <> 'downdowndown'"), 0);

@@ -17,8 +17,7 @@ class Builder {
   Builder(store::Session& s, GeneratedNetwork& net) : s_(s), net_(net), vars_(*s.db, store::TableSet::Live) {
     s_.tables = store::TableSet::Live;
     store::NetworkReset::EmptyLiveNetwork(s_);
-    for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist"})
-      s_.db->Exec(std::string("DELETE FROM ") + t);
+    for (const char* t : {"device", "int_device", "int_det"}) s_.db->Exec(std::string("DELETE FROM ") + t);
     vars_.DropAllVariables();
     for (auto& r : s_.db->Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)
       vars_.AddVariable(r[0].Text());

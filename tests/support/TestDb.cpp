@@ -16,8 +16,7 @@ common::Db ShippedDb() {
 FixtureNetwork::FixtureNetwork(store::Session& s) : s_(s) {
   s_.tables = store::TableSet::Live;
   store::NetworkReset::EmptyLiveNetwork(s_);
-  for (const char* t : {"device", "int_device", "int_det", "eth_iplist", "sw_riplist"})
-    s_.db->Exec(std::string("DELETE FROM ") + t);
+  for (const char* t : {"device", "int_device", "int_det"}) s_.db->Exec(std::string("DELETE FROM ") + t);
   store::RouterVariables vars(*s_.db, store::TableSet::Live);
   vars.DropAllVariables();
   for (auto& r : s_.db->Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)

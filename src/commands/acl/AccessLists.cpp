@@ -4,6 +4,7 @@
 #include "commands/TypedWords.h"
 #include "commands/acl/AccessListCommands.h"
 #include "common/Db.h"
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceRows.h"
@@ -56,6 +57,10 @@ void AddAccessListEntry(store::Session& s, const Args& args) {
     address = args.AddressText(0);
     wildcard = args.AddressText(1).empty() ? "0.0.0.0" : args.AddressText(1);
     if (!commands::AllAddresses(s, {*address, wildcard})) return;
+    // The bits the wildcard leaves free are stored cleared, as a router
+    // keeps the entry: 172.16.0.100 0.0.0.255 is 172.16.0.0 0.0.0.255.
+    if (auto a = common::ParseIpv4(*address), w = common::ParseIpv4(wildcard); a && w)
+      address = common::FormatIpv4(*a & ~*w);
   }
   // The placeholder admits permit and deny in any letter case; DENY means deny.
   bool deny = common::IEquals(args.Word(0).value_or(""), "deny");

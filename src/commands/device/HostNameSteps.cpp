@@ -6,22 +6,24 @@ namespace commands::device {
 
 namespace {
 
-// Every cell of the hostname row counts, the variable's own name and the
-// shipped names of the default network included, so a device's shipped name
-// stays reserved after a rename. Case matters: R1 and r1 are two names.
-bool HostNameTaken(store::RouterVariables& vars, const std::string& name) {
+// Every other device's cells of the hostname row count, the shipped names
+// of the default network included, so a device's shipped name stays
+// reserved after a rename; so does the variable's own name. The device's own
+// name, now or as shipped, is no other device's. Case matters: R1 and r1 are
+// two names.
+bool HostNameTaken(store::RouterVariables& vars, const std::string& device, const std::string& name) {
   auto row = vars.Row("hostname");
   if (row.empty()) return false;
   if (name == "hostname") return true;
   for (const auto& cell : row)
-    if (cell.value == name) return true;
+    if (cell.value == name && cell.device != device) return true;
   return false;
 }
 
 }  // namespace
 
 bool HostNameBeforeWrite(ConfigLine& line) {
-  if (!HostNameTaken(line.vars, line.args.Word(0).value_or(""))) return true;
+  if (!HostNameTaken(line.vars, line.session.CurDeviceColumn, line.args.Word(0).value_or(""))) return true;
   line.out = kHostNameTaken;
   return false;
 }

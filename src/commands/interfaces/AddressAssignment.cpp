@@ -6,15 +6,8 @@
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/RoutingStatements.h"
 #include "commands/routing/SubInterfaces.h"
-#include "common/Db.h"
-#include "common/Ipv4.h"
-#include "common/Text.h"
+#include "commands/switching/VlanInterfaceSteps.h"
 #include "net/tables/DeviceRows.h"
-#include "net/tables/InterfaceRows.h"
-#include "store/ManagementAddress.h"
-#include "store/Markers.h"
-#include "store/RouterVariables.h"
-#include "store/SegmentLists.h"
 
 namespace commands::interfaces {
 
@@ -28,19 +21,6 @@ bool OnSubInterface(const Session& s) { return s.Mode == store::ConsoleMode::Sub
 // A PC's address commands, given and removed, address its one interface.
 void AddressThePcInterface(Session& s) {
   if (s.CurDeviceKind == DeviceKind::Pc) s.CurIntContext = s.CurIntName = "ethernet0";
-}
-
-// The address a switch's management interface holds now ("" for none).
-std::string SwitchAddress(Session& s) {
-  store::RouterVariables vars(*s.db, s.tables);
-  return store::ManagementAddress(vars, s.CurDeviceColumn).value_or("");
-}
-
-// The pairs of an address that is replaced or removed go from the segment
-// lists, or a ping to it would still succeed. A router's Ethernet address
-// fronts its segment; any other device's address sits on one.
-void ForgetSegmentPairs(Session& s, const std::string& old, const char* column) {
-  if (common::IsIpv4(old)) s.db->Exec(std::string("DELETE FROM eth_iplist WHERE ") + column + " = ?", {old});
 }
 
 // The routing statements take the interface's new address, or lose its old one.
@@ -78,7 +58,8 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
 bool AssignAddress(Context& c) {
   Session& s = c.session;
   AddressThePcInterface(s);
-  if (!c.args.Address(0) || !c.args.Address(1)) {
+  // A switch's port keeps no address (its action's read step refuses the line).
+  if (switching::InSwitchPort(s) || !c.args.Address(0) || !c.args.Address(1)) {
     c.Refuse();
     return false;
   }
@@ -89,11 +70,7 @@ bool AssignAddress(Context& c) {
     routing::SetSubIntIpAddress(s, address, mask);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Switch) {
-    ForgetSegmentPairs(s, SwitchAddress(s), "sub_ip");
-    store::AddEthIpListEntries(s, address, mask);
-    return true;
-  }
+  if (s.CurDeviceKind == DeviceKind::Switch) return switching::AssignVlanInterfaceAddress(s, address, mask);
 
   // A router's or PC's interface: its routing rows.
   auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
@@ -101,23 +78,11 @@ bool AssignAddress(Context& c) {
     RefuseUnknownDevice(s);
     return false;
   }
-  const std::string old = net::tables::InterfaceAddress(s, *router, s.CurIntName).value_or("");
   if (!SetInterfaceAddress(s, address, mask)) {
     RefuseUnknownInterface(s, s.CurIntName);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Pc) {
-    ForgetSegmentPairs(s, old, "sub_ip");
-    store::AddEthIpListEntries(s, address, mask);
-    return true;
-  }
-  if (common::IContains(s.CurIntName, "ethernet")) {
-    // The old pairs go before the rebuild adds the new ones.
-    ForgetSegmentPairs(s, old, "master_ip");
-    store::BuildEthIpList(s);
-    s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
-               {address, s.CurDeviceColumn, s.CurIntName});
-  }
+  if (s.CurDeviceKind == DeviceKind::Pc) return true;
   ReapplyRouting(s);
   return true;
 }
@@ -129,18 +94,14 @@ bool RemoveAddress(Context& c) {
     routing::RemoveSubIntIpAddress(s);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Switch) {
-    ForgetSegmentPairs(s, SwitchAddress(s), "sub_ip");
-    return true;
-  }
-  // Its routing rows, its int_det row and its segment pairs.
+  if (switching::InSwitchPort(s)) return false;
+  if (s.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s);
+  // Its routing rows and its int_det row.
   if (!RemoveIpAddress(s)) {
     RefuseUnknownDevice(s);
     return false;
   }
   if (s.CurDeviceKind == DeviceKind::Pc) return true;
-  s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
-             {store::kUnassignedMarker, s.CurDeviceColumn, s.CurIntName});
   ReapplyRouting(s);
   // int_det marks the interface unaddressed in its own way.
   return false;

@@ -1,7 +1,7 @@
 // Every way an interface takes or loses its address: a router's interface
 // or frame-relay sub-interface, a PC's interface and a switch's management
 // interface go through the same checks and keep the same places in step
-// (routing rows, segment lists, routing statements).
+// (routing rows, routing statements).
 #pragma once
 
 #include "commands/ConfigLine.h"

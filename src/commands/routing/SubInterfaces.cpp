@@ -12,9 +12,9 @@
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/SubInterfaceLinks.h"
-#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
+#include "store/VlanInterfaces.h"
 
 namespace commands::routing {
 
@@ -101,8 +101,8 @@ bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   bool taken = tables::AnyInterfaceHoldsAddress(s, address);
 
   store::RouterVariables vars(*s.db, s.tables);
-  for (auto& cell : store::ManagementAddresses(vars))
-    if (cell.value == address) {
+  for (auto& held : store::VlanInterfaceAddresses(vars))
+    if (held.address == address) {
       taken = true;
       break;
     }

@@ -24,7 +24,12 @@ void Serial(Context& c) {
 
 void Ethernet(Context& c) { ShowTemplate(c.session, "show Router interfaces ethernet"); }
 void Bri(Context& c) { ShowTemplate(c.session, "show Router interfaces IsdnBri"); }
-void Vlan(Context& c) { ShowTemplate(c.session, "show Switch interfaces vlan"); }
+// The interface of the VLAN typed; one the switch does not have is no
+// interface it knows.
+void Vlan(Context& c) {
+  auto vlan = c.args.Number(0);
+  if (!vlan || !ShowVlanInterface(c.session, static_cast<int>(*vlan))) c.Refuse();
+}
 
 void Loopback(Context& c) {
   Session& s = c.session;

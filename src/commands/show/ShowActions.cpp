@@ -78,10 +78,11 @@ void IpInterfaceBriefOfKind(Context& c) {
 }
 
 void RunningConfigOfKind(Context& c) {
-  if (c.session.CurDeviceKind == DeviceKind::Router)
-    ShowLayout(c.session, RunningConfig);
-  else
-    ShowTemplate(c.session, OfKind(c.session, "", "show Switch running-config"));
+  Session& s = c.session;
+  if (s.CurDeviceKind == DeviceKind::Router)
+    ShowLayout(s, RunningConfig);
+  else if (s.CurDeviceKind == DeviceKind::Switch)
+    ShowTemplate(s, "show Switch running-config", {.values = SwitchConfigValues(s)});
 }
 
 // A router lists every interface; a switch shows its own block.

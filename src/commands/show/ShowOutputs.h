@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ struct KeyOptions {
   std::string portPrefix = {};  // switch-port blocks: every name is looked up under this prefix
   bool pvcBlock = false;        // the PVC block, once per circuit: int_num and dlci_num alone
   std::vector<Pvc> pvcs = {};
+  std::map<std::string, std::string> values = {};  // names the show fills itself, looked up first
 };
 struct PerInterfaceOptions {
   bool frameRelayOnly = false;  // the frame relay interfaces alone
@@ -103,6 +105,11 @@ void VlanBrief(store::Session& s, Scratch& out);
 void FrameRelayMaps(store::Session& s, Scratch& out);
 // switching/SwitchShows.cpp: the switch's answer to "show ip interface brief".
 void SwitchIpInterfaceBrief(store::Session& s, Scratch& out);
+// The names the switch's running configuration fills itself: its VLAN
+// interfaces' sections.
+std::map<std::string, std::string> SwitchConfigValues(store::Session& s);
+// "show interfaces vlan N": false when the switch has no interface of VLAN N.
+bool ShowVlanInterface(store::Session& s, int vlan);
 // The listing of CurIntName's sub-interfaces; empty when it has none.
 std::string SubInterfaceListing(store::Session& s);
 // The device's circuits, in table order: the one with `dlci`, or every one when `dlci` is 0.

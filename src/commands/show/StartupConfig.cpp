@@ -26,12 +26,16 @@ void SaveStartupConfig(store::Session& s) {
   if (!block) return;
 
   store::RouterVariables vars(*s.db, s.tables);
+  const auto own =
+      s.CurDeviceKind == store::DeviceKind::Switch ? SwitchConfigValues(s) : std::map<std::string, std::string>{};
   std::string text = std::string("Current Configuration: 500 bytes") + CRLF;
   // The block's first line heads the show output and is no part of the configuration.
   for (std::size_t i = 1; i < block->body.size(); ++i) {
     std::string line = block->body[i];
     if (line[0] == '$') {
-      if (auto value = vars.Get(line.substr(1), s.CurDeviceColumn)) {
+      if (auto it = own.find(line.substr(1)); it != own.end()) {
+        line = it->second;
+      } else if (auto value = vars.Get(line.substr(1), s.CurDeviceColumn)) {
         if (*value == store::kNillMarker) continue;
         line = *value;
       }

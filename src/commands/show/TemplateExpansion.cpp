@@ -44,6 +44,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
     return;
   }
   ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
+    if (auto own = options.values.find(bare); own != options.values.end()) return own->second;
     const std::string name = options.portPrefix + bare;
     if (!settingsRead) {
       settings = net::tables::InterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/Args.h"
+#include "commands/ConfigLine.h"
 #include "store/Session.h"
 
 namespace commands::switching {
@@ -18,6 +19,9 @@ inline constexpr const char* kVlanRefused = "switch should be either in server o
 bool CanConfigVlan(store::Session& s);
 void ConfigVlan(store::Session& s, const Args& args);
 void SetVtpMode(store::Session& s, const Args& args);
+// "switchport access vlan N" on a switch that may change its VLANs makes
+// VLAN N when it does not exist yet, and says so.
+void AccessVlanAfterWrite(ConfigLine& line);
 
 // --- the switch's MAC address tables
 void AddStaticMacEntry(store::Session& s, const Args& args);

@@ -7,9 +7,9 @@
 #include "common/Text.h"
 #include "net/tables/MacTableRows.h"
 #include "net/tables/PortSecurityRows.h"
-#include "store/ManagementAddress.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
+#include "store/VlanInterfaces.h"
 
 namespace commands::show {
 
@@ -23,6 +23,9 @@ std::string Upper(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
+
+// The state of a VLAN interface other than VLAN 1's, shown for its line and protocol.
+std::string VlanState(const store::VlanInterface& f) { return f.shutdown ? "down" : "up"; }
 
 std::string PortVariable(int n, const char* name) { return "FastEthernet0/" + std::to_string(n) + "_" + name; }
 
@@ -103,14 +106,50 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
     return PadTo(name, 23) + PadTo(ip, 16) + "YES " + PadTo(method, 7) + PadTo(status, 22) + protocol;
   };
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
-  std::string address = store::ManagementAddress(vars, s.CurDeviceColumn).value_or(store::kNillMarker);
-  bool addressed = common::IsIpv4(address);
-  out.push_back(line("Vlan1", addressed ? address : "unassigned", addressed ? "manual" : "unset",
-                     Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot"))));
+  for (const auto& f : store::VlanInterfaces(vars, s.CurDeviceColumn)) {
+    bool addressed = !f.address.empty();
+    // VLAN 1 keeps the states its variables were given.
+    std::string status = f.vlan == 1 ? Shown(get("FastEthernet1_line")) : VlanState(f);
+    std::string protocol = f.vlan == 1 ? Shown(get("FastEthernet1_prot")) : VlanState(f);
+    out.push_back(line("Vlan" + std::to_string(f.vlan), addressed ? f.address : "unassigned",
+                       addressed ? "manual" : "unset", status, protocol));
+  }
   for (int n = 1; n <= kPorts; ++n) {
     std::string state = Shown(get(PortVariable(n, "shutdown")));
     out.push_back(line("FastEthernet0/" + std::to_string(n), "unassigned", "unset", state, state));
   }
+}
+
+std::map<std::string, std::string> SwitchConfigValues(Session& s) {
+  store::RouterVariables vars(*s.db, s.tables);
+  std::string sections;
+  for (const auto& f : store::VlanInterfaces(vars, s.CurDeviceColumn)) {
+    sections += "interface VLAN" + std::to_string(f.vlan) + CRLF;
+    sections += f.address.empty() ? std::string(" no ip address") + CRLF
+                                  : std::string(" ip address") + CRLF + f.address + CRLF + f.mask + CRLF;
+    if (f.shutdown) sections += std::string(" shutdown") + CRLF;
+    sections += "!";
+    sections += CRLF;
+  }
+  if (sections.ends_with(CRLF)) sections.resize(sections.size() - 2);
+  return {{"vlan_interface_sections", sections}};
+}
+
+bool ShowVlanInterface(Session& s, int vlan) {
+  store::RouterVariables vars(*s.db, s.tables);
+  auto f = store::FindVlanInterface(vars, s.CurDeviceColumn, vlan);
+  if (!f) return false;
+  auto get = [&](const char* name) { return Shown(vars.Get(name, s.CurDeviceColumn).value_or("")); };
+  // VLAN 1 keeps the states its variables were given.
+  const bool first = vlan == 1;
+  ShowTemplate(s, "show Switch interfaces vlan",
+               {.values = {{"vlan_heading", "Vlan" + std::to_string(vlan) +
+                                                " status: " + (first ? get("FastEthernet1_shutdown") : VlanState(*f))},
+                           {"vlan_line", first ? get("FastEthernet1_line") : VlanState(*f)},
+                           {"vlan_protocol", first ? get("FastEthernet1_prot") : VlanState(*f)},
+                           {"vlan_address", f->address.empty() ? "unassigned" : f->address},
+                           {"vlan_mask", f->mask.empty() ? "unassigned" : f->mask}}});
+  return true;
 }
 
 }  // namespace commands::show

@@ -46,6 +46,20 @@ void ConfigVlan(store::Session& s, const Args& args) {
   unit.Commit();
 }
 
+// VLAN 1 and the four media VLANs exist on every switch, listed or not.
+bool VlanExists(store::Session& s, long long n) {
+  return n == 1 || (n >= 1002 && n <= 1005) || net::tables::HasVlan(s, n);
+}
+
+void AccessVlanAfterWrite(ConfigLine& line) {
+  store::Session& s = line.session;
+  auto n = line.args.Number(0);
+  // A VTP client learns its VLANs from its server: the port waits for it.
+  if (!n || VlanExists(s, *n) || !CanConfigVlan(s)) return;
+  net::tables::AddVlan(s, *n, DefaultVlanName(*n));
+  line.out = "% Access VLAN does not exist. Creating vlan " + std::to_string(*n);
+}
+
 void SetVtpMode(store::Session& s, const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
   if (!vars.HasDevice(s.CurDeviceColumn)) return RefuseUnknownDevice(s);

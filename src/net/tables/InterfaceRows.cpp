@@ -143,14 +143,6 @@ std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, Protoc
   return out;
 }
 
-std::vector<DeviceInterfaceName> RoutedInterfaceNames(store::Session& s) {
-  auto rs = s.db->Query("SELECT d.dev_name, i.int_name FROM " + s.T(Tbl::RoutDev) + " d JOIN " + s.T(Tbl::RouteIp) +
-                        " i ON d.dev_no = i.ref ORDER BY i.rowid");
-  std::vector<DeviceInterfaceName> out;
-  for (auto& r : rs.rows) out.push_back({r[0].Text(), r[1].Text()});
-  return out;
-}
-
 bool AddressInterfaceUp(store::Session& s, const std::string& address) {
   auto status = s.db->Scalar("SELECT int_status FROM " + s.T(Tbl::RouteIp) + " WHERE ip = ? ORDER BY rowid", {address});
   return status && status->Flag();

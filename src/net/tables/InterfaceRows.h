@@ -100,12 +100,4 @@ struct InterfaceRecordRow {
 // carry no index of their own.
 std::vector<InterfaceRecordRow> InterfaceRowsMainFirst(store::Session& s, Protocol p);
 
-struct DeviceInterfaceName {
-  std::string device;
-  std::string interface;
-};
-
-// The device and interface names of the routing records, in the order the rows were made.
-std::vector<DeviceInterfaceName> RoutedInterfaceNames(store::Session& s);
-
 }  // namespace net::tables

@@ -49,6 +49,29 @@ TEST_F(ListingShowsTest, AccessListsAndNatStatisticsShowWhatWasTyped) {
   EXPECT_NE(Show("show access-lists").find("access list 1"), std::string::npos);
 }
 
+// An entry's address keeps only the bits its wildcard holds, as a router
+// stores it; the verdict is the same either way.
+TEST_F(ListingShowsTest, AccessListEntriesKeepOnlyTheBitsTheirWildcardHolds) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"access-list 5 deny 172.16.0.100 0.0.0.255", "    deny   172.16.0.0, wildcard bits 0.0.0.255"},
+      {"access-l 5 permit 10.1.1.77 0.0.255.255", "    permit 10.1.0.0, wildcard bits 0.0.255.255"},
+      {"access-list 5 deny 192.168.5.5 0.0.0.3", "    deny   192.168.5.4, wildcard bits 0.0.0.3"},
+      {"access-list 5 permit 10.9.9.9 0.0.0.0", "    permit 10.9.9.9"},
+      {"access-list 5 permit 10.9.9.8", "    permit 10.9.9.8"},
+  };
+  Lines({"enable", "configure terminal"});
+  std::string expected = "Standard IP access list 5";
+  for (const auto& c : cases) {
+    Type(c.typed);
+    expected += std::string("|") + c.shown;
+  }
+  Type("end");
+  EXPECT_EQ(Joined(Show("show access-lists")), expected);
+}
+
 TEST_F(ListingShowsTest, SwitchMacTableAndPortSecurityListTheirEntries) {
   MoveTo("2950");
   Lines({"enable", "configure terminal", "mac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet 0/4",

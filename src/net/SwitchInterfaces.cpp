@@ -1,0 +1,37 @@
+#include "net/SwitchInterfaces.h"
+
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "store/VlanInterfaces.h"
+
+namespace net {
+
+void AddSwitchInterfaces(Network& n, DeviceId sw, store::RouterVariables& vars) {
+  const std::string name = n.device(sw).name;
+  auto var = [&](const std::string& variable) { return vars.Get(variable, name).value_or(""); };
+  for (IfaceId id : n.device(sw).interfaces) {
+    Interface& f = n.interfaces[static_cast<std::size_t>(id)];
+    f.switchPort = true;
+    long long vlan = 1;
+    if (common::ParseInt(var(f.name + "_vlan"), vlan) && vlan > 0) f.vlan = static_cast<int>(vlan);
+    f.trunk = common::IEquals(var(f.name + "_trunk_opmode"), "trunk");
+    // A port's state is the switch's own setting; its routing row keeps none.
+    f.up = !common::IEquals(var(f.name + "_shutdown"), "down");
+    f.address.reset();
+  }
+  for (const auto& typed : store::VlanInterfaces(vars, name)) {
+    Interface m;
+    m.id = static_cast<IfaceId>(n.interfaces.size());
+    m.device = sw;
+    m.name = "Vlan" + std::to_string(typed.vlan);
+    m.vlan = typed.vlan;
+    m.address = common::ParseIpv4(typed.address);
+    m.mask = common::ParseIpv4(typed.mask).value_or(0);
+    if (!common::ParseIpv4(typed.mask)) m.address.reset();
+    m.up = !typed.shutdown;
+    n.devices[static_cast<std::size_t>(sw)].interfaces.push_back(m.id);
+    n.interfaces.push_back(std::move(m));
+  }
+}
+
+}  // namespace net
