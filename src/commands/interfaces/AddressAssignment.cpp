@@ -4,7 +4,6 @@
 #include "commands/ConfigExecutors.h"
 #include "commands/DeviceRows.h"
 #include "commands/routing/FrameInterface.h"
-#include "commands/routing/RoutingStatements.h"
 #include "commands/routing/SubInterfaces.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
@@ -41,12 +40,6 @@ std::string SwitchAddress(Session& s) {
 // fronts its segment; any other device's address sits on one.
 void ForgetSegmentPairs(Session& s, const std::string& old, const char* column) {
   if (common::IsIpv4(old)) s.db->Exec(std::string("DELETE FROM eth_iplist WHERE ") + column + " = ?", {old});
-}
-
-// The routing statements take the interface's new address, or lose its old one.
-void ReapplyRouting(Session& s) {
-  routing::ReleaseInterface(s, s.CurDeviceColumn, s.CurIntName);
-  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 // Whether `address` may go on the interface the console is in; the console's
@@ -118,7 +111,6 @@ bool AssignAddress(Context& c) {
     s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
                {address, s.CurDeviceColumn, s.CurIntName});
   }
-  ReapplyRouting(s);
   return true;
 }
 
@@ -141,7 +133,6 @@ bool RemoveAddress(Context& c) {
   if (s.CurDeviceKind == DeviceKind::Pc) return true;
   s.db->Exec("UPDATE sw_riplist SET mast_ip = ? WHERE mast_dev = ? AND mast_int = ?",
              {store::kUnassignedMarker, s.CurDeviceColumn, s.CurIntName});
-  ReapplyRouting(s);
   // int_det marks the interface unaddressed in its own way.
   return false;
 }
