@@ -39,6 +39,8 @@ void FillEveryTable(store::Session& s, common::Db& db) {
       "broadcast = 1, protocol_name = 'ip', dest_ipadd = '172.16.1.2'");
   db.Exec("UPDATE int_det SET shutdown = 'up', encap_short = 'framerelay' WHERE int_name = 'Serial0/0'");
   db.Exec("UPDATE ospf_dev SET virtual_link = 1, transit_area = 5, vlink_to_router = '9.9.9.9' WHERE dev_no = 1");
+  // The statement that asks for it, as a file of this version keeps it.
+  vars.Set("ospf_areas", db.Scalar("SELECT dev_name FROM ospf_dev WHERE dev_no = 1")->Text(), "5 virtual-link 9.9.9.9");
   db.Exec("UPDATE nat_dev SET nat_status = 1 WHERE dev_no = 1");
   db.Exec("INSERT INTO nat_inout (inside_local, inside_global, ref) VALUES ('192.168.10.10', '200.1.1.1', 1)");
   db.Exec("INSERT INTO access_list VALUES (1, '192.168.10.0', '0.0.0.255', 1, 1), (1, 'any', 'any', 0, 1)");
