@@ -47,7 +47,7 @@ struct Interface {
   std::optional<IfaceId> peer;  // the interface at the far end of its cable
   std::optional<long long> inAcl, outAcl;
   bool natInside = false, natOutside = false;
-  std::optional<long long> bandwidth;  // kbit/s, where `bandwidth` was typed
+  std::optional<long long> bandwidth;      // kbit/s, where `bandwidth` was typed
   std::array<bool, kProtocols> covered{};  // which routing processes run on it
   std::optional<long long> area;           // OSPF area, while OSPF covers it
   AreaType areaType = AreaType::Normal;

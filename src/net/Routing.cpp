@@ -270,8 +270,7 @@ Routing::PerDevice Routing::Ospf(const Subnet& s) const {
     for (const Adjacency& a : Neighbours(d, Protocol::Ospf)) {
       if (n_.iface(a.local).area != area) continue;
       // The neighbour pays the cost of its own interface toward d.
-      reach(n_.iface(a.remote).device, area, stage, cost + OspfCost(n_.iface(a.remote)),
-            Adjacency{a.remote, a.local});
+      reach(n_.iface(a.remote).device, area, stage, cost + OspfCost(n_.iface(a.remote)), Adjacency{a.remote, a.local});
     }
     if (area == 0)
       for (const VirtualLink& v : virtualLinks_[static_cast<std::size_t>(d)]) {

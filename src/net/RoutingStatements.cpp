@@ -1,8 +1,8 @@
 #include "net/RoutingStatements.h"
 
 #include "common/Ipv4.h"
-#include "net/tables/TypedBandwidths.h"
 #include "common/Text.h"
+#include "net/tables/TypedBandwidths.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 

@@ -34,7 +34,9 @@ struct RoutingStatements {
   std::vector<OspfNetwork> ospf;
   std::map<long long, AreaType> areaTypes;  // declared stub or totally stubby
   std::vector<VirtualLinkRequest> virtualLinks;
-  bool Any() const { return !rip.empty() || !eigrp.empty() || !ospf.empty() || !areaTypes.empty() || !virtualLinks.empty(); }
+  bool Any() const {
+    return !rip.empty() || !eigrp.empty() || !ospf.empty() || !areaTypes.empty() || !virtualLinks.empty();
+  }
 };
 
 // The statements of one variable's text; what cannot be read is skipped.

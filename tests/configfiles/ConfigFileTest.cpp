@@ -502,8 +502,9 @@ TEST_F(ConfigTest, AFileWithOnlyTheOldRoutingMarksLoadsAsTheirStatements) {
   mark("ospf_ip", "nw_protocol = 'o', int_area_num = 0", "R2", "Serial0");
   mark("route_ip", "nw_protocol = 'r'", "R3", "Serial1");
   mark("route_ip", "nw_protocol = 'r'", "R4", "Serial0");
-  db.Exec("UPDATE ospf_dev SET virtual_link = 1, transit_area = 1, vlink_to_router = '192.168.2.1' "
-          "WHERE dev_name = 'R3'");
+  db.Exec(
+      "UPDATE ospf_dev SET virtual_link = 1, transit_area = 1, vlink_to_router = '192.168.2.1' "
+      "WHERE dev_name = 'R3'");
   auto file = dir / "old.con";
   ASSERT_TRUE(SaveConfig(s, file));
   LoadConfig(s, file);

@@ -68,11 +68,11 @@ class PathChoiceTest : public testsupport::ConsoleOverShippedDb {
                      "ip address 10.0.13.1 255.255.255.0", "no shutdown"});
     Configure("R2", {"interface serial 0", "ip address 10.0.12.2 255.255.255.0", "no shutdown", "interface serial 1",
                      "ip address 10.0.24.2 255.255.255.0", "no shutdown"});
-    Configure("R3", {"interface serial 0", "ip address 10.0.13.3 255.255.255.0", "no shutdown",
-                     "interface ethernet 0", "ip address 10.0.34.3 255.255.255.0", "no shutdown"});
-    Configure("R4", {"interface serial 0", "ip address 10.0.24.4 255.255.255.0", "no shutdown",
-                     "interface ethernet 0", "ip address 10.0.34.4 255.255.255.0", "no shutdown",
-                     "interface loopback 0", "ip address 4.4.4.4 255.255.255.255"});
+    Configure("R3", {"interface serial 0", "ip address 10.0.13.3 255.255.255.0", "no shutdown", "interface ethernet 0",
+                     "ip address 10.0.34.3 255.255.255.0", "no shutdown"});
+    Configure("R4", {"interface serial 0", "ip address 10.0.24.4 255.255.255.0", "no shutdown", "interface ethernet 0",
+                     "ip address 10.0.34.4 255.255.255.0", "no shutdown", "interface loopback 0",
+                     "ip address 4.4.4.4 255.255.255.255"});
   }
   void OspfEverywhere() {
     for (const char* r : {"R1", "R2", "R3", "R4"})

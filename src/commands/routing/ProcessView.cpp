@@ -17,8 +17,14 @@ ProcessView::ProcessView(store::Session& s, net::Protocol p) {
     auto& list = byDevice_[common::ToLower(d.name)];
     for (net::IfaceId id : d.interfaces) {
       const net::Interface& g = n.iface(id);
-      Iface f{d.name, g.name, g.address ? common::FormatIpv4(*g.address) : "",
-              g.address ? common::FormatIpv4(g.mask) : "", "", "", g.covered[net::Index(p)], n.Usable(g),
+      Iface f{d.name,
+              g.name,
+              g.address ? common::FormatIpv4(*g.address) : "",
+              g.address ? common::FormatIpv4(g.mask) : "",
+              "",
+              "",
+              g.covered[net::Index(p)],
+              n.Usable(g),
               p == net::Protocol::Ospf ? g.area : std::nullopt};
       if (g.peer) {
         f.peerDev = n.device(n.iface(*g.peer).device).name;

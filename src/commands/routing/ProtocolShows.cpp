@@ -79,8 +79,8 @@ void IpProtocols(Session& s, Scratch& out) {
       if (std::find(networks.begin(), networks.end(), line) == networks.end()) networks.push_back(line);
     }
     // A totally stubby area is a stub area.
-    const auto stub = std::count_if(areas.begin(), areas.end(),
-                                    [](const auto& a) { return a.second != net::AreaType::Normal; });
+    const auto stub =
+        std::count_if(areas.begin(), areas.end(), [](const auto& a) { return a.second != net::AreaType::Normal; });
     out.push_back("Routing Protocol is \"ospf 1\"");
     out.push_back("  Outgoing update filter list for all interfaces is not set");
     out.push_back("  Incoming update filter list for all interfaces is not set");

@@ -110,8 +110,8 @@ void IpRoute(Session& s, Scratch& out) {
         ++subnets;
         lines += other.Connected()
                      ? CRLF + std::string("C         ") + other.network + " is directly connected, " + other.intName
-                     : CRLF + std::string("O         ") + other.network + "       [110/" +
-                           std::to_string(other.cost) + "] via " + other.nextHop + ", 00:00:08, " + other.intName;
+                     : CRLF + std::string("O         ") + other.network + "       [110/" + std::to_string(other.cost) +
+                           "] via " + other.nextHop + ", 00:00:08, " + other.intName;
       }
       other.printed = true;
     }
@@ -167,9 +167,8 @@ void OspfNeighbors(Session& s, Scratch& out) {
   if (const net::Device* d = m.network.FindDevice(s.CurDeviceColumn))
     for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
       const net::Interface& far = m.network.iface(a.remote);
-      text += CRLF + m.network.device(far.device).routerId + "       1    " +
-              "FULL        00:00:36          " + common::FormatIpv4(*far.address) + Blanks(4) +
-              m.network.iface(a.local).name;
+      text += CRLF + m.network.device(far.device).routerId + "       1    " + "FULL        00:00:36          " +
+              common::FormatIpv4(*far.address) + Blanks(4) + m.network.iface(a.local).name;
     }
   out.push_back(text);
 }

@@ -12,7 +12,6 @@ namespace commands::show {
 
 // The value of template variable `name` for interface `intName` of the
 // console's device; none when the model does not decide `name`.
-std::optional<std::string> RoutingTemplateValue(store::Session& s, const std::string& intName,
-                                                const std::string& name);
+std::optional<std::string> RoutingTemplateValue(store::Session& s, const std::string& intName, const std::string& name);
 
 }  // namespace commands::show

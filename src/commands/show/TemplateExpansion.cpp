@@ -1,7 +1,7 @@
 // The two ways the show engine fills template blocks: once for the show, or
 // once per interface of the device with that interface as the current one.
-#include "commands/show/Show.h"
 #include "commands/show/RoutingTemplateValues.h"
+#include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
 #include "net/tables/InterfaceSettingRows.h"
 #include "store/RouterVariables.h"

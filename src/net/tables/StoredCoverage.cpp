@@ -39,16 +39,17 @@ void KeepStatementsOfStoredMarks(store::Session& s) {
       Add(table == Tbl::RouteIp ? m.rip : m.eigrp, common::FormatIpv4(*classful));
     }
   for (const auto& r : s.db->Query("SELECT d.dev_name, i.ip, i.int_area_num, i.int_area_type FROM " +
-                                       s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
-                                       " i ON d.dev_no = i.ref WHERE i.nw_protocol = 'o' AND i.int_area_num >= 0 "
-                                       "ORDER BY i.rowid")
+                                   s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
+                                   " i ON d.dev_no = i.ref WHERE i.nw_protocol = 'o' AND i.int_area_num >= 0 "
+                                   "ORDER BY i.rowid")
                            .rows) {
     if (!common::IsIpv4(r[1].Text())) continue;
     Marks& m = byDevice[r[0].Text()];
     const std::string area = std::to_string(r[2].Int());
     Add(m.ospf, r[1].Text() + " 0.0.0.0 " + area);
     const std::string type = r[3].Text();
-    if (r[2].Int() != 0 && (type == "S" || type == "T")) Add(m.areas, area + (type == "T" ? " stub no-summary" : " stub"));
+    if (r[2].Int() != 0 && (type == "S" || type == "T"))
+      Add(m.areas, area + (type == "T" ? " stub no-summary" : " stub"));
   }
   for (const auto& r : s.db->Query("SELECT dev_name, transit_area, vlink_to_router FROM " + s.T(Tbl::OspfDev) +
                                    " WHERE virtual_link = 1 ORDER BY rowid")

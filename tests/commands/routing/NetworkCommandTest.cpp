@@ -70,8 +70,8 @@ TEST_F(NetworkCommandTest, RipAndEigrpCoverTheClassfulNetworkOfTheTypedAddress) 
   Network("R2", "e", "10.2.0.0");
   EXPECT_EQ(Coverage(net::Protocol::Eigrp),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 e", "R2 Serial1 e", "R3 Serial0 d"}));
-  EXPECT_EQ(Coverage(net::Protocol::Ospf), (Rows{"R1 Ethernet0 d-1", "R1 Serial0 d-1", "R2 Serial0 d-1",
-                                                 "R2 Serial1 d-1", "R3 Serial0 d-1"}));
+  EXPECT_EQ(Coverage(net::Protocol::Ospf),
+            (Rows{"R1 Ethernet0 d-1", "R1 Serial0 d-1", "R2 Serial0 d-1", "R2 Serial1 d-1", "R3 Serial0 d-1"}));
 }
 
 // Addresses are unique through the commands, but a loaded network may hold
@@ -142,8 +142,8 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
       << "OSPF still advertises its address";
 
   NoRouter("R1", "o");
-  EXPECT_EQ(Coverage(net::Protocol::Ospf), (Rows{"R1 Ethernet0 d-1", "R1 Serial0 d-1", "R2 Serial0 d-1",
-                                                 "R2 Serial1 d-1", "R3 Serial0 d-1"}));
+  EXPECT_EQ(Coverage(net::Protocol::Ospf),
+            (Rows{"R1 Ethernet0 d-1", "R1 Serial0 d-1", "R2 Serial0 d-1", "R2 Serial1 d-1", "R3 Serial0 d-1"}));
   EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "d"}));
 }
 

@@ -101,7 +101,9 @@ TEST_F(OspfAreasTest, EachRouterDeclaresTheStubTypeOfItsOwnInterfaces) {
   EXPECT_EQ(AreaTypes(),
             (Rows{"R1 Ethernet0 N", "R1 Serial0 N", "R1 Serial1 T", "R2 Serial0 N", "R2 Serial1 N", "R3 Serial0 N"}));
   // R1 stub, R3 not: no adjacency on their link until both agree.
-  auto adjacent = [&] { return !Model().routing.Neighbours(Model().network.FindDevice("R3")->id, net::Protocol::Ospf).empty(); };
+  auto adjacent = [&] {
+    return !Model().routing.Neighbours(Model().network.FindDevice("R3")->id, net::Protocol::Ospf).empty();
+  };
   EXPECT_FALSE(adjacent());
   EXPECT_EQ(Stub("R3", 2, "S"), "");
   EXPECT_TRUE(adjacent()) << "totally stubby and stub ends share the stub flag";

@@ -32,7 +32,9 @@ class RoutingTypedLinesTest : public testsupport::ConsoleOverShippedDb {
       std::string mark = f.name + " " + (f.covered[net::Index(p)] ? letter : "d");
       if (p == net::Protocol::Ospf && f.area)
         mark += " " + std::to_string(*f.area) +
-                (f.areaType == net::AreaType::Normal ? "N" : f.areaType == net::AreaType::Stub ? "S" : "T");
+                (f.areaType == net::AreaType::Normal ? "N"
+                 : f.areaType == net::AreaType::Stub ? "S"
+                                                     : "T");
       out.push_back(mark);
     }
     return out;
