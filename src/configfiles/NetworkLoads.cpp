@@ -5,6 +5,7 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
 #include "net/tables/RouterIds.h"
+#include "net/tables/StoredCoverage.h"
 #include "store/NetworkReset.h"
 
 namespace configfiles {
@@ -81,6 +82,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     // without them no neighbour has a name. Taken once the sub-interfaces
     // have their addresses too.
     net::tables::SetOspfRouterIds(s);
+    net::tables::KeepStatementsOfStoredMarks(s);
   });
 }
 
@@ -116,6 +118,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     for (auto loader : {LoadIntDevInfo, LoadIntDetInfo, LoadVLinkInfo, LoadNatDevInfo, LoadNatMapInfo, LoadAccLstInfo,
                         LoadNatPoolInfo})
       loader(s, text);
+    net::tables::KeepStatementsOfStoredMarks(s);
     c.Advance();
     c.Advance();
     c.Advance();

@@ -47,6 +47,7 @@ struct Interface {
   std::optional<IfaceId> peer;  // the interface at the far end of its cable
   std::optional<long long> inAcl, outAcl;
   bool natInside = false, natOutside = false;
+  std::optional<long long> bandwidth;      // kbit/s, where `bandwidth` was typed
   std::array<bool, kProtocols> covered{};  // which routing processes run on it
   std::optional<long long> area;           // OSPF area, while OSPF covers it
   AreaType areaType = AreaType::Normal;
@@ -62,6 +63,13 @@ struct Interface {
   }
 };
 
+// "area N virtual-link ID": a virtual link through transit area N to the
+// router whose id is ID; in force when that router asks for it in turn.
+struct VirtualLinkRequest {
+  long long area = 0;
+  std::string routerId;  // as typed
+};
+
 struct Device {
   DeviceId id = 0;
   std::string name;  // the device's column name, as the tables key it
@@ -69,10 +77,10 @@ struct Device {
   store::DeviceKind kind = store::DeviceKind::None;
   std::vector<IfaceId> interfaces;  // ordered by name
   std::optional<Addr> gateway;
-  bool virtualLink = false;
-  std::optional<long long> transitArea;
-  std::optional<std::string> virtualLinkPeer;  // the far end's router id as typed
-  std::string routerId;                        // OSPF router id (highest address); empty when none
+  std::vector<VirtualLinkRequest> virtualLinks;
+  // The router id: its highest loopback address, else the highest address
+  // of an interface that is up; empty when it has none.
+  std::string routerId;
 };
 
 struct AclEntry {

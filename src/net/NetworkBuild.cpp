@@ -10,9 +10,9 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/RoutingStatements.h"
 #include "net/Segments.h"
 #include "net/SwitchInterfaces.h"
-#include "net/tables/RoutingProtocolRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -32,19 +32,12 @@ std::optional<long long> AclNumber(const common::Value& v) {
   return v.Int();
 }
 
-AreaType AreaTypeOf(const std::string& letter) {
-  if (common::IEquals(letter, "S")) return AreaType::Stub;
-  if (common::IEquals(letter, "T")) return AreaType::TotallyStubby;
-  return AreaType::Normal;
-}
-
 // One interface row of a routing table, before ids are given.
 struct Row {
   std::string dev, name, peerDev, peerName;
   std::optional<Addr> ip, mask;
   bool up = false, natIn = false, natOut = false, l2Isdn = false, l2Frame = false;
   std::optional<long long> inAcl, outAcl;
-  std::string proto;
 };
 
 using Key = std::pair<std::string, std::string>;  // device and interface, lower case
@@ -60,7 +53,7 @@ std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
   std::map<Key, Row> rows;
   auto rs = s.db->Query(
       "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, i.int_status, "
-      "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num, i.nw_protocol, i.l2_isdn, i.l2_frame FROM " +
+      "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num, i.l2_isdn, i.l2_frame FROM " +
       s.T(table) + " i INNER JOIN " + s.T(Tbl::RoutDev) +
       " d ON d.dev_no = i.ref ORDER BY d.dev_name, i.int_name, i.ip, i.int_status");
   for (const auto& r : rs.rows) {
@@ -77,9 +70,8 @@ std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
     row.natOut = r[8].Flag();
     row.inAcl = AclNumber(r[9]);
     row.outAcl = AclNumber(r[10]);
-    row.proto = r[11].Text();
-    row.l2Isdn = r[12].Flag();
-    row.l2Frame = r[13].Flag();
+    row.l2Isdn = r[11].Flag();
+    row.l2Frame = r[12].Flag();
     Key k = KeyOf(row.dev, row.name);
     auto it = rows.find(k);
     if (it == rows.end())
@@ -117,20 +109,9 @@ Network BuildNetwork(store::Session& s) {
     n.devices.push_back(std::move(d));
   }
 
-  // Interfaces: the RIP table holds every interface; the OSPF and EIGRP
-  // tables say which of them those processes cover.
+  // Interfaces: the RIP table holds every interface. Which processes run on
+  // them follows from the routers' statements (WorkOutRouting).
   auto rows = ReadRows(s, Tbl::RouteIp);
-  auto ospf = ReadRows(s, Tbl::OspfIp);
-  auto eigrp = ReadRows(s, Tbl::EigrpIp);
-  std::map<Key, std::pair<long long, std::string>> areas;
-  for (const auto& r : s.db->Query("SELECT d.dev_name, i.int_name, i.int_area_num, i.int_area_type FROM " +
-                                   s.T(Tbl::OspfIp) + " i INNER JOIN " + s.T(Tbl::RoutDev) +
-                                   " d ON d.dev_no = i.ref WHERE i.nw_protocol = 'o' ORDER BY d.dev_name, i.int_name, "
-                                   "i.int_area_num")
-                           .rows) {
-    if (r[2].IsNull() || r[2].Int() < 0) continue;
-    areas.emplace(KeyOf(r[0].Text(), r[1].Text()), std::pair(r[2].Int(), r[3].Text()));
-  }
   std::set<Key> frameRelay;
   for (const auto& r :
        s.db->Query("SELECT d.dev_name, i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = "
@@ -154,19 +135,6 @@ Network BuildNetwork(store::Session& s) {
     f.outAcl = row.outAcl;
     f.natInside = row.natIn;
     f.natOutside = row.natOut;
-    f.covered[Index(Protocol::Rip)] = tables::ProtocolOfLetter(row.proto) == Protocol::Rip;
-    auto o = ospf.find(key);
-    if (o != ospf.end() && tables::ProtocolOfLetter(o->second.proto) == Protocol::Ospf) {
-      auto a = areas.find(key);
-      if (a != areas.end()) {
-        f.covered[Index(Protocol::Ospf)] = true;
-        f.area = a->second.first;
-        f.areaType = AreaTypeOf(a->second.second);
-      }
-    }
-    auto e = eigrp.find(key);
-    f.covered[Index(Protocol::Eigrp)] =
-        e != eigrp.end() && tables::ProtocolOfLetter(e->second.proto) == Protocol::Eigrp;
     ids.emplace(key, f.id);
     n.devices[static_cast<std::size_t>(f.device)].interfaces.push_back(f.id);
     n.interfaces.push_back(std::move(f));
@@ -187,34 +155,17 @@ Network BuildNetwork(store::Session& s) {
     }
   }
 
-  // Per device: gateway, switch ports and VLAN interfaces, OSPF virtual
-  // links.
+  // Per device: gateway, switch ports and VLAN interfaces.
   store::RouterVariables vars(*s.db, s.tables);
   auto var = [&](const std::string& name, const std::string& dev) { return vars.Get(name, dev).value_or(""); };
-  std::map<std::string, std::tuple<bool, long long, std::string>> vlinks;
-  for (const auto& r : s.db->Query("SELECT dev_name, virtual_link, transit_area, vlink_to_router FROM " +
-                                   s.T(Tbl::OspfDev) + " ORDER BY dev_name, virtual_link DESC")
-                           .rows)
-    vlinks.emplace(common::ToLower(r[0].Text()), std::tuple(r[1].Flag(), r[2].IsNull() ? 0 : r[2].Int(), r[3].Text()));
   for (Device& d : n.devices) {
     d.gateway = common::ParseIpv4(var("default_gateway", d.name));
-    auto v = vlinks.find(common::ToLower(d.name));
-    if (v != vlinks.end() && std::get<0>(v->second) && !IsMarker(std::get<2>(v->second))) {
-      d.virtualLink = true;
-      d.transitArea = std::get<1>(v->second);
-      d.virtualLinkPeer = std::get<2>(v->second);
-    }
     if (d.kind == store::DeviceKind::Switch) AddSwitchInterfaces(n, d.id, vars);
   }
 
   for (const Interface& f : n.interfaces)
     if (f.address) n.byAddress.emplace(*f.address, f.id);
-  for (Device& d : n.devices) {
-    Addr best = 0;
-    for (IfaceId id : d.interfaces)
-      if (const auto& a = n.iface(id).address; a && *a > best) best = *a;
-    if (best) d.routerId = common::FormatIpv4(best);
-  }
+  WorkOutRouting(s, n);
 
   // Access lists: a list number names one list per device.
   std::map<long long, DeviceId> byNumber;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/Ipv4.h"
+#include "net/Costs.h"
 
 namespace net {
 
@@ -61,7 +62,9 @@ bool Routing::Joined(const Interface& a, const Interface& b, Protocol p) const {
   if (a.segment < 0 || a.segment != b.segment || !n_.Usable(a) || !n_.Usable(b)) return false;
   auto sa = a.subnet(), sb = b.subnet();
   if (!sa || !sb || !(*sa == *sb)) return false;
-  return p != Protocol::Ospf || (a.area && b.area && *a.area == *b.area);
+  if (p != Protocol::Ospf) return true;
+  const bool stubA = a.areaType != AreaType::Normal, stubB = b.areaType != AreaType::Normal;
+  return a.area && b.area && *a.area == *b.area && stubA == stubB;
 }
 
 bool Routing::OspfAdjacent(const Interface& a, const Interface& b) const {
@@ -83,57 +86,85 @@ bool Routing::IsAbr(DeviceId d) const {
 
 void Routing::FindVirtualLinks() {
   virtualLinks_.assign(n_.devices.size(), {});
+  std::map<std::string, DeviceId> byRouterId;
+  for (const Device& d : n_.devices)
+    if (!d.routerId.empty()) byRouterId.emplace(d.routerId, d.id);
   auto named = [&](const std::string& id) -> std::optional<DeviceId> {
-    auto a = common::ParseIpv4(id);
-    if (!a) return std::nullopt;
-    for (const Device& d : n_.devices)
-      if (d.routerId == id) return d.id;
-    auto holders = n_.Holders(*a);
-    if (holders.empty()) return std::nullopt;
-    return n_.iface(holders.front()).device;
+    auto it = byRouterId.find(id);
+    if (it == byRouterId.end()) return std::nullopt;
+    return it->second;
   };
-  for (const Device& d : n_.devices) {
-    if (!d.virtualLink || !d.virtualLinkPeer || !d.transitArea) continue;
-    auto peer = named(*d.virtualLinkPeer);
-    if (!peer || *peer == d.id) continue;
-    const Device& e = n_.device(*peer);
-    // Both ends name each other over the same transit area.
-    if (!e.virtualLink || !e.virtualLinkPeer || e.transitArea != d.transitArea || named(*e.virtualLinkPeer) != d.id)
-      continue;
-    // The way through the transit area, breadth first.
-    const long long area = *d.transitArea;
-    std::vector<int> dist(n_.devices.size(), -1);
-    std::vector<Adjacency> first(n_.devices.size());
-    std::deque<DeviceId> todo{d.id};
-    dist[static_cast<std::size_t>(d.id)] = 0;
-    while (!todo.empty()) {
-      DeviceId x = todo.front();
-      todo.pop_front();
-      for (const Adjacency& a : Neighbours(x, Protocol::Ospf)) {
-        if (n_.iface(a.local).area != area) continue;
-        DeviceId y = n_.iface(a.remote).device;
-        if (dist[static_cast<std::size_t>(y)] >= 0) continue;
-        dist[static_cast<std::size_t>(y)] = dist[static_cast<std::size_t>(x)] + 1;
-        first[static_cast<std::size_t>(y)] = x == d.id ? a : first[static_cast<std::size_t>(x)];
-        todo.push_back(y);
-      }
+  auto inArea = [&](DeviceId d, long long area) {
+    for (IfaceId id : n_.device(d).interfaces) {
+      const Interface& f = n_.iface(id);
+      if (f.covered[Index(Protocol::Ospf)] && f.area == area && n_.Usable(f) && f.address) return true;
     }
-    if (dist[static_cast<std::size_t>(e.id)] > 0)
-      virtualLinks_[static_cast<std::size_t>(d.id)].push_back(
-          {e.id, dist[static_cast<std::size_t>(e.id)], first[static_cast<std::size_t>(e.id)]});
-  }
+    return false;
+  };
+  // A stub area carries no virtual link, whoever declared it stub.
+  std::set<long long> stubAreas;
+  for (const Interface& f : n_.interfaces)
+    if (f.area && f.areaType != AreaType::Normal) stubAreas.insert(*f.area);
+  for (const Device& d : n_.devices)
+    for (const VirtualLinkRequest& request : d.virtualLinks) {
+      const long long area = request.area;
+      auto peer = named(request.routerId);
+      if (!peer || *peer == d.id || stubAreas.count(area) || area == 0) continue;
+      const Device& e = n_.device(*peer);
+      // Both ends name each other over the same transit area, and one of
+      // them is on the backbone.
+      bool answered = std::any_of(e.virtualLinks.begin(), e.virtualLinks.end(), [&](const VirtualLinkRequest& r) {
+        return r.area == area && named(r.routerId) == d.id;
+      });
+      if (!answered || !inArea(d.id, area) || !inArea(e.id, area) || !(inArea(d.id, 0) || inArea(e.id, 0))) continue;
+      // The cheapest way through the transit area.
+      std::vector<long long> dist(n_.devices.size(), -1);
+      std::vector<Adjacency> first(n_.devices.size());
+      std::priority_queue<std::pair<long long, DeviceId>, std::vector<std::pair<long long, DeviceId>>, std::greater<>>
+          todo;
+      dist[static_cast<std::size_t>(d.id)] = 0;
+      todo.emplace(0, d.id);
+      while (!todo.empty()) {
+        auto [cost, x] = todo.top();
+        todo.pop();
+        if (cost > dist[static_cast<std::size_t>(x)]) continue;
+        for (const Adjacency& a : Neighbours(x, Protocol::Ospf)) {
+          if (n_.iface(a.local).area != area) continue;
+          DeviceId y = n_.iface(a.remote).device;
+          long long c = cost + OspfCost(n_.iface(a.local));
+          auto& dy = dist[static_cast<std::size_t>(y)];
+          if (dy >= 0 && dy <= c) continue;
+          dy = c;
+          first[static_cast<std::size_t>(y)] = x == d.id ? a : first[static_cast<std::size_t>(x)];
+          todo.emplace(c, y);
+        }
+      }
+      if (dist[static_cast<std::size_t>(e.id)] > 0)
+        virtualLinks_[static_cast<std::size_t>(d.id)].push_back(
+            {e.id, area, dist[static_cast<std::size_t>(e.id)], first[static_cast<std::size_t>(e.id)]});
+    }
 }
 
-Routing::PerDevice Routing::DistanceVector(const Subnet& s, Protocol p) const {
+namespace {
+
+// The addresses' interfaces on `s` that run `p`, by device: where a
+// process's routes to the network start.
+std::map<DeviceId, IfaceId> Origins(const Network& n, const std::vector<IfaceId>& holders, Protocol p) {
+  std::map<DeviceId, IfaceId> out;
+  for (IfaceId id : holders)
+    if (n.iface(id).covered[Index(p)]) out.emplace(n.iface(id).device, id);
+  return out;
+}
+
+}  // namespace
+
+Routing::PerDevice Routing::Rip(const Subnet& s) const {
   PerDevice out(n_.devices.size());
   std::vector<int> dist(n_.devices.size(), -1);
   std::deque<DeviceId> todo;
   auto it = subnets_.find({s.network, s.mask});
   if (it == subnets_.end()) return out;
-  std::set<DeviceId> origins;
-  for (IfaceId id : it->second)
-    if (n_.iface(id).covered[Index(p)]) origins.insert(n_.iface(id).device);
-  for (DeviceId o : origins) {
+  for (const auto& [o, f] : Origins(n_, it->second, Protocol::Rip)) {
     dist[static_cast<std::size_t>(o)] = 0;
     todo.push_back(o);
   }
@@ -144,7 +175,7 @@ Routing::PerDevice Routing::DistanceVector(const Subnet& s, Protocol p) const {
     DeviceId x = todo.front();
     todo.pop_front();
     int dx = dist[static_cast<std::size_t>(x)];
-    for (const Adjacency& a : Neighbours(x, p)) {
+    for (const Adjacency& a : Neighbours(x, Protocol::Rip)) {
       DeviceId y = n_.iface(a.remote).device;
       if (dist[static_cast<std::size_t>(y)] >= 0) continue;
       dist[static_cast<std::size_t>(y)] = dx + 1;
@@ -156,16 +187,58 @@ Routing::PerDevice Routing::DistanceVector(const Subnet& s, Protocol p) const {
   return out;
 }
 
+Routing::PerDevice Routing::Eigrp(const Subnet& s) const {
+  PerDevice out(n_.devices.size());
+  auto it = subnets_.find({s.network, s.mask});
+  if (it == subnets_.end()) return out;
+  // Each router keeps the way of least composite metric, as its neighbours
+  // report theirs: the slowest link's bandwidth and the delays added up.
+  struct Way {
+    long long bandwidth = 0, delay = 0;
+    long long Metric() const { return EigrpMetric(bandwidth, delay); }
+  };
+  std::vector<std::optional<Way>> best(n_.devices.size());
+  std::vector<bool> done(n_.devices.size(), false);
+  using Entry = std::tuple<long long, DeviceId>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> todo;
+  for (const auto& [o, f] : Origins(n_, it->second, Protocol::Eigrp)) {
+    LinkFigures own = FiguresOf(n_.iface(f));
+    best[static_cast<std::size_t>(o)] = Way{own.bandwidthKbit, own.delayMicroseconds};
+    todo.emplace(best[static_cast<std::size_t>(o)]->Metric(), o);
+  }
+  while (!todo.empty()) {
+    auto [metric, x] = todo.top();
+    todo.pop();
+    if (done[static_cast<std::size_t>(x)]) continue;
+    done[static_cast<std::size_t>(x)] = true;
+    const Way wx = *best[static_cast<std::size_t>(x)];
+    for (const Adjacency& a : Neighbours(x, Protocol::Eigrp)) {
+      DeviceId y = n_.iface(a.remote).device;
+      if (done[static_cast<std::size_t>(y)]) continue;
+      LinkFigures link = FiguresOf(n_.iface(a.remote));
+      Way wy{std::min(wx.bandwidth, link.bandwidthKbit), wx.delay + link.delayMicroseconds};
+      auto& slot = best[static_cast<std::size_t>(y)];
+      if (slot && slot->Metric() <= wy.Metric()) continue;
+      slot = wy;
+      out[static_cast<std::size_t>(y)] = Learned{wy.Metric(), {a.remote, a.local}};
+      todo.emplace(wy.Metric(), y);
+    }
+  }
+  return out;
+}
+
 Routing::PerDevice Routing::Ospf(const Subnet& s) const {
   PerDevice out(n_.devices.size());
   auto it = subnets_.find({s.network, s.mask});
   if (it == subnets_.end()) return out;
+  // A way within the network's own area wins over any way between areas.
+  constexpr long long kInterArea = 1LL << 40;
   // States: a router in an area at a stage of the route's way: 0 inside the
   // area it comes from, 1 in the backbone, 2 in the area it was passed on to.
-  using State = std::tuple<int, DeviceId, long long, int>;  // cost, device, area, stage
-  std::map<std::tuple<DeviceId, long long, int>, std::pair<int, std::optional<Adjacency>>> best;
+  using State = std::tuple<long long, DeviceId, long long, int>;  // cost, device, area, stage
+  std::map<std::tuple<DeviceId, long long, int>, std::pair<long long, std::optional<Adjacency>>> best;
   std::priority_queue<State, std::vector<State>, std::greater<>> todo;
-  auto reach = [&](DeviceId d, long long area, int stage, int cost, std::optional<Adjacency> hop) {
+  auto reach = [&](DeviceId d, long long area, int stage, long long cost, std::optional<Adjacency> hop) {
     auto key = std::tuple(d, area, stage);
     auto b = best.find(key);
     if (b != best.end() && b->second.first <= cost) return;
@@ -177,7 +250,8 @@ Routing::PerDevice Routing::Ospf(const Subnet& s) const {
     const Interface& f = n_.iface(id);
     if (!f.covered[Index(Protocol::Ospf)] || !f.area) continue;
     originAreas.insert(*f.area);
-    reach(f.device, *f.area, *f.area == 0 ? 1 : 0, 0, std::nullopt);
+    // The way's cost begins with the network's own link.
+    reach(f.device, *f.area, *f.area == 0 ? 1 : 0, OspfCost(f), std::nullopt);
   }
   auto areasOf = [&](DeviceId d) {
     std::set<long long> areas;
@@ -195,13 +269,14 @@ Routing::PerDevice Routing::Ospf(const Subnet& s) const {
     const std::optional<Adjacency> hop = here.second;
     for (const Adjacency& a : Neighbours(d, Protocol::Ospf)) {
       if (n_.iface(a.local).area != area) continue;
-      reach(n_.iface(a.remote).device, area, stage, cost + 1, Adjacency{a.remote, a.local});
+      // The neighbour pays the cost of its own interface toward d.
+      reach(n_.iface(a.remote).device, area, stage, cost + OspfCost(n_.iface(a.remote)), Adjacency{a.remote, a.local});
     }
     if (area == 0)
       for (const VirtualLink& v : virtualLinks_[static_cast<std::size_t>(d)]) {
         // The peer forwards toward d by its own first hop toward d.
         for (const VirtualLink& back : virtualLinks_[static_cast<std::size_t>(v.peer)])
-          if (back.peer == d) reach(v.peer, 0, 1, cost + v.cost, back.firstHop);
+          if (back.peer == d) reach(v.peer, 0, 1, cost + back.cost, back.firstHop);
       }
     if (!IsAbr(d)) continue;
     // An area border router passes the route into the backbone, and from
@@ -219,11 +294,11 @@ Routing::PerDevice Routing::Ospf(const Subnet& s) const {
     // Within the network's own area, without passing through the backbone.
     bool intra = originAreas.count(area) > 0 && stage == (area == 0 ? 1 : 0);
     auto& slot = out[static_cast<std::size_t>(d)];
-    int rank = value.first + (intra ? 0 : 1 << 20);
+    long long rank = value.first + (intra ? 0 : kInterArea);
     if (!slot || rank < slot->metric) slot = Learned{rank, *value.second};
   }
   for (auto& slot : out)
-    if (slot) slot->metric &= (1 << 20) - 1;
+    if (slot && slot->metric >= kInterArea) slot->metric -= kInterArea;
   return out;
 }
 
@@ -232,8 +307,8 @@ const Routing::Known& Routing::Compute(const Subnet& s) const {
   auto it = known_.find(key);
   if (it != known_.end()) return it->second;
   Known k;
-  k.by[Index(Protocol::Rip)] = DistanceVector(s, Protocol::Rip);
-  k.by[Index(Protocol::Eigrp)] = DistanceVector(s, Protocol::Eigrp);
+  k.by[Index(Protocol::Rip)] = Rip(s);
+  k.by[Index(Protocol::Eigrp)] = Eigrp(s);
   k.by[Index(Protocol::Ospf)] = Ospf(s);
   return known_.emplace(key, std::move(k)).first->second;
 }

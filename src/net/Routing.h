@@ -24,7 +24,7 @@ struct Route {
   RouteSource source = RouteSource::Connected;
   IfaceId out = 0;
   std::optional<Addr> via;  // the neighbour's address; none when connected
-  int metric = 0;
+  long long metric = 0;     // the process's own: OSPF cost, RIP hops, EIGRP composite
 };
 
 // Two interfaces that form an adjacency of `p`.
@@ -37,20 +37,35 @@ class Routing {
   explicit Routing(const Network& n);
 
   // The one rule for OSPF neighbours: both ends up, on one segment, on one
-  // subnet, OSPF on both, and the same area at both ends.
+  // subnet, OSPF on both, the same area at both ends and the same stub flag
+  // (a router drops the hellos of a neighbour that disagrees).
   bool OspfAdjacent(const Interface& a, const Interface& b) const;
   // The adjacencies of device d under protocol p, in interface order.
   const std::vector<Adjacency>& Neighbours(DeviceId d, Protocol p) const;
 
   // The route device d forwards `dst` by: the longest matching network, and
-  // among routes to it connected, then EIGRP, OSPF, RIP.
+  // among routes to it connected, then EIGRP, OSPF, RIP, each by the lowest
+  // metric of its own.
   std::optional<Route> Lookup(DeviceId d, Addr dst) const;
-  // Every route of device d for protocol p (for the route shows).
+  // An OSPF virtual link in force: a backbone adjacency carried through its
+  // transit area, entered by the first hop of the way there.
+  struct VirtualLink {
+    DeviceId peer = 0;
+    long long area = 0;
+    long long cost = 0;
+    Adjacency firstHop;
+  };
+  const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const {
+    return virtualLinks_[static_cast<std::size_t>(d)];
+  }
+
+  // Every route of device d for protocol p (for the route shows), in
+  // numeric order of the networks.
   std::vector<Route> RoutesOf(DeviceId d, Protocol p) const;
 
  private:
   struct Learned {
-    int metric = 0;
+    long long metric = 0;
     Adjacency hop;
   };
   using PerDevice = std::vector<std::optional<Learned>>;
@@ -58,20 +73,14 @@ class Routing {
     std::array<PerDevice, kProtocols> by;
   };
   const Known& Compute(const Subnet& s) const;
-  PerDevice DistanceVector(const Subnet& s, Protocol p) const;
+  PerDevice Rip(const Subnet& s) const;
+  PerDevice Eigrp(const Subnet& s) const;
   PerDevice Ospf(const Subnet& s) const;
   bool Joined(const Interface& a, const Interface& b, Protocol p) const;
   bool IsAbr(DeviceId d) const;
 
   const Network& n_;
   std::vector<std::array<std::vector<Adjacency>, kProtocols>> neighbours_;
-  // An OSPF virtual link: a backbone adjacency carried through its transit
-  // area, entered by the first hop of the way there.
-  struct VirtualLink {
-    DeviceId peer = 0;
-    int cost = 0;
-    Adjacency firstHop;
-  };
   std::vector<std::vector<VirtualLink>> virtualLinks_;
   void FindVirtualLinks();
   std::vector<Addr> masks_;                                        // the distinct masks in use, longest first

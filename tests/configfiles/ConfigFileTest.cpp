@@ -11,6 +11,7 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
+#include "net/Current.h"
 #include "net/tables/RouterIds.h"
 #include "store/RouterVariables.h"
 
@@ -39,6 +40,8 @@ void FillEveryTable(store::Session& s, common::Db& db) {
       "broadcast = 1, protocol_name = 'ip', dest_ipadd = '172.16.1.2'");
   db.Exec("UPDATE int_det SET shutdown = 'up', encap_short = 'framerelay' WHERE int_name = 'Serial0/0'");
   db.Exec("UPDATE ospf_dev SET virtual_link = 1, transit_area = 5, vlink_to_router = '9.9.9.9' WHERE dev_no = 1");
+  // The statement that asks for it, as a file of this version keeps it.
+  vars.Set("ospf_areas", db.Scalar("SELECT dev_name FROM ospf_dev WHERE dev_no = 1")->Text(), "5 virtual-link 9.9.9.9");
   db.Exec("UPDATE nat_dev SET nat_status = 1 WHERE dev_no = 1");
   db.Exec("INSERT INTO nat_inout (inside_local, inside_global, ref) VALUES ('192.168.10.10', '200.1.1.1', 1)");
   db.Exec("INSERT INTO access_list VALUES (1, '192.168.10.0', '0.0.0.255', 1, 1), (1, 'any', 'any', 0, 1)");
@@ -478,6 +481,51 @@ TEST_F(ConfigTest, PictureLineIsTakenInTheFilesFolder) {
   lines[IndexOf(lines, "<routing information>") - 1] = "netpath:net.jpg";
   LoadConfig(s, File("pictured.con", lines));
   EXPECT_EQ(s.NetDiagramPicture, (dir / "net.jpg").string());
+}
+
+// A file saved before the routing statements were kept carries only the
+// marks they left in the routing tables: those marks come back as the
+// statements that give them, and the network routes as the file did.
+TEST_F(ConfigTest, AFileWithOnlyTheOldRoutingMarksLoadsAsTheirStatements) {
+  OpenExportedFile(s, ShippedLab("ospf-stub-vlink.exp"));
+  auto mark = [&](const char* table, const char* set, const char* device, const char* intName) {
+    db.Exec(std::string("UPDATE ") + table + " SET " + set +
+                " WHERE int_name = ? AND ref = (SELECT dev_no FROM rout_dev WHERE dev_name = ?)",
+            {intName, device});
+  };
+  mark("ospf_ip", "nw_protocol = 'o', int_area_num = 0", "R1", "Serial0");
+  mark("ospf_ip", "nw_protocol = 'o', int_area_num = 3, int_area_type = 'S'", "R1", "Ethernet0");
+  mark("ospf_ip", "nw_protocol = 'o', int_area_num = 0", "R2", "Serial0");
+  mark("route_ip", "nw_protocol = 'r'", "R3", "Serial1");
+  mark("route_ip", "nw_protocol = 'r'", "R4", "Serial0");
+  db.Exec(
+      "UPDATE ospf_dev SET virtual_link = 1, transit_area = 1, vlink_to_router = '192.168.2.1' "
+      "WHERE dev_name = 'R3'");
+  auto file = dir / "old.con";
+  ASSERT_TRUE(SaveConfig(s, file));
+  LoadConfig(s, file);
+
+  store::RouterVariables vars(db, s.tables);
+  EXPECT_EQ(vars.Get("ospf_networks", "R1"), "192.168.1.1 0.0.0.0 3;10.0.12.1 0.0.0.0 0");
+  EXPECT_EQ(vars.Get("ospf_areas", "R1"), "3 stub");
+  EXPECT_EQ(vars.Get("rip_networks", "R3"), "10.0.0.0");
+  EXPECT_EQ(vars.Get("ospf_areas", "R3"), "1 virtual-link 192.168.2.1");
+  EXPECT_EQ(vars.Get("ospf_networks", "R4"), "nill");
+
+  const net::Model& m = net::CurrentModel(s);
+  const net::Interface* lan = m.network.FindInterface(m.network.FindDevice("R1")->id, "Ethernet0");
+  ASSERT_TRUE(lan);
+  EXPECT_EQ(lan->area, 3);
+  EXPECT_EQ(lan->areaType, net::AreaType::Stub);
+  EXPECT_EQ(m.routing.Neighbours(m.network.FindDevice("R3")->id, net::Protocol::Rip).size(), 1u)
+      << "R3 and R4 run RIP on their link";
+
+  // Saved again, the file keeps its statements and loads the same way.
+  auto again = dir / "again.con";
+  ASSERT_TRUE(SaveConfig(s, again));
+  LoadConfig(s, again);
+  EXPECT_EQ(store::RouterVariables(db, s.tables).Get("ospf_networks", "R1"),
+            "192.168.1.1 0.0.0.0 3;10.0.12.1 0.0.0.0 0");
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST_F(ReachTest, PingFollowsLinksStatusAndRouting) {
        [](ReachTest& t) {
          t.RunEverywhere("r");
          t.SetColumn("R3", "Ethernet0", "nw_protocol", "d");
+         t.SetColumn("R3", "Serial0", "nw_protocol", "d");
        },
        "R1", "ping 10.3.3.1", PingFailure("10.3.3.1")},
       {"a host name pings its device's first address", [](ReachTest& t) { t.RunEverywhere("r"); }, "R1", "ping R3",
@@ -174,7 +175,9 @@ TEST_F(ReachTest, AccessListsOnTheWay) {
 
 TEST_F(ReachTest, PingFromAPcBehindNatStartsFromTheOutsideAddress) {
   Chain();
-  RunEverywhere("r");
+  // OSPF, whose statements can leave one interface out (RIP's classful
+  // network would take 10.0.0.0/24 with the rest of 10.0.0.0).
+  RunEverywhere("o");
   db.Exec("UPDATE " + s.T(store::Tbl::NatDev) + " SET nat_status = 1 WHERE dev_name = 'R1'");
   SetColumn("R1", "Ethernet0", "nat_inside_int", 1);
   SetColumn("R1", "Serial0", "nat_outside_int", 1);

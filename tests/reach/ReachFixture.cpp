@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "interpreter/ReachActions.h"
+#include "net/tables/StoredCoverage.h"
 #include "reach/ProbeAnswers.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -75,6 +76,9 @@ long long ReachTest::DevNo(const std::string& dev) {
 }
 
 void ReachTest::At(const std::string& dev) {
+  // The routing marks set by hand stand for a file saved before the
+  // statements were kept: loading one turns them into statements.
+  net::tables::KeepStatementsOfStoredMarks(s);
   ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, dev, store::HomeRule::SetToNew, true,
                                          store::PromptRule::KindPrompt));
   if (s.CurDeviceKind != store::DeviceKind::Pc) s.Mode = store::ConsoleMode::Privileged;

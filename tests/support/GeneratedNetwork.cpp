@@ -30,6 +30,8 @@ class Builder {
       s_.db->Exec("INSERT INTO " + s_.T(t) + " (dev_no, dev_name) VALUES (?, ?)", {i + 1, name});
     vars_.AddDevice(name);
     vars_.Set("hostname", name, name);
+    // Every link sits in 10.0.0.0, RIP's one classful network.
+    vars_.Set("rip_networks", name, "10.0.0.0");
     ports_.push_back(0);
     net_.neighbours.emplace_back();
   }

@@ -4,7 +4,6 @@
 #include "commands/ConfigExecutors.h"
 #include "commands/DeviceRows.h"
 #include "commands/routing/FrameInterface.h"
-#include "commands/routing/RoutingStatements.h"
 #include "commands/routing/SubInterfaces.h"
 #include "commands/switching/VlanInterfaceSteps.h"
 #include "net/tables/DeviceRows.h"
@@ -21,12 +20,6 @@ bool OnSubInterface(const Session& s) { return s.Mode == store::ConsoleMode::Sub
 // A PC's address commands, given and removed, address its one interface.
 void AddressThePcInterface(Session& s) {
   if (s.CurDeviceKind == DeviceKind::Pc) s.CurIntContext = s.CurIntName = "ethernet0";
-}
-
-// The routing statements take the interface's new address, or lose its old one.
-void ReapplyRouting(Session& s) {
-  routing::ReleaseInterface(s, s.CurDeviceColumn, s.CurIntName);
-  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 // Whether `address` may go on the interface the console is in; the console's
@@ -82,8 +75,6 @@ bool AssignAddress(Context& c) {
     RefuseUnknownInterface(s, s.CurIntName);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Pc) return true;
-  ReapplyRouting(s);
   return true;
 }
 
@@ -102,7 +93,6 @@ bool RemoveAddress(Context& c) {
     return false;
   }
   if (s.CurDeviceKind == DeviceKind::Pc) return true;
-  ReapplyRouting(s);
   // int_det marks the interface unaddressed in its own way.
   return false;
 }

@@ -1,6 +1,5 @@
 #include "commands/interfaces/InterfaceState.h"
 
-#include "commands/routing/RoutingStatements.h"
 #include "commands/routing/SubInterfaces.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
@@ -21,7 +20,6 @@ void SetSubInterfaceState(ConfigLine& line) {
   net::tables::WriteSubInterfaceEnabled(s, *frameIndex, s.CurSubIntNum, up);
   net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName + "." + std::to_string(s.CurSubIntNum),
                                     up && routing::MainInterfaceUp(s));
-  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 }  // namespace
@@ -40,7 +38,6 @@ void InterfaceStateAfterWrite(ConfigLine& line) {
   const bool up = Up(line);
   net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName, up);
   routing::SubInterfacesFollowMain(s, up);
-  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 }  // namespace commands::interfaces

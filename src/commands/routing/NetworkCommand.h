@@ -1,6 +1,6 @@
-// The routing processes of the console's router: which interfaces take
-// part in RIP, EIGRP or OSPF (and in which OSPF area), and which NAT global
-// addresses the process advertises.
+// The routing processes of the console's router: which NAT global
+// addresses each process advertises. Which interfaces take part, and in
+// which OSPF area, the network model works out from the kept statements.
 #pragma once
 
 #include <string>
@@ -11,12 +11,11 @@ namespace commands::routing {
 
 // "network" under the process CurRouterProtocol (none: nothing happens):
 // `wildcard` and `area` are OSPF's, empty and 0 for RIP and EIGRP. Marks
-// what the command covers now; nothing is undone.
+// the NAT addresses the command covers now; nothing is undone.
 void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
 
-// "no router ..." for the process CurRouterProtocol: its interfaces and
-// the NAT addresses it advertised leave it; OSPF areas stay. Empties
-// CurRouterProtocol.
+// "no router ..." for the process CurRouterProtocol: the NAT addresses it
+// advertised leave it. Empties CurRouterProtocol.
 void RemoveRoutingProtocol(store::Session& s);
 
 }  // namespace commands::routing

@@ -6,22 +6,32 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/tables/ProcessRows.h"
+#include "net/Current.h"
 
 namespace commands::routing {
 
 ProcessView::ProcessView(store::Session& s, net::Protocol p) {
-  for (auto& row : net::tables::ProcessInterfaces(s, p)) {
-    Iface f{row.device,
-            row.name,
-            row.address.value_or(""),
-            row.mask.value_or(""),
-            row.peer ? row.peer->device : "",
-            row.peer ? row.peer->interface : "",
-            row.covered,
-            row.up,
-            row.area};
-    byDevice_[common::ToLower(f.dev)].push_back(std::move(f));
+  const net::Network& n = net::CurrentModel(s).network;
+  for (const net::Device& d : n.devices) {
+    if (d.kind != store::DeviceKind::Router) continue;
+    auto& list = byDevice_[common::ToLower(d.name)];
+    for (net::IfaceId id : d.interfaces) {
+      const net::Interface& g = n.iface(id);
+      Iface f{d.name,
+              g.name,
+              g.address ? common::FormatIpv4(*g.address) : "",
+              g.address ? common::FormatIpv4(g.mask) : "",
+              "",
+              "",
+              g.covered[net::Index(p)],
+              n.Usable(g),
+              p == net::Protocol::Ospf ? g.area : std::nullopt};
+      if (g.peer) {
+        f.peerDev = n.device(n.iface(*g.peer).device).name;
+        f.peerInt = n.iface(*g.peer).name;
+      }
+      list.push_back(std::move(f));
+    }
   }
 }
 

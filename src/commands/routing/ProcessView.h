@@ -1,5 +1,5 @@
-// A routing process (RIP, EIGRP or OSPF) as the routing tables hold it:
-// which interfaces the network commands marked, which of them run, the
+// A routing process (RIP, EIGRP or OSPF) as the network model works it out:
+// which interfaces the kept statements cover, which of them run, the
 // neighbours across links whose both ends run the process, and the networks
 // learned from them. The process shows read it.
 #pragma once
@@ -19,7 +19,7 @@ namespace commands::routing {
 // none.
 struct Iface {
   std::string dev, name, ip, mask, peerDev, peerInt;
-  bool marked = false;  // a network command took it into the process
+  bool marked = false;  // a kept network statement takes it into the process
   bool up = false;
   std::optional<long long> area;  // OSPF's
 };
@@ -29,7 +29,7 @@ class ProcessView {
  public:
   ProcessView(store::Session& s, net::Protocol p);
 
-  // The device's interfaces in table order.
+  // The device's interfaces in name order.
   const std::vector<Iface>& Of(const std::string& dev) const;
   // Marked for the process by a network command.
   bool Marked(const Iface& f) const { return f.marked; }

@@ -1,12 +1,12 @@
 // show ip protocols: each routing process of the router with the networks
 // it routes for and the neighbours it hears from.
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "commands/routing/ProcessView.h"
 #include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
-#include "net/tables/RouterIds.h"
+#include "net/Current.h"
 #include "store/Markers.h"
 
 namespace commands::show {
@@ -16,11 +16,16 @@ using store::Session;
 
 namespace {
 
-void Sources(const ProcessView& v, const std::string& device, const char* distance, Scratch& out) {
+// The neighbours the process hears from, by the model's adjacencies.
+void Sources(Session& s, const std::string& device, net::Protocol p, const char* distance, Scratch& out) {
   out.push_back("  Routing Information Sources:");
   out.push_back("    Gateway         Distance      Last Update");
-  for (const routing::Iface* n : v.Neighbors(device))
-    out.push_back("    " + PadTo(n->ip, 16) + PadTo(distance, 14) + "00:00:08");
+  const net::Model& m = net::CurrentModel(s);
+  const net::Device* d = m.network.FindDevice(device);
+  if (!d) return;
+  for (const net::Adjacency& a : m.routing.Neighbours(d->id, p))
+    out.push_back("    " + PadTo(common::FormatIpv4(*m.network.iface(a.remote).address), 16) + PadTo(distance, 14) +
+                  "00:00:08");
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ void IpProtocols(Session& s, Scratch& out) {
     out.push_back("  Default version control: send version 1, receive any version");
     out.push_back("  Routing for Networks:");
     for (const auto& n : routing::ClassfulNetworks(rip, dev)) out.push_back("    " + n);
-    Sources(rip, dev, "120", out);
+    Sources(s, dev, net::Protocol::Rip, "120", out);
     out.push_back("  Distance: (default is 120)");
   }
   ProcessView eigrp(s, net::Protocol::Eigrp);
@@ -54,32 +59,38 @@ void IpProtocols(Session& s, Scratch& out) {
     out.push_back("  Automatic network summarization is in effect");
     out.push_back("  Routing for Networks:");
     for (const auto& n : routing::ClassfulNetworks(eigrp, dev)) out.push_back("    " + n);
-    Sources(eigrp, dev, "90", out);
+    Sources(s, dev, net::Protocol::Eigrp, "90", out);
     out.push_back("  Distance: internal 90 external 170");
   }
   ProcessView ospf(s, net::Protocol::Ospf);
   if (ospf.AnyMarked(dev)) {
     if (!out.empty()) out.push_back(" ");
-    const std::string id = net::tables::RouterIdOf(s, dev);
-    std::set<long long> areas;
+    const net::Network& n = net::CurrentModel(s).network;
+    const net::Device* d = n.FindDevice(dev);
+    const std::string id = d ? d->routerId : "";
+    std::map<long long, net::AreaType> areas;
     std::vector<std::string> networks;
-    for (const auto& f : ospf.Of(dev)) {
-      auto ip = common::ParseIpv4(f.ip), mask = common::ParseIpv4(f.mask);
-      if (!ospf.Marked(f) || !ip || !mask || !f.area) continue;
-      areas.insert(*f.area);
-      std::string line = "    " + common::FormatIpv4(*ip & *mask) + " " + common::FormatIpv4(~*mask) + " area " +
-                         std::to_string(*f.area);
+    for (net::IfaceId i : d ? d->interfaces : std::vector<net::IfaceId>{}) {
+      const net::Interface& f = n.iface(i);
+      if (!f.covered[net::Index(net::Protocol::Ospf)] || !f.area || !f.address) continue;
+      areas[*f.area] = f.areaType;
+      std::string line = "    " + common::FormatIpv4(*f.address & f.mask) + " " + common::FormatIpv4(~f.mask) +
+                         " area " + std::to_string(*f.area);
       if (std::find(networks.begin(), networks.end(), line) == networks.end()) networks.push_back(line);
     }
+    // A totally stubby area is a stub area.
+    const auto stub =
+        std::count_if(areas.begin(), areas.end(), [](const auto& a) { return a.second != net::AreaType::Normal; });
     out.push_back("Routing Protocol is \"ospf 1\"");
     out.push_back("  Outgoing update filter list for all interfaces is not set");
     out.push_back("  Incoming update filter list for all interfaces is not set");
     out.push_back("  Router ID " + (id.empty() ? Shown(store::kUnassignedMarker) : id));
     out.push_back("  Number of areas in this router is " + std::to_string(areas.size()) + ". " +
-                  std::to_string(areas.size()) + " normal 0 stub 0 nssa");
+                  std::to_string(static_cast<long long>(areas.size()) - stub) + " normal " + std::to_string(stub) +
+                  " stub 0 nssa");
     out.push_back("  Routing for Networks:");
-    for (const auto& n : networks) out.push_back(n);
-    Sources(ospf, dev, "110", out);
+    for (const auto& line : networks) out.push_back(line);
+    Sources(s, dev, net::Protocol::Ospf, "110", out);
     out.push_back("  Distance: (default is 110)");
   }
 }

@@ -3,7 +3,7 @@
 #include "commands/routing/ProcessView.h"
 #include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
-#include "net/tables/RouterIds.h"
+#include "net/Current.h"
 
 namespace commands::show {
 
@@ -58,7 +58,8 @@ void EigrpNeighbors(Session& s, Scratch& out) {
 
 void EigrpTopology(Session& s, Scratch& out) {
   ProcessView eigrp(s, net::Protocol::Eigrp);
-  const std::string id = net::tables::RouterIdOf(s, s.CurDeviceColumn);
+  const net::Device* d = net::CurrentModel(s).network.FindDevice(s.CurDeviceColumn);
+  const std::string id = d ? d->routerId : "";
   out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + (id.empty() ? std::string("0.0.0.0") : id) + ")");
   out.push_back(" ");
   out.push_back("Codes: P - Passive, A - Active, U - Update, Q - Query, R - Reply,");

@@ -63,8 +63,8 @@ void ReadNetwork(Context& c) {
   if ((p && !ospf && !networkAlone) || (ospf && networkAlone)) c.Refuse();
 }
 
-// The statement marks what it covers now, and is kept, so that it takes
-// the interfaces addressed later and the stub areas declared before it.
+// The statement is kept: the network model works out what it covers, now
+// and after every later address, link or area statement.
 void Network(Context& c) {
   Session& s = c.session;
   const auto p = s.CurRouterProtocol;
@@ -77,7 +77,6 @@ void Network(Context& c) {
   routing::ApplyNetworkCmd(s, network, wildcard, area);
   if (s.CmdResponse != before) return;  // refused
   routing::KeepNetworkStatement(s, network, wildcard, area);
-  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 void Area(Context& c) {
@@ -96,10 +95,7 @@ void Area(Context& c) {
     s.CmdResponse = routing::ConfigStubArea(s, area, noSummary ? "T" : "S");
     if (!s.CmdResponse.empty()) return;
     routing::KeepStubStatement(s, area, noSummary);
-  } else {
-    return;
   }
-  routing::ReapplyRoutingStatements(s, s.CurDeviceColumn);
 }
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.

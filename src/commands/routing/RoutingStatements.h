@@ -1,10 +1,10 @@
 // The routing statements a router was given ("network" of RIP, EIGRP and
 // OSPF, "area N stub", "area N virtual-link"), kept as the router's own
-// configuration in its device variables. The marks they leave in the
-// routing tables depend on the addresses, areas and links of the moment;
-// applying the kept statements again whenever those change makes the
-// result the same in whatever order the learner types them. A saved
-// configuration carries them with the other variables.
+// configuration in its device variables. What they cover is the network
+// model's to work out (net/RoutingStatements.h), from the addresses and
+// links of the moment, so the result is the same in whatever order the
+// learner types them. A saved configuration carries them with the other
+// variables.
 #pragma once
 
 #include <optional>
@@ -28,14 +28,5 @@ void KeepVirtualLinkStatement(store::Session& s, long long area, const std::stri
 
 // "no router ...": the statements of process `p` go.
 void ForgetRoutingStatements(store::Session& s, std::optional<net::Protocol> p);
-
-// An interface of `device` changed its address: under every process the
-// device keeps statements for, the interface leaves the process (and its
-// OSPF area) until the statements take it in again.
-void ReleaseInterface(store::Session& s, const std::string& device, const std::string& intName);
-
-// Applies the device's kept statements again, then completes the virtual
-// links both of whose ends the device and its far router keep.
-void ReapplyRoutingStatements(store::Session& s, const std::string& device);
 
 }  // namespace commands::routing

@@ -4,7 +4,6 @@
 #include "commands/InterfaceAddresses.h"
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/FrameRelayMaps.h"
-#include "commands/routing/RoutingStatements.h"
 #include "common/Db.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -133,12 +132,7 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
   bool written = SetInterfaceAddress(s, address, mask);
   s.CurIntName = main;
   if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
-  std::string far =
-      LinkOverTheCable(s, tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0), name, address, mask);
-  // The routing statements of both ends take the new address and link.
-  ReleaseInterface(s, s.CurDeviceColumn, name);
-  ReapplyRoutingStatements(s, s.CurDeviceColumn);
-  if (!far.empty()) ReapplyRoutingStatements(s, far);
+  LinkOverTheCable(s, tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0), name, address, mask);
   unit.Commit();
 }
 
@@ -162,8 +156,6 @@ void RemoveSubIntIpAddress(store::Session& s) {
   bool removed = RemoveIpAddress(s);
   s.CurIntName = main;
   if (!removed) return RefuseUnknownDevice(s);
-  ReleaseInterface(s, s.CurDeviceColumn, name);
-  ReapplyRoutingStatements(s, s.CurDeviceColumn);
   unit.Commit();
 }
 

@@ -1,19 +1,16 @@
 // show ip route, show ip ospf (neighbor, database) and show ip nat
 // translations, read from the OSPF and NAT tables in force.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "commands/routing/OspfAreaRule.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
-#include "net/tables/InterfaceRows.h"
 #include "net/tables/NatRows.h"
-#include "net/tables/OspfInterfaceRows.h"
-#include "net/tables/RouterIds.h"
 #include "store/Markers.h"
 
 namespace commands::show {
@@ -24,25 +21,10 @@ namespace {
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
-using net::tables::OspfInterfaceRow;
-
-// The device's interfaces where OSPF runs, in table order.
-std::vector<OspfInterfaceRow> OspfInterfaces(Session& s, const std::string& device) {
-  std::vector<OspfInterfaceRow> rows;
-  for (auto& row : net::tables::OspfInterfaceRows(s, device))
-    if (row.ospf) rows.push_back(std::move(row));
-  return rows;
-}
-
-OspfArea AreaOf(const OspfInterfaceRow& row) { return {row.area.value_or(-1), row.areaType, row.joinedToBackbone}; }
-
-std::string NetworkOf(const OspfInterfaceRow& row) {
-  return common::NetworkText(row.address.value_or(""), row.mask.value_or(""));
-}
-
 struct Route {
   std::string network, nextHop, intName;
   bool printed = false;
+  long long cost = 0;
   bool Connected() const { return nextHop == store::kNotApplicableMarker; }
 };
 
@@ -67,31 +49,26 @@ std::string ClassPrefix(const std::string& network, std::string& heading) {
   return {};
 }
 
+// The router's connected networks (every interface that is up and
+// addressed), then the OSPF routes the model holds for it, each by its cost.
 std::vector<Route> RouteList(Session& s) {
   std::vector<Route> routes;
-  const std::string& dev = s.CurDeviceColumn;
-  const auto own = OspfInterfaces(s, dev);
-  for (const auto& row : own) {
-    if (!row.up) continue;
-    std::string network = NetworkOf(row);
-    if (!network.empty()) routes.push_back({network, store::kNotApplicableMarker, row.name});
+  const net::Model& m = net::CurrentModel(s);
+  const net::Network& n = m.network;
+  const net::Device* d = n.FindDevice(s.CurDeviceColumn);
+  if (!d) return routes;
+  std::set<std::pair<net::Addr, net::Addr>> connected;
+  for (net::IfaceId id : d->interfaces) {
+    const net::Interface& f = n.iface(id);
+    auto sub = f.subnet();
+    if (!sub || !n.Usable(f) || f.switchPort) continue;
+    connected.insert({sub->network, sub->mask});
+    routes.push_back({common::FormatIpv4(sub->network), store::kNotApplicableMarker, f.name});
   }
-  for (const auto& row : own) {
-    // A next hop that is no address, or that no interface holds, leads nowhere.
-    if (!row.nextHop || !common::IsIpv4(*row.nextHop) || !net::tables::AddressInterfaceUp(s, *row.nextHop)) continue;
-    const auto theirs = OspfInterfaces(s, row.peerDevice);
-    // The neighbour runs OSPF on its end of the link, in the link's area.
-    auto entry = std::find_if(theirs.begin(), theirs.end(),
-                              [&](const OspfInterfaceRow& t) { return t.address && *t.address == *row.nextHop; });
-    if (entry == theirs.end() || entry->area != row.area) continue;
-    const OspfArea linkArea = AreaOf(*entry);
-    for (const auto& far : theirs) {
-      if (!far.up || common::IEquals(far.peerDevice, dev)) continue;
-      // Its other networks by the area rule a ping follows through it.
-      if (!OspfAreasJoin(linkArea, AreaOf(far), entry->virtualLink)) continue;
-      std::string network = NetworkOf(far);
-      if (!network.empty()) routes.push_back({network, *row.nextHop, row.name});
-    }
+  for (const net::Route& r : m.routing.RoutesOf(d->id, net::Protocol::Ospf)) {
+    if (connected.count({r.subnet.network, r.subnet.mask}) || !r.via) continue;
+    routes.push_back(
+        {common::FormatIpv4(r.subnet.network), common::FormatIpv4(*r.via), n.iface(r.out).name, false, r.metric});
   }
   return routes;
 }
@@ -127,14 +104,14 @@ void IpRoute(Session& s, Scratch& out) {
       for (const auto& done : routes) seen = seen || (done.printed && done.network == other.network);
       if (seen) {
         lines += other.Connected() ? CRLF + std::string("C           is directly connected, ") + other.intName
-                                   : CRLF + std::string("O") + Blanks(35) + "[110/324] via " + other.nextHop +
-                                         ", 00:00:08, " + other.intName;
+                                   : CRLF + std::string("O") + Blanks(35) + "[110/" + std::to_string(other.cost) +
+                                         "] via " + other.nextHop + ", 00:00:08, " + other.intName;
       } else {
         ++subnets;
         lines += other.Connected()
                      ? CRLF + std::string("C         ") + other.network + " is directly connected, " + other.intName
-                     : CRLF + std::string("O         ") + other.network + "       [110/324] via " + other.nextHop +
-                           ", 00:00:08, " + other.intName;
+                     : CRLF + std::string("O         ") + other.network + "       [110/" + std::to_string(other.cost) +
+                           "] via " + other.nextHop + ", 00:00:08, " + other.intName;
       }
       other.printed = true;
     }
@@ -145,48 +122,40 @@ void IpRoute(Session& s, Scratch& out) {
 }
 
 void IpOspf(Session& s, Scratch& out) {
-  const std::string routerId = net::tables::RouterIdOf(s, s.CurDeviceColumn);
+  const net::Network& n = net::CurrentModel(s).network;
+  const net::Device* d = n.FindDevice(s.CurDeviceColumn);
+  if (!d) return;
 
-  const auto interfaces = net::tables::InterfaceAreasOfRouter(s, s.CurDeviceColumn);
-  std::set<long long> areas;
-  for (const auto& i : interfaces) areas.insert(i.area);
-  if (areas.empty()) return;
-
-  // Each area's interfaces; the type of its last interface is the area's.
+  // Each area's interfaces where OSPF runs; the area's type as the router
+  // declared it.
   struct Area {
-    std::string number, type;
     std::size_t interfaces = 0;
+    net::AreaType type = net::AreaType::Normal;
   };
-  std::vector<Area> list;
-  int normal = 0, stub = 0;
-  for (long long number : areas) {
-    Area area{std::to_string(number), "", 0};
-    for (const auto& i : interfaces)
-      if (i.area == number) {
-        ++area.interfaces;
-        area.type = i.type;
-      }
-    if (area.type == "N") ++normal;
-    if (area.type == "S" || area.type == "T") ++stub;  // a totally stubby area is a stub area
-    list.push_back(area);
+  std::map<long long, Area> areas;
+  for (net::IfaceId id : d->interfaces) {
+    const net::Interface& f = n.iface(id);
+    if (!f.covered[net::Index(net::Protocol::Ospf)] || !f.area) continue;
+    Area& area = areas[*f.area];
+    ++area.interfaces;
+    area.type = f.areaType;
   }
+  if (areas.empty()) return;
+  int normal = 0, stub = 0;
+  for (const auto& [number, area] : areas) ++(area.type == net::AreaType::Normal ? normal : stub);
 
-  std::string text = "Routing Process \"OSPF 1\" with ID " + routerId + CRLF +
+  std::string text = "Routing Process \"OSPF 1\" with ID " + d->routerId + CRLF +
                      "Supports only single TOS(TOS0) routes " + CRLF + "...." + CRLF +
                      "Number of areas in this router is " + std::to_string(areas.size()) + "." + "   " +
                      std::to_string(normal) + " normal " + std::to_string(stub) + " stub 0 nssa";
-  for (const Area& area : list) {
-    std::string type = area.type;
-    if (type == "N")
-      type = "Normal";
-    else if (type == "S")
-      type = "Stub";
-    else if (type == "T")
-      type = "Totally Stub";
+  for (const auto& [number, area] : areas) {
+    const char* type = area.type == net::AreaType::Stub            ? "Stub"
+                       : area.type == net::AreaType::TotallyStubby ? "Totally Stub"
+                                                                   : "Normal";
     const std::string indent = CRLF + Blanks(8);
-    text += CRLF + std::string("    Area ") + area.number + indent + "Number of interfaces in this area is " +
-            std::to_string(area.interfaces) + indent + "It is a " + type + " area" + indent +
-            "Area has no authentication" + indent + "......";
+    text += CRLF + std::string("    Area ") + std::to_string(number) + indent +
+            "Number of interfaces in this area is " + std::to_string(area.interfaces) + indent + "It is a " + type +
+            " area" + indent + "Area has no authentication" + indent + "......";
   }
   out.push_back(text);
 }
@@ -198,9 +167,8 @@ void OspfNeighbors(Session& s, Scratch& out) {
   if (const net::Device* d = m.network.FindDevice(s.CurDeviceColumn))
     for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
       const net::Interface& far = m.network.iface(a.remote);
-      text += CRLF + net::tables::RouterIdOf(s, m.network.device(far.device).name) + "       1    " +
-              "FULL        00:00:36          " + common::FormatIpv4(*far.address) + Blanks(4) +
-              m.network.iface(a.local).name;
+      text += CRLF + m.network.device(far.device).routerId + "       1    " + "FULL        00:00:36          " +
+              common::FormatIpv4(*far.address) + Blanks(4) + m.network.iface(a.local).name;
     }
   out.push_back(text);
 }
@@ -219,41 +187,42 @@ std::string LinkLine(const std::string& id, const std::string& count) {
 }  // namespace
 
 void OspfDatabase(Session& s, Scratch& out) {
-  const std::string& dev = s.CurDeviceColumn;
-  const auto own = OspfInterfaces(s, dev);
-  const std::string routerId = own.empty() ? std::string() : net::tables::RouterIdOf(s, dev);
-  if (routerId.empty()) return;
-
-  std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
+  const net::Model& m = net::CurrentModel(s);
+  const net::Network& n = m.network;
+  const net::Device* d = n.FindDevice(s.CurDeviceColumn);
+  if (!d || d->routerId.empty()) return;
+  auto ospf = [&](const net::Interface& f) { return f.covered[net::Index(net::Protocol::Ospf)] && f.area; };
   std::set<long long> areas;
-  for (const auto& row : own)
-    if (row.area) areas.insert(*row.area);
-  auto upIn = [](const std::vector<OspfInterfaceRow>& rows, long long area) {
-    std::vector<const OspfInterfaceRow*> out;
-    for (const auto& row : rows)
-      if (row.up && row.area == area) out.push_back(&row);
-    return out;
+  for (net::IfaceId id : d->interfaces)
+    if (ospf(n.iface(id))) areas.insert(*n.iface(id).area);
+  if (areas.empty()) return;
+
+  const std::string& routerId = d->routerId;
+  std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
+  auto upIn = [&](const net::Device& dev, long long area) {
+    std::vector<const net::Interface*> links;
+    for (net::IfaceId id : dev.interfaces) {
+      const net::Interface& f = n.iface(id);
+      if (ospf(f) && *f.area == area && n.Usable(f)) links.push_back(&f);
+    }
+    return links;
   };
   for (long long area : areas) {
     const std::string number = std::to_string(area);
-    const auto links = upIn(own, area);
+    const auto links = upIn(*d, area);
     if (!links.empty()) {
       text += AreaHead("                        Router Link States (Area ", number) + LinkLine(routerId, "         5");
-      for (const OspfInterfaceRow* link : links) {
-        if (link->peerInterface.find("Ethernet") != std::string::npos) continue;
-        const auto farRows = OspfInterfaces(s, link->peerDevice);
-        const auto farLinks = upIn(farRows, area);
-        bool found = std::any_of(farLinks.begin(), farLinks.end(), [&](const OspfInterfaceRow* f) {
-          return common::IEquals(f->name, link->peerInterface);
-        });
-        if (!found) continue;
+      for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
+        const net::Interface& far = n.iface(a.remote);
+        if (n.iface(a.local).area != area || far.name.find("Ethernet") != std::string::npos) continue;
         int count = 0;
-        for (const OspfInterfaceRow* f : farLinks) count += f->name.find("Serial") != std::string::npos ? 2 : 1;
-        text += LinkLine(net::tables::RouterIdOf(s, link->peerDevice), Blanks(9) + std::to_string(count));
+        for (const net::Interface* f : upIn(n.device(far.device), area))
+          count += f->name.find("Serial") != std::string::npos ? 2 : 1;
+        text += LinkLine(n.device(far.device).routerId, Blanks(9) + std::to_string(count));
       }
     }
     bool ethernet = std::any_of(links.begin(), links.end(),
-                                [](const OspfInterfaceRow* row) { return common::IStartsWith(row->name, "Ethernet"); });
+                                [](const net::Interface* f) { return common::IStartsWith(f->name, "Ethernet"); });
     if (ethernet)
       text += AreaHead("                        Net Link States (Area ", number) + LinkLine(routerId, "         5");
   }

@@ -1,9 +1,9 @@
 // The two ways the show engine fills template blocks: once for the show, or
 // once per interface of the device with that interface as the current one.
+#include "commands/show/RoutingTemplateValues.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
 #include "net/tables/InterfaceSettingRows.h"
-#include "net/tables/RouterIds.h"
 #include "store/RouterVariables.h"
 
 namespace commands::show {
@@ -69,11 +69,8 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     net::tables::NamedColumns ospf;
     bool ospfRead = false;
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
-      // The id the router goes by, also when a loaded network gave it none.
-      if (name == "device_id") {
-        std::string id = net::tables::RouterIdOf(s, s.CurDeviceColumn);
-        return id.empty() ? std::string("unassigned") : id;
-      }
+      // The router id, areas and virtual links as the model works them out.
+      if (auto v = RoutingTemplateValue(s, s.CurIntName, name)) return v;
       if (auto v = settings.Get(name)) return v;
       if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
       if (!ospfRead) {

@@ -10,35 +10,11 @@ namespace net::tables {
 
 using store::Tbl;
 
-namespace {
-
-// The addresses of the device's interfaces in ospf_ip, in table order;
-// rows without an address are left out.
-std::vector<std::string> OspfInterfaceAddresses(store::Session& s, const std::string& device) {
-  std::vector<std::string> out;
-  for (const auto& r : s.db->Query("SELECT i.ip FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
-                                       " i ON d.dev_no = i.ref WHERE d.dev_name = ? ORDER BY i.rowid",
-                                   {device})
-                           .rows)
-    if (common::IsIpv4(r[0].Text())) out.push_back(r[0].Text());
-  return out;
-}
-
-}  // namespace
-
 std::optional<std::string> StoredRouterId(store::Session& s, const std::string& device) {
   auto held =
       s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
   if (!held || !common::IsIpv4(held->Text())) return std::nullopt;
   return held->Text();
-}
-
-std::string RouterIdOf(store::Session& s, const std::string& device) {
-  if (auto held = StoredRouterId(s, device)) return *held;
-  std::string best;
-  for (const auto& ip : OspfInterfaceAddresses(s, device))
-    if (best.empty() || common::RouterIdOutranks(ip, best)) best = ip;
-  return best;
 }
 
 void WriteRouterId(store::Session& s, long long ref, const std::string& id) {

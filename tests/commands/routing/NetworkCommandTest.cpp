@@ -1,6 +1,9 @@
 // "network" under RIP, EIGRP and OSPF, and "no router ...", on small
-// networks in the live tables.
+// networks in the live tables: what the kept statements cover, as the
+// network model works it out, and the NAT marks the command writes.
 #include "RoutingFixture.h"
+#include "commands/routing/RoutingStatements.h"
+#include "net/Current.h"
 
 namespace {
 
@@ -24,36 +27,56 @@ class NetworkCommandTest : public RoutingTest {
     net.Link("R1", "Serial0", "R2", "Serial0");
     net.Link("R2", "Serial1", "R3", "Serial0");
   }
+  // "network" as the action runs it: the NAT marks, then the statement kept.
+  void Network(const std::string& router, const std::string& protocol, const std::string& address,
+               const std::string& wildcard = "", long long area = 0) {
+    const std::string before = s.CmdResponse;
+    RoutingTest::Network(router, protocol, address, wildcard, area);
+    if (s.CmdResponse == before) commands::routing::KeepNetworkStatement(s, address, wildcard, area);
+  }
   void NoRouter(const std::string& router, const std::string& protocol) {
     At(router, "1", "(config)#");
     s.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
+    const auto p = s.CurRouterProtocol;
     commands::routing::RemoveRoutingProtocol(s);
+    commands::routing::ForgetRoutingStatements(s, p);
   }
-  // Each interface of the network as "device interface column...", in table order.
-  Rows Column(const std::string& table, const std::string& columns) {
-    return Read("SELECT d.dev_name || ' ' || i.int_name || ' ' || " + columns + " FROM " + table +
-                " i JOIN rout_dev d "
-                "ON d.dev_no = i.ref ORDER BY i.rowid");
+  // Each interface of the network as "device interface letter", the letter
+  // of `p` where it runs and "d" elsewhere; OSPF's with its area (-1: none).
+  Rows Coverage(net::Protocol p) {
+    const net::Network& n = net::CurrentModel(s).network;
+    const char* letter = p == net::Protocol::Rip ? "r" : p == net::Protocol::Ospf ? "o" : "e";
+    Rows out;
+    for (const net::Device& d : n.devices)
+      for (net::IfaceId id : d.interfaces) {
+        const net::Interface& f = n.iface(id);
+        std::string mark = f.covered[net::Index(p)] ? letter : "d";
+        if (p == net::Protocol::Ospf) mark += f.area ? std::to_string(*f.area) : "-1";
+        out.push_back(d.name + " " + f.name + " " + mark);
+      }
+    return out;
   }
 };
 
 TEST_F(NetworkCommandTest, RipAndEigrpCoverTheClassfulNetworkOfTheTypedAddress) {
   Network("R1", "r", "11.1.1.0");  // another class A network
   Network("R1", "r", "127.0.0.0");
-  EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM route_ip"), Rows{"d"});
+  EXPECT_EQ(Coverage(net::Protocol::Rip),
+            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
   Network("R1", "r", "10.1.1.0");
-  EXPECT_EQ(Column("route_ip", "nw_protocol"),
+  EXPECT_EQ(Coverage(net::Protocol::Rip),
             (Rows{"R1 Ethernet0 r", "R1 Serial0 r", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}))
       << "10.1.1.0 stands for 10.0.0.0: every 10.x interface of the router, and no other router's";
   Network("R2", "e", "10.2.0.0");
-  EXPECT_EQ(Column("eigrp_ip", "nw_protocol"),
+  EXPECT_EQ(Coverage(net::Protocol::Eigrp),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 e", "R2 Serial1 e", "R3 Serial0 d"}));
-  EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM ospf_ip"), Rows{"d"});
+  EXPECT_EQ(Coverage(net::Protocol::Ospf),
+            (Rows{"R1 Ethernet0 d-1", "R1 Serial0 d-1", "R2 Serial0 d-1", "R2 Serial1 d-1", "R3 Serial0 d-1"}));
 }
 
 // Addresses are unique through the commands, but a loaded network may hold
 // one twice: another router's interface does not join this router's process.
-TEST_F(NetworkCommandTest, OnlyTheConsolesRouterTakesTheMarks) {
+TEST_F(NetworkCommandTest, OnlyTheConsolesRouterIsCovered) {
   testsupport::FixtureNetwork more(s);
   more.Device("R1", 1);
   more.Device("R9", 1);
@@ -61,42 +84,23 @@ TEST_F(NetworkCommandTest, OnlyTheConsolesRouterTakesTheMarks) {
   more.Interface("R9", "Ethernet0", "10.1.1.1", "255.255.255.0");
   Network("R1", "r", "10.1.1.0");
   Network("R1", "o", "10.1.1.0", "0.0.0.255", 1);
-  EXPECT_EQ(Column("route_ip", "nw_protocol"), (Rows{"R1 Ethernet0 r", "R9 Ethernet0 d"}));
-  EXPECT_EQ(Column("ospf_ip", "nw_protocol || int_area_num"), (Rows{"R1 Ethernet0 o1", "R9 Ethernet0 d-1"}));
+  EXPECT_EQ(Coverage(net::Protocol::Rip), (Rows{"R1 Ethernet0 r", "R9 Ethernet0 d"}));
+  EXPECT_EQ(Coverage(net::Protocol::Ospf), (Rows{"R1 Ethernet0 o1", "R9 Ethernet0 d-1"}));
 }
 
-TEST_F(NetworkCommandTest, OspfPutsTheWildcardsInterfacesAndTheirPeersIntoTheArea) {
+TEST_F(NetworkCommandTest, OspfPutsTheWildcardsInterfacesIntoTheArea) {
   Network("R1", "o", "10.1.2.0", "0.0.0.255", 1);
-  EXPECT_EQ(
-      Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
-      (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 d-1 -1", "R3 Serial0 d-1 -1"}));
+  EXPECT_EQ(Coverage(net::Protocol::Ospf),
+            (Rows{"R1 Ethernet0 d-1", "R1 Serial0 o1", "R2 Serial0 d-1", "R2 Serial1 d-1", "R3 Serial0 d-1"}));
   Network("R2", "o", "10.2.0.0", "0.0.0.3", 3);         // 10.2.0.1: only the two low bits differ
   Network("R3", "o", "1.1.1.1", "255.255.255.255", 4);  // every addressed interface
-  EXPECT_EQ(
-      Column("ospf_ip", "nw_protocol || int_area_num || ' ' || nxt_int_area_num"),
-      (Rows{"R1 Ethernet0 d-1 -1", "R1 Serial0 o1 -1", "R2 Serial0 d-1 1", "R2 Serial1 o3 4", "R3 Serial0 o4 3"}));
-  EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM route_ip"), Rows{"d"});
-}
-
-TEST_F(NetworkCommandTest, AnAreaJoinsTheBackboneThroughARouterOnIt) {
-  Network("R2", "o", "10.2.0.0", "0.0.255.255", 1);  // R2 is on no backbone yet
-  EXPECT_EQ(Read("SELECT DISTINCT con_to_backbone FROM ospf_ip"), Rows{"0"});
-
-  Network("R1", "o", "10.1.1.0", "0.0.0.255", 0);
-  Network("R1", "o", "10.1.2.0", "0.0.0.255", 1);
-  EXPECT_EQ(Column("ospf_ip", "int_area_num || ' ' || con_to_backbone || nxt_con_to_backbone"),
-            (Rows{"R1 Ethernet0 0 10", "R1 Serial0 1 10", "R2 Serial0 -1 01", "R2 Serial1 1 10", "R3 Serial0 -1 01"}));
-
-  // An area joined elsewhere passes the flag to rows that enter it later.
-  Network("R3", "o", "10.2.0.2", "0.0.0.0", 1);
-  EXPECT_EQ(Read("SELECT con_to_backbone FROM ospf_ip WHERE int_name = 'Serial0' AND ref = 3"), Rows{"1"});
-}
-
-TEST_F(NetworkCommandTest, EnteringTheBackboneJoinsTheRoutersOtherAreas) {
-  Network("R1", "o", "10.1.2.0", "0.0.0.255", 2);
-  Network("R1", "o", "10.1.1.0", "0.0.0.255", 0);
-  EXPECT_EQ(Column("ospf_ip", "int_area_num || ' ' || con_to_backbone || nxt_con_to_backbone"),
-            (Rows{"R1 Ethernet0 0 10", "R1 Serial0 2 10", "R2 Serial0 -1 01", "R2 Serial1 -1 00", "R3 Serial0 -1 00"}));
+  EXPECT_EQ(Coverage(net::Protocol::Ospf),
+            (Rows{"R1 Ethernet0 d-1", "R1 Serial0 o1", "R2 Serial0 d-1", "R2 Serial1 o3", "R3 Serial0 o4"}));
+  // A later statement for the same addresses moves them to its area.
+  Network("R1", "o", "10.1.0.0", "0.0.255.255", 0);
+  EXPECT_EQ(Coverage(net::Protocol::Ospf).at(1), "R1 Serial0 o0");
+  EXPECT_EQ(Coverage(net::Protocol::Rip),
+            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
 }
 
 TEST_F(NetworkCommandTest, NatGlobalAddressesAreMarkedByThePoolsAndTranslationsRules) {
@@ -131,28 +135,28 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
   Network("R2", "r", "10.1.2.0");
   NoRouter("R1", "r");
   EXPECT_EQ(s.CurRouterProtocol, std::nullopt);
-  EXPECT_EQ(Column("route_ip", "nw_protocol"),
+  EXPECT_EQ(Coverage(net::Protocol::Rip),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 r", "R2 Serial1 r", "R3 Serial0 d"}));
+  EXPECT_EQ(Coverage(net::Protocol::Ospf).front(), "R1 Ethernet0 o0") << "OSPF keeps running";
   EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "o"}))
       << "OSPF still advertises its address";
 
   NoRouter("R1", "o");
-  EXPECT_EQ(Column("ospf_ip", "nw_protocol || int_area_num || con_to_backbone"),
-            (Rows{"R1 Ethernet0 d01", "R1 Serial0 d01", "R2 Serial0 d-10", "R2 Serial1 d-10", "R3 Serial0 d-10"}));
+  EXPECT_EQ(Coverage(net::Protocol::Ospf),
+            (Rows{"R1 Ethernet0 d-1", "R1 Serial0 d-1", "R2 Serial0 d-1", "R2 Serial1 d-1", "R3 Serial0 d-1"}));
   EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "d"}));
 }
 
-// The command by itself marks what it covers at that moment; the typed
-// statement is also kept and applied again when the address comes (see
-// RoutingStatementsTypedTest).
-TEST_F(NetworkCommandTest, AnInterfaceAddressedAfterTheCommandIsNotCovered) {
+// The kept statement takes an interface addressed after it.
+TEST_F(NetworkCommandTest, AnInterfaceAddressedAfterTheCommandIsCovered) {
   testsupport::FixtureNetwork more(s);
   more.Device("R1", 1);
   more.Interface("R1", "Ethernet0");
   Network("R1", "r", "10.1.1.0");
+  EXPECT_EQ(Coverage(net::Protocol::Rip), Rows{"R1 Ethernet0 d"});
   At("R1", "1", "(config-if)#", "Ethernet0", "Ethernet0");
   ASSERT_TRUE(commands::SetInterfaceAddress(s, "10.1.1.1", "255.255.255.0"));
-  EXPECT_EQ(Column("route_ip", "nw_protocol"), Rows{"R1 Ethernet0 d"});
+  EXPECT_EQ(Coverage(net::Protocol::Rip), Rows{"R1 Ethernet0 r"});
 }
 
 TEST_F(NetworkCommandTest, ARouterTheTablesDoNotKnowIsRefused) {
@@ -161,7 +165,8 @@ TEST_F(NetworkCommandTest, ARouterTheTablesDoNotKnowIsRefused) {
   s.CmdResponse = "nill";
   Network("R1", "", "10.1.1.0");
   EXPECT_EQ(s.CmdResponse, "nill");
-  EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM route_ip"), Rows{"d"});
+  EXPECT_EQ(Coverage(net::Protocol::Rip),
+            (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // OSPF stub areas and virtual links on a small network in the live tables.
 #include "RoutingFixture.h"
+#include "commands/routing/RoutingStatements.h"
+#include "common/Ipv4.h"
+#include "net/Current.h"
+#include "store/RouterVariables.h"
 
 namespace {
 
@@ -8,7 +12,8 @@ using routingtest::Rows;
 
 // R1: Ethernet0 10.0.0.1 area 0, Serial0 10.1.1.1 area 1 to R2, Serial1
 // 10.5.5.1 area 2 to R3. R2: Serial0 10.1.1.2 area 1, Serial1 10.3.3.1
-// area 3. R3: Serial0 10.5.5.2 area 2. Router ids: each one's highest address.
+// area 3. R3: Serial0 10.5.5.2 area 2. Router ids: each one's highest
+// address. What the statements do is read from the network model.
 class OspfAreasTest : public RoutingTest {
  protected:
   void SetUp() override {
@@ -29,37 +34,56 @@ class OspfAreasTest : public RoutingTest {
     Ospf("R1", "10.0.0.0", 0);
     Ospf("R1", "10.1.1.0", 1);
     Ospf("R1", "10.5.5.0", 2);
-    db.Exec(
-        "UPDATE ospf_dev SET device_id = CASE dev_name WHEN 'R1' THEN '10.5.5.1' WHEN 'R2' THEN '10.3.3.1' "
-        "ELSE '10.5.5.2' END");
   }
+  // The lines as their actions run them: the refusal, else the statement kept.
   void Ospf(const std::string& router, const std::string& network, long long area) {
     Network(router, "o", network, "0.0.0.255", area);
+    commands::routing::KeepNetworkStatement(s, network, "0.0.0.255", area);
   }
   std::string Stub(const std::string& router, long long area, const std::string& type) {
     At(router, "1", "(config-router)#");
-    return commands::routing::ConfigStubArea(s, area, type);
+    std::string answer = commands::routing::ConfigStubArea(s, area, type);
+    if (answer.empty()) commands::routing::KeepStubStatement(s, area, type == "T");
+    return answer;
   }
   std::string VirtualLink(const std::string& router, long long area, const std::string& id) {
     At(router, "1", "(config-router)#");
-    return commands::routing::ConfigVirtualLink(s, area, id);
+    std::string answer = commands::routing::ConfigVirtualLink(s, area, id);
+    if (answer.empty()) commands::routing::KeepVirtualLinkStatement(s, area, id);
+    return answer;
   }
+  const net::Model& Model() { return net::CurrentModel(s); }
+  // Each interface's area type as the model works it out.
   Rows AreaTypes() {
-    return Read(
-        "SELECT d.dev_name || ' ' || i.int_name || ' ' || int_area_type || nxt_int_area_type FROM ospf_ip i "
-        "JOIN rout_dev d ON d.dev_no = i.ref ORDER BY i.rowid");
+    Rows out;
+    const net::Network& n = Model().network;
+    for (const net::Interface& f : n.interfaces)
+      out.push_back(n.device(f.device).name + " " + f.name + " " +
+                    (f.areaType == net::AreaType::Stub            ? "S"
+                     : f.areaType == net::AreaType::TotallyStubby ? "T"
+                                                                  : "N"));
+    return out;
   }
+  // Each router's virtual link in force: "router 1 area far-id", or "router 0 0 UA".
   Rows Links() {
-    return Read(
-        "SELECT dev_name || ' ' || virtual_link || ' ' || transit_area || ' ' || vlink_to_router FROM ospf_dev "
-        "ORDER BY rowid");
+    Rows out;
+    const net::Model& m = Model();
+    for (const net::Device& d : m.network.devices) {
+      const auto& links = m.routing.VirtualLinksOf(d.id);
+      out.push_back(d.name + (links.empty() ? std::string(" 0 0 UA")
+                                            : " 1 " + std::to_string(links.front().area) + " " +
+                                                  m.network.device(links.front().peer).routerId));
+    }
+    return out;
   }
-  Rows Joined(long long area) {
-    return Read("SELECT DISTINCT con_to_backbone FROM ospf_ip WHERE int_area_num = ?", {area});
+  // Whether R1, on the backbone, routes to R2's area 3.
+  bool BackboneReachesArea3() {
+    const net::Model& m = Model();
+    auto route = m.routing.Lookup(m.network.FindDevice("R1")->id, *common::ParseIpv4("10.3.3.1"));
+    return route.has_value();
   }
   Rows State() {
-    Rows all = Read("SELECT * FROM ospf_ip ORDER BY rowid");
-    for (auto& r : Links()) all.push_back(r);
+    Rows all = Links();
     for (auto& e : s.VirtualLinkList) all.push_back("pending " + e);
     return all;
   }
@@ -71,11 +95,18 @@ TEST_F(OspfAreasTest, EachRouterDeclaresTheStubTypeOfItsOwnInterfaces) {
   EXPECT_EQ(AreaTypes(), before);
 
   EXPECT_EQ(Stub("R1", 2, "S"), "");
-  EXPECT_EQ(AreaTypes(), (Rows{"R1 Ethernet0 NN", "R1 Serial0 NN", "R1 Serial1 SN", "R2 Serial0 NN", "R2 Serial1 NN",
-                               "R3 Serial0 NS"}));
+  EXPECT_EQ(AreaTypes(),
+            (Rows{"R1 Ethernet0 N", "R1 Serial0 N", "R1 Serial1 S", "R2 Serial0 N", "R2 Serial1 N", "R3 Serial0 N"}));
   EXPECT_EQ(Stub("R1", 2, "T"), "");
-  EXPECT_EQ(AreaTypes(), (Rows{"R1 Ethernet0 NN", "R1 Serial0 NN", "R1 Serial1 TN", "R2 Serial0 NN", "R2 Serial1 NN",
-                               "R3 Serial0 NT"}));
+  EXPECT_EQ(AreaTypes(),
+            (Rows{"R1 Ethernet0 N", "R1 Serial0 N", "R1 Serial1 T", "R2 Serial0 N", "R2 Serial1 N", "R3 Serial0 N"}));
+  // R1 stub, R3 not: no adjacency on their link until both agree.
+  auto adjacent = [&] {
+    return !Model().routing.Neighbours(Model().network.FindDevice("R3")->id, net::Protocol::Ospf).empty();
+  };
+  EXPECT_FALSE(adjacent());
+  EXPECT_EQ(Stub("R3", 2, "S"), "");
+  EXPECT_TRUE(adjacent()) << "totally stubby and stub ends share the stub flag";
 
   EXPECT_NE(Stub("R8", 2, "S").find("R8"), std::string::npos);
 }
@@ -94,16 +125,15 @@ TEST_F(OspfAreasTest, TheSecondEndPutsTheLinkInForceOnBoth) {
   for (const Case& c : {Case{"R1", "10.3.3.1", "R2", "10.5.5.1"}, Case{"R2", "10.5.5.1", "R1", "10.3.3.1"}}) {
     SetUp();
     SCOPED_TRACE(c.first);
-    ASSERT_EQ(Joined(3), Rows{"0"});
-    Rows before = Read("SELECT * FROM ospf_ip ORDER BY rowid");
+    ASSERT_FALSE(BackboneReachesArea3());
     EXPECT_EQ(VirtualLink(c.first, 1, c.firstId), "");
     EXPECT_EQ(s.VirtualLinkList, (std::vector<std::string>{std::string(c.first) + c.second}));
-    EXPECT_EQ(Read("SELECT * FROM ospf_ip ORDER BY rowid"), before);
     EXPECT_EQ(Links(), (Rows{"R1 0 0 UA", "R2 0 0 UA", "R3 0 0 UA"}));
+    EXPECT_FALSE(BackboneReachesArea3());
 
     EXPECT_EQ(VirtualLink(c.second, 1, c.secondId), "");
     EXPECT_EQ(Links(), (Rows{"R1 1 1 10.3.3.1", "R2 1 1 10.5.5.1", "R3 0 0 UA"}));
-    EXPECT_EQ(Joined(3), Rows{"1"}) << "R2's area beyond the transit area reaches the backbone";
+    EXPECT_TRUE(BackboneReachesArea3()) << "R2's area beyond the transit area reaches the backbone";
     EXPECT_TRUE(s.VirtualLinkList.empty());
   }
 }
@@ -125,7 +155,7 @@ TEST_F(OspfAreasTest, ARequestThatCannotStandIsDroppedSilently) {
     EXPECT_EQ(State(), before) << c.router << " area " << c.area << " " << c.id;
   }
   // Without an area-0 interface on either router no link can stand.
-  db.Exec("UPDATE ospf_ip SET int_area_num = -1 WHERE int_area_num = 0");
+  store::RouterVariables(db, s.tables).Set("ospf_networks", "R1", "10.1.1.0 0.0.0.255 1;10.5.5.0 0.0.0.255 2");
   before = State();
   EXPECT_EQ(VirtualLink("R1", 1, "10.3.3.1"), "");
   EXPECT_EQ(State(), before);

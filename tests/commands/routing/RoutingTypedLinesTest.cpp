@@ -1,7 +1,9 @@
 // Routing-configuration lines typed at the console of the default network,
 // through the real interpreter, and what they leave in the tables.
 #include "commands/ExecutorTest.h"
+#include "common/Ipv4.h"
 #include "console/Terminal.h"
+#include "net/Current.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/TypedConsole.h"
 
@@ -19,6 +21,24 @@ class RoutingTypedLinesTest : public testsupport::ConsoleOverShippedDb {
   void MoveTo(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
   int Printed(const std::string& text) { return testsupport::CountPrinted(con, text); }
   Rows Read(const std::string& sql) { return commandtest::ReadRows(db, sql); }
+  // The device's interfaces as the network model covers them: "name letter"
+  // where `p` runs ("d" elsewhere); OSPF's with its area and type.
+  Rows Coverage(const std::string& device, net::Protocol p) {
+    const net::Network& n = net::CurrentModel(s).network;
+    const char* letter = p == net::Protocol::Rip ? "r" : p == net::Protocol::Ospf ? "o" : "e";
+    Rows out;
+    for (net::IfaceId id : n.FindDevice(device)->interfaces) {
+      const net::Interface& f = n.iface(id);
+      std::string mark = f.name + " " + (f.covered[net::Index(p)] ? letter : "d");
+      if (p == net::Protocol::Ospf && f.area)
+        mark += " " + std::to_string(*f.area) +
+                (f.areaType == net::AreaType::Normal ? "N"
+                 : f.areaType == net::AreaType::Stub ? "S"
+                                                     : "T");
+      out.push_back(mark);
+    }
+    return out;
+  }
 };
 
 TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
@@ -73,50 +93,44 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
          "router eigrp 1", "network 10.1.1.0", "router ospf 1", "network 10.0.0.0 0.0.0.255 area 0",
          "network 10.1.1.0 0.0.0.255 area 1", "area 0 stub", "area 1 stub", "area 1 stub no-summary"});
   EXPECT_EQ(Printed("Backbone area(Area 0) cannot be set as stub type"), 1);
-  EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM route_ip_def WHERE ref = 1 ORDER BY rowid"),
-            (Rows{"Ethernet0 r", "Serial0 r", "Serial1 d"}))
+  EXPECT_EQ(Coverage("R1", net::Protocol::Rip), (Rows{"Ethernet0 r", "Serial0 r", "Serial1 d"}))
       << "the classful network covers both 10.x interfaces";
-  EXPECT_EQ(Read("SELECT int_name || ' ' || nw_protocol FROM eigrp_ip_def WHERE ref = 1 ORDER BY rowid"),
-            (Rows{"Ethernet0 e", "Serial0 e", "Serial1 d"}))
+  EXPECT_EQ(Coverage("R1", net::Protocol::Eigrp), (Rows{"Ethernet0 e", "Serial0 e", "Serial1 d"}))
       << "10.1.1.0 stands for its class as well";
-  auto ospf = [&] {
-    return Read(
-        "SELECT int_name || ' ' || nw_protocol || ' ' || int_area_num || int_area_type || con_to_backbone || ' ' "
-        "|| nxt_int_area_num || nxt_int_area_type || nxt_con_to_backbone FROM ospf_ip_def WHERE ref IN (1, 2) "
-        "ORDER BY rowid");
-  };
-  EXPECT_EQ(ospf(), (Rows{"Ethernet0 o 0N1 -1N0", "Serial0 o 1T1 -1N0", "Serial1 d -1N0 -1N0", "Ethernet0 d -1N0 -1N0",
-                          "Serial0 d -1N0 1T1", "Serial1 d -1N0 -1N0"}));
+  EXPECT_EQ(Coverage("R1", net::Protocol::Ospf), (Rows{"Ethernet0 o 0N", "Serial0 o 1T", "Serial1 d"}));
+  EXPECT_EQ(Coverage("R2", net::Protocol::Ospf), (Rows{"Ethernet0 d", "Serial0 d", "Serial1 d"}))
+      << "R1's statements say nothing of R2's end";
 
   Lines({"exit", "no router rip", "no router ospf 1", "end"});
-  EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM route_ip_def"), Rows{"d"});
-  EXPECT_EQ(Read("SELECT DISTINCT nw_protocol FROM eigrp_ip_def WHERE ref = 1 AND int_name = 'Serial0'"), Rows{"e"});
-  EXPECT_EQ(Read("SELECT int_area_num || int_area_type FROM ospf_ip_def WHERE ref = 1 AND nw_protocol = 'd' "
-                 "ORDER BY rowid"),
-            (Rows{"0N", "1T", "-1N"}))
-      << "the areas outlive the process";
+  EXPECT_EQ(Coverage("R1", net::Protocol::Rip), (Rows{"Ethernet0 d", "Serial0 d", "Serial1 d"}));
+  EXPECT_EQ(Coverage("R1", net::Protocol::Eigrp), (Rows{"Ethernet0 e", "Serial0 e", "Serial1 d"}));
+  EXPECT_EQ(Coverage("R1", net::Protocol::Ospf), (Rows{"Ethernet0 d", "Serial0 d", "Serial1 d"}))
+      << "no area is left without the process";
   EXPECT_EQ(s.CurRouterProtocol, std::nullopt);
 }
 
 TEST_F(RoutingTypedLinesTest, AVirtualLinkTypedAtBothEnds) {
+  // A router id is the highest address of an interface that is up.
   MoveTo("R2");
-  Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "exit",
-         "interface serial 1", "ip address 10.3.3.1 255.255.255.0", "exit", "router ospf 1",
+  Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+         "exit", "interface serial 1", "ip address 10.3.3.1 255.255.255.0", "no shutdown", "exit", "router ospf 1",
          "network 10.1.1.0 0.0.0.255 area 1", "network 10.3.3.0 0.0.0.255 area 3", "end"});
   MoveTo("R1");
-  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "exit",
-         "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "exit", "router ospf 1",
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "no shutdown",
+         "exit", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "exit", "router ospf 1",
          "network 10.0.0.0 0.0.0.255 area 0", "network 10.1.1.0 0.0.0.255 area 1", "area 1 virtual-link 10.3.3.1",
          "end"});
   EXPECT_EQ(s.VirtualLinkList, std::vector<std::string>{"R1R2"});
-  EXPECT_EQ(Read("SELECT DISTINCT con_to_backbone FROM ospf_ip_def WHERE int_area_num = 3"), Rows{"0"});
+  const auto r1 = [&] { return net::CurrentModel(s).network.FindDevice("R1")->id; };
+  const net::Addr area3 = *common::ParseIpv4("10.3.3.1");
+  EXPECT_FALSE(net::CurrentModel(s).routing.Lookup(r1(), area3)) << "area 3 touches only area 1";
 
   MoveTo("R2");
   Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 10.1.1.1", "end"});
-  EXPECT_EQ(Read("SELECT dev_name || ' ' || virtual_link || ' ' || transit_area || ' ' || vlink_to_router FROM "
-                 "ospf_dev_def WHERE dev_no IN (1, 2) ORDER BY rowid"),
-            (Rows{"R1 1 1 10.3.3.1", "R2 1 1 10.1.1.1"}));
-  EXPECT_EQ(Read("SELECT DISTINCT con_to_backbone FROM ospf_ip_def WHERE int_area_num = 3"), Rows{"1"});
+  const net::Model& m = net::CurrentModel(s);
+  ASSERT_EQ(m.routing.VirtualLinksOf(r1()).size(), 1u);
+  EXPECT_EQ(m.network.device(m.routing.VirtualLinksOf(r1()).front().peer).name, "R2");
+  EXPECT_TRUE(m.routing.Lookup(r1(), area3)) << "the virtual link joins area 3 to the backbone";
   EXPECT_TRUE(s.VirtualLinkList.empty());
 }
 

@@ -176,8 +176,8 @@ TEST_F(ListingShowsTest, OspfRoutesFollowTheAreaRulesOfAPing) {
     EXPECT_EQ(AllPages("show ip route").find(c.route) != std::string::npos, reached);
     EXPECT_EQ(Show(std::string("ping ") + c.ping).find("Success rate is 100 percent") != std::string::npos, reached);
   };
-  const Case intoBackbone{"R2", "O         192.168.1.0       [110/324] via 10.1.1.1", "192.168.1.1"};
-  const Case acrossArea1{"R3", "O         10.1.1.0       [110/324] via 10.2.2.1", "10.1.1.2"};
+  const Case intoBackbone{"R2", "O         192.168.1.0       [110/74] via 10.1.1.1", "192.168.1.1"};
+  const Case acrossArea1{"R3", "O         10.1.1.0       [110/128] via 10.2.2.1", "10.1.1.2"};
   check(intoBackbone, true);
   check(acrossArea1, false);
 

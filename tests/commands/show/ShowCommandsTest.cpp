@@ -19,8 +19,9 @@ namespace {
 class ShowCommandsTest : public testsupport::ConsoleWithOutput {
  protected:
   void Exec(const std::string& sql, const common::Params& params = {}) { db.Exec(sql, params); }
-  // Two serial links and R1's Ethernet, all in OSPF area 0 and up: the
-  // routing executors' result, written straight into the tables.
+  // Two serial links and R1's Ethernet, all in OSPF area 0 and up: R1
+  // typed, R2's and R3's addresses and statements written straight into the
+  // tables.
   void OspfNetwork() {
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
            "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "end"});
@@ -36,10 +37,9 @@ class ShowCommandsTest : public testsupport::ConsoleWithOutput {
            "next_hopip = '10.2.2.1' WHERE ref = 3 AND int_name = 'Serial0'");
       Exec(std::string("UPDATE ") + t + " SET next_hopip = '10.1.1.2' WHERE ref = 1 AND int_name = 'Serial0'");
     }
-    Exec("UPDATE ospf_ip_def SET nw_protocol = 'o', int_area_num = 0 WHERE ref IN (1, 2, 3) AND int_status = 1");
-    Exec("UPDATE ospf_dev_def SET device_id = '192.168.1.1' WHERE dev_name = 'R1'");
-    Exec("UPDATE ospf_dev_def SET device_id = '10.2.2.1' WHERE dev_name = 'R2'");
-    Exec("UPDATE ospf_dev_def SET device_id = '10.2.2.2' WHERE dev_name = 'R3'");
+    Lines({"configure terminal", "router ospf 1", "network 0.0.0.0 255.255.255.255 area 0", "end"});
+    store::RouterVariables vars(db, s.tables);
+    for (const char* router : {"R2", "R3"}) vars.Set("ospf_networks", router, "10.0.0.0 0.255.255.255 0");
   }
 };
 
@@ -84,11 +84,12 @@ TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
   const std::string route = Show("show ip route");
   EXPECT_NE(route.find(" Gateway of last rsort is not set" + CRLF + " " + CRLF), std::string::npos);
   // Groups in the order of their first route: R1's Ethernet0 comes first.
+  // 10.2.2.0 costs R1's serial and R2's: 64 each.
   EXPECT_NE(
       route.find(" " + CRLF + "     192.168.1.0 is subnetted, 1 subnets" + CRLF +
                  "C         192.168.1.0 is directly connected, Ethernet0" + CRLF +
                  "     10.0.0.0 is subnetted, 2 subnets" + CRLF + "C         10.1.1.0 is directly connected, Serial0" +
-                 CRLF + "O         10.2.2.0       [110/324] via 10.1.1.2, 00:00:08, Serial0"),
+                 CRLF + "O         10.2.2.0       [110/128] via 10.1.1.2, 00:00:08, Serial0"),
       std::string::npos)
       << route;
 

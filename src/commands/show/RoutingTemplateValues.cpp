@@ -1,0 +1,30 @@
+#include "commands/show/RoutingTemplateValues.h"
+
+#include "common/Text.h"
+#include "net/Current.h"
+
+namespace commands::show {
+
+std::optional<std::string> RoutingTemplateValue(store::Session& s, const std::string& intName,
+                                                const std::string& name) {
+  const bool known = name == "device_id" || name == "int_area_num" || name == "int_area_type" ||
+                     name == "virtual_link" || name == "transit_area" || name == "vlink_to_router";
+  if (!known) return std::nullopt;
+  const net::Model& m = net::CurrentModel(s);
+  const net::Device* d = m.network.FindDevice(s.CurDeviceColumn);
+  if (name == "device_id") return d && !d->routerId.empty() ? d->routerId : std::string("unassigned");
+  if (name == "int_area_num" || name == "int_area_type") {
+    const net::Interface* f = d ? m.network.FindInterface(d->id, intName) : nullptr;
+    const bool ospf = f && f->covered[net::Index(net::Protocol::Ospf)] && f->area;
+    if (name == "int_area_num") return ospf ? std::to_string(*f->area) : "-1";
+    if (!ospf || f->areaType == net::AreaType::Normal) return std::string("N");
+    return std::string(f->areaType == net::AreaType::Stub ? "S" : "T");
+  }
+  const auto* links = d ? &m.routing.VirtualLinksOf(d->id) : nullptr;
+  const bool any = links && !links->empty();
+  if (name == "virtual_link") return any ? "1" : "0";
+  if (name == "transit_area") return any ? std::to_string(links->front().area) : "0";
+  return any ? m.network.device(links->front().peer).routerId : std::string("UA");
+}
+
+}  // namespace commands::show

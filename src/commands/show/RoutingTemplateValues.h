@@ -1,0 +1,17 @@
+// The values of the OSPF show templates that the network model works out
+// (router id, an interface's area and its type, the virtual link), in place
+// of what the tables hold.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "store/Session.h"
+
+namespace commands::show {
+
+// The value of template variable `name` for interface `intName` of the
+// console's device; none when the model does not decide `name`.
+std::optional<std::string> RoutingTemplateValue(store::Session& s, const std::string& intName, const std::string& name);
+
+}  // namespace commands::show

@@ -1,0 +1,113 @@
+#include "net/RoutingStatements.h"
+
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "net/tables/TypedBandwidths.h"
+#include "store/Markers.h"
+#include "store/RouterVariables.h"
+
+namespace net {
+
+std::vector<std::string> StatementTexts(const std::optional<std::string>& value) {
+  std::vector<std::string> out;
+  if (!value || common::IEquals(*value, store::kNillMarker)) return out;
+  for (auto& statement : common::Split(*value, ';'))
+    if (!common::Trim(statement).empty()) out.push_back(common::Trim(statement));
+  return out;
+}
+
+RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, const std::optional<std::string>& eigrp,
+                                         const std::optional<std::string>& ospf,
+                                         const std::optional<std::string>& areas) {
+  RoutingStatements out;
+  for (const auto& [text, list] : {std::pair(&rip, &out.rip), std::pair(&eigrp, &out.eigrp)})
+    for (const auto& statement : StatementTexts(*text)) {
+      auto w = common::SplitWords(statement);
+      if (auto a = w.empty() ? std::nullopt : common::ParseIpv4(w[0])) list->push_back(*a);
+    }
+  for (const auto& statement : StatementTexts(ospf)) {
+    auto w = common::SplitWords(statement);
+    long long area = 0;
+    if (w.size() != 3 || !common::ParseInt(w[2], area)) continue;
+    auto a = common::ParseIpv4(w[0]), wc = common::ParseIpv4(w[1]);
+    if (a && wc) out.ospf.push_back({*a, *wc, area});
+  }
+  for (const auto& statement : StatementTexts(areas)) {
+    auto w = common::SplitWords(statement);
+    long long area = 0;
+    if (w.size() < 2 || !common::ParseInt(w[0], area)) continue;
+    if (w[1] == "stub" && area != 0)
+      out.areaTypes[area] = w.size() == 3 && w[2] == "no-summary" ? AreaType::TotallyStubby : AreaType::Stub;
+    else if (w[1] == "virtual-link" && w.size() == 3)
+      out.virtualLinks.push_back({area, w[2]});
+  }
+  return out;
+}
+
+RoutingStatements KeptRoutingStatements(store::Session& s, const std::string& device) {
+  store::RouterVariables vars(*s.db, s.tables);
+  return ParseRoutingStatements(vars.Get(kRipNetworks, device), vars.Get(kEigrpNetworks, device),
+                                vars.Get(kOspfNetworks, device), vars.Get(kOspfAreas, device));
+}
+
+bool ClassfulCovers(Addr address, Addr mask, Addr network) {
+  if ((address & mask) == network) return true;
+  auto own = common::ClassfulNetwork(address), typed = common::ClassfulNetwork(network);
+  return own && typed && *own == *typed;
+}
+
+void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& byDevice) {
+  for (Interface& f : n.interfaces) {
+    f.covered = {};
+    f.area.reset();
+    f.areaType = AreaType::Normal;
+    const auto d = static_cast<std::size_t>(f.device);
+    if (d >= byDevice.size() || !f.address || f.switchPort) continue;
+    const RoutingStatements& st = byDevice[d];
+    const Addr a = *f.address;
+    for (Addr network : st.rip)
+      if (ClassfulCovers(a, f.mask, network)) f.covered[Index(Protocol::Rip)] = true;
+    for (Addr network : st.eigrp)
+      if (ClassfulCovers(a, f.mask, network)) f.covered[Index(Protocol::Eigrp)] = true;
+    for (const OspfNetwork& o : st.ospf)
+      if (common::MatchWildcard(a, o.address, o.wildcard)) f.area = o.area;
+    if (!f.area) continue;
+    f.covered[Index(Protocol::Ospf)] = true;
+    if (auto t = st.areaTypes.find(*f.area); t != st.areaTypes.end()) f.areaType = t->second;
+  }
+}
+
+namespace {
+
+std::string RouterIdOf(const Network& n, const Device& d) {
+  std::optional<Addr> loopback, any;
+  for (IfaceId id : d.interfaces) {
+    const Interface& f = n.iface(id);
+    if (!f.address || !n.Usable(f)) continue;
+    if (!any || *f.address > *any) any = f.address;
+    if (common::IStartsWith(f.name, "loopback") && (!loopback || *f.address > *loopback)) loopback = f.address;
+  }
+  if (loopback) return common::FormatIpv4(*loopback);
+  return any ? common::FormatIpv4(*any) : std::string();
+}
+
+}  // namespace
+
+void WorkOutRouting(store::Session& s, Network& n) {
+  const auto bandwidths = tables::TypedBandwidths(s);
+  for (Interface& f : n.interfaces) {
+    auto b = bandwidths.find({common::ToLower(n.device(f.device).name), common::ToLower(f.name)});
+    if (b != bandwidths.end()) f.bandwidth = b->second;
+  }
+  std::vector<RoutingStatements> byDevice(n.devices.size());
+  for (Device& d : n.devices) {
+    if (d.kind != store::DeviceKind::Router) continue;
+    auto& st = byDevice[static_cast<std::size_t>(d.id)];
+    st = KeptRoutingStatements(s, d.name);
+    d.virtualLinks = st.virtualLinks;
+  }
+  ApplyRoutingStatements(n, byDevice);
+  for (Device& d : n.devices) d.routerId = RouterIdOf(n, d);
+}
+
+}  // namespace net

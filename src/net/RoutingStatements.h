@@ -1,0 +1,68 @@
+// The routing statements a router keeps as its configuration ("network" of
+// RIP, EIGRP and OSPF, "area N stub [no-summary]", "area N virtual-link ID"),
+// read from its device variables, and what they cover once the model knows
+// every interface's address: the processes on each interface, its OSPF area
+// and the area's type, the virtual links asked for. Nothing of this is
+// stored: it follows from the statements and the addresses whenever the
+// model is built, so the order the learner types them in does not matter.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/Network.h"
+#include "store/Session.h"
+
+namespace net {
+
+// The device variables the statements are kept in, one statement after
+// another separated by ';' ("nill" or empty: none).
+inline constexpr const char* kRipNetworks = "rip_networks";
+inline constexpr const char* kEigrpNetworks = "eigrp_networks";
+inline constexpr const char* kOspfNetworks = "ospf_networks";
+inline constexpr const char* kOspfAreas = "ospf_areas";
+
+struct OspfNetwork {
+  Addr address = 0, wildcard = 0;
+  long long area = 0;
+};
+
+struct RoutingStatements {
+  std::vector<Addr> rip, eigrp;  // "network A.B.C.D"
+  std::vector<OspfNetwork> ospf;
+  std::map<long long, AreaType> areaTypes;  // declared stub or totally stubby
+  std::vector<VirtualLinkRequest> virtualLinks;
+  bool Any() const {
+    return !rip.empty() || !eigrp.empty() || !ospf.empty() || !areaTypes.empty() || !virtualLinks.empty();
+  }
+};
+
+// The statements of one variable's text; what cannot be read is skipped.
+std::vector<std::string> StatementTexts(const std::optional<std::string>& value);
+// The four variables' texts read into statements.
+RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, const std::optional<std::string>& eigrp,
+                                         const std::optional<std::string>& ospf,
+                                         const std::optional<std::string>& areas);
+// The statements a device keeps in the tables in force.
+RoutingStatements KeptRoutingStatements(store::Session& s, const std::string& device);
+
+// RIP and EIGRP are classful: a typed network covers an interface when it is
+// the interface's subnet, or lies in the interface address's class A, B or C
+// network ("network 10.1.1.0" stands for 10.0.0.0).
+bool ClassfulCovers(Addr address, Addr mask, Addr network);
+
+// Marks, per interface of every router, the processes its statements run on
+// it, its OSPF area and that area's type as the router declared it. The last
+// OSPF statement that matches an address decides its area, as a later
+// statement for the same addresses replaces an earlier one.
+void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& byDevice);
+
+// Everything the model derives from the routers' routing configuration, on
+// a network whose devices, interfaces and addresses are read: coverage,
+// areas and their types, virtual-link requests, typed bandwidths, router
+// ids.
+void WorkOutRouting(store::Session& s, Network& n);
+
+}  // namespace net

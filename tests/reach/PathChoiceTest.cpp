@@ -1,0 +1,155 @@
+// Which way an echo takes when there is more than one, typed as a learner
+// types it: OSPF by summed interface cost (a `bandwidth` line changes it),
+// RIP by hops, every router by the longest matching prefix, and the last
+// router only onto the target's own VLAN. Each way is pinned by a traceroute
+// and by an access list that drops what takes it, so a ping that must get
+// through stands beside one that must not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "configfiles/NetworkLoads.h"
+#include "support/TypedConsole.h"
+
+namespace {
+
+const char* const kReached = "Success rate is 100 percent (5/5)";
+
+class PathChoiceTest : public testsupport::ConsoleOverShippedDb {
+ protected:
+  void SetUp() override {
+    con.Open();
+    Lines({""});
+  }
+  void Load(const std::string& lab) {
+    configfiles::OpenExportedFile(s, std::filesystem::path(REACH_TEST_LAB_DIR) / (lab + ".exp"));
+  }
+  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
+  void At(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
+  void Configure(const std::string& router, std::initializer_list<std::string_view> lines) {
+    At(router);
+    Lines({"enable", "configure terminal"});
+    Lines(lines);
+    Lines({"end"});
+  }
+  // What one line at `device`'s privileged prompt prints.
+  std::string Answer(const std::string& device, const std::string& line) {
+    At(device);
+    Lines({"enable"});
+    const std::string typed = s.CurHostName + "#" + line + "\n";
+    Lines({line});
+    const std::string screen = testsupport::Screen(con);
+    const auto at = screen.rfind(typed);
+    return at == std::string::npos ? "<no line>" : screen.substr(at + typed.size());
+  }
+  bool Reaches(const std::string& from, const std::string& target) {
+    return Answer(from, "ping " + target).find(kReached) != std::string::npos;
+  }
+  // The addresses a traceroute prints, in order.
+  std::vector<std::string> Traced(const std::string& from, const std::string& target) {
+    const std::string text = Answer(from, "traceroute " + target);
+    std::vector<std::string> out;
+    const std::string mark = "Echos to  ";
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+      const auto begin = at + mark.size();
+      out.push_back(text.substr(begin, text.find(' ', begin) - begin));
+    }
+    return out;
+  }
+
+  // The square: R1 S0 10.0.12.1 - R2 S0 10.0.12.2, R2 S1 10.0.24.2 - R4 S0
+  // 10.0.24.4, R1 S1 10.0.13.1 - R3 S0 10.0.13.3, R3 E0 10.0.34.3 - R4 E0
+  // 10.0.34.4; R4's loopback 4.4.4.4/32.
+  void Square() {
+    Load("router-square");
+    Configure("R1", {"interface serial 0", "ip address 10.0.12.1 255.255.255.0", "no shutdown", "interface serial 1",
+                     "ip address 10.0.13.1 255.255.255.0", "no shutdown"});
+    Configure("R2", {"interface serial 0", "ip address 10.0.12.2 255.255.255.0", "no shutdown", "interface serial 1",
+                     "ip address 10.0.24.2 255.255.255.0", "no shutdown"});
+    Configure("R3", {"interface serial 0", "ip address 10.0.13.3 255.255.255.0", "no shutdown", "interface ethernet 0",
+                     "ip address 10.0.34.3 255.255.255.0", "no shutdown"});
+    Configure("R4", {"interface serial 0", "ip address 10.0.24.4 255.255.255.0", "no shutdown", "interface ethernet 0",
+                     "ip address 10.0.34.4 255.255.255.0", "no shutdown", "interface loopback 0",
+                     "ip address 4.4.4.4 255.255.255.255"});
+  }
+  void OspfEverywhere() {
+    for (const char* r : {"R1", "R2", "R3", "R4"})
+      Configure(r, {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0"});
+  }
+  // R2 drops whatever enters it from R1.
+  void R2DropsFromR1() { Configure("R2", {"access-list 5 deny any", "interface serial 0", "ip access-group 5 in"}); }
+};
+
+using Hops = std::vector<std::string>;
+
+// Both ways from R1 to R4 are two routers long; by R3 costs 64 + 10, by R2
+// 64 + 64. A bandwidth of 64 kbit/s on R1's link to R3 makes that link cost
+// 1562, and the echo goes by R2, where a list drops it.
+TEST_F(PathChoiceTest, OspfTakesTheCheapestWayAndBandwidthChangesIt) {
+  Square();
+  OspfEverywhere();
+  EXPECT_EQ(Traced("R1", "4.4.4.4"), (Hops{"10.0.13.1", "10.0.13.3", "10.0.34.3", "10.0.34.4", "4.4.4.4"}));
+  EXPECT_NE(Answer("R1", "show ip route").find("O         4.4.4.4       [110/75] via 10.0.13.3"), std::string::npos);
+  Configure("R1", {"interface serial 1", "bandwidth 64"});
+  EXPECT_EQ(Traced("R1", "4.4.4.4"), (Hops{"10.0.12.1", "10.0.12.2", "10.0.24.2", "10.0.24.4", "4.4.4.4"}));
+  EXPECT_NE(Answer("R1", "show ip route").find("O         4.4.4.4       [110/129] via 10.0.12.2"), std::string::npos);
+
+  R2DropsFromR1();
+  EXPECT_FALSE(Reaches("R1", "4.4.4.4")) << "the way by R2 meets its list";
+  Configure("R1", {"interface serial 1", "no bandwidth"});
+  EXPECT_TRUE(Reaches("R1", "4.4.4.4")) << "R2's list is off the way by R3";
+}
+
+// RIP counts routers, not bandwidth: R4's Ethernet network is one router
+// away by R3 and two by R2, so RIP goes by R3 whatever bandwidth is typed,
+// where OSPF with R1's slow link goes by R2.
+TEST_F(PathChoiceTest, RipTakesTheFewestHops) {
+  Square();
+  Configure("R1", {"interface serial 1", "bandwidth 64"});
+  for (const char* r : {"R1", "R2", "R3", "R4"}) Configure(r, {"router rip", "network 10.0.0.0"});
+  EXPECT_EQ(Traced("R1", "10.0.34.4"), (Hops{"10.0.13.1", "10.0.13.3", "10.0.34.3", "10.0.34.4"}));
+  Configure("R3", {"access-list 7 deny any", "interface serial 0", "ip access-group 7 in"});
+  EXPECT_FALSE(Reaches("R1", "10.0.34.4")) << "R3's list is on RIP's way";
+
+  for (const char* r : {"R1", "R2", "R3", "R4"}) Configure(r, {"no router rip"});
+  OspfEverywhere();
+  EXPECT_EQ(Traced("R1", "10.0.34.4"), (Hops{"10.0.12.1", "10.0.12.2", "10.0.24.2", "10.0.24.4", "10.0.34.4"}));
+  EXPECT_TRUE(Reaches("R1", "10.0.34.4")) << "OSPF's way keeps off R3";
+}
+
+// R2's loopback holds 4.4.4.0/24 and R4's 4.4.4.4/32: every router forwards
+// by the longest prefix, so 4.4.4.4 goes to R4 and the rest of the /24 to R2.
+TEST_F(PathChoiceTest, TheLongestPrefixWins) {
+  Square();
+  Configure("R2", {"interface loopback 0", "ip address 4.4.4.1 255.255.255.0"});
+  OspfEverywhere();
+  EXPECT_EQ(Traced("R1", "4.4.4.4").at(1), "10.0.13.3");
+  EXPECT_EQ(Traced("R1", "4.4.4.1").at(1), "10.0.12.2");
+  EXPECT_TRUE(Reaches("R1", "4.4.4.4"));
+  EXPECT_FALSE(Reaches("R1", "4.4.4.9")) << "R2 takes it and nobody holds it";
+  // Without R4's /32 the address falls to R2's /24, where nobody holds it.
+  Configure("R4", {"interface loopback 0", "no ip address"});
+  EXPECT_FALSE(Reaches("R1", "4.4.4.4"));
+  EXPECT_TRUE(Reaches("R1", "4.4.4.1"));
+}
+
+// R1 and R2 share 172.16.0.0/24 across two VLANs of the switch; PC1 sits in
+// R1's VLAN 10. R2 holds a connected route to the PC's subnet, but its
+// frames stay in VLAN 1: only R1 delivers to the PC.
+TEST_F(PathChoiceTest, TheLastRouterDeliversOnlyOntoTheTargetsVlan) {
+  Load("routers-on-one-switch");
+  Configure("R1", {"interface ethernet 0", "ip address 172.16.0.1 255.255.255.0", "no shutdown"});
+  Configure("R2", {"interface ethernet 0", "ip address 172.16.0.2 255.255.255.0", "no shutdown"});
+  At("PC1");
+  Lines({"ip address 172.16.0.100 255.255.255.0", "ip default-gateway 172.16.0.1"});
+  EXPECT_TRUE(Reaches("R2", "172.16.0.100")) << "one VLAN for all";
+  Configure("SW1", {"vlan 10", "interface FastEthernet 0/1", "switchport access vlan 10", "exit",
+                    "interface FastEthernet 0/3", "switchport access vlan 10", "exit"});
+  EXPECT_TRUE(Reaches("R1", "172.16.0.100"));
+  EXPECT_FALSE(Reaches("R2", "172.16.0.100"));
+  EXPECT_FALSE(Reaches("R2", "172.16.0.1")) << "nor R1 across the VLANs";
+}
+
+}  // namespace
