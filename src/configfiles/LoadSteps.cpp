@@ -8,6 +8,7 @@
 #include "configfiles/ConfigReader.h"
 #include "net/tables/DeviceCatalogue.h"
 #include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/LoadedInterfaceRows.h"
 #include "net/tables/PerNetworkRows.h"
@@ -115,9 +116,11 @@ void RebuildSegmentLists(store::Session& s, const std::function<void()>& between
   Kinds kinds(s);
   store::DeviceKind kind = store::DeviceKind::None;
   bool routerEthernet = false;
+  const net::tables::InterfaceCatalogue catalogue(s);
   for (auto& row : net::tables::RoutedInterfaceNames(s)) {
     if (auto k = kinds.Of(row.device)) kind = *k;
-    if (kind == store::DeviceKind::Router && common::IContains(row.interface, "ethernet")) routerEthernet = true;
+    if (kind == store::DeviceKind::Router && net::IsEthernet(catalogue.KindOf(row.device, row.interface)))
+      routerEthernet = true;
   }
   if (routerEthernet) store::BuildEthIpList(s);
   if (between) between();

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "net/InterfaceKind.h"
 #include "store/DeviceKind.h"
 #include "store/Protocol.h"
 
@@ -38,6 +39,7 @@ struct Interface {
   IfaceId id = 0;
   DeviceId device = 0;
   std::string name;
+  InterfaceKind kind = InterfaceKind::Unknown;
   std::optional<Addr> address;  // with `mask`, or neither
   Addr mask = 0;
   bool up = false;  // the interface's own state; its main interface's is in Usable()

@@ -11,6 +11,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Segments.h"
+#include "net/tables/InterfaceKinds.h"
 #include "net/tables/RoutingProtocolRows.h"
 #include "store/ManagementAddress.h"
 #include "store/Markers.h"
@@ -138,6 +139,7 @@ Network BuildNetwork(store::Session& s) {
            .rows)
     frameRelay.insert(KeyOf(r[0].Text(), r[1].Text()));
   std::map<Key, IfaceId> ids;
+  const tables::InterfaceCatalogue catalogue(s);
   for (const auto& [key, row] : rows) {
     auto dev = n.byName.find(key.first);
     if (dev == n.byName.end()) continue;
@@ -145,11 +147,12 @@ Network BuildNetwork(store::Session& s) {
     f.id = static_cast<IfaceId>(n.interfaces.size());
     f.device = dev->second;
     f.name = row.name;
+    f.kind = catalogue.KindOf(row.dev, row.name);
     f.address = row.ip;
     f.mask = row.mask.value_or(0);
     f.up = row.up;
-    if (row.name.find("IsdnBri") != std::string::npos) f.linkLayerUp = row.l2Isdn;
-    if (row.name.find("Serial") != std::string::npos && frameRelay.count(key)) f.linkLayerUp = row.l2Frame;
+    if (f.kind == InterfaceKind::Bri) f.linkLayerUp = row.l2Isdn;
+    if (f.kind == InterfaceKind::Serial && frameRelay.count(key)) f.linkLayerUp = row.l2Frame;
     f.inAcl = row.inAcl;
     f.outAcl = row.outAcl;
     f.natInside = row.natIn;
@@ -220,6 +223,7 @@ Network BuildNetwork(store::Session& s) {
     m.id = static_cast<IfaceId>(n.interfaces.size());
     m.device = d.id;
     m.name = "Vlan1";
+    m.kind = InterfaceKind::Vlan;
     m.address = common::ParseIpv4(store::ManagementAddress(vars, d.name).value_or(""));
     auto mask = common::ParseIpv4(store::ManagementMask(vars, d.name).value_or(""));
     if (!mask) m.address.reset();

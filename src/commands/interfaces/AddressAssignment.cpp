@@ -2,6 +2,7 @@
 
 #include "commands/AddressRefusals.h"
 #include "commands/ConfigExecutors.h"
+#include "commands/CurrentInterface.h"
 #include "commands/DeviceRows.h"
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/RoutingStatements.h"
@@ -111,7 +112,7 @@ bool AssignAddress(Context& c) {
     store::AddEthIpListEntries(s, address, mask);
     return true;
   }
-  if (common::IContains(s.CurIntName, "ethernet")) {
+  if (net::IsEthernet(CurrentInterfaceKind(s))) {
     // The old pairs go before the rebuild adds the new ones.
     ForgetSegmentPairs(s, old, "master_ip");
     store::BuildEthIpList(s);

@@ -10,6 +10,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
+#include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/NatRows.h"
 #include "net/tables/OspfInterfaceRows.h"
@@ -223,6 +224,10 @@ void OspfDatabase(Session& s, Scratch& out) {
   const auto own = OspfInterfaces(s, dev);
   const std::string routerId = own.empty() ? std::string() : net::tables::RouterIdOf(s, dev);
   if (routerId.empty()) return;
+  const net::tables::InterfaceCatalogue catalogue(s);
+  auto ethernet = [&](const std::string& device, const std::string& name) {
+    return net::IsEthernet(catalogue.KindOf(device, name));
+  };
 
   std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
   std::set<long long> areas;
@@ -240,7 +245,7 @@ void OspfDatabase(Session& s, Scratch& out) {
     if (!links.empty()) {
       text += AreaHead("                        Router Link States (Area ", number) + LinkLine(routerId, "         5");
       for (const OspfInterfaceRow* link : links) {
-        if (link->peerInterface.find("Ethernet") != std::string::npos) continue;
+        if (ethernet(link->peerDevice, link->peerInterface)) continue;
         const auto farRows = OspfInterfaces(s, link->peerDevice);
         const auto farLinks = upIn(farRows, area);
         bool found = std::any_of(farLinks.begin(), farLinks.end(), [&](const OspfInterfaceRow* f) {
@@ -248,13 +253,16 @@ void OspfDatabase(Session& s, Scratch& out) {
         });
         if (!found) continue;
         int count = 0;
-        for (const OspfInterfaceRow* f : farLinks) count += f->name.find("Serial") != std::string::npos ? 2 : 1;
+        for (const OspfInterfaceRow* f : farLinks)
+          count += catalogue.KindOf(link->peerDevice, f->name) == net::InterfaceKind::Serial ? 2 : 1;
         text += LinkLine(net::tables::RouterIdOf(s, link->peerDevice), Blanks(9) + std::to_string(count));
       }
     }
-    bool ethernet = std::any_of(links.begin(), links.end(),
-                                [](const OspfInterfaceRow* row) { return common::IStartsWith(row->name, "Ethernet"); });
-    if (ethernet)
+    bool onEthernet = std::any_of(links.begin(), links.end(),
+                                  [&](const OspfInterfaceRow* row) {
+                                    return catalogue.KindOf(dev, row->name) == net::InterfaceKind::Ethernet;
+                                  });
+    if (onEthernet)
       text += AreaHead("                        Net Link States (Area ", number) + LinkLine(routerId, "         5");
   }
   out.push_back(text);
