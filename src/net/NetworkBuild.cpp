@@ -10,6 +10,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/LineProtocol.h"
 #include "net/Segments.h"
 #include "net/tables/InterfaceKinds.h"
 #include "net/tables/RoutingProtocolRows.h"
@@ -43,7 +44,7 @@ AreaType AreaTypeOf(const std::string& letter) {
 struct Row {
   std::string dev, name, peerDev, peerName;
   std::optional<Addr> ip, mask;
-  bool up = false, natIn = false, natOut = false, l2Isdn = false, l2Frame = false;
+  bool up = false, natIn = false, natOut = false;
   std::optional<long long> inAcl, outAcl;
   std::string proto;
 };
@@ -61,7 +62,7 @@ std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
   std::map<Key, Row> rows;
   auto rs = s.db->Query(
       "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, i.int_status, "
-      "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num, i.nw_protocol, i.l2_isdn, i.l2_frame FROM " +
+      "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num, i.nw_protocol FROM " +
       s.T(table) + " i INNER JOIN " + s.T(Tbl::RoutDev) +
       " d ON d.dev_no = i.ref ORDER BY d.dev_name, i.int_name, i.ip, i.int_status");
   for (const auto& r : rs.rows) {
@@ -79,8 +80,6 @@ std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
     row.inAcl = AclNumber(r[9]);
     row.outAcl = AclNumber(r[10]);
     row.proto = r[11].Text();
-    row.l2Isdn = r[12].Flag();
-    row.l2Frame = r[13].Flag();
     Key k = KeyOf(row.dev, row.name);
     auto it = rows.find(k);
     if (it == rows.end())
@@ -132,12 +131,6 @@ Network BuildNetwork(store::Session& s) {
     if (r[2].IsNull() || r[2].Int() < 0) continue;
     areas.emplace(KeyOf(r[0].Text(), r[1].Text()), std::pair(r[2].Int(), r[3].Text()));
   }
-  std::set<Key> frameRelay;
-  for (const auto& r :
-       s.db->Query("SELECT d.dev_name, i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = "
-                   "i.ref WHERE i.encap_short = 'framerelay' ORDER BY d.dev_name, i.int_name")
-           .rows)
-    frameRelay.insert(KeyOf(r[0].Text(), r[1].Text()));
   std::map<Key, IfaceId> ids;
   const tables::InterfaceCatalogue catalogue(s);
   for (const auto& [key, row] : rows) {
@@ -151,8 +144,6 @@ Network BuildNetwork(store::Session& s) {
     f.address = row.ip;
     f.mask = row.mask.value_or(0);
     f.up = row.up;
-    if (f.kind == InterfaceKind::Bri) f.linkLayerUp = row.l2Isdn;
-    if (f.kind == InterfaceKind::Serial && frameRelay.count(key)) f.linkLayerUp = row.l2Frame;
     f.inAcl = row.inAcl;
     f.outAcl = row.outAcl;
     f.natInside = row.natIn;
@@ -276,6 +267,7 @@ Network BuildNetwork(store::Session& s) {
     n.nat[dev->second].pools.push_back({*first, *last, r[3].Int()});
   }
 
+  WorkOutLines(n, tables::ReadLineSettings(s));
   BuildSegments(n);
   return n;
 }
