@@ -2,6 +2,7 @@
 // MAC addresses, secured ports, and its interfaces' addresses and states.
 #include <cctype>
 
+#include "commands/show/LineStates.h"
 #include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -105,11 +106,17 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
   std::string address = store::ManagementAddress(vars, s.CurDeviceColumn).value_or(store::kNillMarker);
   bool addressed = common::IsIpv4(address);
-  out.push_back(line("Vlan1", addressed ? address : "unassigned", addressed ? "manual" : "unset",
-                     Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot"))));
+  // The worked-out line where the model knows the interface, as ping sees it.
+  auto lineOf = [&](const std::string& name, const std::string& status, const std::string& protocol) {
+    return LineOf(s, s.CurDeviceColumn, name).value_or(ShownLine{status, protocol});
+  };
+  auto vlan = lineOf("Vlan1", Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot")));
+  out.push_back(line("Vlan1", addressed ? address : "unassigned", addressed ? "manual" : "unset", vlan.status,
+                     vlan.protocol));
   for (int n = 1; n <= kPorts; ++n) {
     std::string state = Shown(get(PortVariable(n, "shutdown")));
-    out.push_back(line("FastEthernet0/" + std::to_string(n), "unassigned", "unset", state, state));
+    auto port = lineOf("FastEthernet0/" + std::to_string(n), state, state);
+    out.push_back(line("FastEthernet0/" + std::to_string(n), "unassigned", "unset", port.status, port.protocol));
   }
 }
 
