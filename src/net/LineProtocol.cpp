@@ -89,8 +89,8 @@ class Lines {
     auto settings = settings_.interfaces.find(Key(f));
     auto device = settings_.devices.find(Key(f).first);
     return settings != settings_.interfaces.end() && device != settings_.devices.end() &&
-           settings->second.encapsulation == "ppp" && settings->second.dialerComplete &&
-           device->second.switchType && device->second.permitList;
+           settings->second.encapsulation == "ppp" && settings->second.dialerComplete && device->second.switchType &&
+           device->second.permitList;
   }
 
   // The DLCIs a circuit end answers on.

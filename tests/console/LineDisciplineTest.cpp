@@ -100,8 +100,8 @@ TEST_F(ConsoleTest, CtrlZOutOfAnInterfaceLeavesItAsItWas) {
   struct Case {
     std::string kind, mode, interface;
   } cases[] = {
-      {"1", "(config-if)#", "serial0"},   {"1", "(config-if)#", "Serial0"}, {"1", "(config-if)#", "IsdnBri0"},
-      {"2", "(config-if)#", "serial0"},   {"2", "(config-subif)#", "serial0"},
+      {"1", "(config-if)#", "serial0"}, {"1", "(config-if)#", "Serial0"},    {"1", "(config-if)#", "IsdnBri0"},
+      {"2", "(config-if)#", "serial0"}, {"2", "(config-subif)#", "serial0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind + " " + c.mode + " " + c.interface);

@@ -32,9 +32,9 @@ const std::vector<std::regex>& Patterns() {
     const std::string literal = "\"[^\"\\n]*" + kind + "[^\"\\n]*\"";
     return std::vector<std::regex>{
         // A search of a name for the word.
-        std::regex(R"((\bfind|\brfind|IContains|IStartsWith|IEndsWith|starts_with|ends_with|\bcontains)\s*\([^;]*)" +
-                       literal,
-                   std::regex::icase),
+        std::regex(
+            R"((\bfind|\brfind|IContains|IStartsWith|IEndsWith|starts_with|ends_with|\bcontains)\s*\([^;]*)" + literal,
+            std::regex::icase),
         // A name compared with a spelled-out interface ("loopback0").
         std::regex(R"((==|!=)\s*")" + kind + R"(\d[^"]*")", std::regex::icase),
         std::regex(R"("[^"]*)" + kind + R"(\d[^"]*"\s*(==|!=))", std::regex::icase),

@@ -81,9 +81,11 @@ TEST_F(LineProtocolTypedTest, FrameRelayOnMainInterfacesLeftAnyWay) {
       SCOPED_TRACE(pair.near + "-" + pair.far + ", left by " + leave);
       SetUp();
       if (!pair.lab.empty()) LoadShippedLab(pair.lab);
-      const std::string other = pair.lab.empty() ? leave : (leave == "interface ethernet 0" ? "interface fastethernet 0/0" : leave);
+      const std::string other =
+          pair.lab.empty() ? leave : (leave == "interface ethernet 0" ? "interface fastethernet 0/0" : leave);
       auto side = [&](const std::string& router, const std::string& own, const std::string& far, bool map) {
-        std::vector<std::string> lines{pair.interfaceLine, "encapsulation frame-relay", "ip address " + own + " 255.255.255.252"};
+        std::vector<std::string> lines{pair.interfaceLine, "encapsulation frame-relay",
+                                       "ip address " + own + " 255.255.255.252"};
         if (map) lines.push_back("frame-relay map ip " + far + " 102 broadcast");
         lines.insert(lines.end(), {"no shutdown", other});
         Configure(router, lines);
@@ -133,11 +135,11 @@ TEST_F(LineProtocolTypedTest, AHubMainInterfaceAndASpokeSubInterfaceReachEachOth
 // leads to its network. "no shutdown" at R2 brings both back.
 TEST_F(LineProtocolTypedTest, AFarEndShutLeavesTheNearEndUpDown) {
   Configure("R1", {"interface serial 0", "ip address 10.1.1.1 255.255.255.252", "no shutdown", "exit",
-                   "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "exit",
-                   "router rip", "network 10.0.0.0", "network 192.168.1.0"});
-  Configure("R2", {"interface serial 0", "ip address 10.1.1.2 255.255.255.252", "shutdown", "exit",
-                   "interface serial 1", "ip address 10.2.2.1 255.255.255.252", "no shutdown", "exit", "router rip",
-                   "network 10.0.0.0"});
+                   "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "exit", "router rip",
+                   "network 10.0.0.0", "network 192.168.1.0"});
+  Configure("R2",
+            {"interface serial 0", "ip address 10.1.1.2 255.255.255.252", "shutdown", "exit", "interface serial 1",
+             "ip address 10.2.2.1 255.255.255.252", "no shutdown", "exit", "router rip", "network 10.0.0.0"});
   Configure("R3", {"interface serial 0", "ip address 10.2.2.2 255.255.255.252", "no shutdown", "exit", "router rip",
                    "network 10.0.0.0"});
   EXPECT_EQ(StatusOf(Brief("R1", "Serial0")), "up   down");
@@ -161,10 +163,10 @@ TEST_F(LineProtocolTypedTest, SerialEncapsulationsMustAgree) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.r1) + " against " + c.r2);
     SetUp();
-    Configure("R1", {"interface serial 0", "ip address 10.1.1.1 255.255.255.252",
-                     std::string("encapsulation ") + c.r1, "no shutdown"});
-    Configure("R2", {"interface serial 0", "ip address 10.1.1.2 255.255.255.252",
-                     std::string("encapsulation ") + c.r2, "no shutdown"});
+    Configure("R1", {"interface serial 0", "ip address 10.1.1.1 255.255.255.252", std::string("encapsulation ") + c.r1,
+                     "no shutdown"});
+    Configure("R2", {"interface serial 0", "ip address 10.1.1.2 255.255.255.252", std::string("encapsulation ") + c.r2,
+                     "no shutdown"});
     EXPECT_EQ(Pings("R1", "10.1.1.2"), c.pings);
     EXPECT_EQ(StatusOf(Brief("R2", "Serial0")), c.pings ? "up   up" : "up   down");
   }
@@ -178,12 +180,8 @@ TEST_F(LineProtocolTypedTest, AnIsdnLineNeedsItsSettingsAtBothEnds) {
   const std::vector<std::string> bri = {"encapsulation ppp", "dialer-group 1", "no shutdown"};
   struct Case {
     std::string what, dropped;  // a line West leaves out; empty: none
-  } cases[] = {{"every setting", ""},
-               {"no switch type", global[0]},
-               {"no dialer list", global[1]},
-               {"no PPP", bri[0]},
-               {"no dialer group", bri[1]},
-               {"no dialer map", "dialer map"}};
+  } cases[] = {{"every setting", ""}, {"no switch type", global[0]}, {"no dialer list", global[1]},
+               {"no PPP", bri[0]},    {"no dialer group", bri[1]},   {"no dialer map", "dialer map"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();

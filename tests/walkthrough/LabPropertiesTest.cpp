@@ -238,8 +238,10 @@ Script LeftAnotherWay(const Script& page, Leave leave) {
       out.push_back({t.device, "configure terminal"});
       continue;
     }
-    if (EntersInterface(t.line)) inInterface = true;
-    else if (t.line == "end" || t.line.starts_with("router ")) inInterface = false;
+    if (EntersInterface(t.line))
+      inInterface = true;
+    else if (t.line == "end" || t.line.starts_with("router "))
+      inInterface = false;
     out.push_back(t);
   }
   return out;
@@ -260,8 +262,7 @@ Script OnMainInterfaces(const Script& page) {
   for (const Typed& t : page) {
     if (t.line.starts_with("interface ")) address.clear();
     if (t.line.starts_with("ip address ")) address = t.line.substr(11, t.line.find(' ', 11) - 11);
-    if (t.line.starts_with("frame-relay interface-dlci "))
-      byDlci[t.line.substr(27)].push_back({t.device, address});
+    if (t.line.starts_with("frame-relay interface-dlci ")) byDlci[t.line.substr(27)].push_back({t.device, address});
   }
   Script out;
   for (const Typed& t : page) {
@@ -357,8 +358,8 @@ TEST_P(LabProperties, EveryWayOutOfAnInterfaceAnswersTheSame) {
 // Frame relay carries the same traffic whether the circuits end on
 // point-to-point sub-interfaces or on the main interfaces with maps.
 TEST_P(LabProperties, FrameRelayOnTheMainInterfacesAnswersAsOnSubInterfaces) {
-  const bool subInterfaces = std::any_of(lab.page.begin(), lab.page.end(),
-                                         [](const Typed& t) { return t.line.ends_with(" point-to-point"); });
+  const bool subInterfaces =
+      std::any_of(lab.page.begin(), lab.page.end(), [](const Typed& t) { return t.line.ends_with(" point-to-point"); });
   if (!subInterfaces) GTEST_SKIP() << "the lab makes no sub-interface";
   LabConsole c(lab);
   c.Run(OnMainInterfaces(lab.page));

@@ -35,7 +35,8 @@ std::vector<Listed> ListedInterfaces(Session& s) {
     auto line = LineOf(s, s.CurDeviceColumn, i.name).value_or(ShownLine{i.line, i.prot});
     out.push_back({i.name, ShownOrUnassigned(i.address), line});
     for (const net::Interface* sub : SubInterfacesOf(s, s.CurDeviceColumn, i.name))
-      out.push_back({sub->name, sub->address ? common::FormatIpv4(*sub->address) : "unassigned",
+      out.push_back({sub->name,
+                     sub->address ? common::FormatIpv4(*sub->address) : "unassigned",
                      {StatusWord(sub->status), sub->protocolUp ? "up" : "down"}});
   });
   return out;

@@ -56,8 +56,8 @@ std::vector<const net::Interface*> SubInterfacesOf(store::Session& s, const std:
   return out;
 }
 
-bool MapActive(store::Session& s, const std::string& device, const std::string& intName,
-               const std::string& destination, long long dlci) {
+bool MapActive(store::Session& s, const std::string& device, const std::string& intName, const std::string& destination,
+               long long dlci) {
   const net::Interface* f = ModelInterface(s, device, intName);
   if (!f) return false;
   const net::Network& n = net::CurrentModel(s).network;

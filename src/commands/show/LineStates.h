@@ -32,8 +32,8 @@ std::vector<const net::Interface*> SubInterfacesOf(store::Session& s, const std:
 
 // Whether a main interface's static map to `destination` on `dlci` rides a
 // circuit whose two ends are up.
-bool MapActive(store::Session& s, const std::string& device, const std::string& intName,
-               const std::string& destination, long long dlci);
+bool MapActive(store::Session& s, const std::string& device, const std::string& intName, const std::string& destination,
+               long long dlci);
 
 // Whether the circuit on `dlci` of the device's interface or one of its
 // sub-interfaces has both ends up.

@@ -20,8 +20,7 @@ namespace {
 
 // A link end carries CDP while it is up: a router interface by its routing
 // row, a switch port unless shut down; a workstation sends no CDP at all.
-bool EndUp(Session& s, const std::string& device, store::DeviceKind kind, const std::string& intName,
-           bool routingUp) {
+bool EndUp(Session& s, const std::string& device, store::DeviceKind kind, const std::string& intName, bool routingUp) {
   if (kind == store::DeviceKind::Router) return routingUp;
   if (kind == store::DeviceKind::Switch) {
     const net::Network& n = net::CurrentModel(s).network;

@@ -258,10 +258,9 @@ void OspfDatabase(Session& s, Scratch& out) {
         text += LinkLine(net::tables::RouterIdOf(s, link->peerDevice), Blanks(9) + std::to_string(count));
       }
     }
-    bool onEthernet = std::any_of(links.begin(), links.end(),
-                                  [&](const OspfInterfaceRow* row) {
-                                    return catalogue.KindOf(dev, row->name) == net::InterfaceKind::Ethernet;
-                                  });
+    bool onEthernet = std::any_of(links.begin(), links.end(), [&](const OspfInterfaceRow* row) {
+      return catalogue.KindOf(dev, row->name) == net::InterfaceKind::Ethernet;
+    });
     if (onEthernet)
       text += AreaHead("                        Net Link States (Area ", number) + LinkLine(routerId, "         5");
   }

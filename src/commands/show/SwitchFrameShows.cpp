@@ -104,8 +104,8 @@ void FrameRelayMaps(Session& s, Scratch& out) {
     s.CurIntName = map.interface;
     if (map.subInterface) continue;
     auto line = LineOf(s, s.CurDeviceColumn, s.CurIntName);
-    std::string text = s.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " +
-                       map.destination + " dlci " + std::to_string(map.dlci) + " ,static,";
+    std::string text = s.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " + map.destination +
+                       " dlci " + std::to_string(map.dlci) + " ,static,";
     if (map.broadcast) text += " Broadcast, ";
     if (map.type) text += *map.type;
     const bool active = MapActive(s, s.CurDeviceColumn, s.CurIntName, map.destination, map.dlci);

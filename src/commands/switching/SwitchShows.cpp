@@ -111,8 +111,8 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
     return LineOf(s, s.CurDeviceColumn, name).value_or(ShownLine{status, protocol});
   };
   auto vlan = lineOf("Vlan1", Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot")));
-  out.push_back(line("Vlan1", addressed ? address : "unassigned", addressed ? "manual" : "unset", vlan.status,
-                     vlan.protocol));
+  out.push_back(
+      line("Vlan1", addressed ? address : "unassigned", addressed ? "manual" : "unset", vlan.status, vlan.protocol));
   for (int n = 1; n <= kPorts; ++n) {
     std::string state = Shown(get(PortVariable(n, "shutdown")));
     auto port = lineOf("FastEthernet0/" + std::to_string(n), state, state);

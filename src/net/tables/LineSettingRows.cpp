@@ -39,12 +39,12 @@ LineSettings ReadLineSettings(store::Session& s) {
   for (const auto& cell : vars.Row("dlist_type"))
     if (!cell.pristine) out.devices[common::ToLower(cell.device)].permitList = common::IEquals(cell.value, "permit");
 
-  for (const auto& r : s.db->Query("SELECT d.dev_name, i.int_name, m.subint_num, m.dest_ipadd, m.dlci_num, "
-                                   "m.intDlciNum, m.shutdown FROM " +
-                                   s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
-                                   " i ON d.dev_no = i.ref INNER JOIN " + s.T(Tbl::FrameMap) +
-                                   " m ON i.\"index\" = m.ref ORDER BY d.dev_name, i.int_name, m.rowid")
-                           .rows) {
+  for (const auto& r :
+       s.db->Query("SELECT d.dev_name, i.int_name, m.subint_num, m.dest_ipadd, m.dlci_num, "
+                   "m.intDlciNum, m.shutdown FROM " +
+                   s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
+                   s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref ORDER BY d.dev_name, i.int_name, m.rowid")
+           .rows) {
     const long long sub = r[2].Int();
     if (sub == -1) {
       out.mainMaps[KeyOfInterface(r[0].Text(), r[1].Text())].push_back({r[3].Text(), r[4].Int()});

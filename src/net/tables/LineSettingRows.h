@@ -19,13 +19,13 @@ using InterfaceKey = std::pair<std::string, std::string>;
 InterfaceKey KeyOfInterface(const std::string& device, const std::string& intName);
 
 struct InterfaceLineSettings {
-  std::string encapsulation;  // lower case: "hdlc", "ppp", "framerelay"
+  std::string encapsulation;    // lower case: "hdlc", "ppp", "framerelay"
   bool dialerComplete = false;  // dialer destination, group and string all given
 };
 
 struct DeviceIsdnSettings {
-  bool switchType = false;    // an ISDN switch type is set
-  bool permitList = false;    // a dialer list that permits
+  bool switchType = false;  // an ISDN switch type is set
+  bool permitList = false;  // a dialer list that permits
 };
 
 // One static map of a main interface: the far address reached on a DLCI.
@@ -35,15 +35,15 @@ struct MainMap {
 };
 
 struct SubInterfaceSettings {
-  bool adminUp = true;  // its own "shutdown" left it up
+  bool adminUp = true;           // its own "shutdown" left it up
   std::vector<long long> dlcis;  // from frame-relay interface-dlci and its map
 };
 
 struct LineSettings {
   std::map<InterfaceKey, InterfaceLineSettings> interfaces;
-  std::map<std::string, DeviceIsdnSettings> devices;  // lower case
-  std::map<InterfaceKey, std::vector<MainMap>> mainMaps;           // by main interface
-  std::map<InterfaceKey, SubInterfaceSettings> subInterfaces;       // by sub-interface ("serial0.1")
+  std::map<std::string, DeviceIsdnSettings> devices;           // lower case
+  std::map<InterfaceKey, std::vector<MainMap>> mainMaps;       // by main interface
+  std::map<InterfaceKey, SubInterfaceSettings> subInterfaces;  // by sub-interface ("serial0.1")
 };
 
 LineSettings ReadLineSettings(store::Session& s);
