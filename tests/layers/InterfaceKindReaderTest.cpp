@@ -6,6 +6,7 @@
 // serial0) and the kinds change with nothing typed.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -45,6 +46,14 @@ const std::vector<std::regex>& Patterns() {
   return patterns;
 }
 
+// Only a line that names a kind at all is worth the patterns' time.
+bool NamesAKind(std::string line) {
+  for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* word : {"serial", "ethernet", "isdn", "bri", "loopback", "dail", "dialer"})
+    if (line.find(word) != std::string::npos) return true;
+  return false;
+}
+
 bool CommentLine(const std::string& line) {
   auto first = line.find_first_not_of(" \t");
   return first != std::string::npos && (line.compare(first, 2, "//") == 0 || line.compare(first, 1, "*") == 0);
@@ -61,7 +70,7 @@ TEST(InterfaceKinds, NoKindIsToldFromANameOutsideTheCatalogueReader) {
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      if (CommentLine(line)) continue;
+      if (CommentLine(line) || !NamesAKind(line)) continue;
       for (const auto& p : Patterns())
         if (std::regex_search(line, p)) {
           found.push_back(relative + ":" + std::to_string(number) + ": " + line);
