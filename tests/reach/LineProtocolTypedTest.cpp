@@ -108,26 +108,27 @@ TEST_F(LineProtocolTypedTest, FrameRelayOnMainInterfacesLeftAnyWay) {
 }
 
 // A hub's main interface with its address and a map reaches a spoke's
-// point-to-point sub-interface, and the other way round; a spoke without its
-// DLCI is reached by nothing.
+// point-to-point sub-interface, on the hub's DLCI or its own, and the other
+// way round; a spoke without its DLCI is reached by nothing.
 TEST_F(LineProtocolTypedTest, AHubMainInterfaceAndASpokeSubInterfaceReachEachOther) {
-  for (bool hubIsR1 : {true, false}) {
-    SCOPED_TRACE(hubIsR1 ? "hub R1" : "hub R2");
-    SetUp();
-    const std::string hub = hubIsR1 ? "R1" : "R2", spoke = hubIsR1 ? "R2" : "R1";
-    Configure(hub, {"interface serial 0", "encapsulation frame-relay", "ip address 10.1.1.1 255.255.255.252",
-                    "frame-relay map ip 10.1.1.2 102 broadcast", "no shutdown"});
-    Configure(spoke, {"interface serial 0", "encapsulation frame-relay", "no shutdown", "exit",
-                      "interface serial 0.1 point-to-point", "ip address 10.1.1.2 255.255.255.252"});
-    EXPECT_FALSE(Pings(hub, "10.1.1.2")) << "the spoke has no DLCI";
-    EXPECT_EQ(StatusOf(Brief(spoke, "serial0.1")), "up   down");
+  for (bool hubIsR1 : {true, false})
+    for (std::string spokeDlci : {"102", "201"}) {
+      SCOPED_TRACE(std::string(hubIsR1 ? "hub R1" : "hub R2") + ", spoke on DLCI " + spokeDlci);
+      SetUp();
+      const std::string hub = hubIsR1 ? "R1" : "R2", spoke = hubIsR1 ? "R2" : "R1";
+      Configure(hub, {"interface serial 0", "encapsulation frame-relay", "ip address 10.1.1.1 255.255.255.252",
+                      "frame-relay map ip 10.1.1.2 102 broadcast", "no shutdown"});
+      Configure(spoke, {"interface serial 0", "encapsulation frame-relay", "no shutdown", "exit",
+                        "interface serial 0.1 point-to-point", "ip address 10.1.1.2 255.255.255.252"});
+      EXPECT_FALSE(Pings(hub, "10.1.1.2")) << "the spoke has no DLCI";
+      EXPECT_EQ(StatusOf(Brief(spoke, "serial0.1")), "up   down");
 
-    Configure(spoke, {"interface serial 0.1 point-to-point", "frame-relay interface-dlci 201"});
-    EXPECT_TRUE(Pings(hub, "10.1.1.2"));
-    EXPECT_TRUE(Pings(spoke, "10.1.1.1"));
-    EXPECT_EQ(StatusOf(Brief(spoke, "serial0.1")), "up   up");
-    EXPECT_NE(Shown(spoke, "show frame-relay pvc 201").find("PVC STATUS = ACTIVE"), std::string::npos);
-  }
+      Configure(spoke, {"interface serial 0.1 point-to-point", "frame-relay interface-dlci " + spokeDlci});
+      EXPECT_TRUE(Pings(hub, "10.1.1.2"));
+      EXPECT_TRUE(Pings(spoke, "10.1.1.1"));
+      EXPECT_EQ(StatusOf(Brief(spoke, "serial0.1")), "up   up");
+      EXPECT_NE(Shown(spoke, "show frame-relay pvc " + spokeDlci).find("PVC STATUS = ACTIVE"), std::string::npos);
+    }
 }
 
 // With R2's end of the serial cable shut, R1's Serial0 is up with its
