@@ -15,10 +15,17 @@ class Lines {
   void Run() {
     for (Interface& f : n_.interfaces) f.up = OwnSetting(f);
     subs_.assign(n_.interfaces.size(), {});
-    for (Interface& f : n_.interfaces) {
-      f.frameRelay = FrameRelay(f);
+    own_.assign(n_.interfaces.size(), nullptr);
+    maps_.assign(n_.interfaces.size(), nullptr);
+    for (const Interface& f : n_.interfaces) {
+      const auto key = Key(f);
+      auto settings = settings_.interfaces.find(key);
+      if (settings != settings_.interfaces.end()) own_[static_cast<std::size_t>(f.id)] = &settings->second;
+      auto maps = settings_.mainMaps.find(key);
+      if (maps != settings_.mainMaps.end()) maps_[static_cast<std::size_t>(f.id)] = &maps->second;
       if (f.main) subs_[static_cast<std::size_t>(*f.main)].push_back(f.id);
     }
+    for (Interface& f : n_.interfaces) f.frameRelay = FrameRelay(f);
     // A main interface's line before its sub-interfaces'.
     for (Interface& f : n_.interfaces)
       if (!f.main) f.status = StatusOf(f);
@@ -32,6 +39,9 @@ class Lines {
   Network& n_;
   const tables::LineSettings& settings_;
   std::vector<std::vector<IfaceId>> subs_;  // each main interface's sub-interfaces
+  // Each interface's own settings and maps, looked up once.
+  std::vector<const tables::InterfaceLineSettings*> own_;
+  std::vector<const std::vector<tables::MainMap>*> maps_;
 
   tables::InterfaceKey Key(const Interface& f) const {
     return tables::KeyOfInterface(n_.device(f.device).name, f.name);
@@ -46,17 +56,18 @@ class Lines {
     return sub == settings_.subInterfaces.end() ? f.up : sub->second.adminUp;
   }
 
-  std::string Encapsulation(const Interface& f) const {
-    auto it = settings_.interfaces.find(Key(MainOf(f)));
-    return it == settings_.interfaces.end() ? std::string() : it->second.encapsulation;
+  const std::string& Encapsulation(const Interface& f) const {
+    static const std::string none;
+    const auto* settings = own_[static_cast<std::size_t>(MainOf(f).id)];
+    return settings ? settings->encapsulation : none;
   }
   bool FrameRelay(const Interface& f) const {
     return MainOf(f).kind == InterfaceKind::Serial && Encapsulation(f) == "framerelay";
   }
   const std::vector<tables::MainMap>& MainMaps(const Interface& f) const {
     static const std::vector<tables::MainMap> none;
-    auto it = settings_.mainMaps.find(Key(f));
-    return it == settings_.mainMaps.end() ? none : it->second;
+    const auto* maps = maps_[static_cast<std::size_t>(f.id)];
+    return maps ? *maps : none;
   }
 
   // Not shut down, nor its main interface.
@@ -86,11 +97,10 @@ class Lines {
   }
 
   bool IsdnReady(const Interface& f) const {
-    auto settings = settings_.interfaces.find(Key(f));
+    const auto* settings = own_[static_cast<std::size_t>(f.id)];
     auto device = settings_.devices.find(Key(f).first);
-    return settings != settings_.interfaces.end() && device != settings_.devices.end() &&
-           settings->second.encapsulation == "ppp" && settings->second.dialerComplete && device->second.switchType &&
-           device->second.permitList;
+    return settings && device != settings_.devices.end() && settings->encapsulation == "ppp" &&
+           settings->dialerComplete && device->second.switchType && device->second.permitList;
   }
 
   // The DLCIs a circuit end answers on.

@@ -133,6 +133,7 @@ Network BuildNetwork(store::Session& s) {
   }
   std::map<Key, IfaceId> ids;
   const tables::InterfaceCatalogue catalogue(s);
+  n.interfaces.reserve(rows.size() + n.devices.size());  // and a management interface per switch
   for (const auto& [key, row] : rows) {
     auto dev = n.byName.find(key.first);
     if (dev == n.byName.end()) continue;

@@ -38,30 +38,39 @@ InterfaceKind KindWithoutSlot(const std::string& word) {
   return InterfaceKind::Unknown;
 }
 
-constexpr const char* kCatalogueTypes =
-    "SELECT DISTINCT m.device_model, f.interface_type FROM device_models m JOIN slot_info s ON m.\"index\" = s.ref "
-    "JOIN interface_info f ON s.\"index\" = f.ref";
+// Each model's interface types. The catalogue's three small tables are read
+// whole and joined here: the model is built again after every write, and a
+// join of unindexed tables in SQL would cost more than the rest of a read.
+std::unordered_map<std::string, std::unordered_set<std::string>> CatalogueTypes(store::Session& s) {
+  std::unordered_map<long long, std::string> models;  // device_models.index -> model
+  for (const auto& r : s.db->Query("SELECT \"index\", device_model FROM device_models").rows)
+    models.emplace(r[0].Int(), common::ToLower(r[1].Text()));
+  std::unordered_map<long long, long long> slots;  // slot_info.index -> device_models.index
+  for (const auto& r : s.db->Query("SELECT \"index\", ref FROM slot_info").rows) slots.emplace(r[0].Int(), r[1].Int());
+  std::unordered_map<std::string, std::unordered_set<std::string>> out;
+  for (const auto& r : s.db->Query("SELECT ref, interface_type FROM interface_info").rows) {
+    auto slot = slots.find(r[0].Int());
+    if (slot == slots.end()) continue;
+    auto model = models.find(slot->second);
+    if (model != models.end()) out[model->second].insert(common::ToLower(r[1].Text()));
+  }
+  return out;
+}
 
 }  // namespace
 
 InterfaceCatalogue::InterfaceCatalogue(store::Session& s) {
   for (const auto& r : s.db->Query("SELECT Device_Name, Dev_cat FROM device ORDER BY rowid").rows)
     modelOf_.emplace(common::ToLower(r[0].Text()), common::ToLower(r[1].Text()));
-  for (const auto& r : s.db->Query(kCatalogueTypes).rows) {
-    std::string type = common::ToLower(r[1].Text());
-    typesOf_[common::ToLower(r[0].Text())].insert(type);
-    types_.insert(type);
-  }
+  typesOf_ = CatalogueTypes(s);
+  for (const auto& [model, types] : typesOf_) types_.insert(types.begin(), types.end());
 }
 
 InterfaceCatalogue::InterfaceCatalogue(store::Session& s, const std::string& device) {
   auto model = s.db->Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid", {device});
   if (model) modelOf_.emplace(common::ToLower(device), common::ToLower(model->Text()));
-  for (const auto& r : s.db->Query(kCatalogueTypes).rows) {
-    std::string type = common::ToLower(r[1].Text());
-    typesOf_[common::ToLower(r[0].Text())].insert(type);
-    types_.insert(type);
-  }
+  typesOf_ = CatalogueTypes(s);
+  for (const auto& [model, types] : typesOf_) types_.insert(types.begin(), types.end());
 }
 
 InterfaceKind InterfaceCatalogue::KindOf(const std::string& device, const std::string& intName) const {

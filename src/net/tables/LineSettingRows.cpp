@@ -25,7 +25,7 @@ LineSettings ReadLineSettings(store::Session& s) {
   LineSettings out;
   for (const auto& r : s.db->Query("SELECT d.dev_name, i.int_name, i.encap_short, i.dailer_dest_ip, i.d_group_num, "
                                    "i.d_string FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-                                   "ORDER BY d.dev_name, i.int_name, i.rowid")
+                                   "ORDER BY i.rowid")
                            .rows) {
     InterfaceLineSettings settings;
     settings.encapsulation = common::ToLower(r[2].Text());
@@ -43,7 +43,7 @@ LineSettings ReadLineSettings(store::Session& s) {
        s.db->Query("SELECT d.dev_name, i.int_name, m.subint_num, m.dest_ipadd, m.dlci_num, "
                    "m.intDlciNum, m.shutdown FROM " +
                    s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
-                   s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref ORDER BY d.dev_name, i.int_name, m.rowid")
+                   s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref ORDER BY m.rowid")
            .rows) {
     const long long sub = r[2].Int();
     if (sub == -1) {
