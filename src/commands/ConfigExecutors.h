@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "commands/InterfaceAddresses.h"
-#include "commands/LineStatus.h"
 #include "store/Session.h"
 
 namespace commands {

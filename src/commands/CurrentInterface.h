@@ -6,15 +6,27 @@
 #include <string>
 
 #include "commands/DeviceRows.h"
+#include "net/InterfaceKind.h"
 #include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/Session.h"
 
 namespace commands {
 
-// CurIntName, with a pending loopback completed by its number.
+// CurIntName, with a pending loopback completed by its number: "interface
+// loopback N" names the interface before the number is known to be taken.
 inline std::string CurrentInterface(const store::Session& s) {
   return s.CurIntName == "loopback" ? "loopback" + std::to_string(s.LoopbackNum) : s.CurIntName;
+}
+
+// Completes a pending loopback name in the console state itself.
+inline void CompleteCurrentInterface(store::Session& s) { s.CurIntName = CurrentInterface(s); }
+
+// The kind of the interface the console configures (a sub-interface's is its
+// main interface's), from the device catalogue.
+inline net::InterfaceKind CurrentInterfaceKind(store::Session& s) {
+  return net::tables::InterfaceKindOf(s, s.CurDeviceColumn, CurrentInterface(s));
 }
 
 // The console device's number in rout_dev when the device is known and the

@@ -4,6 +4,7 @@
 #include "commands/ActionTable.h"
 #include "commands/ConfigExecutors.h"
 #include "commands/ConfigLine.h"
+#include "commands/CurrentInterface.h"
 #include "commands/DeviceRows.h"
 #include "common/Db.h"
 #include "common/Text.h"
@@ -24,8 +25,6 @@ void InterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
   const long long index = line.interfaceIndex;
   if (!tables::HasInterfaceSettings(s, index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
-  // A dialer interface takes no settings here.
-  if (common::IContains(s.CurIntName, "dail") && !common::IContains(s.CurIntName, "IsdnBri")) return line.Refuse();
   const std::string intName = s.CurIntName;
   line.write = [&s, &line, index, intName](std::size_t i, const std::string& value) {
     tables::WriteInterfaceSetting(s, index, intName, line.names[i], value);
@@ -54,7 +53,7 @@ void SubInterfacePath(ConfigLine& line, const Action* action) {
 void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
                       const Action* action, const Args& args) {
   common::Transaction unit(*s.db);
-  if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
+  CompleteCurrentInterface(s);
   store::RouterVariables vars(*s.db, s.tables);
   ConfigLine line(s, args, vars, names, common::Trim(keywords), nullptr);
   line.interfaceIndex = tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);

@@ -8,6 +8,7 @@
 #include "configfiles/ConfigReader.h"
 #include "net/tables/DeviceCatalogue.h"
 #include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/LoadedInterfaceRows.h"
 #include "net/tables/PerNetworkRows.h"

@@ -1,13 +1,10 @@
 #include "console/ConsoleServices.h"
 
-#include "commands/LineStatus.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
 
 namespace console {
 
-void ConsoleServices::UpdateIsdnLineStatus(store::Session& s) { commands::UpdateIsdnLineStatus(s); }
-void ConsoleServices::UpdateFrameLineStatus(store::Session& s) { commands::UpdateFrameLineStatus(s); }
 std::string ConsoleServices::ReloadNetwork(store::Session& s) {
   try {
     configfiles::ReloadLastSource(s);

@@ -1,6 +1,5 @@
-// What the console calls in its neighbours beyond the interpreter: the line
-// state of an interface it leaves, and the load that brings a loaded network
-// back when the device is reloaded.
+// What the console calls in its neighbours beyond the interpreter: the load
+// that brings a loaded network back when the device is reloaded.
 #pragma once
 
 #include <string>
@@ -12,8 +11,6 @@ namespace console {
 class ConsoleServices {
  public:
   virtual ~ConsoleServices() = default;
-  virtual void UpdateIsdnLineStatus(store::Session& s);
-  virtual void UpdateFrameLineStatus(store::Session& s);
   // Runs the last network load again (the default network when there was
   // none). Returns the console line that says why the network was kept, or
   // nothing when it was loaded again.

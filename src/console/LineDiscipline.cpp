@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "commands/LineStatus.h"
 #include "commands/modes/ModeExits.h"
 #include "common/Text.h"
 #include "console/StartText.h"
@@ -151,12 +150,6 @@ void Terminal::TypedLine() {
     s_.CmdResponse = store::kNillMarker;
   }
   ComposeResult();
-}
-
-void Terminal::UpdateLineStatus() {
-  const auto due = commands::LineStatusDueOnLeaving(s_);
-  if (due.isdn) services_.UpdateIsdnLineStatus(s_);
-  if (due.frame) services_.UpdateFrameLineStatus(s_);
 }
 
 // T is what the line adds to the console text.
@@ -319,7 +312,6 @@ void Terminal::CtrlZKey() {
     box_.Locked = true;
     return ClosingSteps();
   }
-  UpdateLineStatus();
   // A paging left open would cut the next prompt as if it were the marker.
   if (s_.MorePaging) {
     s_.MorePaging = false;

@@ -117,7 +117,6 @@ class Terminal {
   // The console back on the device `session` was typed on, in the mode it
   // was left in.
   void ReturnFrom(const store::TelnetSession& session);
-  void UpdateLineStatus();
   std::string ThePrompt() const { return s_.CurHostName + store::PromptOf(s_.Mode); }
   // The text ends on a line that the next output must not join: after a
   // rewrite, a paging, or a move to another device, whose prompt was written

@@ -1,4 +1,3 @@
-#include "commands/LineStatus.h"
 #include "interpreter/Interpreter.h"
 #include "store/Markers.h"
 
@@ -20,17 +19,7 @@ void RunInGlobalConfiguration(store::Session& s, const Changes& changes) {
   s.CurRouterProtocol.reset();
   s.CmdResponse.clear();
   ExecuteCommand(s, changes);
-  if (Taken(s.cmd)) {
-    // The interface left behind settles its line status, as after exit.
-    const store::ConsoleMode modeAfter = s.Mode;
-    const store::ConfigContext contextAfter = store::ConfigContext::Of(s);
-    s.Mode = subMode;
-    context.RestoreTo(s);
-    commands::SettleLineStatusOnLeaving(s);
-    s.Mode = modeAfter;
-    contextAfter.RestoreTo(s);
-    return;
-  }
+  if (Taken(s.cmd)) return;
   s.Mode = subMode;
   context.RestoreTo(s);
   s.cmd = notFound;

@@ -2,22 +2,28 @@
 
 #include <algorithm>
 
-#include "common/Text.h"
-
 namespace net {
 
 namespace {
 
-// The interface's defaults as its kind gives them. The kind is read from the
-// name here alone, until the model carries each interface's kind from the
-// device catalogue; then this is the one place to change.
+// The interface's bandwidth (kbit/s) and delay (microseconds) as its kind
+// gives them, before a typed `bandwidth`.
 LinkFigures DefaultCost(const Interface& f) {
-  const std::string name = common::ToLower(f.name);
-  if (name.starts_with("loopback")) return {8000000, 5000};
-  if (name.starts_with("fastethernet")) return {100000, 100};
-  if (name.starts_with("ethernet") || name.starts_with("vlan")) return {10000, 1000};
-  if (name.starts_with("bri") || name.starts_with("isdnbri")) return {64, 20000};
-  return {1544, 20000};  // serial
+  switch (f.kind) {
+    case InterfaceKind::Loopback:
+      return {8000000, 5000};
+    case InterfaceKind::FastEthernet:
+      return {100000, 100};
+    case InterfaceKind::Ethernet:
+    case InterfaceKind::Vlan:
+      return {10000, 1000};
+    case InterfaceKind::Bri:
+      return {64, 20000};
+    case InterfaceKind::Serial:
+    case InterfaceKind::Unknown:
+      break;
+  }
+  return {1544, 20000};
 }
 
 }  // namespace

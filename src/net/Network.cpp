@@ -26,8 +26,6 @@ std::vector<IfaceId> Network::Holders(Addr a) const {
   return out;
 }
 
-bool Network::Usable(const Interface& f) const { return f.up && f.linkLayerUp && (!f.main || iface(*f.main).up); }
-
 const AccessList* Network::FindAccessList(DeviceId device, long long number) const {
   auto it = accessLists.find(AclKey(device, number));
   return it == accessLists.end() ? nullptr : &it->second;

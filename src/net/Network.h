@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "net/InterfaceKind.h"
 #include "store/DeviceKind.h"
 #include "store/Protocol.h"
 
@@ -28,6 +29,18 @@ inline int Index(Protocol p) { return static_cast<int>(p); }
 
 enum class AreaType { Normal, Stub, TotallyStubby };
 
+// An interface's line as its shows call it: shut down by its own setting,
+// down (no cable, its main interface down, no carrier from the far end),
+// or up.
+enum class LineStatus { Up, Down, AdministrativelyDown };
+
+// A frame-relay circuit of an interface: its DLCI and the interface at the
+// other end of it.
+struct Circuit {
+  long long dlci = 0;
+  int far = 0;
+};
+
 struct Subnet {
   Addr network = 0, mask = 0;
   bool Contains(Addr a) const { return (a & mask) == network; }
@@ -38,13 +51,20 @@ struct Interface {
   IfaceId id = 0;
   DeviceId device = 0;
   std::string name;
+  InterfaceKind kind = InterfaceKind::Unknown;
   std::optional<Addr> address;  // with `mask`, or neither
   Addr mask = 0;
-  bool up = false;  // the interface's own state; its main interface's is in Usable()
-  // Frame relay and ISDN carry traffic only with their layer 2 up.
-  bool linkLayerUp = true;
+  bool up = false;  // its own setting: not shut down
+  // Worked out from the settings of both ends (LineProtocol.h): the line,
+  // and the line protocol, which alone lets it send and receive.
+  LineStatus status = LineStatus::Down;
+  bool protocolUp = false;
   std::optional<IfaceId> main;  // a sub-interface's main interface
   std::optional<IfaceId> peer;  // the interface at the far end of its cable
+  // Frame relay rides circuits, not the cable: a main interface with maps
+  // or a sub-interface reaches the far ends of its circuits.
+  bool frameRelay = false;
+  std::vector<Circuit> circuits;
   std::optional<long long> inAcl, outAcl;
   bool natInside = false, natOutside = false;
   std::optional<long long> bandwidth;      // kbit/s, where `bandwidth` was typed
@@ -114,8 +134,8 @@ class Network {
   const Interface* FindInterface(DeviceId d, const std::string& name) const;
   // The interfaces that hold `a`, in id order.
   std::vector<IfaceId> Holders(Addr a) const;
-  // Up, with its main interface up: it sends and receives.
-  bool Usable(const Interface& f) const;
+  // Its line protocol is up: it sends and receives.
+  bool Usable(const Interface& f) const { return f.protocolUp; }
   // The list `number` of `device`; nullptr when none is configured.
   const AccessList* FindAccessList(DeviceId device, long long number) const;
   const Nat* FindNat(DeviceId device) const;

@@ -10,9 +10,11 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/LineProtocol.h"
 #include "net/RoutingStatements.h"
 #include "net/Segments.h"
 #include "net/SwitchInterfaces.h"
+#include "net/tables/InterfaceKinds.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -36,7 +38,7 @@ std::optional<long long> AclNumber(const common::Value& v) {
 struct Row {
   std::string dev, name, peerDev, peerName;
   std::optional<Addr> ip, mask;
-  bool up = false, natIn = false, natOut = false, l2Isdn = false, l2Frame = false;
+  bool up = false, natIn = false, natOut = false;
   std::optional<long long> inAcl, outAcl;
 };
 
@@ -53,7 +55,7 @@ std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
   std::map<Key, Row> rows;
   auto rs = s.db->Query(
       "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, i.int_status, "
-      "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num, i.l2_isdn, i.l2_frame FROM " +
+      "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num FROM " +
       s.T(table) + " i INNER JOIN " + s.T(Tbl::RoutDev) +
       " d ON d.dev_no = i.ref ORDER BY d.dev_name, i.int_name, i.ip, i.int_status");
   for (const auto& r : rs.rows) {
@@ -70,8 +72,6 @@ std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
     row.natOut = r[8].Flag();
     row.inAcl = AclNumber(r[9]);
     row.outAcl = AclNumber(r[10]);
-    row.l2Isdn = r[11].Flag();
-    row.l2Frame = r[12].Flag();
     Key k = KeyOf(row.dev, row.name);
     auto it = rows.find(k);
     if (it == rows.end())
@@ -112,13 +112,9 @@ Network BuildNetwork(store::Session& s) {
   // Interfaces: the RIP table holds every interface. Which processes run on
   // them follows from the routers' statements (WorkOutRouting).
   auto rows = ReadRows(s, Tbl::RouteIp);
-  std::set<Key> frameRelay;
-  for (const auto& r :
-       s.db->Query("SELECT d.dev_name, i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = "
-                   "i.ref WHERE i.encap_short = 'framerelay' ORDER BY d.dev_name, i.int_name")
-           .rows)
-    frameRelay.insert(KeyOf(r[0].Text(), r[1].Text()));
   std::map<Key, IfaceId> ids;
+  const tables::InterfaceCatalogue catalogue(s);
+  n.interfaces.reserve(rows.size() + n.devices.size());  // and a management interface per switch
   for (const auto& [key, row] : rows) {
     auto dev = n.byName.find(key.first);
     if (dev == n.byName.end()) continue;
@@ -126,11 +122,10 @@ Network BuildNetwork(store::Session& s) {
     f.id = static_cast<IfaceId>(n.interfaces.size());
     f.device = dev->second;
     f.name = row.name;
+    f.kind = catalogue.KindOf(row.dev, row.name);
     f.address = row.ip;
     f.mask = row.mask.value_or(0);
     f.up = row.up;
-    if (row.name.find("IsdnBri") != std::string::npos) f.linkLayerUp = row.l2Isdn;
-    if (row.name.find("Serial") != std::string::npos && frameRelay.count(key)) f.linkLayerUp = row.l2Frame;
     f.inAcl = row.inAcl;
     f.outAcl = row.outAcl;
     f.natInside = row.natIn;
@@ -165,6 +160,8 @@ Network BuildNetwork(store::Session& s) {
 
   for (const Interface& f : n.interfaces)
     if (f.address) n.byAddress.emplace(*f.address, f.id);
+  // Router ids go by the interfaces that are up, so the lines come first.
+  WorkOutLines(n, tables::ReadLineSettings(s));
   WorkOutRouting(s, n);
 
   // Access lists: a list number names one list per device.

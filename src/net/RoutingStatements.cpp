@@ -85,7 +85,7 @@ std::string RouterIdOf(const Network& n, const Device& d) {
     const Interface& f = n.iface(id);
     if (!f.address || !n.Usable(f)) continue;
     if (!any || *f.address > *any) any = f.address;
-    if (common::IStartsWith(f.name, "loopback") && (!loopback || *f.address > *loopback)) loopback = f.address;
+    if (f.kind == InterfaceKind::Loopback && (!loopback || *f.address > *loopback)) loopback = f.address;
   }
   if (loopback) return common::FormatIpv4(*loopback);
   return any ? common::FormatIpv4(*any) : std::string();

@@ -47,10 +47,17 @@ void BuildSegments(Network& n) {
     const Device& d = n.device(f.device);
     // A switch's VLAN interface sits on its VLAN.
     if (d.kind == store::DeviceKind::Switch && !f.switchPort) sets.Join(f.id, node(d.id, f.vlan));
-    if (!f.peer || !n.Usable(f)) continue;
+    if (!n.Usable(f)) continue;
+    // Frame relay joins the ends of its circuits, not of the cable.
+    if (f.frameRelay) {
+      for (const Circuit& c : f.circuits)
+        if (n.Usable(n.iface(c.far))) sets.Join(f.id, c.far);
+      continue;
+    }
+    if (!f.peer) continue;
     const Interface& g = n.iface(*f.peer);
     // Each cable is joined once, from its lower end; both ends must be up.
-    if (g.id < f.id && g.peer == f.id) continue;
+    if (g.frameRelay || (g.id < f.id && g.peer == f.id)) continue;
     if (!n.Usable(g)) continue;
     if (!f.switchPort && !g.switchPort) {
       sets.Join(f.id, g.id);

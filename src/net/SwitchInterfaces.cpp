@@ -24,6 +24,7 @@ void AddSwitchInterfaces(Network& n, DeviceId sw, store::RouterVariables& vars) 
     m.id = static_cast<IfaceId>(n.interfaces.size());
     m.device = sw;
     m.name = "Vlan" + std::to_string(typed.vlan);
+    m.kind = InterfaceKind::Vlan;
     m.vlan = typed.vlan;
     m.address = common::ParseIpv4(typed.address);
     m.mask = common::ParseIpv4(typed.mask).value_or(0);

@@ -351,9 +351,9 @@ R1(config-if)#ip address 9.9.9.9 255.255.255.255
 R1(config-if)#end
 R1#show ip interface brief
 Interface                   IP-Address     OK?   Method     Status    Protocol
-Ethernet0    unassigned      YES  Manual   down   down
-Serial0    192.168.7.1      YES  Manual   down   down
-Serial1    192.168.8.1      YES  Manual   down   down
+Ethernet0    unassigned      YES  Manual   administratively down   down
+Serial0    192.168.7.1      YES  Manual   administratively down   down
+Serial1    192.168.8.1      YES  Manual   administratively down   down
 loopback0    9.9.9.9      YES  Manual   up   up
 R1#
 R2>
@@ -380,9 +380,10 @@ This address is already assigned.Please choose another Address
 R2(config-if)#end
 R2#show ip interface brief
 Interface                   IP-Address     OK?   Method     Status    Protocol
-Ethernet0    10.20.0.1      YES  Manual   down   down
-Serial0    unassigned      YES  Manual   down   down
-Serial1    unassigned      YES  Manual   down   down
+Ethernet0    10.20.0.1      YES  Manual   administratively down   down
+Serial0    unassigned      YES  Manual   administratively down   down
+serial0.1    10.30.0.1      YES  Manual   down   down
+Serial1    unassigned      YES  Manual   administratively down   down
 R2#
 2950>
 2950>enable

@@ -34,11 +34,9 @@ TEST_F(TypedLinesTest, RouterInterfaceLinesReachTheTablesAndTheLinkPeer) {
   EXPECT_EQ(Read("SELECT ip_address, mask_address, encap_short, frame_type, clock_rate, shutdown FROM int_det "
                  "WHERE ref = 1 AND int_name = 'Serial0'"),
             Rows{"10.1.1.1 255.255.255.252 framerelay cisco 64000 up"});
-  EXPECT_EQ(
-      Read("SELECT DISTINCT ip || ' ' || int_status || ' ' || l2_frame FROM (SELECT * FROM route_ip_def UNION ALL "
-           "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name = 'Serial0'"),
-      Rows{"10.1.1.1 1 1"})
-      << "leaving the interface judged its frame-relay line";
+  EXPECT_EQ(Read("SELECT DISTINCT ip || ' ' || int_status FROM (SELECT * FROM route_ip_def UNION ALL "
+                 "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name = 'Serial0'"),
+            Rows{"10.1.1.1 1"});
   EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM route_ip_def WHERE ref = 2 AND int_name = 'Serial0'"),
             Rows{"10.1.1.1"});
 

@@ -39,8 +39,6 @@ class FakeInterpreter : public console::CommandPort {
 class RecordingServices : public console::ConsoleServices {
  public:
   std::vector<std::string> calls;
-  void UpdateIsdnLineStatus(store::Session&) override { calls.push_back("isdn"); }
-  void UpdateFrameLineStatus(store::Session&) override { calls.push_back("frame"); }
   std::string kept;  // what the reload answers
   std::string ReloadNetwork(store::Session& s) override {
     calls.push_back("reload " + s.LastConfigFile);

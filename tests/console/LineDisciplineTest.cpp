@@ -94,14 +94,14 @@ TEST_F(ConsoleTest, CtrlZLeavesEachConfigurationMode) {
   }
 }
 
-TEST_F(ConsoleTest, CtrlZOutOfAnInterfaceUpdatesItsLineStatus) {
+// Leaving an interface settles nothing: the line follows from the settings
+// whenever the network is looked at, so Ctrl+Z only leaves.
+TEST_F(ConsoleTest, CtrlZOutOfAnInterfaceLeavesItAsItWas) {
   struct Case {
     std::string kind, mode, interface;
-    std::vector<std::string> calls;
   } cases[] = {
-      {"1", "(config-if)#", "serial0", {"frame"}},    {"1", "(config-if)#", "Serial0", {}},  // the name test is exact
-      {"1", "(config-if)#", "IsdnBri0", {"isdn"}},    {"2", "(config-if)#", "serial0", {}},
-      {"2", "(config-subif)#", "serial0", {"frame"}},
+      {"1", "(config-if)#", "serial0"}, {"1", "(config-if)#", "Serial0"},    {"1", "(config-if)#", "IsdnBri0"},
+      {"2", "(config-if)#", "serial0"}, {"2", "(config-subif)#", "serial0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind + " " + c.mode + " " + c.interface);
@@ -111,8 +111,10 @@ TEST_F(ConsoleTest, CtrlZOutOfAnInterfaceUpdatesItsLineStatus) {
     s.CurIntName = c.interface;
     s.CurRouterProtocol = store::Protocol::Rip;
     services.calls.clear();
+    const auto writes = s.db->WriteCount();
     Type("{CTRL+Z}");
-    EXPECT_EQ(services.calls, c.calls);
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(s.db->WriteCount(), writes);
     EXPECT_EQ(s.CurIntName, "");
     // Ctrl+Z keeps the routing process being configured.
     EXPECT_EQ(s.CurRouterProtocol, std::optional(store::Protocol::Rip));

@@ -79,11 +79,17 @@ TEST_F(ReachTest, PingFollowsLinksStatusAndRouting) {
                    {t.DevNo("R1")});
        },
        "R1", "ping 10.1.1.2", PingFailure("10.1.1.2")},
-      {"and with it up",
+      {"and with frame relay at both ends, each mapping the other's address on one DLCI",
        [](ReachTest& t) {
-         t.db.Exec("INSERT INTO int_det (\"index\", int_name, encap_short, ref) VALUES (2, 'Serial0', 'framerelay', ?)",
-                   {t.DevNo("R1")});
-         t.SetColumn("R1", "Serial0", "l2_frame", 1);
+         for (auto [dev, far] : {std::pair{"R1", "10.1.1.2"}, std::pair{"R2", "10.1.1.1"}}) {
+           t.db.Exec(
+               "INSERT INTO int_det (\"index\", int_name, encap_short, ref) VALUES (2, 'Serial0', 'framerelay', ?)",
+               {t.DevNo(dev)});
+           t.db.Exec("INSERT INTO frame_ip (\"index\", int_name, ref) VALUES (?, 'Serial0', ?)",
+                     {t.DevNo(dev), t.DevNo(dev)});
+           t.db.Exec("INSERT INTO frame_map (subint_num, dest_ipadd, dlci_num, ref) VALUES (-1, ?, 102, ?)",
+                     {far, t.DevNo(dev)});
+         }
        },
        "R1", "ping 10.1.1.2", Echo("10.1.1.2")},
       {"an ISDN interface needs its layer 2",

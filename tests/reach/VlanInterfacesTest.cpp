@@ -195,7 +195,7 @@ TEST_F(VlanInterfacesTest, TheSwitchShowsListEachVlanInterfaceAsTyped) {
       {"show ip interface brief",
        {"Vlan1                  192.168.1.2     YES manual up                    up",
         "Vlan10                 192.168.10.2    YES manual up                    up",
-        "Vlan20                 unassigned      YES unset  down                  down"}},
+        "Vlan20                 unassigned      YES unset  administratively down down"}},
       {"show interfaces vlan 10",
        {"Vlan10 status: up", "  Internet address: 192.168.10.2", "  Subnet mask: 255.255.255.0"}},
       {"show interfaces vlan 20", {"Vlan20 status: down", "  Line protocol: down", "  Internet address: unassigned"}},

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/Keys.h"
 #include "console/Terminal.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/TestDb.h"
@@ -22,10 +23,16 @@ class ConsoleOverShippedDb : public ::testing::Test {
   console::Terminal con{s, nullptr, nullptr, &clock};
 };
 
-// Each line's characters, then Enter.
+// Each line's characters, then Enter; a line that is only a key's name in
+// braces ("{CTRL+Z}") is that key alone.
 template <typename Lines>
 void TypeLines(console::Terminal& con, const Lines& lines) {
   for (std::string_view line : lines) {
+    if (line.size() > 2 && line.front() == '{' && line.back() == '}')
+      if (auto key = console::NamedKey(line)) {
+        con.Type(*key);
+        continue;
+      }
     for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
     con.Type(console::Key::Of(console::KeyCode::Enter));
   }

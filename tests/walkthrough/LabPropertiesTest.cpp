@@ -2,8 +2,11 @@
 // ways a learner may take: the routers typed in reverse order; each
 // router's routing lines typed before its addresses (the lab's addresses
 // taken off and typed again after them); the finished lab saved and loaded
-// back. Every ping and traceroute of the lab's walkthrough must answer the
-// same each time.
+// back; each interface left by exit, end, Ctrl+Z or the next interface
+// line; a frame relay lab typed on the main interfaces instead of
+// sub-interfaces. Every ping and traceroute of the lab's walkthrough must
+// answer the same each time, and so must its shows where the configuration
+// is the same.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@
 #include "Transcript.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
+#include "console/Keys.h"
 #include "console/Terminal.h"
 #include "store/NetDiagram.h"
 #include "support/TestDb.h"
@@ -48,7 +52,8 @@ struct Lab {
   std::vector<std::string> devices;
   std::map<std::string, std::vector<std::string>> config;
   Script checks;
-  Script page;  // the configuration lines in the page's own order
+  Script shows;  // the walkthrough's shows, each at its device
+  Script page;   // the configuration lines in the page's own order
 };
 
 std::string ExpFileOf(const std::string& lab) {
@@ -84,6 +89,8 @@ Lab ReadLab(const fs::path& transcript) {
     if (step.typed.empty() || device.empty()) continue;
     if (IsCheck(step.typed))
       lab.checks.push_back({device, step.typed});
+    else if (step.typed.starts_with("show "))
+      lab.shows.push_back({device, step.typed});
     else if (!IsRead(step.typed)) {
       lab.config[device].push_back(step.typed);
       lab.page.push_back({device, step.typed});
@@ -189,6 +196,10 @@ class LabConsole {
   }
   void Type(const std::string& line) {
     for (int page = 0; page < 50 && s_.MorePaging; ++page) con_.Type(console::Key::Char(" "));
+    if (auto key = console::NamedKey(line)) {
+      con_.Type(*key);
+      return;
+    }
     for (char c : line) con_.Type(console::Key::Char(std::string(1, c)));
     con_.Type(console::Key::Of(console::KeyCode::Enter));
     for (int page = 0; page < 50 && s_.MorePaging; ++page) con_.Type(console::Key::Char(" "));
@@ -200,6 +211,73 @@ class LabConsole {
   console::Terminal con_{s_, nullptr, nullptr, &clock_};
   std::string current_;
 };
+
+// The ways out of an interface mode other than "exit".
+enum class Leave { End, CtrlZ, NextInterface };
+
+bool EntersInterface(const std::string& line) { return line.starts_with("interface "); }
+
+// The page with every "exit" that leaves an interface or sub-interface
+// replaced by another way out. "end" and Ctrl+Z are followed by
+// "configure terminal" to go on; the next interface line leaves the
+// interface by itself, where one follows.
+Script LeftAnotherWay(const Script& page, Leave leave) {
+  Script out;
+  bool inInterface = false;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const Typed& t = page[i];
+    if (t.line == "exit" && inInterface) {
+      inInterface = false;
+      const bool nextInterface =
+          i + 1 < page.size() && page[i + 1].device == t.device && EntersInterface(page[i + 1].line);
+      if (leave == Leave::NextInterface) {
+        if (!nextInterface) out.push_back(t);
+        continue;
+      }
+      out.push_back({t.device, leave == Leave::End ? "end" : "{CTRL+Z}"});
+      out.push_back({t.device, "configure terminal"});
+      continue;
+    }
+    if (EntersInterface(t.line))
+      inInterface = true;
+    else if (t.line == "end" || t.line.starts_with("router "))
+      inInterface = false;
+    out.push_back(t);
+  }
+  return out;
+}
+
+// "interface serial 0/0.100 point-to-point" on its main interface.
+std::string MainInterfaceLine(const std::string& line) {
+  std::string main = line.substr(0, line.find(" point-to-point"));
+  return main.substr(0, main.rfind('.'));
+}
+
+// A page whose point-to-point sub-interfaces are typed on their main
+// interfaces instead: the sub-interface's address on the main interface,
+// and its DLCI as a map to the address at the far end of that DLCI.
+Script OnMainInterfaces(const Script& page) {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> byDlci;  // DLCI -> device, address
+  std::string device, address;
+  for (const Typed& t : page) {
+    if (t.line.starts_with("interface ")) address.clear();
+    if (t.line.starts_with("ip address ")) address = t.line.substr(11, t.line.find(' ', 11) - 11);
+    if (t.line.starts_with("frame-relay interface-dlci ")) byDlci[t.line.substr(27)].push_back({t.device, address});
+  }
+  Script out;
+  for (const Typed& t : page) {
+    if (t.line.ends_with(" point-to-point")) {
+      out.push_back({t.device, MainInterfaceLine(t.line)});
+    } else if (t.line.starts_with("frame-relay interface-dlci ")) {
+      const std::string dlci = t.line.substr(27);
+      for (const auto& [other, far] : byDlci[dlci])
+        if (other != t.device) out.push_back({t.device, "frame-relay map ip " + far + " " + dlci + " broadcast"});
+    } else {
+      out.push_back(t);
+    }
+  }
+  return out;
+}
 
 // The devices' lines, device by device in the order given.
 Script ByDevice(const Lab& lab, std::vector<std::string> order,
@@ -259,6 +337,33 @@ TEST_P(LabProperties, RoutingLinesBeforeTheAddressesAnswerTheSame) {
   LabConsole c(lab);
   c.Run(ByDevice(lab, reversed, lines));
   ExpectSameResults(c.Results(lab.checks), "routing lines before the addresses, routers in reverse order");
+}
+
+// However each interface is left, the lab's network is the same: its
+// pings, traceroutes and shows answer as after the page.
+TEST_P(LabProperties, EveryWayOutOfAnInterfaceAnswersTheSame) {
+  LabConsole page(lab);
+  page.Run(lab.page);
+  const auto shown = page.Results(lab.shows);
+  for (auto [leave, way] : {std::pair{Leave::End, "end"}, std::pair{Leave::CtrlZ, "Ctrl+Z"},
+                            std::pair{Leave::NextInterface, "the next interface line"}}) {
+    SCOPED_TRACE(way);
+    LabConsole c(lab);
+    c.Run(LeftAnotherWay(lab.page, leave));
+    ExpectSameResults(c.Results(lab.checks), way);
+    EXPECT_EQ(c.Results(lab.shows), shown) << way;
+  }
+}
+
+// Frame relay carries the same traffic whether the circuits end on
+// point-to-point sub-interfaces or on the main interfaces with maps.
+TEST_P(LabProperties, FrameRelayOnTheMainInterfacesAnswersAsOnSubInterfaces) {
+  const bool subInterfaces =
+      std::any_of(lab.page.begin(), lab.page.end(), [](const Typed& t) { return t.line.ends_with(" point-to-point"); });
+  if (!subInterfaces) GTEST_SKIP() << "the lab makes no sub-interface";
+  LabConsole c(lab);
+  c.Run(OnMainInterfaces(lab.page));
+  ExpectSameResults(c.Results(lab.checks), "frame relay on the main interfaces");
 }
 
 TEST_P(LabProperties, TheFinishedLabSavedAndLoadedBackAnswersTheSame) {

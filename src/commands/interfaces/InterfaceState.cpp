@@ -1,5 +1,6 @@
 #include "commands/interfaces/InterfaceState.h"
 
+#include "commands/CurrentInterface.h"
 #include "commands/routing/SubInterfaces.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
@@ -30,7 +31,8 @@ bool InterfaceStateBeforeWrite(ConfigLine& line) {
     SetSubInterfaceState(line);
     return false;
   }
-  return Up(line) || s.CurIntName != "loopback0";
+  // The loopback numbered 0 stays up: it is the router's anchor.
+  return Up(line) || CurrentInterfaceKind(s) != net::InterfaceKind::Loopback || s.LoopbackNum != 0;
 }
 
 void InterfaceStateAfterWrite(ConfigLine& line) {

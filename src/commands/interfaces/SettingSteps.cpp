@@ -1,6 +1,6 @@
 #include "commands/interfaces/SettingSteps.h"
 
-#include "common/Text.h"
+#include "commands/CurrentInterface.h"
 #include "store/Markers.h"
 
 namespace commands::interfaces {
@@ -16,7 +16,7 @@ bool ClearSettingBeforeWrite(ConfigLine& line) {
 }
 
 bool IsdnBeforeWrite(ConfigLine& line) {
-  if (common::IContains(line.session.CurIntName, "IsdnBri")) return true;
+  if (CurrentInterfaceKind(line.session) == net::InterfaceKind::Bri) return true;
   line.Refuse();
   return false;
 }

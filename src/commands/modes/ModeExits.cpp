@@ -1,6 +1,5 @@
 #include "commands/modes/ModeExits.h"
 
-#include "commands/LineStatus.h"
 #include "store/Markers.h"
 
 namespace commands {
@@ -35,8 +34,6 @@ void Exit(Context& c) {
   store::Session& s = c.session;
   const ConsoleMode mode = s.Mode;
   if (store::IsConfigSubMode(mode)) {
-    // The interface's line settles while the console still names it.
-    SettleLineStatusOnLeaving(s);
     s.Mode = ConsoleMode::Config;
     c.out = store::kNillMarker;
     DropInterfaceContext(s);

@@ -1,12 +1,12 @@
 #include "commands/routing/FrameRelaySettings.h"
 
-#include "common/Text.h"
+#include "commands/CurrentInterface.h"
 
 namespace commands {
 
 namespace {
 
-bool OnSerial(const ConfigLine& line) { return common::IContains(line.session.CurIntName, "serial"); }
+bool OnSerial(const ConfigLine& line) { return CurrentInterfaceKind(line.session) == net::InterfaceKind::Serial; }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // Routing processes, their networks, OSPF areas and frame relay.
-#include <cctype>
-
 #include "commands/ActionTable.h"
+#include "commands/CurrentInterface.h"
 #include "commands/routing/FrameRelayMaps.h"
 #include "commands/routing/FrameRelaySettings.h"
 #include "commands/routing/NetworkCommand.h"
@@ -15,26 +14,6 @@ namespace commands {
 using store::Session;
 
 namespace {
-
-// "serial" for serial0, WAN Slot 1/serial0, WAN 1/Serial0 or Serial0/0: the
-// interface's type word in lower case, without its numbers.
-std::string IntType(const std::string& name) {
-  if (name.empty()) return "";
-  std::string part = name;
-  auto slash = name.find('/');
-  // A name that begins with its type word ("Serial0/0") keeps it in front
-  // of the slash; a slot module's name ("WAN 1/Serial0") after it.
-  if (slash != std::string::npos && !std::isalpha(static_cast<unsigned char>(name[slash - 1]))) {
-    std::size_t letters = 0;
-    while (letters < name.size() && std::isalpha(static_cast<unsigned char>(name[letters]))) ++letters;
-    if (letters > 0 && letters < slash && name.find(' ') > slash) return common::ToLower(name.substr(0, letters));
-  }
-  if (slash != std::string::npos) {
-    auto next = name.find('/', slash + 1);
-    part = name.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
-  }
-  return common::ToLower(part.empty() ? part : part.substr(0, part.size() - 1));
-}
 
 std::optional<net::Protocol> ProtocolNamed(const Args& args) {
   if (args.Has("rip")) return net::Protocol::Rip;
@@ -100,7 +79,7 @@ void Area(Context& c) {
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.
 void ReadOnSerial(Context& c) {
-  if (IntType(c.session.CurIntName) != "serial") c.Refuse();
+  if (CurrentInterfaceKind(c.session) != net::InterfaceKind::Serial) c.Refuse();
 }
 
 void MapFrameRelay(Context& c) { routing::SetFrameRelayMap(c.session, c.args); }

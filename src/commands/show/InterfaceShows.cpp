@@ -1,6 +1,8 @@
 // A router's interface summary, protocol states and running configuration,
 // read from its interface settings.
+#include "commands/show/LineStates.h"
 #include "commands/show/ShowOutputs.h"
+#include "common/Ipv4.h"
 #include "net/tables/InterfaceSettingRows.h"
 #include "store/RouterVariables.h"
 
@@ -19,20 +21,39 @@ void ForEachInterface(Session& s, Each each) {
   }
 }
 
+// One interface as the summaries list it: its line from the model, the
+// stored words only for an interface the model does not know.
+struct Listed {
+  std::string name, address;
+  ShownLine line;
+};
+
+// The device's interfaces, each main interface followed by its sub-interfaces.
+std::vector<Listed> ListedInterfaces(Session& s) {
+  std::vector<Listed> out;
+  ForEachInterface(s, [&](const auto& i) {
+    auto line = LineOf(s, s.CurDeviceColumn, i.name).value_or(ShownLine{i.line, i.prot});
+    out.push_back({i.name, ShownOrUnassigned(i.address), line});
+    for (const net::Interface* sub : SubInterfacesOf(s, s.CurDeviceColumn, i.name))
+      out.push_back({sub->name,
+                     sub->address ? common::FormatIpv4(*sub->address) : "unassigned",
+                     {StatusWord(sub->status), sub->protocolUp ? "up" : "down"}});
+  });
+  return out;
+}
+
 }  // namespace
 
 void IpInterfaceBrief(Session& s, Scratch& out) {
   out.push_back("Interface                   IP-Address     OK?   Method     Status    Protocol");
-  ForEachInterface(s, [&](const auto& i) {
-    out.push_back(i.name + "    " + ShownOrUnassigned(i.address) + "      YES  Manual   " + i.line + "   " + i.prot);
-  });
+  for (const Listed& i : ListedInterfaces(s))
+    out.push_back(i.name + "    " + i.address + "      YES  Manual   " + i.line.status + "   " + i.line.protocol);
 }
 
 void Protocols(Session& s, Scratch& out) {
   out.push_back(std::string("Global values:") + CRLF + "Internet Protocol routing is enabled");
-  ForEachInterface(s, [&](const auto& i) {
-    out.push_back(i.name + " is" + CRLF + i.line + CRLF + "line protocol is " + CRLF + i.prot);
-  });
+  for (const Listed& i : ListedInterfaces(s))
+    out.push_back(i.name + " is" + CRLF + i.line.status + CRLF + "line protocol is " + CRLF + i.line.protocol);
 }
 
 void RunningConfig(Session& s, Scratch& out) {

@@ -4,6 +4,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Current.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/ManagementAddress.h"
@@ -19,16 +20,14 @@ namespace {
 
 // A link end carries CDP while it is up: a router interface by its routing
 // row, a switch port unless shut down; a workstation sends no CDP at all.
-bool EndUp(Session& s, store::RouterVariables& vars, const std::string& device, store::DeviceKind kind,
-           const std::string& intName, bool routingUp) {
+bool EndUp(Session& s, const std::string& device, store::DeviceKind kind, const std::string& intName, bool routingUp) {
   if (kind == store::DeviceKind::Router) return routingUp;
   if (kind == store::DeviceKind::Switch) {
-    std::string port = intName;
-    auto at = common::ToLower(port).find("fastethernet");
-    if (at != std::string::npos) port = "FastEthernet" + port.substr(at + 12);
-    return vars.Get(port + "_shutdown", device).value_or("up") != "down";
+    const net::Network& n = net::CurrentModel(s).network;
+    const net::Device* d = n.FindDevice(device);
+    const net::Interface* port = d ? n.FindInterface(d->id, intName) : nullptr;
+    return !port || port->up;
   }
-  (void)s;
   return false;
 }
 
@@ -61,13 +60,13 @@ void CdpNeighbors(Session& s, Scratch& out) {
     if (!link.peer) continue;
     const std::string& peer = link.peer->device;
     const std::string& peerInt = link.peer->interface;
-    if (!EndUp(s, vars, s.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
+    if (!EndUp(s, s.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
     auto peerNo = net::tables::RoutingDeviceNumber(s, peer);
     bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s, *peerNo, peerInt);
-    if (!EndUp(s, vars, peer, kind, peerInt, peerUp)) continue;
+    if (!EndUp(s, peer, kind, peerInt, peerUp)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == store::kNillMarker) holdtime = "180";
     out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link.intName, 18) + PadTo(holdtime, 11) +

@@ -214,15 +214,15 @@ void OspfDatabase(Session& s, Scratch& out) {
       text += AreaHead("                        Router Link States (Area ", number) + LinkLine(routerId, "         5");
       for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
         const net::Interface& far = n.iface(a.remote);
-        if (n.iface(a.local).area != area || far.name.find("Ethernet") != std::string::npos) continue;
+        if (n.iface(a.local).area != area || net::IsEthernet(far.kind)) continue;
         int count = 0;
         for (const net::Interface* f : upIn(n.device(far.device), area))
-          count += f->name.find("Serial") != std::string::npos ? 2 : 1;
+          count += f->kind == net::InterfaceKind::Serial ? 2 : 1;
         text += LinkLine(n.device(far.device).routerId, Blanks(9) + std::to_string(count));
       }
     }
     bool ethernet = std::any_of(links.begin(), links.end(),
-                                [](const net::Interface* f) { return common::IStartsWith(f->name, "Ethernet"); });
+                                [](const net::Interface* f) { return f->kind == net::InterfaceKind::Ethernet; });
     if (ethernet)
       text += AreaHead("                        Net Link States (Area ", number) + LinkLine(routerId, "         5");
   }

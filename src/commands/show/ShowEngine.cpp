@@ -2,6 +2,7 @@
 // console to page.
 #include <filesystem>
 
+#include "commands/CurrentInterface.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Paths.h"
 
@@ -57,7 +58,7 @@ std::optional<std::vector<TemplateBlock>> Templates(const Session& s) {
 // interface named without its number, the number it was given.
 void StartShow(Session& s) {
   s.PagedOutput.clear();
-  if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
+  CompleteCurrentInterface(s);
 }
 
 namespace {

@@ -37,6 +37,7 @@ using Layout = void (*)(store::Session&, Scratch&);
 struct Pvc {
   std::string interface;
   long long dlci = 0;
+  bool active = false;  // both ends of the circuit up
 };
 
 // What the template expansions are told beyond the block's name.

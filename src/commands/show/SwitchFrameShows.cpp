@@ -1,5 +1,6 @@
 // A switch's trunk ports and VLANs, and a router's frame-relay maps,
 // sub-interfaces and PVCs.
+#include "commands/show/LineStates.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
 #include "net/tables/FrameRelayRows.h"
@@ -96,16 +97,19 @@ void VlanBrief(Session& s, Scratch& out) {
   }
 }
 
+// A typed map is static; it is active while its circuit reaches a far end
+// that is up.
 void FrameRelayMaps(Session& s, Scratch& out) {
   for (const auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
     s.CurIntName = map.interface;
-    auto line = net::tables::InterfaceSetting(s, s.CurDeviceColumn, s.CurIntName, "line");
     if (map.subInterface) continue;
-    std::string text = s.CurIntName + " (" + line.value_or("") + ") : ip " + map.destination + " dlci " +
-                       std::to_string(map.dlci) + " ,Dynamic,";
+    auto line = LineOf(s, s.CurDeviceColumn, s.CurIntName);
+    std::string text = s.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " + map.destination +
+                       " dlci " + std::to_string(map.dlci) + " ,static,";
     if (map.broadcast) text += " Broadcast, ";
     if (map.type) text += *map.type;
-    out.push_back(text + ", status defined, active");
+    const bool active = MapActive(s, s.CurDeviceColumn, s.CurIntName, map.destination, map.dlci);
+    out.push_back(text + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
 
@@ -115,7 +119,6 @@ std::string SubInterfaceListing(Session& s) {
   for (auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn))
     if (map.subInterface && common::IEquals(map.interface, name)) rows.push_back(std::move(map));
   if (rows.empty()) return {};
-  auto shown = [](const std::optional<std::string>& v) { return v.value_or(store::kUnassignedWordMarker); };
   // An interface is up or shut as its routing rows say: those are what a
   // ping follows. A sub-interface is down while its main interface is shut,
   // and a new one stays down until "no shutdown".
@@ -126,11 +129,14 @@ std::string SubInterfaceListing(Session& s) {
     const std::string sub = std::to_string(*r.subInterface);
     // The DLCI that frame-relay interface-dlci gave the sub-interface, else the one of its map.
     long long dlci = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
-    text += std::string(CRLF) + "interface " + name + "." + sub + " Point-to-Point" + CRLF + "description " +
-            shown(r.description) + CRLF + "ip address " + shown(r.subAddress) + " " + shown(r.subMask) + CRLF +
-            " frame-relay interface-dlci " +
-            (dlci == 0 ? std::string(store::kUnassignedWordMarker) : std::to_string(dlci)) + CRLF +
-            (up(name + "." + sub) ? "no shut" : "shutdown") + CRLF + "!";
+    // What was never given is left out, as a router's configuration leaves it.
+    text += std::string(CRLF) + "interface " + name + "." + sub + " Point-to-Point";
+    if (r.description && !common::IEquals(*r.description, store::kNotSetMarker))
+      text += std::string(CRLF) + "description " + *r.description;
+    text += std::string(CRLF) +
+            (r.subAddress && r.subMask ? "ip address " + *r.subAddress + " " + *r.subMask : "no ip address");
+    if (dlci != 0) text += std::string(CRLF) + " frame-relay interface-dlci " + std::to_string(dlci);
+    text += std::string(CRLF) + (up(name + "." + sub) ? "no shut" : "shutdown") + CRLF + "!";
   }
   return text + CRLF;
 }
@@ -142,7 +148,7 @@ std::vector<Pvc> Pvcs(Session& s, long long dlci) {
     // else the one of its map; a map row without either is no circuit.
     long long number = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
     if (number == 0 || (dlci != 0 && number != dlci)) continue;
-    out.push_back({r.interface, number});
+    out.push_back({r.interface, number, PvcActive(s, s.CurDeviceColumn, r.interface, number)});
   }
   return out;
 }

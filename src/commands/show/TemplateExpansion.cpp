@@ -1,5 +1,6 @@
 // The two ways the show engine fills template blocks: once for the show, or
 // once per interface of the device with that interface as the current one.
+#include "commands/show/LineStates.h"
 #include "commands/show/RoutingTemplateValues.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
@@ -11,6 +12,21 @@ namespace commands::show {
 using store::Session;
 
 namespace {
+
+// "line" and "prot" of an interface ("FastEthernet1_line" names the
+// interface in front) are its worked-out state, whatever its settings hold.
+std::optional<std::string> WorkedOutLine(Session& s, const std::string& intName, const std::string& name) {
+  std::string interface = intName, part = name;
+  auto underscore = name.rfind('_');
+  if (underscore != std::string::npos) {
+    interface = name.substr(0, underscore);
+    part = name.substr(underscore + 1);
+  }
+  if (part != "line" && part != "prot") return std::nullopt;
+  auto line = LineOf(s, s.CurDeviceColumn, interface);
+  if (!line) return std::nullopt;
+  return part == "line" ? line->status : line->protocol;
+}
 
 void ExpandBlocks(const std::vector<TemplateBlock>& blocks, const std::string& key, const ValueOf& valueOf,
                   const std::function<std::string()>& uptime, Scratch& out) {
@@ -36,6 +52,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
       ValueOf ofPvc = [&](const std::string& bare) -> std::optional<std::string> {
         if (bare == "int_num") return pvc.interface;
         if (bare == "dlci_num") return std::to_string(pvc.dlci);
+        if (bare == "pvc_status") return std::string(pvc.active ? "ACTIVE" : "INACTIVE");
         return std::string();
       };
       ExpandBlocks(
@@ -46,6 +63,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
   ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
     if (auto own = options.values.find(bare); own != options.values.end()) return own->second;
     const std::string name = options.portPrefix + bare;
+    if (auto line = WorkedOutLine(s, s.CurIntName, name)) return line;
     if (!settingsRead) {
       settings = net::tables::InterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
       settingsRead = true;
@@ -71,6 +89,7 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
       // The router id, areas and virtual links as the model works them out.
       if (auto v = RoutingTemplateValue(s, s.CurIntName, name)) return v;
+      if (auto line = WorkedOutLine(s, s.CurIntName, name)) return line;
       if (auto v = settings.Get(name)) return v;
       if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
       if (!ospfRead) {

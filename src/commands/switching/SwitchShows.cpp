@@ -2,6 +2,7 @@
 // MAC addresses, secured ports, and its interfaces' addresses and states.
 #include <cctype>
 
+#include "commands/show/LineStates.h"
 #include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -106,17 +107,23 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
     return PadTo(name, 23) + PadTo(ip, 16) + "YES " + PadTo(method, 7) + PadTo(status, 22) + protocol;
   };
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
+  // The worked-out line where the model knows the interface, as ping sees it.
+  auto lineOf = [&](const std::string& name, const std::string& status, const std::string& protocol) {
+    return LineOf(s, s.CurDeviceColumn, name).value_or(ShownLine{status, protocol});
+  };
   for (const auto& f : store::VlanInterfaces(vars, s.CurDeviceColumn)) {
     bool addressed = !f.address.empty();
-    // VLAN 1 keeps the states its variables were given.
-    std::string status = f.vlan == 1 ? Shown(get("FastEthernet1_line")) : VlanState(f);
-    std::string protocol = f.vlan == 1 ? Shown(get("FastEthernet1_prot")) : VlanState(f);
-    out.push_back(line("Vlan" + std::to_string(f.vlan), addressed ? f.address : "unassigned",
-                       addressed ? "manual" : "unset", status, protocol));
+    const std::string name = "Vlan" + std::to_string(f.vlan);
+    // VLAN 1 keeps the states its variables were given where the model has none.
+    auto vlan = f.vlan == 1 ? lineOf(name, Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot")))
+                            : lineOf(name, VlanState(f), VlanState(f));
+    out.push_back(
+        line(name, addressed ? f.address : "unassigned", addressed ? "manual" : "unset", vlan.status, vlan.protocol));
   }
   for (int n = 1; n <= kPorts; ++n) {
     std::string state = Shown(get(PortVariable(n, "shutdown")));
-    out.push_back(line("FastEthernet0/" + std::to_string(n), "unassigned", "unset", state, state));
+    auto port = lineOf("FastEthernet0/" + std::to_string(n), state, state);
+    out.push_back(line("FastEthernet0/" + std::to_string(n), "unassigned", "unset", port.status, port.protocol));
   }
 }
 

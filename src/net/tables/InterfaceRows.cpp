@@ -112,14 +112,6 @@ void WriteInterfaceStatus(store::Session& s, long long ref, const std::string& i
   UpdateInterfaceRows(s, "int_status = ?", {up ? 1 : 0}, intName, ref);
 }
 
-void WriteIsdnLine(store::Session& s, long long ref, const std::string& intName, bool up) {
-  UpdateInterfaceRows(s, "l2_isdn = ?", {up ? 1 : 0}, intName, ref);
-}
-
-void WriteFrameLine(store::Session& s, long long ref, const std::string& intName, bool up) {
-  UpdateInterfaceRows(s, "l2_frame = ?", {up ? 1 : 0}, intName, ref);
-}
-
 void InsertInterfaceRows(store::Session& s, long long ref, const std::string& intName) {
   for (auto t : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
     s.db->Exec("INSERT INTO " + s.T(t) + " (int_name, int_status, ref) VALUES (?, 1, ?)", {intName, ref});

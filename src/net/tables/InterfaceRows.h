@@ -75,8 +75,6 @@ void WriteNextHop(store::Session& s, long long ref, const std::string& intName,
                   const std::optional<std::string>& address, const std::optional<std::string>& mask);
 
 void WriteInterfaceStatus(store::Session& s, long long ref, const std::string& intName, bool up);
-void WriteIsdnLine(store::Session& s, long long ref, const std::string& intName, bool up);
-void WriteFrameLine(store::Session& s, long long ref, const std::string& intName, bool up);
 
 // Adds the rows of a new interface, up, to the three tables.
 void InsertInterfaceRows(store::Session& s, long long ref, const std::string& intName);

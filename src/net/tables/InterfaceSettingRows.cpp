@@ -1,6 +1,7 @@
 #include "net/tables/InterfaceSettingRows.h"
 
 #include "common/Text.h"
+#include "net/tables/InterfaceKinds.h"
 #include "net/tables/MarkerValues.h"
 #include "net/tables/SettingColumns.h"
 #include "store/Markers.h"
@@ -89,12 +90,13 @@ void ClearInterfaceSettingsAddress(store::Session& s, long long index, const std
 }
 
 bool HasLoopbackInterface(store::Session& s, const std::string& device) {
-  return s.db
-      ->Scalar(
-          "SELECT 1 FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
-          "WHERE d.dev_name = ? AND i.int_name LIKE 'loopback%'",
-          {device})
-      .has_value();
+  const InterfaceCatalogue catalogue(s, device);
+  for (const auto& r : s.db->Query("SELECT i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+                                   "WHERE d.dev_name = ? ORDER BY i.rowid",
+                                   {device})
+                           .rows)
+    if (catalogue.KindOf(device, r[0].Text()) == InterfaceKind::Loopback) return true;
+  return false;
 }
 
 void InsertInterfaceSettings(store::Session& s, long long index, const std::string& intName) {

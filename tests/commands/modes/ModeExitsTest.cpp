@@ -1,6 +1,6 @@
 // exit, end and logout typed at the console of the default network, through
 // the real interpreter: where each goes from every mode, what it prints, the
-// interface and routing context it drops, the line status it settles, the
+// interface and routing context it drops, that leaving writes nothing, the
 // start line after a logout, and that only the whole word is taken, that
 // "?" lists none of them and that the history keeps none of them.
 #include <gtest/gtest.h>
@@ -118,16 +118,26 @@ TEST_F(ModeExitsTest, ExitAndEndDropTheContext) {
   }
 }
 
-// A serial interface set for frame relay has its line up once the console
-// leaves it with exit (or with a global line typed there), not with end.
-TEST_F(ModeExitsTest, LeavingAnInterfaceWithExitSettlesItsLineStatus) {
-  const struct { std::string leave, l2frame; } cases[] = {{"exit", "1"}, {"end", "0"}, {"hostname R1", "1"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.leave);
+// The interface's line follows from its settings, not from the way the
+// console left it: exit, end, a global line typed there, another interface
+// and Ctrl+Z leave the same tables behind.
+TEST_F(ModeExitsTest, EveryWayOutOfAnInterfaceLeavesTheSameTables) {
+  auto tables = [&] {
+    commandtest::Rows all;
+    for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def", "int_det", "frame_map_def"}) {
+      auto rows = Read(std::string("SELECT * FROM ") + t + " ORDER BY rowid");
+      all.insert(all.end(), rows.begin(), rows.end());
+    }
+    return all;
+  };
+  std::optional<commandtest::Rows> first;
+  for (std::string leave : {"exit", "end", "hostname R1", "interface serial 1", "{CTRL+Z}"}) {
+    SCOPED_TRACE(leave);
     Open();
-    Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", c.leave});
-    EXPECT_EQ(Read("SELECT DISTINCT l2_frame FROM route_ip_def WHERE ref = 1 AND int_name = 'Serial0'"),
-              commandtest::Rows{c.l2frame});
+    Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.252",
+           "encapsulation frame-relay", "frame-relay map ip 10.1.1.2 102 broadcast", "no shutdown", leave});
+    if (!first) first = tables();
+    EXPECT_EQ(tables(), *first);
   }
 }
 

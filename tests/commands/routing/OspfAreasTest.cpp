@@ -11,8 +11,8 @@ using routingtest::RoutingTest;
 using routingtest::Rows;
 
 // R1: Ethernet0 10.0.0.1 area 0, Serial0 10.1.1.1 area 1 to R2, Serial1
-// 10.5.5.1 area 2 to R3. R2: Serial0 10.1.1.2 area 1, Serial1 10.3.3.1
-// area 3. R3: Serial0 10.5.5.2 area 2. Router ids: each one's highest
+// 10.5.5.1 area 2 to R3. R2: Serial0 10.1.1.2 area 1, Ethernet0 10.3.3.1
+// area 3 (a LAN port, up without a cable). R3: Serial0 10.5.5.2 area 2. Router ids: each one's highest
 // address. What the statements do is read from the network model.
 class OspfAreasTest : public RoutingTest {
  protected:
@@ -24,7 +24,7 @@ class OspfAreasTest : public RoutingTest {
     net.Interface("R1", "Serial0", "10.1.1.1", "255.255.255.0");
     net.Interface("R1", "Serial1", "10.5.5.1", "255.255.255.0");
     net.Interface("R2", "Serial0", "10.1.1.2", "255.255.255.0");
-    net.Interface("R2", "Serial1", "10.3.3.1", "255.255.255.0");
+    net.Interface("R2", "Ethernet0", "10.3.3.1", "255.255.255.0");
     net.Interface("R3", "Serial0", "10.5.5.2", "255.255.255.0");
     net.Link("R1", "Serial0", "R2", "Serial0");
     net.Link("R1", "Serial1", "R3", "Serial0");
@@ -96,10 +96,10 @@ TEST_F(OspfAreasTest, EachRouterDeclaresTheStubTypeOfItsOwnInterfaces) {
 
   EXPECT_EQ(Stub("R1", 2, "S"), "");
   EXPECT_EQ(AreaTypes(),
-            (Rows{"R1 Ethernet0 N", "R1 Serial0 N", "R1 Serial1 S", "R2 Serial0 N", "R2 Serial1 N", "R3 Serial0 N"}));
+            (Rows{"R1 Ethernet0 N", "R1 Serial0 N", "R1 Serial1 S", "R2 Ethernet0 N", "R2 Serial0 N", "R3 Serial0 N"}));
   EXPECT_EQ(Stub("R1", 2, "T"), "");
   EXPECT_EQ(AreaTypes(),
-            (Rows{"R1 Ethernet0 N", "R1 Serial0 N", "R1 Serial1 T", "R2 Serial0 N", "R2 Serial1 N", "R3 Serial0 N"}));
+            (Rows{"R1 Ethernet0 N", "R1 Serial0 N", "R1 Serial1 T", "R2 Ethernet0 N", "R2 Serial0 N", "R3 Serial0 N"}));
   // R1 stub, R3 not: no adjacency on their link until both agree.
   auto adjacent = [&] {
     return !Model().routing.Neighbours(Model().network.FindDevice("R3")->id, net::Protocol::Ospf).empty();

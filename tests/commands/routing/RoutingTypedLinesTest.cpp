@@ -48,9 +48,9 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
   EXPECT_EQ(Read("SELECT subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, dlci_num, broadcast, "
                  "intDlciNum, encap_short, ref FROM frame_map_def"),
             Rows{"1 10.1.1.1 255.255.255.252 ip 10.1.1.2 102 1 102 framerelay 2"});
-  EXPECT_EQ(Read("SELECT DISTINCT int_name || ' ' || ip || ' ' || l2_frame FROM (SELECT * FROM route_ip_def UNION ALL "
+  EXPECT_EQ(Read("SELECT DISTINCT int_name || ' ' || ip FROM (SELECT * FROM route_ip_def UNION ALL "
                  "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name LIKE 'serial0%' ORDER BY 1"),
-            (Rows{"Serial0 UA 0", "serial0.1 10.1.1.1 1"}));
+            (Rows{"Serial0 UA", "serial0.1 10.1.1.1"}));
   EXPECT_EQ(Read("SELECT count(*) FROM ospf_ip_def WHERE int_name = 'Serial0.1' AND ref = 1"), Rows{"1"});
 
   Lines({"interface serial 0"});
@@ -110,7 +110,10 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
 }
 
 TEST_F(RoutingTypedLinesTest, AVirtualLinkTypedAtBothEnds) {
-  // A router id is the highest address of an interface that is up.
+  // A router id is the highest address of an interface that is up: R2's
+  // Serial1 is up once R3's end of its cable is.
+  MoveTo("R3");
+  Lines({"enable", "configure terminal", "interface serial 0", "no shutdown", "end"});
   MoveTo("R2");
   Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
          "exit", "interface serial 1", "ip address 10.3.3.1 255.255.255.0", "no shutdown", "exit", "router ospf 1",

@@ -117,7 +117,7 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
     EXPECT_EQ(store::PromptOf(s.Mode), step.typed.front() == subLine ? "(config-subif)#" : "(config-if)#");
     Type("end");
     const std::string listing = Joined(Show("show interfaces serial 0"));
-    EXPECT_EQ(listing.substr(0, listing.find("|description")),
+    EXPECT_EQ(listing.substr(0, listing.find("|ip address")),
               std::string("interface serial0|no ip address|encapsulation frame-relay|") +
                   (step.mainUp ? "no shut" : "shutdown") + "|!|interface serial0.1 Point-to-Point");
     EXPECT_EQ(Pings("R2", "172.16.1.1"), step.pings);

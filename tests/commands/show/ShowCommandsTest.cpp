@@ -48,19 +48,20 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
          "description #uplink#", "end"});
   EXPECT_EQ(Joined(Show("show ip interface brief")),
             "Interface                   IP-Address     OK?   Method     Status    Protocol|"
-            "Ethernet0    unassigned      YES  Manual   down   down|"
-            "Serial0    10.1.1.1      YES  Manual   down   down|"
-            "Serial1    unassigned      YES  Manual   down   down");
+            "Ethernet0    unassigned      YES  Manual   administratively down   down|"
+            "Serial0    10.1.1.1      YES  Manual   administratively down   down|"
+            "Serial1    unassigned      YES  Manual   administratively down   down");
   EXPECT_EQ(s.CurIntName, "Serial1") << "left at the last interface shown";
   const std::string all = Show("show interfaces");
   EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
   EXPECT_NE(all.find("Interface: Serial0" + CRLF + "  Encapsulation: hdlc"), std::string::npos) << all;
 
+  // R2's end of the cable is still shut: the line is up, its protocol down.
   Lines({"configure terminal", "interface serial 0", "no shutdown", "end"});
   std::string protocols = Joined(Show("show protocols"));
   EXPECT_EQ(protocols.substr(0, protocols.find("|Serial1")),
-            "Global values:|Internet Protocol routing is enabled|Ethernet0 is|down|line protocol is |down|"
-            "Serial0 is|up|line protocol is |up");
+            "Global values:|Internet Protocol routing is enabled|Ethernet0 is|administratively down|"
+            "line protocol is |down|Serial0 is|up|line protocol is |down");
 
   // Longer than a page: the console shows 20 lines and the marker, the
   // space bar the rest.
@@ -136,9 +137,10 @@ TEST_F(ShowCommandsTest, RouterWithoutOspfShowsHeadersOnly) {
 TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown",
          "frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map ip 10.1.1.3 103 cisco", "end"});
+  // Typed maps are static; R2 is not set for frame relay, so no circuit is active.
   EXPECT_EQ(Show("show frame-relay map"),
-            "Serial0 (up) : ip 10.1.1.2 dlci 102 ,Dynamic, Broadcast, , status defined, active" + CRLF +
-                "Serial0 (up) : ip 10.1.1.3 dlci 103 ,Dynamic,cisco, status defined, active");
+            "Serial0 (up) : ip 10.1.1.2 dlci 102 ,static, Broadcast, , status defined, inactive" + CRLF +
+                "Serial0 (up) : ip 10.1.1.3 dlci 103 ,static,cisco, status defined, inactive");
   EXPECT_EQ(Show("show frame-relay pvc 555"), "PVC Statistics for interface");
   const std::string every = Show("show frame-relay pvc");  // no DLCI: every circuit, in the order typed
   const auto at102 = every.find("DLCI = 102 "), at103 = every.find("DLCI = 103 ");
@@ -163,10 +165,9 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   const std::string listing = Joined(Show("show interfaces serial 0"));
   EXPECT_EQ(listing.substr(0, listing.find("|Interface:")),
             "interface serial0|no ip address|encapsulation frame-relay|no shut|!|"
-            "interface serial0.1 Point-to-Point|description Not Set|ip address 10.5.5.1 255.255.255.0|"
+            "interface serial0.1 Point-to-Point|ip address 10.5.5.1 255.255.255.0|"
             " frame-relay interface-dlci 201|no shut|!|"
-            "interface serial0.2 Point-to-Point|description Not Set|ip address Unassigned Unassigned|"
-            " frame-relay interface-dlci Unassigned|shutdown|!");
+            "interface serial0.2 Point-to-Point|no ip address|shutdown|!");
   // Then the main interface itself, as a frame relay interface with its own settings.
   EXPECT_NE(listing.find("|Interface: Serial0|  Hardware is a synchronous serial controller|  Line status: up|"),
             std::string::npos)

@@ -96,7 +96,11 @@ class ShowCoverageTest : public testsupport::ConsoleWithOutput {
 
 TEST_F(ShowCoverageTest, EveryShowLineOfTheTreePrintsAnOutputOnEachDeviceKind) {
   GiveR1ABri();
-  // R1 with something for each of its listings to list.
+  // R1 with something for each of its listings to list; R2's end of their
+  // serial cable up, so that R1's Serial0 is.
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "interface serial 0", "no shutdown", "end", "disable"});
+  MoveTo("R1");
   Lines({"enable", "configure terminal", "access-list 1 permit any", "interface serial 0",
          "ip address 10.1.1.1 255.255.255.0", "no shutdown", "interface serial 1", "encapsulation frame-relay",
          "frame-relay map ip 10.2.2.2 100 broadcast", "no shutdown", "router ospf 1",

@@ -1,0 +1,83 @@
+#include "commands/show/LineStates.h"
+
+#include <algorithm>
+
+#include "common/Ipv4.h"
+#include "common/Text.h"
+
+namespace commands::show {
+
+namespace {
+
+// The switch keeps its management interface's settings under this name.
+constexpr char kManagementSettings[] = "FastEthernet1";
+
+bool Up(const net::Network& n, const net::Interface& f) { return n.Usable(f); }
+
+}  // namespace
+
+std::string StatusWord(net::LineStatus status) {
+  switch (status) {
+    case net::LineStatus::Up:
+      return "up";
+    case net::LineStatus::AdministrativelyDown:
+      return "administratively down";
+    case net::LineStatus::Down:
+      break;
+  }
+  return "down";
+}
+
+const net::Interface* ModelInterface(store::Session& s, const std::string& device, const std::string& intName) {
+  const net::Network& n = net::CurrentModel(s).network;
+  const net::Device* d = n.FindDevice(device);
+  if (!d) return nullptr;
+  if (const net::Interface* f = n.FindInterface(d->id, intName)) return f;
+  if (d->kind == store::DeviceKind::Switch && common::IEquals(intName, kManagementSettings))
+    for (net::IfaceId id : d->interfaces)
+      if (n.iface(id).kind == net::InterfaceKind::Vlan) return &n.iface(id);
+  return nullptr;
+}
+
+std::optional<ShownLine> LineOf(store::Session& s, const std::string& device, const std::string& intName) {
+  const net::Interface* f = ModelInterface(s, device, intName);
+  if (!f) return std::nullopt;
+  return ShownLine{StatusWord(f->status), f->protocolUp ? "up" : "down"};
+}
+
+std::vector<const net::Interface*> SubInterfacesOf(store::Session& s, const std::string& device,
+                                                   const std::string& intName) {
+  std::vector<const net::Interface*> out;
+  const net::Interface* main = ModelInterface(s, device, intName);
+  if (!main) return out;
+  const net::Network& n = net::CurrentModel(s).network;
+  for (net::IfaceId id : n.device(main->device).interfaces)
+    if (n.iface(id).main == main->id) out.push_back(&n.iface(id));
+  return out;
+}
+
+bool MapActive(store::Session& s, const std::string& device, const std::string& intName, const std::string& destination,
+               long long dlci) {
+  const net::Interface* f = ModelInterface(s, device, intName);
+  if (!f) return false;
+  const net::Network& n = net::CurrentModel(s).network;
+  auto address = common::ParseIpv4(destination);
+  return Up(n, *f) && std::any_of(f->circuits.begin(), f->circuits.end(), [&](const net::Circuit& c) {
+           const net::Interface& far = n.iface(c.far);
+           return c.dlci == dlci && far.address == address && Up(n, far);
+         });
+}
+
+bool PvcActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci) {
+  const net::Interface* main = ModelInterface(s, device, intName);
+  if (!main) return false;
+  const net::Network& n = net::CurrentModel(s).network;
+  std::vector<const net::Interface*> ends{main};
+  for (const net::Interface* sub : SubInterfacesOf(s, device, intName)) ends.push_back(sub);
+  for (const net::Interface* f : ends)
+    for (const net::Circuit& c : f->circuits)
+      if (c.dlci == dlci && Up(n, *f) && Up(n, n.iface(c.far))) return true;
+  return false;
+}
+
+}  // namespace commands::show

@@ -1,0 +1,207 @@
+#include "net/LineProtocol.h"
+
+#include <algorithm>
+
+#include "common/Ipv4.h"
+
+namespace net {
+
+namespace {
+
+class Lines {
+ public:
+  Lines(Network& n, const tables::LineSettings& settings) : n_(n), settings_(settings) {}
+
+  void Run() {
+    for (Interface& f : n_.interfaces) f.up = OwnSetting(f);
+    subs_.assign(n_.interfaces.size(), {});
+    own_.assign(n_.interfaces.size(), nullptr);
+    maps_.assign(n_.interfaces.size(), nullptr);
+    for (const Interface& f : n_.interfaces) {
+      const auto key = Key(f);
+      auto settings = settings_.interfaces.find(key);
+      if (settings != settings_.interfaces.end()) own_[static_cast<std::size_t>(f.id)] = &settings->second;
+      auto maps = settings_.mainMaps.find(key);
+      if (maps != settings_.mainMaps.end()) maps_[static_cast<std::size_t>(f.id)] = &maps->second;
+      if (f.main) subs_[static_cast<std::size_t>(*f.main)].push_back(f.id);
+    }
+    for (Interface& f : n_.interfaces) f.frameRelay = FrameRelay(f);
+    // A main interface's line before its sub-interfaces'.
+    for (Interface& f : n_.interfaces)
+      if (!f.main) f.status = StatusOf(f);
+    for (Interface& f : n_.interfaces)
+      if (f.main) f.status = StatusOf(f);
+    JoinCircuits();
+    for (Interface& f : n_.interfaces) f.protocolUp = f.status == LineStatus::Up && ProtocolOf(f);
+  }
+
+ private:
+  Network& n_;
+  const tables::LineSettings& settings_;
+  std::vector<std::vector<IfaceId>> subs_;  // each main interface's sub-interfaces
+  // Each interface's own settings and maps, looked up once.
+  std::vector<const tables::InterfaceLineSettings*> own_;
+  std::vector<const std::vector<tables::MainMap>*> maps_;
+
+  tables::InterfaceKey Key(const Interface& f) const {
+    return tables::KeyOfInterface(n_.device(f.device).name, f.name);
+  }
+  const Interface& MainOf(const Interface& f) const { return f.main ? n_.iface(*f.main) : f; }
+
+  // A sub-interface's own setting is kept apart from the line its main
+  // interface gives it.
+  bool OwnSetting(const Interface& f) const {
+    if (!f.main) return f.up;
+    auto sub = settings_.subInterfaces.find(Key(f));
+    return sub == settings_.subInterfaces.end() ? f.up : sub->second.adminUp;
+  }
+
+  const std::string& Encapsulation(const Interface& f) const {
+    static const std::string none;
+    const auto* settings = own_[static_cast<std::size_t>(MainOf(f).id)];
+    return settings ? settings->encapsulation : none;
+  }
+  bool FrameRelay(const Interface& f) const {
+    return MainOf(f).kind == InterfaceKind::Serial && Encapsulation(f) == "framerelay";
+  }
+  const std::vector<tables::MainMap>& MainMaps(const Interface& f) const {
+    static const std::vector<tables::MainMap> none;
+    const auto* maps = maps_[static_cast<std::size_t>(f.id)];
+    return maps ? *maps : none;
+  }
+
+  // Not shut down, nor its main interface.
+  bool Enabled(const Interface& f) const { return f.up && (!f.main || n_.iface(*f.main).up); }
+
+  LineStatus StatusOf(const Interface& f) const {
+    if (!f.up) return LineStatus::AdministrativelyDown;
+    if (f.main) return n_.iface(*f.main).status == LineStatus::Up ? LineStatus::Up : LineStatus::Down;
+    switch (f.kind) {
+      case InterfaceKind::Serial:
+      case InterfaceKind::Bri:
+        return f.peer ? LineStatus::Up : LineStatus::Down;
+      case InterfaceKind::Loopback:
+      case InterfaceKind::Vlan:
+        return LineStatus::Up;
+      default:
+        return f.peer && !Enabled(n_.iface(*f.peer)) ? LineStatus::Down : LineStatus::Up;
+    }
+  }
+
+  // A frame-relay main interface hears its far end: both ends encapsulated
+  // for frame relay, the far end not shut.
+  bool Signalling(const Interface& main) const {
+    if (main.status != LineStatus::Up || !FrameRelay(main) || !main.peer) return false;
+    const Interface& far = n_.iface(*main.peer);
+    return !far.main && far.kind == InterfaceKind::Serial && Enabled(far) && FrameRelay(far);
+  }
+
+  bool IsdnReady(const Interface& f) const {
+    const auto* settings = own_[static_cast<std::size_t>(f.id)];
+    auto device = settings_.devices.find(Key(f).first);
+    return settings && device != settings_.devices.end() && settings->encapsulation == "ppp" &&
+           settings->dialerComplete && device->second.switchType && device->second.permitList;
+  }
+
+  // The DLCIs a circuit end answers on.
+  std::vector<long long> Dlcis(const Interface& f) const {
+    std::vector<long long> out;
+    if (f.main) {
+      auto sub = settings_.subInterfaces.find(Key(f));
+      if (sub != settings_.subInterfaces.end()) out = sub->second.dlcis;
+    } else {
+      for (const auto& m : MainMaps(f)) out.push_back(m.dlci);
+    }
+    return out;
+  }
+
+  // The DLCI a circuit end reaches `far` on: a main interface's map that
+  // names the far address; a sub-interface's own DLCI.
+  std::optional<long long> DlciTowards(const Interface& f, const Interface& far) const {
+    if (f.main) {
+      auto own = Dlcis(f);
+      return own.empty() ? std::nullopt : std::optional(own.front());
+    }
+    if (!far.address) return std::nullopt;
+    for (const auto& m : MainMaps(f))
+      if (common::ParseIpv4(m.destination) == far.address) return m.dlci;
+    return std::nullopt;
+  }
+
+  // A sub-interface, or a main interface that maps addresses itself.
+  bool CircuitEnd(const Interface& f) const { return f.frameRelay && (f.main || !MainMaps(f).empty()); }
+
+  std::vector<IfaceId> CircuitEnds(const Interface& main) const {
+    std::vector<IfaceId> out;
+    if (CircuitEnd(main)) out.push_back(main.id);
+    for (IfaceId sub : subs_[static_cast<std::size_t>(main.id)])
+      if (CircuitEnd(n_.iface(sub))) out.push_back(sub);
+    return out;
+  }
+
+  // Each cable between two frame-relay main interfaces, once: its ends'
+  // circuits matched by DLCI. A sub-interface has one circuit.
+  void JoinCircuits() {
+    for (Interface& m : n_.interfaces) {
+      if (m.main || !m.peer || *m.peer < m.id || !FrameRelay(m)) continue;
+      const Interface& c = n_.iface(*m.peer);
+      if (c.peer != m.id || !FrameRelay(c)) continue;
+      const auto near = CircuitEnds(m), far = CircuitEnds(c);
+      // Sub-interfaces on one DLCI pair before those that share a subnet.
+      for (bool bySubnet : {false, true})
+        for (IfaceId a : near)
+          for (IfaceId b : far)
+            Join(n_.interfaces[static_cast<std::size_t>(a)], n_.interfaces[static_cast<std::size_t>(b)], bySubnet);
+    }
+  }
+
+  // The cloud between the two cables' ends is not configured, so it carries
+  // any DLCI to any DLCI: two ends form a circuit when each has a DLCI and
+  // they belong together, a main interface's map naming the far address,
+  // two sub-interfaces sharing their DLCI or their subnet.
+  void Join(Interface& a, Interface& b, bool bySubnet) {
+    if ((a.main && !a.circuits.empty()) || (b.main && !b.circuits.empty())) return;
+    for (const Circuit& c : a.circuits)
+      if (c.far == b.id) return;
+    auto ours = DlciTowards(a, b), theirs = DlciTowards(b, a);
+    if (!ours || !theirs) return;
+    if (a.main && b.main) {
+      auto x = a.subnet(), y = b.subnet();
+      if (bySubnet ? !x || x != y : *ours != *theirs) return;
+    } else if (bySubnet) {
+      return;  // a main interface's map decided already
+    }
+    a.circuits.push_back({*ours, b.id});
+    b.circuits.push_back({*theirs, a.id});
+  }
+
+  bool ProtocolOf(const Interface& f) const {
+    const Interface& main = MainOf(f);
+    if (main.kind == InterfaceKind::Serial && FrameRelay(f)) {
+      if (!Signalling(main)) return false;
+      // An interface that carries only its sub-interfaces is up with its
+      // signalling; one with an address and no map reaches no one.
+      if (!CircuitEnd(f)) return !f.main && !f.address;
+      return std::any_of(f.circuits.begin(), f.circuits.end(),
+                         [&](const Circuit& c) { return n_.iface(c.far).status == LineStatus::Up; });
+    }
+    if (f.main) return false;  // a sub-interface rides frame relay alone
+    const Interface* far = f.peer ? &n_.iface(*f.peer) : nullptr;
+    switch (f.kind) {
+      case InterfaceKind::Serial:
+        if (!far || !Enabled(*far)) return false;
+        if (far->kind != InterfaceKind::Serial) return true;
+        return !FrameRelay(*far) && Encapsulation(*far) == Encapsulation(f);
+      case InterfaceKind::Bri:
+        return far && Enabled(*far) && IsdnReady(f) && IsdnReady(*far);
+      default:
+        return true;
+    }
+  }
+};
+
+}  // namespace
+
+void WorkOutLines(Network& n, const tables::LineSettings& settings) { Lines(n, settings).Run(); }
+
+}  // namespace net

@@ -1,0 +1,28 @@
+// Each interface's line and line protocol, worked out from what was typed
+// at both ends of its cable whenever the model is built: nothing is settled
+// when a mode is left, so every way out of a mode gives the same network.
+//
+// - Its own "shutdown" makes it administratively down; a sub-interface is
+//   down while its main interface is.
+// - A serial or BRI line is down without a cable. An Ethernet without one
+//   stays up: a lab may stand for a populated LAN by a bare port.
+// - A cabled line whose far end is shut loses its protocol; an Ethernet
+//   loses its carrier as well.
+// - Serial: the two ends must agree on HDLC or PPP. BRI: both ends need
+//   PPP, an ISDN switch type, a dialer list that permits, and a dialer
+//   destination, group and string.
+// - Frame relay: both ends of the cable encapsulated for it. A sub-interface
+//   or a main interface with maps rides a circuit: a DLCI it shares with an
+//   interface or sub-interface at the far end, where a main interface's map
+//   names the far end's address on that DLCI. Its protocol is up while a
+//   circuit reaches a far end that is up.
+#pragma once
+
+#include "net/Network.h"
+#include "net/tables/LineSettingRows.h"
+
+namespace net {
+
+void WorkOutLines(Network& n, const tables::LineSettings& settings);
+
+}  // namespace net
