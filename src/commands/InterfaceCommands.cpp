@@ -32,7 +32,6 @@ void InterfacePath(ConfigLine& line, const Action* action) {
     tables::WriteInterfaceSetting(s, index, intName, line.names[i], value);
   };
   line.WriteWithSteps(action);
-  for (auto& p : s.cmd.CmdParams) p.clear();
 }
 
 void SubInterfacePath(ConfigLine& line, const Action* action) {
