@@ -51,12 +51,12 @@ void SubInterfacePath(ConfigLine& line, const Action* action) {
 
 }  // namespace
 
-void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
-                      const Action* action, const Args& args) {
+void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const Action* action,
+                      const Args& args) {
   common::Transaction unit(*s.db);
   if (s.CurIntName == "loopback") s.CurIntName = "loopback" + std::to_string(s.LoopbackNum);
   store::RouterVariables vars(*s.db, s.tables);
-  ConfigLine line(s, args, vars, names, common::Trim(keywords), nullptr);
+  ConfigLine line(s, args, vars, names, nullptr);
   line.interfaceIndex = tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
   if (line.interfaceIndex == 0)
     RefuseUnknownDevice(s);

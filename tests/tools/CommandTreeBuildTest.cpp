@@ -1,6 +1,7 @@
 // A variable name on a tree line that the console would store nowhere stops
 // the build, naming the line; the names the console completes with the
-// interface or line it is in, and a router's interface columns, pass. So does
+// interface or line it is in, the device's own marked as such, and a
+// router's interface columns, pass. So does
 // an action no handler serves, on a one-word command as on a longer one.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -82,6 +83,13 @@ TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
       // A switch's interfaces keep configuration variables.
       {"[switch (config-if)#]", "duplex <DUPLEX_TYPE> {duplex} | duplex", nullptr},
       {"[switch (config-if)#]", "duplex <DUPLEX_TYPE> {dupplex} | duplex", "dupplex"},
+      // A name marked as the device's own is a variable as it stands, never
+      // the end of one that the port completes; a router's interface row
+      // has none.
+      {"[switch (config-if)#]", "description <LINE> {@description} | text", nullptr},
+      {"[switch (config-if)#]", "description <LINE> {@descripton} | text", "@descripton"},
+      {"[switch (config-if)#]", "duplex <DUPLEX_TYPE> {@duplex} | duplex", "@duplex"},
+      {"[router (config-if)#]", "description <LINE> {@description} | text", "@description"},
       // Every name of a line counts, not only the first.
       {"[router (config)#]", "ip route <A.B.C.D> <A.B.C.D> <A.B.C.D> {ip_route ip_route_mask ip_route_nexthop} | hop",
        "ip_route_nexthop"},
