@@ -2,65 +2,16 @@
 // no source of that block stops the build, naming the line: a misspelt
 // variable or setting, a field of another kind of block, an empty name.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include "ConfigTemplateSource.h"
-#include "LayoutCopies.h"
+#include "BuildSources.h"
 #include "ShowTemplateSource.h"
-#include "common/TextFile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The shipped tables and configuration variables.
-common::Db ShippedSources() {
-  common::Db db;
-  fs::path src = KESTRINE_DB_SOURCES;
-  std::vector<fs::path> sql;
-  for (auto& e : fs::directory_iterator(src))
-    if (e.path().extension() == ".sql") sql.push_back(e.path());
-  std::sort(sql.begin(), sql.end());
-  for (auto& f : sql) {
-    std::string text;
-    EXPECT_TRUE(common::ReadTextFile(f, text)) << f;
-    db.ExecScript(text);
-    dbbuild::RunLayoutCopies(db, text);
-  }
-  dbbuild::LoadConfigTemplate(db, src / "config_template.txt");
-  return db;
-}
-
-// The build's complaint about a template file holding `text`, or "" when it passes.
-std::string Check(common::Db& db, const std::string& text) {
-  fs::path file = fs::temp_directory_path() / ("showcommands-" + std::to_string(::getpid()) + ".txt");
-  {
-    std::ofstream out(file);
-    out << text;
-  }
-  std::string error;
-  try {
-    dbbuild::CheckShowTemplates(db, file);
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  fs::remove(file);
-  return error;
-}
-
 TEST(ShowTemplateBuild, RefusesFieldsTheEngineFindsNowhere) {
-  struct Case {
-    const char* key;
-    const char* line;
-    const char* refused;  // the field the build refuses, or nullptr
-  };
-  const Case cases[] = {
+  const buildtest::LineCase cases[] = {
       // Any block: the device's variables (without regard to case), the
       // interface's settings and the minutes since the start.
       {"show Router version", "Router name: $hostname", nullptr},
@@ -88,14 +39,15 @@ TEST(ShowTemplateBuild, RefusesFieldsTheEngineFindsNowhere) {
       // A "$" with no name.
       {"show Router version", "Cost: $ 64", ""},
   };
-  common::Db db = ShippedSources();
+  common::Db db = buildtest::SourcesWithoutTree();
   for (const auto& c : cases) {
     // The block under test stands third in its file, after another block and a blank line.
     const std::string text =
-        std::string("show Router flash\nSystem flash directory:\n\n\n") + c.key + "\nheading\n" + c.line + "\n\n";
-    std::string error = Check(db, text);
+        std::string("show Router flash\nSystem flash directory:\n\n\n") + c.heading + "\nheading\n" + c.line + "\n\n";
+    std::string error =
+        buildtest::Complaint(text, [&](const std::filesystem::path& file) { dbbuild::CheckShowTemplates(db, file); });
     if (!c.refused) {
-      EXPECT_EQ(error, "") << c.key << ": " << c.line;
+      EXPECT_EQ(error, "") << c.heading << ": " << c.line;
       continue;
     }
     EXPECT_NE(error.find(":7: "), std::string::npos) << c.line << " -> " << error;
