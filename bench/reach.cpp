@@ -28,7 +28,7 @@ int Blocks(const std::string& text) {
 // `rebuild`: the network model is read again from the tables for every
 // command, as after a configuration line; otherwise it is kept from the
 // command before, as when nothing changed in between.
-void Command(benchmark::State& state, const std::string& command, bool rebuild) {
+void Command(benchmark::State& state, reach::Probe probe, bool rebuild) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
@@ -36,14 +36,14 @@ void Command(benchmark::State& state, const std::string& command, bool rebuild) 
   const int links = testsupport::LinksBetween(net, 0, net.targetRouter);
   for (auto _ : state) {
     if (rebuild) s.network = store::KeptNetwork{};
-    s.CmdLine = command + " " + net.target;
+    s.CmdLine = (probe == reach::Probe::Ping ? "ping " : "traceroute ") + net.target;
     s.cmd = store::CommandResult{};
-    interpreter::RunReachabilityDriver(s, *reach::ProbeOf(command), net.target);
+    interpreter::RunReachabilityDriver(s, probe, net.target);
     if (s.CmdResponse.find("Success rate") == std::string::npos) state.SkipWithError("target not reached");
     // A trace prints both ends of every link of the shortest way, and the
     // target when the way enters its router by another interface.
     const int blocks = Blocks(s.CmdResponse);
-    if (command == "traceroute" && blocks != 2 * links && blocks != 2 * links + 1)
+    if (probe == reach::Probe::Traceroute && blocks != 2 * links && blocks != 2 * links + 1)
       state.SkipWithError("the trace does not follow the shortest way");
   }
   state.counters["hops"] = links;
@@ -55,9 +55,9 @@ void Args(benchmark::internal::Benchmark* b) {
   b->ArgNames({"topology", "routers"})->Unit(benchmark::kMillisecond);
 }
 
-void BM_Ping(benchmark::State& state) { Command(state, "ping", true); }
-void BM_PingUnchanged(benchmark::State& state) { Command(state, "ping", false); }
-void BM_Traceroute(benchmark::State& state) { Command(state, "traceroute", true); }
+void BM_Ping(benchmark::State& state) { Command(state, reach::Probe::Ping, true); }
+void BM_PingUnchanged(benchmark::State& state) { Command(state, reach::Probe::Ping, false); }
+void BM_Traceroute(benchmark::State& state) { Command(state, reach::Probe::Traceroute, true); }
 BENCHMARK(BM_Ping)->Apply(Args);
 BENCHMARK(BM_PingUnchanged)->Apply(Args);
 BENCHMARK(BM_Traceroute)->Apply(Args);

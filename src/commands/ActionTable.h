@@ -68,7 +68,7 @@ void AddNatActions(ActionTable& t);          // nat/NatActions.cpp: NAT pools an
 void AddLineOnlyActions(ActionTable& t);     // LineOnlyActions.cpp: what the tree line alone does
 void AddConfigWriteActions(ActionTable& t);  // ConfigWriteActions.cpp: the checks and follow-ups around
                                              // the device's own variables: device/HostNameSteps.cpp,
-                                             // device/SessionSteps.cpp, switching/PortSecuritySteps.cpp
+                                             // switching/PortSecuritySteps.cpp
 
 // The shows of an area, each beside the commands that fill its tables; its
 // Add...Actions above adds them.

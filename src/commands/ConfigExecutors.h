@@ -17,21 +17,19 @@ inline constexpr const char* kHostNameTaken = "this host name is already assigne
 
 // Stores the values of a command's configuration variables for the current
 // device. `names` are the variable names of the command's tree row,
-// `keywords` the command's keywords joined by single blanks, `action` the
-// action the row names (its steps around the write run), if any, `args` the
-// line's keywords and typed values.
-void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
-                        const Action* action, const Args& args);
+// `action` the action the row names (its steps around the write run), if
+// any, `args` the line's keywords and typed values.
+void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const Action* action,
+                        const Args& args);
 
-// Resets the port-security variables among `keys` (already prefixed with the
-// port) for the device column `column`, and forgets the port's sticky MAC
-// addresses.
+// Puts the port-security variables `keys` (already prefixed with the port)
+// of the device column `column` back to their starting values, and forgets
+// the port's sticky MAC addresses.
 void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys, const std::string& column);
 
 // Writes a router interface (or sub-interface) command into int_det (or the
 // frame-relay map table); `names` are its column names, the rest as for
 // SetConfigVariables.
-void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
-                      const Action* action, const Args& args);
+void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const Action* action, const Args& args);
 
 }  // namespace commands

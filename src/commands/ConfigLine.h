@@ -19,13 +19,11 @@ namespace commands {
 struct ConfigLine : Context {
   using Writer = std::function<void(std::size_t i, const std::string& value)>;
 
-  ConfigLine(store::Session& s, const Args& a, store::RouterVariables& v, const std::vector<std::string>& n,
-             std::string kw, Writer w)
-      : Context(s, a), vars(v), names(n), keywords(std::move(kw)), write(std::move(w)) {}
+  ConfigLine(store::Session& s, const Args& a, store::RouterVariables& v, const std::vector<std::string>& n, Writer w)
+      : Context(s, a), vars(v), names(n), write(std::move(w)) {}
 
   store::RouterVariables& vars;
   const std::vector<std::string>& names;  // the variables of the command's tree line
-  std::string keywords;                   // its keywords joined by single blanks
   long long interfaceIndex = 0;           // the device's int_device index, where a step needs it
   Writer write;                           // stores a value for names[i]
 
@@ -36,7 +34,8 @@ struct ConfigLine : Context {
   void WriteValues() const;
   // The line's values with the steps of its action (if any) around them.
   void WriteWithSteps(const Action* action);
-  // The names completed with the interface or line the console is in now.
+  // The names as stored: completed with the interface or line the console
+  // is in now, the device's own as they stand (DeviceVariables.h).
   std::vector<std::string> Keys() const;
 };
 

@@ -5,8 +5,8 @@
 #include "commands/ConfigExecutors.h"
 #include "commands/ConfigLine.h"
 #include "commands/DeviceRows.h"
+#include "commands/DeviceVariables.h"
 #include "common/Db.h"
-#include "common/Text.h"
 #include "net/tables/PortSecurityRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -15,43 +15,39 @@ namespace commands {
 
 namespace {
 
-bool StartsWithWords(const std::string& text, const std::string& words) {
-  return text.rfind(words, 0) == 0 && (text.size() == words.size() || text[words.size()] == ' ');
-}
-
-// Per-interface and per-line variables carry the context as a prefix. A
-// switch keeps its management address and its description bare, and its
-// VLAN 1 interface shares the management interface's keys.
-std::vector<std::string> ContextKeys(const store::Session& s, const std::vector<std::string>& names,
-                                     const std::string& kw) {
-  bool bare = s.CurDeviceKind == store::DeviceKind::Switch &&
-              (kw == "ip address" || StartsWithWords(kw, "no ip address") || kw == "description");
-  bool inContext = !s.CurIntContext.empty() && s.CurIntContext != store::kNillMarker && !bare;
-  std::vector<std::string> keys;
-  for (const auto& name : names) {
-    std::string key = inContext ? s.CurIntContext + "_" + name : name;
-    for (const char* part : {"line", "prot", "shutdown"})
-      if (key == std::string("vlan1_") + part) key = std::string("FastEthernet1_") + part;
-    keys.push_back(key);
-  }
-  return keys;
+// The prefix of the variables of the interface or line the console is in;
+// empty outside them. A switch's VLAN 1 interface is its management
+// interface, whose variables are FastEthernet1's.
+std::string ContextPrefix(const store::Session& s) {
+  const std::string& context = s.CurIntContext;
+  if (context.empty() || context == store::kNillMarker) return {};
+  return context == "vlan1" ? "FastEthernet1" : context;
 }
 
 }  // namespace
 
-std::vector<std::string> ConfigLine::Keys() const { return ContextKeys(session, names, keywords); }
+std::vector<std::string> ConfigLine::Keys() const {
+  const std::string prefix = ContextPrefix(session);
+  std::vector<std::string> keys;
+  for (const auto& name : names) {
+    if (auto own = DeviceVariable(name))
+      keys.push_back(*own);
+    else
+      keys.push_back(prefix.empty() ? name : prefix + "_" + name);
+  }
+  return keys;
+}
 
 namespace tables = net::tables;
 
 namespace {
 
-void Apply(store::Session& s, const std::vector<std::string>& names, const std::string& kw, const Action* action,
-           const Args& args) {
+void Apply(store::Session& s, const std::vector<std::string>& names, const Action* action, const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
   const std::string& dev = s.CurDeviceColumn;
   if (!vars.HasDevice(dev)) return RefuseUnknownDevice(s);
 
-  ConfigLine line(s, args, vars, names, kw, nullptr);
+  ConfigLine line(s, args, vars, names, nullptr);
   // The keys follow the context as the steps leave it: a PC's address step
   // names its interface.
   line.write = [&](std::size_t i, const std::string& value) { vars.Set(line.Keys()[i], dev, value); };
@@ -60,10 +56,10 @@ void Apply(store::Session& s, const std::vector<std::string>& names, const std::
 
 }  // namespace
 
-void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
-                        const Action* action, const Args& args) {
+void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const Action* action,
+                        const Args& args) {
   common::Transaction unit(*s.db);
-  Apply(s, names, common::Trim(keywords), action, args);
+  Apply(s, names, action, args);
   // A PC has no interface mode: after its address command the next command
   // is global again (left in the interface's context, the gateway typed next
   // went to a key that does not exist and was lost).
@@ -73,19 +69,8 @@ void SetConfigVariables(store::Session& s, const std::vector<std::string>& names
 
 void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys, const std::string& column) {
   store::RouterVariables vars(*s.db, s.tables);
-  for (const auto& key : keys) {
-    auto pos = key.find('_');
-    if (pos == std::string::npos) continue;
-    std::string rest;
-    for (char c : key.substr(pos + 1))
-      if (c != '_') rest += c;
-    if (rest == "security")
-      vars.Set(key, column, "disable");
-    else if (rest == "secmax")
-      vars.Set(key, column, "1");
-    else if (rest == "secviolatmode")
-      vars.Set(key, column, "shutdown");
-  }
+  for (const auto& key : keys)
+    if (auto start = vars.StartingValue(key)) vars.Set(key, column, *start);
   tables::DeletePortSecurityOfPort(s, s.CurSwitchPort);
 }
 

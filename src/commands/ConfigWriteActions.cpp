@@ -1,10 +1,10 @@
 // The steps around the write of the device's own configuration variables
-// (host name, telnet sessions, port security, a switch interface's state, a
-// port's VLAN), attached to the actions their tree lines name. An area whose actions also act around a write registers
-// those steps with its actions.
+// (host name, port security, a switch interface's state, a port's VLAN),
+// attached to the actions their tree lines name. An area whose actions also
+// act around a write registers those steps with its actions, as the telnet
+// actions do for "disconnect".
 #include "commands/ActionTable.h"
 #include "commands/device/HostNameSteps.h"
-#include "commands/device/SessionSteps.h"
 #include "commands/switching/PortSecuritySteps.h"
 #include "commands/switching/SwitchCommands.h"
 #include "commands/switching/VlanInterfaceSteps.h"
@@ -12,7 +12,6 @@
 namespace commands {
 
 void AddConfigWriteActions(ActionTable& t) {
-  t["telnet.disconnect"].beforeWrite = device::ForgetSessionBeforeWrite;
   t["hostname.set"] = {.beforeWrite = device::HostNameBeforeWrite, .afterWrite = device::HostNameAfterWrite};
   t["port-security.disable"] = {.beforeWrite = switching::PortSecurityOffBeforeWrite};
   t["switch-interface.state"] = {.beforeWrite = switching::SwitchInterfaceStateBeforeWrite};

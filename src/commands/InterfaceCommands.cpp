@@ -30,7 +30,6 @@ void InterfacePath(ConfigLine& line, const Action* action) {
     tables::WriteInterfaceSetting(s, index, intName, line.names[i], value);
   };
   line.WriteWithSteps(action);
-  for (auto& p : s.cmd.CmdParams) p.clear();
 }
 
 void SubInterfacePath(ConfigLine& line, const Action* action) {
@@ -50,12 +49,12 @@ void SubInterfacePath(ConfigLine& line, const Action* action) {
 
 }  // namespace
 
-void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const std::string& keywords,
-                      const Action* action, const Args& args) {
+void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const Action* action,
+                      const Args& args) {
   common::Transaction unit(*s.db);
   CompleteCurrentInterface(s);
   store::RouterVariables vars(*s.db, s.tables);
-  ConfigLine line(s, args, vars, names, common::Trim(keywords), nullptr);
+  ConfigLine line(s, args, vars, names, nullptr);
   line.interfaceIndex = tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
   if (line.interfaceIndex == 0)
     RefuseUnknownDevice(s);

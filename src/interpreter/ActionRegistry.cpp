@@ -25,7 +25,7 @@ const commands::ActionTable& Table() {
     commands::AddAccessListActions(t);
     commands::AddNatActions(t);
     commands::AddLineOnlyActions(t);
-    commands::AddConfigWriteActions(t);  // amends actions added above
+    commands::AddConfigWriteActions(t);
     return t;
   }();
   return table;

@@ -29,12 +29,12 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, co
     if (changes.configVariables)
       changes.configVariables(s, vars, keywordText);
     else
-      commands::SetConfigVariables(s, vars, keywordText, FindAction(row.action), args);
+      commands::SetConfigVariables(s, vars, FindAction(row.action), args);
   } else {
     if (changes.interfaceVariables)
       changes.interfaceVariables(s, vars);
     else
-      commands::ExecInterfaceCmd(s, vars, keywordText, FindAction(row.action), args);
+      commands::ExecInterfaceCmd(s, vars, FindAction(row.action), args);
   }
 }
 
@@ -63,12 +63,12 @@ class Walk {
       if (step == Step::Return) return;
       if (step == Step::End) break;
     }
-    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) DispatchCommand(s_, action_, Typed(), changes_);
+    if (cmd.CmdFound && !cmd.CmdIncomplete && !cmd.CmdAmbiguous) RunAction(s_, action_, Typed(), changes_);
     if (cmd.CmdFound) return;
     // A line refused says nothing but what the refusal of the words it
     // went on from says.
     s_.CmdResponse = store::kNillMarker;
-    if (!refusal_.empty()) DispatchCommand(s_, refusal_, args_, changes_);
+    if (!refusal_.empty()) RunAction(s_, refusal_, args_, changes_);
   }
 
  private:
@@ -171,7 +171,6 @@ class Walk {
     std::string line = words_[0];
     for (std::size_t i = 1; i < words_.size(); ++i) line += " " + words_[i];
     s_.CmdLine = line;
-    s_.cmd.WordCount = static_cast<int>(words_.size());
   }
 
   Step Word(int n) {
@@ -291,7 +290,7 @@ void OneWord(Session& s, const Changes& changes) {
     cmd.CmdFound = cmd.CmdEnabled = cmd.WholeWordLine = true;
     cmd.CmdKeywords[0] = whole->command;
     s.CmdResponse = whole->response;
-    DispatchCommand(s, whole->action, OneKeyword(whole->command), changes);
+    RunAction(s, whole->action, OneKeyword(whole->command), changes);
     return;
   }
   auto rows = word.empty() ? std::vector<TreeRow>{} : tree.FirstWords(word);
@@ -311,7 +310,7 @@ void OneWord(Session& s, const Changes& changes) {
     cmd.CmdEnabled = true;
     if (end->hasvars) HandOver(s, *end, row->command, OneKeyword(row->command), changes);
     ResetContext(s, true);
-    if (!end->action.empty()) DispatchCommand(s, end->action, OneKeyword(row->command), changes);
+    if (!end->action.empty()) RunAction(s, end->action, OneKeyword(row->command), changes);
     return;
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
@@ -320,14 +319,13 @@ void OneWord(Session& s, const Changes& changes) {
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command, OneKeyword(row->command), changes);
-  if (!row->action.empty()) DispatchCommand(s, row->action, OneKeyword(row->command), changes);
+  if (!row->action.empty()) RunAction(s, row->action, OneKeyword(row->command), changes);
 }
 
 }  // namespace
 
 void ExecuteCommand(Session& s, const Changes& changes) {
   s.cmd = store::CommandResult{};
-  s.cmd.WordCount = static_cast<int>(common::Split(s.CmdLine, ' ').size());
   if (s.CmdLine.find(' ') != std::string::npos)
     ProcessCommandTree(s, changes);
   else

@@ -301,10 +301,7 @@ SyntaxOutcome EvalSyntax(Session& s, const std::string& placeholder, const std::
 
 bool Apply(Session& s, const SyntaxOutcome& o) {
   auto& cmd = s.cmd;
-  if (cmd.CmdParamCount + static_cast<int>(o.values.size()) > store::CommandResult::kMaxParams) {
-    cmd.TooManyValues = true;
-    return false;
-  }
+  if (cmd.CmdParamCount + static_cast<int>(o.values.size()) > store::CommandResult::kMaxParams) return false;
   for (auto& v : o.values) cmd.CmdParams[cmd.CmdParamCount++] = v;
   if (o.intName) s.CurIntName = *o.intName;
   if (o.switchPort) s.CurSwitchPort = *o.switchPort;

@@ -1,5 +1,7 @@
 #include "interpreter/ReachActions.h"
 
+#include "commands/device/SessionSteps.h"
+
 namespace interpreter {
 
 namespace {
@@ -28,7 +30,9 @@ void AddReachActions(commands::ActionTable& t) {
   t["reach.traceroute"] = {.apply = Traceroute};
   t["reach.telnet"] = {.apply = Telnet};
   t["telnet.resume"] = {.apply = Resume};
-  t["telnet.disconnect"] = {.apply = Disconnect};
+  // The line's variable names the number the devices hold; its write only
+  // forgets that number, then the console's session closes.
+  t["telnet.disconnect"] = {.apply = Disconnect, .beforeWrite = commands::device::ForgetSessionBeforeWrite};
 }
 
 }  // namespace interpreter

@@ -44,12 +44,7 @@ std::string TraceText(const reach::Outcome& o, bool fromHost, net::Addr target) 
 
 }  // namespace
 
-void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& target) {
-  reach::PathSearch search;
-  RunReachabilityDriver(s, probe, target, search);
-}
-
-void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& typed, reach::PathSearch& search) {
+void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& typed) {
   // The tree marks the commands incomplete without a target.
   if (typed.empty()) return;
   const net::Model& m = net::CurrentModel(s);
@@ -67,7 +62,6 @@ void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& ty
         break;
       }
     }
-  search.PathDestIp = reached ? common::FormatIpv4(shown) : std::string();
   switch (probe) {
     case reach::Probe::Ping:
       s.CmdResponse = reached ? reach::EchoBlock(dotted ? typed : common::FormatIpv4(shown))

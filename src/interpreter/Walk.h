@@ -27,9 +27,4 @@ void ResetContext(store::Session& s, bool keepInLineAndIfOnly = false);
 
 bool IsInterfaceMode(store::ConsoleMode mode);  // (config-if)# or (config-subif)#
 
-// Runs the action of a complete command (ActionRegistry.h); `action` is the
-// one its tree line names, empty for a command that writes variables only;
-// `args` what the walk matched and accepted.
-void DispatchCommand(store::Session& s, const std::string& action, const commands::Args& args, const Changes& changes);
-
 }  // namespace interpreter

@@ -134,13 +134,6 @@ class Forwarder {
 
 }  // namespace
 
-std::optional<Probe> ProbeOf(std::string_view action) {
-  if (action == "ping") return Probe::Ping;
-  if (action == "traceroute") return Probe::Traceroute;
-  if (action == "telnet") return Probe::Telnet;
-  return std::nullopt;
-}
-
 Outcome SendEcho(const net::Model& m, DeviceId from, Addr dst) {
   Outcome o;
   Forwarder f(m);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "net/Current.h"
@@ -12,9 +11,6 @@
 namespace reach {
 
 enum class Probe { Ping, Traceroute, Telnet };
-
-// The probe of an action name ("ping", "traceroute", "telnet").
-std::optional<Probe> ProbeOf(std::string_view action);
 
 struct Outcome {
   bool reached = false;

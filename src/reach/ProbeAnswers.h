@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "reach/PathSearch.h"
 #include "store/Session.h"
 
 namespace reach {

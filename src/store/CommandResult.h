@@ -32,10 +32,8 @@ struct CommandResult {
   bool CmdIncomplete = false;
 
   // Beyond the legacy record, for the console, the executors and the tests.
-  int WordCount = 0;           // words of the entered line
-  std::string KeywordText;     // keyword text of the last variable hand-over ("" when none)
-  std::string ImpliedValue;    // the value the tree gives that hand-over's variables ("": the typed values)
-  bool TooManyValues = false;  // an eighth value was offered and refused (the word was rejected)
+  std::string KeywordText;   // keyword text of the last variable hand-over ("" when none)
+  std::string ImpliedValue;  // the value the tree gives that hand-over's variables ("": the typed values)
   ConsoleRequest Request = ConsoleRequest::None;
   // A first word taken only typed whole (exit, end, logout): a way out of a
   // mode that the history does not keep and the exam compares as typed.

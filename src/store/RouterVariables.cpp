@@ -57,6 +57,12 @@ std::vector<RouterVariables::Cell> RouterVariables::Row(const std::string& varia
   return out;
 }
 
+std::optional<std::string> RouterVariables::StartingValue(const std::string& variable) {
+  auto v = db_.Scalar("SELECT \"default\" FROM config_template WHERE Config_Variable = ?", {variable});
+  if (!v) return std::nullopt;
+  return v->Text();
+}
+
 std::string RouterVariables::FindDevice(const std::string& variable, const std::string& value) {
   // An empty value also matches a cell never written (NULL), as Row reads it.
   if (value.empty()) {

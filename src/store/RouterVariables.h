@@ -35,6 +35,9 @@ class RouterVariables {
   bool Set(const std::string& variable, const std::string& device, const std::string& value);
   // The cells of a variable's row after Config_Variable; empty when it has no row.
   std::vector<Cell> Row(const std::string& variable);
+  // The value every device of a loaded network starts with (the
+  // configuration template's); nullopt for a variable the template lacks.
+  std::optional<std::string> StartingValue(const std::string& variable);
   // The first device whose value of `variable` equals `value` exactly.
   std::string FindDevice(const std::string& variable, const std::string& value);
 

@@ -6,6 +6,10 @@ using namespace commandtest;
 
 namespace {
 
+// The switch's management address, its own whatever port the console is in,
+// as its tree lines name it.
+const std::vector<std::string> kManagementAddress{"@FastEthernet1_ip_address", "@FastEthernet1_dec_mask"};
+
 class ConfigVariablesTest : public ExecutorTest {
  protected:
   // R1's Ethernet0 fronts the switch's segment.
@@ -93,7 +97,7 @@ TEST_F(ConfigVariablesTest, GenericStepStopsAtTheFirstEmptyValue) {
   Type("ip route", "ip route");
   args.AddValue("<BANNER>", "");
   args.AddValue("<A.B.C.D>", "255.0.0.0");  // never reached past the empty value
-  commands::SetConfigVariables(s, {"default_gateway", "ip_domain_name"}, "ip something", nullptr, args);
+  commands::SetConfigVariables(s, {"default_gateway", "ip_domain_name"}, nullptr, args);
   EXPECT_EQ(Var("default_gateway", "R1"), "nill");
   EXPECT_EQ(Var("ip_domain_name", "R1"), "nill");
 }
@@ -121,28 +125,28 @@ TEST_F(ConfigVariablesTest, FixedValuesFollowTheKeywords) {
 TEST_F(ConfigVariablesTest, SwitchManagementAddressIsReplacedOnItsSegment) {
   AddressR1Ethernet("10.0.0.1");
   At("2950", "2", "(config-if)#", "vlan1");
-  Vars("ip address 10.0.0.5 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
+  Vars("ip address 10.0.0.5 255.255.255.0", "ip address _ _", kManagementAddress);
   EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "10.0.0.5");
   EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "255.255.255.0");
   EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.5"});
 
-  Vars("ip address 10.0.0.6 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
+  Vars("ip address 10.0.0.6 255.255.255.0", "ip address _ _", kManagementAddress);
   EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.6"}) << "the old address no longer answers";
 
   // Refusals leave the address, the mask and the list as they were.
   for (const char* line :
        {"ip address 10.0.0.1 255.255.0.0", "ip address 10.0.0.256 255.255.0.0", "ip address 10.0.0.7 255.255.0"}) {
-    Vars(line, "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
+    Vars(line, "ip address _ _", kManagementAddress);
     EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "10.0.0.6") << line;
     EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "255.255.255.0") << line;
   }
   EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.6"});
-  Vars("ip address 10.0.0.1 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
+  Vars("ip address 10.0.0.1 255.255.255.0", "ip address _ _", kManagementAddress);
   EXPECT_EQ(s.CmdResponse, "This address is already assigned.Please choose another Address");
-  Vars("ip address 10.0.0.256 255.255.255.0", "ip address _ _", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
+  Vars("ip address 10.0.0.256 255.255.255.0", "ip address _ _", kManagementAddress);
   EXPECT_FALSE(s.cmd.CmdFound);
 
-  Vars("no ip address", "no ip address", {"FastEthernet1_ip_address", "FastEthernet1_dec_mask"});
+  Vars("no ip address", "no ip address", kManagementAddress);
   EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "unassigned");
   EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "unassigned");
   EXPECT_EQ(SegmentPairs(), Rows{});
@@ -174,7 +178,7 @@ TEST_F(ConfigVariablesTest, SwitchContextKeysAndVlanOneNames) {
   EXPECT_EQ(Var("FastEthernet0/3_vlan", "2950"), "7");
   Vars("switchport mode trunk", "switchport mode trunk", {"trunk_opmode"});
   EXPECT_EQ(Var("FastEthernet0/3_trunk_opmode", "2950"), "trunk");
-  Vars("description uplink's port", "description _", {"description"});
+  Vars("description uplink's port", "description _", {"@description"});
   EXPECT_EQ(Var("description", "2950"), "uplink's") << "a switch keeps its description bare";
 }
 

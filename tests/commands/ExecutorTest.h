@@ -101,12 +101,6 @@ class ExecutorTest : public ::testing::Test {
     }
     s.cmd.CmdParamCount = slot;
   }
-  static std::string Keywords(const std::string& pattern) {
-    std::vector<std::string> kw;
-    for (auto& w : common::SplitWords(pattern))
-      if (w != "_") kw.push_back(w);
-    return common::Join(kw, " ");
-  }
   // The value the shipped tree's line for `pattern` gives its variables, as
   // the walk hands it over ("" when the line writes the typed values).
   std::string ImpliedOf(const std::string& pattern) {
@@ -155,12 +149,12 @@ class ExecutorTest : public ::testing::Test {
   void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::SetConfigVariables(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)), args);
+    commands::SetConfigVariables(s, names, interpreter::FindAction(ActionOf(pattern)), args);
   }
   void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::ExecInterfaceCmd(s, names, Keywords(pattern), interpreter::FindAction(ActionOf(pattern)), args);
+    commands::ExecInterfaceCmd(s, names, interpreter::FindAction(ActionOf(pattern)), args);
   }
 
   std::string Var(const std::string& name, const std::string& device) {

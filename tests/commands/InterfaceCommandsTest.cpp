@@ -11,11 +11,6 @@ class InterfaceCommandsTest : public ExecutorTest {
   void IpAddress(const std::string& address, const std::string& mask = "255.255.255.0") {
     Iface("ip address " + address + " " + mask, "ip address _ _", {"ip_address", "mask_address"});
   }
-  bool SlotsEmpty() {
-    for (auto& p : s.cmd.CmdParams)
-      if (!p.empty()) return false;
-    return true;
-  }
 };
 
 const std::vector<std::string> kState{"shutdown", "line", "prot"};
@@ -32,7 +27,6 @@ TEST_F(InterfaceCommandsTest, EthernetAddressFrontsTheSwitchedSegment) {
   EXPECT_EQ(IntDet("ip_address || ' ' || mask_address", "R1", "Ethernet0"), "10.0.0.1 255.255.255.0");
   EXPECT_EQ(Routing("ip", "R1", "Ethernet0"), Three("10.0.0.1"));
   EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.5"});
-  EXPECT_TRUE(SlotsEmpty());
 
   IpAddress("10.0.0.2");
   EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.2 10.0.0.5"}) << "the replaced address no longer fronts the segment";
@@ -164,7 +158,6 @@ TEST_F(InterfaceCommandsTest, IsdnSettingsOnlyOnBriInterfaces) {
   Iface("isdn spid1 0835866201", "isdn spid1 _", {"isdn_spid1"});
   EXPECT_TRUE(s.cmd.CmdFound);
   EXPECT_EQ(IntDet("isdn_spid1", "R1", "IsdnBri0"), "0835866201");
-  EXPECT_TRUE(SlotsEmpty());
 }
 
 TEST_F(InterfaceCommandsTest, UnknownDeviceOrInterfaceIsRefusedWithAMessage) {
@@ -202,7 +195,6 @@ TEST_F(InterfaceCommandsTest, SubInterfaceCommandsWriteItsMapRowAndItsRoutingRow
   Iface("description it's sub", "description _", {"description"});
   EXPECT_EQ(Read("SELECT encap_short || frame_type || description FROM frame_map_def WHERE subint_num = 1"),
             Rows{"framerelayietfit's"});
-  EXPECT_FALSE(SlotsEmpty()) << "the sub-interface path leaves the slots";
 
   // Once its row is gone, the sub-interface takes nothing, and the main
   // interface's maps are not written in its place.

@@ -144,3 +144,36 @@ TEST_F(TypedLinesTest, InterfaceSettingsReadTheSameAbbreviatedAsTypedInFull) {
          "isdn spid1 123", "end"});
   EXPECT_EQ(Read("SELECT encap_short || frame_type || lmi_type || isdn_spid1 FROM int_det WHERE ref = 1"), before);
 }
+
+// A switch port's settings are the port's; its description is the switch's
+// own, typed from any port; its VLAN 1 interface is the management
+// interface, which holds the address a port refuses.
+TEST_F(TypedLinesTest, SwitchPortLinesKeepToThePortAndTheSwitchItsOwn) {
+  Open();
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface FastEthernet 0/3", "description uplink", "duplex full",
+         "switchport port-security", "switchport port-security maximum 4",
+         "switchport port-security violation restrict", "switchport port-security mac-address sticky 0000.1111.2222",
+         "exit", "int fa 0/4", "ip address 10.0.0.5 255.255.255.0", "sw port-sec mac sticky 0000.1111.3333", "exit",
+         "interface vlan 1", "ip address 10.0.0.6 255.255.255.0", "shutdown", "desc mgmt", "end"});
+  EXPECT_EQ(Var("description", "2950"), "mgmt");
+  EXPECT_EQ(Var("FastEthernet0/3_duplex", "2950"), "full");
+  EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "10.0.0.6");
+  EXPECT_EQ(Var("FastEthernet1_dec_mask", "2950"), "255.255.255.0");
+  for (const char* key : {"FastEthernet1_shutdown", "FastEthernet1_line", "FastEthernet1_prot"})
+    EXPECT_EQ(Var(key, "2950"), "down") << key;
+  EXPECT_EQ(Var("FastEthernet0/3_security", "2950"), "enable");
+  EXPECT_EQ(Var("FastEthernet0/3_secmax", "2950"), "4");
+  EXPECT_EQ(Var("FastEthernet0/3_secviolatmode", "2950"), "restrict");
+
+  // Port security off: the port's settings back to where every port starts,
+  // its sticky addresses forgotten, another port's kept.
+  Lines({"configure terminal", "int fa 0/3", "no sw port-sec", "end"});
+  EXPECT_EQ(Var("FastEthernet0/3_security", "2950"), "disable");
+  EXPECT_EQ(Var("FastEthernet0/3_secmax", "2950"), "1");
+  EXPECT_EQ(Var("FastEthernet0/3_secviolatmode", "2950"), "shutdown");
+  EXPECT_EQ(Read("SELECT port || ' ' || mac_addr FROM port_security"), Rows{"0/4 0000.1111.3333"});
+
+  Lines({"configure terminal", "interface vlan 1", "no ip address", "end"});
+  EXPECT_EQ(Var("FastEthernet1_ip_address", "2950"), "unassigned");
+}

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "commands/DeviceVariables.h"
 #include "common/Text.h"
 #include "store/ConsoleMode.h"
 #include "store/DeviceKind.h"
@@ -116,13 +117,16 @@ TEST_F(TreeTest, VariablesAreOnesTheExecutorsWrite) {
   auto config = Lower(db.Query("SELECT Config_Variable FROM config_template"), 0);
   auto intDet = Columns("int_det"), frameMap = Columns("frame_map");
   auto known = [&](long long kind, const std::string& mode, std::string var) {
+    const bool routerInterface = mode == "(config-subif)#" || (mode == "(config-if)#" && kind != 2);
+    // The device's own variable, as it stands; a router's interface row has none.
+    if (auto own = commands::DeviceVariable(var)) return !routerInterface && config.count(common::ToLower(*own)) > 0;
     var = common::ToLower(var);
     if (mode == "(config-subif)#") return frameMap.count(var) > 0;
     if (mode == "(config-if)#" && kind != 2) return intDet.count(var) > 0;
     if (mode == "(config-line)#")
       return config.count("lineconsole_" + var) && config.count("linevty_" + var) && config.count("lineaux_" + var);
     if (mode == "(config-if)#")  // a switch port, or the VLAN 1 interface that shares the management keys
-      return config.count(var) || config.count("fastethernet0/1_" + var) || config.count("fastethernet1_" + var);
+      return config.count("fastethernet0/1_" + var) || config.count("fastethernet1_" + var);
     if (kind == 3) return config.count(var) || config.count("ethernet0_" + var);
     return config.count(var) > 0;
   };

@@ -1,5 +1,7 @@
 #include "ReachFixture.h"
 
+#include <map>
+
 #include "common/Text.h"
 #include "interpreter/ReachActions.h"
 #include "net/tables/StoredCoverage.h"
@@ -10,6 +12,13 @@
 namespace reachtest {
 
 using store::Tbl;
+
+namespace {
+
+const std::map<std::string, reach::Probe> kProbes = {
+    {"ping", reach::Probe::Ping}, {"traceroute", reach::Probe::Traceroute}, {"telnet", reach::Probe::Telnet}};
+
+}  // namespace
 
 std::string Echo(const std::string& address) { return reach::EchoBlock(address); }
 
@@ -88,15 +97,14 @@ std::string ReachTest::Type(const std::string& line) {
   s.CmdLine = line;
   s.cmd = store::CommandResult{};
   s.CmdResponse = "nill";
-  search = reach::PathSearch{};
   // "command value", as the tree hands the command and its value over.
   auto words = common::Split(line, ' ');
   const std::string value = words.size() > 1 ? words[1] : std::string();
   long long number = 0;
   if (words[0] == "resume") {
     if (common::ParseInt(value, number)) interpreter::ResumeTelnetSessionByNumber(s, number);
-  } else if (auto probe = reach::ProbeOf(words[0])) {
-    interpreter::RunReachabilityDriver(s, *probe, value, search);
+  } else if (auto probe = kProbes.find(words[0]); probe != kProbes.end()) {
+    interpreter::RunReachabilityDriver(s, probe->second, value);
   }
   return s.CmdResponse;
 }

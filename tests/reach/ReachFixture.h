@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/Db.h"
-#include "reach/PathSearch.h"
 #include "store/Session.h"
 #include "support/TestDb.h"
 
@@ -20,8 +19,6 @@ class ReachTest : public ::testing::Test {
  public:
   common::Db db = testsupport::ShippedDb();
   store::Session s{db};
-  // The path search of the last command typed, or of the routines a test calls itself.
-  reach::PathSearch search;
   std::unique_ptr<testsupport::FixtureNetwork> fixture;
   // The network being built; Chain() starts a fresh one.
   testsupport::FixtureNetwork& net() {

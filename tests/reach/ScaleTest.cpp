@@ -14,11 +14,11 @@ namespace {
 
 using testsupport::Topology;
 
-std::string Typed(store::Session& s, const std::string& command, const std::string& target) {
-  s.CmdLine = command + " " + target;
+std::string Typed(store::Session& s, reach::Probe probe, const std::string& target) {
+  s.CmdLine = (probe == reach::Probe::Ping ? "ping " : "traceroute ") + target;
   s.cmd = store::CommandResult{};
   s.CmdResponse = "nill";
-  interpreter::RunReachabilityDriver(s, *reach::ProbeOf(command), target);
+  interpreter::RunReachabilityDriver(s, probe, target);
   return s.CmdResponse;
 }
 
@@ -40,8 +40,8 @@ TEST(GeneratedNetworks, TracerouteShowsTheShortestWayUpTo1000Routers) {
       common::Db db = testsupport::ShippedDb();
       store::Session s(db);
       auto net = testsupport::Generate(s, t.topology, n);
-      EXPECT_EQ(Typed(s, "ping", net.target), reach::EchoBlock(net.target));
-      std::string trace = Typed(s, "traceroute", net.target);
+      EXPECT_EQ(Typed(s, reach::Probe::Ping, net.target), reach::EchoBlock(net.target));
+      std::string trace = Typed(s, reach::Probe::Traceroute, net.target);
       // One block per exit and far end of each link, and the target's own
       // when the way enters its router by another interface.
       int links = testsupport::LinksBetween(net, 0, net.targetRouter);
@@ -61,7 +61,7 @@ TEST(GeneratedNetworks, ARingOf1000RoutersIsTracedTheShortWayRound) {
   const std::string lastOfChain = "10.15.152.2";  // link 998, R999's end
   std::string expected;
   for (const std::string& hop : {closing + "2", closing + "1", lastOfChain}) expected += reach::EchoBlock(hop) + "\r\n";
-  EXPECT_EQ(Typed(s, "traceroute", lastOfChain), expected);
+  EXPECT_EQ(Typed(s, reach::Probe::Traceroute, lastOfChain), expected);
 }
 
 }  // namespace

@@ -1,71 +1,29 @@
 // A variable name on a tree line that the console would store nowhere stops
 // the build, naming the line; the names the console completes with the
-// interface or line it is in, and a router's interface columns, pass. So does
-// an action no handler serves, on a one-word command as on a longer one.
+// interface or line it is in, the device's own marked as such, and a
+// router's interface columns, pass. So does an action no handler serves, on
+// a one-word command as on a longer one.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
-#include <vector>
 
+#include "BuildSources.h"
 #include "CommandTreeSource.h"
-#include "ConfigTemplateSource.h"
-#include "LayoutCopies.h"
 #include "common/Text.h"
-#include "common/TextFile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The shipped tables and variables, without the shipped tree.
-common::Db SourcesWithoutTree() {
-  common::Db db;
-  fs::path src = KESTRINE_DB_SOURCES;
-  std::vector<fs::path> sql;
-  for (auto& e : fs::directory_iterator(src))
-    if (e.path().extension() == ".sql") sql.push_back(e.path());
-  std::sort(sql.begin(), sql.end());
-  for (auto& f : sql) {
-    std::string text;
-    EXPECT_TRUE(common::ReadTextFile(f, text)) << f;
-    db.ExecScript(text);
-    dbbuild::RunLayoutCopies(db, text);
-  }
-  dbbuild::LoadConfigTemplate(db, src / "config_template.txt");
-  dbbuild::LoadPlaceholders(db, src / "placeholders.txt");
-  return db;
-}
-
 // The build's complaint about `tree`, or "" when it compiles.
 std::string Compile(const std::string& tree) {
-  fs::path file = fs::temp_directory_path() / ("tree-" + std::to_string(::getpid()) + ".txt");
-  {
-    std::ofstream out(file);
-    out << tree;
-  }
-  common::Db db = SourcesWithoutTree();
-  std::string error;
-  try {
+  common::Db db = buildtest::SourcesWithoutTree();
+  return buildtest::Complaint(tree, [&](const std::filesystem::path& file) {
     dbbuild::LoadCommandTree(db, file, {"modes.exit", "interface.enter", "variables.write", "accepted"});
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  fs::remove(file);
-  return error;
+  });
 }
 
 TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
-  struct Case {
-    const char* section;
-    const char* line;
-    const char* refused;  // the name the build refuses, or nullptr
-  };
-  const Case cases[] = {
+  const buildtest::LineCase cases[] = {
       {"[router (config)#]", "hostname <WORD> {hostname} | name", nullptr},
       {"[router (config)#]", "hostname <WORD> {hostnme} | name", "hostnme"},
       {"[router (config)#]", "hostname <WORD> {HostName} | name", nullptr},  // names compare without case
@@ -82,6 +40,13 @@ TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
       // A switch's interfaces keep configuration variables.
       {"[switch (config-if)#]", "duplex <DUPLEX_TYPE> {duplex} | duplex", nullptr},
       {"[switch (config-if)#]", "duplex <DUPLEX_TYPE> {dupplex} | duplex", "dupplex"},
+      // A name marked as the device's own is a variable as it stands, never
+      // the end of one that the port completes; a router's interface row
+      // has none.
+      {"[switch (config-if)#]", "description <LINE> {@description} | text", nullptr},
+      {"[switch (config-if)#]", "description <LINE> {@descripton} | text", "@descripton"},
+      {"[switch (config-if)#]", "duplex <DUPLEX_TYPE> {@duplex} | duplex", "@duplex"},
+      {"[router (config-if)#]", "description <LINE> {@description} | text", "@description"},
       // Every name of a line counts, not only the first.
       {"[router (config)#]", "ip route <A.B.C.D> <A.B.C.D> <A.B.C.D> {ip_route ip_route_mask ip_route_nexthop} | hop",
        "ip_route_nexthop"},
@@ -89,7 +54,7 @@ TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
   for (const auto& c : cases) {
     std::string line = c.line;
     // Every shorter path needs its own line; the fixture gives them.
-    std::string tree = std::string(c.section) + "\n";
+    std::string tree = std::string(c.heading) + "\n";
     std::string path;
     for (const auto& w : common::SplitWords(line.substr(0, line.find(" {")))) {
       if (!path.empty()) tree += path + " ... | help\n";
@@ -100,7 +65,7 @@ TEST(CommandTreeBuild, RefusesVariablesStoredNowhere) {
     tree += line + "\n";
     std::string error = Compile(tree);
     if (!c.refused) {
-      EXPECT_EQ(error, "") << c.section << " " << c.line;
+      EXPECT_EQ(error, "") << c.heading << " " << c.line;
     } else {
       EXPECT_NE(error.find(":" + std::to_string(std::count(tree.begin(), tree.end(), '\n')) + ": "), std::string::npos)
           << c.line << " -> " << error;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "SourceError.h"
+#include "commands/DeviceVariables.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/ConsoleMode.h"
@@ -342,8 +343,12 @@ class Compiler {
   // A name the console would store nowhere is a slip in the tree. In the
   // interface, line and PC modes the console completes a name with the
   // interface or line it is in ("pass" becomes "linevty_pass"), so there the
-  // name may also be the end of a variable after that prefix.
+  // name may also be the end of a variable after that prefix. A name marked
+  // as the device's own is a variable as it stands; a router's interface
+  // row has no such names.
   bool VariableKnown(const Tree& t, const std::string& name) const {
+    if (auto own = commands::DeviceVariable(name))
+      return !SettingTable(t) && templateVars_.count(common::ToLower(*own)) > 0;
     std::string lower = common::ToLower(name);
     if (const char* table = SettingTable(t)) return settingColumns_.at(table).count(lower) > 0;
     if (templateVars_.count(lower)) return true;

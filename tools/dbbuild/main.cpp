@@ -1,7 +1,8 @@
 // Builds the shipped database from the text sources in data/db/:
-//   kestrine-dbbuild SOURCE_DIR OUTPUT_FILE
+//   kestrine-dbbuild SOURCE_DIR OUTPUT_FILE [SHOW_TEMPLATES]
 // The SQL files run in name order (each followed by its layout copies),
-// then the readable sources are compiled.
+// then the readable sources are compiled. The show template file, when
+// given, is checked against the database built.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -12,14 +13,15 @@
 #include "CommandTreeSource.h"
 #include "ConfigTemplateSource.h"
 #include "LayoutCopies.h"
+#include "ShowTemplateSource.h"
 #include "common/TextFile.h"
 #include "interpreter/ActionRegistry.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: kestrine-dbbuild SOURCE_DIR OUTPUT_FILE\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: kestrine-dbbuild SOURCE_DIR OUTPUT_FILE [SHOW_TEMPLATES]\n";
     return 2;
   }
   fs::path src = argv[1], out = argv[2];
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     dbbuild::LoadPlaceholders(db, src / "placeholders.txt");
     auto names = interpreter::ActionNames();
     dbbuild::LoadCommandTree(db, src / "commandtree.txt", std::set<std::string>(names.begin(), names.end()));
+    if (argc == 4) dbbuild::CheckShowTemplates(db, argv[3]);
     db.Commit();
     db.SaveTo(out.string());
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // "disconnect N" forgets the telnet session number N wherever a device
-// holds it, instead of storing it.
+// holds it, instead of storing it. The telnet actions (interpreter's
+// ReachActions.cpp) register it with the close of the console's session.
 #pragma once
 
 #include "commands/ConfigLine.h"

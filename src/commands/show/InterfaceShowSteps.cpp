@@ -1,6 +1,7 @@
 #include "commands/show/InterfaceShowSteps.h"
 
 #include "commands/show/ShowOutputs.h"
+#include "commands/show/TemplateFields.h"
 #include "net/tables/InterfaceSettingRows.h"
 
 namespace commands {
@@ -44,18 +45,18 @@ void Loopback(Context& c) {
 // A switch port's blocks name the port's variables without the port: the
 // port typed in the command completes them (FastEthernet0/3_vlan).
 void SwitchPort(Context& c, const char* block) {
-  ShowTemplate(c.session, block, {.portPrefix = "FastEthernet" + c.args.Word(0).value_or("")});
+  ShowTemplate(c.session, block, {.portPrefix = PortPrefix(c.args.Word(0).value_or(""))});
 }
 
 // A router's FastEthernet interface in a slot, or a switch's port.
 void FastEthernet(Context& c) {
   if (c.session.CurDeviceKind == store::DeviceKind::Switch)
-    SwitchPort(c, "show Switch interfaces FastEthernet port_num");
+    SwitchPort(c, kSwitchPort);
   else
     ShowTemplate(c.session, "show Router interfaces fastethernet");
 }
 
-void Switchport(Context& c) { SwitchPort(c, "show Switch interfaces FastEthernet port_num switchport"); }
+void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
 
 // Every circuit of the device, or the one with the DLCI typed.
 void FrameRelayPvc(Context& c) {
@@ -66,7 +67,7 @@ void FrameRelayPvc(Context& c) {
     s.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
     return;
   }
-  ShowTemplate(s, "show Router frame-relay pvc pvc_num", {.pvcBlock = true, .pvcs = std::move(pvcs)});
+  ShowTemplate(s, kPvc, {.pvcBlock = true, .pvcs = std::move(pvcs)});
 }
 
 }  // namespace

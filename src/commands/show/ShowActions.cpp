@@ -6,6 +6,7 @@
 #include "commands/show/InterfaceShowSteps.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowStep.h"
+#include "commands/show/TemplateFields.h"
 #include "store/RouterVariables.h"
 
 namespace commands {
@@ -54,9 +55,6 @@ constexpr char kRouterCdpDetail[] = "show Router cdp neighbors detail",
                kSwitchCdpDetail[] = "show Switch cdp neighbors detail";
 constexpr char kRouterCdpEntry[] = "show Router cdp entry", kSwitchCdpEntry[] = "show Switch cdp entry";
 constexpr char kRouterStartup[] = "show Router startup-config", kSwitchStartup[] = "show Switch startup-config";
-constexpr char kCdpInterface[] = "show Router cdp interface";
-constexpr char kIpInterface[] = "show Router ip interface";
-constexpr char kOspfInterface[] = "show Router ip ospf interface";
 constexpr char kControllersSerial[] = "show Router controllers serial";
 constexpr char kIsdnStatus[] = "show Router isdn status";
 constexpr char kDialer[] = "show Router dialer";
@@ -64,8 +62,8 @@ constexpr char kFlash[] = "show Router flash";
 constexpr char kVtpStatus[] = "show Switch vtp status";
 constexpr char kWriteTerminal[] = "write terminal";
 
-void VirtualLinks(Context& c) { ShowPerInterface(c.session, "show Router ip ospf virtual-links", {.firstOnly = true}); }
-void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, "show Router frame-relay lmi", {.frameRelayOnly = true}); }
+void VirtualLinks(Context& c) { ShowPerInterface(c.session, kOspfVirtualLinks, {.firstOnly = true}); }
+void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, kFrameRelayLmi, {.frameRelayOnly = true}); }
 
 void IpInterfaceBriefOfKind(Context& c) {
   Session& s = c.session;
@@ -82,13 +80,13 @@ void RunningConfigOfKind(Context& c) {
   if (s.CurDeviceKind == DeviceKind::Router)
     ShowLayout(s, RunningConfig);
   else if (s.CurDeviceKind == DeviceKind::Switch)
-    ShowTemplate(s, "show Switch running-config", {.values = SwitchConfigValues(s)});
+    ShowTemplate(s, kSwitchRunningConfig, {.values = SwitchConfigValues(s)});
 }
 
 // A router lists every interface; a switch shows its own block.
 void InterfacesOfKind(Context& c) {
   if (c.session.CurDeviceKind == DeviceKind::Router)
-    ShowPerInterface(c.session, "show Router interfaces");
+    ShowPerInterface(c.session, kRouterInterfaces);
   else
     ShowTemplate(c.session, OfKind(c.session, "", "show Switch interfaces"));
 }

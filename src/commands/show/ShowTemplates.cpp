@@ -11,11 +11,12 @@ namespace commands::show {
 std::vector<TemplateBlock> ParseTemplates(const std::vector<std::string>& lines) {
   std::vector<TemplateBlock> blocks;
   bool inBlock = false;
-  for (const auto& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     if (line.empty()) {
       inBlock = false;
     } else if (!inBlock) {
-      blocks.push_back({line, {}});
+      blocks.push_back({line, {}, i + 1});
       inBlock = true;
     } else {
       blocks.back().body.push_back(line);
@@ -45,6 +46,13 @@ std::optional<std::vector<std::string>> TemplateFileLines(const std::string& pat
   if (!common::ReadTextLines(path, lines)) return std::nullopt;
   cache[path] = {stamp, size, lines};
   return lines;
+}
+
+std::vector<std::string> FieldNames(const std::string& line) {
+  std::vector<std::string> names;
+  for (auto dollar = line.find('$'); dollar != std::string::npos; dollar = line.find('$', dollar + 1))
+    names.push_back(line.substr(dollar + 1, line.find_first_of(" $", dollar + 1) - dollar - 1));
+  return names;
 }
 
 std::string ExpandLine(const std::string& line, const ValueOf& valueOf, const std::function<std::string()>& uptime) {

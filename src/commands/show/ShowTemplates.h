@@ -12,6 +12,7 @@ namespace commands::show {
 struct TemplateBlock {
   std::string key;
   std::vector<std::string> body;  // every line up to the empty line that ends the block
+  std::size_t line = 0;           // the key's line in the file, from 1; body[i] is on line + 1 + i
 };
 
 // Blocks in file order. A key line, its body, an empty line; further empty
@@ -26,6 +27,11 @@ std::optional<std::vector<std::string>> TemplateFileLines(const std::string& pat
 // The value of a "$" name; nullopt when no source has it (the variable and
 // its tail then add nothing).
 using ValueOf = std::function<std::optional<std::string>(const std::string& name)>;
+
+// The "$" names of a body line, in order, as ExpandLine looks them up: each
+// runs from its "$" to the next blank or "$" (an empty name when there is
+// none in between).
+std::vector<std::string> FieldNames(const std::string& line);
 
 // One body line with its variables put in. A tail starts at its own column
 // of the template line when the text before it is short enough, so values

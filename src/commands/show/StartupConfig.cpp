@@ -2,6 +2,7 @@
 // time since the console was opened.
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
+#include "commands/show/TemplateFields.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -13,8 +14,8 @@ void SaveStartupConfig(store::Session& s) {
     s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
     return;
   }
-  const char* name = s.CurDeviceKind == store::DeviceKind::Router   ? "show Router running-config"
-                     : s.CurDeviceKind == store::DeviceKind::Switch ? "show Switch running-config"
+  const char* name = s.CurDeviceKind == store::DeviceKind::Router   ? kRouterRunningConfig
+                     : s.CurDeviceKind == store::DeviceKind::Switch ? kSwitchRunningConfig
                                                                     : "";
   const TemplateBlock* block = nullptr;
   for (const auto& b : *blocks)

@@ -4,6 +4,7 @@
 
 #include "commands/show/LineStates.h"
 #include "commands/show/ShowStep.h"
+#include "commands/show/TemplateFields.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/MacTableRows.h"
@@ -147,15 +148,20 @@ bool ShowVlanInterface(Session& s, int vlan) {
   auto f = store::FindVlanInterface(vars, s.CurDeviceColumn, vlan);
   if (!f) return false;
   auto get = [&](const char* name) { return Shown(vars.Get(name, s.CurDeviceColumn).value_or("")); };
-  // VLAN 1 keeps the states its variables were given.
+  // VLAN 1 keeps the states its variables were given; the line as the model
+  // works it out where it knows the interface, as ping sees it.
   const bool first = vlan == 1;
-  ShowTemplate(s, "show Switch interfaces vlan",
-               {.values = {{"vlan_heading", "Vlan" + std::to_string(vlan) +
-                                                " status: " + (first ? get("FastEthernet1_shutdown") : VlanState(*f))},
-                           {"vlan_line", first ? get("FastEthernet1_line") : VlanState(*f)},
-                           {"vlan_protocol", first ? get("FastEthernet1_prot") : VlanState(*f)},
-                           {"vlan_address", f->address.empty() ? "unassigned" : f->address},
-                           {"vlan_mask", f->mask.empty() ? "unassigned" : f->mask}}});
+  const std::string name = "Vlan" + std::to_string(vlan);
+  const ShownLine shown = LineOf(s, s.CurDeviceColumn, name)
+                              .value_or(ShownLine{first ? get("FastEthernet1_line") : VlanState(*f),
+                                                  first ? get("FastEthernet1_prot") : VlanState(*f)});
+  ShowTemplate(
+      s, kSwitchVlanInterface,
+      {.values = {{"vlan_heading", name + " status: " + (first ? get("FastEthernet1_shutdown") : VlanState(*f))},
+                  {"vlan_line", shown.status},
+                  {"vlan_protocol", shown.protocol},
+                  {"vlan_address", f->address.empty() ? "unassigned" : f->address},
+                  {"vlan_mask", f->mask.empty() ? "unassigned" : f->mask}}});
   return true;
 }
 

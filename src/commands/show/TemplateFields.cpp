@@ -1,0 +1,23 @@
+#include "commands/show/TemplateFields.h"
+
+namespace commands::show {
+
+std::string PortPrefix(const std::string& port) { return "FastEthernet" + port; }
+
+FieldSources SourcesOf(std::string_view key) {
+  for (std::string_view perInterface :
+       {kCdpInterface, kIpInterface, kOspfInterface, kOspfVirtualLinks, kFrameRelayLmi, kRouterInterfaces})
+    if (key == perInterface) return {.own = {"device_id"}, .ospfSettings = true};
+  if (key == kSwitchPort || key == kSwitchPortMode) return {.own = {"uptime"}, .portPrefixed = true};
+  if (key == kPvc)
+    return {
+        .own = {"uptime", "int_num", "dlci_num", "pvc_status"}, .interfaceSettings = false, .deviceVariables = false};
+  if (key == kRouterRunningConfig) return {.interfaceSettings = false};
+  // The VLAN interfaces other than VLAN 1's, one section each.
+  if (key == kSwitchRunningConfig) return {.own = {"vlan_interface_sections"}, .interfaceSettings = false};
+  if (key == kSwitchVlanInterface)
+    return {.own = {"uptime", "vlan_heading", "vlan_line", "vlan_protocol", "vlan_address", "vlan_mask"}};
+  return {.own = {"uptime"}};
+}
+
+}  // namespace commands::show

@@ -1,0 +1,47 @@
+// The template blocks that the show engine fills in a way of their own, and
+// where it looks up the "$" fields of each block. The database build checks
+// every field of the shipped template file against the sources of its
+// block, so a misspelt field stops the build instead of showing nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace commands::show {
+
+// Filled once for each interface of the router, that one the current.
+inline constexpr char kCdpInterface[] = "show Router cdp interface";
+inline constexpr char kIpInterface[] = "show Router ip interface";
+inline constexpr char kOspfInterface[] = "show Router ip ospf interface";
+inline constexpr char kOspfVirtualLinks[] = "show Router ip ospf virtual-links";
+inline constexpr char kFrameRelayLmi[] = "show Router frame-relay lmi";
+inline constexpr char kRouterInterfaces[] = "show Router interfaces";
+// A switch port's: every field is one of the port typed (PortPrefix).
+inline constexpr char kSwitchPort[] = "show Switch interfaces FastEthernet port_num";
+inline constexpr char kSwitchPortMode[] = "show Switch interfaces FastEthernet port_num switchport";
+// Once for each circuit shown.
+inline constexpr char kPvc[] = "show Router frame-relay pvc pvc_num";
+// The running configurations that the save copies into the startup
+// configuration; there a line "$name" is the device's variable name.
+inline constexpr char kRouterRunningConfig[] = "show Router running-config";
+inline constexpr char kSwitchRunningConfig[] = "show Switch running-config";
+// A switch's VLAN interface, filled from the interface the line names.
+inline constexpr char kSwitchVlanInterface[] = "show Switch interfaces vlan";
+
+// What a switch port's fields are looked up under: "FastEthernet0/3" for
+// the port "0/3".
+std::string PortPrefix(const std::string& port);
+
+// Where the fields of one block are looked up, in this order; a name found
+// in none shows nothing.
+struct FieldSources {
+  std::vector<std::string> own = {};  // names the expansion itself gives (uptime, device_id, ...)
+  bool interfaceSettings = true;      // the current interface's settings
+  bool deviceVariables = true;        // the device's configuration variables
+  bool ospfSettings = false;          // the current interface's OSPF settings
+  bool portPrefixed = false;          // the names are a switch port's, under PortPrefix
+};
+FieldSources SourcesOf(std::string_view key);
+
+}  // namespace commands::show
