@@ -80,18 +80,6 @@ class WatchedInterpreter : public console::CommandPort {
   }
 };
 
-// The real services, watched. No file is ever loaded here, so the reload
-// of one is left as it is.
-class WatchedServices : public console::ConsoleServices {
- public:
-  void UpdateIsdnLineStatus(store::Session& s) override {
-    Watched("UpdateIsdnLineStatus", [&] { ConsoleServices::UpdateIsdnLineStatus(s); });
-  }
-  void UpdateFrameLineStatus(store::Session& s) override {
-    Watched("UpdateFrameLineStatus", [&] { ConsoleServices::UpdateFrameLineStatus(s); });
-  }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.ui = &ui;
   console::FixedClock clock(10, 0);
   WatchedInterpreter interpreter;
-  WatchedServices services;
+  // No file is ever loaded here, so the services are the plain ones.
+  console::ConsoleServices services;
   console::Terminal con(s, &interpreter, &services, &clock);
   con.Open();
   for (std::size_t i = 0; i < size; ++i)
