@@ -78,8 +78,7 @@ void BM_TypedLineAfter(benchmark::State& state) {
   while (shown() < state.range(0)) TypeLine(con, "hostname R1");
   for (auto _ : state) {
     TypeLine(con, "hostname R1");
-    if (!con.tctConsole().Text().ends_with(
-            "R1(config)#hostname R1\r\nthis host name is already assigned\r\nR1(config)#\r\n")) {
+    if (!con.tctConsole().Text().ends_with("R1(config)#hostname R1\r\nR1(config)#\r\n")) {
       state.SkipWithError("the line did not answer with the prompt");
       break;
     }

@@ -11,6 +11,7 @@
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "interpreter/ReachabilityDriver.h"
+#include "store/RouterVariables.h"
 #include "store/Session.h"
 #include "support/GeneratedNetwork.h"
 
@@ -62,14 +63,22 @@ BENCHMARK(BM_Ping)->Apply(Args);
 BENCHMARK(BM_PingUnchanged)->Apply(Args);
 BENCHMARK(BM_Traceroute)->Apply(Args);
 
-// show ip route on the first router of an OSPF chain: a line about one
-// router costs the same in a network of 10 or 1000 routers.
+// show ip route on the first router of an OSPF chain, which lists a route to
+// every link. The routes are worked out once per network, with the model (the
+// first show after a change pays for them, as the first ping does for its
+// target); what is timed is a show on the kept model.
 void BM_ShowIpRoute(benchmark::State& state) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
   testsupport::Generate(s, Topology::Chain, static_cast<int>(state.range(0)));
-  db.Exec("UPDATE " + s.T(store::Tbl::OspfIp) + " SET nw_protocol = 'o', int_area_num = 0 WHERE ip <> 'UA'");
+  store::RouterVariables vars(*s.db, s.tables);
+  for (int i = 0; i < state.range(0); ++i)
+    vars.Set("ospf_networks", "R" + std::to_string(i), "10.0.0.0 0.255.255.255 0");
+  {
+    commands::show::Scratch first;
+    commands::show::IpRoute(s, first);
+  }
   for (auto _ : state) {
     commands::show::Scratch out;
     commands::show::IpRoute(s, out);

@@ -23,7 +23,6 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
 struct Route {
   std::string network, nextHop, intName;
-  bool printed = false;
   long long cost = 0;
   bool Connected() const { return nextHop == store::kNotApplicableMarker; }
 };
@@ -67,8 +66,7 @@ std::vector<Route> RouteList(Session& s) {
   }
   for (const net::Route& r : m.routing.RoutesOf(d->id, net::Protocol::Ospf)) {
     if (connected.count({r.subnet.network, r.subnet.mask}) || !r.via) continue;
-    routes.push_back(
-        {common::FormatIpv4(r.subnet.network), common::FormatIpv4(*r.via), n.iface(r.out).name, false, r.metric});
+    routes.push_back({common::FormatIpv4(r.subnet.network), common::FormatIpv4(*r.via), n.iface(r.out).name, r.metric});
   }
   return routes;
 }
@@ -88,35 +86,39 @@ const char* const kRouteCodes =
 }  // namespace
 
 void IpRoute(Session& s, Scratch& out) {
-  std::string text = kRouteCodes;
-  auto routes = RouteList(s);
-  for (auto& entry : routes) {
-    if (entry.printed) continue;
+  // Routes grouped under their classful network, in the order each network
+  // first appears; a second route to a subnet already listed (an equal-cost
+  // way) continues that subnet's entry without repeating it.
+  std::vector<std::string> order;
+  std::map<std::string, std::pair<std::string, std::vector<const Route*>>> groups;
+  const auto routes = RouteList(s);
+  for (const auto& route : routes) {
     std::string heading;
-    const std::string prefix = ClassPrefix(entry.network, heading);
+    const std::string prefix = ClassPrefix(route.network, heading);
     if (prefix.empty()) continue;
-    int subnets = 0;
+    auto [group, added] = groups.try_emplace(prefix, heading, std::vector<const Route*>{});
+    if (added) order.push_back(prefix);
+    group->second.second.push_back(&route);
+  }
+  std::string text = kRouteCodes;
+  for (const auto& prefix : order) {
+    const auto& [heading, members] = groups.at(prefix);
+    std::set<std::string> listed;
     std::string lines;
-    for (auto& other : routes) {
-      std::string otherHeading;
-      if (other.printed || ClassPrefix(other.network, otherHeading) != prefix) continue;
-      bool seen = false;
-      for (const auto& done : routes) seen = seen || (done.printed && done.network == other.network);
-      if (seen) {
-        lines += other.Connected() ? CRLF + std::string("C           is directly connected, ") + other.intName
-                                   : CRLF + std::string("O") + Blanks(35) + "[110/" + std::to_string(other.cost) +
-                                         "] via " + other.nextHop + ", 00:00:08, " + other.intName;
+    for (const Route* r : members) {
+      if (!listed.insert(r->network).second) {
+        lines += r->Connected() ? CRLF + std::string("C           is directly connected, ") + r->intName
+                                : CRLF + std::string("O") + Blanks(35) + "[110/" + std::to_string(r->cost) + "] via " +
+                                      r->nextHop + ", 00:00:08, " + r->intName;
       } else {
-        ++subnets;
-        lines += other.Connected()
-                     ? CRLF + std::string("C         ") + other.network + " is directly connected, " + other.intName
-                     : CRLF + std::string("O         ") + other.network + "       [110/" + std::to_string(other.cost) +
-                           "] via " + other.nextHop + ", 00:00:08, " + other.intName;
+        lines += r->Connected()
+                     ? CRLF + std::string("C         ") + r->network + " is directly connected, " + r->intName
+                     : CRLF + std::string("O         ") + r->network + "       [110/" + std::to_string(r->cost) +
+                           "] via " + r->nextHop + ", 00:00:08, " + r->intName;
       }
-      other.printed = true;
     }
-    text +=
-        std::string(CRLF) + CRLF + Blanks(5) + prefix + heading + std::to_string(subnets) + " subnets" + CRLF + lines;
+    text += std::string(CRLF) + CRLF + Blanks(5) + prefix + heading + std::to_string(listed.size()) + " subnets" +
+            CRLF + lines;
   }
   out.push_back(text);
 }
