@@ -88,9 +88,9 @@ void AddColumnBeforeRef(common::Db& db, const std::string& table, const std::str
   std::string columns;
   for (const auto& name : SchemaColumns(db, table)) columns += (columns.empty() ? "\"" : ", \"") + name + "\"";
   std::vector<std::string> indexes;
-  for (auto& r : db.Query("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
-                          {table})
-                     .rows)
+  for (auto& r :
+       db.Query("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL", {table})
+           .rows)
     indexes.push_back(r[0].Text());
   db.Exec("ALTER TABLE " + table + " RENAME TO old_layout");
   db.Exec(create);
@@ -108,8 +108,8 @@ std::string LoadedAndTyped(common::Db& db, const fs::path& file) {
   console::Terminal con{s, nullptr, nullptr, &clock};
   con.Open();
   configfiles::LoadConfig(s, file);
-  testsupport::TypeLines(con,
-                         {"", "enable", "s3cret", "show interfaces ethernet 0", "configure terminal", "interface ethernet 0"});
+  testsupport::TypeLines(
+      con, {"", "enable", "s3cret", "show interfaces ethernet 0", "configure terminal", "interface ethernet 0"});
   return testsupport::Screen(con);
 }
 

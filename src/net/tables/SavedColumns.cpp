@@ -9,10 +9,9 @@ namespace {
 // The routing, EIGRP and OSPF records share their first columns; OSPF's go on.
 std::vector<std::string_view> InterfaceRecordColumns(std::initializer_list<std::string_view> more = {}) {
   std::vector<std::string_view> columns = {
-      "index",        "nwnum",         "int_name",       "ip",          "mask",       "next_hop_devname",
-      "next_hop_intname", "next_hopip", "next_hopmask",  "metric",      "nw_protocol", "int_status",
-      "nat_inside_int", "nat_outside_int", "in_acl_num", "out_acl_num", "l2_isdn",    "l2_frame",
-      "ref"};
+      "index",      "nwnum",        "int_name", "ip",          "mask",       "next_hop_devname", "next_hop_intname",
+      "next_hopip", "next_hopmask", "metric",   "nw_protocol", "int_status", "nat_inside_int",   "nat_outside_int",
+      "in_acl_num", "out_acl_num",  "l2_isdn",  "l2_frame",    "ref"};
   columns.insert(columns.end(), more);
   return columns;
 }
@@ -29,13 +28,13 @@ const std::vector<SavedTable>& SavedTables() {
       {"mac_addr", {"vla_num", "mac_addr", "type", "ports"}},
       {"port_security", {"port", "mac_addr"}},
       {"frame_map",
-       {"subint_num", "subint_ip", "subint_mask", "protocol_name", "dest_ipadd", "dlci_num", "broadcast",
-        "frame_type", "intDlciNum", "shutdown", "encap_short", "description", "ref"}},
+       {"subint_num", "subint_ip", "subint_mask", "protocol_name", "dest_ipadd", "dlci_num", "broadcast", "frame_type",
+        "intDlciNum", "shutdown", "encap_short", "description", "ref"}},
       {"int_device", {"index", "dev_name"}},
       {"int_det",
-       {"index",       "int_name",   "ip_address",  "mask_address", "shutdown",   "line",       "prot",
-        "description", "frame_type", "encap_short", "clock_rate",   "bandwidth",  "cdp_enable", "dailer_dest_ip",
-        "d_group_num", "d_string",   "lmi_type",    "isdn_spid1",   "isdn_spid2", "ppp_auth",   "keepalive",
+       {"index",       "int_name",   "ip_address",    "mask_address", "shutdown",   "line",       "prot",
+        "description", "frame_type", "encap_short",   "clock_rate",   "bandwidth",  "cdp_enable", "dailer_dest_ip",
+        "d_group_num", "d_string",   "lmi_type",      "isdn_spid1",   "isdn_spid2", "ppp_auth",   "keepalive",
         "duplex",      "speed",      "nat_direction", "ref"}},
       {"ospf_dev", {"dev_no", "dev_name", "device_id", "virtual_link", "transit_area", "vlink_to_router"}},
       {"nat_dev", {"dev_no", "dev_name", "nat_status"}},
