@@ -1,6 +1,8 @@
--- Device state of the simulator. Column order is binding: configuration files
--- and positional readers take columns by position. Every text column ignores
--- letter case in comparisons, as the original store did.
+-- Device state of the simulator. Every text column ignores letter case in
+-- comparisons, as the original store did. Configuration files hold the
+-- records of these tables without column names, in the order of each table's
+-- saved columns (src/net/tables/SavedColumns.cpp), not in this one: a column
+-- may stand anywhere here, and is appended at the end of its table's list.
 
 -- Devices of the network in force ------------------------------------------
 CREATE TABLE device ("index" INTEGER, Dev_cat TEXT COLLATE NOCASE, Device_Name TEXT COLLATE NOCASE);
@@ -43,7 +45,7 @@ CREATE TABLE ospf_ip ("index" INTEGER DEFAULT 0, nwnum TEXT COLLATE NOCASE DEFAU
   nxt_int_area_num INTEGER DEFAULT -1, nxt_int_area_type TEXT COLLATE NOCASE DEFAULT 'N', nxt_con_to_backbone INTEGER DEFAULT 0);
 
 -- Interface settings written by interface-mode commands: one column per
--- setting variable of the command tree; ref stays at position 24. An
+-- setting variable of the command tree, before ref like the others. An
 -- interface a loaded network brings along is up, as its routing rows say;
 -- the default network's shut interfaces say "down" in their own rows.
 CREATE TABLE int_det ("index" INTEGER, int_name TEXT COLLATE NOCASE,

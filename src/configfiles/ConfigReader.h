@@ -24,7 +24,7 @@ struct InterfaceRecord {
   std::size_t line = 0;  // index of the device-number line
   long long devNo = 0;
   std::string devName;
-  std::vector<std::pair<std::size_t, std::string>> values;  // line index, value by position
+  std::vector<std::pair<std::size_t, std::string>> values;  // line index and value, one per saved column in order
 };
 
 struct HeaderSections {

@@ -66,7 +66,7 @@ void InterfaceRecords(store::Session& s, std::string_view mark, net::Protocol p,
     out.push_back("<" + r.deviceNumber + ">");
     out.push_back("<" + r.deviceName + ">");
     for (std::size_t k = 0; k < cols.size(); ++k) {
-      std::string value = EncodeValue(r.cells[k], cols.names[k]);
+      std::string value = EncodeValue(r.cells[cols.position[k]], cols.names[k]);
       if (value.find_first_of("\r\n") != std::string::npos)
         throw SaveRefused("the value of " + cols.names[k] + " on " + r.deviceName +
                           " holds a line break, which a record cannot keep");

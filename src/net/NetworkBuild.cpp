@@ -1,6 +1,8 @@
 // Reads the network tables in force into a Network. Every read is ordered by
 // names, never by row position, so that the same records stored in another
-// order give the same model.
+// order give the same model; the one exception is an access list, read in
+// the order its entries were typed, since the first entry that matches
+// decides.
 #include "net/NetworkBuild.h"
 
 #include <algorithm>

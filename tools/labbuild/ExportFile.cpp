@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "net/tables/SavedColumns.h"
+
 namespace labbuild {
 
 namespace {
@@ -49,7 +51,13 @@ std::vector<std::string> DeviceBlocks(common::Db& db, const Lab& lab) {
 void RoutingSection(common::Db& db, const Lab& lab, const std::string& table, std::vector<std::string>& out) {
   std::map<std::string, long long> number;
   for (std::size_t k = 0; k < lab.devices.size(); ++k) number[lab.devices[k].name] = static_cast<long long>(k) + 1;
-  auto columns = db.Query("SELECT name, dflt_value FROM pragma_table_info(?) ORDER BY cid", {table});
+  // A lab file's records hold the columns a configuration file's do, in their order.
+  std::vector<std::pair<std::string, std::string>> columns;
+  for (std::string_view name : *net::tables::SavedColumnsOf(table)) {
+    auto dflt = db.Query("SELECT dflt_value FROM pragma_table_info(?) WHERE name = ?", {table, std::string(name)});
+    if (dflt.rows.empty()) throw std::runtime_error(table + " has no column " + std::string(name));
+    columns.push_back({std::string(name), DefaultValue(dflt.rows[0][0])});
+  }
   long long index = 0;
   for (const auto& i : lab.interfaces) {
     ++index;
@@ -65,9 +73,9 @@ void RoutingSection(common::Db& db, const Lab& lab, const std::string& table, st
                                                  {"ref", std::to_string(number[i.device])}};
     out.push_back("<" + std::to_string(number[i.device]) + ">");
     out.push_back("<" + i.device + ">");
-    for (auto& c : columns.rows) {
-      auto v = values.find(c[0].Text());
-      out.push_back(v != values.end() ? v->second : DefaultValue(c[1]));
+    for (auto& [name, dflt] : columns) {
+      auto v = values.find(name);
+      out.push_back(v != values.end() ? v->second : dflt);
     }
   }
   // A drawn sub-interface has routing rows of its own, as the designer
@@ -87,9 +95,9 @@ void RoutingSection(common::Db& db, const Lab& lab, const std::string& table, st
                                                  {"ref", std::to_string(number[sub.device])}};
     out.push_back("<" + std::to_string(number[sub.device]) + ">");
     out.push_back("<" + sub.device + ">");
-    for (auto& c : columns.rows) {
-      auto v = values.find(c[0].Text());
-      out.push_back(v != values.end() ? v->second : DefaultValue(c[1]));
+    for (auto& [name, dflt] : columns) {
+      auto v = values.find(name);
+      out.push_back(v != values.end() ? v->second : dflt);
     }
   }
 }

@@ -20,7 +20,7 @@ std::string MapsOfInterface(const store::Session& s) {
 
 std::string FrameTypeText(const FrameMap& map) { return map.frameType.value_or(store::kNotApplicableMarker); }
 
-// The values of SameMap, in its order.
+// The values of kSameMap, in its order.
 common::Params SameMapValues(const FrameMap& map, long long index) {
   return {map.protocol, map.address, map.dlci, map.broadcast, FrameTypeText(map), index};
 }

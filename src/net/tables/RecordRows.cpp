@@ -1,19 +1,31 @@
 #include "net/tables/RecordRows.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "common/Text.h"
 #include "net/tables/RoutingProtocolRows.h"
+#include "net/tables/SavedColumns.h"
 
 namespace net::tables {
 
 TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
+  const auto* saved = SavedColumnsOf(table);
+  if (!saved) throw std::logic_error("no record of a file carries the table " + table);
+  // Ident refuses any name outside the fixed list of tables.
+  auto layout = db.Query("PRAGMA table_info(" + db.Ident(table) + ")").rows;
   TableColumns cols;
   cols.table = table;
-  // Ident refuses any name outside the fixed list of tables.
-  for (auto& r : db.Query("PRAGMA table_info(" + db.Ident(table) + ")").rows) {
+  for (std::string_view name : *saved) {
+    auto at = std::find_if(layout.begin(), layout.end(), [&](auto& r) { return common::IEquals(r[1].Text(), name); });
+    if (at == layout.end())
+      throw std::logic_error("the saved column " + std::string(name) + " is no column of " + table);
+    auto& r = *at;
     cols.names.push_back(r[1].Text());
     cols.quoted.push_back(db.Ident(cols.names.back()));
     cols.numeric.push_back(common::IStartsWith(r[2].Text(), "INT"));
     cols.nullDefault.push_back(r[4].IsNull() || common::IEquals(r[4].Text(), "NULL"));
+    cols.position.push_back(static_cast<std::size_t>(at - layout.begin()));
   }
   return cols;
 }
@@ -98,7 +110,9 @@ void UpdateRecordRow(common::Db& db, const TableColumns& cols, long long rowid,
 
 std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols, int firstBy) {
   std::string order = firstBy >= 0 && firstBy < static_cast<int>(cols.size()) ? cols.quoted[firstBy] + ", " : "";
-  return db.Query("SELECT * FROM " + db.Ident(cols.table) + " ORDER BY " + order + "rowid").rows;
+  std::string columns;
+  for (auto& q : cols.quoted) columns += (columns.empty() ? "" : ", ") + q;
+  return db.Query("SELECT " + columns + " FROM " + db.Ident(cols.table) + " ORDER BY " + order + "rowid").rows;
 }
 
 std::unordered_map<std::string, std::vector<long long>> RecordRowsByDeviceName(common::Db& db,

@@ -1,6 +1,7 @@
 // The network rows a file's record sections copy column by column: the
-// columns of a table in their binding order, and the rows written and read
-// in record order. The table names come from the fixed list of tables.
+// columns of a table in the order its records hold them (SavedColumns.h),
+// and the rows written and read in record order. The table names come from
+// the fixed list of tables.
 #pragma once
 
 #include <optional>
@@ -17,10 +18,13 @@ namespace net::tables {
 struct TableColumns {
   std::string table;
   std::vector<std::string> names;
-  std::vector<std::string> quoted;  // the names as SQL takes them
-  std::vector<bool> numeric;        // INTEGER columns: numbers and Yes/No flags
-  std::vector<bool> nullDefault;    // columns a new row leaves Null
+  std::vector<std::string> quoted;    // the names as SQL takes them
+  std::vector<bool> numeric;          // INTEGER columns: numbers and Yes/No flags
+  std::vector<bool> nullDefault;      // columns a new row leaves Null
+  std::vector<std::size_t> position;  // where each stands in the table's own layout ("SELECT *")
 
+  // The saved columns of `table`, in record order; a column of the table
+  // that the list lacks is neither written nor read.
   static TableColumns Of(common::Db& db, const std::string& table);
   std::size_t size() const { return names.size(); }
   int Index(const std::string& name) const;  // -1 when absent (names compared without case)
@@ -57,7 +61,7 @@ void InsertRecordRow(common::Db& db, const TableColumns& cols, const std::vector
 void UpdateRecordRow(common::Db& db, const TableColumns& cols, long long rowid,
                      const std::vector<std::optional<common::Value>>& cells);
 
-// Every row of the table, all its columns, in the order the rows were made;
+// Every row of the table, its saved columns, in the order the rows were made;
 // by the column at `firstBy` first when it is given.
 std::vector<std::vector<common::Value>> RecordRowsInOrder(common::Db& db, const TableColumns& cols, int firstBy = -1);
 

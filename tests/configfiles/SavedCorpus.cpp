@@ -1,0 +1,64 @@
+#include "SavedCorpus.h"
+
+#include <fstream>
+
+#include "configfiles/ConfigText.h"
+#include "configfiles/NetworkLoads.h"
+#include "console/Keys.h"
+#include "store/NetDiagram.h"
+#include "store/NetworkReset.h"
+#include "support/TestDb.h"
+
+namespace savedcorpus {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ReadLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool TypeLine(store::Session& s, console::Terminal& con, const std::string& line) {
+  if (line.starts_with("{DEVICE ") && line.ends_with('}')) {
+    if (!store::NetDiagram::SelectDevice(s, line.substr(8, line.size() - 9))) return false;
+    con.DeviceSelected();
+    return true;
+  }
+  if (auto key = console::NamedKey(line)) {
+    con.Type(*key);
+  } else {
+    for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
+    con.Type(console::Key::Of(console::KeyCode::Enter));
+  }
+  for (int page = 0; page < 200 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
+  return true;
+}
+
+std::string Replay(const fs::path& file, const std::vector<std::string>& typed) {
+  common::Db db = testsupport::ShippedDb();
+  store::Session s{db};
+  store::NetworkReset::PutDefaultNetwork(s);
+  console::FixedClock clock{10, 0};
+  console::Terminal con{s, nullptr, nullptr, &clock};
+  con.Open();
+  try {
+    configfiles::LoadConfig(s, file);
+  } catch (const configfiles::LoadError& e) {
+    return std::string("refused: ") + e.what();
+  }
+  TypeLine(s, con, "");
+  const std::size_t start = con.tctConsole().Text().rfind('\n') + 1;
+  for (const auto& line : typed)
+    if (!TypeLine(s, con, line)) return "no device " + line;
+  std::string out;
+  for (char c : con.tctConsole().Text().substr(start))
+    if (c != '\r') out += c;
+  return out;
+}
+
+}  // namespace savedcorpus

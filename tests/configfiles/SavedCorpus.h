@@ -1,0 +1,31 @@
+// The frozen corpus of saved files (tests/configfiles/saved): each NAME.con
+// beside the lines a learner types after loading it (NAME.typed: one line
+// each, "{DEVICE NAME}" moves the console) and what the console showed for
+// them when the file was frozen (NAME.seen). The test and the tool that
+// writes the corpus replay a file the same way.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/Terminal.h"
+#include "store/Session.h"
+
+namespace savedcorpus {
+
+// The file's lines without their line ends.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+
+// Types `line` as a learner would, paging through every "--More--"; a line
+// "{DEVICE NAME}" moves the console to that device instead. False for a
+// device the network lacks.
+bool TypeLine(store::Session& s, console::Terminal& con, const std::string& line);
+
+// A console opened afresh over the shipped database, `file` loaded as Load
+// Config does, the Return that starts it and then `typed`: what the console
+// printed from its first prompt on, with plain line breaks. A refused file
+// gives "refused: " and the reason.
+std::string Replay(const std::filesystem::path& file, const std::vector<std::string>& typed);
+
+}  // namespace savedcorpus
