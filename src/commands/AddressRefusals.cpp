@@ -69,9 +69,9 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
           return refusal;
     return std::nullopt;
   }
-  long long no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
+  long long no = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn).value_or(0);
   if (no == 0) return std::nullopt;
-  for (const auto& other : net::tables::InterfaceSubnets(s, no)) {
+  for (const auto& other : net::tables::InterfaceSubnets(s.Tables(), no)) {
     if (common::IEquals(other.name, intName)) continue;
     if (auto refusal = overlap(other.address, other.mask, Shown(other.name))) return refusal;
   }

@@ -71,7 +71,7 @@ void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys
   store::RouterVariables vars(*s.db, s.tables);
   for (const auto& key : keys)
     if (auto start = vars.StartingValue(key)) vars.Set(key, column, *start);
-  tables::DeletePortSecurityOfPort(s, s.CurSwitchPort);
+  tables::DeletePortSecurityOfPort(s.Tables(), s.CurSwitchPort);
 }
 
 }  // namespace commands

@@ -26,19 +26,19 @@ inline void CompleteCurrentInterface(store::Session& s) { s.CurIntName = Current
 // The kind of the interface the console configures (a sub-interface's is its
 // main interface's), from the device catalogue.
 inline net::InterfaceKind CurrentInterfaceKind(store::Session& s) {
-  return net::tables::InterfaceKindOf(s, s.CurDeviceColumn, CurrentInterface(s));
+  return net::tables::InterfaceKindOf(s.Tables(), s.CurDeviceColumn, CurrentInterface(s));
 }
 
 // The console device's number in rout_dev when the device is known and the
 // route_ip in force holds `intName` for it; otherwise nothing, with the
 // refusal already in CmdResponse.
 inline std::optional<long long> DeviceWithInterface(store::Session& s, const std::string& intName) {
-  auto n = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
   if (!n) {
     RefuseUnknownDevice(s);
     return std::nullopt;
   }
-  if (!net::tables::HasInterfaceRow(s, *n, intName)) {
+  if (!net::tables::HasInterfaceRow(s.Tables(), *n, intName)) {
     RefuseUnknownInterface(s, intName);
     return std::nullopt;
   }

@@ -24,10 +24,10 @@ namespace {
 void InterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
   const long long index = line.interfaceIndex;
-  if (!tables::HasInterfaceSettings(s, index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
+  if (!tables::HasInterfaceSettings(s.Tables(), index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
   const std::string intName = s.CurIntName;
   line.write = [&s, &line, index, intName](std::size_t i, const std::string& value) {
-    tables::WriteInterfaceSetting(s, index, intName, line.names[i], value);
+    tables::WriteInterfaceSetting(s.Tables(), index, intName, line.names[i], value);
   };
   line.WriteWithSteps(action);
 }
@@ -35,14 +35,14 @@ void InterfacePath(ConfigLine& line, const Action* action) {
 void SubInterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
   std::string subName = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
-  auto frameIndex = tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName);
+  auto frameIndex = tables::FrameInterfaceIndex(s.Tables(), s.CurDeviceColumn, s.CurIntName);
   // Without its own row (never created, or removed by "no ip address") a
   // sub-interface takes nothing: the writes would land on the main
   // interface's maps.
-  if (!frameIndex || s.CurSubIntNum < 0 || !tables::SubInterfaceMapExists(s, *frameIndex, s.CurSubIntNum))
+  if (!frameIndex || s.CurSubIntNum < 0 || !tables::SubInterfaceMapExists(s.Tables(), *frameIndex, s.CurSubIntNum))
     return RefuseUnknownInterface(s, subName);
   line.write = [&s, &line, frame = *frameIndex, sub = s.CurSubIntNum](std::size_t i, const std::string& value) {
-    tables::WriteSubInterfaceSetting(s, frame, sub, line.names[i], value);
+    tables::WriteSubInterfaceSetting(s.Tables(), frame, sub, line.names[i], value);
   };
   line.WriteWithSteps(action);
 }
@@ -55,7 +55,7 @@ void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, 
   CompleteCurrentInterface(s);
   store::RouterVariables vars(*s.db, s.tables);
   ConfigLine line(s, args, vars, names, nullptr);
-  line.interfaceIndex = tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
+  line.interfaceIndex = tables::InterfaceDeviceIndex(s.Tables(), s.CurDeviceColumn).value_or(0);
   if (line.interfaceIndex == 0)
     RefuseUnknownDevice(s);
   else if (s.Mode == store::ConsoleMode::SubInterface)

@@ -66,7 +66,7 @@ bool Listed(Session& s, const std::string& placeholder) {
 
 // The interfaces of the current device, from the interface table.
 bool InterfaceExists(Session& s, const std::string& name) {
-  for (const auto& held : net::tables::InterfaceNames(s, s.CurDeviceColumn))
+  for (const auto& held : net::tables::InterfaceNames(s.Tables(), s.CurDeviceColumn))
     if (IEquals(held, name)) return true;
   return false;
 }
@@ -77,7 +77,7 @@ bool InterfaceExists(Session& s, const std::string& name) {
 // designer names the ports of a WAN slot module, and "WAN Slot 1/serial0"
 // as the console itself builds it. Empty when the device has no such port.
 std::string SlotInterface(Session& s, const std::string& type, const std::string& slot, const std::string& port) {
-  for (const auto& name : net::tables::InterfaceNames(s, s.CurDeviceColumn)) {
+  for (const auto& name : net::tables::InterfaceNames(s.Tables(), s.CurDeviceColumn)) {
     if (IEquals(name, type + slot + "/" + port)) return name;
     auto slash = name.find('/');
     if (slash == std::string::npos) continue;

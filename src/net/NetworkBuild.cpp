@@ -51,12 +51,12 @@ bool Better(const Row& a, const Row& b) {
   return std::tuple(a.ip.has_value(), a.up, a.ip.value_or(0)) > std::tuple(b.ip.has_value(), b.up, b.ip.value_or(0));
 }
 
-std::map<Key, Row> ReadRows(store::Session& s, Tbl table) {
+std::map<Key, Row> ReadRows(store::Tables t, Tbl table) {
   std::map<Key, Row> rows;
-  auto rs = s.db->Query(
+  auto rs = t.db->Query(
       "SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, i.int_status, "
       "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num FROM " +
-      s.T(table) + " i INNER JOIN " + s.T(Tbl::RoutDev) +
+      t.T(table) + " i INNER JOIN " + t.T(Tbl::RoutDev) +
       " d ON d.dev_no = i.ref ORDER BY d.dev_name, i.int_name, i.ip, i.int_status");
   for (const auto& r : rs.rows) {
     Row row;
@@ -88,15 +88,15 @@ bool IsMarker(const std::string& v) {
 
 }  // namespace
 
-Network BuildNetwork(store::Session& s) {
+Network BuildNetwork(store::Tables t) {
   Network n;
   // Devices, by name.
   std::map<std::string, std::pair<std::string, long long>> names;  // lower -> name, number
   for (const auto& r :
-       s.db->Query("SELECT dev_name, dev_no FROM " + s.T(Tbl::RoutDev) + " ORDER BY dev_name, dev_no").rows)
+       t.db->Query("SELECT dev_name, dev_no FROM " + t.T(Tbl::RoutDev) + " ORDER BY dev_name, dev_no").rows)
     names.emplace(common::ToLower(r[0].Text()), std::pair(r[0].Text(), r[1].Int()));
   std::map<std::string, store::DeviceKind> kinds;
-  for (const auto& r : s.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY Device_Name, \"index\"").rows)
+  for (const auto& r : t.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY Device_Name, \"index\"").rows)
     kinds.emplace(common::ToLower(r[0].Text()), store::ParseDeviceKind(r[1].Text()));
   for (const auto& [lower, entry] : names) {
     Device d;
@@ -111,9 +111,9 @@ Network BuildNetwork(store::Session& s) {
 
   // Interfaces: the RIP table holds every interface. Which processes run on
   // them follows from the routers' statements (WorkOutRouting).
-  auto rows = ReadRows(s, Tbl::RouteIp);
+  auto rows = ReadRows(t, Tbl::RouteIp);
   std::map<Key, IfaceId> ids;
-  const tables::InterfaceCatalogue catalogue(s);
+  const tables::InterfaceCatalogue catalogue(t);
   n.interfaces.reserve(rows.size() + n.devices.size());  // and a management interface per switch
   for (const auto& [key, row] : rows) {
     auto dev = n.byName.find(key.first);
@@ -151,7 +151,7 @@ Network BuildNetwork(store::Session& s) {
   }
 
   // Per device: gateway, switch ports and VLAN interfaces.
-  store::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*t.db, t.set);
   auto var = [&](const std::string& name, const std::string& dev) { return vars.Get(name, dev).value_or(""); };
   for (Device& d : n.devices) {
     d.gateway = common::ParseIpv4(var("default_gateway", d.name));
@@ -161,14 +161,14 @@ Network BuildNetwork(store::Session& s) {
   for (const Interface& f : n.interfaces)
     if (f.address) n.byAddress.emplace(*f.address, f.id);
   // Router ids go by the interfaces that are up, so the lines come first.
-  WorkOutLines(n, tables::ReadLineSettings(s));
-  WorkOutRouting(s, n);
+  WorkOutLines(n, tables::ReadLineSettings(t));
+  WorkOutRouting(t, n);
 
   // Access lists: a list number names one list per device.
   std::map<long long, DeviceId> byNumber;
   for (const Device& d : n.devices) byNumber.emplace(d.number, d.id);
   for (const auto& r :
-       s.db->Query("SELECT accesslist_num, ref_devce, ip, wildcard_mask, deny FROM access_list ORDER BY rowid").rows) {
+       t.db->Query("SELECT accesslist_num, ref_devce, ip, wildcard_mask, deny FROM access_list ORDER BY rowid").rows) {
     auto dev = byNumber.find(r[1].Int());
     if (dev == byNumber.end()) continue;
     AclEntry e;
@@ -182,14 +182,14 @@ Network BuildNetwork(store::Session& s) {
 
   // NAT: static translations and pools of each router.
   for (const auto& r :
-       s.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global FROM " + s.T(Tbl::NatDev) + " d INNER JOIN " +
-                   s.T(Tbl::NatInout) + " n ON d.dev_no = n.ref ORDER BY d.dev_name, n.inside_local, n.inside_global")
+       t.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global FROM " + t.T(Tbl::NatDev) + " d INNER JOIN " +
+                   t.T(Tbl::NatInout) + " n ON d.dev_no = n.ref ORDER BY d.dev_name, n.inside_local, n.inside_global")
            .rows) {
     const Device* d = n.FindDevice(r[0].Text());
     auto local = common::ParseIpv4(r[1].Text()), global = common::ParseIpv4(r[2].Text());
     if (d && local && global) n.nat[d->id].statics.push_back({*local, *global});
   }
-  for (const auto& r : s.db->Query("SELECT dev_ref, beg_in_global, end_in_global, accesslist_num FROM nat_pool "
+  for (const auto& r : t.db->Query("SELECT dev_ref, beg_in_global, end_in_global, accesslist_num FROM nat_pool "
                                    "ORDER BY dev_ref, pool_name, beg_in_global")
                            .rows) {
     auto dev = byNumber.find(r[0].Int());

@@ -23,6 +23,7 @@
 #include "store/Protocol.h"
 #include "store/ShowContext.h"
 #include "store/TableSet.h"
+#include "store/Tables.h"
 #include "store/TelnetSessions.h"
 
 namespace store {
@@ -45,6 +46,7 @@ struct Session {
   // Table set in force and the name of a twinned table under it.
   TableSet tables = TableSet::Default;
   const std::string& T(Tbl t) const { return TableName(tables, t); }
+  store::Tables Tables() const { return {db, tables}; }
   bool LiveTablesInForce() const { return tables == TableSet::Live; }
 
   // How the console was opened.

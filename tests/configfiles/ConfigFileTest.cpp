@@ -459,7 +459,7 @@ TEST_F(ConfigTest, RouterIdIsTheHighestAddressOfEachOspfDevice) {
     db.Exec("DELETE FROM ospf_ip");
     int no = net.Device("R" + std::to_string(&c - cases), 1);
     for (auto& a : c.addresses) db.Exec("INSERT INTO ospf_ip (int_name, ip, ref) VALUES ('S0', ?, ?)", {a, no});
-    net::tables::SetOspfRouterIds(s);
+    net::tables::SetOspfRouterIds(s.Tables());
     EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = ?", {no}), c.id);
   }
 }

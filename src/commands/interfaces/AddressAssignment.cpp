@@ -66,7 +66,7 @@ bool AssignAddress(Context& c) {
   if (s.CurDeviceKind == DeviceKind::Switch) return switching::AssignVlanInterfaceAddress(s, address, mask);
 
   // A router's or PC's interface: its routing rows.
-  auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
   if (!router) {
     RefuseUnknownDevice(s);
     return false;

@@ -16,10 +16,11 @@ bool Up(const ConfigLine& line) { return line.args.Has("no"); }
 void SetSubInterfaceState(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  auto frameIndex = net::tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName);
+  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), s.CurDeviceColumn, s.CurIntName);
   if (!frameIndex) return;
-  net::tables::WriteSubInterfaceEnabled(s, *frameIndex, s.CurSubIntNum, up);
-  net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName + "." + std::to_string(s.CurSubIntNum),
+  net::tables::WriteSubInterfaceEnabled(s.Tables(), *frameIndex, s.CurSubIntNum, up);
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex,
+                                    s.CurIntName + "." + std::to_string(s.CurSubIntNum),
                                     up && routing::MainInterfaceUp(s));
 }
 
@@ -38,7 +39,7 @@ bool InterfaceStateBeforeWrite(ConfigLine& line) {
 void InterfaceStateAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName, up);
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, s.CurIntName, up);
   routing::SubInterfacesFollowMain(s, up);
 }
 

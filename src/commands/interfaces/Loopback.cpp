@@ -21,7 +21,7 @@ Action enterInterface;
 bool FindInterfaceTable(ConfigLine& line) {
   Session& s = line.session;
   if (s.cmd.ImpliedValue.empty()) return true;
-  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
+  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s.Tables(), s.CurDeviceColumn).value_or(0);
   if (line.interfaceIndex != 0) return true;
   RefuseUnknownDevice(s);
   return false;
@@ -31,10 +31,10 @@ bool FindInterfaceTable(ConfigLine& line) {
 // loopback" adds no rows.
 void CreateLoopbackRows(ConfigLine& line) {
   Session& s = line.session;
-  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s, s.CurDeviceColumn)) return;
+  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s.Tables(), s.CurDeviceColumn)) return;
   std::string name = "loopback" + std::to_string(s.LoopbackNum);
-  net::tables::InsertInterfaceSettings(s, line.interfaceIndex, name);
-  net::tables::InsertInterfaceRows(s, line.interfaceIndex, name);
+  net::tables::InsertInterfaceSettings(s.Tables(), line.interfaceIndex, name);
+  net::tables::InsertInterfaceRows(s.Tables(), line.interfaceIndex, name);
 }
 
 // The loopback's variable created the interface row unless the router

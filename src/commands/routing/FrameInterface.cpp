@@ -7,13 +7,13 @@
 namespace commands {
 
 long long FrameInterfaceIndex(store::Session& s) {
-  return net::tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName).value_or(0);
+  return net::tables::FrameInterfaceIndex(s.Tables(), s.CurDeviceColumn, s.CurIntName).value_or(0);
 }
 
 std::string SubInterfaceName(const store::Session& s) { return s.CurIntName + "." + std::to_string(s.CurSubIntNum); }
 
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName) {
-  if (!net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn))
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn))
     RefuseUnknownDevice(s);
   else
     RefuseUnknownInterface(s, intName);

@@ -46,7 +46,7 @@ long long MapInterface(store::Session& s, bool& sub) {
   long long index = FrameInterfaceIndex(s);
   if (index == 0) {
     RefuseUnknownFrameInterface(s, s.CurIntName);
-  } else if (sub && !net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) {
+  } else if (sub && !net::tables::SubInterfaceMapExists(s.Tables(), index, s.CurSubIntNum)) {
     RefuseUnknownInterface(s, SubInterfaceName(s));
     index = 0;
   }
@@ -65,15 +65,15 @@ void SetFrameRelayMap(store::Session& s, const Args& args) {
   if (sub) {
     // One map per sub-interface: the new one replaces it, whatever DLCI
     // another sub-interface carries.
-    net::tables::SetSubInterfaceMap(s, index, s.CurSubIntNum, *map);
+    net::tables::SetSubInterfaceMap(s.Tables(), index, s.CurSubIntNum, *map);
   } else {
     // A DLCI names one circuit of the interface, whether a main-interface
     // map or a sub-interface's map carries it.
-    if (net::tables::DlciInUse(s, index, map->dlci)) {
+    if (net::tables::DlciInUse(s.Tables(), index, map->dlci)) {
       s.CmdResponse = kDlciTaken;
       return;
     }
-    net::tables::AddMainInterfaceMap(s, index, *map);
+    net::tables::AddMainInterfaceMap(s.Tables(), index, *map);
   }
   unit.Commit();
 }
@@ -87,9 +87,9 @@ void RemoveFrameRelayMap(store::Session& s, const Args& args) {
   // The sub-interface stays with its address and DLCI; only its map
   // columns go back to what a new sub-interface has.
   if (sub)
-    net::tables::ClearSubInterfaceMap(s, index, s.CurSubIntNum, *map);
+    net::tables::ClearSubInterfaceMap(s.Tables(), index, s.CurSubIntNum, *map);
   else
-    net::tables::RemoveMainInterfaceMap(s, index, *map);
+    net::tables::RemoveMainInterfaceMap(s.Tables(), index, *map);
   unit.Commit();
 }
 
@@ -101,9 +101,9 @@ void SetIntDlciNum(store::Session& s, long long dlci) {
   common::Transaction unit(*s.db);
   long long index = FrameInterfaceIndex(s);
   if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
-  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum))
+  if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.CurSubIntNum))
     return RefuseUnknownInterface(s, SubInterfaceName(s));
-  net::tables::SetSubInterfaceDlci(s, index, s.CurSubIntNum, dlci);
+  net::tables::SetSubInterfaceDlci(s.Tables(), index, s.CurSubIntNum, dlci);
   unit.Commit();
 }
 

@@ -17,7 +17,7 @@ using namespace show;
 void Serial(Context& c) {
   Session& s = c.session;
   std::string listing = SubInterfaceListing(s);
-  auto encap = net::tables::InterfaceSetting(s, s.CurDeviceColumn, s.CurIntName, "encap_short");
+  auto encap = net::tables::InterfaceSetting(s.Tables(), s.CurDeviceColumn, s.CurIntName, "encap_short");
   bool frameRelay = !listing.empty() || encap == "framerelay";
   ShowTemplate(s, frameRelay ? "show Router interfaces serial framerelay" : "show Router interfaces serial",
                {.lead = std::move(listing)});

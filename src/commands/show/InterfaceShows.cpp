@@ -15,7 +15,7 @@ namespace {
 // Calls `each` with every interface row of the device, CurIntName set to it.
 template <typename Each>
 void ForEachInterface(Session& s, Each each) {
-  for (const auto& row : net::tables::DeviceInterfaceSettings(s, s.CurDeviceColumn)) {
+  for (const auto& row : net::tables::DeviceInterfaceSettings(s.Tables(), s.CurDeviceColumn)) {
     s.CurIntName = row.name;
     each(row);
   }

@@ -33,7 +33,7 @@ bool EndUp(Session& s, const std::string& device, store::DeviceKind kind, const 
 
 // The first address a device answers on.
 std::string FirstAddress(Session& s, const std::string& device) {
-  auto ip = net::tables::FirstInterfaceAddress(s, device);
+  auto ip = net::tables::FirstInterfaceAddress(s.Tables(), device);
   if (ip && common::IsIpv4(*ip)) return *ip;
   store::RouterVariables vars(*s.db, s.tables);
   auto mgmt = store::ManagementAddress(vars, device);
@@ -55,8 +55,9 @@ void CdpNeighbors(Session& s, Scratch& out) {
   store::DeviceKind ownKind = store::DeviceKind::None;
   std::string ownModel;
   store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
-  auto no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
-  for (const auto& link : no ? net::tables::InterfaceLinksOf(s, *no) : std::vector<net::tables::InterfaceLink>{}) {
+  auto no = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  for (const auto& link :
+       no ? net::tables::InterfaceLinksOf(s.Tables(), *no) : std::vector<net::tables::InterfaceLink>{}) {
     if (!link.peer) continue;
     const std::string& peer = link.peer->device;
     const std::string& peerInt = link.peer->interface;
@@ -64,8 +65,8 @@ void CdpNeighbors(Session& s, Scratch& out) {
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
-    auto peerNo = net::tables::RoutingDeviceNumber(s, peer);
-    bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s, *peerNo, peerInt);
+    auto peerNo = net::tables::RoutingDeviceNumber(s.Tables(), peer);
+    bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s.Tables(), *peerNo, peerInt);
     if (!EndUp(s, peer, kind, peerInt, peerUp)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == store::kNillMarker) holdtime = "180";

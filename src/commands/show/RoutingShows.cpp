@@ -232,8 +232,8 @@ void OspfDatabase(Session& s, Scratch& out) {
 void NatTranslations(Session& s, Scratch& out) {
   std::string text = "Pro    Inside global     Inside local      Outside local      Outside global";
   auto shown = [](const std::optional<std::string>& v) { return v ? *v : "---" + Blanks(15); };
-  if (auto n = net::tables::NatDeviceNumber(s, s.CurDeviceColumn))
-    for (const auto& r : net::tables::NatStatics(s, *n))
+  if (auto n = net::tables::NatDeviceNumber(s.Tables(), s.CurDeviceColumn))
+    for (const auto& r : net::tables::NatStatics(s.Tables(), *n))
       text += CRLF + std::string("---") + Blanks(6) + shown(r.insideGlobal) + Blanks(4) + shown(r.insideLocal) +
               Blanks(6) + shown(r.outsideLocal) + Blanks(7) + shown(r.outsideGlobal);
   out.push_back(text);

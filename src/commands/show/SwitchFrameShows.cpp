@@ -61,7 +61,7 @@ std::string VlanTable(Session& s) {
   });
   text += CRLF + std::string("1       default") + std::string(30, ' ') + "active" + std::string(24, ' ') + defaults +
           CRLF + CRLF;
-  for (const auto& vlan : net::tables::Vlans(s)) {
+  for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
     std::string ports = PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; });
     text += CRLF + number + std::string(7, ' ') + vlan.name + std::string(24, ' ') + "active" + std::string(25, ' ') +
@@ -86,7 +86,7 @@ void VlanBrief(Session& s, Scratch& out) {
          long long n = 0;
          return common::ParseInt(common::Trim(v), n) && n == 1;
        }));
-  for (const auto& vlan : net::tables::Vlans(s)) {
+  for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
     line(number, vlan.name, PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; }));
   }
@@ -100,7 +100,7 @@ void VlanBrief(Session& s, Scratch& out) {
 // A typed map is static; it is active while its circuit reaches a far end
 // that is up.
 void FrameRelayMaps(Session& s, Scratch& out) {
-  for (const auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
+  for (const auto& map : net::tables::FrameMaps(s.Tables(), s.CurDeviceColumn)) {
     s.CurIntName = map.interface;
     if (map.subInterface) continue;
     auto line = LineOf(s, s.CurDeviceColumn, s.CurIntName);
@@ -116,13 +116,15 @@ void FrameRelayMaps(Session& s, Scratch& out) {
 std::string SubInterfaceListing(Session& s) {
   const std::string& name = s.CurIntName;
   std::vector<net::tables::FrameMapRow> rows;
-  for (auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn))
+  for (auto& map : net::tables::FrameMaps(s.Tables(), s.CurDeviceColumn))
     if (map.subInterface && common::IEquals(map.interface, name)) rows.push_back(std::move(map));
   if (rows.empty()) return {};
   // An interface is up or shut as its routing rows say: those are what a
   // ping follows. A sub-interface is down while its main interface is shut,
   // and a new one stays down until "no shutdown".
-  auto up = [&](const std::string& subName) { return net::tables::RoutingInterfaceUp(s, s.CurDeviceColumn, subName); };
+  auto up = [&](const std::string& subName) {
+    return net::tables::RoutingInterfaceUp(s.Tables(), s.CurDeviceColumn, subName);
+  };
   std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
                      (up(name) ? "no shut" : "shutdown") + CRLF + "!";
   for (const auto& r : rows) {
@@ -143,7 +145,7 @@ std::string SubInterfaceListing(Session& s) {
 
 std::vector<Pvc> Pvcs(Session& s, long long dlci) {
   std::vector<Pvc> out;
-  for (const auto& r : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
+  for (const auto& r : net::tables::FrameMaps(s.Tables(), s.CurDeviceColumn)) {
     // A sub-interface's circuit is the DLCI frame-relay interface-dlci gave it,
     // else the one of its map; a map row without either is no circuit.
     long long number = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;

@@ -65,7 +65,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
     const std::string name = options.portPrefix + bare;
     if (auto line = WorkedOutLine(s, s.CurIntName, name)) return line;
     if (!settingsRead) {
-      settings = net::tables::InterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
+      settings = net::tables::InterfaceSettings(s.Tables(), s.CurDeviceColumn, s.CurIntName);
       settingsRead = true;
     }
     // The interface's own setting comes first: a device-wide variable of
@@ -80,10 +80,10 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
 void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
                            PerInterfaceOptions options, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  for (const auto& interface : net::tables::DeviceInterfaceSettings(s, s.CurDeviceColumn)) {
+  for (const auto& interface : net::tables::DeviceInterfaceSettings(s.Tables(), s.CurDeviceColumn)) {
     s.CurIntName = interface.name;
     if (options.frameRelayOnly && interface.encapsulation != "framerelay") continue;
-    auto settings = net::tables::InterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
+    auto settings = net::tables::InterfaceSettings(s.Tables(), s.CurDeviceColumn, s.CurIntName);
     net::tables::NamedColumns ospf;
     bool ospfRead = false;
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
@@ -93,7 +93,7 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
       if (auto v = settings.Get(name)) return v;
       if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
       if (!ospfRead) {
-        ospf = net::tables::OspfInterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
+        ospf = net::tables::OspfInterfaceSettings(s.Tables(), s.CurDeviceColumn, s.CurIntName);
         ospfRead = true;
       }
       return ospf.Get(name);

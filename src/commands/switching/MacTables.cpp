@@ -29,13 +29,13 @@ void AddStaticMacEntry(store::Session& s, const Args& args) {
     return;
   }
   if (!KnownDevice(s)) return;
-  net::tables::AddStaticMacEntry(s, *vlan, *mac, *port);
+  net::tables::AddStaticMacEntry(s.Tables(), *vlan, *mac, *port);
 }
 
 // The port is the one being configured; the port's maximum is not checked.
 void AddStickyMacAddress(store::Session& s, const Args& args) {
   if (!KnownDevice(s)) return;
-  net::tables::AddStickyMacAddress(s, s.CurSwitchPort, args.Word(0).value_or(""));
+  net::tables::AddStickyMacAddress(s.Tables(), s.CurSwitchPort, args.Word(0).value_or(""));
 }
 
 }  // namespace commands::switching

@@ -53,11 +53,11 @@ void MacAddressTable(Session& s, Scratch& out) {
   out.push_back("----    -----------       --------    -----");
   for (const char* cpu : {"000b.be53.2c00", "0100.0ccc.cccc", "0100.0ccc.cccd"})
     out.push_back(" All    " + PadTo(cpu, 18) + "STATIC      CPU");
-  for (const auto& r : net::tables::MacEntries(s))
+  for (const auto& r : net::tables::MacEntries(s.Tables()))
     out.push_back(PadTo(" " + (r.vlan ? std::to_string(*r.vlan) : std::string("unassigned")), 8) + PadTo(r.mac, 18) +
                   PadTo(Upper(r.type), 12) + PortName(r.port));
   // A sticky address belongs to the VLAN of its port.
-  for (const auto& r : net::tables::StickyMacAddresses(s)) {
+  for (const auto& r : net::tables::StickyMacAddresses(s.Tables())) {
     int port = PortNumber(r.port);
     std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), s.CurDeviceColumn).value_or("1") : "1";
     out.push_back(PadTo(" " + vlan, 8) + PadTo(r.mac, 18) + PadTo("STICKY", 12) + PortName(r.port));
@@ -66,7 +66,7 @@ void MacAddressTable(Session& s, Scratch& out) {
 
 void PortSecurity(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto sticky = net::tables::StickyMacAddresses(s);
+  auto sticky = net::tables::StickyMacAddresses(s.Tables());
   out.push_back("Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action");
   out.push_back("                (Count)       (Count)          (Count)");
   out.push_back(std::string(75, '-'));
