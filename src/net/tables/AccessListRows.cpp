@@ -42,6 +42,14 @@ std::vector<AccessListEntryRow> AccessListEntries(store::Tables t, long long rou
   return out;
 }
 
+std::vector<StoredAccessListEntry> StoredAccessListEntries(store::Tables t) {
+  std::vector<StoredAccessListEntry> out;
+  for (const auto& r :
+       t.db->Query("SELECT accesslist_num, ref_devce, ip, wildcard_mask, deny FROM access_list ORDER BY rowid").rows)
+    out.push_back({r[1].Int(), r[0].Int(), r[2].Text(), r[3].Text(), r[4].IsNull() || r[4].Flag()});
+  return out;
+}
+
 std::optional<long long> AppliedAccessList(store::Tables t, long long router, const std::string& intName,
                                            ListDirection direction) {
   auto v = t.db->Scalar(std::string("SELECT ") + ListColumn(direction) + " FROM " + t.T(Tbl::RouteIp) +

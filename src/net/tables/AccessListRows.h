@@ -26,6 +26,15 @@ struct AccessListEntryRow {
 // Ordered by list number, then in the order they were typed.
 std::vector<AccessListEntryRow> AccessListEntries(store::Tables t, long long router);
 
+struct StoredAccessListEntry {
+  long long router = 0, list = 0;
+  std::string address, wildcard;  // as stored, "any" included
+  bool deny = true;               // an entry stored with no action denies
+};
+// Every router's entries in the order they were stored (rowid): a list is
+// matched from the top, so the order of its entries is part of what it says.
+std::vector<StoredAccessListEntry> StoredAccessListEntries(store::Tables t);
+
 // The list the interface applies in that direction, as route_ip holds it;
 // none when it applies none or has no row.
 std::optional<long long> AppliedAccessList(store::Tables t, long long router, const std::string& intName,

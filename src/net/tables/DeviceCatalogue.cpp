@@ -14,6 +14,13 @@ std::vector<std::pair<std::string, store::DeviceKind>> CatalogueKinds(store::Tab
   return out;
 }
 
+std::vector<std::pair<std::string, store::DeviceKind>> CatalogueKindsByName(store::Tables t) {
+  std::vector<std::pair<std::string, store::DeviceKind>> out;
+  for (auto& r : t.db->Query("SELECT Device_Name, \"index\" FROM device ORDER BY Device_Name, \"index\"").rows)
+    out.emplace_back(r[0].Text(), store::ParseDeviceKind(r[1].Text()));
+  return out;
+}
+
 std::optional<std::string> CatalogueModel(store::Tables t, const std::string& name) {
   auto m = t.db->Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid", {name});
   if (!m) return std::nullopt;

@@ -31,6 +31,13 @@ std::vector<DeviceRow> RoutedDevices(store::Tables t) {
   return out;
 }
 
+std::vector<DeviceRow> RoutedDevicesByName(store::Tables t) {
+  std::vector<DeviceRow> out;
+  for (auto& r : t.db->Query("SELECT dev_no, dev_name FROM " + t.T(Tbl::RoutDev) + " ORDER BY dev_name, dev_no").rows)
+    out.push_back({r[0].Int(), r[1].Text()});
+  return out;
+}
+
 std::optional<std::string> RoutedDeviceName(store::Tables t, long long number) {
   auto name = t.db->Scalar("SELECT dev_name FROM " + t.T(Tbl::RoutDev) + " WHERE dev_no = ?", {number});
   if (!name) return std::nullopt;

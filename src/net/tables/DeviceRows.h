@@ -30,6 +30,10 @@ void InsertRoutedDeviceCompanions(store::Tables t, long long number, const std::
 // The devices of the routing records, in the order they were made.
 std::vector<DeviceRow> RoutedDevices(store::Tables t);
 
+// The same devices by name, then number: the order the network model reads
+// them in, whatever order they were stored in.
+std::vector<DeviceRow> RoutedDevicesByName(store::Tables t);
+
 // The name of the routed device with that number; nothing when none has it.
 std::optional<std::string> RoutedDeviceName(store::Tables t, long long number);
 

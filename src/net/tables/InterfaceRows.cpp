@@ -88,6 +88,20 @@ std::vector<InterfaceSubnet> InterfaceSubnets(store::Tables t, long long ref) {
   return out;
 }
 
+std::vector<RoutingRecord> RoutingRecords(store::Tables t) {
+  auto address = [](const common::Value& v) { return v.IsNull() ? std::nullopt : common::ParseIpv4(v.Text()); };
+  std::vector<RoutingRecord> out;
+  for (const auto& r :
+       t.db->Query("SELECT d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, i.int_status, "
+                   "i.nat_inside_int, i.nat_outside_int, i.in_acl_num, i.out_acl_num FROM " +
+                   t.T(Tbl::RouteIp) + " i INNER JOIN " + t.T(Tbl::RoutDev) +
+                   " d ON d.dev_no = i.ref ORDER BY d.dev_name, i.int_name, i.ip, i.int_status")
+           .rows)
+    out.push_back({r[0].Text(), r[1].Text(), address(r[2]), address(r[3]), r[4].Text(), r[5].Text(), r[6].Flag(),
+                   r[7].Flag(), r[8].Flag(), AppliedNumber(r[9]), AppliedNumber(r[10])});
+  return out;
+}
+
 std::vector<NamedInterface> InterfacesWithAddress(store::Tables t, const std::string& address) {
   std::vector<NamedInterface> out;
   for (auto& r : t.db->Query("SELECT d.dev_name, i.int_name FROM " + t.T(Tbl::RoutDev) + " d INNER JOIN " +

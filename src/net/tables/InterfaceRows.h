@@ -65,6 +65,21 @@ struct NamedInterface {
 // Every interface, of any device, whose route_ip row holds `address`.
 std::vector<NamedInterface> InterfacesWithAddress(store::Tables t, const std::string& address);
 
+// A route_ip row as the network model reads it, with its device's name.
+// The peer columns are as stored, markers included: which of them name no
+// peer is the model's rule.
+struct RoutingRecord {
+  std::string device, interface;
+  std::optional<std::uint32_t> address, mask;  // each nullopt when it is no dotted quad
+  std::string peerDevice, peerInterface;
+  bool up = false, natInside = false, natOutside = false;
+  std::optional<long long> inList, outList;
+};
+// Every route_ip row of a known device, by device and interface name, then
+// address and line state: the same rows stored in another order read the
+// same.
+std::vector<RoutingRecord> RoutingRecords(store::Tables t);
+
 // The interface's address and mask; nullopt stores "no address".
 void WriteInterfaceAddress(store::Tables t, long long ref, const std::string& intName,
                            const std::optional<std::string>& address, const std::optional<std::string>& mask);

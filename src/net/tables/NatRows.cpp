@@ -34,6 +34,16 @@ std::vector<NatStaticRow> NatStatics(store::Tables t, long long natDevice) {
   return out;
 }
 
+std::vector<InsideStaticOfDevice> InsideStatics(store::Tables t) {
+  std::vector<InsideStaticOfDevice> out;
+  for (const auto& r :
+       t.db->Query("SELECT d.dev_name, n.inside_local, n.inside_global FROM " + t.T(Tbl::NatDev) + " d INNER JOIN " +
+                   t.T(Tbl::NatInout) + " n ON d.dev_no = n.ref ORDER BY d.dev_name, n.inside_local, n.inside_global")
+           .rows)
+    out.push_back({r[0].Text(), r[1].Text(), r[2].Text()});
+  return out;
+}
+
 void MarkNatSide(store::Tables t, long long router, const std::string& intName, NatSide side) {
   UpdateInterfaceRows(
       t,
@@ -91,6 +101,15 @@ std::vector<NatPoolRow> NatPools(store::Tables t, long long natDevice) {
     if (p[4].Int() > 0) row.list = p[4].Int();
     out.push_back(std::move(row));
   }
+  return out;
+}
+
+std::vector<PoolOfDevice> PoolsOfAllDevices(store::Tables t) {
+  std::vector<PoolOfDevice> out;
+  for (const auto& r : t.db->Query("SELECT dev_ref, beg_in_global, end_in_global, accesslist_num FROM nat_pool "
+                                   "ORDER BY dev_ref, pool_name, beg_in_global")
+                           .rows)
+    out.push_back({r[0].Int(), r[1].Text(), r[2].Text(), r[3].Int()});
   return out;
 }
 

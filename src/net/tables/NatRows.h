@@ -29,6 +29,13 @@ struct NatStaticRow {
 // In table order.
 std::vector<NatStaticRow> NatStatics(store::Tables t, long long natDevice);
 
+struct InsideStaticOfDevice {
+  std::string device, insideLocal, insideGlobal;  // as stored
+};
+// Every router's static translations, inside side, by device name then
+// addresses, whatever order they were stored in.
+std::vector<InsideStaticOfDevice> InsideStatics(store::Tables t);
+
 // Marks the interface as the given side and clears the other: an interface
 // is inside or outside, never both.
 void MarkNatSide(store::Tables t, long long router, const std::string& intName, NatSide side);
@@ -48,5 +55,13 @@ struct NatPoolRow {
 };
 // In table order.
 std::vector<NatPoolRow> NatPools(store::Tables t, long long natDevice);
+
+struct PoolOfDevice {
+  long long natDevice = 0;
+  std::string first, last;  // as stored
+  long long list = 0;
+};
+// Every router's pools, by device number, pool name and first address.
+std::vector<PoolOfDevice> PoolsOfAllDevices(store::Tables t);
 
 }  // namespace net::tables
