@@ -17,23 +17,23 @@ namespace commands {
 // CurIntName, with a pending loopback completed by its number: "interface
 // loopback N" names the interface before the number is known to be taken.
 inline std::string CurrentInterface(const store::Session& s) {
-  return s.CurIntName == "loopback" ? "loopback" + std::to_string(s.LoopbackNum) : s.CurIntName;
+  return s.pos.CurIntName == "loopback" ? "loopback" + std::to_string(s.pos.LoopbackNum) : s.pos.CurIntName;
 }
 
 // Completes a pending loopback name in the console state itself.
-inline void CompleteCurrentInterface(store::Session& s) { s.CurIntName = CurrentInterface(s); }
+inline void CompleteCurrentInterface(store::Session& s) { s.pos.CurIntName = CurrentInterface(s); }
 
 // The kind of the interface the console configures (a sub-interface's is its
 // main interface's), from the device catalogue.
 inline net::InterfaceKind CurrentInterfaceKind(store::Session& s) {
-  return net::tables::InterfaceKindOf(s.Tables(), s.CurDeviceColumn, CurrentInterface(s));
+  return net::tables::InterfaceKindOf(s.Tables(), s.pos.CurDeviceColumn, CurrentInterface(s));
 }
 
 // The console device's number in rout_dev when the device is known and the
 // route_ip in force holds `intName` for it; otherwise nothing, with the
 // refusal already in CmdResponse.
 inline std::optional<long long> DeviceWithInterface(store::Session& s, const std::string& intName) {
-  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!n) {
     RefuseUnknownDevice(s);
     return std::nullopt;

@@ -21,7 +21,7 @@ namespace {
 // not know is left alone rather than written under device number 0.
 void UpdatePeer(store::Session& s, long long ref, const std::optional<std::string>& address,
                 const std::optional<std::string>& mask) {
-  auto peer = tables::InterfacePeer(s.Tables(), ref, s.CurIntName);
+  auto peer = tables::InterfacePeer(s.Tables(), ref, s.pos.CurIntName);
   if (!peer) return;
   auto peerNo = tables::RoutingDeviceNumber(s.Tables(), peer->device);
   if (!peerNo || *peerNo == 0) return;
@@ -36,7 +36,7 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
 
   // Interfaces: any row but the console's own interface.
   for (const auto& held : tables::InterfacesWithAddress(s.Tables(), address))
-    if (!common::IEquals(held.device, s.CurDeviceColumn) || !common::IEquals(held.interface, s.CurIntName))
+    if (!common::IEquals(held.device, s.pos.CurDeviceColumn) || !common::IEquals(held.interface, s.pos.CurIntName))
       taken = true;
 
   // Switch VLAN interfaces but the one the console is in; a shipped value
@@ -44,7 +44,7 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
   store::RouterVariables vars(*s.db, s.tables);
   const auto own = switching::ConsoleVlanInterface(s);
   for (auto& held : store::VlanInterfaceAddresses(vars)) {
-    bool itself = !held.pristine && common::IEquals(held.device, s.CurDeviceColumn) && own == held.vlan;
+    bool itself = !held.pristine && common::IEquals(held.device, s.pos.CurDeviceColumn) && own == held.vlan;
     if (held.address == address && !itself) {
       taken = true;
       break;
@@ -58,13 +58,13 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
 
 bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) return false;
-  long long no = tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn).value_or(0);
-  if (no == 0 || !tables::HasInterfaceRow(s.Tables(), no, s.CurIntName)) return false;
+  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
+  if (no == 0 || !tables::HasInterfaceRow(s.Tables(), no, s.pos.CurIntName)) return false;
 
-  tables::WriteInterfaceAddress(s.Tables(), no, s.CurIntName, address, mask);
+  tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, address, mask);
 
   // The router id only ever rises, by the one router-id rule.
-  auto stored = tables::StoredRouterId(s.Tables(), s.CurDeviceColumn);
+  auto stored = tables::StoredRouterId(s.Tables(), s.pos.CurDeviceColumn);
   std::string id = address;
   if (stored && common::RouterIdOutranks(*stored, address)) id = *stored;
   tables::WriteRouterId(s.Tables(), no, id);
@@ -74,11 +74,11 @@ bool SetInterfaceAddress(store::Session& s, const std::string& address, const st
 }
 
 bool RemoveIpAddress(store::Session& s) {
-  long long no = tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn).value_or(0);
+  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   if (no == 0) return false;
 
-  tables::WriteInterfaceAddress(s.Tables(), no, s.CurIntName, std::nullopt, std::nullopt);
-  tables::ClearInterfaceSettingsAddress(s.Tables(), no, s.CurIntName);
+  tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, std::nullopt, std::nullopt);
+  tables::ClearInterfaceSettingsAddress(s.Tables(), no, s.pos.CurIntName);
   UpdatePeer(s, no, std::nullopt, std::nullopt);
   return true;
 }

@@ -108,9 +108,9 @@ void DropSwitchAndPcInterfaceRows(store::Session& s) {
 
 void ResetConsoleAfterLoad(store::Session& s) {
   ++s.NetworkLoadCount;
-  s.PagedOutput.clear();
+  s.term.PagedOutput.clear();
   s.CmdResponse = store::kNillMarker;
-  s.MorePaging = false;
+  s.term.MorePaging = false;
 }
 
 }  // namespace configfiles

@@ -40,18 +40,18 @@ TelnetSession TelnetSessions::CloseCurrent() {
 }
 
 ConfigContext ConfigContext::Of(const Session& s) {
-  return {s.CurIntContext, s.CurIntName, s.CurSwitchPort, s.CurRouterProtocol,
-          s.CurSubIntNum,  s.CurPortNum, s.LoopbackNum};
+  return {s.pos.CurIntContext, s.pos.CurIntName, s.pos.CurSwitchPort, s.pos.CurRouterProtocol,
+          s.pos.CurSubIntNum,  s.pos.CurPortNum, s.pos.LoopbackNum};
 }
 
 void ConfigContext::RestoreTo(Session& s) const {
-  s.CurIntContext = intContext;
-  s.CurIntName = intName;
-  s.CurSwitchPort = switchPort;
-  s.CurRouterProtocol = routerProtocol;
-  s.CurSubIntNum = subIntNum;
-  s.CurPortNum = portNum;
-  s.LoopbackNum = loopbackNum;
+  s.pos.CurIntContext = intContext;
+  s.pos.CurIntName = intName;
+  s.pos.CurSwitchPort = switchPort;
+  s.pos.CurRouterProtocol = routerProtocol;
+  s.pos.CurSubIntNum = subIntNum;
+  s.pos.CurPortNum = portNum;
+  s.pos.LoopbackNum = loopbackNum;
 }
 
 TelnetSession TelnetSessions::SuspendCurrent(ConsoleMode leftMode, ConfigContext leftContext) {
@@ -98,18 +98,18 @@ bool TelnetSessions::AnyNumbered(int number) const {
 
 void PutConsoleOn(Session& s, const std::string& column, const std::string& model, ConsoleMode mode) {
   RouterVariables vars(*s.db, s.tables);
-  s.CurDeviceColumn = column;
-  s.CurHostName = vars.Get("hostname", column).value_or(column);
+  s.pos.CurDeviceColumn = column;
+  s.pos.CurHostName = vars.Get("hostname", column).value_or(column);
   DeviceKind kind = DeviceKind::None;
   std::string listedModel;
-  if (ReadDeviceKind(s, column, kind, listedModel)) s.CurDeviceKind = kind;
-  if (!model.empty()) s.CurDevModel = model;
-  s.Mode = s.CurDeviceKind == DeviceKind::Pc ? ConsoleMode::Pc : mode;
-  s.Prompt = s.CurHostName + PromptOf(s.Mode);
-  s.CurIntContext = kNillMarker;
-  s.CurIntName.clear();
-  s.CurSwitchPort.clear();
-  s.CurRouterProtocol.reset();
+  if (ReadDeviceKind(s, column, kind, listedModel)) s.pos.CurDeviceKind = kind;
+  if (!model.empty()) s.pos.CurDevModel = model;
+  s.pos.Mode = s.pos.CurDeviceKind == DeviceKind::Pc ? ConsoleMode::Pc : mode;
+  s.pos.Prompt = s.pos.CurHostName + PromptOf(s.pos.Mode);
+  s.pos.CurIntContext = kNillMarker;
+  s.pos.CurIntName.clear();
+  s.pos.CurSwitchPort.clear();
+  s.pos.CurRouterProtocol.reset();
 }
 
 }  // namespace store

@@ -90,7 +90,7 @@ void ReachTest::At(const std::string& dev) {
   net::tables::KeepStatementsOfStoredMarks(s.Tables());
   ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, dev, store::HomeRule::SetToNew, true,
                                          store::PromptRule::KindPrompt));
-  if (s.CurDeviceKind != store::DeviceKind::Pc) s.Mode = store::ConsoleMode::Privileged;
+  if (s.pos.CurDeviceKind != store::DeviceKind::Pc) s.pos.Mode = store::ConsoleMode::Privileged;
 }
 
 std::string ReachTest::Type(const std::string& line) {

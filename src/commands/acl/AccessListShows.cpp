@@ -9,7 +9,7 @@ namespace commands::show {
 using store::Session;
 
 void AccessLists(Session& s, Scratch& out) {
-  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!router) return;
   std::optional<long long> list;
   for (const auto& r : net::tables::AccessListEntries(s.Tables(), *router)) {

@@ -16,7 +16,7 @@ using net::tables::ListDirection;
 namespace {
 
 std::optional<long long> KnownRouter(store::Session& s) {
-  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!n) RefuseUnknownDevice(s);
   return n;
 }

@@ -15,7 +15,7 @@ namespace {
 // The router's number in nat_dev; nothing (refused on the console) when it
 // has no row there, so that no translation or pool is left belonging to no device.
 std::optional<long long> NatDeviceNumber(store::Session& s) {
-  auto n = net::tables::NatDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  auto n = net::tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!n) RefuseUnknownDevice(s);
   return n;
 }
@@ -44,7 +44,7 @@ void ConfigNat(store::Session& s, const Args& args) {
                                       : args.Has("outside") ? std::optional(NatSide::Outside)
                                                             : std::nullopt;
   common::Transaction unit(*s.db);
-  if (s.Mode == store::ConsoleMode::Config)
+  if (s.pos.Mode == store::ConsoleMode::Config)
     StaticTranslation(s, side, args);
   else
     InterfaceMark(s, side);

@@ -17,7 +17,7 @@ namespace {
 // A NAT global address is advertised by the process whose network covers
 // it; static addresses carry no mask, so RIP and EIGRP take their class.
 void MarkStaticTranslations(store::Session& s, Protocol p, const std::string& address, const std::string& wildcard) {
-  auto natNo = tables::NatDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  auto natNo = tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!natNo || *natNo == 0) return;
   for (auto side : {tables::NatSide::Inside, tables::NatSide::Outside})
     for (const std::string& global : tables::NatGlobalAddresses(s.Tables(), *natNo, side)) {
@@ -37,10 +37,10 @@ void MarkPools(store::Session& s, Protocol p, long long no, const std::string& a
 }  // namespace
 
 void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long /*area*/) {
-  auto p = s.CurRouterProtocol;
+  auto p = s.pos.CurRouterProtocol;
   if (!p) return;
   common::Transaction unit(*s.db);
-  auto noKnown = tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  auto noKnown = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!noKnown) return RefuseUnknownDevice(s);
   const long long no = *noKnown;
 
@@ -52,11 +52,11 @@ void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::s
 }
 
 void RemoveRoutingProtocol(store::Session& s) {
-  auto p = s.CurRouterProtocol;
-  s.CurRouterProtocol.reset();
+  auto p = s.pos.CurRouterProtocol;
+  s.pos.CurRouterProtocol.reset();
   if (!p) return;
   common::Transaction unit(*s.db);
-  auto noKnown = tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  auto noKnown = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!noKnown) return RefuseUnknownDevice(s);
   const long long no = *noKnown;
 

@@ -44,7 +44,7 @@ std::string FirstAddress(Session& s, const std::string& device) {
 
 void CdpNeighbors(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  if (vars.Get("cdp_run", s.CurDeviceColumn).value_or("enable") == "disable") {
+  if (vars.Get("cdp_run", s.pos.CurDeviceColumn).value_or("enable") == "disable") {
     out.push_back("% CDP is not enabled");
     return;
   }
@@ -54,14 +54,14 @@ void CdpNeighbors(Session& s, Scratch& out) {
   out.push_back("Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID");
   store::DeviceKind ownKind = store::DeviceKind::None;
   std::string ownModel;
-  store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
-  auto no = net::tables::RoutingDeviceNumber(s.Tables(), s.CurDeviceColumn);
+  store::ReadDeviceKind(s, s.pos.CurDeviceColumn, ownKind, ownModel);
+  auto no = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   for (const auto& link :
        no ? net::tables::InterfaceLinksOf(s.Tables(), *no) : std::vector<net::tables::InterfaceLink>{}) {
     if (!link.peer) continue;
     const std::string& peer = link.peer->device;
     const std::string& peerInt = link.peer->interface;
-    if (!EndUp(s, s.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
+    if (!EndUp(s, s.pos.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;

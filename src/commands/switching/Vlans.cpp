@@ -22,7 +22,7 @@ std::string DefaultVlanName(long long n) {
 // A device whose VTP mode is unknown (no variable, no column) is refused
 // like a client: nothing says it may change the VLANs.
 bool CanConfigVlan(store::Session& s) {
-  auto mode = store::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.CurDeviceColumn);
+  auto mode = store::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.pos.CurDeviceColumn);
   return mode && !common::IEquals(*mode, "client");
 }
 
@@ -62,12 +62,12 @@ void AccessVlanAfterWrite(ConfigLine& line) {
 
 void SetVtpMode(store::Session& s, const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
-  if (!vars.HasDevice(s.CurDeviceColumn)) return RefuseUnknownDevice(s);
+  if (!vars.HasDevice(s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
   std::string mode;
   for (const char* m : {"server", "client", "transparent"})
     if (args.Has(m)) mode = m;
   common::Transaction unit(*s.db);
-  vars.Set("vtp_mode", s.CurDeviceColumn, mode);
+  vars.Set("vtp_mode", s.pos.CurDeviceColumn, mode);
   unit.Commit();
 }
 
