@@ -88,7 +88,7 @@ void SelectFirstDevice(store::Session& s, bool promptWhenMissing) {
   if (devices.empty()) return;
   bool listed = Kinds(s).Of(devices.front()).has_value();
   auto prompt = listed || promptWhenMissing ? store::PromptRule::KindPrompt : store::PromptRule::None;
-  store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew, true, prompt);
+  store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew, prompt);
 }
 
 void RaisePcInterfaces(store::Session& s) {

@@ -363,7 +363,7 @@ void Terminal::ReturnFrom(const store::TelnetSession& session) {
   s_.term.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
-  store::PutConsoleOn(s_, session.fromColumn, session.fromModel, session.fromMode);
+  store::PutConsoleOn(s_, session.fromColumn, session.fromMode);
 }
 
 }  // namespace console

@@ -83,7 +83,7 @@ SimulatorCommands::SimulatorCommands(const std::filesystem::path& database)
 
 bool SimulatorCommands::OnDevice(const std::string& device) {
   auto select = [&](const std::string& column) {
-    return store::SelectConsoleDevice(s_, store::DeviceBy::Column, column, store::HomeRule::SetToNew, true,
+    return store::SelectConsoleDevice(s_, store::DeviceBy::Column, column, store::HomeRule::SetToNew,
                                       store::PromptRule::None);
   };
   if (select(device)) return true;

@@ -18,8 +18,6 @@ struct ConsoleBefore {
       : host(s.pos.CurHostName),
         column(s.pos.CurDeviceColumn),
         kind(s.pos.CurDeviceKind),
-        model(s.pos.CurDevModel),
-        homeHost(s.pos.HomeHostName),
         homeColumn(s.pos.HomeDeviceColumn),
         mode(s.pos.Mode),
         prompt(s.pos.Prompt),
@@ -29,8 +27,6 @@ struct ConsoleBefore {
     s.pos.CurHostName = host;
     s.pos.CurDeviceColumn = column;
     s.pos.CurDeviceKind = kind;
-    s.pos.CurDevModel = model;
-    s.pos.HomeHostName = homeHost;
     s.pos.HomeDeviceColumn = homeColumn;
     s.pos.Mode = mode;
     s.pos.Prompt = prompt;
@@ -42,7 +38,7 @@ struct ConsoleBefore {
 
   std::string host, column;
   store::DeviceKind kind;
-  std::string model, homeHost, homeColumn;
+  std::string homeColumn;
   store::ConsoleMode mode;
   std::string prompt, sessionCount;
 };
@@ -94,7 +90,6 @@ void TelnetFromConsole(store::Session& s, const std::string& address) {
   store::TelnetSession session;
   session.address = address;
   session.fromColumn = before.column;
-  session.fromModel = before.model;
   session.fromMode = before.mode;
   session.toColumn = s.pos.CurDeviceColumn;
   s.telnet.Open(std::move(session));
@@ -105,7 +100,7 @@ void ResumeTelnetSessionByNumber(store::Session& s, long long number) {
   // A closed session, or one that is not this line's, cannot be resumed.
   if (!session) return;
   // A session is resumed as it was left, without a new login.
-  store::PutConsoleOn(s, session->toColumn, "", session->leftMode);
+  store::PutConsoleOn(s, session->toColumn, session->leftMode);
   session->leftContext.RestoreTo(s);
   s.CmdResponse = store::kNillMarker;
 }

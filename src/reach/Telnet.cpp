@@ -30,7 +30,6 @@ bool OpenTelnetSession(store::Session& s, const std::string& target, const std::
   std::string host = vars.Get("hostname", device).value_or(target);
 
   s.term.ExpectedPwd = vars.Get("linevty_pass", device).value_or(store::kNillMarker);
-  s.pos.HomeHostName = s.pos.CurHostName;
   s.pos.HomeDeviceColumn = s.pos.CurDeviceColumn;
   s.pos.CurDeviceColumn = device;
   s.pos.CurHostName = host;

@@ -70,7 +70,7 @@ std::vector<std::string> DetailLines(Session& s, const std::string& hostName, bo
 
 bool SelectDevice(Session& s, const std::string& hostName) {
   HomeRule home = s.LiveTablesInForce() ? HomeRule::SetToNew : HomeRule::Untouched;
-  if (!SelectConsoleDevice(s, DeviceBy::HostName, hostName, home, true, PromptRule::KindPrompt)) return false;
+  if (!SelectConsoleDevice(s, DeviceBy::HostName, hostName, home, PromptRule::KindPrompt)) return false;
   s.term.NewLinePending = true;
   s.term.PagedOutput.clear();
   s.term.EnablePwdEntry = false;

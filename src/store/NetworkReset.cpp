@@ -39,7 +39,7 @@ void PutDefaultNetwork(Session& s) {
   if (!s.RouterOnlyMode && !s.SwitchOnlyMode) {
     s.FileButtonsEnabled = true;
     s.Caption = "Network Simulator";
-    SelectConsoleDevice(s, DeviceBy::FirstDevice, {}, HomeRule::SetToNew, true, PromptRule::None);
+    SelectConsoleDevice(s, DeviceBy::FirstDevice, {}, HomeRule::SetToNew, PromptRule::None);
   } else if (s.RouterOnlyMode) {
     s.pos.CurHostName = s.pos.CurDeviceColumn = "R1";
     s.pos.CurDeviceKind = DeviceKind::Router;
@@ -51,10 +51,7 @@ void PutDefaultNetwork(Session& s) {
   }
   DeviceKind kind = DeviceKind::None;
   std::string model;
-  if (ReadDeviceKind(s, s.pos.CurDeviceColumn, kind, model)) {
-    s.pos.CurDeviceKind = kind;
-    s.pos.CurDevModel = model;
-  }
+  if (ReadDeviceKind(s, s.pos.CurDeviceColumn, kind, model)) s.pos.CurDeviceKind = kind;
   unit.Commit();
 }
 

@@ -18,8 +18,6 @@ struct Position {
   std::string CurHostName;
   std::string CurDeviceColumn;
   DeviceKind CurDeviceKind = DeviceKind::None;
-  std::string CurDevModel;
-  std::string HomeHostName;
   std::string HomeDeviceColumn;
   ConsoleMode Mode = ConsoleMode::None;
   std::string Prompt;

@@ -21,8 +21,7 @@ bool ReadDeviceKind(Session& s, const std::string& device, DeviceKind& kind, std
   return true;
 }
 
-bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRule home, bool readModel,
-                         PromptRule prompt) {
+bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRule home, PromptRule prompt) {
   RouterVariables vars(*s.db, s.tables);
   std::string column, host;
   switch (by) {
@@ -50,22 +49,17 @@ bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRu
       host = vars.Get(kHostName, column).value_or("");
       break;
   }
-  std::string prevHost = s.pos.CurHostName, prevColumn = s.pos.CurDeviceColumn;
+  std::string prevColumn = s.pos.CurDeviceColumn;
   s.pos.CurDeviceColumn = column;
   s.pos.CurHostName = host;
   if (home == HomeRule::SetToNew) {
-    s.pos.HomeHostName = s.pos.CurHostName;
     s.pos.HomeDeviceColumn = s.pos.CurDeviceColumn;
   } else if (home == HomeRule::SetToPrevious) {
-    s.pos.HomeHostName = prevHost;
     s.pos.HomeDeviceColumn = prevColumn;
   }
   DeviceKind kind = DeviceKind::None;
   std::string model;
-  if (ReadDeviceKind(s, column, kind, model)) {
-    s.pos.CurDeviceKind = kind;
-    if (readModel) s.pos.CurDevModel = model;
-  }
+  if (ReadDeviceKind(s, column, kind, model)) s.pos.CurDeviceKind = kind;
   bool pc = s.pos.CurDeviceKind == DeviceKind::Pc;
   if (prompt == PromptRule::KindPrompt) {
     s.pos.Mode = pc ? ConsoleMode::Pc : ConsoleMode::User;

@@ -96,14 +96,13 @@ bool TelnetSessions::AnyNumbered(int number) const {
   return std::any_of(open_.begin(), open_.end(), [number](const auto& o) { return o.number == number; });
 }
 
-void PutConsoleOn(Session& s, const std::string& column, const std::string& model, ConsoleMode mode) {
+void PutConsoleOn(Session& s, const std::string& column, ConsoleMode mode) {
   RouterVariables vars(*s.db, s.tables);
   s.pos.CurDeviceColumn = column;
   s.pos.CurHostName = vars.Get("hostname", column).value_or(column);
   DeviceKind kind = DeviceKind::None;
   std::string listedModel;
   if (ReadDeviceKind(s, column, kind, listedModel)) s.pos.CurDeviceKind = kind;
-  if (!model.empty()) s.pos.CurDevModel = model;
   s.pos.Mode = s.pos.CurDeviceKind == DeviceKind::Pc ? ConsoleMode::Pc : mode;
   s.pos.Prompt = s.pos.CurHostName + PromptOf(s.pos.Mode);
   s.pos.CurIntContext = kNillMarker;

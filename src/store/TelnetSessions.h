@@ -32,7 +32,6 @@ struct TelnetSession {
   std::string address;  // the target as it was typed
   // Where it was typed, and in which mode that device was left.
   std::string fromColumn;
-  std::string fromModel;
   ConsoleMode fromMode = ConsoleMode::User;
   // Where it leads, and the mode the far device was left in by Ctrl+^ x.
   std::string toColumn;
@@ -81,6 +80,6 @@ class TelnetSessions {
 
 // Puts the console on `column` in `mode` (":" on a PC), with its current
 // host name and kind; no configuration context stays open.
-void PutConsoleOn(Session& s, const std::string& column, const std::string& model, ConsoleMode mode);
+void PutConsoleOn(Session& s, const std::string& column, ConsoleMode mode);
 
 }  // namespace store
