@@ -54,7 +54,7 @@ void SubInterfacePath(ConfigLine& line, const Action* action) {
 void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const Action* action,
                       const Args& args) {
   common::Transaction unit(*s.db);
-  CompleteCurrentInterface(s);
+  CompleteCurrentInterface(s.pos);
   store::RouterVariables vars(*s.db, s.tables);
   ConfigLine line(s, args, vars, names, nullptr);
   line.interfaceIndex = tables::InterfaceDeviceIndex(s.Tables(), s.pos.CurDeviceColumn).value_or(0);

@@ -353,7 +353,7 @@ void Terminal::EndTelnetSession() {
   }
   bool loggingIn = InPasswordEntry();
   ReturnFrom(loggingIn ? s_.telnet.CloseCurrent()
-                       : s_.telnet.SuspendCurrent(s_.pos.Mode, store::ConfigContext::Of(s_)));
+                       : s_.telnet.SuspendCurrent(s_.pos.Mode, store::ConfigContext::Of(s_.pos)));
   box_.Append(ThePrompt());
   afterKey_ = AfterKey::Reprompt;
 }

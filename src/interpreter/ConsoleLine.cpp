@@ -9,7 +9,7 @@ bool Taken(const store::CommandResult& c) { return c.CmdFound && c.CmdEnabled &&
 
 void RunInGlobalConfiguration(store::Session& s, const Changes& changes) {
   const store::ConsoleMode subMode = s.pos.Mode;
-  const store::ConfigContext context = store::ConfigContext::Of(s);
+  const store::ConfigContext context = store::ConfigContext::Of(s.pos);
   const store::CommandResult notFound = s.cmd;
   const std::string response = s.CmdResponse;
   s.pos.Mode = store::ConsoleMode::Config;
@@ -21,7 +21,7 @@ void RunInGlobalConfiguration(store::Session& s, const Changes& changes) {
   ExecuteCommand(s, changes);
   if (Taken(s.cmd)) return;
   s.pos.Mode = subMode;
-  context.RestoreTo(s);
+  context.RestoreTo(s.pos);
   s.cmd = notFound;
   s.CmdResponse = response;
 }

@@ -101,7 +101,7 @@ void ResumeTelnetSessionByNumber(store::Session& s, long long number) {
   if (!session) return;
   // A session is resumed as it was left, without a new login.
   store::PutConsoleOn(s, session->toColumn, session->leftMode);
-  session->leftContext.RestoreTo(s);
+  session->leftContext.RestoreTo(s.pos);
   s.CmdResponse = store::kNillMarker;
 }
 

@@ -39,19 +39,19 @@ TelnetSession TelnetSessions::CloseCurrent() {
   return closed;
 }
 
-ConfigContext ConfigContext::Of(const Session& s) {
-  return {s.pos.CurIntContext, s.pos.CurIntName, s.pos.CurSwitchPort, s.pos.CurRouterProtocol,
-          s.pos.CurSubIntNum,  s.pos.CurPortNum, s.pos.LoopbackNum};
+ConfigContext ConfigContext::Of(const Position& at) {
+  return {at.CurIntContext, at.CurIntName, at.CurSwitchPort, at.CurRouterProtocol,
+          at.CurSubIntNum,  at.CurPortNum, at.LoopbackNum};
 }
 
-void ConfigContext::RestoreTo(Session& s) const {
-  s.pos.CurIntContext = intContext;
-  s.pos.CurIntName = intName;
-  s.pos.CurSwitchPort = switchPort;
-  s.pos.CurRouterProtocol = routerProtocol;
-  s.pos.CurSubIntNum = subIntNum;
-  s.pos.CurPortNum = portNum;
-  s.pos.LoopbackNum = loopbackNum;
+void ConfigContext::RestoreTo(Position& at) const {
+  at.CurIntContext = intContext;
+  at.CurIntName = intName;
+  at.CurSwitchPort = switchPort;
+  at.CurRouterProtocol = routerProtocol;
+  at.CurSubIntNum = subIntNum;
+  at.CurPortNum = portNum;
+  at.LoopbackNum = loopbackNum;
 }
 
 TelnetSession TelnetSessions::SuspendCurrent(ConsoleMode leftMode, ConfigContext leftContext) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/ConsoleMode.h"
+#include "store/Position.h"
 #include "store/Protocol.h"
 
 namespace store {
@@ -23,8 +24,8 @@ struct ConfigContext {
   std::string intContext, intName, switchPort;
   std::optional<Protocol> routerProtocol;
   long long subIntNum = 0, portNum = 0, loopbackNum = 0;
-  static ConfigContext Of(const Session& s);
-  void RestoreTo(Session& s) const;
+  static ConfigContext Of(const Position& at);
+  void RestoreTo(Position& at) const;
 };
 
 struct TelnetSession {

@@ -39,7 +39,7 @@ ListDirection DirectionOf(const Args& args) {
 template <class Apply>
 void OnInterface(store::Session& s, Apply&& apply) {
   common::Transaction unit(*s.db);
-  std::string intName = commands::CurrentInterface(s);
+  std::string intName = commands::CurrentInterface(s.pos);
   if (auto n = commands::DeviceWithInterface(s, intName)) apply(intName, *n);
   unit.Commit();
 }

@@ -31,7 +31,7 @@ void StaticTranslation(store::Session& s, std::optional<NatSide> side, const Arg
 
 void InterfaceMark(store::Session& s, std::optional<NatSide> side) {
   if (!side) return;
-  std::string intName = commands::CurrentInterface(s);
+  std::string intName = commands::CurrentInterface(s.pos);
   auto n = commands::DeviceWithInterface(s, intName);
   if (!n) return;
   net::tables::MarkNatSide(s.Tables(), *n, intName, *side);

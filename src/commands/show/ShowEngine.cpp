@@ -59,7 +59,7 @@ std::optional<std::vector<TemplateBlock>> Templates(const Session& s) {
 // interface named without its number, the number it was given.
 void StartShow(Session& s) {
   s.term.PagedOutput.clear();
-  CompleteCurrentInterface(s);
+  CompleteCurrentInterface(s.pos);
 }
 
 namespace {
