@@ -33,8 +33,8 @@ struct Console {
 void Resolve(benchmark::State& state, const char* mode, const char* line) {
   Console c;
   for (auto _ : state) {
-    c.s.Mode = store::ModeOfPrompt(mode);
-    c.s.CurIntName = "serial0";
+    c.s.pos.Mode = store::ModeOfPrompt(mode);
+    c.s.pos.CurIntName = "serial0";
     c.s.CmdLine = line;
     interpreter::ExecuteCommand(c.s, c.idle);
     if (!c.s.cmd.CmdFound) state.SkipWithError("line not found");
@@ -54,7 +54,7 @@ BENCHMARK(BM_SixWordsAbbreviated)->Unit(benchmark::kMicrosecond);
 
 void BM_ContextHelp(benchmark::State& state) {
   Console c;
-  c.s.Mode = store::ConsoleMode::Config;
+  c.s.pos.Mode = store::ConsoleMode::Config;
   for (auto _ : state) {
     c.s.CmdLine = "ip nat inside source ";
     benchmark::DoNotOptimize(interpreter::ShowContextHelp(c.s, "R1(config)#"));
@@ -64,7 +64,7 @@ BENCHMARK(BM_ContextHelp)->Unit(benchmark::kMicrosecond);
 
 void BM_SupportedCommands(benchmark::State& state) {
   Console c;
-  c.s.Mode = store::ConsoleMode::Privileged;
+  c.s.pos.Mode = store::ConsoleMode::Privileged;
   for (auto _ : state) benchmark::DoNotOptimize(interpreter::ShowSupportedCommands(c.s, "R1#"));
 }
 BENCHMARK(BM_SupportedCommands)->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,7 @@ struct Context {
   std::string& out;  // printed after the line unless "nill": session.CmdResponse
 
   Context(store::Session& s, const Args& a) : session(s), args(a), out(s.CmdResponse) {}
-  store::ConsoleMode Mode() const { return session.Mode; }
+  store::ConsoleMode Mode() const { return session.pos.Mode; }
   // Built when first asked for after a change, so a step that never looks
   // at the network costs nothing.
   const net::Model& Network() const { return net::CurrentModel(session); }

@@ -59,19 +59,19 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
     return "% " + common::FormatIpv4(*a & *m) + " overlaps with " + name;
   };
   // A switch's addresses are those of its VLAN interfaces.
-  if (s.CurDeviceKind == store::DeviceKind::Switch) {
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
     auto own = switching::ConsoleVlanInterface(s).value_or(1);
     store::RouterVariables vars(*s.db, s.tables);
-    for (const auto& other : store::VlanInterfaces(vars, s.CurDeviceColumn))
+    for (const auto& other : store::VlanInterfaces(vars, s.pos.CurDeviceColumn))
       if (other.vlan != own)
         if (auto refusal = overlap(common::ParseIpv4(other.address), common::ParseIpv4(other.mask),
                                    "Vlan" + std::to_string(other.vlan)))
           return refusal;
     return std::nullopt;
   }
-  long long no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
+  long long no = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   if (no == 0) return std::nullopt;
-  for (const auto& other : net::tables::InterfaceSubnets(s, no)) {
+  for (const auto& other : net::tables::InterfaceSubnets(s.Tables(), no)) {
     if (common::IEquals(other.name, intName)) continue;
     if (auto refusal = overlap(other.address, other.mask, Shown(other.name))) return refusal;
   }

@@ -19,7 +19,7 @@ namespace {
 // empty outside them. A switch's VLAN 1 interface is its management
 // interface, whose variables are FastEthernet1's.
 std::string ContextPrefix(const store::Session& s) {
-  const std::string& context = s.CurIntContext;
+  const std::string& context = s.pos.CurIntContext;
   if (context.empty() || context == store::kNillMarker) return {};
   return context == "vlan1" ? "FastEthernet1" : context;
 }
@@ -44,7 +44,7 @@ namespace {
 
 void Apply(store::Session& s, const std::vector<std::string>& names, const Action* action, const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
-  const std::string& dev = s.CurDeviceColumn;
+  const std::string& dev = s.pos.CurDeviceColumn;
   if (!vars.HasDevice(dev)) return RefuseUnknownDevice(s);
 
   ConfigLine line(s, args, vars, names, nullptr);
@@ -63,7 +63,7 @@ void SetConfigVariables(store::Session& s, const std::vector<std::string>& names
   // A PC has no interface mode: after its address command the next command
   // is global again (left in the interface's context, the gateway typed next
   // went to a key that does not exist and was lost).
-  if (s.CurDeviceKind == store::DeviceKind::Pc) s.CurIntContext = store::kNillMarker;
+  if (s.pos.CurDeviceKind == store::DeviceKind::Pc) s.pos.CurIntContext = store::kNillMarker;
   unit.Commit();
 }
 
@@ -71,7 +71,7 @@ void DisablePortSecurity(store::Session& s, const std::vector<std::string>& keys
   store::RouterVariables vars(*s.db, s.tables);
   for (const auto& key : keys)
     if (auto start = vars.StartingValue(key)) vars.Set(key, column, *start);
-  tables::DeletePortSecurityOfPort(s, s.CurSwitchPort);
+  tables::DeletePortSecurityOfPort(s.Tables(), s.pos.CurSwitchPort);
 }
 
 }  // namespace commands

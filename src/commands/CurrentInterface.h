@@ -16,29 +16,29 @@ namespace commands {
 
 // CurIntName, with a pending loopback completed by its number: "interface
 // loopback N" names the interface before the number is known to be taken.
-inline std::string CurrentInterface(const store::Session& s) {
-  return s.CurIntName == "loopback" ? "loopback" + std::to_string(s.LoopbackNum) : s.CurIntName;
+inline std::string CurrentInterface(const store::Position& at) {
+  return at.CurIntName == "loopback" ? "loopback" + std::to_string(at.LoopbackNum) : at.CurIntName;
 }
 
-// Completes a pending loopback name in the console state itself.
-inline void CompleteCurrentInterface(store::Session& s) { s.CurIntName = CurrentInterface(s); }
+// Completes a pending loopback name in the position itself.
+inline void CompleteCurrentInterface(store::Position& at) { at.CurIntName = CurrentInterface(at); }
 
 // The kind of the interface the console configures (a sub-interface's is its
 // main interface's), from the device catalogue.
 inline net::InterfaceKind CurrentInterfaceKind(store::Session& s) {
-  return net::tables::InterfaceKindOf(s, s.CurDeviceColumn, CurrentInterface(s));
+  return net::tables::InterfaceKindOf(s.Tables(), s.pos.CurDeviceColumn, CurrentInterface(s.pos));
 }
 
 // The console device's number in rout_dev when the device is known and the
 // route_ip in force holds `intName` for it; otherwise nothing, with the
 // refusal already in CmdResponse.
 inline std::optional<long long> DeviceWithInterface(store::Session& s, const std::string& intName) {
-  auto n = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!n) {
     RefuseUnknownDevice(s);
     return std::nullopt;
   }
-  if (!net::tables::HasInterfaceRow(s, *n, intName)) {
+  if (!net::tables::HasInterfaceRow(s.Tables(), *n, intName)) {
     RefuseUnknownInterface(s, intName);
     return std::nullopt;
   }

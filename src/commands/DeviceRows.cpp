@@ -3,7 +3,7 @@
 namespace commands {
 
 void RefuseUnknownDevice(store::Session& s) {
-  s.CmdResponse = "% Device " + s.CurDeviceColumn + " is not in the network tables; the command was not applied";
+  s.CmdResponse = "% Device " + s.pos.CurDeviceColumn + " is not in the network tables; the command was not applied";
 }
 
 void RefuseUnknownInterface(store::Session& s, const std::string& intName) {

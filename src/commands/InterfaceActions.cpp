@@ -20,21 +20,21 @@ bool IsSubInterfaceLine(const Args& args) { return args.Has("serial") && args.Ha
 // apply step takes it back when the interface's rows forbid it.
 void ReadInterface(Context& c) {
   Session& s = c.session;
-  if (s.CurDeviceKind == store::DeviceKind::Switch) {
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
     // "interface FastEthernet 0/2", "interface vlan 1": the type word ends the keywords.
     const std::string port = c.args.Values().empty() ? "" : c.args.Values().front().text;
-    s.CurIntContext = c.args.Keywords().back() + port;
-    s.CurSwitchPort = port;
+    s.pos.CurIntContext = c.args.Keywords().back() + port;
+    s.pos.CurSwitchPort = port;
     return;
   }
   if (IsSubInterfaceLine(c.args)) {
-    s.CurIntContext = "serial" + std::to_string(s.CurPortNum);
-    s.Mode = store::ConsoleMode::SubInterface;
+    s.pos.CurIntContext = "serial" + std::to_string(s.pos.CurPortNum);
+    s.pos.Mode = store::ConsoleMode::SubInterface;
     return;
   }
-  if (!s.CurIntName.empty()) s.CurIntContext = s.CurIntName;  // the interface the number named
-  s.CurPortNum = 0;
-  s.CurSubIntNum = -1;
+  if (!s.pos.CurIntName.empty()) s.pos.CurIntContext = s.pos.CurIntName;  // the interface the number named
+  s.pos.CurPortNum = 0;
+  s.pos.CurSubIntNum = -1;
 }
 
 // A sub-interface needs its serial interface free of an address and a map.
@@ -42,14 +42,14 @@ void ReadInterface(Context& c) {
 // shutdown are set there whether or not it has sub-interfaces.
 void EnterInterface(Context& c) {
   Session& s = c.session;
-  if (s.CurDeviceKind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s);
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s);
   if (IsSubInterfaceLine(c.args)) {
     if (routing::CanCreateSubInterface(s)) {
       routing::CreateSubInterface(s);
     } else {
-      s.Mode = store::ConsoleMode::Config;
-      s.CurIntName.clear();
-      s.CurIntContext = store::kNillMarker;
+      s.pos.Mode = store::ConsoleMode::Config;
+      s.pos.CurIntName.clear();
+      s.pos.CurIntContext = store::kNillMarker;
       s.CmdResponse = "Please remove the IP address and manual resolution for the interface to configure subinterface";
     }
     return;
@@ -63,7 +63,7 @@ void RefuseAddressOnSwitchPort(Context& c) {
 
 void EnterLine(Context& c) {
   for (const char* line : {"console", "vty", "aux"})
-    if (c.args.Has(line)) c.session.CurIntContext = std::string("line") + line;
+    if (c.args.Has(line)) c.session.pos.CurIntContext = std::string("line") + line;
 }
 
 }  // namespace

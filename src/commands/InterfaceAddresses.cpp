@@ -21,11 +21,11 @@ namespace {
 // not know is left alone rather than written under device number 0.
 void UpdatePeer(store::Session& s, long long ref, const std::optional<std::string>& address,
                 const std::optional<std::string>& mask) {
-  auto peer = tables::InterfacePeer(s, ref, s.CurIntName);
+  auto peer = tables::InterfacePeer(s.Tables(), ref, s.pos.CurIntName);
   if (!peer) return;
-  auto peerNo = tables::RoutingDeviceNumber(s, peer->device);
+  auto peerNo = tables::RoutingDeviceNumber(s.Tables(), peer->device);
   if (!peerNo || *peerNo == 0) return;
-  tables::WriteNextHop(s, *peerNo, peer->interface, address, mask);
+  tables::WriteNextHop(s.Tables(), *peerNo, peer->interface, address, mask);
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
   bool taken = false;
 
   // Interfaces: any row but the console's own interface.
-  for (const auto& held : tables::InterfacesWithAddress(s, address))
-    if (!common::IEquals(held.device, s.CurDeviceColumn) || !common::IEquals(held.interface, s.CurIntName))
+  for (const auto& held : tables::InterfacesWithAddress(s.Tables(), address))
+    if (!common::IEquals(held.device, s.pos.CurDeviceColumn) || !common::IEquals(held.interface, s.pos.CurIntName))
       taken = true;
 
   // Switch VLAN interfaces but the one the console is in; a shipped value
@@ -44,7 +44,7 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
   store::RouterVariables vars(*s.db, s.tables);
   const auto own = switching::ConsoleVlanInterface(s);
   for (auto& held : store::VlanInterfaceAddresses(vars)) {
-    bool itself = !held.pristine && common::IEquals(held.device, s.CurDeviceColumn) && own == held.vlan;
+    bool itself = !held.pristine && common::IEquals(held.device, s.pos.CurDeviceColumn) && own == held.vlan;
     if (held.address == address && !itself) {
       taken = true;
       break;
@@ -52,33 +52,33 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
   }
 
   // Frame-relay sub-interfaces of every device.
-  if (tables::SubInterfaceHoldsAddress(s, address)) taken = true;
+  if (tables::SubInterfaceHoldsAddress(s.Tables(), address)) taken = true;
   return taken;
 }
 
 bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) return false;
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
-  if (no == 0 || !tables::HasInterfaceRow(s, no, s.CurIntName)) return false;
+  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
+  if (no == 0 || !tables::HasInterfaceRow(s.Tables(), no, s.pos.CurIntName)) return false;
 
-  tables::WriteInterfaceAddress(s, no, s.CurIntName, address, mask);
+  tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, address, mask);
 
   // The router id only ever rises, by the one router-id rule.
-  auto stored = tables::StoredRouterId(s, s.CurDeviceColumn);
+  auto stored = tables::StoredRouterId(s.Tables(), s.pos.CurDeviceColumn);
   std::string id = address;
   if (stored && common::RouterIdOutranks(*stored, address)) id = *stored;
-  tables::WriteRouterId(s, no, id);
+  tables::WriteRouterId(s.Tables(), no, id);
 
   UpdatePeer(s, no, address, mask);
   return true;
 }
 
 bool RemoveIpAddress(store::Session& s) {
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
+  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   if (no == 0) return false;
 
-  tables::WriteInterfaceAddress(s, no, s.CurIntName, std::nullopt, std::nullopt);
-  tables::ClearInterfaceSettingsAddress(s, no, s.CurIntName);
+  tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, std::nullopt, std::nullopt);
+  tables::ClearInterfaceSettingsAddress(s.Tables(), no, s.pos.CurIntName);
   UpdatePeer(s, no, std::nullopt, std::nullopt);
   return true;
 }

@@ -24,25 +24,27 @@ namespace {
 void InterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
   const long long index = line.interfaceIndex;
-  if (!tables::HasInterfaceSettings(s, index, s.CurIntName)) return RefuseUnknownInterface(s, s.CurIntName);
-  const std::string intName = s.CurIntName;
+  if (!tables::HasInterfaceSettings(s.Tables(), index, s.pos.CurIntName))
+    return RefuseUnknownInterface(s, s.pos.CurIntName);
+  const std::string intName = s.pos.CurIntName;
   line.write = [&s, &line, index, intName](std::size_t i, const std::string& value) {
-    tables::WriteInterfaceSetting(s, index, intName, line.names[i], value);
+    tables::WriteInterfaceSetting(s.Tables(), index, intName, line.names[i], value);
   };
   line.WriteWithSteps(action);
 }
 
 void SubInterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
-  std::string subName = s.CurIntName + "." + std::to_string(s.CurSubIntNum);
-  auto frameIndex = tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName);
+  std::string subName = s.pos.CurIntName + "." + std::to_string(s.pos.CurSubIntNum);
+  auto frameIndex = tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
   // Without its own row (never created, or removed by "no ip address") a
   // sub-interface takes nothing: the writes would land on the main
   // interface's maps.
-  if (!frameIndex || s.CurSubIntNum < 0 || !tables::SubInterfaceMapExists(s, *frameIndex, s.CurSubIntNum))
+  if (!frameIndex || s.pos.CurSubIntNum < 0 ||
+      !tables::SubInterfaceMapExists(s.Tables(), *frameIndex, s.pos.CurSubIntNum))
     return RefuseUnknownInterface(s, subName);
-  line.write = [&s, &line, frame = *frameIndex, sub = s.CurSubIntNum](std::size_t i, const std::string& value) {
-    tables::WriteSubInterfaceSetting(s, frame, sub, line.names[i], value);
+  line.write = [&s, &line, frame = *frameIndex, sub = s.pos.CurSubIntNum](std::size_t i, const std::string& value) {
+    tables::WriteSubInterfaceSetting(s.Tables(), frame, sub, line.names[i], value);
   };
   line.WriteWithSteps(action);
 }
@@ -52,13 +54,13 @@ void SubInterfacePath(ConfigLine& line, const Action* action) {
 void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const Action* action,
                       const Args& args) {
   common::Transaction unit(*s.db);
-  CompleteCurrentInterface(s);
+  CompleteCurrentInterface(s.pos);
   store::RouterVariables vars(*s.db, s.tables);
   ConfigLine line(s, args, vars, names, nullptr);
-  line.interfaceIndex = tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
+  line.interfaceIndex = tables::InterfaceDeviceIndex(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   if (line.interfaceIndex == 0)
     RefuseUnknownDevice(s);
-  else if (s.Mode == store::ConsoleMode::SubInterface)
+  else if (s.pos.Mode == store::ConsoleMode::SubInterface)
     SubInterfacePath(line, action);
   else
     InterfacePath(line, action);

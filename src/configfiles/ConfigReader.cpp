@@ -198,9 +198,9 @@ namespace {
 void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<InterfaceRecord>& records,
                   net::Protocol p) {
   const bool routing = p == net::Protocol::Rip;
-  TableColumns cols = net::tables::InterfaceColumns(s, p);
+  TableColumns cols = net::tables::InterfaceColumns(s.Tables(), p);
   int refIdx = cols.Index("ref");
-  std::set<long long> seen = net::tables::DeviceNumbers(s, p);
+  std::set<long long> seen = net::tables::DeviceNumbers(s.Tables(), p);
   for (auto& rec : records) {
     std::vector<std::optional<Value>> cells(cols.size());
     if (refIdx >= 0) cells[refIdx] = Value(rec.devNo);
@@ -220,8 +220,8 @@ void ApplyRecords(store::Session& s, const ConfigText& text, const std::vector<I
     FillUnsetText(cols, cells, store::kUnassignedMarker);
     net::tables::InsertRecordRow(*s.db, cols, cells);
     if (!seen.insert(rec.devNo).second) continue;
-    net::tables::InsertDeviceRow(s, p, rec.devNo, rec.devName);
-    if (routing) net::tables::InsertRoutedDeviceCompanions(s, rec.devNo, rec.devName);
+    net::tables::InsertDeviceRow(s.Tables(), p, rec.devNo, rec.devName);
+    if (routing) net::tables::InsertRoutedDeviceCompanions(s.Tables(), rec.devNo, rec.devName);
   }
 }
 
@@ -233,7 +233,7 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   std::vector<std::pair<std::string, store::RouterVariables::Values>> columns;
   const auto variables = vars.Variables();
   for (auto& d : h.devices) {
-    net::tables::InsertCatalogueDevice(s, d.kind, d.model, d.name);
+    net::tables::InsertCatalogueDevice(s.Tables(), d.kind, d.model, d.name);
     columns.emplace_back(d.name, d.values);
     // A variable the block does not list is unset, as on a new device.
     std::unordered_set<std::string> listed;
@@ -243,12 +243,12 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   }
   vars.AddDevices(columns);
   ApplyRecords(s, text, h.routing, net::Protocol::Rip);
-  net::tables::AddFrameAndSettingRows(s);
-  net::tables::FillPeerAddresses(s, net::Protocol::Rip);
+  net::tables::AddFrameAndSettingRows(s.Tables());
+  net::tables::FillPeerAddresses(s.Tables(), net::Protocol::Rip);
   ApplyRecords(s, text, h.ospf, net::Protocol::Ospf);
-  net::tables::FillPeerAddresses(s, net::Protocol::Ospf);
+  net::tables::FillPeerAddresses(s.Tables(), net::Protocol::Ospf);
   ApplyRecords(s, text, h.eigrp, net::Protocol::Eigrp);
-  net::tables::FillPeerAddresses(s, net::Protocol::Eigrp);
+  net::tables::FillPeerAddresses(s.Tables(), net::Protocol::Eigrp);
 }
 
 }  // namespace configfiles

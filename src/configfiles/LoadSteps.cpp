@@ -25,7 +25,7 @@ namespace {
 class Kinds {
  public:
   explicit Kinds(store::Session& s) {
-    for (auto& [name, kind] : net::tables::CatalogueKinds(s)) kinds_.emplace(common::ToLower(name), kind);
+    for (auto& [name, kind] : net::tables::CatalogueKinds(s.Tables())) kinds_.emplace(common::ToLower(name), kind);
   }
   std::optional<store::DeviceKind> Of(const std::string& device) const {
     auto it = kinds_.find(common::ToLower(device));
@@ -41,7 +41,9 @@ class Kinds {
 
 void SwitchToLiveTables(store::Session& s) { s.tables = store::TableSet::Live; }
 
-void EmptyNetworkTables(store::Session& s, bool withFrameMap) { net::tables::EmptyPerNetworkRows(s, withFrameMap); }
+void EmptyNetworkTables(store::Session& s, bool withFrameMap) {
+  net::tables::EmptyPerNetworkRows(s.Tables(), withFrameMap);
+}
 
 void RebuildRouterVariables(store::Session& s) {
   store::RouterVariables vars(*s.db, s.tables);
@@ -86,29 +88,29 @@ void SelectFirstDevice(store::Session& s, bool promptWhenMissing) {
   if (devices.empty()) return;
   bool listed = Kinds(s).Of(devices.front()).has_value();
   auto prompt = listed || promptWhenMissing ? store::PromptRule::KindPrompt : store::PromptRule::None;
-  store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew, true, prompt);
+  store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew, prompt);
 }
 
 void RaisePcInterfaces(store::Session& s) {
   Kinds kinds(s);
-  for (auto& device : net::tables::RoutedDevices(s))
-    if (kinds.Of(device.name) == store::DeviceKind::Pc) net::tables::RaiseDeviceInterfaces(s, device.number);
+  for (auto& device : net::tables::RoutedDevices(s.Tables()))
+    if (kinds.Of(device.name) == store::DeviceKind::Pc) net::tables::RaiseDeviceInterfaces(s.Tables(), device.number);
 }
 
 void DropSwitchAndPcInterfaceRows(store::Session& s) {
   Kinds kinds(s);
-  for (auto& device : net::tables::InterfaceSettingDevices(s)) {
+  for (auto& device : net::tables::InterfaceSettingDevices(s.Tables())) {
     auto kind = kinds.Of(device.name);
     if (kind == store::DeviceKind::Switch || kind == store::DeviceKind::Pc)
-      net::tables::DropInterfaceRowsOfDevice(s, device.number);
+      net::tables::DropInterfaceRowsOfDevice(s.Tables(), device.number);
   }
 }
 
 void ResetConsoleAfterLoad(store::Session& s) {
   ++s.NetworkLoadCount;
-  s.PagedOutput.clear();
+  s.term.PagedOutput.clear();
   s.CmdResponse = store::kNillMarker;
-  s.MorePaging = false;
+  s.term.MorePaging = false;
 }
 
 }  // namespace configfiles

@@ -81,8 +81,8 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     // A lab's OSPF routers need their ids as much as an exported network's:
     // without them no neighbour has a name. Taken once the sub-interfaces
     // have their addresses too.
-    net::tables::SetOspfRouterIds(s);
-    net::tables::KeepStatementsOfStoredMarks(s);
+    net::tables::SetOspfRouterIds(s.Tables());
+    net::tables::KeepStatementsOfStoredMarks(s.Tables());
   });
 }
 
@@ -103,7 +103,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
-    net::tables::SetOspfRouterIds(s);
+    net::tables::SetOspfRouterIds(s.Tables());
     c.Advance();
     SelectFirstDevice(s, false);
     c.Advance();
@@ -118,7 +118,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     for (auto loader : {LoadIntDevInfo, LoadIntDetInfo, LoadVLinkInfo, LoadNatDevInfo, LoadNatMapInfo, LoadAccLstInfo,
                         LoadNatPoolInfo})
       loader(s, text);
-    net::tables::KeepStatementsOfStoredMarks(s);
+    net::tables::KeepStatementsOfStoredMarks(s.Tables());
     c.Advance();
     c.Advance();
     c.Advance();

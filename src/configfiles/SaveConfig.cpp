@@ -38,7 +38,7 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
   std::string model;
   for (std::size_t d = 0; d < devices.size(); ++d) {
     // A device that `device` does not list takes the model of the block before.
-    if (auto m = net::tables::CatalogueModel(s, devices[d])) model = *m;
+    if (auto m = net::tables::CatalogueModel(s.Tables(), devices[d])) model = *m;
     out.push_back("<" + model + ">");
     out.push_back("[" + devices[d] + "]");
     for (std::size_t v = 0; v < variables.size(); ++v) {
@@ -61,8 +61,8 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
 
 void InterfaceRecords(store::Session& s, std::string_view mark, net::Protocol p, std::vector<std::string>& out) {
   out.emplace_back(mark);
-  TableColumns cols = net::tables::InterfaceColumns(s, p);
-  for (auto& r : net::tables::InterfaceRowsMainFirst(s, p)) {
+  TableColumns cols = net::tables::InterfaceColumns(s.Tables(), p);
+  for (auto& r : net::tables::InterfaceRowsMainFirst(s.Tables(), p)) {
     out.push_back("<" + r.deviceNumber + ">");
     out.push_back("<" + r.deviceName + ">");
     for (std::size_t k = 0; k < cols.size(); ++k) {
@@ -81,7 +81,7 @@ std::string DeviceOfRow(store::Session& s, const TableColumns& cols, const std::
   for (const char* ref : {"ref", "ref_devce", "dev_ref"}) {
     int i = cols.Index(ref);
     if (i < 0 || r[i].IsNull()) continue;
-    if (auto name = net::tables::RoutedDeviceName(s, r[i].Int())) return *name;
+    if (auto name = net::tables::RoutedDeviceName(s.Tables(), r[i].Int())) return *name;
   }
   return "the network";
 }
@@ -103,7 +103,7 @@ int DeviceOrder(const TableColumns& cols, RecordTable table) {
 
 void RecordSection(store::Session& s, std::string_view mark, RecordTable table, std::vector<std::string>& out) {
   out.emplace_back(mark);
-  TableColumns cols = net::tables::RecordColumns(s, table);
+  TableColumns cols = net::tables::RecordColumns(s.Tables(), table);
   for (auto& r : net::tables::RecordRowsInOrder(*s.db, cols, DeviceOrder(cols, table))) {
     for (std::size_t k = 0; k < cols.size(); ++k) {
       std::string value = EncodeValue(r[k], cols.names[k]);

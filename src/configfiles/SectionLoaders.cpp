@@ -56,7 +56,7 @@ void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mar
                  RecordTable table, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
-  TableColumns cols = net::tables::RecordColumns(s, table);
+  TableColumns cols = net::tables::RecordColumns(s.Tables(), table);
   // No row is written for device number 0.
   int devCol = net::tables::RowDeviceColumn(cols, table);
   std::vector<std::optional<Value>> cells(cols.size());
@@ -84,7 +84,7 @@ void LoadDeviceKeyed(store::Session& s, const ConfigText& text, std::string_view
                      RecordTable table, std::size_t first, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
   if (!sec.found) return;
-  TableColumns cols = net::tables::RecordColumns(s, table);
+  TableColumns cols = net::tables::RecordColumns(s.Tables(), table);
   auto rows = net::tables::RecordRowsByDeviceName(*s.db, cols);
   std::string device;
   std::vector<std::optional<Value>> cells;
@@ -152,7 +152,7 @@ void LoadIntDevInfo(store::Session& s, const ConfigText& t) {
                   store::kUnassignedMarker);
 }
 void LoadIntDetInfo(store::Session& s, const ConfigText& t) {
-  net::tables::EmptyInterfaceSettings(s);
+  net::tables::EmptyInterfaceSettings(s.Tables());
   LoadRecords(s, t, marker::kIntDet, marker::kVirtualLink, RecordTable::InterfaceSettings, store::kUnassignedMarker);
 }
 void LoadVLinkInfo(store::Session& s, const ConfigText& t) {
@@ -175,7 +175,7 @@ void LoadNatPoolInfo(store::Session& s, const ConfigText& t) {
 void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
   Section sec = Find(text, marker::kSubInt, {});
   if (!sec.found) return;
-  TableColumns cols = net::tables::RecordColumns(s, RecordTable::FrameMaps);
+  TableColumns cols = net::tables::RecordColumns(s.Tables(), RecordTable::FrameMaps);
   int refCol = cols.Index("ref");
   // The record's value lines start at the sub-interface number's column.
   const std::size_t first = static_cast<std::size_t>(std::max(0, cols.Index("subint_num")));
@@ -201,7 +201,7 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
       cells.assign(cols.size(), std::nullopt);
       // A sub-interface whose interface is not found gets no ref rather
       // than the interface of the record before it.
-      if (auto found = net::tables::FrameInterfaceIndex(s, host, intName))
+      if (auto found = net::tables::FrameInterfaceIndex(s.Tables(), host, intName))
         ref = Value(*found);
       else
         ref.reset();

@@ -25,17 +25,17 @@ std::size_t PromptLineCut(const std::string& text) {
 void Terminal::PressKey(int keyCode) {
   box_.Locked = false;
   // Over the start text the arrows only move the caret.
-  if (s_.AwaitingReturn) {
+  if (s_.term.AwaitingReturn) {
     if (keyCode == 46) box_.Locked = true;
     return;
   }
   switch (keyCode) {
     case 37:  // Left
-      if (s_.MorePaging) EndPagingByArrow();
+      if (s_.term.MorePaging) EndPagingByArrow();
       afterKey_ = AfterKey::CaretToLineEnd;
       return;
     case 39:  // Right
-      if (s_.MorePaging)
+      if (s_.term.MorePaging)
         EndPagingByArrow();
       else if (box_.Text().find(CRLF, box_.SelStart()) != std::string::npos)
         afterKey_ = AfterKey::CaretToEndOfLineAbove;  // Right stepped onto the line below
@@ -43,7 +43,7 @@ void Terminal::PressKey(int keyCode) {
         afterKey_ = AfterKey::CaretToLineEnd;
       return;
     case 40:  // Down
-      if (s_.MorePaging) {
+      if (s_.term.MorePaging) {
         EndPagingByArrow();
       } else if (InPasswordEntry()) {
         afterKey_ = AfterKey::CaretToEndOfLineAbove;
@@ -63,7 +63,7 @@ void Terminal::PressKey(int keyCode) {
 
 // An Up that shows no history takes back its own caret move.
 void Terminal::UpKey() {
-  if (s_.MorePaging) {
+  if (s_.term.MorePaging) {
     EndPagingByArrow();
     afterKey_ = AfterKey::CaretToEndOfLineBelow;
     return;
@@ -84,11 +84,11 @@ void Terminal::UpKey() {
 // The prompt again on a line of its own, in place of the line the key's
 // character went to.
 void Terminal::Reprompt() {
-  s_.RepromptPending = false;
+  s_.term.RepromptPending = false;
   std::size_t cut = LastLineCut(box_.Text());
   w.RewriteBreakPending = true;
   std::string S;
-  if (!s_.MorePaging) S += CRLF + ThePrompt();
+  if (!s_.term.MorePaging) S += CRLF + ThePrompt();
   box_.ReplaceFrom(cut, S + CRLF);
   box_.MoveCaretUp();
   box_.MoveCaretToLineEnd();
@@ -121,8 +121,8 @@ void Terminal::PreviousHistoryEntry() {
   w.HistoryFwdPos = 0;
   std::size_t cut = PromptLineCut(box_.Text());
   std::string S = CRLF + ThePrompt();
-  if (w.HistoryBackPos >= 0 && w.HistoryBackPos < static_cast<long long>(s_.CmdHistory.size())) {
-    S += s_.CmdHistory[w.HistoryBackPos];
+  if (w.HistoryBackPos >= 0 && w.HistoryBackPos < static_cast<long long>(s_.term.CmdHistory.size())) {
+    S += s_.term.CmdHistory[w.HistoryBackPos];
     --w.HistoryBackPos;
   }
   box_.ReplaceFrom(cut, S + CRLF);
@@ -135,9 +135,9 @@ void Terminal::NextHistoryEntry() {
   std::size_t cut = PromptLineCut(box_.Text());
   std::string S = CRLF + ThePrompt();
   if (w.HistoryCount > 0 && w.HistoryFwdPos <= w.HistoryCount - 1 &&
-      w.HistoryFwdPos < static_cast<long long>(s_.CmdHistory.size())) {
+      w.HistoryFwdPos < static_cast<long long>(s_.term.CmdHistory.size())) {
     // The first Down after a line shows the empty line before the oldest entry.
-    if (w.HistoryFwdPos >= 0) S += s_.CmdHistory[w.HistoryFwdPos];
+    if (w.HistoryFwdPos >= 0) S += s_.term.CmdHistory[w.HistoryFwdPos];
     ++w.HistoryFwdPos;
   }
   box_.ReplaceFrom(cut, S + CRLF);
@@ -145,9 +145,9 @@ void Terminal::NextHistoryEntry() {
 }
 
 Terminal::HistoryMark Terminal::AddToHistory(const std::string& line) {
-  HistoryMark mark{s_.CmdHistory.size(), w.HistoryCount, w.HistoryBackPos, w.HistoryFwdPos};
-  s_.CmdHistory.resize(static_cast<std::size_t>(w.HistoryCount) + 1);
-  s_.CmdHistory[w.HistoryCount] = line;
+  HistoryMark mark{s_.term.CmdHistory.size(), w.HistoryCount, w.HistoryBackPos, w.HistoryFwdPos};
+  s_.term.CmdHistory.resize(static_cast<std::size_t>(w.HistoryCount) + 1);
+  s_.term.CmdHistory[w.HistoryCount] = line;
   w.HistoryBackPos = w.HistoryCount;
   w.HistoryFwdPos = -1;
   ++w.HistoryCount;
@@ -155,7 +155,7 @@ Terminal::HistoryMark Terminal::AddToHistory(const std::string& line) {
 }
 
 void Terminal::ForgetSince(const HistoryMark& mark) {
-  s_.CmdHistory.resize(mark.entries);
+  s_.term.CmdHistory.resize(mark.entries);
   w.HistoryCount = mark.count;
   w.HistoryBackPos = mark.back;
   w.HistoryFwdPos = mark.fwd;

@@ -45,7 +45,7 @@ void Terminal::PressCharacter(int keyAscii, const std::string& ch) {
   s_.CmdResponse.clear();
   // Until the first Return the console shows the start text: only Return
   // does anything, so no key can edit the disclaimer.
-  if (s_.AwaitingReturn && keyAscii != 13) {
+  if (s_.term.AwaitingReturn && keyAscii != 13) {
     box_.Locked = true;
     return;
   }
@@ -57,7 +57,7 @@ void Terminal::PressCharacter(int keyAscii, const std::string& ch) {
         box_.Locked = true;
         return;
       }
-      if (s_.MorePaging) return EndPagingByKeyPress();
+      if (s_.term.MorePaging) return EndPagingByKeyPress();
       return HelpKey();
     case 26:
       return CtrlZKey();
@@ -71,39 +71,39 @@ void Terminal::PressCharacter(int keyAscii, const std::string& ch) {
       break;
   }
   if (keyAscii == 'x' && w.EscapePending) return EndTelnetSession();
-  if (keyAscii == ' ' && s_.MorePaging) return NextPage();
+  if (keyAscii == ' ' && s_.term.MorePaging) return NextPage();
   if (InPasswordEntry()) return PasswordCharacter(ch);
   // Any other key ends the paging, an x too: typed after the marker it
   // would be cut with it.
-  if (s_.MorePaging) EndPagingByKeyPress();
+  if (s_.term.MorePaging) EndPagingByKeyPress();
   ClosingSteps();
 }
 
 void Terminal::EnterKey() {
-  if (s_.AwaitingReturn) return StartReturn();
-  if (s_.ConsolePwdEntry) {
-    s_.ConsolePwdCheck = true;
-    s_.ConsolePwdEntry = false;
-    return CheckTypedPassword(s_.ExpectedPwd);
+  if (s_.term.AwaitingReturn) return StartReturn();
+  if (s_.term.ConsolePwdEntry) {
+    s_.term.ConsolePwdCheck = true;
+    s_.term.ConsolePwdEntry = false;
+    return CheckTypedPassword(s_.term.ExpectedPwd);
   }
-  if (s_.EnablePwdEntry) {
-    s_.EnablePwdEntry = false;
+  if (s_.term.EnablePwdEntry) {
+    s_.term.EnablePwdEntry = false;
     return CheckTypedPassword(w.EnablePwd);
   }
-  if (s_.MorePaging) return NextPagedLine();
+  if (s_.term.MorePaging) return NextPagedLine();
   TypedLine();
 }
 
 void Terminal::StartReturn() {
   ReadConsolePassword();
   ReadEnablePassword();
-  box_.Append(CRLF + s_.Prompt);
+  box_.Append(CRLF + s_.pos.Prompt);
   afterKey_ = AfterKey::EndOfOutput;
-  s_.AwaitingReturn = false;
+  s_.term.AwaitingReturn = false;
 }
 
 void Terminal::TypedLine() {
-  const std::string& host = s_.CurHostName;
+  const std::string& host = s_.pos.CurHostName;
   // Only the last two lines are read: a line costs its own length, not the
   // console's.
   const std::string& text = box_.Text();
@@ -114,11 +114,11 @@ void Terminal::TypedLine() {
     typed = last;
   else if (twoLines && LineFromEnd(text, 1).starts_with(host))
     typed = LineFromEnd(text, 1);
-  if (typed) s_.CmdLine = AfterPrompt(std::string(*typed), host.size() + store::PromptOf(s_.Mode).size());
+  if (typed) s_.CmdLine = AfterPrompt(std::string(*typed), host.size() + store::PromptOf(s_.pos.Mode).size());
   s_.CmdLine = TrimBlanks(interp_.TrimExtraSpaces(s_.CmdLine));
 
-  modeBeforeLine_ = s_.Mode;
-  deviceBeforeLine_ = s_.CurDeviceColumn;
+  modeBeforeLine_ = s_.pos.Mode;
+  deviceBeforeLine_ = s_.pos.CurDeviceColumn;
   auto& c = s_.cmd;
   if (!s_.CmdLine.empty()) {
     const HistoryMark before = AddToHistory(s_.CmdLine);
@@ -160,10 +160,10 @@ void Terminal::ComposeResult() {
     // Across a telnet session, the line that makes the console privileged on
     // the device it was typed on asks that device's own enable password; a
     // device without one lets nobody up from a vty line.
-    if (modeBeforeLine_ == ConsoleMode::User && s_.Mode == ConsoleMode::Privileged &&
-        deviceBeforeLine_ == s_.CurDeviceColumn && s_.telnet.InSession() && !w.EnablePwdSet) {
+    if (modeBeforeLine_ == ConsoleMode::User && s_.pos.Mode == ConsoleMode::Privileged &&
+        deviceBeforeLine_ == s_.pos.CurDeviceColumn && s_.telnet.InSession() && !w.EnablePwdSet) {
       ReadEnablePassword();
-      s_.Mode = ConsoleMode::User;  // privileged only once the password is right
+      s_.pos.Mode = ConsoleMode::User;  // privileged only once the password is right
       if (!w.EnablePwdSet) s_.CmdResponse = "% No password set";
     }
     if (s_.CmdResponse != store::kNillMarker) {
@@ -177,19 +177,19 @@ void Terminal::ComposeResult() {
     }
     if (std::exchange(c.Request, store::ConsoleRequest::None) == store::ConsoleRequest::Reload)
       return ReloadDialog(std::move(T));
-    if (w.EnablePwdSet || s_.VtyPwdPending) {
+    if (w.EnablePwdSet || s_.term.VtyPwdPending) {
       if (w.EnablePwdSet) {
-        s_.EnablePwdEntry = true;
+        s_.term.EnablePwdEntry = true;
         OpenPasswordEntry(w.EnablePwdLength);
         w.EnablePwdSet = false;
       } else {
-        s_.VtyPwdPending = false;
+        s_.term.VtyPwdPending = false;
       }
       // Output held back for the prompt would otherwise print after the
       // next line.
-      s_.PagedOutput.clear();
-      s_.PagedOutputReady = false;
-      s_.MorePaging = false;
+      s_.term.PagedOutput.clear();
+      s_.term.PagedOutputReady = false;
+      s_.term.MorePaging = false;
       if (BreakPending()) {
         ClearBreakFlags();
         T += CRLF;
@@ -199,25 +199,25 @@ void Terminal::ComposeResult() {
       afterKey_ = AfterKey::EndOfOutput;
       return;
     }
-    if (s_.PagedOutputReady) {
+    if (s_.term.PagedOutputReady) {
       // A page holds 20 lines: output that fits one is shown whole.
-      if (s_.MorePaging && OutputLines(s_.PagedOutput).size() <= static_cast<std::size_t>(kPageLines))
-        s_.MorePaging = false;
-      if (s_.MorePaging) s_.PagedOutput = FirstPage();
+      if (s_.term.MorePaging && OutputLines(s_.term.PagedOutput).size() <= static_cast<std::size_t>(kPageLines))
+        s_.term.MorePaging = false;
+      if (s_.term.MorePaging) s_.term.PagedOutput = FirstPage();
       if (BreakPending()) {
         ClearBreakFlags();
         T += CRLF;
       }
-      T += s_.PagedOutput;
-      if (!s_.MorePaging) T += ThePrompt();
-      s_.PagedOutputReady = false;
+      T += s_.term.PagedOutput;
+      if (!s_.term.MorePaging) T += ThePrompt();
+      s_.term.PagedOutputReady = false;
     } else if (BreakPending()) {
       ClearBreakFlags();
-      T += CRLF + s_.PagedOutput + ThePrompt();
+      T += CRLF + s_.term.PagedOutput + ThePrompt();
     } else {
-      T += s_.PagedOutput + ThePrompt();
+      T += s_.term.PagedOutput + ThePrompt();
     }
-    s_.PagedOutput.clear();
+    s_.term.PagedOutput.clear();
   } else {
     std::string M;
     if (c.CmdFound) {
@@ -241,23 +241,23 @@ void Terminal::ComposeResult() {
 }
 
 void Terminal::ReloadDialog(std::string T) {
-  if (s_.NewLinePending) {
-    s_.NewLinePending = false;
+  if (s_.term.NewLinePending) {
+    s_.term.NewLinePending = false;
     T += CRLF;
   }
   auto answer = s_.ui ? s_.ui->Ask("Do you like to save the changes to the configuration", "",
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
   if (answer == common::Ui::Answer::Yes) {
-    s_.Mode = ConsoleMode::User;
-    s_.PagedOutput = std::string("Building configuration") + CRLF + CRLF + CRLF +
-                     "Simulated Bootstrap, Version 5.0, RELEASE SOF " + CRLF;
-    T += CRLF + s_.PagedOutput;
+    s_.pos.Mode = ConsoleMode::User;
+    s_.term.PagedOutput = std::string("Building configuration") + CRLF + CRLF + CRLF +
+                          "Simulated Bootstrap, Version 5.0, RELEASE SOF " + CRLF;
+    T += CRLF + s_.term.PagedOutput;
     ReadEnablePassword();
   } else if (answer == common::Ui::Answer::No) {
-    s_.Mode = ConsoleMode::User;
-    s_.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
-    T += CRLF + s_.PagedOutput;
+    s_.pos.Mode = ConsoleMode::User;
+    s_.term.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;
+    T += CRLF + s_.term.PagedOutput;
     // The network starts again: no session survives it.
     s_.telnet.Clear();
     if (s_.LiveTablesInForce()) {
@@ -271,7 +271,7 @@ void Terminal::ReloadDialog(std::string T) {
     T += CRLF;
   }
   T += ThePrompt();
-  s_.PagedOutput.clear();
+  s_.term.PagedOutput.clear();
   box_.Append(T);
   afterKey_ = AfterKey::EndOfOutput;
   s_.CmdLine = " ";
@@ -283,8 +283,8 @@ void Terminal::ClosingSteps() {
     box_.Write(StartLine());
     afterKey_ = AfterKey::CaretToLineEnd;
     w.LoggedOut = false;
-    s_.AwaitingReturn = true;
-    s_.Prompt = s_.CurHostName + store::PromptOf(ConsoleMode::User);
+    s_.term.AwaitingReturn = true;
+    s_.pos.Prompt = s_.pos.CurHostName + store::PromptOf(ConsoleMode::User);
   }
   w.EscapePending = false;
   s_.CmdResponse.clear();
@@ -294,37 +294,37 @@ void Terminal::ClosingSteps() {
 
 void Terminal::HelpKey() {
   std::string line = LineBeingTyped(box_.Text());
-  s_.CmdLine = AfterPrompt(line, s_.CurHostName.size() + store::PromptOf(s_.Mode).size());
+  s_.CmdLine = AfterPrompt(line, s_.pos.CurHostName.size() + store::PromptOf(s_.pos.Mode).size());
   w.HistoryFwdPos = 0;
   w.HistoryBackPos = w.HistoryCount - 1;
   auto rewrite =
       s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text()) : interp_.ShowContextHelp(s_, box_.Text());
   box_.Write(rewrite.text);
   // The "?" goes where the caret is; the line it went to is written again.
-  if (s_.RepromptPending)
+  if (s_.term.RepromptPending)
     afterKey_ = AfterKey::Reprompt;
   else if (s_.interp.HelpRetypePending)
     afterKey_ = AfterKey::RetypeHelpLine;
 }
 
 void Terminal::CtrlZKey() {
-  if (!IsConfigMode(s_.Mode)) {
+  if (!IsConfigMode(s_.pos.Mode)) {
     box_.Locked = true;
     return ClosingSteps();
   }
   // A paging left open would cut the next prompt as if it were the marker.
-  if (s_.MorePaging) {
-    s_.MorePaging = false;
+  if (s_.term.MorePaging) {
+    s_.term.MorePaging = false;
     w.PageLastLine = 19;
     w.PageBreakPending = false;
   }
-  s_.PagingEnded = true;
-  s_.CurSwitchPort.clear();
-  s_.Mode = ConsoleMode::Privileged;
-  s_.CurIntContext = store::kNillMarker;
-  s_.CurIntName.clear();
+  s_.term.PagingEnded = true;
+  s_.pos.CurSwitchPort.clear();
+  s_.pos.Mode = ConsoleMode::Privileged;
+  s_.pos.CurIntContext = store::kNillMarker;
+  s_.pos.CurIntName.clear();
   s_.CmdResponse = commands::kConfiguredFromConsole;
-  std::string T = s_.CmdResponse + CRLF + s_.CurHostName + store::PromptOf(s_.Mode);
+  std::string T = s_.CmdResponse + CRLF + s_.pos.CurHostName + store::PromptOf(s_.pos.Mode);
   s_.CmdResponse = store::kNillMarker;
   box_.Append(T);
   afterKey_ = AfterKey::CaretToLineEnd;
@@ -334,8 +334,9 @@ void Terminal::CtrlZKey() {
 void Terminal::BackspaceKey() {
   std::string line = LineBeingTyped(box_.Text());
   // While paging, the marker line is no typed text.
-  bool onMarker = s_.MorePaging && line == "--MORE--";
-  if (!onMarker && line.size() >= store::PromptOf(s_.Mode).size() + s_.CurHostName.size() + 1) return ClosingSteps();
+  bool onMarker = s_.term.MorePaging && line == "--MORE--";
+  if (!onMarker && line.size() >= store::PromptOf(s_.pos.Mode).size() + s_.pos.CurHostName.size() + 1)
+    return ClosingSteps();
   box_.Locked = true;
 }
 
@@ -351,17 +352,18 @@ void Terminal::EndTelnetSession() {
     return;
   }
   bool loggingIn = InPasswordEntry();
-  ReturnFrom(loggingIn ? s_.telnet.CloseCurrent() : s_.telnet.SuspendCurrent(s_.Mode, store::ConfigContext::Of(s_)));
+  ReturnFrom(loggingIn ? s_.telnet.CloseCurrent()
+                       : s_.telnet.SuspendCurrent(s_.pos.Mode, store::ConfigContext::Of(s_.pos)));
   box_.Append(ThePrompt());
   afterKey_ = AfterKey::Reprompt;
 }
 
 void Terminal::ReturnFrom(const store::TelnetSession& session) {
   EndPasswordEntry();
-  s_.MorePaging = false;
+  s_.term.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
-  store::PutConsoleOn(s_, session.fromColumn, session.fromModel, session.fromMode);
+  store::PutConsoleOn(s_, session.fromColumn, session.fromMode);
 }
 
 }  // namespace console

@@ -22,23 +22,24 @@ std::size_t Terminal::MarkerCut() const {
 }
 
 std::string Terminal::FirstPage() {
-  s_.MoreLines = OutputLines(s_.PagedOutput);
+  s_.term.MoreLines = OutputLines(s_.term.PagedOutput);
   std::string page;
-  for (int i = 0; i < kPageLines && i < static_cast<int>(s_.MoreLines.size()); ++i) page += s_.MoreLines[i] + CRLF;
+  for (int i = 0; i < kPageLines && i < static_cast<int>(s_.term.MoreLines.size()); ++i)
+    page += s_.term.MoreLines[i] + CRLF;
   return page + kMarker;
 }
 
 void Terminal::NextPagedLine() {
   const std::size_t cut = MarkerCut();
   std::string S;
-  const int last = static_cast<int>(s_.MoreLines.size()) - 1;
+  const int last = static_cast<int>(s_.term.MoreLines.size()) - 1;
   ++w.PageLastLine;
-  std::string P = (w.PageLastLine <= last ? s_.MoreLines[w.PageLastLine] : std::string()) + CRLF;
+  std::string P = (w.PageLastLine <= last ? s_.term.MoreLines[w.PageLastLine] : std::string()) + CRLF;
   if (w.PageLastLine < last) {
     P += kMarker;
   } else {
     P += ThePrompt();
-    s_.MorePaging = false;
+    s_.term.MorePaging = false;
     w.PageLastLine = 19;
   }
   if (w.PageBreakPending) {
@@ -47,8 +48,8 @@ void Terminal::NextPagedLine() {
   } else {
     S += P;
   }
-  s_.PagedOutput.clear();
-  s_.PagingEnded = true;
+  s_.term.PagedOutput.clear();
+  s_.term.PagingEnded = true;
   box_.ReplaceFrom(cut, S);
   afterKey_ = AfterKey::EndOfOutput;
 }
@@ -60,43 +61,43 @@ void Terminal::NextPage() {
     S += CRLF;
     w.PageBreakPending = false;
   }
-  const int last = static_cast<int>(s_.MoreLines.size()) - 1;
+  const int last = static_cast<int>(s_.term.MoreLines.size()) - 1;
   ++w.PageLastLine;
   for (int i = w.PageLastLine; i <= w.PageLastLine + kPageLines - 1; ++i) {
     if (i > last) {
-      s_.MorePaging = false;
+      s_.term.MorePaging = false;
       break;
     }
-    s_.PagedOutput += s_.MoreLines[i] + CRLF;
+    s_.term.PagedOutput += s_.term.MoreLines[i] + CRLF;
   }
-  if (s_.MorePaging) {
-    s_.PagedOutput += kMarker;
-    S += s_.PagedOutput;
-    s_.PagedOutput.clear();
+  if (s_.term.MorePaging) {
+    s_.term.PagedOutput += kMarker;
+    S += s_.term.PagedOutput;
+    s_.term.PagedOutput.clear();
     w.PageLastLine += kPageLines - 1;
     // The marker now ends the text without a line break after it.
     w.PageBreakPending = true;
   } else {
-    S += s_.PagedOutput + ThePrompt();
+    S += s_.term.PagedOutput + ThePrompt();
     w.PageLastLine = 19;
-    s_.PagedOutput.clear();
+    s_.term.PagedOutput.clear();
     w.HistoryFwdPos = 0;
     w.HistoryBackPos = w.HistoryCount - 1;
   }
   // The user's next Up is a history step; PagingEnded alone keeps the next
   // output off the prompt line.
-  s_.PagingEnded = true;
+  s_.term.PagingEnded = true;
   box_.ReplaceFrom(cut, S);
   box_.Locked = true;  // the Space is no typed text
   ClosingSteps();
 }
 
 void Terminal::EndPagingByArrow() {
-  s_.MorePaging = false;
+  s_.term.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
   box_.ReplaceFrom(MarkerCut(), CRLF + ThePrompt());
-  s_.PagingEnded = true;
+  s_.term.PagingEnded = true;
 }
 
 void Terminal::EndPagingByKeyPress() {

@@ -20,21 +20,21 @@ std::size_t CharCount(const std::string& t) {
 // "nill" means no password; a device without the row has none either.
 std::string Terminal::DevicePassword(const std::string& variable) const {
   store::RouterVariables vars(*s_.db, s_.tables);
-  return vars.Get(variable, s_.CurDeviceColumn).value_or(store::kNillMarker);
+  return vars.Get(variable, s_.pos.CurDeviceColumn).value_or(store::kNillMarker);
 }
 
 void Terminal::OpenPasswordEntry(long long length) {
-  s_.PwdLength = length;
-  s_.PwdChars.assign(static_cast<std::size_t>(length), std::string());
-  s_.PwdCharCount = 0;
+  s_.term.PwdLength = length;
+  s_.term.PwdChars.assign(static_cast<std::size_t>(length), std::string());
+  s_.term.PwdCharCount = 0;
 }
 
 void Terminal::ReadConsolePassword() {
   std::string pwd = DevicePassword("lineconsole_pass");
   if (pwd == store::kNillMarker) return;
-  s_.ExpectedPwd = pwd;
-  s_.Prompt = "password:";
-  s_.ConsolePwdEntry = true;
+  s_.term.ExpectedPwd = pwd;
+  s_.pos.Prompt = "password:";
+  s_.term.ConsolePwdEntry = true;
   OpenPasswordEntry(static_cast<long long>(CharCount(pwd)));
 }
 
@@ -51,13 +51,14 @@ void Terminal::ReadEnablePassword() {
 
 void Terminal::PasswordCharacter(const std::string& ch) {
   box_.Locked = true;  // the character itself is never shown
-  if (s_.PwdCharCount >= s_.PwdLength) {
+  if (s_.term.PwdCharCount >= s_.term.PwdLength) {
     if (s_.ui) s_.ui->Tell("sorry!Number of Characters are more than the actual password lenght ", "");
     return;
   }
-  if (s_.PwdChars.size() <= static_cast<std::size_t>(s_.PwdCharCount)) s_.PwdChars.resize(s_.PwdCharCount + 1);
-  s_.PwdChars[s_.PwdCharCount] = ch;
-  ++s_.PwdCharCount;
+  if (s_.term.PwdChars.size() <= static_cast<std::size_t>(s_.term.PwdCharCount))
+    s_.term.PwdChars.resize(s_.term.PwdCharCount + 1);
+  s_.term.PwdChars[s_.term.PwdCharCount] = ch;
+  ++s_.term.PwdCharCount;
   afterKey_ = AfterKey::EchoPasswordCharacter;
 }
 
@@ -67,8 +68,9 @@ void Terminal::PasswordBackspace() {
     box_.Locked = true;
     return;
   }
-  if (s_.PwdCharCount > 0) --s_.PwdCharCount;
-  if (static_cast<std::size_t>(s_.PwdCharCount) < s_.PwdChars.size()) s_.PwdChars[s_.PwdCharCount].clear();
+  if (s_.term.PwdCharCount > 0) --s_.term.PwdCharCount;
+  if (static_cast<std::size_t>(s_.term.PwdCharCount) < s_.term.PwdChars.size())
+    s_.term.PwdChars[s_.term.PwdCharCount].clear();
 }
 
 void Terminal::CheckTypedPassword(const std::string& expected) {
@@ -77,37 +79,37 @@ void Terminal::CheckTypedPassword(const std::string& expected) {
 }
 
 void Terminal::EndPasswordEntry() {
-  s_.ConsolePwdEntry = s_.ConsolePwdCheck = s_.EnablePwdEntry = false;
-  s_.VtyPwdPending = false;
-  s_.PwdCharCount = 0;
-  s_.PwdChars.clear();
+  s_.term.ConsolePwdEntry = s_.term.ConsolePwdCheck = s_.term.EnablePwdEntry = false;
+  s_.term.VtyPwdPending = false;
+  s_.term.PwdCharCount = 0;
+  s_.term.PwdChars.clear();
 }
 
 void CheckPassword(store::Session& s, TextBox& box, const std::string& expected) {
   std::string typed;
-  for (long long i = 0; i < s.PwdCharCount && i < static_cast<long long>(s.PwdChars.size()); ++i)
-    typed += s.PwdChars[i];
+  for (long long i = 0; i < s.term.PwdCharCount && i < static_cast<long long>(s.term.PwdChars.size()); ++i)
+    typed += s.term.PwdChars[i];
   // What was typed is not kept once it has been compared.
-  for (auto& c : s.PwdChars) c.clear();
-  s.PwdCharCount = 0;
+  for (auto& c : s.term.PwdChars) c.clear();
+  s.term.PwdCharCount = 0;
   if (typed != expected) {
-    if (s.ConsolePwdCheck) {
-      s.ConsolePwdEntry = true;
-      s.ConsolePwdCheck = false;
+    if (s.term.ConsolePwdCheck) {
+      s.term.ConsolePwdEntry = true;
+      s.term.ConsolePwdCheck = false;
     } else {
-      s.EnablePwdEntry = true;
+      s.term.EnablePwdEntry = true;
     }
     box.Append(std::string("wrong Password") + CRLF + "password:");
   } else {
     s.CmdResponse.clear();
-    if (s.ConsolePwdCheck) {
+    if (s.term.ConsolePwdCheck) {
       // A PC has no user mode; its prompt stays ":".
-      s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
-      s.ConsolePwdCheck = false;
+      s.pos.Mode = s.pos.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
+      s.term.ConsolePwdCheck = false;
     } else {
-      s.Mode = store::ConsoleMode::Privileged;
+      s.pos.Mode = store::ConsoleMode::Privileged;
     }
-    box.Append(s.CurHostName + store::PromptOf(s.Mode));
+    box.Append(s.pos.CurHostName + store::PromptOf(s.pos.Mode));
   }
 }
 

@@ -24,7 +24,7 @@ Terminal::Terminal(store::Session& s, CommandPort* interpreter, ConsoleServices*
 void Terminal::Open() {
   s_.tables = store::TableSet::Default;
   s_.NetDiagramPicture = (common::DataDir() / "marbeck-fig.gif").string();
-  s_.PwdCharCount = 0;
+  s_.term.PwdCharCount = 0;
   w = WindowVariables{};
   LocalTime now = clock_.Now();
   s_.StartMinute = now.minute;
@@ -46,22 +46,22 @@ void Terminal::Open() {
   };
 
   store::NetworkReset::PutDefaultNetwork(s_);
-  s_.Mode = store::ConsoleMode::User;
-  s_.Prompt = s_.CurHostName + store::PromptOf(s_.Mode);
+  s_.pos.Mode = store::ConsoleMode::User;
+  s_.pos.Prompt = s_.pos.CurHostName + store::PromptOf(s_.pos.Mode);
 
   box_ = TextBox{};
   box_.SetSelText(StartText());
 
-  s_.AwaitingReturn = true;
-  s_.EnablePwdEntry = false;
-  s_.ConsolePwdEntry = false;
+  s_.term.AwaitingReturn = true;
+  s_.term.EnablePwdEntry = false;
+  s_.term.ConsolePwdEntry = false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
-  s_.PagedOutput.clear();
+  s_.term.PagedOutput.clear();
   s_.CmdResponse = store::kNillMarker;
-  s_.MorePaging = false;
+  s_.term.MorePaging = false;
   // Flags that describe how the old text ended mean nothing for a fresh one.
-  s_.PagedOutputReady = s_.PagingEnded = s_.NewLinePending = s_.RepromptPending = false;
-  s_.interp.HelpRetypePending = s_.VtyPwdPending = s_.ConsolePwdCheck = false;
+  s_.term.PagedOutputReady = s_.term.PagingEnded = s_.term.NewLinePending = s_.term.RepromptPending = false;
+  s_.interp.HelpRetypePending = s_.term.VtyPwdPending = s_.term.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.telnet.Clear();
   s_.VirtualLinkList.clear();
@@ -117,8 +117,8 @@ bool Terminal::CatchUpWithLoads() {
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
   s_.telnet.Clear();
   // Over the start text the first Return writes the prompt.
-  if (s_.AwaitingReturn) return false;
-  s_.Prompt = ThePrompt();
+  if (s_.term.AwaitingReturn) return false;
+  s_.pos.Prompt = ThePrompt();
   DeviceSelected();
   return true;
 }
@@ -126,15 +126,15 @@ bool Terminal::CatchUpWithLoads() {
 void Terminal::DeviceSelected() {
   box_.Locked = false;
   s_.telnet.Clear();
-  box_.Append(CRLF + s_.Prompt);
-  s_.NewLinePending = true;
-  s_.PagedOutput.clear();
+  box_.Append(CRLF + s_.pos.Prompt);
+  s_.term.NewLinePending = true;
+  s_.term.PagedOutput.clear();
   EndPasswordEntry();
-  s_.MorePaging = false;
+  s_.term.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
   s_.CmdResponse = store::kNillMarker;
-  s_.AwaitingReturn = false;
+  s_.term.AwaitingReturn = false;
   CatchUpWithLoads();
   box_.MoveCaretToLineEnd();
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
@@ -186,13 +186,13 @@ void Terminal::GuardedKeyPress(const Key& k, int keyAscii) {
   // holds: the history, which only grows at its end, is kept by its length
   // (and the few entries a reopened console overwrites), the text by the
   // box's mark.
-  std::vector<std::string> history = std::move(s_.CmdHistory);
+  std::vector<std::string> history = std::move(s_.term.CmdHistory);
   store::Session sessionBefore = s_;
-  s_.CmdHistory = std::move(history);
+  s_.term.CmdHistory = std::move(history);
   const std::size_t historyKept =
-      std::min(s_.CmdHistory.size(), static_cast<std::size_t>(std::max<long long>(w.HistoryCount, 0)));
-  const std::vector<std::string> historyTail(s_.CmdHistory.begin() + static_cast<std::ptrdiff_t>(historyKept),
-                                             s_.CmdHistory.end());
+      std::min(s_.term.CmdHistory.size(), static_cast<std::size_t>(std::max<long long>(w.HistoryCount, 0)));
+  const std::vector<std::string> historyTail(s_.term.CmdHistory.begin() + static_cast<std::ptrdiff_t>(historyKept),
+                                             s_.term.CmdHistory.end());
   WindowVariables windowBefore = w;
   const AfterKey afterKeyBefore = afterKey_;
   box_.Mark();
@@ -202,11 +202,11 @@ void Terminal::GuardedKeyPress(const Key& k, int keyAscii) {
     tx.Commit();
     box_.DropMark();
   } catch (const std::exception& e) {
-    history = std::move(s_.CmdHistory);
+    history = std::move(s_.term.CmdHistory);
     s_ = std::move(sessionBefore);
     history.resize(historyKept);
     history.insert(history.end(), historyTail.begin(), historyTail.end());
-    s_.CmdHistory = std::move(history);
+    s_.term.CmdHistory = std::move(history);
     w = windowBefore;
     afterKey_ = afterKeyBefore;
     box_.BackToMark();

@@ -117,12 +117,12 @@ class Terminal {
   // The console back on the device `session` was typed on, in the mode it
   // was left in.
   void ReturnFrom(const store::TelnetSession& session);
-  std::string ThePrompt() const { return s_.CurHostName + store::PromptOf(s_.Mode); }
+  std::string ThePrompt() const { return s_.pos.CurHostName + store::PromptOf(s_.pos.Mode); }
   // The text ends on a line that the next output must not join: after a
   // rewrite, a paging, or a move to another device, whose prompt was written
   // without the line break that Enter leaves.
-  bool BreakPending() const { return w.RewriteBreakPending || s_.PagingEnded || s_.NewLinePending; }
-  void ClearBreakFlags() { w.RewriteBreakPending = s_.PagingEnded = s_.NewLinePending = false; }
+  bool BreakPending() const { return w.RewriteBreakPending || s_.term.PagingEnded || s_.term.NewLinePending; }
+  void ClearBreakFlags() { w.RewriteBreakPending = s_.term.PagingEnded = s_.term.NewLinePending = false; }
 
   // Key-down handler (arrows, history).
   void PressKey(int keyCode);
@@ -158,7 +158,7 @@ class Terminal {
   void PasswordBackspace();
   void CheckTypedPassword(const std::string& expected);
   void EndPasswordEntry();
-  bool InPasswordEntry() const { return s_.ConsolePwdEntry || s_.EnablePwdEntry; }
+  bool InPasswordEntry() const { return s_.term.ConsolePwdEntry || s_.term.EnablePwdEntry; }
 
   void RefreshLabel();
 

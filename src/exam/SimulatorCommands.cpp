@@ -83,7 +83,7 @@ SimulatorCommands::SimulatorCommands(const std::filesystem::path& database)
 
 bool SimulatorCommands::OnDevice(const std::string& device) {
   auto select = [&](const std::string& column) {
-    return store::SelectConsoleDevice(s_, store::DeviceBy::Column, column, store::HomeRule::SetToNew, true,
+    return store::SelectConsoleDevice(s_, store::DeviceBy::Column, column, store::HomeRule::SetToNew,
                                       store::PromptRule::None);
   };
   if (select(device)) return true;
@@ -96,7 +96,7 @@ bool SimulatorCommands::OnDevice(const std::string& device) {
 }
 
 void SimulatorCommands::Run(const std::string& prompt, const std::string& text) {
-  s_.Mode = store::ModeOfPrompt(prompt);  // the lab console keeps its prompts as text
+  s_.pos.Mode = store::ModeOfPrompt(prompt);  // the lab console keeps its prompts as text
   s_.CmdLine = text;
   s_.CmdResponse = "";
   // Resolving a line must leave no trace: nothing is applied and no variable
@@ -113,7 +113,7 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   if (text.empty() || !OnDevice(device)) return std::nullopt;
   // Whatever the walk touches is rolled back when this scope ends.
   common::Transaction scratch(db_);
-  s_.CurIntContext = store::kNillMarker;
+  s_.pos.CurIntContext = store::kNillMarker;
   std::string entry = common::Trim(interpreter::TrimExtraSpaces(modeEntry));
   if (!entry.empty() && IsSubMode(prompt)) Run("(config)#", entry);
   Run(prompt, text);
@@ -133,7 +133,7 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
     else
       out.push_back(CaseFreeValue(words[i]) ? common::ToLower(words[i]) : words[i]);
   }
-  return SameSettingForm(out, prompt, s_.CurRouterProtocol);
+  return SameSettingForm(out, prompt, s_.pos.CurRouterProtocol);
 }
 
 bool SimulatorCommands::Same(const std::string& device, const std::string& prompt, const std::string& typed,

@@ -25,7 +25,7 @@ std::string HelpLine(const std::string& keyword, const std::string& help) {
 // The help's own walk over the typed words: it lists, it never executes.
 class ContextHelp {
  public:
-  explicit ContextHelp(Session& s) : s_(s), tree_(*s.db, s.CurDeviceKind, s.Mode) {}
+  explicit ContextHelp(Session& s) : s_(s), tree_(*s.db, s.pos.CurDeviceKind, s.pos.Mode) {}
 
   std::vector<std::string> Run() {
     const std::string& line = s_.CmdLine;
@@ -144,14 +144,15 @@ ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
     s.interp.HelpTrailingBlank = false;
     list.push_back("<carriage return>");
   }
-  std::string text = consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.CurHostName + store::PromptOf(s.Mode);
+  std::string text =
+      consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
   s.interp.HelpRetypePending = true;
   return {text};
 }
 
 ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText) {
   std::vector<std::string> lines{"list of supported Commands in this mode:"};
-  CommandTree tree(*s.db, s.CurDeviceKind, s.Mode);
+  CommandTree tree(*s.db, s.pos.CurDeviceKind, s.pos.Mode);
   for (auto& r : tree.FirstWords("")) {
     if (!r.enabled) continue;
     std::string line = r.command;
@@ -160,25 +161,25 @@ ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText)
   }
   std::string paged;
   if (lines.size() > kPageLines) {
-    s.MorePaging = true;
-    s.MoreLines = lines;
+    s.term.MorePaging = true;
+    s.term.MoreLines = lines;
     for (std::size_t i = 0; i < kPageLines; ++i) paged += lines[i] + kCrLf;
     paged += "--MORE--";
   } else {
     paged = common::Join(lines, kCrLf);
   }
   std::string text = consoleText;
-  if (s.PagingEnded) {
+  if (s.term.PagingEnded) {
     text += kCrLf;
-    s.PagingEnded = false;
-  } else if (s.NewLinePending) {
+    s.term.PagingEnded = false;
+  } else if (s.term.NewLinePending) {
     text += kCrLf;
-    s.NewLinePending = false;
+    s.term.NewLinePending = false;
   }
   text += paged;
-  s.PagedOutput.clear();
-  text += kCrLf + s.CurHostName + store::PromptOf(s.Mode);
-  s.RepromptPending = true;
+  s.term.PagedOutput.clear();
+  text += kCrLf + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
+  s.term.RepromptPending = true;
   return {text};
 }
 

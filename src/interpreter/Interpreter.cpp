@@ -25,7 +25,7 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, co
   if (vars.empty()) return;
   s.cmd.KeywordText = keywordText;
   s.cmd.ImpliedValue = row.implied;
-  if (s.CurDeviceKind == store::DeviceKind::Switch || !IsInterfaceMode(s.Mode)) {
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch || !IsInterfaceMode(s.pos.Mode)) {
     if (changes.configVariables)
       changes.configVariables(s, vars, keywordText);
     else
@@ -39,10 +39,10 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, co
 }
 
 void ResetContext(Session& s, bool keepInLineAndIfOnly) {
-  const auto& m = s.Mode;
+  const auto& m = s.pos.Mode;
   bool keep = m == store::ConsoleMode::LineConfig || m == store::ConsoleMode::Interface ||
               (!keepInLineAndIfOnly && m == store::ConsoleMode::SubInterface);
-  if (!keep) s.CurIntContext = store::kNillMarker;
+  if (!keep) s.pos.CurIntContext = store::kNillMarker;
 }
 
 namespace {
@@ -51,7 +51,10 @@ namespace {
 class Walk {
  public:
   Walk(Session& s, const Changes& changes)
-      : s_(s), changes_(changes), tree_(*s.db, s.CurDeviceKind, s.Mode), words_(common::Split(s.CmdLine, ' ')) {}
+      : s_(s),
+        changes_(changes),
+        tree_(*s.db, s.pos.CurDeviceKind, s.pos.Mode),
+        words_(common::Split(s.CmdLine, ' ')) {}
 
   void Run() {
     auto& cmd = s_.cmd;
@@ -121,7 +124,7 @@ class Walk {
     return t;
   }
 
-  void EnterMode() { s_.Mode = newMode_; }
+  void EnterMode() { s_.pos.Mode = newMode_; }
 
   void Response(const TreeRow& row) {
     if (!row.response.empty() && row.response != "null") s_.CmdResponse = row.response;
@@ -284,7 +287,7 @@ commands::Args OneKeyword(const std::string& keyword) {
 void OneWord(Session& s, const Changes& changes) {
   auto& cmd = s.cmd;
   const std::string& word = s.CmdLine;
-  CommandTree tree(*s.db, s.CurDeviceKind, s.Mode);
+  CommandTree tree(*s.db, s.pos.CurDeviceKind, s.pos.Mode);
   if (auto whole = word.empty() ? std::nullopt : tree.WholeWord(word)) {
     // Its action alone decides the mode and the context it leaves.
     cmd.CmdFound = cmd.CmdEnabled = cmd.WholeWordLine = true;
@@ -315,7 +318,7 @@ void OneWord(Session& s, const Changes& changes) {
   }
   if (!row->enabled) return;  // known but not simulated: "command is disabled"
   cmd.CmdEnabled = true;
-  s.Mode = row->newMode;
+  s.pos.Mode = row->newMode;
   s.CmdResponse = row->response;
   ResetContext(s, true);
   if (row->hasvars) HandOver(s, *row, row->command, OneKeyword(row->command), changes);

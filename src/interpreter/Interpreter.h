@@ -6,10 +6,10 @@
 //    mode suffix removed, blank runs collapsed with TrimExtraSpaces, trimmed)
 //    and s.CmdResponse to "", then calls ExecuteConsoleLine(s). On return it reads
 //    s.cmd (CmdFound, CmdEnabled, CmdIncomplete, CmdAmbiguous, in that order) and prints s.CmdResponse unless it is
-//    "nill"; the interpreter has already moved s.Mode, s.CurIntContext, s.CurIntName and the rest of the console state
-//    as the command asks. s.cmd is replaced by a fresh CommandResult at the start of every line. ExecuteCommand never
-//    throws for anything typed; a database fault raises common::DbError.
-//    s.CmdLine is left as the console gave it (no "%" is appended).
+//    "nill"; the interpreter has already moved s.pos.Mode, s.pos.CurIntContext, s.pos.CurIntName and the rest of the
+//    console state as the command asks. s.cmd is replaced by a fresh CommandResult at the start of every line.
+//    ExecuteCommand never throws for anything typed; a database fault raises common::DbError. s.CmdLine is left as the
+//    console gave it (no "%" is appended).
 //
 //  * "?" help. Both help routines take the console text as it stands (the "?"
 //    not in it) and return the whole new console text. They also set the flag
@@ -21,9 +21,9 @@
 //        the prompt exactly as typed (not trimmed, blanks not collapsed), not
 //        empty. Help evaluates placeholders but changes no console state
 //        (current interface, port, loopback number, s.cmd stay as they were).
-//      - ShowSupportedCommands: s.RepromptPending, and the paging state
-//        s.MorePaging, s.MoreLines, s.PagedOutput (emptied again);
-//        reads and clears s.PagingEnded and s.NewLinePending.
+//      - ShowSupportedCommands: s.term.RepromptPending, and the paging state
+//        s.term.MorePaging, s.term.MoreLines, s.term.PagedOutput (emptied again);
+//        reads and clears s.term.PagingEnded and s.term.NewLinePending.
 //    The console writes ConsoleRewrite::text over the whole box.
 //
 //  * Actions. A complete command hands its variables to the configuration

@@ -66,7 +66,7 @@ bool Listed(Session& s, const std::string& placeholder) {
 
 // The interfaces of the current device, from the interface table.
 bool InterfaceExists(Session& s, const std::string& name) {
-  for (const auto& held : net::tables::InterfaceNames(s, s.CurDeviceColumn))
+  for (const auto& held : net::tables::InterfaceNames(s.Tables(), s.pos.CurDeviceColumn))
     if (IEquals(held, name)) return true;
   return false;
 }
@@ -77,7 +77,7 @@ bool InterfaceExists(Session& s, const std::string& name) {
 // designer names the ports of a WAN slot module, and "WAN Slot 1/serial0"
 // as the console itself builds it. Empty when the device has no such port.
 std::string SlotInterface(Session& s, const std::string& type, const std::string& slot, const std::string& port) {
-  for (const auto& name : net::tables::InterfaceNames(s, s.CurDeviceColumn)) {
+  for (const auto& name : net::tables::InterfaceNames(s.Tables(), s.pos.CurDeviceColumn)) {
     if (IEquals(name, type + slot + "/" + port)) return name;
     auto slash = name.find('/');
     if (slash == std::string::npos) continue;
@@ -204,7 +204,7 @@ const std::map<std::string, Rule>& Rules() {
       {"<D_GROUP_NUM>", Range(1, 99)},
       {"<AGNUM>",
        [](Session& s, const std::string&, const std::string& w) {
-         auto v = store::RouterVariables(*s.db, s.tables).Get("accesslist_num", s.CurDeviceColumn);
+         auto v = store::RouterVariables(*s.db, s.tables).Get("accesslist_num", s.pos.CurDeviceColumn);
          return v && *v == w ? Accept() : Reject();
        }},
       {"<TELNET_ID>",
@@ -303,11 +303,11 @@ bool Apply(Session& s, const SyntaxOutcome& o) {
   auto& cmd = s.cmd;
   if (cmd.CmdParamCount + static_cast<int>(o.values.size()) > store::CommandResult::kMaxParams) return false;
   for (auto& v : o.values) cmd.CmdParams[cmd.CmdParamCount++] = v;
-  if (o.intName) s.CurIntName = *o.intName;
-  if (o.switchPort) s.CurSwitchPort = *o.switchPort;
-  if (o.portNum) s.CurPortNum = *o.portNum;
-  if (o.subIntNum) s.CurSubIntNum = *o.subIntNum;
-  if (o.loopbackNum) s.LoopbackNum = *o.loopbackNum;
+  if (o.intName) s.pos.CurIntName = *o.intName;
+  if (o.switchPort) s.pos.CurSwitchPort = *o.switchPort;
+  if (o.portNum) s.pos.CurPortNum = *o.portNum;
+  if (o.subIntNum) s.pos.CurSubIntNum = *o.subIntNum;
+  if (o.loopbackNum) s.pos.LoopbackNum = *o.loopbackNum;
   if (o.keyword1) cmd.CmdKeywords[1] = *o.keyword1;
   if (o.keyword2) cmd.CmdKeywords[2] = *o.keyword2;
   return true;

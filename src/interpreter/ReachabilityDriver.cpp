@@ -48,7 +48,7 @@ void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& ty
   // The tree marks the commands incomplete without a target.
   if (typed.empty()) return;
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* from = m.network.FindDevice(s.CurDeviceColumn);
+  const net::Device* from = m.network.FindDevice(s.pos.CurDeviceColumn);
   bool dotted = false;
   bool reached = false;
   net::Addr shown = 0;

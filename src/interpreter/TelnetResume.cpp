@@ -15,34 +15,30 @@ constexpr const char* CRLF = "\r\n";
 // What a telnet that the far device refuses must leave as it was.
 struct ConsoleBefore {
   explicit ConsoleBefore(const store::Session& s)
-      : host(s.CurHostName),
-        column(s.CurDeviceColumn),
-        kind(s.CurDeviceKind),
-        model(s.CurDevModel),
-        homeHost(s.HomeHostName),
-        homeColumn(s.HomeDeviceColumn),
-        mode(s.Mode),
-        prompt(s.Prompt),
+      : host(s.pos.CurHostName),
+        column(s.pos.CurDeviceColumn),
+        kind(s.pos.CurDeviceKind),
+        homeColumn(s.pos.HomeDeviceColumn),
+        mode(s.pos.Mode),
+        prompt(s.pos.Prompt),
         sessionCount(s.TelnetSessionCount) {}
 
   void Restore(store::Session& s) const {
-    s.CurHostName = host;
-    s.CurDeviceColumn = column;
-    s.CurDeviceKind = kind;
-    s.CurDevModel = model;
-    s.HomeHostName = homeHost;
-    s.HomeDeviceColumn = homeColumn;
-    s.Mode = mode;
-    s.Prompt = prompt;
+    s.pos.CurHostName = host;
+    s.pos.CurDeviceColumn = column;
+    s.pos.CurDeviceKind = kind;
+    s.pos.HomeDeviceColumn = homeColumn;
+    s.pos.Mode = mode;
+    s.pos.Prompt = prompt;
     s.TelnetSessionCount = sessionCount;
-    s.ConsolePwdEntry = s.VtyPwdPending = false;
-    s.PwdChars.clear();
-    s.PwdCharCount = s.PwdLength = 0;
+    s.term.ConsolePwdEntry = s.term.VtyPwdPending = false;
+    s.term.PwdChars.clear();
+    s.term.PwdCharCount = s.term.PwdLength = 0;
   }
 
   std::string host, column;
   store::DeviceKind kind;
-  std::string model, homeHost, homeColumn;
+  std::string homeColumn;
   store::ConsoleMode mode;
   std::string prompt, sessionCount;
 };
@@ -82,8 +78,8 @@ void TelnetFromConsole(store::Session& s, const std::string& address) {
   if (s.CmdResponse != store::kNillMarker) return;
 
   store::RouterVariables vars(*s.db, s.tables);
-  bool pc = s.CurDeviceKind == store::DeviceKind::Pc;  // no vty lines of its own
-  if (!pc && vars.Get("linevty_pass", s.CurDeviceColumn).value_or(store::kNillMarker) == store::kNillMarker) {
+  bool pc = s.pos.CurDeviceKind == store::DeviceKind::Pc;  // no vty lines of its own
+  if (!pc && vars.Get("linevty_pass", s.pos.CurDeviceColumn).value_or(store::kNillMarker) == store::kNillMarker) {
     // A device whose vty lines have no password lets nobody in.
     before.Restore(s);
     variables.Restore();
@@ -94,19 +90,18 @@ void TelnetFromConsole(store::Session& s, const std::string& address) {
   store::TelnetSession session;
   session.address = address;
   session.fromColumn = before.column;
-  session.fromModel = before.model;
   session.fromMode = before.mode;
-  session.toColumn = s.CurDeviceColumn;
+  session.toColumn = s.pos.CurDeviceColumn;
   s.telnet.Open(std::move(session));
 }
 
 void ResumeTelnetSessionByNumber(store::Session& s, long long number) {
-  const store::TelnetSession* session = s.telnet.Resume(static_cast<int>(number), s.Mode);
+  const store::TelnetSession* session = s.telnet.Resume(static_cast<int>(number), s.pos.Mode);
   // A closed session, or one that is not this line's, cannot be resumed.
   if (!session) return;
   // A session is resumed as it was left, without a new login.
-  store::PutConsoleOn(s, session->toColumn, "", session->leftMode);
-  session->leftContext.RestoreTo(s);
+  store::PutConsoleOn(s, session->toColumn, session->leftMode);
+  session->leftContext.RestoreTo(s.pos);
   s.CmdResponse = store::kNillMarker;
 }
 

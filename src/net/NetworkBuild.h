@@ -2,10 +2,10 @@
 #pragma once
 
 #include "net/Network.h"
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net {
 
-Network BuildNetwork(store::Session& s);
+Network BuildNetwork(store::Tables t);
 
 }  // namespace net

@@ -44,8 +44,8 @@ RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, 
   return out;
 }
 
-RoutingStatements KeptRoutingStatements(store::Session& s, const std::string& device) {
-  store::RouterVariables vars(*s.db, s.tables);
+RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& device) {
+  store::RouterVariables vars(*t.db, t.set);
   return ParseRoutingStatements(vars.Get(kRipNetworks, device), vars.Get(kEigrpNetworks, device),
                                 vars.Get(kOspfNetworks, device), vars.Get(kOspfAreas, device));
 }
@@ -93,8 +93,8 @@ std::string RouterIdOf(const Network& n, const Device& d) {
 
 }  // namespace
 
-void WorkOutRouting(store::Session& s, Network& n) {
-  const auto bandwidths = tables::TypedBandwidths(s);
+void WorkOutRouting(store::Tables t, Network& n) {
+  const auto bandwidths = tables::TypedBandwidths(t);
   for (Interface& f : n.interfaces) {
     auto b = bandwidths.find({common::ToLower(n.device(f.device).name), common::ToLower(f.name)});
     if (b != bandwidths.end()) f.bandwidth = b->second;
@@ -103,7 +103,7 @@ void WorkOutRouting(store::Session& s, Network& n) {
   for (Device& d : n.devices) {
     if (d.kind != store::DeviceKind::Router) continue;
     auto& st = byDevice[static_cast<std::size_t>(d.id)];
-    st = KeptRoutingStatements(s, d.name);
+    st = KeptRoutingStatements(t, d.name);
     d.virtualLinks = st.virtualLinks;
   }
   ApplyRoutingStatements(n, byDevice);

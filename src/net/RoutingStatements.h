@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "net/Network.h"
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net {
 
@@ -46,7 +46,7 @@ RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, 
                                          const std::optional<std::string>& ospf,
                                          const std::optional<std::string>& areas);
 // The statements a device keeps in the tables in force.
-RoutingStatements KeptRoutingStatements(store::Session& s, const std::string& device);
+RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& device);
 
 // RIP and EIGRP are classful: a typed network covers an interface when it is
 // the interface's subnet, or lies in the interface address's class A, B or C
@@ -63,6 +63,6 @@ void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& by
 // a network whose devices, interfaces and addresses are read: coverage,
 // areas and their types, virtual-link requests, typed bandwidths, router
 // ids.
-void WorkOutRouting(store::Session& s, Network& n);
+void WorkOutRouting(store::Tables t, Network& n);
 
 }  // namespace net

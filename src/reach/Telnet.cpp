@@ -29,24 +29,23 @@ bool OpenTelnetSession(store::Session& s, const std::string& target, const std::
   if (device.empty() || !vars.HasDevice(device)) return false;
   std::string host = vars.Get("hostname", device).value_or(target);
 
-  s.ExpectedPwd = vars.Get("linevty_pass", device).value_or(store::kNillMarker);
-  s.HomeHostName = s.CurHostName;
-  s.HomeDeviceColumn = s.CurDeviceColumn;
-  s.CurDeviceColumn = device;
-  s.CurHostName = host;
+  s.term.ExpectedPwd = vars.Get("linevty_pass", device).value_or(store::kNillMarker);
+  s.pos.HomeDeviceColumn = s.pos.CurDeviceColumn;
+  s.pos.CurDeviceColumn = device;
+  s.pos.CurHostName = host;
   store::DeviceKind kind = store::DeviceKind::None;
   std::string model;
-  if (store::ReadDeviceKind(s, device, kind, model)) s.CurDeviceKind = kind;
+  if (store::ReadDeviceKind(s, device, kind, model)) s.pos.CurDeviceKind = kind;
   // A session starts in user mode, whatever mode it was opened from.
-  s.Mode = s.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
+  s.pos.Mode = s.pos.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
 
-  if (s.ExpectedPwd != store::kNillMarker) {
-    s.PwdLength = static_cast<long long>(CharCount(s.ExpectedPwd));
-    s.Prompt = "password:";
-    s.ConsolePwdEntry = true;
-    s.PwdChars.assign(static_cast<std::size_t>(s.PwdLength), std::string());
-    s.PwdCharCount = 0;
-    s.VtyPwdPending = true;
+  if (s.term.ExpectedPwd != store::kNillMarker) {
+    s.term.PwdLength = static_cast<long long>(CharCount(s.term.ExpectedPwd));
+    s.pos.Prompt = "password:";
+    s.term.ConsolePwdEntry = true;
+    s.term.PwdChars.assign(static_cast<std::size_t>(s.term.PwdLength), std::string());
+    s.term.PwdCharCount = 0;
+    s.term.VtyPwdPending = true;
   }
 
   if (vars.Get("telnetsession_id", device).value_or("") == store::kNillMarker) {
@@ -59,10 +58,10 @@ bool OpenTelnetSession(store::Session& s, const std::string& target, const std::
   // Up to three devices telnetted to from the home device, each once.
   static const char* const kSlots[] = {"telneted_host1", "telneted_host2", "telneted_host3"};
   for (const char* slot : kSlots)
-    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == device) return true;
+    if (vars.Get(slot, s.pos.HomeDeviceColumn).value_or("") == device) return true;
   for (const char* slot : kSlots)
-    if (vars.Get(slot, s.HomeDeviceColumn).value_or("") == store::kNillMarker) {
-      vars.Set(slot, s.HomeDeviceColumn, device);
+    if (vars.Get(slot, s.pos.HomeDeviceColumn).value_or("") == store::kNillMarker) {
+      vars.Set(slot, s.pos.HomeDeviceColumn, device);
       break;
     }
   return true;

@@ -70,14 +70,14 @@ std::vector<std::string> DetailLines(Session& s, const std::string& hostName, bo
 
 bool SelectDevice(Session& s, const std::string& hostName) {
   HomeRule home = s.LiveTablesInForce() ? HomeRule::SetToNew : HomeRule::Untouched;
-  if (!SelectConsoleDevice(s, DeviceBy::HostName, hostName, home, true, PromptRule::KindPrompt)) return false;
-  s.NewLinePending = true;
-  s.PagedOutput.clear();
-  s.EnablePwdEntry = false;
-  s.ConsolePwdEntry = false;
-  s.MorePaging = false;
+  if (!SelectConsoleDevice(s, DeviceBy::HostName, hostName, home, PromptRule::KindPrompt)) return false;
+  s.term.NewLinePending = true;
+  s.term.PagedOutput.clear();
+  s.term.EnablePwdEntry = false;
+  s.term.ConsolePwdEntry = false;
+  s.term.MorePaging = false;
   s.CmdResponse = kNillMarker;
-  s.AwaitingReturn = false;
+  s.term.AwaitingReturn = false;
   return true;
 }
 

@@ -39,22 +39,19 @@ void PutDefaultNetwork(Session& s) {
   if (!s.RouterOnlyMode && !s.SwitchOnlyMode) {
     s.FileButtonsEnabled = true;
     s.Caption = "Network Simulator";
-    SelectConsoleDevice(s, DeviceBy::FirstDevice, {}, HomeRule::SetToNew, true, PromptRule::None);
+    SelectConsoleDevice(s, DeviceBy::FirstDevice, {}, HomeRule::SetToNew, PromptRule::None);
   } else if (s.RouterOnlyMode) {
-    s.CurHostName = s.CurDeviceColumn = "R1";
-    s.CurDeviceKind = DeviceKind::Router;
+    s.pos.CurHostName = s.pos.CurDeviceColumn = "R1";
+    s.pos.CurDeviceKind = DeviceKind::Router;
     s.Caption = "Router Simulator";
   } else {
-    s.CurHostName = s.CurDeviceColumn = "2950";
-    s.CurDeviceKind = DeviceKind::Switch;
+    s.pos.CurHostName = s.pos.CurDeviceColumn = "2950";
+    s.pos.CurDeviceKind = DeviceKind::Switch;
     s.Caption = "Switch Simulator";
   }
   DeviceKind kind = DeviceKind::None;
   std::string model;
-  if (ReadDeviceKind(s, s.CurDeviceColumn, kind, model)) {
-    s.CurDeviceKind = kind;
-    s.CurDevModel = model;
-  }
+  if (ReadDeviceKind(s, s.pos.CurDeviceColumn, kind, model)) s.pos.CurDeviceKind = kind;
   unit.Commit();
 }
 

@@ -21,8 +21,7 @@ bool ReadDeviceKind(Session& s, const std::string& device, DeviceKind& kind, std
   return true;
 }
 
-bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRule home, bool readModel,
-                         PromptRule prompt) {
+bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRule home, PromptRule prompt) {
   RouterVariables vars(*s.db, s.tables);
   std::string column, host;
   switch (by) {
@@ -50,28 +49,23 @@ bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRu
       host = vars.Get(kHostName, column).value_or("");
       break;
   }
-  std::string prevHost = s.CurHostName, prevColumn = s.CurDeviceColumn;
-  s.CurDeviceColumn = column;
-  s.CurHostName = host;
+  std::string prevColumn = s.pos.CurDeviceColumn;
+  s.pos.CurDeviceColumn = column;
+  s.pos.CurHostName = host;
   if (home == HomeRule::SetToNew) {
-    s.HomeHostName = s.CurHostName;
-    s.HomeDeviceColumn = s.CurDeviceColumn;
+    s.pos.HomeDeviceColumn = s.pos.CurDeviceColumn;
   } else if (home == HomeRule::SetToPrevious) {
-    s.HomeHostName = prevHost;
-    s.HomeDeviceColumn = prevColumn;
+    s.pos.HomeDeviceColumn = prevColumn;
   }
   DeviceKind kind = DeviceKind::None;
   std::string model;
-  if (ReadDeviceKind(s, column, kind, model)) {
-    s.CurDeviceKind = kind;
-    if (readModel) s.CurDevModel = model;
-  }
-  bool pc = s.CurDeviceKind == DeviceKind::Pc;
+  if (ReadDeviceKind(s, column, kind, model)) s.pos.CurDeviceKind = kind;
+  bool pc = s.pos.CurDeviceKind == DeviceKind::Pc;
   if (prompt == PromptRule::KindPrompt) {
-    s.Mode = pc ? ConsoleMode::Pc : ConsoleMode::User;
-    s.Prompt = s.CurHostName + PromptOf(s.Mode);
+    s.pos.Mode = pc ? ConsoleMode::Pc : ConsoleMode::User;
+    s.pos.Prompt = s.pos.CurHostName + PromptOf(s.pos.Mode);
   } else if (prompt == PromptRule::ColonElseKeep && pc) {
-    s.Mode = ConsoleMode::Pc;
+    s.pos.Mode = ConsoleMode::Pc;
   }
   return true;
 }

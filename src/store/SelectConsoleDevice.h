@@ -27,8 +27,7 @@ enum class PromptRule {
 };
 
 // Returns false (and changes nothing) when no device matches.
-bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRule home, bool readModel,
-                         PromptRule prompt);
+bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRule home, PromptRule prompt);
 
 // The device column whose host name equals `hostName` exactly, first in
 // column order; empty when there is none.

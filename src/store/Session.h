@@ -1,9 +1,9 @@
-// The console state: the device at the console, the line typed there and
-// what it printed, password entry and configuration context, kept in one
-// struct that every step receives by reference. What other parts keep here
-// because it outlives one step has a member of its own type (interp, show,
-// labBrowser). A ping, traceroute or telnet keeps its path search apart,
-// for the one command.
+// The console state that every step receives by reference: the database and
+// table set in force, the line typed and what it answered, and, as members of
+// their own types, where the command line stands (pos), the console's own
+// terminal (term) and what other parts keep here because it outlives one
+// step (interp, show, labBrowser, the kept network). A ping, traceroute or
+// telnet keeps its path search apart, for the one command.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,13 @@
 #include "store/InterpreterState.h"
 #include "store/LabBrowserFlags.h"
 #include "store/Markers.h"
+#include "store/Position.h"
 #include "store/Protocol.h"
 #include "store/ShowContext.h"
 #include "store/TableSet.h"
+#include "store/Tables.h"
 #include "store/TelnetSessions.h"
+#include "store/TerminalState.h"
 
 namespace store {
 
@@ -45,6 +48,7 @@ struct Session {
   // Table set in force and the name of a twinned table under it.
   TableSet tables = TableSet::Default;
   const std::string& T(Tbl t) const { return TableName(tables, t); }
+  store::Tables Tables() const { return {db, tables}; }
   bool LiveTablesInForce() const { return tables == TableSet::Live; }
 
   // How the console was opened.
@@ -56,52 +60,20 @@ struct Session {
   std::string Caption;
   bool FileButtonsEnabled = false;  // file, diagram and lab buttons (network mode)
 
-  // Current and home device.
-  std::string CurHostName;
-  std::string CurDeviceColumn;
-  DeviceKind CurDeviceKind = DeviceKind::None;
-  std::string CurDevModel;
-  std::string HomeHostName;
-  std::string HomeDeviceColumn;
-  ConsoleMode Mode = ConsoleMode::None;
-  std::string Prompt;
-
   std::string NetDescription;
   std::string NetDiagramPicture;
   int StartHour = 0;
   int StartMinute = 0;
 
-  // Configuration context.
-  std::string CurIntContext;
-  std::string CurIntName;
-  std::string CurSwitchPort;
-  long long CurSubIntNum = 0;
-  long long CurPortNum = 0;
-  long long LoopbackNum = 0;
-  std::optional<Protocol> CurRouterProtocol;  // the process the router mode is in
+  // Where the command line stands.
+  Position pos;
 
   // The line and what it printed.
   std::string CmdLine;
-  std::vector<std::string> CmdHistory;
   std::string CmdResponse = kNillMarker;
-  std::string PagedOutput;
-  bool PagedOutputReady = false;
-  bool MorePaging = false;
-  std::vector<std::string> MoreLines;
-  bool NewLinePending = false;
-  bool PagingEnded = false;
-  bool RepromptPending = false;
-  bool AwaitingReturn = false;
+  // The console's own terminal.
+  TerminalState term;
 
-  // Password entry.
-  std::string ExpectedPwd;
-  std::vector<std::string> PwdChars;
-  long long PwdCharCount = 0;
-  long long PwdLength = 0;
-  bool ConsolePwdEntry = false;
-  bool ConsolePwdCheck = false;
-  bool EnablePwdEntry = false;
-  bool VtyPwdPending = false;
   std::string TelnetSessionCount = "0";
   // The telnet sessions open from this console.
   TelnetSessions telnet;

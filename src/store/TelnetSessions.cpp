@@ -39,19 +39,19 @@ TelnetSession TelnetSessions::CloseCurrent() {
   return closed;
 }
 
-ConfigContext ConfigContext::Of(const Session& s) {
-  return {s.CurIntContext, s.CurIntName, s.CurSwitchPort, s.CurRouterProtocol,
-          s.CurSubIntNum,  s.CurPortNum, s.LoopbackNum};
+ConfigContext ConfigContext::Of(const Position& at) {
+  return {at.CurIntContext, at.CurIntName, at.CurSwitchPort, at.CurRouterProtocol,
+          at.CurSubIntNum,  at.CurPortNum, at.LoopbackNum};
 }
 
-void ConfigContext::RestoreTo(Session& s) const {
-  s.CurIntContext = intContext;
-  s.CurIntName = intName;
-  s.CurSwitchPort = switchPort;
-  s.CurRouterProtocol = routerProtocol;
-  s.CurSubIntNum = subIntNum;
-  s.CurPortNum = portNum;
-  s.LoopbackNum = loopbackNum;
+void ConfigContext::RestoreTo(Position& at) const {
+  at.CurIntContext = intContext;
+  at.CurIntName = intName;
+  at.CurSwitchPort = switchPort;
+  at.CurRouterProtocol = routerProtocol;
+  at.CurSubIntNum = subIntNum;
+  at.CurPortNum = portNum;
+  at.LoopbackNum = loopbackNum;
 }
 
 TelnetSession TelnetSessions::SuspendCurrent(ConsoleMode leftMode, ConfigContext leftContext) {
@@ -96,20 +96,19 @@ bool TelnetSessions::AnyNumbered(int number) const {
   return std::any_of(open_.begin(), open_.end(), [number](const auto& o) { return o.number == number; });
 }
 
-void PutConsoleOn(Session& s, const std::string& column, const std::string& model, ConsoleMode mode) {
+void PutConsoleOn(Session& s, const std::string& column, ConsoleMode mode) {
   RouterVariables vars(*s.db, s.tables);
-  s.CurDeviceColumn = column;
-  s.CurHostName = vars.Get("hostname", column).value_or(column);
+  s.pos.CurDeviceColumn = column;
+  s.pos.CurHostName = vars.Get("hostname", column).value_or(column);
   DeviceKind kind = DeviceKind::None;
   std::string listedModel;
-  if (ReadDeviceKind(s, column, kind, listedModel)) s.CurDeviceKind = kind;
-  if (!model.empty()) s.CurDevModel = model;
-  s.Mode = s.CurDeviceKind == DeviceKind::Pc ? ConsoleMode::Pc : mode;
-  s.Prompt = s.CurHostName + PromptOf(s.Mode);
-  s.CurIntContext = kNillMarker;
-  s.CurIntName.clear();
-  s.CurSwitchPort.clear();
-  s.CurRouterProtocol.reset();
+  if (ReadDeviceKind(s, column, kind, listedModel)) s.pos.CurDeviceKind = kind;
+  s.pos.Mode = s.pos.CurDeviceKind == DeviceKind::Pc ? ConsoleMode::Pc : mode;
+  s.pos.Prompt = s.pos.CurHostName + PromptOf(s.pos.Mode);
+  s.pos.CurIntContext = kNillMarker;
+  s.pos.CurIntName.clear();
+  s.pos.CurSwitchPort.clear();
+  s.pos.CurRouterProtocol.reset();
 }
 
 }  // namespace store

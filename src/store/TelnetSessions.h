@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/ConsoleMode.h"
+#include "store/Position.h"
 #include "store/Protocol.h"
 
 namespace store {
@@ -23,8 +24,8 @@ struct ConfigContext {
   std::string intContext, intName, switchPort;
   std::optional<Protocol> routerProtocol;
   long long subIntNum = 0, portNum = 0, loopbackNum = 0;
-  static ConfigContext Of(const Session& s);
-  void RestoreTo(Session& s) const;
+  static ConfigContext Of(const Position& at);
+  void RestoreTo(Position& at) const;
 };
 
 struct TelnetSession {
@@ -32,7 +33,6 @@ struct TelnetSession {
   std::string address;  // the target as it was typed
   // Where it was typed, and in which mode that device was left.
   std::string fromColumn;
-  std::string fromModel;
   ConsoleMode fromMode = ConsoleMode::User;
   // Where it leads, and the mode the far device was left in by Ctrl+^ x.
   std::string toColumn;
@@ -81,6 +81,6 @@ class TelnetSessions {
 
 // Puts the console on `column` in `mode` (":" on a PC), with its current
 // host name and kind; no configuration context stays open.
-void PutConsoleOn(Session& s, const std::string& column, const std::string& model, ConsoleMode mode);
+void PutConsoleOn(Session& s, const std::string& column, ConsoleMode mode);
 
 }  // namespace store

@@ -37,7 +37,7 @@ TEST_F(AreaTypedLinesTest, AccessListsAndGroupsOnARouter) {
 
   Lines({"interface serial 0", "no ip access-group 3 in", "no ip access-group 3 out", "end"});
   EXPECT_EQ(Routing("in_acl_num || ' ' || out_acl_num", "R1", "Serial0"), Three("1 -1"));
-  EXPECT_EQ(store::PromptOf(s.Mode), "#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "#");
 }
 
 TEST_F(AreaTypedLinesTest, NatMarksTranslationsAndPoolsOnARouter) {
@@ -83,7 +83,7 @@ TEST_F(AreaTypedLinesTest, VlansVtpAndSwitchPorts) {
 TEST_F(AreaTypedLinesTest, VlanDatabaseModeKeepsTheSameTable) {
   Open(true);
   Lines({"end", "vlan database", "vlan 20 name Eng", "vtp client", "no vlan 20", "vtp server", "vlan 21"});
-  EXPECT_EQ(store::PromptOf(s.Mode), "(vlan)#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(vlan)#");
   EXPECT_EQ(Printed("switch should be either in server or transparent mode to configure vlan"), 1);
   EXPECT_EQ(Read("SELECT vlan_num, vlan_name FROM vlan_info ORDER BY rowid"), (Rows{"20 Eng", "21 VLAN0021"}));
 }

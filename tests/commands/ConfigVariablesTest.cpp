@@ -58,7 +58,7 @@ TEST_F(ConfigVariablesTest, HostNameIsUniqueAcrossCurrentAndShippedNames) {
   At("R1", "1");
   Vars("hostname Edge'1", "hostname _", {"hostname"});
   EXPECT_EQ(Var("hostname", "R1"), "Edge'1");
-  EXPECT_EQ(s.CurHostName, "Edge'1");
+  EXPECT_EQ(s.pos.CurHostName, "Edge'1");
 
   // Another device's name, now or as shipped, and the variable's own name.
   At("R2", "1");
@@ -66,7 +66,7 @@ TEST_F(ConfigVariablesTest, HostNameIsUniqueAcrossCurrentAndShippedNames) {
     Vars(taken, "hostname _", {"hostname"});
     EXPECT_EQ(s.CmdResponse, "this host name is already assigned") << taken;
     EXPECT_EQ(Var("hostname", "R2"), "R2") << taken;
-    EXPECT_EQ(s.CurHostName, "R2");
+    EXPECT_EQ(s.pos.CurHostName, "R2");
   }
   // The device's own name, now or as shipped, is taken silently.
   At("R1", "1");
@@ -77,7 +77,7 @@ TEST_F(ConfigVariablesTest, HostNameIsUniqueAcrossCurrentAndShippedNames) {
     Vars(c.line, "hostname _", {"hostname"});
     EXPECT_EQ(s.CmdResponse, "nill") << c.line;
     EXPECT_EQ(Var("hostname", "R1"), c.name) << c.line;
-    EXPECT_EQ(s.CurHostName, c.name) << c.line;
+    EXPECT_EQ(s.pos.CurHostName, c.name) << c.line;
   }
   Vars("hostname r2", "hostname _", {"hostname"});
   EXPECT_EQ(s.CmdResponse, "nill") << "letter case makes another name";
@@ -88,7 +88,7 @@ TEST_F(ConfigVariablesTest, DeviceUnknownToTheTablesIsRefusedWithAMessage) {
   At("R9", "1");
   Vars("hostname Core", "hostname _", {"hostname"});
   EXPECT_NE(s.CmdResponse.find("R9"), std::string::npos);
-  EXPECT_EQ(s.CurHostName, "R9");
+  EXPECT_EQ(s.pos.CurHostName, "R9");
   EXPECT_EQ(Read("SELECT count(*) FROM routervariables_def_values WHERE value = 'Core'"), Rows{"0"});
 }
 
@@ -156,7 +156,7 @@ TEST_F(ConfigVariablesTest, PcAddressGoesToItsEthernetRows) {
   AddressR1Ethernet("10.0.0.1");
   At("PC1", "3", ":");
   Vars("ip address 10.0.0.20 255.255.255.0", "ip address _ _", {"ip_address", "dec_mask"});
-  EXPECT_EQ(s.CurIntName, "ethernet0");
+  EXPECT_EQ(s.pos.CurIntName, "ethernet0");
   EXPECT_EQ(Routing("ip, mask", "PC1", "ethernet0"), Three("10.0.0.20 255.255.255.0"));
   EXPECT_EQ(Routing("next_hopip", "2950", "FastEthernet0/2"), Three("10.0.0.20")) << "its link peer";
   EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.20"});
@@ -185,7 +185,7 @@ TEST_F(ConfigVariablesTest, SwitchContextKeysAndVlanOneNames) {
 TEST_F(ConfigVariablesTest, PortSecurityIsResetAndStickyAddressesForgotten) {
   db.Exec("INSERT INTO port_security VALUES ('0/3', '0000.1111.2222'), ('0/4', '0000.1111.3333')");
   At("2950", "2", "(config-if)#", "FastEthernet0/3");
-  s.CurSwitchPort = "0/3";
+  s.pos.CurSwitchPort = "0/3";
   std::vector<std::string> names{"security", "secmax", "secviolatmode"};
   Vars("switchport port-security", "switchport port-security", {"security"});
   EXPECT_EQ(Var("FastEthernet0/3_security", "2950"), "enable");
@@ -200,13 +200,13 @@ TEST_F(ConfigVariablesTest, PortSecurityIsResetAndStickyAddressesForgotten) {
 
 TEST_F(ConfigVariablesTest, OneLoopbackInterfacePerDevice) {
   At("R1", "1");
-  s.LoopbackNum = 0;
+  s.pos.LoopbackNum = 0;
   Vars("interface loopback 0", "interface loopback _", {"loopback_int"});
   EXPECT_EQ(Var("loopback_int", "R1"), "enable");
   EXPECT_EQ(IntDet("shutdown || line || prot", "R1", "loopback0"), "upupup");
   EXPECT_EQ(Routing("int_status || ip || next_hop_devname", "R1", "loopback0"), Three("1UAUA"));
 
-  s.LoopbackNum = 1;
+  s.pos.LoopbackNum = 1;
   Vars("interface loopback 1", "interface loopback _", {"loopback_int"});
   EXPECT_EQ(Loopbacks("int_det"), 1);
   EXPECT_EQ(Loopbacks("route_ip_def"), 1);

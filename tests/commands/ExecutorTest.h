@@ -64,11 +64,11 @@ class ExecutorTest : public ::testing::Test {
   // The console's device and mode.
   void At(const std::string& device, const std::string& kind, const std::string& mode = "(config)#",
           const std::string& context = "nill", const std::string& intName = "") {
-    s.CurDeviceColumn = s.CurHostName = device;
-    s.CurDeviceKind = store::ParseDeviceKind(kind);
-    s.Mode = store::ModeOfPrompt(mode);
-    s.CurIntContext = context;
-    s.CurIntName = intName;
+    s.pos.CurDeviceColumn = s.pos.CurHostName = device;
+    s.pos.CurDeviceKind = store::ParseDeviceKind(kind);
+    s.pos.Mode = store::ModeOfPrompt(mode);
+    s.pos.CurIntContext = context;
+    s.pos.CurIntName = intName;
   }
   void AtInterface(const std::string& device, const std::string& intName) {
     At(device, "1", "(config-if)#", intName, intName);
@@ -131,7 +131,7 @@ class ExecutorTest : public ::testing::Test {
     return "";
   }
   std::string ConsoleActionOf(const std::string& pattern) {
-    interpreter::CommandTree tree(db, s.CurDeviceKind, s.Mode);
+    interpreter::CommandTree tree(db, s.pos.CurDeviceKind, s.pos.Mode);
     auto words = common::SplitWords(pattern);
     std::optional<interpreter::TreeRow> at;
     for (std::size_t n = 0; n < words.size() && (n == 0 || at); ++n) {

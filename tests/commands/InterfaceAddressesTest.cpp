@@ -63,9 +63,9 @@ TEST_F(InterfaceAddressesTest, UnknownDeviceInterfaceOrPeerWritesNothingUnderNum
 TEST_F(InterfaceAddressesTest, AddressIsTakenByAnyOtherHolder) {
   At("R1", "1", "(config-if)#", "Serial0", "serial0");
   ASSERT_TRUE(SetInterfaceAddress(s, "10.1.1.1", kMask));
-  s.CurIntName = "SERIAL0";
+  s.pos.CurIntName = "SERIAL0";
   EXPECT_FALSE(IsAddressAssigned(s, "10.1.1.1")) << "its own interface, name in other letters";
-  s.CurIntName = "serial1";
+  s.pos.CurIntName = "serial1";
   EXPECT_TRUE(IsAddressAssigned(s, "10.1.1.1")) << "another interface of the same device";
   At("R2", "1", "(config-if)#", "Serial0", "serial0");
   EXPECT_TRUE(IsAddressAssigned(s, "10.1.1.1")) << "another router";
@@ -108,7 +108,7 @@ TEST_F(InterfaceAddressesTest, RouterIdOnlyRises) {
   At("R1", "1", "(config-if)#", "Serial0", "serial0");
   ASSERT_TRUE(SetInterfaceAddress(s, "10.1.1.1", kMask));
   EXPECT_EQ(id(), "10.1.1.1");
-  s.CurIntName = "serial1";
+  s.pos.CurIntName = "serial1";
   ASSERT_TRUE(SetInterfaceAddress(s, "100.1.1.1", kMask));
   EXPECT_EQ(id(), "100.1.1.1") << "addresses rank as numbers";
   ASSERT_TRUE(SetInterfaceAddress(s, "9.1.1.1", kMask));

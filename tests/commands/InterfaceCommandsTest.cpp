@@ -81,11 +81,11 @@ TEST_F(InterfaceCommandsTest, ShutdownAndNoShutdownMoveSettingsAndStatus) {
 
 TEST_F(InterfaceCommandsTest, LoopbackZeroCannotBeShutDown) {
   At("R1", "1");
-  s.LoopbackNum = 0;
+  s.pos.LoopbackNum = 0;
   Vars("interface loopback 0", "interface loopback _", {"loopback_int"});
   AtInterface("R1", "loopback");
   Iface("shutdown", "shutdown", kState);
-  EXPECT_EQ(s.CurIntName, "loopback0");
+  EXPECT_EQ(s.pos.CurIntName, "loopback0");
   EXPECT_EQ(IntDet("shutdown", "R1", "loopback0"), "up");
   EXPECT_EQ(Routing("int_status", "R1", "loopback0"), Three("1"));
   Iface("description lo'op", "description _", {"description"});
@@ -181,8 +181,8 @@ TEST_F(InterfaceCommandsTest, SubInterfaceCommandsWriteItsMapRowAndItsRoutingRow
     db.Exec(std::string("INSERT INTO ") + t + " (int_name, int_status, ref) VALUES ('serial0.1', 1, 1)");
   AtInterface("R1", "serial0");
   Iface("no shutdown", "no shutdown", kState);
-  s.Mode = store::ConsoleMode::SubInterface;
-  s.CurSubIntNum = 1;
+  s.pos.Mode = store::ConsoleMode::SubInterface;
+  s.pos.CurSubIntNum = 1;
 
   Iface("shutdown", "shutdown", {"shutdown"});
   EXPECT_EQ(Read("SELECT subint_num || ':' || shutdown FROM frame_map_def ORDER BY rowid"), (Rows{"1:0", "-1:1"}));
@@ -199,7 +199,7 @@ TEST_F(InterfaceCommandsTest, SubInterfaceCommandsWriteItsMapRowAndItsRoutingRow
   // Once its row is gone, the sub-interface takes nothing, and the main
   // interface's maps are not written in its place.
   db.Exec("DELETE FROM frame_map_def WHERE subint_num = 1");
-  s.CurSubIntNum = -1;
+  s.pos.CurSubIntNum = -1;
   Iface("description stray", "description _", {"description"});
   EXPECT_NE(s.CmdResponse, "nill");
   EXPECT_EQ(Read("SELECT description FROM frame_map_def"), Rows{"Not Set"});

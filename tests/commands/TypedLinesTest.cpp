@@ -93,7 +93,7 @@ TEST_F(TypedLinesTest, SubModesMoveStraightOnToAnotherInterfaceOrLine) {
   EXPECT_EQ(Read("SELECT description FROM int_det WHERE ref = 1 AND int_name = 'Serial0'"), Rows{"uplink"});
   EXPECT_EQ(Var("linevty_pass", "R1"), "vty");
   EXPECT_EQ(Var("lineconsole_pass", "R1"), "con");
-  EXPECT_EQ(store::PromptOf(s.Mode), "#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "#");
 }
 
 TEST_F(TypedLinesTest, APcKeepsItsGatewayUnderTheDeviceKeyAfterAnAddress) {

@@ -50,9 +50,9 @@ TEST_F(TypedValuesTest, CommandsTypedWhereTheyDoNotBelongSaySo) {
   EXPECT_EQ(Show("frame-relay interface-dlci 102"), "Command Not Found");
   Lines({"exit"});
   EXPECT_EQ(Show("router eigrp 5"), "only autonomus no 1 is supported");
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
   Lines({"router eigrp 1"});
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config-router)#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config-router)#");
 }
 
 // What the console prints right after the typed line: a command that says

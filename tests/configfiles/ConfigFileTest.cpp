@@ -67,8 +67,8 @@ TEST_F(ConfigTest, SavedNetworkLoadsBackIntoEveryTableAndSavesToTheSameFile) {
   EXPECT_EQ(steps, 14);
   EXPECT_TRUE(s.LiveTablesInForce());
   EXPECT_EQ(s.LastConfigFile, first.string());
-  EXPECT_EQ(s.CurDeviceColumn, "Branch");
-  EXPECT_EQ(s.Prompt, "Branch>");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "Branch");
+  EXPECT_EQ(s.pos.Prompt, "Branch>");
   EXPECT_EQ(s.NetDescription, "first line\r\n\r\nthird line");
   EXPECT_EQ(s.NetDiagramPicture, "C:\\pictures\\net.jpg");
   store::RouterVariables vars(db, s.tables);
@@ -329,11 +329,11 @@ TEST_F(ConfigTest, AByteOrderMarkAndAMissingVariableLineLoad) {
   store::RouterVariables vars(db, s.tables);
   EXPECT_EQ(vars.Get("hostname", "R1"), "nill");
   EXPECT_EQ(vars.Get("hostname", "R2"), "R2");
-  EXPECT_EQ(s.Prompt, "nill>");
+  EXPECT_EQ(s.pos.Prompt, "nill>");
   auto exp = Lines(ShippedLab("rip-basic.exp"));
   exp.front() = "\xEF\xBB\xBF" + exp.front();
   OpenExportedFile(s, File("bom.exp", exp));
-  EXPECT_EQ(s.CurHostName, "R1");
+  EXPECT_EQ(s.pos.CurHostName, "R1");
 }
 
 // The record sections as a configuration file may hold them when written
@@ -402,8 +402,8 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
   EXPECT_EQ(s.LastConfigFile, file.string());
   EXPECT_EQ(s.NetDiagramPicture, (common::DataDir() / "labs" / "rip-basic.jpg").string());
   EXPECT_EQ(std::count(s.NetDescription.begin(), s.NetDescription.end(), '\n'), 2);
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
-  EXPECT_EQ(s.Prompt, "R1>");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.Prompt, "R1>");
   // Linked interfaces know their peer's address.
   EXPECT_EQ(One("SELECT next_hopip FROM route_ip WHERE int_name = 'Serial0' AND ref = 1"), "10.1.1.2");
   EXPECT_EQ(One("SELECT next_hopip FROM ospf_ip WHERE int_name = 'Serial1' AND ref = 2"), "10.2.2.2");
@@ -432,7 +432,7 @@ TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {
       Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
       (std::vector<Strings>{{"100", One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 1")},
                             {"100", serial}}));
-  EXPECT_EQ(s.CurDeviceColumn, "Branch");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "Branch");
   // A second load leaves nothing of the first network.
   LoadLabFile(s, ShippedLab("rip-basic.exp"));
   EXPECT_EQ(One("SELECT count(*) FROM frame_map"), "0");
@@ -459,7 +459,7 @@ TEST_F(ConfigTest, RouterIdIsTheHighestAddressOfEachOspfDevice) {
     db.Exec("DELETE FROM ospf_ip");
     int no = net.Device("R" + std::to_string(&c - cases), 1);
     for (auto& a : c.addresses) db.Exec("INSERT INTO ospf_ip (int_name, ip, ref) VALUES ('S0', ?, ?)", {a, no});
-    net::tables::SetOspfRouterIds(s);
+    net::tables::SetOspfRouterIds(s.Tables());
     EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = ?", {no}), c.id);
   }
 }

@@ -83,8 +83,9 @@ std::string ConfigTest::Snapshot() {
     }
     out << '\n';
   }
-  out << static_cast<int>(s.tables) << s.CurDeviceColumn << s.CurHostName << s.Prompt << store::PromptOf(s.Mode) << '|'
-      << s.NetDescription << '|' << s.NetDiagramPicture << '|' << s.LastConfigFile;
+  out << static_cast<int>(s.tables) << s.pos.CurDeviceColumn << s.pos.CurHostName << s.pos.Prompt
+      << store::PromptOf(s.pos.Mode) << '|' << s.NetDescription << '|' << s.NetDiagramPicture << '|'
+      << s.LastConfigFile;
   return out.str();
 }
 

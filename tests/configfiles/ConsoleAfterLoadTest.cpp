@@ -44,8 +44,8 @@ TEST_F(ConsoleAfterLoadTest, TheFirstLineAfterEachKindOfLoadRuns) {
       Lines({"", "enable", "configure terminal", "hostname X1", "line vty 0 4"});
       con.Type(console::Key::Char("p"));
       load.run();
-      const std::string prompt = s.CurHostName + ">";
-      ASSERT_NE(s.CurHostName, "X1");
+      const std::string prompt = s.pos.CurHostName + ">";
+      ASSERT_NE(s.pos.CurHostName, "X1");
       if (windowCatchesUp) {
         EXPECT_TRUE(con.CatchUpWithLoads());
         EXPECT_TRUE(Screen().ends_with("X1(config-line)#p\n\n" + prompt)) << Screen();
@@ -62,7 +62,7 @@ TEST_F(ConsoleAfterLoadTest, ALoadBeforeTheFirstReturnWaitsForIt) {
   OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
   EXPECT_FALSE(con.CatchUpWithLoads());
   Lines({"", "xyz"});
-  const std::string prompt = s.CurHostName + ">";
+  const std::string prompt = s.pos.CurHostName + ">";
   EXPECT_TRUE(Screen().ends_with("start\n" + prompt + "xyz\nCommand Not Found\n" + prompt + "\n")) << Screen();
 }
 

@@ -76,7 +76,7 @@ TEST_F(ConsoleFilesTest, EachKindOfLoadComesBackAsItsFileHoldsIt) {
   for (auto& c : cases) {
     c.load();
     const std::string loaded = Tables();
-    const std::string first = s.CurHostName;
+    const std::string first = s.pos.CurHostName;
     Lines({""});
     Lines(kChanges);
     ASSERT_NE(Tables(), loaded) << c.what;
@@ -124,9 +124,9 @@ TEST_F(ConsoleFilesTest, ALoadBetweenKeysDropsTheUpTheConsoleStillOwesItself) {
     SCOPED_TRACE(c.loadBetween ? "load between" : "no load");
     con.Open();
     Lines({"", "enable", "show running-config"});
-    ASSERT_TRUE(s.MorePaging);
-    for (int i = 0; i < 20 && s.MorePaging; ++i) con.Type(console::Key::Char(" "));
-    ASSERT_FALSE(s.MorePaging);
+    ASSERT_TRUE(s.term.MorePaging);
+    for (int i = 0; i < 20 && s.term.MorePaging; ++i) con.Type(console::Key::Char(" "));
+    ASSERT_FALSE(s.term.MorePaging);
     if (c.loadBetween) OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
     int ups = 0;
     while (ups < 5 && !Screen().ends_with("show running-config\r\n")) {
@@ -142,7 +142,7 @@ TEST_F(ConsoleFilesTest, WithNoLoadTheDefaultNetworkComesBack) {
   net.Device("X1", 1);
   ReloadLastSource(s);
   EXPECT_FALSE(s.LiveTablesInForce());
-  EXPECT_EQ(s.CurHostName, "R1");
+  EXPECT_EQ(s.pos.CurHostName, "R1");
   EXPECT_TRUE(store::RouterVariables(db, s.tables).HasDevice("PC1"));
 }
 

@@ -335,7 +335,7 @@ TEST_F(EditorTest, ALabAddedFromAnotherFolderCanBeOpenedAndLoaded) {
   auto file = browser.LabFile();
   ASSERT_TRUE(file);
   browser.LoadLab(*file);
-  EXPECT_EQ(s.CurHostName, "R1");
+  EXPECT_EQ(s.pos.CurHostName, "R1");
   EXPECT_TRUE(s.LiveTablesInForce());
 
   // A page without a lab file beside it can be listed, and the editor says so.

@@ -266,7 +266,7 @@ TEST_F(RoundTripTest, DamagedFilesComeBackTheSameOrAreRefused) {
        blankLines,
        [&](store::Session& s) {
          EXPECT_EQ(value(s, "hostname", "R1"), "R1");
-         EXPECT_EQ(s.Prompt, "R1>");
+         EXPECT_EQ(s.pos.Prompt, "R1>");
        },
        0,
        {}},

@@ -35,7 +35,7 @@ bool TypeLine(store::Session& s, console::Terminal& con, const std::string& line
     for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
     con.Type(console::Key::Of(console::KeyCode::Enter));
   }
-  for (int page = 0; page < 200 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
+  for (int page = 0; page < 200 && s.term.MorePaging; ++page) con.Type(console::Key::Char(" "));
   return true;
 }
 

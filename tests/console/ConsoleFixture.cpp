@@ -11,7 +11,7 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
   auto& c = s.cmd;
   if (s.CmdLine.starts_with("mode ")) {
     c.CmdFound = c.CmdEnabled = true;
-    s.Mode = store::ModeOfPrompt(s.CmdLine.substr(5));
+    s.pos.Mode = store::ModeOfPrompt(s.CmdLine.substr(5));
     s.CmdResponse = "nill";
     return;
   }
@@ -19,9 +19,9 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
     int n = std::stoi(s.CmdLine.substr(5));
     c.CmdFound = c.CmdEnabled = true;
     s.CmdResponse = "nill";
-    for (int i = 1; i <= n; ++i) s.PagedOutput += "line" + std::to_string(i) + "\r\n";
-    s.PagedOutputReady = true;
-    s.MorePaging = n > 20;
+    for (int i = 1; i <= n; ++i) s.term.PagedOutput += "line" + std::to_string(i) + "\r\n";
+    s.term.PagedOutputReady = true;
+    s.term.MorePaging = n > 20;
     return;
   }
   auto it = lines.find(s.CmdLine);
@@ -32,7 +32,7 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
   c.CmdAmbiguous = l.ambiguous;
   c.CmdIncomplete = l.incomplete;
   for (std::size_t i = 0; i < l.keywords.size(); ++i) c.CmdKeywords[i] = l.keywords[i];
-  if (!l.mode.empty()) s.Mode = store::ModeOfPrompt(l.mode);
+  if (!l.mode.empty()) s.pos.Mode = store::ModeOfPrompt(l.mode);
   s.CmdResponse = l.response;
   c.Request = l.request;
   c.WholeWordLine = l.wholeWordLine;
@@ -43,12 +43,13 @@ interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(store::Session& s, 
   s.interp.HelpWords = common::Split(s.CmdLine, ' ');
   s.interp.HelpWordIndex = static_cast<int>(s.interp.HelpWords.size()) - 1;
   s.interp.HelpRetypePending = true;
-  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.CurHostName + store::PromptOf(s.Mode)};
+  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.pos.CurHostName + store::PromptOf(s.pos.Mode)};
 }
 
 interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
-  s.RepromptPending = true;
-  return {consoleText + "list of supported Commands in this mode:\r\n" + s.CurHostName + store::PromptOf(s.Mode)};
+  s.term.RepromptPending = true;
+  return {consoleText + "list of supported Commands in this mode:\r\n" + s.pos.CurHostName +
+          store::PromptOf(s.pos.Mode)};
 }
 
 common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&, Buttons buttons, Icon) {

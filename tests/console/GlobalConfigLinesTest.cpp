@@ -20,7 +20,7 @@ class GlobalConfigLinesTest : public testsupport::ConsoleOverShippedDb {
   std::string Screen() const { return testsupport::Screen(con); }
   std::string Prompt() const { return testsupport::LastPrompt(con); }
   std::string Var(const std::string& name) {
-    return store::RouterVariables(db, s.tables).Get(name, s.CurDeviceColumn).value_or("");
+    return store::RouterVariables(db, s.tables).Get(name, s.pos.CurDeviceColumn).value_or("");
   }
 };
 
@@ -40,12 +40,12 @@ TEST_F(GlobalConfigLinesTest, AGlobalLineInASubModeRunsInGlobalConfiguration) {
     At(c.device);
     Lines({"enable", "configure terminal"});
     Line(c.enter);
-    ASSERT_EQ(store::PromptOf(s.Mode), c.subMode);
+    ASSERT_EQ(store::PromptOf(s.pos.Mode), c.subMode);
     Line(c.line);
     EXPECT_EQ(Var(c.variable), c.value);
-    EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
-    EXPECT_EQ(Prompt(), s.CurHostName + "(config)#");
-    EXPECT_EQ(s.CurIntName, "");
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
+    EXPECT_EQ(Prompt(), s.pos.CurHostName + "(config)#");
+    EXPECT_EQ(s.pos.CurIntName, "");
     EXPECT_EQ(Screen().find("Command Not Found"), std::string::npos) << Screen();
     Lines({"end"});
   }
@@ -62,7 +62,7 @@ TEST_F(GlobalConfigLinesTest, AnAccessListTypedOnAnInterfaceIsStored) {
 TEST_F(GlobalConfigLinesTest, ALineNeitherModeTakesKeepsTheSubMode) {
   Lines({"enable", "configure terminal", "interface serial 0", "xyz", "hostname"});
   EXPECT_EQ(Prompt(), "R1(config-if)#");
-  EXPECT_EQ(s.CurIntName, "serial0");
+  EXPECT_EQ(s.pos.CurIntName, "serial0");
   Lines({"ip address 10.1.1.1 255.255.255.0"});
   EXPECT_EQ(Prompt(), "R1(config-if)#");
   EXPECT_EQ(Var("hostname"), "R1");

@@ -37,7 +37,7 @@ TEST_F(HistoryTest, UpAndDownWalkTheEntries) {
   // A recalled line runs again.
   Type("\n");
   EXPECT_TRUE(Screen().ends_with("R1>c\nCommand Not Found\nR1>\n"));
-  EXPECT_EQ(s.CmdHistory, (Lines{"a", "b", "c", "c"}));
+  EXPECT_EQ(s.term.CmdHistory, (Lines{"a", "b", "c", "c"}));
   // After an empty line Down starts from the oldest entry, Up from the newest.
   Type("\n");
   EXPECT_EQ(Walk("{DOWN}{UP}"), (Lines{"R1>a", "R1>c"}));
@@ -47,16 +47,16 @@ TEST_F(HistoryTest, WaysOutOfAModeAndEmptyLinesStayOutOfTheHistory) {
   fake.lines["exit"] = {.mode = "#", .wholeWordLine = true};
   Open();
   Type("\nmode #\n\nexit\n");
-  EXPECT_EQ(s.CmdHistory, (Lines{"mode #"}));
+  EXPECT_EQ(s.term.CmdHistory, (Lines{"mode #"}));
   for (const char* typed : {"a\nb\n\n", "a\nb\nc\n"}) {
     SCOPED_TRACE(typed);
     Open();
     Type(std::string("\nmode #\n") + typed);
-    const Lines history = s.CmdHistory;
+    const Lines history = s.term.CmdHistory;
     const Lines walk = Walk("{UP}{UP}{DOWN}{UP}");
     Open();
     Type(std::string("\nmode #\n") + typed + "exit\n");
-    EXPECT_EQ(s.CmdHistory, history);
+    EXPECT_EQ(s.term.CmdHistory, history);
     // Up and Down walk on as if the line had not been typed.
     EXPECT_EQ(Walk("{UP}{UP}{DOWN}{UP}"), walk);
   }
@@ -95,7 +95,7 @@ TEST_F(ConsoleTest, OutputOfTwentyLinesIsNotPaged) {
   Open();
   Type("\nshow 20\n");
   EXPECT_TRUE(Screen().ends_with("R1>show 20\n" + Numbered(1, 20) + "R1>\n"));
-  EXPECT_FALSE(s.MorePaging);
+  EXPECT_FALSE(s.term.MorePaging);
 }
 
 TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
@@ -119,11 +119,11 @@ TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
     Type("\nshow 21\n");
     EXPECT_TRUE(Screen().ends_with("R1>show 21\n" + Numbered(1, 20) + "--MORE--\n"));
     EXPECT_EQ(CaretLine(), "--MORE--");
-    EXPECT_TRUE(s.MorePaging);
+    EXPECT_TRUE(s.term.MorePaging);
     Type("{BACKSPACE}");  // the marker is no typed text
     Type(c.key);
     EXPECT_TRUE(Screen().ends_with("R1>show 21\n" + Numbered(1, 20) + c.after));
-    EXPECT_FALSE(s.MorePaging);
+    EXPECT_FALSE(s.term.MorePaging);
     EXPECT_EQ(con.w.PageLastLine, 19);
     EXPECT_TRUE(CaretAtEndOfLastLine());
     // The next line's output starts on a line of its own.
@@ -145,7 +145,7 @@ TEST_F(HistoryTest, UpAfterAnyEndOfPagingRecallsAtTheFirstPress) {
     SCOPED_TRACE(c.show + " then " + c.end);
     Open();
     Type("\n" + c.show + "\n" + c.end);
-    EXPECT_FALSE(s.MorePaging);
+    EXPECT_FALSE(s.term.MorePaging);
     EXPECT_EQ(Walk("{UP}{UP}"), (Lines{"R1>" + c.show, "R1>"}));
   }
 }
@@ -169,7 +169,7 @@ TEST_F(ConsoleTest, PagesFollowEachOtherLineByLine) {
 // The Space that turns a page is no typed text, whatever the length of the
 // prompt it would follow.
 TEST_F(ConsoleTest, SpaceTurnsPagesUnderALongHostName) {
-  fake.lines["hostname BranchOffice"] = {.action = [](store::Session& s) { s.CurHostName = "BranchOffice"; }};
+  fake.lines["hostname BranchOffice"] = {.action = [](store::Session& s) { s.pos.CurHostName = "BranchOffice"; }};
   Open();
   Type("\nhostname BranchOffice\nshow 45\n ");
   EXPECT_TRUE(Screen().ends_with("BranchOffice>show 45\n" + Numbered(1, 40) + "--MORE--")) << Screen();

@@ -28,7 +28,7 @@ class JoinedInterfaceNamesTest : public testsupport::ConsoleOverShippedDb {
     std::string printed = con.tctConsole().Text().substr(before);
     // Past the typed line itself, which differs by its spelling.
     printed.erase(0, printed.find("\r\n"));
-    return {printed, s.CurHostName + store::PromptOf(s.Mode), s.CurIntName};
+    return {printed, s.pos.CurHostName + store::PromptOf(s.pos.Mode), s.pos.CurIntName};
   }
 };
 

@@ -80,16 +80,16 @@ TEST_F(ConsoleTest, CtrlZLeavesEachConfigurationMode) {
     Open();
     std::string enter = "mode " + c.mode + "\n";
     Type("\n" + enter);
-    s.CurIntContext = "serial0";
+    s.pos.CurIntContext = "serial0";
     Type("{CTRL+Z}");
-    EXPECT_EQ(store::PromptOf(s.Mode), c.newMode);
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), c.newMode);
     // Ctrl+Z leaves the new prompt without a line break after it.
     std::string expect = "R1" + c.mode + "\n" + (c.printed.empty() ? "" : c.printed + "\nR1#");
     std::string screen = Screen();
     EXPECT_EQ(screen.substr(screen.rfind(enter) + enter.size()), expect);
     EXPECT_TRUE(CaretAtEndOfLastLine());
     if (c.dropsContext) {
-      EXPECT_EQ(s.CurIntContext, "nill");
+      EXPECT_EQ(s.pos.CurIntContext, "nill");
     }
   }
 }
@@ -107,17 +107,17 @@ TEST_F(ConsoleTest, CtrlZOutOfAnInterfaceLeavesItAsItWas) {
     SCOPED_TRACE(c.kind + " " + c.mode + " " + c.interface);
     Open();
     Type("\nmode " + c.mode + "\n");
-    s.CurDeviceKind = store::ParseDeviceKind(c.kind);
-    s.CurIntName = c.interface;
-    s.CurRouterProtocol = store::Protocol::Rip;
+    s.pos.CurDeviceKind = store::ParseDeviceKind(c.kind);
+    s.pos.CurIntName = c.interface;
+    s.pos.CurRouterProtocol = store::Protocol::Rip;
     services.calls.clear();
     const auto writes = s.db->WriteCount();
     Type("{CTRL+Z}");
     EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(s.db->WriteCount(), writes);
-    EXPECT_EQ(s.CurIntName, "");
+    EXPECT_EQ(s.pos.CurIntName, "");
     // Ctrl+Z keeps the routing process being configured.
-    EXPECT_EQ(s.CurRouterProtocol, std::optional(store::Protocol::Rip));
+    EXPECT_EQ(s.pos.CurRouterProtocol, std::optional(store::Protocol::Rip));
   }
 }
 
@@ -128,8 +128,8 @@ TEST_F(ConsoleTest, ALogoutRequestPutsTheStartLineBack) {
   Open();
   Type("\nmode #\nbye\n");
   EXPECT_EQ(Screen(), "Press \"Return\" to start\n");
-  EXPECT_TRUE(s.AwaitingReturn);
-  EXPECT_EQ(store::PromptOf(s.Mode), ">");
+  EXPECT_TRUE(s.term.AwaitingReturn);
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), ">");
   EXPECT_EQ(s.cmd.Request, store::ConsoleRequest::None);
   Type("\n");
   EXPECT_TRUE(Screen().ends_with("start\n\nR1>\n"));
@@ -159,10 +159,10 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
     Type("\n" + c.line + "\n");
     EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n" + c.message + "\nR1>\n"));
     // After a written diagram selection every message starts on a line of its own.
-    s.NewLinePending = true;
+    s.term.NewLinePending = true;
     Type(c.line + "\n");
     EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n\n" + c.message + "\nR1>\n"));
-    EXPECT_FALSE(s.NewLinePending);
+    EXPECT_FALSE(s.term.NewLinePending);
     // Ctrl+Z leaves the prompt without a line break: the message adds one.
     Type("mode (config)#\n{CTRL+Z}" + c.line + "\n");
     EXPECT_TRUE(Screen().ends_with("\nR1#" + c.line + "\n" + c.message + "\nR1#\n"));
@@ -177,7 +177,7 @@ TEST_F(ConsoleTest, ReloadAsksAndAnswersYesNoOrCancel) {
   fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
   fake.lines["hostname Core"] = {.action = [](store::Session& s) {
     store::RouterVariables(*s.db, s.tables).Set("hostname", "R1", "Core");
-    s.CurHostName = "Core";
+    s.pos.CurHostName = "Core";
   }};
   struct Case {
     Answer answer;
@@ -244,9 +244,9 @@ TEST_F(ConsoleTest, AFailingLineIsUndoneAndReportedOnOneLine) {
   Open();
   Type("\nboom\n");
   EXPECT_TRUE(Screen().ends_with("R1>boom\n% Internal error: no such column: x\nR1>\n"));
-  EXPECT_EQ(store::PromptOf(s.Mode), ">");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), ">");
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
-  EXPECT_TRUE(s.CmdHistory.empty()) << "the undone line is not in the history";
+  EXPECT_TRUE(s.term.CmdHistory.empty()) << "the undone line is not in the history";
   EXPECT_TRUE(CaretAtEndOfLastLine());
   Type("say\n{UP}");
   EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>say\n"));
@@ -257,18 +257,18 @@ TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
     return Scripted{.action = [vtyPassword](store::Session& s) {
       store::TelnetSession session;
       session.address = "R2";
-      session.fromColumn = s.CurDeviceColumn;
-      session.fromMode = s.Mode;
+      session.fromColumn = s.pos.CurDeviceColumn;
+      session.fromMode = s.pos.Mode;
       session.toColumn = "R2";
       s.telnet.Open(session);
-      s.CurHostName = s.CurDeviceColumn = "R2";
-      s.Mode = store::ConsoleMode::User;
+      s.pos.CurHostName = s.pos.CurDeviceColumn = "R2";
+      s.pos.Mode = store::ConsoleMode::User;
       if (vtyPassword) {
-        s.ExpectedPwd = "vty";
-        s.PwdLength = 3;
-        s.PwdChars.assign(4, "");
-        s.Prompt = "password:";
-        s.ConsolePwdEntry = s.VtyPwdPending = true;
+        s.term.ExpectedPwd = "vty";
+        s.term.PwdLength = 3;
+        s.term.PwdChars.assign(4, "");
+        s.pos.Prompt = "password:";
+        s.term.ConsolePwdEntry = s.term.VtyPwdPending = true;
       }
     }};
   };
@@ -283,8 +283,8 @@ TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
   EXPECT_TRUE(Screen().ends_with("R1>telnet R2\nR2>\n"));
   Type("{CTRL+^}ax{CTRL+^}x");  // a key between forgets the escape
   EXPECT_TRUE(Screen().ends_with("R1>telnet R2\nR2>ax\nR1>\n"));
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
-  EXPECT_EQ(store::PromptOf(s.Mode), ">");  // not "#": the enable password is not walked past
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), ">");  // not "#": the enable password is not walked past
   EXPECT_TRUE(CaretAtEndOfLastLine());
 
   // Leaving a vty password prompt: the console does not stay stuck there.
@@ -294,7 +294,7 @@ TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
   EXPECT_TRUE(Screen().ends_with("R1>mode #\n\nR1#telnet R2 locked\npassword:\n"));
   Type("v{CTRL+^}x");
   EXPECT_TRUE(Screen().ends_with("password:*\nR1#\n"));
-  EXPECT_FALSE(s.ConsolePwdEntry);
+  EXPECT_FALSE(s.term.ConsolePwdEntry);
   Type("say\n");
   EXPECT_TRUE(Screen().ends_with("R1#say\n\nhello\nR1#\n"));
 }

@@ -32,7 +32,7 @@ TEST_F(LoopbackInterfaceTest, ASecondLoopbackIsRefused) {
     EXPECT_TRUE(
         testsupport::Screen(con).ends_with(c.line + "\nOnly one Loopback Interface is supported\nR1(config)#\n"))
         << testsupport::Screen(con);
-    EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
   }
   // The loopback it has is entered as any interface.
   Line("interface loopback 0");

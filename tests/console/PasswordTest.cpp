@@ -30,9 +30,9 @@ TEST_F(ConsoleTest, ConsoleLinePasswordIsTypedBlindLimitedAndChecked) {
   Type("\n");
   EXPECT_TRUE(Screen().ends_with("password:*****\nR1>\n"));
   EXPECT_TRUE(CaretAtEndOfLastLine());
-  EXPECT_FALSE(s.ConsolePwdEntry);
+  EXPECT_FALSE(s.term.ConsolePwdEntry);
   EXPECT_EQ(Screen().find("abcde"), std::string::npos);
-  EXPECT_TRUE(s.CmdHistory.empty());  // passwords never join the history
+  EXPECT_TRUE(s.term.CmdHistory.empty());  // passwords never join the history
 
   // Logging out asks for it again at the next Return.
   fake.lines["logout"] = {.mode = ">", .request = store::ConsoleRequest::Logout, .wholeWordLine = true};
@@ -44,8 +44,8 @@ TEST_F(ConsoleTest, ADeviceChosenInTheDiagramDropsThePasswordPrompt) {
   Open();
   SetPassword("lineconsole_pass", "abc");
   Type("\nab");
-  s.CurHostName = s.CurDeviceColumn = "R2";
-  s.Prompt = "R2>";
+  s.pos.CurHostName = s.pos.CurDeviceColumn = "R2";
+  s.pos.Prompt = "R2>";
   con.DeviceSelected();
   EXPECT_TRUE(Screen().ends_with("password:**\n\nR2>"));
   EXPECT_TRUE(CaretAtEndOfLastLine());
@@ -61,7 +61,7 @@ TEST_F(ConsoleTest, EnablePasswordIsAskedOnceAfterTheNextAcceptedLine) {
   SetPassword("secret_password", "sec");
   Type("\nzzz\nshow 3\n");  // a line not found does not count
   EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>show 3\npassword:\n"));
-  EXPECT_TRUE(s.EnablePwdEntry);
+  EXPECT_TRUE(s.term.EnablePwdEntry);
   Type("en\n");  // the secret takes the password's place
   EXPECT_TRUE(Screen().ends_with("password:**\nwrong Password\npassword:\n"));
   Type("sec\n");

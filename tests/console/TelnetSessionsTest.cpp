@@ -83,10 +83,10 @@ TEST_F(TelnetSessionsTest, ExitLeavesOneLevelAtATime) {
   EXPECT_EQ(Prompt(), "R1>");
   Lines({"exit"});
   EXPECT_EQ(Prompt(), "R2#");
-  EXPECT_EQ(s.CurDeviceColumn, "R2");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R2");
   Lines({"logout"});
   EXPECT_EQ(Prompt(), "R1#");
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
   EXPECT_EQ(Answer("show sessions"), kNone);
   Lines({"exit", "exit"});
   EXPECT_TRUE(Screen().ends_with("Press \"Return\" to start\n")) << Screen();
@@ -141,17 +141,17 @@ TEST_F(TelnetSessionsTest, ResumeReturnsToTheModeTheSessionWasLeftIn) {
   CtrlCaretX();
   Lines({"resume 2"});
   EXPECT_EQ(Prompt(), "R2(config-if)#");
-  EXPECT_EQ(s.CurIntName, "serial1") << "the interface it was left in";
+  EXPECT_EQ(s.pos.CurIntName, "serial1") << "the interface it was left in";
   EXPECT_EQ(Answer("description R3link"), "");
   Lines({"end", "logout"});
   EXPECT_EQ(Prompt(), "R1#");
   EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2"));
   Lines({"resume 2"});
-  EXPECT_EQ(s.CurDeviceColumn, "R1") << "a closed session cannot be resumed";
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1") << "a closed session cannot be resumed";
   Lines({"disconnect 1"});
   EXPECT_EQ(Answer("show sessions"), kNone);
   Lines({"resume 1"});
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
 }
 
 // A session opened, resumed and closed by short forms and with extra blanks
@@ -233,7 +233,7 @@ TEST_F(TelnetSessionsTest, ADeviceWithoutAVtyPasswordRefusesTheTelnet) {
     EXPECT_EQ(Answer("telnet " + c.target),
               "Password required, but none set\n\n[Connection to " + c.target + " closed by foreign host]");
     EXPECT_EQ(Prompt(), c.from + "#");
-    EXPECT_EQ(s.CurDeviceColumn, c.from);
+    EXPECT_EQ(s.pos.CurDeviceColumn, c.from);
     EXPECT_EQ(Answer("show sessions"), kNone);
   }
   // Once it has one, the same telnet goes in.

@@ -658,7 +658,7 @@ std::optional<Typed> TypeAt(const Place& place, const std::string& command) {
   }
   auto type = [&](std::string_view line) {
     Typed t;
-    auto before = s.Mode;
+    auto before = s.pos.Mode;
     for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
     std::size_t from = con.tctConsole().Text().size();
     con.Type(console::Key::Of(console::KeyCode::Enter));
@@ -668,7 +668,7 @@ std::optional<Typed> TypeAt(const Place& place, const std::string& command) {
     auto prompt = after.rfind("\r\n");
     t.printed = prompt == std::string::npos ? "" : after.substr(0, prompt);
     t.understood = s.cmd.CmdFound && s.cmd.CmdEnabled && !s.cmd.CmdIncomplete && !s.cmd.CmdAmbiguous;
-    t.modeChanged = s.Mode != before;
+    t.modeChanged = s.pos.Mode != before;
     return t;
   };
   type("");

@@ -217,7 +217,7 @@ class Candidate {
             << printed;
       }
       if (!lab.LabDone) {
-        EXPECT_EQ(store::PromptOf(simulator_->s.Mode), lab.ModePrompt) << "after '" << line << "'";
+        EXPECT_EQ(store::PromptOf(simulator_->s.pos.Mode), lab.ModePrompt) << "after '" << line << "'";
       }
     }
     return true;

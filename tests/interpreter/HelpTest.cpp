@@ -18,7 +18,7 @@ class HelpTest : public InterpreterTest {
     s.CmdLine = typed;
     auto r = interpreter::ShowContextHelp(s, console + typed);
     EXPECT_TRUE(s.interp.HelpRetypePending);
-    std::string head = console + typed + "\r\n", tail = "\r\n" + s.CurHostName + store::PromptOf(s.Mode);
+    std::string head = console + typed + "\r\n", tail = "\r\n" + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
     EXPECT_EQ(r.text.substr(0, head.size()), head);
     EXPECT_EQ(r.text.substr(r.text.size() - tail.size()), tail);
     return common::Split(r.text.substr(head.size(), r.text.size() - head.size() - tail.size()), '\r');
@@ -75,15 +75,15 @@ TEST_F(HelpTest, PlaceholdersAreListedWhenTheirRuleAcceptsTheWord) {
 
 TEST_F(HelpTest, HelpLeavesTheConsoleStateAlone) {
   On("R1", "(config)#");
-  s.CurIntName = "ethernet0";
-  s.LoopbackNum = 2;
-  s.CurSubIntNum = -1;
+  s.pos.CurIntName = "ethernet0";
+  s.pos.LoopbackNum = 2;
+  s.pos.CurSubIntNum = -1;
   s.cmd.CmdKeywords[0] = "interface";
   EXPECT_EQ(Help("interface serial 0.4 "), Lines({Pad40("point-to-point", "Treat as a point-to-point link")}));
   EXPECT_EQ(Help("interface loopback 5 "), Lines({"<carriage return>"}));
-  EXPECT_EQ(s.CurIntName, "ethernet0");
-  EXPECT_EQ(s.LoopbackNum, 2);
-  EXPECT_EQ(s.CurSubIntNum, -1);
+  EXPECT_EQ(s.pos.CurIntName, "ethernet0");
+  EXPECT_EQ(s.pos.LoopbackNum, 2);
+  EXPECT_EQ(s.pos.CurSubIntNum, -1);
   EXPECT_EQ(s.cmd.CmdKeywords[0], "interface");
   EXPECT_EQ(s.cmd.CmdParamCount, 0);
 }
@@ -113,9 +113,9 @@ TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
   expected += line("traceroute", "Trace route to destination");
   expected += "\r\nR1>";
   EXPECT_EQ(r.text, expected);
-  EXPECT_TRUE(s.RepromptPending);
-  EXPECT_FALSE(s.MorePaging);
-  EXPECT_EQ(s.PagedOutput, "");
+  EXPECT_TRUE(s.term.RepromptPending);
+  EXPECT_FALSE(s.term.MorePaging);
+  EXPECT_EQ(s.term.PagedOutput, "");
 }
 
 TEST_F(HelpTest, SupportedCommandsOfAnotherModeOrKindAndDisabledOnesAreNotListed) {
@@ -140,14 +140,14 @@ TEST_F(HelpTest, SupportedCommandsPageAfterTwentyLines) {
                                      ->Int());
   for (int k = shipped; k < 19; ++k) add(k);
   interpreter::ShowSupportedCommands(s, "R1(config-router)#");
-  EXPECT_FALSE(s.MorePaging);  // heading and 19 commands: one page
+  EXPECT_FALSE(s.term.MorePaging);  // heading and 19 commands: one page
 
   add(19);
-  s.NewLinePending = true;
+  s.term.NewLinePending = true;
   auto r = interpreter::ShowSupportedCommands(s, "R1(config-router)#");
-  EXPECT_TRUE(s.MorePaging);
-  EXPECT_FALSE(s.NewLinePending);
-  EXPECT_EQ(s.MoreLines.size(), 21u);
+  EXPECT_TRUE(s.term.MorePaging);
+  EXPECT_FALSE(s.term.NewLinePending);
+  EXPECT_EQ(s.term.MoreLines.size(), 21u);
   auto lines = common::Split(r.text, '\n');
   ASSERT_EQ(lines.size(), 23u);  // prompt line, heading and 19 commands, --MORE--, prompt
   EXPECT_EQ(lines[1], "list of supported Commands in this mode:\r");

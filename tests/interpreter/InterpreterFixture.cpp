@@ -21,12 +21,12 @@ InterpreterTest::InterpreterTest() {
 }
 
 void InterpreterTest::On(const std::string& device, const std::string& mode) {
-  s.CurDeviceColumn = s.CurHostName = device;
-  s.CurDeviceKind = device == "2950"  ? store::DeviceKind::Switch
-                    : device == "PC1" ? store::DeviceKind::Pc
-                                      : store::DeviceKind::Router;
-  s.Mode = store::ModeOfPrompt(mode);
-  s.CurIntContext = "nill";
+  s.pos.CurDeviceColumn = s.pos.CurHostName = device;
+  s.pos.CurDeviceKind = device == "2950"  ? store::DeviceKind::Switch
+                        : device == "PC1" ? store::DeviceKind::Pc
+                                          : store::DeviceKind::Router;
+  s.pos.Mode = store::ModeOfPrompt(mode);
+  s.pos.CurIntContext = "nill";
 }
 
 std::string InterpreterTest::Enter(const std::string& line) {

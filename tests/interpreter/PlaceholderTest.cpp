@@ -158,13 +158,13 @@ TEST_F(InterpreterTest, InterfaceRulesAcceptOnlyInterfacesOfTheDevice) {
 }
 
 TEST_F(InterpreterTest, EvaluatingChangesNothingUntilApplied) {
-  s.CurIntName = "ethernet0";
-  s.LoopbackNum = 0;
+  s.pos.CurIntName = "ethernet0";
+  s.pos.LoopbackNum = 0;
   auto o = interpreter::EvalSyntax(s, "<LOOPBACK_NUM>", "3");
-  EXPECT_EQ(s.CurIntName, "ethernet0");
+  EXPECT_EQ(s.pos.CurIntName, "ethernet0");
   ASSERT_TRUE(interpreter::Apply(s, o));
-  EXPECT_EQ(s.CurIntName, "loopback");
-  EXPECT_EQ(s.LoopbackNum, 3);
+  EXPECT_EQ(s.pos.CurIntName, "loopback");
+  EXPECT_EQ(s.pos.LoopbackNum, 3);
 }
 
 TEST_F(InterpreterTest, SessionNumbersAndAccessListOfTheDevice) {

@@ -114,10 +114,10 @@ class WalkTable : public InterpreterTest, public ::testing::WithParamInterface<C
 TEST_P(WalkTable, ResolvesTheLine) {
   const Case& c = GetParam();
   On(c.device, c.mode);
-  s.CurIntName = "serial0";  // an interface mode works on a serial interface
-  if (std::string(c.line).rfind("network", 0) == 0) s.CurRouterProtocol = store::Protocol::Rip;
+  s.pos.CurIntName = "serial0";  // an interface mode works on a serial interface
+  if (std::string(c.line).rfind("network", 0) == 0) s.pos.CurRouterProtocol = store::Protocol::Rip;
   EXPECT_EQ(Enter(c.line), c.verdict) << c.mode << " " << c.line;
-  EXPECT_EQ(store::PromptOf(s.Mode), c.modeAfter ? c.modeAfter : c.mode) << c.line;
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), c.modeAfter ? c.modeAfter : c.mode) << c.line;
   EXPECT_EQ(Calls(), c.calls) << c.line;
 }
 
@@ -185,8 +185,8 @@ class ArgsTable : public InterpreterTest, public ::testing::WithParamInterface<A
 TEST_P(ArgsTable, TheActionIsGivenItsKeywordsAndTypedValues) {
   const ArgsCase& c = GetParam();
   On(c.device, c.mode);
-  s.CurIntName = "serial0";
-  s.CurRouterProtocol = store::Protocol::Ospf;
+  s.pos.CurIntName = "serial0";
+  s.pos.CurRouterProtocol = store::Protocol::Ospf;
   ASSERT_EQ(Enter(c.line), "ok") << c.line;
   EXPECT_EQ(Describe(args), c.args) << c.line;
 }
@@ -227,22 +227,22 @@ TEST_F(InterpreterTest, BannerOfSeveralWordsCompletesAtItsThirdWord) {
 TEST_F(InterpreterTest, ConfigureTerminalPrintsTheTreeResponse) {
   Enter("configure terminal");
   EXPECT_EQ(s.CmdResponse, "Enter configuration commands, one per line.  End with CNTL/Z.");
-  EXPECT_EQ(s.CurIntContext, "nill");
+  EXPECT_EQ(s.pos.CurIntContext, "nill");
 }
 
 TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   On("R1", "(config)#");
   Enter("interface serial 0");
-  EXPECT_EQ(s.CurIntName, "serial0");
-  EXPECT_EQ(s.CurIntContext, "serial0");
-  EXPECT_EQ(s.CurSubIntNum, -1);
+  EXPECT_EQ(s.pos.CurIntName, "serial0");
+  EXPECT_EQ(s.pos.CurIntContext, "serial0");
+  EXPECT_EQ(s.pos.CurSubIntNum, -1);
 
   On("R1", "(config)#");
   Enter("interface serial 1.7 point-to-point");
-  EXPECT_EQ(s.CurIntName, "serial1");
-  EXPECT_EQ(s.CurIntContext, "serial1");
-  EXPECT_EQ(s.CurSubIntNum, 7);
-  EXPECT_EQ(s.CurPortNum, 1);
+  EXPECT_EQ(s.pos.CurIntName, "serial1");
+  EXPECT_EQ(s.pos.CurIntContext, "serial1");
+  EXPECT_EQ(s.pos.CurSubIntNum, 7);
+  EXPECT_EQ(s.pos.CurPortNum, 1);
 
   // The interface's rows take the mode back: an addressed serial interface
   // takes no sub-interface. One with sub-interfaces is still entered.
@@ -252,28 +252,28 @@ TEST_F(InterpreterTest, InterfaceCommandsNameTheInterfaceBeingConfigured) {
   EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
   On("R1", "(config)#");
   Enter("interface serial 0.1 point-to-point");
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
-  EXPECT_EQ(s.CurIntContext, "nill");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
+  EXPECT_EQ(s.pos.CurIntContext, "nill");
   EXPECT_EQ(s.CmdResponse,
             "Please remove the IP address and manual resolution for the interface to configure subinterface");
 
   On("R1", "(config)#");
   Enter("interface serial 1.1 point-to-point");
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config-subif)#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config-subif)#");
   On("R1", "(config)#");
   Enter("interface serial 1");
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#");
-  EXPECT_EQ(s.CurIntName, "serial1");
-  EXPECT_EQ(s.CurSubIntNum, -1);
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config-if)#");
+  EXPECT_EQ(s.pos.CurIntName, "serial1");
+  EXPECT_EQ(s.pos.CurSubIntNum, -1);
 
   On("2950", "(config)#");
   Enter("int FastEthernet 0/5");
-  EXPECT_EQ(s.CurIntContext, "FastEthernet0/5");
-  EXPECT_EQ(s.CurSwitchPort, "0/5");
+  EXPECT_EQ(s.pos.CurIntContext, "FastEthernet0/5");
+  EXPECT_EQ(s.pos.CurSwitchPort, "0/5");
 
   On("R1", "(config)#");
   Enter("line console 0");
-  EXPECT_EQ(s.CurIntContext, "lineconsole");
+  EXPECT_EQ(s.pos.CurIntContext, "lineconsole");
 }
 
 TEST_F(InterpreterTest, LargeSubInterfaceAndAreaNumbersAreRefused) {
@@ -283,7 +283,7 @@ TEST_F(InterpreterTest, LargeSubInterfaceAndAreaNumbersAreRefused) {
   EXPECT_EQ(Enter("interface serial 0.32767 point-to-point"), "ok");
   calls.clear();
   On("R1", "(config-router)#");
-  s.CurRouterProtocol = store::Protocol::Ospf;
+  s.pos.CurRouterProtocol = store::Protocol::Ospf;
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 70000"), "not found");
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 3"), "ok");
   EXPECT_EQ(Calls(), "router.network");
@@ -292,7 +292,7 @@ TEST_F(InterpreterTest, LargeSubInterfaceAndAreaNumbersAreRefused) {
 TEST_F(InterpreterTest, NetworkFollowsTheRoutingProcess) {
   On("R1", "(config)#");
   Enter("router rip");
-  EXPECT_EQ(s.CurRouterProtocol, store::Protocol::Rip);
+  EXPECT_EQ(s.pos.CurRouterProtocol, store::Protocol::Rip);
   EXPECT_EQ(Enter("network 10.0.0.0"), "ok");
   EXPECT_EQ(Enter("network 10.0.0.0 0.255.255.255 area 0"), "not found");
   EXPECT_EQ(Calls(), "router.network");
@@ -300,12 +300,12 @@ TEST_F(InterpreterTest, NetworkFollowsTheRoutingProcess) {
 
 TEST_F(InterpreterTest, SubInterfaceCommands) {
   On("R1", "(config-subif)#");
-  s.CurIntName = "serial0";
+  s.pos.CurIntName = "serial0";
   EXPECT_EQ(Enter("ip address 10.1.1.1 255.255.255.252"), "ok");
   EXPECT_EQ(Enter("frame-relay interface-dlci 102"), "ok");
   EXPECT_EQ(Enter("no ip address"), "ok");
   EXPECT_EQ(Calls(), "address.set; frame-relay.dlci; address.remove");
-  s.CurIntName = "ethernet0";
+  s.pos.CurIntName = "ethernet0";
   EXPECT_EQ(Enter("frame-relay interface-dlci 102"), "not found");
 }
 

@@ -59,9 +59,9 @@ TEST_F(InterpreterTest, WaysOutOfAModeAreTakenWholeOnly) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.device) + " " + c.mode + " " + c.line);
     On(c.device, c.mode);
-    s.CurIntName = "ethernet0";
+    s.pos.CurIntName = "ethernet0";
     EXPECT_EQ(Enter(c.line), c.verdict);
-    EXPECT_EQ(store::PromptOf(s.Mode), c.modeAfter ? c.modeAfter : c.mode);
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), c.modeAfter ? c.modeAfter : c.mode);
     bool whole = false;
     for (const char* word : {"exit", "end", "logout"}) whole = whole || common::IEquals(c.line, word);
     whole = whole && std::string(c.verdict) == "ok";
@@ -73,7 +73,7 @@ TEST_F(InterpreterTest, WaysOutOfAModeAreTakenWholeOnly) {
       EXPECT_EQ(Calls(), "");
     }
     if (whole && std::string(c.mode).starts_with("(config-")) {
-      EXPECT_EQ(s.CurIntName, "");
+      EXPECT_EQ(s.pos.CurIntName, "");
     }
   }
 }

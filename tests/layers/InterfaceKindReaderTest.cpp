@@ -90,8 +90,8 @@ TEST(InterfaceKinds, ThePatternsCatchTheKnownForms) {
   };
   for (const char* line : {
            R"(if (row.name.find("IsdnBri") != std::string::npos) up = l2;)",
-           R"(bool OnSerial() { return common::IContains(s.CurIntName, "serial"); })",
-           R"(  return Up(line) || s.CurIntName != "loopback0";)",
+           R"(bool OnSerial() { return common::IContains(s.pos.CurIntName, "serial"); })",
+           R"(  return Up(line) || s.pos.CurIntName != "loopback0";)",
            R"(  "WHERE d.dev_name = ? AND i.int_name LIKE 'loopback%'",)",
            R"(count += f->name.find("Serial") != std::string::npos ? 2 : 1;)",
            R"(return common::IStartsWith(row->name, "Ethernet");)",

@@ -268,26 +268,26 @@ TEST_F(ReachTest, TelnetMovesTheConsoleAndNumbersTheSession) {
   Variable("linevty_pass", "R3", "cisco");
   At("R1");
   EXPECT_EQ(Type("telnet 10.1.1.2"), "nill");
-  EXPECT_EQ(s.CurDeviceColumn, "R2");
-  EXPECT_EQ(s.HomeDeviceColumn, "R1");
-  EXPECT_EQ(s.ExpectedPwd, "vty");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R2");
+  EXPECT_EQ(s.pos.HomeDeviceColumn, "R1");
+  EXPECT_EQ(s.term.ExpectedPwd, "vty");
   EXPECT_EQ(Var("telnetsession_id", "R2"), "1");
   EXPECT_EQ(Var("telneted_host1", "R1"), "R2");
 
   EXPECT_EQ(Type("telnet R3"), "nill");
-  EXPECT_EQ(s.CurDeviceColumn, "R3");
-  EXPECT_EQ(s.CurHostName, "R3");
-  EXPECT_TRUE(s.VtyPwdPending && s.ConsolePwdEntry);
-  EXPECT_EQ(s.ExpectedPwd, "cisco");
-  EXPECT_EQ(s.PwdLength, 5);
-  EXPECT_EQ(s.Prompt, "password:");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3");
+  EXPECT_EQ(s.pos.CurHostName, "R3");
+  EXPECT_TRUE(s.term.VtyPwdPending && s.term.ConsolePwdEntry);
+  EXPECT_EQ(s.term.ExpectedPwd, "cisco");
+  EXPECT_EQ(s.term.PwdLength, 5);
+  EXPECT_EQ(s.pos.Prompt, "password:");
   EXPECT_EQ(Var("telnetsession_id", "R3"), "2");
   EXPECT_EQ(Var("telneted_host1", "R2"), "R3");
 
   Type("resume 1");
-  EXPECT_EQ(s.CurDeviceColumn, "R3") << "no session was opened from R3's own line";
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3") << "no session was opened from R3's own line";
   Type("resume 7");
-  EXPECT_EQ(s.CurDeviceColumn, "R3") << "an unknown number changes nothing";
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3") << "an unknown number changes nothing";
 
   At("R1");
   Type("telnet 10.1.1.2");
@@ -296,8 +296,8 @@ TEST_F(ReachTest, TelnetMovesTheConsoleAndNumbersTheSession) {
 
   At("R1");
   EXPECT_EQ(Type("telnet 10.9.9.9"), "% Unrecognized host or address, or protocol not running.");
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
-  EXPECT_EQ(store::PromptOf(s.Mode), "#");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "#");
 }
 
 TEST_F(ReachTest, TelnetFindsTheDeviceByNameNotByAPasswordThatReadsLikeOne) {
@@ -306,9 +306,9 @@ TEST_F(ReachTest, TelnetFindsTheDeviceByNameNotByAPasswordThatReadsLikeOne) {
   Variable("linevty_pass", "R2", "R3");  // R2's password spells R3's host name
   At("R1");
   Type("telnet R3");
-  EXPECT_EQ(s.CurDeviceColumn, "R3");
-  EXPECT_EQ(s.ExpectedPwd, "nill");
-  EXPECT_FALSE(s.VtyPwdPending);
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3");
+  EXPECT_EQ(s.term.ExpectedPwd, "nill");
+  EXPECT_FALSE(s.term.VtyPwdPending);
 }
 
 TEST_F(ReachTest, TelnetToASwitchByItsManagementAddressAndToAPc) {
@@ -318,18 +318,18 @@ TEST_F(ReachTest, TelnetToASwitchByItsManagementAddressAndToAPc) {
   Variable("hostname", "SW", "Access");
   At("R1");
   Type("telnet 10.0.0.5");
-  EXPECT_EQ(s.CurDeviceColumn, "SW");
-  EXPECT_EQ(s.CurHostName, "Access");
-  EXPECT_EQ(store::PromptOf(s.Mode), ">") << "a session on a switch starts in user mode";
+  EXPECT_EQ(s.pos.CurDeviceColumn, "SW");
+  EXPECT_EQ(s.pos.CurHostName, "Access");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), ">") << "a session on a switch starts in user mode";
   At("R3");
   Type("telnet 10.0.0.20");
-  EXPECT_EQ(s.CurDeviceColumn, "PC1");
-  EXPECT_EQ(store::PromptOf(s.Mode), ":");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "PC1");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), ":");
   At("PC1");
   Shut("R1", "Ethernet0");
   Shut("R1", "Serial0");
   EXPECT_EQ(Type("telnet 10.3.3.1"), "% Unrecognized host or address, or protocol not running.");
-  EXPECT_EQ(store::PromptOf(s.Mode), ":");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), ":");
 }
 
 TEST_F(ReachTest, AHostOfAFourthTelnetIsNotRecorded) {
@@ -343,7 +343,7 @@ TEST_F(ReachTest, AHostOfAFourthTelnetIsNotRecorded) {
   EXPECT_EQ(Var("telneted_host1", "R1"), "R2");
   EXPECT_EQ(Var("telneted_host2", "R1"), "R3");
   EXPECT_EQ(Var("telneted_host3", "R1"), "SW");
-  EXPECT_EQ(s.CurDeviceColumn, "PC1") << "the session opens all the same";
+  EXPECT_EQ(s.pos.CurDeviceColumn, "PC1") << "the session opens all the same";
 }
 
 }  // namespace

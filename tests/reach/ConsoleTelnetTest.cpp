@@ -40,38 +40,38 @@ class ConsoleTelnetTest : public testsupport::ConsoleOverShippedDb {
 
 TEST_F(ConsoleTelnetTest, PasswordThenCtrlCaretXReturnsHomeInItsMode) {
   Lines({"telnet 10.1.1.2"});
-  EXPECT_EQ(s.CurDeviceColumn, "R2");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R2");
   EXPECT_EQ(LastLine(), "password:");
   Lines({"abc"});
-  EXPECT_FALSE(s.ConsolePwdEntry);
+  EXPECT_FALSE(s.term.ConsolePwdEntry);
   EXPECT_EQ(LastLine(), "R2>") << "a vty login starts in user mode";
   Lines({"ping 10.1.1.1"});
   EXPECT_NE(con.tctConsole().Text().find("Sending 5,100-byte ICMP Echos to  10.1.1.1 ,"), std::string::npos)
       << "the remote device's commands run there";
 
   EndSession();
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
   EXPECT_EQ(LastLine(), "R1#");
 
   Lines({"resume 1"});
-  EXPECT_EQ(s.CurDeviceColumn, "R2");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R2");
   EXPECT_EQ(LastLine(), "R2>");
   EndSession();
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
 }
 
 TEST_F(ConsoleTelnetTest, CtrlCaretXDuringThePasswordGoesHome) {
   Lines({"telnet 10.1.1.2"});
   con.Type(console::Key::Char("a"));
   EndSession();
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
-  EXPECT_FALSE(s.ConsolePwdEntry);
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
+  EXPECT_FALSE(s.term.ConsolePwdEntry);
   EXPECT_EQ(LastLine(), "R1#");
 }
 
 TEST_F(ConsoleTelnetTest, FailedTelnetStaysAndSaysSo) {
   Lines({"telnet 10.9.9.9"});
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
   EXPECT_NE(con.tctConsole().Text().find("% Unrecognized host or address, or protocol not running."),
             std::string::npos);
   EXPECT_EQ(LastLine(), "R1#");

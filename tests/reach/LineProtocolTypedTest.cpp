@@ -23,7 +23,7 @@ class LineProtocolTypedTest : public testsupport::ConsoleWithOutput {
     MoveTo(router);
     Lines({"enable", "configure terminal"});
     for (const auto& line : lines) TypeKeyOrLine(line);
-    if (s.Mode == store::ConsoleMode::Config || store::IsConfigSubMode(s.Mode)) Type("end");
+    if (s.pos.Mode == store::ConsoleMode::Config || store::IsConfigSubMode(s.pos.Mode)) Type("end");
   }
   void TypeKeyOrLine(const std::string& line) {
     FinishPaging();

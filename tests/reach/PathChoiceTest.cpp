@@ -38,7 +38,7 @@ class PathChoiceTest : public testsupport::ConsoleOverShippedDb {
   std::string Answer(const std::string& device, const std::string& line) {
     At(device);
     Lines({"enable"});
-    const std::string typed = s.CurHostName + "#" + line + "\n";
+    const std::string typed = s.pos.CurHostName + "#" + line + "\n";
     Lines({line});
     const std::string screen = testsupport::Screen(con);
     const auto at = screen.rfind(typed);

@@ -87,10 +87,10 @@ long long ReachTest::DevNo(const std::string& dev) {
 void ReachTest::At(const std::string& dev) {
   // The routing marks set by hand stand for a file saved before the
   // statements were kept: loading one turns them into statements.
-  net::tables::KeepStatementsOfStoredMarks(s);
-  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, dev, store::HomeRule::SetToNew, true,
+  net::tables::KeepStatementsOfStoredMarks(s.Tables());
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, dev, store::HomeRule::SetToNew,
                                          store::PromptRule::KindPrompt));
-  if (s.CurDeviceKind != store::DeviceKind::Pc) s.Mode = store::ConsoleMode::Privileged;
+  if (s.pos.CurDeviceKind != store::DeviceKind::Pc) s.pos.Mode = store::ConsoleMode::Privileged;
 }
 
 std::string ReachTest::Type(const std::string& line) {

@@ -40,7 +40,7 @@ class TypedRoutingTest : public testsupport::ConsoleOverShippedDb {
   }
 
   bool Reaches(const std::string& command) {
-    const std::string typed = s.CurHostName + store::PromptOf(s.Mode) + command + "\n";
+    const std::string typed = s.pos.CurHostName + store::PromptOf(s.pos.Mode) + command + "\n";
     Lines({command});
     const std::string screen = testsupport::Screen(con);
     const auto at = screen.rfind(typed);

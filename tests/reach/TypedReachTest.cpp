@@ -33,7 +33,7 @@ class TypedReachTest : public testsupport::ConsoleOverShippedDb {
   // Types one line at the current prompt; returns what follows it, the next
   // prompt included.
   std::string Answer(const std::string& line) {
-    const std::string typed = s.CurHostName + store::PromptOf(s.Mode) + line + "\n";
+    const std::string typed = s.pos.CurHostName + store::PromptOf(s.pos.Mode) + line + "\n";
     Lines({line});
     std::string screen = Screen();
     auto at = screen.rfind(typed);
@@ -108,7 +108,7 @@ TEST_F(TypedReachTest, AFailedTelnetLeavesTheConsoleInItsMode) {
       if (privileged) Lines({"enable"});
       const std::string prompt = std::string(device) + (privileged ? "#" : ">");
       EXPECT_EQ(Telnet("9.9.9.9"), std::string(kNoTelnet) + "\n" + prompt + "\n");
-      EXPECT_EQ(s.CurDeviceColumn, device);
+      EXPECT_EQ(s.pos.CurDeviceColumn, device);
     }
   At("PC1");
   EXPECT_EQ(Telnet("9.9.9.9"), std::string(kNoTelnet) + "\nPC1:\n");
@@ -158,7 +158,7 @@ TEST_F(TypedReachTest, ExitOrLogoutOnTheFarDeviceEndsTheSessionOnly) {
     if (c.privileged) Lines({"enable"});
     ASSERT_EQ(Telnet(c.target), c.far + "\n");
     EXPECT_EQ(Answer(c.leave), c.home + "\n");
-    EXPECT_EQ(s.CurDeviceColumn, c.from);
+    EXPECT_EQ(s.pos.CurDeviceColumn, c.from);
     EXPECT_EQ(Answer("show clock"), clock_ + c.home + "\n");
   }
   // Without a session, exit at ">" logs out as before.
@@ -184,7 +184,7 @@ TEST_F(TypedReachTest, EnableOnTheFarDeviceAsksItsOwnPassword) {
   EXPECT_TRUE(Screen().ends_with("wrong Password\npassword:\n"));
   Lines({"sesame"});
   EXPECT_EQ(LastLine(), "R2#");
-  EXPECT_EQ(s.CurDeviceColumn, "R2");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R2");
 }
 
 TEST_F(TypedReachTest, ATranslatedAddressThatNoDeviceOwnsOpensNoSession) {
@@ -201,7 +201,7 @@ TEST_F(TypedReachTest, ATranslatedAddressThatNoDeviceOwnsOpensNoSession) {
   // outside host; it gives R3 no way to 10.1.1.50.
   EXPECT_FALSE(Reaches("ping 10.1.1.50"));
   EXPECT_EQ(Telnet("10.1.1.50"), std::string(kNoTelnet) + "\nR3#\n");
-  EXPECT_EQ(s.CurDeviceColumn, "R3");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3");
   EXPECT_EQ(Telnet("10.1.1.1"), "R1>\n") << "an owned address still opens one";
 }
 
@@ -365,18 +365,18 @@ TEST_F(TypedReachTest, TelnetToAStaticGlobalAddressOpensTheInsideDevice) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " to " + c.target);
     At(c.from);
-    const std::string home = s.CurHostName + store::PromptOf(s.Mode);
+    const std::string home = s.pos.CurHostName + store::PromptOf(s.pos.Mode);
     std::string answer = Answer(std::string("telnet ") + c.target);
     if (*c.lands) {
       EXPECT_EQ(answer, "password:\n") << "the switch's vty password is asked";
       Lines({"vty"});
       EXPECT_EQ(LastLine(), c.lands);
-      EXPECT_EQ(s.CurDeviceColumn, "2950");
+      EXPECT_EQ(s.pos.CurDeviceColumn, "2950");
       Lines({"exit"});
     } else {
       EXPECT_EQ(answer, std::string(kNoTelnet) + "\n" + home + "\n");
     }
-    EXPECT_EQ(s.CurDeviceColumn, c.from);
+    EXPECT_EQ(s.pos.CurDeviceColumn, c.from);
     // Ping agrees with telnet.
     EXPECT_EQ(Reaches(std::string("ping ") + c.target), *c.lands != 0);
   }
@@ -520,7 +520,7 @@ TEST_F(TypedReachTest, TheFirstAnswerAfterAMoveStartsOnItsOwnLine) {
   EXPECT_EQ(Answer("show clock"), clock_ + "R2>\n");
   con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
   con.Type(console::Key::Char("x"));
-  EXPECT_EQ(s.CurDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
   std::string resumed = Answer("resume 1");
   EXPECT_TRUE(resumed == "R2>\n" || resumed == "\nR2>\n") << resumed;
   EXPECT_EQ(Answer("show clock"), clock_ + "R2>\n");
@@ -567,7 +567,7 @@ TEST_F(TypedEngineTest, ListsFilterPingTracerouteAndTelnetAlike) {
     EXPECT_FALSE(Reaches(std::string("ping ") + target));
     EXPECT_NE(Answer(std::string("traceroute ") + target).find(kUnreachable), std::string::npos);
     EXPECT_NE(Answer(std::string("telnet ") + target).find(kNoTelnet), std::string::npos);
-    EXPECT_EQ(s.CurDeviceColumn, "PC1");
+    EXPECT_EQ(s.pos.CurDeviceColumn, "PC1");
   }
   // The switch's address is not denied: it still reaches R1 and beyond.
   At("2950");

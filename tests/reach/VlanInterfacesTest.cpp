@@ -52,7 +52,7 @@ class VlanInterfacesTest : public testsupport::ConsoleWithOutput {
   // Every page a switch show prints, typed at the switch's privileged prompt.
   std::string SwitchShow(const std::string& line) {
     MoveTo("2950");
-    if (s.Mode == store::ConsoleMode::User) Type("enable");
+    if (s.pos.Mode == store::ConsoleMode::User) Type("enable");
     return AllPages(line);
   }
   fs::path TempFile(const std::string& name) {
@@ -83,7 +83,7 @@ TEST_F(VlanInterfacesTest, TheAddressOfAVlanInterfaceIsOnItsVlanOnly) {
     MoveTo("PC1");
     EXPECT_EQ(Show("telnet 192.168.1.3"), "password:");
     Type("vty");
-    EXPECT_EQ(s.CurDeviceColumn, "2950");
+    EXPECT_EQ(s.pos.CurDeviceColumn, "2950");
   }
 
   // PC1 back in VLAN 1 leaves VLAN 10's interface alone on its VLAN.
@@ -132,7 +132,7 @@ TEST_F(VlanInterfacesTest, APortTakesNoAddress) {
     MoveTo("2950");
     Lines({"enable", "configure terminal", "interface FastEthernet 0/2"});
     EXPECT_EQ(Show(line), kNotFound);
-    EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#");
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config-if)#");
     Type("end");
   }
   EXPECT_FALSE(Reaches("R1", "192.168.1.4"));

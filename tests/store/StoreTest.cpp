@@ -90,12 +90,12 @@ TEST_F(StoreTest, FirstDeviceFollowsTheMode) {
     fresh.RouterOnlyMode = c.router;
     fresh.SwitchOnlyMode = c.sw;
     store::NetworkReset::PutDefaultNetwork(fresh);
-    EXPECT_EQ(fresh.CurDeviceColumn, c.device) << c.caption;
-    EXPECT_EQ(fresh.CurHostName, c.device) << c.caption;
-    EXPECT_EQ(fresh.CurDeviceKind, store::ParseDeviceKind(c.kind)) << c.caption;
+    EXPECT_EQ(fresh.pos.CurDeviceColumn, c.device) << c.caption;
+    EXPECT_EQ(fresh.pos.CurHostName, c.device) << c.caption;
+    EXPECT_EQ(fresh.pos.CurDeviceKind, store::ParseDeviceKind(c.kind)) << c.caption;
     EXPECT_EQ(fresh.Caption, c.caption);
     EXPECT_EQ(fresh.FileButtonsEnabled, c.buttons) << c.caption;
-    EXPECT_EQ(fresh.HomeDeviceColumn, c.router || c.sw ? "" : c.device) << c.caption;
+    EXPECT_EQ(fresh.pos.HomeDeviceColumn, c.router || c.sw ? "" : c.device) << c.caption;
   }
 }
 
@@ -106,38 +106,36 @@ TEST_F(StoreTest, HostNameScansPickTheFirstEqualValue) {
   vars.Set("hostname", "PC1", "Core");
   vars.Set("hostname", "R2", "core");  // another case is another name
   EXPECT_EQ(store::GetDeviceByHostname(s, "Core"), "R3");
-  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::HostName, "Core", store::HomeRule::Untouched, true,
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::HostName, "Core", store::HomeRule::Untouched,
                                          store::PromptRule::KindPrompt));
-  EXPECT_EQ(s.CurDeviceColumn, "R3");
-  EXPECT_EQ(s.Prompt, "Core>");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3");
+  EXPECT_EQ(s.pos.Prompt, "Core>");
   // Pristine cells are never a device's host name.
   vars.Set("hostname", "R1", "Edge");
   EXPECT_EQ(store::GetDeviceByHostname(s, "R1"), "");
-  EXPECT_FALSE(store::SelectConsoleDevice(s, store::DeviceBy::HostName, "nobody", store::HomeRule::Untouched, true,
+  EXPECT_FALSE(store::SelectConsoleDevice(s, store::DeviceBy::HostName, "nobody", store::HomeRule::Untouched,
                                           store::PromptRule::KindPrompt));
-  EXPECT_EQ(s.CurDeviceColumn, "R3");
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3");
 }
 
 TEST_F(StoreTest, DeviceSwitchVariants) {
   Reset();
-  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, "PC1", store::HomeRule::SetToPrevious, true,
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, "PC1", store::HomeRule::SetToPrevious,
                                          store::PromptRule::KindPrompt));
-  EXPECT_EQ(s.Prompt, "PC1:");
-  EXPECT_EQ(s.CurDevModel, "PC");
-  EXPECT_EQ(s.HomeDeviceColumn, "R1");
+  EXPECT_EQ(s.pos.Prompt, "PC1:");
+  EXPECT_EQ(s.pos.HomeDeviceColumn, "R1");
   // Resuming a telnet session finds the device by its session number; a
   // router keeps the mode suffix it had unless the rule writes one.
   store::RouterVariables(db, TableSet::Default).Set("telnetsession_id", "R3", "2");
-  s.Mode = store::ConsoleMode::Privileged;
-  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, "2", store::HomeRule::Untouched, false,
+  s.pos.Mode = store::ConsoleMode::Privileged;
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, "2", store::HomeRule::Untouched,
                                          store::PromptRule::ColonElseKeep));
-  EXPECT_EQ(s.CurDeviceColumn, "R3");
-  EXPECT_EQ(s.CurHostName, "R3");
-  EXPECT_EQ(s.CurDeviceKind, store::DeviceKind::Router);
-  EXPECT_EQ(s.CurDevModel, "PC");  // this variant reads the kind only
-  EXPECT_EQ(store::PromptOf(s.Mode), "#");
-  EXPECT_EQ(s.HomeDeviceColumn, "R1");
-  EXPECT_FALSE(store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, "9", store::HomeRule::Untouched, false,
+  EXPECT_EQ(s.pos.CurDeviceColumn, "R3");
+  EXPECT_EQ(s.pos.CurHostName, "R3");
+  EXPECT_EQ(s.pos.CurDeviceKind, store::DeviceKind::Router);
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "#");
+  EXPECT_EQ(s.pos.HomeDeviceColumn, "R1");
+  EXPECT_FALSE(store::SelectConsoleDevice(s, store::DeviceBy::TelnetSession, "9", store::HomeRule::Untouched,
                                           store::PromptRule::ColonElseKeep));
 }
 
@@ -153,9 +151,9 @@ TEST_F(StoreTest, QuotesAndWildcardsAreOrdinaryCharacters) {
   EXPECT_EQ(store::GetDeviceByHostname(s, "it's 100%"), "");
   EXPECT_FALSE(vars.Get("hostname", "a%b"));  // no wildcard matching
   EXPECT_FALSE(vars.Set("no such variable", "a_b", "x"));
-  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew, true,
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::FirstDevice, {}, store::HomeRule::SetToNew,
                                          store::PromptRule::KindPrompt));
-  EXPECT_EQ(s.Prompt, "O'Hara>");
+  EXPECT_EQ(s.pos.Prompt, "O'Hara>");
 }
 
 TEST_F(StoreTest, EmptyingTheLiveTablesLeavesNoDeviceOrRowBehind) {

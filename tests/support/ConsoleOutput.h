@@ -21,7 +21,7 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
   }
   // A line typed while an output is being paged would only turn the page.
   void FinishPaging() {
-    for (int page = 0; page < 10 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
+    for (int page = 0; page < 10 && s.term.MorePaging; ++page) con.Type(console::Key::Char(" "));
   }
   void Type(const std::string& line) {
     FinishPaging();
@@ -46,7 +46,7 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
     };
     while (dropEnd(CRLF)) {
     }
-    dropEnd(s.CurHostName + store::PromptOf(s.Mode));
+    dropEnd(s.pos.CurHostName + store::PromptOf(s.pos.Mode));
     while (dropEnd(CRLF)) {
     }
     return printed;

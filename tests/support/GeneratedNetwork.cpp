@@ -93,9 +93,9 @@ GeneratedNetwork Generate(store::Session& s, Topology topology, int n) {
       net.targetRouter = n / 2;
     }
   }
-  s.CurDeviceColumn = s.CurHostName = "R0";
-  s.CurDeviceKind = store::DeviceKind::Router;
-  s.Mode = store::ConsoleMode::Privileged;
+  s.pos.CurDeviceColumn = s.pos.CurHostName = "R0";
+  s.pos.CurDeviceKind = store::DeviceKind::Router;
+  s.pos.Mode = store::ConsoleMode::Privileged;
   return net;
 }
 

@@ -43,7 +43,7 @@ inline void TypeLines(console::Terminal& con, std::initializer_list<std::string_
 
 // Moves the console to another device, as the diagram window does.
 inline void MoveConsoleTo(store::Session& s, console::Terminal& con, const std::string& device) {
-  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, device, store::HomeRule::SetToNew, true,
+  ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, device, store::HomeRule::SetToNew,
                                          store::PromptRule::KindPrompt));
   con.DeviceSelected();
 }

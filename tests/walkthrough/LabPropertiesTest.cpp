@@ -195,14 +195,14 @@ class LabConsole {
     current_ = device;
   }
   void Type(const std::string& line) {
-    for (int page = 0; page < 50 && s_.MorePaging; ++page) con_.Type(console::Key::Char(" "));
+    for (int page = 0; page < 50 && s_.term.MorePaging; ++page) con_.Type(console::Key::Char(" "));
     if (auto key = console::NamedKey(line)) {
       con_.Type(*key);
       return;
     }
     for (char c : line) con_.Type(console::Key::Char(std::string(1, c)));
     con_.Type(console::Key::Of(console::KeyCode::Enter));
-    for (int page = 0; page < 50 && s_.MorePaging; ++page) con_.Type(console::Key::Char(" "));
+    for (int page = 0; page < 50 && s_.term.MorePaging; ++page) con_.Type(console::Key::Char(" "));
   }
 
   common::Db db_ = testsupport::ShippedDb();

@@ -9,10 +9,10 @@ namespace commands::show {
 using store::Session;
 
 void AccessLists(Session& s, Scratch& out) {
-  auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!router) return;
   std::optional<long long> list;
-  for (const auto& r : net::tables::AccessListEntries(s, *router)) {
+  for (const auto& r : net::tables::AccessListEntries(s.Tables(), *router)) {
     if (r.list != list) {
       list = r.list;
       out.push_back("Standard IP access list " + std::to_string(r.list));

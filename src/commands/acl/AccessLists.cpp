@@ -16,7 +16,7 @@ using net::tables::ListDirection;
 namespace {
 
 std::optional<long long> KnownRouter(store::Session& s) {
-  auto n = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!n) RefuseUnknownDevice(s);
   return n;
 }
@@ -39,7 +39,7 @@ ListDirection DirectionOf(const Args& args) {
 template <class Apply>
 void OnInterface(store::Session& s, Apply&& apply) {
   common::Transaction unit(*s.db);
-  std::string intName = commands::CurrentInterface(s);
+  std::string intName = commands::CurrentInterface(s.pos);
   if (auto n = commands::DeviceWithInterface(s, intName)) apply(intName, *n);
   unit.Commit();
 }
@@ -65,7 +65,7 @@ void AddAccessListEntry(store::Session& s, const Args& args) {
   // The placeholder admits permit and deny in any letter case; DENY means deny.
   bool deny = common::IEquals(args.Word(0).value_or(""), "deny");
   common::Transaction unit(*s.db);
-  if (auto n = KnownRouter(s)) net::tables::AddAccessListEntry(s, *n, *list, deny, address, wildcard);
+  if (auto n = KnownRouter(s)) net::tables::AddAccessListEntry(s.Tables(), *n, *list, deny, address, wildcard);
   unit.Commit();
 }
 
@@ -75,7 +75,7 @@ void DeleteAccessList(store::Session& s, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   common::Transaction unit(*s.db);
-  if (auto n = KnownRouter(s)) net::tables::DeleteAccessList(s, *n, *list);
+  if (auto n = KnownRouter(s)) net::tables::DeleteAccessList(s.Tables(), *n, *list);
   unit.Commit();
 }
 
@@ -84,11 +84,11 @@ void ApplyAccessGroup(store::Session& s, const Args& args) {
   if (!list) return;
   ListDirection direction = DirectionOf(args);
   OnInterface(s, [&](const std::string& intName, long long n) {
-    if (net::tables::AppliedAccessList(s, n, intName, direction)) {
+    if (net::tables::AppliedAccessList(s.Tables(), n, intName, direction)) {
       s.CmdResponse = kAccessGroupTaken;
       return;
     }
-    net::tables::SetAppliedAccessList(s, n, intName, direction, *list);
+    net::tables::SetAppliedAccessList(s.Tables(), n, intName, direction, *list);
   });
 }
 
@@ -97,8 +97,8 @@ void RemoveAccessGroup(store::Session& s, const Args& args) {
   if (!list) return;
   ListDirection direction = DirectionOf(args);
   OnInterface(s, [&](const std::string& intName, long long n) {
-    if (net::tables::AppliedAccessList(s, n, intName, direction) == *list)
-      net::tables::SetAppliedAccessList(s, n, intName, direction, std::nullopt);
+    if (net::tables::AppliedAccessList(s.Tables(), n, intName, direction) == *list)
+      net::tables::SetAppliedAccessList(s.Tables(), n, intName, direction, std::nullopt);
   });
 }
 

@@ -23,13 +23,13 @@ bool HostNameTaken(store::RouterVariables& vars, const std::string& device, cons
 }  // namespace
 
 bool HostNameBeforeWrite(ConfigLine& line) {
-  if (!HostNameTaken(line.vars, line.session.CurDeviceColumn, line.args.Word(0).value_or(""))) return true;
+  if (!HostNameTaken(line.vars, line.session.pos.CurDeviceColumn, line.args.Word(0).value_or(""))) return true;
   line.out = kHostNameTaken;
   return false;
 }
 
 void HostNameAfterWrite(ConfigLine& line) {
-  if (auto name = line.vars.Get("hostname", line.session.CurDeviceColumn)) line.session.CurHostName = *name;
+  if (auto name = line.vars.Get("hostname", line.session.pos.CurDeviceColumn)) line.session.pos.CurHostName = *name;
 }
 
 }  // namespace commands::device

@@ -15,11 +15,11 @@ using store::Session;
 
 namespace {
 
-bool OnSubInterface(const Session& s) { return s.Mode == store::ConsoleMode::SubInterface; }
+bool OnSubInterface(const Session& s) { return s.pos.Mode == store::ConsoleMode::SubInterface; }
 
 // A PC's address commands, given and removed, address its one interface.
 void AddressThePcInterface(Session& s) {
-  if (s.CurDeviceKind == DeviceKind::Pc) s.CurIntContext = s.CurIntName = "ethernet0";
+  if (s.pos.CurDeviceKind == DeviceKind::Pc) s.pos.CurIntContext = s.pos.CurIntName = "ethernet0";
 }
 
 // Whether `address` may go on the interface the console is in; the console's
@@ -29,12 +29,12 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
   Session& s = c.session;
   const bool sub = OnSubInterface(s);
   // The sub-interfaces hold the addresses of a frame relay interface.
-  if (!sub && s.CurDeviceKind == DeviceKind::Router && routing::HasSubInterfaces(s)) {
+  if (!sub && s.pos.CurDeviceKind == DeviceKind::Router && routing::HasSubInterfaces(s)) {
     c.out = "Please remove the subinterfaces to assign I.P address";
     return true;
   }
-  if (!sub || s.CurSubIntNum != -1) {
-    if (auto refusal = AddressRefusal(s, address, mask, sub ? SubInterfaceName(s) : s.CurIntName)) {
+  if (!sub || s.pos.CurSubIntNum != -1) {
+    if (auto refusal = AddressRefusal(s, address, mask, sub ? SubInterfaceName(s) : s.pos.CurIntName)) {
       c.out = *refusal;
       return true;
     }
@@ -63,16 +63,16 @@ bool AssignAddress(Context& c) {
     routing::SetSubIntIpAddress(s, address, mask);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Switch) return switching::AssignVlanInterfaceAddress(s, address, mask);
+  if (s.pos.CurDeviceKind == DeviceKind::Switch) return switching::AssignVlanInterfaceAddress(s, address, mask);
 
   // A router's or PC's interface: its routing rows.
-  auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!router) {
     RefuseUnknownDevice(s);
     return false;
   }
   if (!SetInterfaceAddress(s, address, mask)) {
-    RefuseUnknownInterface(s, s.CurIntName);
+    RefuseUnknownInterface(s, s.pos.CurIntName);
     return false;
   }
   return true;
@@ -86,13 +86,13 @@ bool RemoveAddress(Context& c) {
     return false;
   }
   if (switching::InSwitchPort(s)) return false;
-  if (s.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s);
+  if (s.pos.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s);
   // Its routing rows and its int_det row.
   if (!RemoveIpAddress(s)) {
     RefuseUnknownDevice(s);
     return false;
   }
-  if (s.CurDeviceKind == DeviceKind::Pc) return true;
+  if (s.pos.CurDeviceKind == DeviceKind::Pc) return true;
   // int_det marks the interface unaddressed in its own way.
   return false;
 }

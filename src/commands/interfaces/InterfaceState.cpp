@@ -16,10 +16,11 @@ bool Up(const ConfigLine& line) { return line.args.Has("no"); }
 void SetSubInterfaceState(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  auto frameIndex = net::tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName);
+  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
   if (!frameIndex) return;
-  net::tables::WriteSubInterfaceEnabled(s, *frameIndex, s.CurSubIntNum, up);
-  net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName + "." + std::to_string(s.CurSubIntNum),
+  net::tables::WriteSubInterfaceEnabled(s.Tables(), *frameIndex, s.pos.CurSubIntNum, up);
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex,
+                                    s.pos.CurIntName + "." + std::to_string(s.pos.CurSubIntNum),
                                     up && routing::MainInterfaceUp(s));
 }
 
@@ -27,18 +28,18 @@ void SetSubInterfaceState(ConfigLine& line) {
 
 bool InterfaceStateBeforeWrite(ConfigLine& line) {
   store::Session& s = line.session;
-  if (s.Mode == store::ConsoleMode::SubInterface) {
+  if (s.pos.Mode == store::ConsoleMode::SubInterface) {
     SetSubInterfaceState(line);
     return false;
   }
   // The loopback numbered 0 stays up: it is the router's anchor.
-  return Up(line) || CurrentInterfaceKind(s) != net::InterfaceKind::Loopback || s.LoopbackNum != 0;
+  return Up(line) || CurrentInterfaceKind(s) != net::InterfaceKind::Loopback || s.pos.LoopbackNum != 0;
 }
 
 void InterfaceStateAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  net::tables::WriteInterfaceStatus(s, line.interfaceIndex, s.CurIntName, up);
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, s.pos.CurIntName, up);
   routing::SubInterfacesFollowMain(s, up);
 }
 

@@ -21,7 +21,7 @@ Action enterInterface;
 bool FindInterfaceTable(ConfigLine& line) {
   Session& s = line.session;
   if (s.cmd.ImpliedValue.empty()) return true;
-  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s, s.CurDeviceColumn).value_or(0);
+  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   if (line.interfaceIndex != 0) return true;
   RefuseUnknownDevice(s);
   return false;
@@ -31,10 +31,10 @@ bool FindInterfaceTable(ConfigLine& line) {
 // loopback" adds no rows.
 void CreateLoopbackRows(ConfigLine& line) {
   Session& s = line.session;
-  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s, s.CurDeviceColumn)) return;
-  std::string name = "loopback" + std::to_string(s.LoopbackNum);
-  net::tables::InsertInterfaceSettings(s, line.interfaceIndex, name);
-  net::tables::InsertInterfaceRows(s, line.interfaceIndex, name);
+  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s.Tables(), s.pos.CurDeviceColumn)) return;
+  std::string name = "loopback" + std::to_string(s.pos.LoopbackNum);
+  net::tables::InsertInterfaceSettings(s.Tables(), line.interfaceIndex, name);
+  net::tables::InsertInterfaceRows(s.Tables(), line.interfaceIndex, name);
 }
 
 // The loopback's variable created the interface row unless the router
@@ -44,9 +44,10 @@ void EnterLoopback(Context& c) {
   Session& s = c.session;
   if (enterInterface.apply) enterInterface.apply(c);
   if (!s.cmd.CmdFound) return;
-  if (net::tables::DeviceHasInterface(*s.db, s.CurDeviceColumn, "loopback" + std::to_string(s.LoopbackNum))) return;
+  if (net::tables::DeviceHasInterface(*s.db, s.pos.CurDeviceColumn, "loopback" + std::to_string(s.pos.LoopbackNum)))
+    return;
   c.out = "Only one Loopback Interface is supported";
-  s.Mode = store::ConsoleMode::Config;
+  s.pos.Mode = store::ConsoleMode::Config;
 }
 
 }  // namespace

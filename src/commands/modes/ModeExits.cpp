@@ -9,9 +9,9 @@ namespace {
 using store::ConsoleMode;
 
 void DropInterfaceContext(store::Session& s) {
-  s.CurIntContext = store::kNillMarker;
-  s.CurIntName.clear();
-  s.CurSwitchPort.clear();
+  s.pos.CurIntContext = store::kNillMarker;
+  s.pos.CurIntName.clear();
+  s.pos.CurSwitchPort.clear();
 }
 
 // On the far device of a telnet session the line ends that session, from
@@ -24,7 +24,7 @@ void LeaveTheConsole(Context& c) {
     s.cmd.Request = store::ConsoleRequest::CloseTelnetSession;
     return;
   }
-  s.Mode = ConsoleMode::User;
+  s.pos.Mode = ConsoleMode::User;
   s.cmd.Request = store::ConsoleRequest::Logout;
 }
 
@@ -32,19 +32,19 @@ void LeaveTheConsole(Context& c) {
 // replacement of apply steps may keep the console in the mode it left.
 void Exit(Context& c) {
   store::Session& s = c.session;
-  const ConsoleMode mode = s.Mode;
+  const ConsoleMode mode = s.pos.Mode;
   if (store::IsConfigSubMode(mode)) {
-    s.Mode = ConsoleMode::Config;
+    s.pos.Mode = ConsoleMode::Config;
     c.out = store::kNillMarker;
     DropInterfaceContext(s);
   } else if (mode == ConsoleMode::Config) {
-    s.Mode = ConsoleMode::Privileged;
+    s.pos.Mode = ConsoleMode::Privileged;
     c.out = kConfiguredFromConsole;
   } else if (mode == ConsoleMode::VlanDatabase) {
-    s.Mode = ConsoleMode::Privileged;
+    s.pos.Mode = ConsoleMode::Privileged;
     c.out = "APPLY completed.\r\nExiting...";
   } else if (mode == ConsoleMode::Privileged && !s.telnet.InSession()) {
-    s.Mode = ConsoleMode::User;
+    s.pos.Mode = ConsoleMode::User;
     c.out = store::kNillMarker;
   } else {
     LeaveTheConsole(c);
@@ -54,9 +54,9 @@ void Exit(Context& c) {
 // Unlike exit, end settles no line status and forgets the routing process.
 void End(Context& c) {
   store::Session& s = c.session;
-  s.Mode = ConsoleMode::Privileged;
+  s.pos.Mode = ConsoleMode::Privileged;
   DropInterfaceContext(s);
-  s.CurRouterProtocol.reset();
+  s.pos.CurRouterProtocol.reset();
   c.out = store::kNillMarker;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // The router's number in nat_dev; nothing (refused on the console) when it
 // has no row there, so that no translation or pool is left belonging to no device.
 std::optional<long long> NatDeviceNumber(store::Session& s) {
-  auto n = net::tables::NatDeviceNumber(s, s.CurDeviceColumn);
+  auto n = net::tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!n) RefuseUnknownDevice(s);
   return n;
 }
@@ -25,16 +25,16 @@ void StaticTranslation(store::Session& s, std::optional<NatSide> side, const Arg
   if (side && !commands::AllAddresses(s, {local, global})) return;
   auto n = NatDeviceNumber(s);
   if (!n) return;
-  if (side) net::tables::AddNatStatic(s, *n, *side, local, global);
-  net::tables::MarkNatTranslating(s, *n);
+  if (side) net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
+  net::tables::MarkNatTranslating(s.Tables(), *n);
 }
 
 void InterfaceMark(store::Session& s, std::optional<NatSide> side) {
   if (!side) return;
-  std::string intName = commands::CurrentInterface(s);
+  std::string intName = commands::CurrentInterface(s.pos);
   auto n = commands::DeviceWithInterface(s, intName);
   if (!n) return;
-  net::tables::MarkNatSide(s, *n, intName, *side);
+  net::tables::MarkNatSide(s.Tables(), *n, intName, *side);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void ConfigNat(store::Session& s, const Args& args) {
                                       : args.Has("outside") ? std::optional(NatSide::Outside)
                                                             : std::nullopt;
   common::Transaction unit(*s.db);
-  if (s.Mode == store::ConsoleMode::Config)
+  if (s.pos.Mode == store::ConsoleMode::Config)
     StaticTranslation(s, side, args);
   else
     InterfaceMark(s, side);
@@ -70,10 +70,10 @@ void ConfigNatPool(store::Session& s, const Args& args) {
   if (!n) return unit.Commit();
   const std::string name = args.Word(0).value_or("");
   if (binding)
-    net::tables::SetNatPoolList(s, *n, name, *list);
+    net::tables::SetNatPoolList(s.Tables(), *n, name, *list);
   else
-    net::tables::SetNatPoolRange(s, *n, name, first, last, mask);
-  net::tables::MarkNatTranslating(s, *n);
+    net::tables::SetNatPoolRange(s.Tables(), *n, name, first, last, mask);
+  net::tables::MarkNatTranslating(s.Tables(), *n);
   unit.Commit();
 }
 

@@ -23,14 +23,14 @@ std::string PoolSize(const std::optional<std::string>& begin, const std::optiona
 }  // namespace
 
 void NatStatistics(Session& s, Scratch& out) {
-  auto n = net::tables::NatDeviceNumber(s, s.CurDeviceColumn);
-  auto statics = n ? net::tables::NatStatics(s, *n) : std::vector<net::tables::NatStaticRow>{};
+  auto n = net::tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+  auto statics = n ? net::tables::NatStatics(s.Tables(), *n) : std::vector<net::tables::NatStaticRow>{};
   const std::string count = std::to_string(statics.size());
   out.push_back("Total active translations: " + count + " (" + count + " static, 0 dynamic; 0 extended)");
   out.push_back("Outside interfaces:");
-  auto router = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   auto marked = [&](NatSide side) {
-    return router ? net::tables::NatSideInterfaces(s, *router, side) : std::vector<std::string>{};
+    return router ? net::tables::NatSideInterfaces(s.Tables(), *router, side) : std::vector<std::string>{};
   };
   for (const auto& name : marked(NatSide::Outside)) out.push_back("  " + name);
   out.push_back("Inside interfaces:");
@@ -48,7 +48,7 @@ void NatStatistics(Session& s, Scratch& out) {
   }
   out.push_back("Dynamic mappings:");
   if (!n) return;
-  for (const auto& p : net::tables::NatPools(s, *n)) {
+  for (const auto& p : net::tables::NatPools(s.Tables(), *n)) {
     out.push_back("-- Inside Source");
     out.push_back("access-list " + (p.list ? std::to_string(*p.list) : std::string("not set")) + " pool " + p.name +
                   " refcount 0");

@@ -7,13 +7,15 @@
 namespace commands {
 
 long long FrameInterfaceIndex(store::Session& s) {
-  return net::tables::FrameInterfaceIndex(s, s.CurDeviceColumn, s.CurIntName).value_or(0);
+  return net::tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName).value_or(0);
 }
 
-std::string SubInterfaceName(const store::Session& s) { return s.CurIntName + "." + std::to_string(s.CurSubIntNum); }
+std::string SubInterfaceName(const store::Session& s) {
+  return s.pos.CurIntName + "." + std::to_string(s.pos.CurSubIntNum);
+}
 
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName) {
-  if (!net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn))
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn))
     RefuseUnknownDevice(s);
   else
     RefuseUnknownInterface(s, intName);

@@ -37,16 +37,16 @@ std::optional<FrameMap> ReadMap(const Args& args) {
 // The interface a map command works on, after the refusals the map
 // commands share; 0 when the command is refused or does nothing here.
 long long MapInterface(store::Session& s, bool& sub) {
-  sub = s.Mode == store::ConsoleMode::SubInterface;
-  if (!sub && s.Mode != store::ConsoleMode::Interface) return 0;
-  if (sub && s.CurSubIntNum == -1) {
+  sub = s.pos.Mode == store::ConsoleMode::SubInterface;
+  if (!sub && s.pos.Mode != store::ConsoleMode::Interface) return 0;
+  if (sub && s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterface;
     return 0;
   }
   long long index = FrameInterfaceIndex(s);
   if (index == 0) {
-    RefuseUnknownFrameInterface(s, s.CurIntName);
-  } else if (sub && !net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) {
+    RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+  } else if (sub && !net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum)) {
     RefuseUnknownInterface(s, SubInterfaceName(s));
     index = 0;
   }
@@ -65,15 +65,15 @@ void SetFrameRelayMap(store::Session& s, const Args& args) {
   if (sub) {
     // One map per sub-interface: the new one replaces it, whatever DLCI
     // another sub-interface carries.
-    net::tables::SetSubInterfaceMap(s, index, s.CurSubIntNum, *map);
+    net::tables::SetSubInterfaceMap(s.Tables(), index, s.pos.CurSubIntNum, *map);
   } else {
     // A DLCI names one circuit of the interface, whether a main-interface
     // map or a sub-interface's map carries it.
-    if (net::tables::DlciInUse(s, index, map->dlci)) {
+    if (net::tables::DlciInUse(s.Tables(), index, map->dlci)) {
       s.CmdResponse = kDlciTaken;
       return;
     }
-    net::tables::AddMainInterfaceMap(s, index, *map);
+    net::tables::AddMainInterfaceMap(s.Tables(), index, *map);
   }
   unit.Commit();
 }
@@ -87,23 +87,23 @@ void RemoveFrameRelayMap(store::Session& s, const Args& args) {
   // The sub-interface stays with its address and DLCI; only its map
   // columns go back to what a new sub-interface has.
   if (sub)
-    net::tables::ClearSubInterfaceMap(s, index, s.CurSubIntNum, *map);
+    net::tables::ClearSubInterfaceMap(s.Tables(), index, s.pos.CurSubIntNum, *map);
   else
-    net::tables::RemoveMainInterfaceMap(s, index, *map);
+    net::tables::RemoveMainInterfaceMap(s.Tables(), index, *map);
   unit.Commit();
 }
 
 void SetIntDlciNum(store::Session& s, long long dlci) {
-  if (s.CurSubIntNum == -1) {
+  if (s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;
   }
   common::Transaction unit(*s.db);
   long long index = FrameInterfaceIndex(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
-  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum))
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+  if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum))
     return RefuseUnknownInterface(s, SubInterfaceName(s));
-  net::tables::SetSubInterfaceDlci(s, index, s.CurSubIntNum, dlci);
+  net::tables::SetSubInterfaceDlci(s.Tables(), index, s.pos.CurSubIntNum, dlci);
   unit.Commit();
 }
 

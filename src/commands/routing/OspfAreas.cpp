@@ -49,22 +49,22 @@ std::optional<std::string> FarEnd(const net::Network& n, const net::Device& own,
 
 std::string ConfigStubArea(store::Session& s, long long area, const std::string& /*type*/) {
   if (area == 0) return kBackboneNotStub;
-  if (!net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn)) return UnknownDevice(s);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return UnknownDevice(s);
   return "";
 }
 
 std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId) {
   const net::Network& n = net::CurrentModel(s).network;
   if (StubArea(n, area)) return kStubNotTransit;
-  if (!net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn)) return UnknownDevice(s);
-  const net::Device* own = n.FindDevice(s.CurDeviceColumn);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return UnknownDevice(s);
+  const net::Device* own = n.FindDevice(s.pos.CurDeviceColumn);
   auto far = own ? FarEnd(n, *own, area, routerId) : std::nullopt;
   if (!far) return "";
 
   auto& pending = s.VirtualLinkList;
-  auto waiting = std::find(pending.begin(), pending.end(), *far + s.CurDeviceColumn);
+  auto waiting = std::find(pending.begin(), pending.end(), *far + s.pos.CurDeviceColumn);
   if (waiting == pending.end())
-    pending.push_back(s.CurDeviceColumn + *far);  // waits for the far router's request
+    pending.push_back(s.pos.CurDeviceColumn + *far);  // waits for the far router's request
   else
     pending.erase(waiting);
   return "";

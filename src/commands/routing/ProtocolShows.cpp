@@ -31,7 +31,7 @@ void Sources(Session& s, const std::string& device, net::Protocol p, const char*
 }  // namespace
 
 void IpProtocols(Session& s, Scratch& out) {
-  const std::string& dev = s.CurDeviceColumn;
+  const std::string& dev = s.pos.CurDeviceColumn;
   ProcessView rip(s, net::Protocol::Rip);
   if (rip.AnyMarked(dev)) {
     out.push_back("Routing Protocol is \"rip\"");

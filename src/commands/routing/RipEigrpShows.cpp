@@ -26,7 +26,7 @@ void RipDatabase(Session& s, Scratch& out) {
   ProcessView rip(s, net::Protocol::Rip);
   std::uint32_t major = 0;
   bool first = true;
-  for (const Route& r : routing::Routes(rip, s.CurDeviceColumn, kRipMaxHops)) {
+  for (const Route& r : routing::Routes(rip, s.pos.CurDeviceColumn, kRipMaxHops)) {
     auto classful = common::ClassfulNetwork(r.network);
     if (classful && (first || *classful != major)) {
       major = *classful;
@@ -50,7 +50,7 @@ void EigrpNeighbors(Session& s, Scratch& out) {
   out.push_back("H   Address                 Interface       Hold Uptime   SRTT   RTO  Q  Seq");
   out.push_back("                                            (sec)         (ms)       Cnt Num");
   int h = 0;
-  for (const auto& f : eigrp.Of(s.CurDeviceColumn))
+  for (const auto& f : eigrp.Of(s.pos.CurDeviceColumn))
     if (const Iface* n = eigrp.Neighbor(f))
       out.push_back(PadTo(std::to_string(h++), 4) + PadTo(n->ip, 24) + PadTo(f.name, 16) +
                     "  13 00:00:08   40   240  0  3");
@@ -58,14 +58,14 @@ void EigrpNeighbors(Session& s, Scratch& out) {
 
 void EigrpTopology(Session& s, Scratch& out) {
   ProcessView eigrp(s, net::Protocol::Eigrp);
-  const net::Device* d = net::CurrentModel(s).network.FindDevice(s.CurDeviceColumn);
+  const net::Device* d = net::CurrentModel(s).network.FindDevice(s.pos.CurDeviceColumn);
   const std::string id = d ? d->routerId : "";
   out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + (id.empty() ? std::string("0.0.0.0") : id) + ")");
   out.push_back(" ");
   out.push_back("Codes: P - Passive, A - Active, U - Update, Q - Query, R - Reply,");
   out.push_back("       r - reply Status, s - sia Status");
   out.push_back(" ");
-  for (const Route& r : routing::Routes(eigrp, s.CurDeviceColumn, kEigrpMaxHops)) {
+  for (const Route& r : routing::Routes(eigrp, s.pos.CurDeviceColumn, kEigrpMaxHops)) {
     long long fd = kEigrpConnected + r.hops * kEigrpPerHop;
     out.push_back("P " + routing::Prefix(r) + ", 1 successors, FD is " + std::to_string(fd));
     if (r.via.empty())
@@ -82,7 +82,7 @@ void EigrpInterfaces(Session& s, Scratch& out) {
   out.push_back(" ");
   out.push_back("                    Xmit Queue   Mean   Pacing Time   Multicast    Pending");
   out.push_back("Interface    Peers  Un/Reliable  SRTT   Un/Reliable   Flow Timer   Routes");
-  for (const auto& f : eigrp.Of(s.CurDeviceColumn)) {
+  for (const auto& f : eigrp.Of(s.pos.CurDeviceColumn)) {
     if (!eigrp.Running(f)) continue;
     int peers = eigrp.Neighbor(f) ? 1 : 0;
     out.push_back(PadTo(f.name, 13) + PadTo(std::to_string(peers), 7) + PadTo("0/0", 13) +

@@ -23,13 +23,13 @@ std::optional<net::Protocol> ProtocolNamed(const Args& args) {
 }
 
 void EnterRouter(Context& c) {
-  if (auto p = ProtocolNamed(c.args)) c.session.CurRouterProtocol = p;
+  if (auto p = ProtocolNamed(c.args)) c.session.pos.CurRouterProtocol = p;
 }
 
-void ReadRemoveRouter(Context& c) { c.session.CurRouterProtocol = ProtocolNamed(c.args); }
+void ReadRemoveRouter(Context& c) { c.session.pos.CurRouterProtocol = ProtocolNamed(c.args); }
 void RemoveRouter(Context& c) {
   Session& s = c.session;
-  const auto p = s.CurRouterProtocol;
+  const auto p = s.pos.CurRouterProtocol;
   routing::RemoveRoutingProtocol(s);
   routing::ForgetRoutingStatements(s, p);
 }
@@ -37,7 +37,7 @@ void RemoveRouter(Context& c) {
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
 void ReadNetwork(Context& c) {
   const bool networkAlone = c.args.Values().size() == 1;
-  const auto p = c.session.CurRouterProtocol;
+  const auto p = c.session.pos.CurRouterProtocol;
   const bool ospf = p == net::Protocol::Ospf;
   if ((p && !ospf && !networkAlone) || (ospf && networkAlone)) c.Refuse();
 }
@@ -46,7 +46,7 @@ void ReadNetwork(Context& c) {
 // and after every later address, link or area statement.
 void Network(Context& c) {
   Session& s = c.session;
-  const auto p = s.CurRouterProtocol;
+  const auto p = s.pos.CurRouterProtocol;
   const bool ospf = p == net::Protocol::Ospf;
   const std::string network = c.args.AddressText(0);
   const std::string wildcard = ospf ? c.args.AddressText(1) : "";

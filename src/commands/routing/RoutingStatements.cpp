@@ -48,17 +48,17 @@ std::string KeyOf(const std::string& statement, std::size_t words) {
 }
 
 void Keep(store::Session& s, const char* variable, const std::string& statement, std::size_t keyWords) {
-  auto statements = Kept(s, s.CurDeviceColumn, variable);
+  auto statements = Kept(s, s.pos.CurDeviceColumn, variable);
   const std::string key = KeyOf(statement, keyWords);
   std::erase_if(statements, [&](const std::string& old) { return KeyOf(old, keyWords) == key; });
   statements.push_back(statement);
-  Store(s, s.CurDeviceColumn, variable, statements);
+  Store(s, s.pos.CurDeviceColumn, variable, statements);
 }
 
 }  // namespace
 
 void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
-  const auto p = s.CurRouterProtocol;
+  const auto p = s.pos.CurRouterProtocol;
   const char* variable = NetworksVariable(p);
   if (!variable) return;
   if (p == net::Protocol::Ospf)
@@ -76,8 +76,8 @@ void KeepVirtualLinkStatement(store::Session& s, long long area, const std::stri
 }
 
 void ForgetRoutingStatements(store::Session& s, std::optional<net::Protocol> p) {
-  if (const char* variable = NetworksVariable(p)) Store(s, s.CurDeviceColumn, variable, {});
-  if (p == net::Protocol::Ospf) Store(s, s.CurDeviceColumn, kOspfAreas, {});
+  if (const char* variable = NetworksVariable(p)) Store(s, s.pos.CurDeviceColumn, variable, {});
+  if (p == net::Protocol::Ospf) Store(s, s.pos.CurDeviceColumn, kOspfAreas, {});
 }
 
 }  // namespace commands::routing

@@ -32,13 +32,14 @@ bool SameSubnet(const std::string& a, const std::string& aMask, const std::strin
 // Answers the far device when a peer was found.
 std::string LinkOverTheCable(store::Session& s, long long no, const std::string& sub, const std::string& address,
                              const std::string& mask) {
-  auto cable = tables::InterfacePeer(s, no, s.CurIntName);
+  auto cable = tables::InterfacePeer(s.Tables(), no, s.pos.CurIntName);
   if (!cable) return "";
-  auto farNo = tables::RoutingDeviceNumber(s, cable->device);
+  auto farNo = tables::RoutingDeviceNumber(s.Tables(), cable->device);
   if (!farNo) return "";
-  for (const auto& far : tables::RoutingSubInterfacesOf(s, *farNo, cable->interface))
+  for (const auto& far : tables::RoutingSubInterfacesOf(s.Tables(), *farNo, cable->interface))
     if (far.address && SameSubnet(address, mask, far.address->address, far.address->mask)) {
-      tables::LinkSubInterfaces(s, {s.CurDeviceColumn, sub, {address, mask}}, {cable->device, far.name, *far.address});
+      tables::LinkSubInterfaces(s.Tables(), {s.pos.CurDeviceColumn, sub, {address, mask}},
+                                {cable->device, far.name, *far.address});
       return cable->device;
     }
   return "";
@@ -46,58 +47,62 @@ std::string LinkOverTheCable(store::Session& s, long long no, const std::string&
 
 }  // namespace
 
-bool HasSubInterfaces(store::Session& s) { return tables::HasSubInterfaceMaps(s, s.CurDeviceColumn, s.CurIntName); }
+bool HasSubInterfaces(store::Session& s) {
+  return tables::HasSubInterfaceMaps(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+}
 
 bool CanCreateSubInterface(store::Session& s) {
-  bool addressed = tables::InterfaceAddress(s, s.CurDeviceColumn, s.CurIntName).has_value();
-  bool mapped = tables::HasMainInterfaceMap(s, s.CurDeviceColumn, s.CurIntName);
+  bool addressed = tables::InterfaceAddress(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName).has_value();
+  bool mapped = tables::HasMainInterfaceMap(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
   return !addressed && !mapped;
 }
 
 void CreateSubInterface(store::Session& s) {
   common::Transaction unit(*s.db);
-  long long no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0);
+  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   long long index = FrameInterfaceIndex(s);
-  if (no == 0 || index == 0 || s.CurSubIntNum < 1) {
+  if (no == 0 || index == 0 || s.pos.CurSubIntNum < 1) {
     // Rows under number 0 would belong to no device and be made again at
     // every entry; the sub-interface is not entered at all.
-    RefuseUnknownFrameInterface(s, s.CurIntName);
-    s.Mode = store::ConsoleMode::Config;
-    s.CurIntName.clear();
-    s.CurIntContext = store::kNillMarker;
-    s.CurSubIntNum = -1;
+    RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+    s.pos.Mode = store::ConsoleMode::Config;
+    s.pos.CurIntName.clear();
+    s.pos.CurIntContext = store::kNillMarker;
+    s.pos.CurSubIntNum = -1;
     return;
   }
-  if (net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return;  // entered again unchanged
+  if (net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum)) return;  // entered again unchanged
 
-  tables::AddSubInterfaceMap(s, index, s.CurSubIntNum);
+  tables::AddSubInterfaceMap(s.Tables(), index, s.pos.CurSubIntNum);
   // A loaded network may already hold the routing rows of a sub-interface
   // whose map row it lacks; they are not doubled.
   std::string name = SubInterfaceName(s);
   // It is up or down with its main interface, as "no shutdown" on the
   // main interface leaves it; its own "shutdown" takes it down alone.
-  if (!tables::HasInterfaceRow(s, no, name))
-    tables::AddSubInterfaceRoutingRows(s, no, name, tables::RoutingInterfaceUp(s, no, s.CurIntName));
+  if (!tables::HasInterfaceRow(s.Tables(), no, name))
+    tables::AddSubInterfaceRoutingRows(s.Tables(), no, name,
+                                       tables::RoutingInterfaceUp(s.Tables(), no, s.pos.CurIntName));
   unit.Commit();
 }
 
 void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
-  auto noKnown = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
+  auto noKnown = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
   if (!noKnown) return;
   const long long no = *noKnown;
-  for (const auto& sub : tables::SubInterfaceMapsOf(s, s.CurDeviceColumn, s.CurIntName))
-    tables::WriteInterfaceStatus(s, no, s.CurIntName + "." + std::to_string(sub.number), mainUp && sub.adminUp);
+  for (const auto& sub : tables::SubInterfaceMapsOf(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName))
+    tables::WriteInterfaceStatus(s.Tables(), no, s.pos.CurIntName + "." + std::to_string(sub.number),
+                                 mainUp && sub.adminUp);
 }
 
 bool MainInterfaceUp(store::Session& s) {
-  auto no = tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
-  return no && tables::RoutingInterfaceUp(s, *no, s.CurIntName);
+  auto no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+  return no && tables::RoutingInterfaceUp(s.Tables(), *no, s.pos.CurIntName);
 }
 
 bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
   // Unlike an interface's own test, the sub-interface's own routing row
   // counts: its address cannot be typed again.
-  bool taken = tables::AnyInterfaceHoldsAddress(s, address);
+  bool taken = tables::AnyInterfaceHoldsAddress(s.Tables(), address);
 
   store::RouterVariables vars(*s.db, s.tables);
   for (auto& held : store::VlanInterfaceAddresses(vars))
@@ -106,55 +111,57 @@ bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
       break;
     }
 
-  for (const auto& owner : tables::SubInterfacesWithAddress(s, address))
-    if (owner.device != s.CurDeviceColumn || !common::IEquals(owner.intName, s.CurIntName) ||
-        owner.subIntNum != s.CurSubIntNum)
+  for (const auto& owner : tables::SubInterfacesWithAddress(s.Tables(), address))
+    if (owner.device != s.pos.CurDeviceColumn || !common::IEquals(owner.intName, s.pos.CurIntName) ||
+        owner.subIntNum != s.pos.CurSubIntNum)
       taken = true;
   return taken;
 }
 
 void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask) {
-  if (s.CurSubIntNum == -1) {
+  if (s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;
   }
   common::Transaction unit(*s.db);
   long long index = FrameInterfaceIndex(s);
   std::string name = SubInterfaceName(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
-  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+  if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum))
+    return RefuseUnknownInterface(s, name);
 
-  tables::SetSubInterfaceMapAddress(s, index, s.CurSubIntNum, tables::AddressAndMask{address, mask});
+  tables::SetSubInterfaceMapAddress(s.Tables(), index, s.pos.CurSubIntNum, tables::AddressAndMask{address, mask});
   // The routing rows, router id and link peer are an interface address's
   // like any other; the address routine works on CurIntName.
-  std::string main = s.CurIntName;
-  s.CurIntName = name;
+  std::string main = s.pos.CurIntName;
+  s.pos.CurIntName = name;
   bool written = SetInterfaceAddress(s, address, mask);
-  s.CurIntName = main;
+  s.pos.CurIntName = main;
   if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
-  LinkOverTheCable(s, tables::RoutingDeviceNumber(s, s.CurDeviceColumn).value_or(0), name, address, mask);
+  LinkOverTheCable(s, tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0), name, address, mask);
   unit.Commit();
 }
 
 void RemoveSubIntIpAddress(store::Session& s) {
-  if (s.CurSubIntNum == -1) {
+  if (s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;
   }
   common::Transaction unit(*s.db);
   long long index = FrameInterfaceIndex(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.CurIntName);
+  if (index == 0) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
   std::string name = SubInterfaceName(s);
-  if (!net::tables::SubInterfaceMapExists(s, index, s.CurSubIntNum)) return RefuseUnknownInterface(s, name);
+  if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum))
+    return RefuseUnknownInterface(s, name);
 
   // Only the address goes: the sub-interface, its DLCI, its map and its
   // link to the peer stay, so the learner can address it again without
   // recabling anything.
-  tables::SetSubInterfaceMapAddress(s, index, s.CurSubIntNum, std::nullopt);
-  std::string main = s.CurIntName;
-  s.CurIntName = name;
+  tables::SetSubInterfaceMapAddress(s.Tables(), index, s.pos.CurSubIntNum, std::nullopt);
+  std::string main = s.pos.CurIntName;
+  s.pos.CurIntName = name;
   bool removed = RemoveIpAddress(s);
-  s.CurIntName = main;
+  s.pos.CurIntName = main;
   if (!removed) return RefuseUnknownDevice(s);
   unit.Commit();
 }

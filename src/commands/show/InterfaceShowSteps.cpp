@@ -17,7 +17,7 @@ using namespace show;
 void Serial(Context& c) {
   Session& s = c.session;
   std::string listing = SubInterfaceListing(s);
-  auto encap = net::tables::InterfaceSetting(s, s.CurDeviceColumn, s.CurIntName, "encap_short");
+  auto encap = net::tables::InterfaceSetting(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName, "encap_short");
   bool frameRelay = !listing.empty() || encap == "framerelay";
   ShowTemplate(s, frameRelay ? "show Router interfaces serial framerelay" : "show Router interfaces serial",
                {.lead = std::move(listing)});
@@ -36,7 +36,7 @@ void Loopback(Context& c) {
   Session& s = c.session;
   if (LoopbackDisabled(s)) {
     StartShow(s);
-    s.PagedOutput = std::string("Loopback Interface") + CRLF;
+    s.term.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;
   }
   ShowTemplate(s, "show Router interfaces loopback");
@@ -50,7 +50,7 @@ void SwitchPort(Context& c, const char* block) {
 
 // A router's FastEthernet interface in a slot, or a switch's port.
 void FastEthernet(Context& c) {
-  if (c.session.CurDeviceKind == store::DeviceKind::Switch)
+  if (c.session.pos.CurDeviceKind == store::DeviceKind::Switch)
     SwitchPort(c, kSwitchPort);
   else
     ShowTemplate(c.session, "show Router interfaces fastethernet");
@@ -64,7 +64,7 @@ void FrameRelayPvc(Context& c) {
   auto pvcs = Pvcs(s, c.args.Number(0).value_or(0));
   if (pvcs.empty()) {
     StartShow(s);
-    s.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
+    s.term.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
     return;
   }
   ShowTemplate(s, kPvc, {.pvcBlock = true, .pvcs = std::move(pvcs)});

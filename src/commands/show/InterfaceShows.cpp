@@ -15,8 +15,8 @@ namespace {
 // Calls `each` with every interface row of the device, CurIntName set to it.
 template <typename Each>
 void ForEachInterface(Session& s, Each each) {
-  for (const auto& row : net::tables::DeviceInterfaceSettings(s, s.CurDeviceColumn)) {
-    s.CurIntName = row.name;
+  for (const auto& row : net::tables::DeviceInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn)) {
+    s.pos.CurIntName = row.name;
     each(row);
   }
 }
@@ -32,9 +32,9 @@ struct Listed {
 std::vector<Listed> ListedInterfaces(Session& s) {
   std::vector<Listed> out;
   ForEachInterface(s, [&](const auto& i) {
-    auto line = LineOf(s, s.CurDeviceColumn, i.name).value_or(ShownLine{i.line, i.prot});
+    auto line = LineOf(s, s.pos.CurDeviceColumn, i.name).value_or(ShownLine{i.line, i.prot});
     out.push_back({i.name, ShownOrUnassigned(i.address), line});
-    for (const net::Interface* sub : SubInterfacesOf(s, s.CurDeviceColumn, i.name))
+    for (const net::Interface* sub : SubInterfacesOf(s, s.pos.CurDeviceColumn, i.name))
       out.push_back({sub->name,
                      sub->address ? common::FormatIpv4(*sub->address) : "unassigned",
                      {StatusWord(sub->status), sub->protocolUp ? "up" : "down"}});
@@ -60,7 +60,7 @@ void RunningConfig(Session& s, Scratch& out) {
   out.push_back(std::string("Building configuration...") + CRLF + "Current configuration:" + CRLF + "!" + CRLF +
                 " Version 12.0" + CRLF + "service timestamps debug uptime" + CRLF + "service timestamps log uptime" +
                 CRLF + "no service password-encryption" + CRLF + "!");
-  out.push_back("hostname" + std::string(CRLF) + s.CurHostName);
+  out.push_back("hostname" + std::string(CRLF) + s.pos.CurHostName);
   out.push_back(std::string("!") + CRLF + "ip subnet - zero" + CRLF + "!" + CRLF + "!");
   ForEachInterface(s, [&](const auto& i) {
     out.push_back("interface " + i.name + CRLF + "ip address" + CRLF + ShownOrUnassigned(i.address) + CRLF +
@@ -73,7 +73,7 @@ void RunningConfig(Session& s, Scratch& out) {
 }
 
 bool LoopbackDisabled(Session& s) {
-  auto value = store::RouterVariables(*s.db, s.tables).Get("loopback_int", s.CurDeviceColumn);
+  auto value = store::RouterVariables(*s.db, s.tables).Get("loopback_int", s.pos.CurDeviceColumn);
   return value && *value == "disable";
 }
 

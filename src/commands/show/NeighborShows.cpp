@@ -33,7 +33,7 @@ bool EndUp(Session& s, const std::string& device, store::DeviceKind kind, const 
 
 // The first address a device answers on.
 std::string FirstAddress(Session& s, const std::string& device) {
-  auto ip = net::tables::FirstInterfaceAddress(s, device);
+  auto ip = net::tables::FirstInterfaceAddress(s.Tables(), device);
   if (ip && common::IsIpv4(*ip)) return *ip;
   store::RouterVariables vars(*s.db, s.tables);
   auto mgmt = store::ManagementAddress(vars, device);
@@ -44,7 +44,7 @@ std::string FirstAddress(Session& s, const std::string& device) {
 
 void CdpNeighbors(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  if (vars.Get("cdp_run", s.CurDeviceColumn).value_or("enable") == "disable") {
+  if (vars.Get("cdp_run", s.pos.CurDeviceColumn).value_or("enable") == "disable") {
     out.push_back("% CDP is not enabled");
     return;
   }
@@ -54,18 +54,19 @@ void CdpNeighbors(Session& s, Scratch& out) {
   out.push_back("Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID");
   store::DeviceKind ownKind = store::DeviceKind::None;
   std::string ownModel;
-  store::ReadDeviceKind(s, s.CurDeviceColumn, ownKind, ownModel);
-  auto no = net::tables::RoutingDeviceNumber(s, s.CurDeviceColumn);
-  for (const auto& link : no ? net::tables::InterfaceLinksOf(s, *no) : std::vector<net::tables::InterfaceLink>{}) {
+  store::ReadDeviceKind(s, s.pos.CurDeviceColumn, ownKind, ownModel);
+  auto no = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+  for (const auto& link :
+       no ? net::tables::InterfaceLinksOf(s.Tables(), *no) : std::vector<net::tables::InterfaceLink>{}) {
     if (!link.peer) continue;
     const std::string& peer = link.peer->device;
     const std::string& peerInt = link.peer->interface;
-    if (!EndUp(s, s.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
+    if (!EndUp(s, s.pos.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
     if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
-    auto peerNo = net::tables::RoutingDeviceNumber(s, peer);
-    bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s, *peerNo, peerInt);
+    auto peerNo = net::tables::RoutingDeviceNumber(s.Tables(), peer);
+    bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s.Tables(), *peerNo, peerInt);
     if (!EndUp(s, peer, kind, peerInt, peerUp)) continue;
     std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
     if (holdtime == store::kNillMarker) holdtime = "180";

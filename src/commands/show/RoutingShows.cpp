@@ -54,7 +54,7 @@ std::vector<Route> RouteList(Session& s) {
   std::vector<Route> routes;
   const net::Model& m = net::CurrentModel(s);
   const net::Network& n = m.network;
-  const net::Device* d = n.FindDevice(s.CurDeviceColumn);
+  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
   if (!d) return routes;
   std::set<std::pair<net::Addr, net::Addr>> connected;
   for (net::IfaceId id : d->interfaces) {
@@ -125,7 +125,7 @@ void IpRoute(Session& s, Scratch& out) {
 
 void IpOspf(Session& s, Scratch& out) {
   const net::Network& n = net::CurrentModel(s).network;
-  const net::Device* d = n.FindDevice(s.CurDeviceColumn);
+  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
   if (!d) return;
 
   // Each area's interfaces where OSPF runs; the area's type as the router
@@ -166,7 +166,7 @@ void IpOspf(Session& s, Scratch& out) {
 void OspfNeighbors(Session& s, Scratch& out) {
   std::string text = "Neighbor ID       pri   State        Dead Time      Address         Interface   ";
   const net::Model& m = net::CurrentModel(s);
-  if (const net::Device* d = m.network.FindDevice(s.CurDeviceColumn))
+  if (const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn))
     for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
       const net::Interface& far = m.network.iface(a.remote);
       text += CRLF + m.network.device(far.device).routerId + "       1    " + "FULL        00:00:36          " +
@@ -191,7 +191,7 @@ std::string LinkLine(const std::string& id, const std::string& count) {
 void OspfDatabase(Session& s, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
   const net::Network& n = m.network;
-  const net::Device* d = n.FindDevice(s.CurDeviceColumn);
+  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
   if (!d || d->routerId.empty()) return;
   auto ospf = [&](const net::Interface& f) { return f.covered[net::Index(net::Protocol::Ospf)] && f.area; };
   std::set<long long> areas;
@@ -234,8 +234,8 @@ void OspfDatabase(Session& s, Scratch& out) {
 void NatTranslations(Session& s, Scratch& out) {
   std::string text = "Pro    Inside global     Inside local      Outside local      Outside global";
   auto shown = [](const std::optional<std::string>& v) { return v ? *v : "---" + Blanks(15); };
-  if (auto n = net::tables::NatDeviceNumber(s, s.CurDeviceColumn))
-    for (const auto& r : net::tables::NatStatics(s, *n))
+  if (auto n = net::tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn))
+    for (const auto& r : net::tables::NatStatics(s.Tables(), *n))
       text += CRLF + std::string("---") + Blanks(6) + shown(r.insideGlobal) + Blanks(4) + shown(r.insideLocal) +
               Blanks(6) + shown(r.outsideLocal) + Blanks(7) + shown(r.outsideGlobal);
   out.push_back(text);

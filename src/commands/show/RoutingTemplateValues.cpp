@@ -11,7 +11,7 @@ std::optional<std::string> RoutingTemplateValue(store::Session& s, const std::st
                      name == "virtual_link" || name == "transit_area" || name == "vlink_to_router";
   if (!known) return std::nullopt;
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
   if (name == "device_id") return d && !d->routerId.empty() ? d->routerId : std::string("unassigned");
   if (name == "int_area_num" || name == "int_area_type") {
     const net::Interface* f = d ? m.network.FindInterface(d->id, intName) : nullptr;

@@ -20,7 +20,7 @@ using namespace show;
 
 // The template block of the device's kind; a kind without one shows nothing.
 std::string OfKind(const Session& s, const char* router, const char* forSwitch, const char* pc = "") {
-  switch (s.CurDeviceKind) {
+  switch (s.pos.CurDeviceKind) {
     case DeviceKind::Router:
       return router;
     case DeviceKind::Switch:
@@ -67,9 +67,9 @@ void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, kFrameRelayLmi, {.f
 
 void IpInterfaceBriefOfKind(Context& c) {
   Session& s = c.session;
-  if (s.CurDeviceKind == DeviceKind::Router)
+  if (s.pos.CurDeviceKind == DeviceKind::Router)
     ShowLayout(s, IpInterfaceBrief);
-  else if (s.CurDeviceKind == DeviceKind::Switch)
+  else if (s.pos.CurDeviceKind == DeviceKind::Switch)
     ShowLayout(s, SwitchIpInterfaceBrief);
   else
     ShowTemplate(s, OfKind(s, "", "", "show PC ip interface brief"));
@@ -77,29 +77,29 @@ void IpInterfaceBriefOfKind(Context& c) {
 
 void RunningConfigOfKind(Context& c) {
   Session& s = c.session;
-  if (s.CurDeviceKind == DeviceKind::Router)
+  if (s.pos.CurDeviceKind == DeviceKind::Router)
     ShowLayout(s, RunningConfig);
-  else if (s.CurDeviceKind == DeviceKind::Switch)
+  else if (s.pos.CurDeviceKind == DeviceKind::Switch)
     ShowTemplate(s, kSwitchRunningConfig, {.values = SwitchConfigValues(s)});
 }
 
 // A router lists every interface; a switch shows its own block.
 void InterfacesOfKind(Context& c) {
-  if (c.session.CurDeviceKind == DeviceKind::Router)
+  if (c.session.pos.CurDeviceKind == DeviceKind::Router)
     ShowPerInterface(c.session, kRouterInterfaces);
   else
     ShowTemplate(c.session, OfKind(c.session, "", "show Switch interfaces"));
 }
 
-void Trunks(Session& s, Scratch&) { s.PagedOutput = TrunkPorts(s); }
-void Vlans(Session& s, Scratch&) { s.PagedOutput = VlanTable(s); }
+void Trunks(Session& s, Scratch&) { s.term.PagedOutput = TrunkPorts(s); }
+void Vlans(Session& s, Scratch&) { s.term.PagedOutput = VlanTable(s); }
 
 void SaveConfig(Context& c) { show::SaveStartupConfig(c.session); }
 
 void EraseConfig(Context& c) {
   Session& s = c.session;
   store::RouterVariables(*s.db, s.tables)
-      .Set("startup-config", s.CurDeviceColumn, "%% Non-volatile configuration memory is not present");
+      .Set("startup-config", s.pos.CurDeviceColumn, "%% Non-volatile configuration memory is not present");
 }
 
 }  // namespace

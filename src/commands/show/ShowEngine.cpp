@@ -31,13 +31,14 @@ std::string TemplatePath(const Session& s) {
 }  // namespace
 
 void HandOff(Session& s, const Scratch& scratch) {
-  for (const auto& text : scratch) AppendLines(s.PagedOutput, text);
-  s.PagedOutputReady = true;
+  for (const auto& text : scratch) AppendLines(s.term.PagedOutput, text);
+  s.term.PagedOutputReady = true;
   // Pieces between line breaks, the one after the last break included.
   std::size_t pieces = 1;
-  for (std::size_t at = s.PagedOutput.find(CRLF); at != std::string::npos; at = s.PagedOutput.find(CRLF, at + 2))
+  for (std::size_t at = s.term.PagedOutput.find(CRLF); at != std::string::npos;
+       at = s.term.PagedOutput.find(CRLF, at + 2))
     ++pieces;
-  if (pieces > 20) s.MorePaging = true;
+  if (pieces > 20) s.term.MorePaging = true;
 }
 
 std::tm Now(const Session& s) {
@@ -57,8 +58,8 @@ std::optional<std::vector<TemplateBlock>> Templates(const Session& s) {
 // What every show starts from: an empty output and, for a loopback
 // interface named without its number, the number it was given.
 void StartShow(Session& s) {
-  s.PagedOutput.clear();
-  CompleteCurrentInterface(s);
+  s.term.PagedOutput.clear();
+  CompleteCurrentInterface(s.pos);
 }
 
 namespace {
@@ -86,7 +87,7 @@ void ShowLayout(Session& s, Layout layout) {
 
 void ShowTemplate(Session& s, const std::string& name, const KeyOptions& options) {
   StartShow(s);
-  s.PagedOutput = options.lead;
+  s.term.PagedOutput = options.lead;
   Scratch out;
   FromTemplates(s, out, [&](const std::vector<TemplateBlock>& blocks) { KeyExpansion(s, blocks, name, options, out); });
   HandOff(s, out);
@@ -102,18 +103,18 @@ void ShowPerInterface(Session& s, const std::string& name, PerInterfaceOptions o
 
 void ShowHistory(Session& s, Scratch&) {
   std::string out;
-  for (const std::string& line : s.CmdHistory)
+  for (const std::string& line : s.term.CmdHistory)
     if (!line.empty()) out += line + CRLF;
-  s.PagedOutput = out;
+  s.term.PagedOutput = out;
 }
 
 void ShowClock(Session& s, Scratch&) {
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::tm t = Now(s);
-  s.PagedOutput = std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) + " " +
-                  months[(t.tm_mon % 12 + 12) % 12] + " " + std::to_string(t.tm_mday) + " " +
-                  std::to_string(t.tm_year + 1900) + CRLF;
+  s.term.PagedOutput = std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) +
+                       " " + months[(t.tm_mon % 12 + 12) % 12] + " " + std::to_string(t.tm_mday) + " " +
+                       std::to_string(t.tm_year + 1900) + CRLF;
 }
 
 }  // namespace commands::show

@@ -14,9 +14,9 @@ void SaveStartupConfig(store::Session& s) {
     s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
     return;
   }
-  const char* name = s.CurDeviceKind == store::DeviceKind::Router   ? kRouterRunningConfig
-                     : s.CurDeviceKind == store::DeviceKind::Switch ? kSwitchRunningConfig
-                                                                    : "";
+  const char* name = s.pos.CurDeviceKind == store::DeviceKind::Router   ? kRouterRunningConfig
+                     : s.pos.CurDeviceKind == store::DeviceKind::Switch ? kSwitchRunningConfig
+                                                                        : "";
   const TemplateBlock* block = nullptr;
   for (const auto& b : *blocks)
     if (b.key == name) {
@@ -28,7 +28,7 @@ void SaveStartupConfig(store::Session& s) {
 
   store::RouterVariables vars(*s.db, s.tables);
   const auto own =
-      s.CurDeviceKind == store::DeviceKind::Switch ? SwitchConfigValues(s) : std::map<std::string, std::string>{};
+      s.pos.CurDeviceKind == store::DeviceKind::Switch ? SwitchConfigValues(s) : std::map<std::string, std::string>{};
   std::string text = std::string("Current Configuration: 500 bytes") + CRLF;
   // The block's first line heads the show output and is no part of the configuration.
   for (std::size_t i = 1; i < block->body.size(); ++i) {
@@ -36,7 +36,7 @@ void SaveStartupConfig(store::Session& s) {
     if (line[0] == '$') {
       if (auto it = own.find(line.substr(1)); it != own.end()) {
         line = it->second;
-      } else if (auto value = vars.Get(line.substr(1), s.CurDeviceColumn)) {
+      } else if (auto value = vars.Get(line.substr(1), s.pos.CurDeviceColumn)) {
         if (*value == store::kNillMarker) continue;
         line = *value;
       }
@@ -44,7 +44,7 @@ void SaveStartupConfig(store::Session& s) {
     text += CRLF + line;
   }
   text += CRLF;  // the empty line that ends the block
-  vars.Set("startup-config", s.CurDeviceColumn, text);
+  vars.Set("startup-config", s.pos.CurDeviceColumn, text);
 }
 
 std::string GetUpTime(store::Session& s) {

@@ -40,7 +40,7 @@ std::string TrunkPorts(Session& s) {
   std::string forwarding = "Port   vlans in spanning tree forwarding state and not pruned";
   store::RouterVariables vars(*s.db, s.tables);
   for (int n = 1; n <= kSwitchPorts; ++n) {
-    auto mode = vars.Get("FastEthernet0/" + std::to_string(n) + "_trunk_opmode", s.CurDeviceColumn);
+    auto mode = vars.Get("FastEthernet0/" + std::to_string(n) + "_trunk_opmode", s.pos.CurDeviceColumn);
     if (!mode || *mode != "trunk") continue;
     modes += CRLF + Port(n) + "  on          802.1q           trunking      1";
     allowed += CRLF + Port(n) + "  1-4094";
@@ -52,7 +52,7 @@ std::string TrunkPorts(Session& s) {
 
 std::string VlanTable(Session& s) {
   store::RouterVariables vars(*s.db, s.tables);
-  const std::string& dev = s.CurDeviceColumn;
+  const std::string& dev = s.pos.CurDeviceColumn;
   std::string text =
       "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports" + CRLF + std::string(68, '-');
   std::string defaults = PortsWhere(vars, dev, "vlan", [](const std::string& v) {
@@ -61,7 +61,7 @@ std::string VlanTable(Session& s) {
   });
   text += CRLF + std::string("1       default") + std::string(30, ' ') + "active" + std::string(24, ' ') + defaults +
           CRLF + CRLF;
-  for (const auto& vlan : net::tables::Vlans(s)) {
+  for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
     std::string ports = PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; });
     text += CRLF + number + std::string(7, ' ') + vlan.name + std::string(24, ' ') + "active" + std::string(25, ' ') +
@@ -74,7 +74,7 @@ std::string VlanTable(Session& s) {
 // on the switch, then the four reserved ones, which hold no port.
 void VlanBrief(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  const std::string& dev = s.CurDeviceColumn;
+  const std::string& dev = s.pos.CurDeviceColumn;
   auto line = [&](const std::string& number, const std::string& name, const std::string& ports) {
     std::string text = PadTo(number, 5) + PadTo(name, 33) + PadTo("active", 10) + ports;
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -86,7 +86,7 @@ void VlanBrief(Session& s, Scratch& out) {
          long long n = 0;
          return common::ParseInt(common::Trim(v), n) && n == 1;
        }));
-  for (const auto& vlan : net::tables::Vlans(s)) {
+  for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
     line(number, vlan.name, PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; }));
   }
@@ -100,29 +100,31 @@ void VlanBrief(Session& s, Scratch& out) {
 // A typed map is static; it is active while its circuit reaches a far end
 // that is up.
 void FrameRelayMaps(Session& s, Scratch& out) {
-  for (const auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
-    s.CurIntName = map.interface;
+  for (const auto& map : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn)) {
+    s.pos.CurIntName = map.interface;
     if (map.subInterface) continue;
-    auto line = LineOf(s, s.CurDeviceColumn, s.CurIntName);
-    std::string text = s.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " + map.destination +
-                       " dlci " + std::to_string(map.dlci) + " ,static,";
+    auto line = LineOf(s, s.pos.CurDeviceColumn, s.pos.CurIntName);
+    std::string text = s.pos.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " +
+                       map.destination + " dlci " + std::to_string(map.dlci) + " ,static,";
     if (map.broadcast) text += " Broadcast, ";
     if (map.type) text += *map.type;
-    const bool active = MapActive(s, s.CurDeviceColumn, s.CurIntName, map.destination, map.dlci);
+    const bool active = MapActive(s, s.pos.CurDeviceColumn, s.pos.CurIntName, map.destination, map.dlci);
     out.push_back(text + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
 
 std::string SubInterfaceListing(Session& s) {
-  const std::string& name = s.CurIntName;
+  const std::string& name = s.pos.CurIntName;
   std::vector<net::tables::FrameMapRow> rows;
-  for (auto& map : net::tables::FrameMaps(s, s.CurDeviceColumn))
+  for (auto& map : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn))
     if (map.subInterface && common::IEquals(map.interface, name)) rows.push_back(std::move(map));
   if (rows.empty()) return {};
   // An interface is up or shut as its routing rows say: those are what a
   // ping follows. A sub-interface is down while its main interface is shut,
   // and a new one stays down until "no shutdown".
-  auto up = [&](const std::string& subName) { return net::tables::RoutingInterfaceUp(s, s.CurDeviceColumn, subName); };
+  auto up = [&](const std::string& subName) {
+    return net::tables::RoutingInterfaceUp(s.Tables(), s.pos.CurDeviceColumn, subName);
+  };
   std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
                      (up(name) ? "no shut" : "shutdown") + CRLF + "!";
   for (const auto& r : rows) {
@@ -143,12 +145,12 @@ std::string SubInterfaceListing(Session& s) {
 
 std::vector<Pvc> Pvcs(Session& s, long long dlci) {
   std::vector<Pvc> out;
-  for (const auto& r : net::tables::FrameMaps(s, s.CurDeviceColumn)) {
+  for (const auto& r : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn)) {
     // A sub-interface's circuit is the DLCI frame-relay interface-dlci gave it,
     // else the one of its map; a map row without either is no circuit.
     long long number = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
     if (number == 0 || (dlci != 0 && number != dlci)) continue;
-    out.push_back({r.interface, number, PvcActive(s, s.CurDeviceColumn, r.interface, number)});
+    out.push_back({r.interface, number, PvcActive(s, s.pos.CurDeviceColumn, r.interface, number)});
   }
   return out;
 }

@@ -23,7 +23,7 @@ std::optional<std::string> WorkedOutLine(Session& s, const std::string& intName,
     part = name.substr(underscore + 1);
   }
   if (part != "line" && part != "prot") return std::nullopt;
-  auto line = LineOf(s, s.CurDeviceColumn, interface);
+  auto line = LineOf(s, s.pos.CurDeviceColumn, interface);
   if (!line) return std::nullopt;
   return part == "line" ? line->status : line->protocol;
 }
@@ -63,15 +63,15 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
   ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
     if (auto own = options.values.find(bare); own != options.values.end()) return own->second;
     const std::string name = options.portPrefix + bare;
-    if (auto line = WorkedOutLine(s, s.CurIntName, name)) return line;
+    if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
     if (!settingsRead) {
-      settings = net::tables::InterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
+      settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
       settingsRead = true;
     }
     // The interface's own setting comes first: a device-wide variable of
     // the same name (description) would hide what was typed for it.
     if (auto v = settings.Get(name)) return (v->empty() || *v == " ") ? std::string("unassigned") : *v;
-    return vars.Get(name, s.CurDeviceColumn);
+    return vars.Get(name, s.pos.CurDeviceColumn);
   };
   ExpandBlocks(
       blocks, key, valueOf, [&] { return GetUpTime(s); }, out);
@@ -80,20 +80,20 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
 void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
                            PerInterfaceOptions options, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  for (const auto& interface : net::tables::DeviceInterfaceSettings(s, s.CurDeviceColumn)) {
-    s.CurIntName = interface.name;
+  for (const auto& interface : net::tables::DeviceInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn)) {
+    s.pos.CurIntName = interface.name;
     if (options.frameRelayOnly && interface.encapsulation != "framerelay") continue;
-    auto settings = net::tables::InterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
+    auto settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
     net::tables::NamedColumns ospf;
     bool ospfRead = false;
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
       // The router id, areas and virtual links as the model works them out.
-      if (auto v = RoutingTemplateValue(s, s.CurIntName, name)) return v;
-      if (auto line = WorkedOutLine(s, s.CurIntName, name)) return line;
+      if (auto v = RoutingTemplateValue(s, s.pos.CurIntName, name)) return v;
+      if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
       if (auto v = settings.Get(name)) return v;
-      if (auto v = vars.Get(name, s.CurDeviceColumn)) return v;
+      if (auto v = vars.Get(name, s.pos.CurDeviceColumn)) return v;
       if (!ospfRead) {
-        ospf = net::tables::OspfInterfaceSettings(s, s.CurDeviceColumn, s.CurIntName);
+        ospf = net::tables::OspfInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
         ospfRead = true;
       }
       return ospf.Get(name);

@@ -12,7 +12,7 @@ namespace {
 // The switch tables name no device, but a command typed on a device the
 // tables do not know is refused all the same.
 bool KnownDevice(store::Session& s) {
-  if (store::RouterVariables(*s.db, s.tables).HasDevice(s.CurDeviceColumn)) return true;
+  if (store::RouterVariables(*s.db, s.tables).HasDevice(s.pos.CurDeviceColumn)) return true;
   RefuseUnknownDevice(s);
   return false;
 }
@@ -29,13 +29,13 @@ void AddStaticMacEntry(store::Session& s, const Args& args) {
     return;
   }
   if (!KnownDevice(s)) return;
-  net::tables::AddStaticMacEntry(s, *vlan, *mac, *port);
+  net::tables::AddStaticMacEntry(s.Tables(), *vlan, *mac, *port);
 }
 
 // The port is the one being configured; the port's maximum is not checked.
 void AddStickyMacAddress(store::Session& s, const Args& args) {
   if (!KnownDevice(s)) return;
-  net::tables::AddStickyMacAddress(s, s.CurSwitchPort, args.Word(0).value_or(""));
+  net::tables::AddStickyMacAddress(s.Tables(), s.pos.CurSwitchPort, args.Word(0).value_or(""));
 }
 
 }  // namespace commands::switching

@@ -53,40 +53,40 @@ void MacAddressTable(Session& s, Scratch& out) {
   out.push_back("----    -----------       --------    -----");
   for (const char* cpu : {"000b.be53.2c00", "0100.0ccc.cccc", "0100.0ccc.cccd"})
     out.push_back(" All    " + PadTo(cpu, 18) + "STATIC      CPU");
-  for (const auto& r : net::tables::MacEntries(s))
+  for (const auto& r : net::tables::MacEntries(s.Tables()))
     out.push_back(PadTo(" " + (r.vlan ? std::to_string(*r.vlan) : std::string("unassigned")), 8) + PadTo(r.mac, 18) +
                   PadTo(Upper(r.type), 12) + PortName(r.port));
   // A sticky address belongs to the VLAN of its port.
-  for (const auto& r : net::tables::StickyMacAddresses(s)) {
+  for (const auto& r : net::tables::StickyMacAddresses(s.Tables())) {
     int port = PortNumber(r.port);
-    std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), s.CurDeviceColumn).value_or("1") : "1";
+    std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), s.pos.CurDeviceColumn).value_or("1") : "1";
     out.push_back(PadTo(" " + vlan, 8) + PadTo(r.mac, 18) + PadTo("STICKY", 12) + PortName(r.port));
   }
 }
 
 void PortSecurity(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto sticky = net::tables::StickyMacAddresses(s);
+  auto sticky = net::tables::StickyMacAddresses(s.Tables());
   out.push_back("Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action");
   out.push_back("                (Count)       (Count)          (Count)");
   out.push_back(std::string(75, '-'));
   std::vector<std::string> addresses;
   int total = 0;
   for (int n = 1; n <= kPorts; ++n) {
-    auto security = vars.Get(PortVariable(n, "security"), s.CurDeviceColumn);
+    auto security = vars.Get(PortVariable(n, "security"), s.pos.CurDeviceColumn);
     if (!security || !common::IEquals(*security, "enable")) continue;
     int current = 0;
     for (const auto& r : sticky) {
       if (PortNumber(r.port) != n) continue;
       ++current;
-      addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), s.CurDeviceColumn).value_or("1"), 8) +
+      addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), s.pos.CurDeviceColumn).value_or("1"), 8) +
                           PadTo(r.mac, 18) + PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
     }
     total += current;
-    std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), s.CurDeviceColumn).value_or("shutdown"));
+    std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), s.pos.CurDeviceColumn).value_or("shutdown"));
     if (!mode.empty()) mode[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mode[0])));
     out.push_back(PadTo("   Fa0/" + std::to_string(n), 20) +
-                  PadTo(Shown(vars.Get(PortVariable(n, "secmax"), s.CurDeviceColumn).value_or("1")), 13) +
+                  PadTo(Shown(vars.Get(PortVariable(n, "secmax"), s.pos.CurDeviceColumn).value_or("1")), 13) +
                   PadTo(std::to_string(current), 19) + PadTo("0", 10) + mode);
   }
   out.push_back(std::string(75, '-'));
@@ -101,7 +101,9 @@ void PortSecurity(Session& s, Scratch& out) {
 
 void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto get = [&](const std::string& name) { return vars.Get(name, s.CurDeviceColumn).value_or(store::kNillMarker); };
+  auto get = [&](const std::string& name) {
+    return vars.Get(name, s.pos.CurDeviceColumn).value_or(store::kNillMarker);
+  };
   // Each value starts under its heading, whatever its length.
   auto line = [](const std::string& name, const std::string& ip, const std::string& method, const std::string& status,
                  const std::string& protocol) {
@@ -110,9 +112,9 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
   // The worked-out line where the model knows the interface, as ping sees it.
   auto lineOf = [&](const std::string& name, const std::string& status, const std::string& protocol) {
-    return LineOf(s, s.CurDeviceColumn, name).value_or(ShownLine{status, protocol});
+    return LineOf(s, s.pos.CurDeviceColumn, name).value_or(ShownLine{status, protocol});
   };
-  for (const auto& f : store::VlanInterfaces(vars, s.CurDeviceColumn)) {
+  for (const auto& f : store::VlanInterfaces(vars, s.pos.CurDeviceColumn)) {
     bool addressed = !f.address.empty();
     const std::string name = "Vlan" + std::to_string(f.vlan);
     // VLAN 1 keeps the states its variables were given where the model has none.
@@ -131,7 +133,7 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
 std::map<std::string, std::string> SwitchConfigValues(Session& s) {
   store::RouterVariables vars(*s.db, s.tables);
   std::string sections;
-  for (const auto& f : store::VlanInterfaces(vars, s.CurDeviceColumn)) {
+  for (const auto& f : store::VlanInterfaces(vars, s.pos.CurDeviceColumn)) {
     sections += "interface VLAN" + std::to_string(f.vlan) + CRLF;
     sections += f.address.empty() ? std::string(" no ip address") + CRLF
                                   : std::string(" ip address") + CRLF + f.address + CRLF + f.mask + CRLF;
@@ -145,14 +147,14 @@ std::map<std::string, std::string> SwitchConfigValues(Session& s) {
 
 bool ShowVlanInterface(Session& s, int vlan) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto f = store::FindVlanInterface(vars, s.CurDeviceColumn, vlan);
+  auto f = store::FindVlanInterface(vars, s.pos.CurDeviceColumn, vlan);
   if (!f) return false;
-  auto get = [&](const char* name) { return Shown(vars.Get(name, s.CurDeviceColumn).value_or("")); };
+  auto get = [&](const char* name) { return Shown(vars.Get(name, s.pos.CurDeviceColumn).value_or("")); };
   // VLAN 1 keeps the states its variables were given; the line as the model
   // works it out where it knows the interface, as ping sees it.
   const bool first = vlan == 1;
   const std::string name = "Vlan" + std::to_string(vlan);
-  const ShownLine shown = LineOf(s, s.CurDeviceColumn, name)
+  const ShownLine shown = LineOf(s, s.pos.CurDeviceColumn, name)
                               .value_or(ShownLine{first ? get("FastEthernet1_line") : VlanState(*f),
                                                   first ? get("FastEthernet1_prot") : VlanState(*f)});
   ShowTemplate(

@@ -22,7 +22,7 @@ std::string DefaultVlanName(long long n) {
 // A device whose VTP mode is unknown (no variable, no column) is refused
 // like a client: nothing says it may change the VLANs.
 bool CanConfigVlan(store::Session& s) {
-  auto mode = store::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.CurDeviceColumn);
+  auto mode = store::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.pos.CurDeviceColumn);
   return mode && !common::IEquals(*mode, "client");
 }
 
@@ -36,11 +36,11 @@ void ConfigVlan(store::Session& s, const Args& args) {
   }
   common::Transaction unit(*s.db);
   if (remove) {
-    net::tables::DeleteVlan(s, *n);
-  } else if (!net::tables::HasVlan(s, *n)) {
+    net::tables::DeleteVlan(s.Tables(), *n);
+  } else if (!net::tables::HasVlan(s.Tables(), *n)) {
     // An existing VLAN keeps its name: a later name is not a rename.
     std::string name = args.Word(0).value_or(DefaultVlanName(*n));
-    net::tables::AddVlan(s, *n, name);
+    net::tables::AddVlan(s.Tables(), *n, name);
     s.CmdResponse = "VLAN  " + std::to_string(*n) + "  added:\r\n    Name:  " + name;
   }
   unit.Commit();
@@ -48,7 +48,7 @@ void ConfigVlan(store::Session& s, const Args& args) {
 
 // VLAN 1 and the four media VLANs exist on every switch, listed or not.
 bool VlanExists(store::Session& s, long long n) {
-  return n == 1 || (n >= 1002 && n <= 1005) || net::tables::HasVlan(s, n);
+  return n == 1 || (n >= 1002 && n <= 1005) || net::tables::HasVlan(s.Tables(), n);
 }
 
 void AccessVlanAfterWrite(ConfigLine& line) {
@@ -56,18 +56,18 @@ void AccessVlanAfterWrite(ConfigLine& line) {
   auto n = line.args.Number(0);
   // A VTP client learns its VLANs from its server: the port waits for it.
   if (!n || VlanExists(s, *n) || !CanConfigVlan(s)) return;
-  net::tables::AddVlan(s, *n, DefaultVlanName(*n));
+  net::tables::AddVlan(s.Tables(), *n, DefaultVlanName(*n));
   line.out = "% Access VLAN does not exist. Creating vlan " + std::to_string(*n);
 }
 
 void SetVtpMode(store::Session& s, const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
-  if (!vars.HasDevice(s.CurDeviceColumn)) return RefuseUnknownDevice(s);
+  if (!vars.HasDevice(s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
   std::string mode;
   for (const char* m : {"server", "client", "transparent"})
     if (args.Has(m)) mode = m;
   common::Transaction unit(*s.db);
-  vars.Set("vtp_mode", s.CurDeviceColumn, mode);
+  vars.Set("vtp_mode", s.pos.CurDeviceColumn, mode);
   unit.Commit();
 }
 

@@ -18,20 +18,20 @@ const char* ListColumn(ListDirection direction) {
 
 }  // namespace
 
-void AddAccessListEntry(store::Session& s, long long router, long long list, bool deny,
+void AddAccessListEntry(store::Tables t, long long router, long long list, bool deny,
                         const std::optional<std::string>& address, const std::string& wildcard) {
-  s.db->Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, ?, ?, ?)",
+  t.db->Exec("INSERT INTO access_list (accesslist_num, ip, wildcard_mask, deny, ref_devce) VALUES (?, ?, ?, ?, ?)",
              {list, address ? *address : kAny, address ? wildcard : kAny, deny, router});
 }
 
-void DeleteAccessList(store::Session& s, long long router, long long list) {
-  s.db->Exec("DELETE FROM access_list WHERE accesslist_num = ? AND ref_devce = ?", {list, router});
+void DeleteAccessList(store::Tables t, long long router, long long list) {
+  t.db->Exec("DELETE FROM access_list WHERE accesslist_num = ? AND ref_devce = ?", {list, router});
 }
 
-std::vector<AccessListEntryRow> AccessListEntries(store::Session& s, long long router) {
+std::vector<AccessListEntryRow> AccessListEntries(store::Tables t, long long router) {
   std::vector<AccessListEntryRow> out;
   for (const auto& r :
-       s.db->Query("SELECT accesslist_num, ip, wildcard_mask, deny FROM access_list WHERE ref_devce = ? "
+       t.db->Query("SELECT accesslist_num, ip, wildcard_mask, deny FROM access_list WHERE ref_devce = ? "
                    "ORDER BY accesslist_num, rowid",
                    {router})
            .rows) {
@@ -42,17 +42,25 @@ std::vector<AccessListEntryRow> AccessListEntries(store::Session& s, long long r
   return out;
 }
 
-std::optional<long long> AppliedAccessList(store::Session& s, long long router, const std::string& intName,
+std::vector<StoredAccessListEntry> StoredAccessListEntries(store::Tables t) {
+  std::vector<StoredAccessListEntry> out;
+  for (const auto& r :
+       t.db->Query("SELECT accesslist_num, ref_devce, ip, wildcard_mask, deny FROM access_list ORDER BY rowid").rows)
+    out.push_back({r[1].Int(), r[0].Int(), r[2].Text(), r[3].Text(), r[4].IsNull() || r[4].Flag()});
+  return out;
+}
+
+std::optional<long long> AppliedAccessList(store::Tables t, long long router, const std::string& intName,
                                            ListDirection direction) {
-  auto v = s.db->Scalar(std::string("SELECT ") + ListColumn(direction) + " FROM " + s.T(Tbl::RouteIp) +
+  auto v = t.db->Scalar(std::string("SELECT ") + ListColumn(direction) + " FROM " + t.T(Tbl::RouteIp) +
                             " WHERE ref = ? AND int_name = ? ORDER BY rowid",
                         {router, intName});
   return v ? AppliedNumber(*v) : std::nullopt;
 }
 
-void SetAppliedAccessList(store::Session& s, long long router, const std::string& intName, ListDirection direction,
+void SetAppliedAccessList(store::Tables t, long long router, const std::string& intName, ListDirection direction,
                           std::optional<long long> list) {
-  UpdateInterfaceRows(s, std::string(ListColumn(direction)) + " = ?", {list ? common::Value(*list) : common::Value(-1)},
+  UpdateInterfaceRows(t, std::string(ListColumn(direction)) + " = ?", {list ? common::Value(*list) : common::Value(-1)},
                       intName, router);
 }
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 enum class ListDirection { Inbound, Outbound };
 
 // One entry at the end of the list; no address means "any".
-void AddAccessListEntry(store::Session& s, long long router, long long list, bool deny,
+void AddAccessListEntry(store::Tables t, long long router, long long list, bool deny,
                         const std::optional<std::string>& address, const std::string& wildcard);
-void DeleteAccessList(store::Session& s, long long router, long long list);
+void DeleteAccessList(store::Tables t, long long router, long long list);
 
 struct AccessListEntryRow {
   long long list = 0;
@@ -24,14 +24,23 @@ struct AccessListEntryRow {
   bool deny = false;
 };
 // Ordered by list number, then in the order they were typed.
-std::vector<AccessListEntryRow> AccessListEntries(store::Session& s, long long router);
+std::vector<AccessListEntryRow> AccessListEntries(store::Tables t, long long router);
+
+struct StoredAccessListEntry {
+  long long router = 0, list = 0;
+  std::string address, wildcard;  // as stored, "any" included
+  bool deny = true;               // an entry stored with no action denies
+};
+// Every router's entries in the order they were stored (rowid): a list is
+// matched from the top, so the order of its entries is part of what it says.
+std::vector<StoredAccessListEntry> StoredAccessListEntries(store::Tables t);
 
 // The list the interface applies in that direction, as route_ip holds it;
 // none when it applies none or has no row.
-std::optional<long long> AppliedAccessList(store::Session& s, long long router, const std::string& intName,
+std::optional<long long> AppliedAccessList(store::Tables t, long long router, const std::string& intName,
                                            ListDirection direction);
 // Sets (or, with no list, clears) the list the interface applies in that direction.
-void SetAppliedAccessList(store::Session& s, long long router, const std::string& intName, ListDirection direction,
+void SetAppliedAccessList(store::Tables t, long long router, const std::string& intName, ListDirection direction,
                           std::optional<long long> list);
 
 }  // namespace net::tables

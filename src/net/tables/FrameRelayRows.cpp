@@ -12,9 +12,9 @@ namespace {
 
 // The frame_map rows of one interface, reached from the device's name as
 // the frame-relay tables number it.
-std::string MapsOfInterface(const store::Session& s) {
-  return " FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
-         " i ON d.dev_no = i.ref INNER JOIN " + s.T(Tbl::FrameMap) +
+std::string MapsOfInterface(const store::Tables t) {
+  return " FROM " + t.T(Tbl::FrameDevice) + " d INNER JOIN " + t.T(Tbl::FrameIp) +
+         " i ON d.dev_no = i.ref INNER JOIN " + t.T(Tbl::FrameMap) +
          " m ON i.\"index\" = m.ref WHERE d.dev_name = ? AND i.int_name = ?";
 }
 
@@ -29,128 +29,128 @@ constexpr char kSameMap[] =
 
 }  // namespace
 
-std::optional<long long> FrameInterfaceIndex(store::Session& s, const std::string& device, const std::string& intName) {
-  auto index = s.db->Scalar("SELECT i.\"index\" FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) +
+std::optional<long long> FrameInterfaceIndex(store::Tables t, const std::string& device, const std::string& intName) {
+  auto index = t.db->Scalar("SELECT i.\"index\" FROM " + t.T(Tbl::FrameDevice) + " d INNER JOIN " + t.T(Tbl::FrameIp) +
                                 " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
                             {device, intName});
   if (!index || index->IsNull()) return std::nullopt;
   return index->Int();
 }
 
-bool SubInterfaceHoldsAddress(store::Session& s, const std::string& address) {
-  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE subint_ip = ? COLLATE BINARY", {address})
+bool SubInterfaceHoldsAddress(store::Tables t, const std::string& address) {
+  return t.db->Scalar("SELECT 1 FROM " + t.T(Tbl::FrameMap) + " WHERE subint_ip = ? COLLATE BINARY", {address})
       .has_value();
 }
 
-bool InterfaceHasFrameMap(store::Session& s, const std::string& device, const std::string& intName) {
-  return s.db->Scalar("SELECT 1" + MapsOfInterface(s), {device, intName}).has_value();
+bool InterfaceHasFrameMap(store::Tables t, const std::string& device, const std::string& intName) {
+  return t.db->Scalar("SELECT 1" + MapsOfInterface(t), {device, intName}).has_value();
 }
 
-std::optional<std::string> SubInterfaceEncapsulation(store::Session& s, const std::string& device,
+std::optional<std::string> SubInterfaceEncapsulation(store::Tables t, const std::string& device,
                                                      const std::string& intName, long long subNum) {
-  auto encap = s.db->Scalar("SELECT m.encap_short" + MapsOfInterface(s) + " AND m.subint_num = ? ORDER BY m.rowid",
+  auto encap = t.db->Scalar("SELECT m.encap_short" + MapsOfInterface(t) + " AND m.subint_num = ? ORDER BY m.rowid",
                             {device, intName, subNum});
   if (!encap) return std::nullopt;
   return encap->Text();
 }
 
-void WriteSubInterfaceSetting(store::Session& s, long long frameIndex, long long subNum, const std::string& name,
+void WriteSubInterfaceSetting(store::Tables t, long long frameIndex, long long subNum, const std::string& name,
                               const std::string& value) {
-  const std::string& map = s.T(Tbl::FrameMap);
-  s.db->Exec("UPDATE " + map + " SET " + SettingColumn(*s.db, map, name) + " = ? WHERE ref = ? AND subint_num = ?",
+  const std::string& map = t.T(Tbl::FrameMap);
+  t.db->Exec("UPDATE " + map + " SET " + SettingColumn(*t.db, map, name) + " = ? WHERE ref = ? AND subint_num = ?",
              {value, frameIndex, subNum});
 }
 
-void WriteSubInterfaceEnabled(store::Session& s, long long frameIndex, long long subNum, bool up) {
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET shutdown = ? WHERE ref = ? AND subint_num = ?",
+void WriteSubInterfaceEnabled(store::Tables t, long long frameIndex, long long subNum, bool up) {
+  t.db->Exec("UPDATE " + t.T(Tbl::FrameMap) + " SET shutdown = ? WHERE ref = ? AND subint_num = ?",
              {up ? 1 : 0, frameIndex, subNum});
 }
 
-bool SubInterfaceMapExists(store::Session& s, long long index, long long subIntNum) {
-  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = ?", {index, subIntNum})
+bool SubInterfaceMapExists(store::Tables t, long long index, long long subIntNum) {
+  return t.db->Scalar("SELECT 1 FROM " + t.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = ?", {index, subIntNum})
       .has_value();
 }
 
-bool HasSubInterfaceMaps(store::Session& s, const std::string& device, const std::string& intName) {
-  return s.db->Scalar("SELECT 1" + MapsOfInterface(s) + " AND m.subint_num <> -1", {device, intName}).has_value();
+bool HasSubInterfaceMaps(store::Tables t, const std::string& device, const std::string& intName) {
+  return t.db->Scalar("SELECT 1" + MapsOfInterface(t) + " AND m.subint_num <> -1", {device, intName}).has_value();
 }
 
-bool HasMainInterfaceMap(store::Session& s, const std::string& device, const std::string& intName) {
-  return s.db->Scalar("SELECT 1" + MapsOfInterface(s) + " AND m.subint_num = -1", {device, intName}).has_value();
+bool HasMainInterfaceMap(store::Tables t, const std::string& device, const std::string& intName) {
+  return t.db->Scalar("SELECT 1" + MapsOfInterface(t) + " AND m.subint_num = -1", {device, intName}).has_value();
 }
 
-bool DlciInUse(store::Session& s, long long index, long long dlci) {
-  return s.db->Scalar("SELECT 1 FROM " + s.T(Tbl::FrameMap) + " WHERE ref = ? AND dlci_num = ?", {index, dlci})
+bool DlciInUse(store::Tables t, long long index, long long dlci) {
+  return t.db->Scalar("SELECT 1 FROM " + t.T(Tbl::FrameMap) + " WHERE ref = ? AND dlci_num = ?", {index, dlci})
       .has_value();
 }
 
-void AddMainInterfaceMap(store::Session& s, long long index, const FrameMap& map) {
-  s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) +
+void AddMainInterfaceMap(store::Tables t, long long index, const FrameMap& map) {
+  t.db->Exec("INSERT INTO " + t.T(Tbl::FrameMap) +
                  " (subint_num, subint_ip, subint_mask, protocol_name, dest_ipadd, "
                  "dlci_num, broadcast, frame_type, ref) VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
              {store::kNotApplicableMarker, store::kNotApplicableMarker, map.protocol, map.address, map.dlci,
               map.broadcast, FrameTypeText(map), index});
 }
 
-void RemoveMainInterfaceMap(store::Session& s, long long index, const FrameMap& map) {
+void RemoveMainInterfaceMap(store::Tables t, long long index, const FrameMap& map) {
   auto params = SameMapValues(map, index);
   params.insert(params.end(), {store::kNotApplicableMarker, store::kNotApplicableMarker});
-  s.db->Exec(
-      "DELETE FROM " + s.T(Tbl::FrameMap) + kSameMap + " AND subint_num = -1 AND subint_ip = ? AND subint_mask = ?",
+  t.db->Exec(
+      "DELETE FROM " + t.T(Tbl::FrameMap) + kSameMap + " AND subint_num = -1 AND subint_ip = ? AND subint_mask = ?",
       params);
 }
 
-void SetSubInterfaceMap(store::Session& s, long long index, long long subIntNum, const FrameMap& map) {
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) +
+void SetSubInterfaceMap(store::Tables t, long long index, long long subIntNum, const FrameMap& map) {
+  t.db->Exec("UPDATE " + t.T(Tbl::FrameMap) +
                  " SET protocol_name = ?, dest_ipadd = ?, dlci_num = ?, broadcast = ?, "
                  "frame_type = ? WHERE ref = ? AND subint_num = ?",
              {map.protocol, map.address, map.dlci, map.broadcast, FrameTypeText(map), index, subIntNum});
 }
 
-void ClearSubInterfaceMap(store::Session& s, long long index, long long subIntNum, const FrameMap& map) {
+void ClearSubInterfaceMap(store::Tables t, long long index, long long subIntNum, const FrameMap& map) {
   common::Params params{store::kNotApplicableMarker};
   auto match = SameMapValues(map, index);
   params.insert(params.end(), match.begin(), match.end());
   params.push_back(subIntNum);
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) +
+  t.db->Exec("UPDATE " + t.T(Tbl::FrameMap) +
                  " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, broadcast = 0, frame_type = ?" +
                  kSameMap + " AND subint_num = ?",
              params);
 }
 
-void SetSubInterfaceDlci(store::Session& s, long long index, long long subIntNum, long long dlci) {
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET intDlciNum = ? WHERE ref = ? AND subint_num = ?",
+void SetSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, long long dlci) {
+  t.db->Exec("UPDATE " + t.T(Tbl::FrameMap) + " SET intDlciNum = ? WHERE ref = ? AND subint_num = ?",
              {dlci, index, subIntNum});
 }
 
-void AddSubInterfaceMap(store::Session& s, long long index, long long subIntNum) {
-  s.db->Exec("INSERT INTO " + s.T(Tbl::FrameMap) + " (subint_num, ref) VALUES (?, ?)", {subIntNum, index});
+void AddSubInterfaceMap(store::Tables t, long long index, long long subIntNum) {
+  t.db->Exec("INSERT INTO " + t.T(Tbl::FrameMap) + " (subint_num, ref) VALUES (?, ?)", {subIntNum, index});
 }
 
-void SetSubInterfaceMapAddress(store::Session& s, long long index, long long subIntNum,
+void SetSubInterfaceMapAddress(store::Tables t, long long index, long long subIntNum,
                                const std::optional<AddressAndMask>& address) {
   std::string ip = address ? address->address : store::kUnassignedMarker;
   std::string mask = address ? address->mask : store::kUnassignedMarker;
-  s.db->Exec("UPDATE " + s.T(Tbl::FrameMap) + " SET subint_ip = ?, subint_mask = ? WHERE ref = ? AND subint_num = ?",
+  t.db->Exec("UPDATE " + t.T(Tbl::FrameMap) + " SET subint_ip = ?, subint_mask = ? WHERE ref = ? AND subint_num = ?",
              {ip, mask, index, subIntNum});
 }
 
-std::vector<SubInterfaceMap> SubInterfaceMapsOf(store::Session& s, const std::string& device,
+std::vector<SubInterfaceMap> SubInterfaceMapsOf(store::Tables t, const std::string& device,
                                                 const std::string& intName) {
   std::vector<SubInterfaceMap> out;
   for (const auto& r :
-       s.db->Query("SELECT m.subint_num, m.shutdown" + MapsOfInterface(s) + " AND m.subint_num <> -1 ORDER BY m.rowid",
+       t.db->Query("SELECT m.subint_num, m.shutdown" + MapsOfInterface(t) + " AND m.subint_num <> -1 ORDER BY m.rowid",
                    {device, intName})
            .rows)
     out.push_back({r[0].Int(), r[1].Int() != 0});
   return out;
 }
 
-std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Session& s, const std::string& address) {
+std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Tables t, const std::string& address) {
   std::vector<SubInterfaceOwner> out;
   for (const auto& r :
-       s.db->Query("SELECT d.dev_name, i.int_name, m.subint_num FROM " + s.T(Tbl::FrameDevice) + " d INNER JOIN " +
-                       s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " + s.T(Tbl::FrameMap) +
+       t.db->Query("SELECT d.dev_name, i.int_name, m.subint_num FROM " + t.T(Tbl::FrameDevice) + " d INNER JOIN " +
+                       t.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " + t.T(Tbl::FrameMap) +
                        " m ON i.\"index\" = m.ref WHERE m.subint_ip = ? COLLATE BINARY ORDER BY m.rowid",
                    {address})
            .rows)
@@ -158,13 +158,13 @@ std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Session& s, const
   return out;
 }
 
-std::vector<FrameMapRow> FrameMaps(store::Session& s, const std::string& device) {
+std::vector<FrameMapRow> FrameMaps(store::Tables t, const std::string& device) {
   std::vector<FrameMapRow> out;
-  auto rs = s.db->Query(
+  auto rs = t.db->Query(
       "SELECT i.int_name, m.subint_num, m.subint_ip, m.subint_mask, m.description, m.dest_ipadd, m.dlci_num, "
       "m.intDlciNum, m.broadcast, m.frame_type FROM " +
-          s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
-          s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE d.dev_name = ? ORDER BY m.rowid",
+          t.T(Tbl::FrameDevice) + " d INNER JOIN " + t.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
+          t.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref WHERE d.dev_name = ? ORDER BY m.rowid",
       {device});
   for (const auto& r : rs.rows) {
     FrameMapRow row;

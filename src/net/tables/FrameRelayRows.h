@@ -9,39 +9,39 @@
 #include <vector>
 
 #include "net/tables/MarkerValues.h"
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 // The frame_ip index of `intName` on `device` (the first row of that name);
 // nothing when the frame-relay tables do not know the interface or its row
 // holds no index.
-std::optional<long long> FrameInterfaceIndex(store::Session& s, const std::string& device, const std::string& intName);
+std::optional<long long> FrameInterfaceIndex(store::Tables t, const std::string& device, const std::string& intName);
 
 // True when a sub-interface of any device holds `address`.
-bool SubInterfaceHoldsAddress(store::Session& s, const std::string& address);
+bool SubInterfaceHoldsAddress(store::Tables t, const std::string& address);
 
 // True when frame_map has a row (a map or a sub-interface) under the interface.
-bool InterfaceHasFrameMap(store::Session& s, const std::string& device, const std::string& intName);
+bool InterfaceHasFrameMap(store::Tables t, const std::string& device, const std::string& intName);
 
 // The sub-interface's encapsulation; nullopt when it has no row.
-std::optional<std::string> SubInterfaceEncapsulation(store::Session& s, const std::string& device,
+std::optional<std::string> SubInterfaceEncapsulation(store::Tables t, const std::string& device,
                                                      const std::string& intName, long long subNum);
 
 // Writes the setting `name`, a tree variable checked against the columns
 // of frame_map, of the sub-interface.
-void WriteSubInterfaceSetting(store::Session& s, long long frameIndex, long long subNum, const std::string& name,
+void WriteSubInterfaceSetting(store::Tables t, long long frameIndex, long long subNum, const std::string& name,
                               const std::string& value);
 
 // The sub-interface's own up/down setting, apart from its line.
-void WriteSubInterfaceEnabled(store::Session& s, long long frameIndex, long long subNum, bool up);
+void WriteSubInterfaceEnabled(store::Tables t, long long frameIndex, long long subNum, bool up);
 
 // True when the interface `index` has the row of sub-interface `subIntNum`.
-bool SubInterfaceMapExists(store::Session& s, long long index, long long subIntNum);
+bool SubInterfaceMapExists(store::Tables t, long long index, long long subIntNum);
 
 // True when `intName` of `device` has sub-interfaces, or a map of its own.
-bool HasSubInterfaceMaps(store::Session& s, const std::string& device, const std::string& intName);
-bool HasMainInterfaceMap(store::Session& s, const std::string& device, const std::string& intName);
+bool HasSubInterfaceMaps(store::Tables t, const std::string& device, const std::string& intName);
+bool HasMainInterfaceMap(store::Tables t, const std::string& device, const std::string& intName);
 
 // One static map: "frame-relay map <protocol> <address> <dlci> [broadcast]
 // [<frame type>]".
@@ -53,26 +53,26 @@ struct FrameMap {
 };
 
 // True when a map of the interface, its own or a sub-interface's, carries `dlci`.
-bool DlciInUse(store::Session& s, long long index, long long dlci);
+bool DlciInUse(store::Tables t, long long index, long long dlci);
 
-void AddMainInterfaceMap(store::Session& s, long long index, const FrameMap& map);
+void AddMainInterfaceMap(store::Tables t, long long index, const FrameMap& map);
 // Removes the interface's own map that equals `map` in every column.
-void RemoveMainInterfaceMap(store::Session& s, long long index, const FrameMap& map);
+void RemoveMainInterfaceMap(store::Tables t, long long index, const FrameMap& map);
 
 // A sub-interface has one map: setting it replaces the one it had.
-void SetSubInterfaceMap(store::Session& s, long long index, long long subIntNum, const FrameMap& map);
+void SetSubInterfaceMap(store::Tables t, long long index, long long subIntNum, const FrameMap& map);
 // Takes the map off the sub-interface when it equals `map` in every
 // column; the sub-interface keeps its row, address and DLCI.
-void ClearSubInterfaceMap(store::Session& s, long long index, long long subIntNum, const FrameMap& map);
+void ClearSubInterfaceMap(store::Tables t, long long index, long long subIntNum, const FrameMap& map);
 
 // "frame-relay interface-dlci" of a sub-interface.
-void SetSubInterfaceDlci(store::Session& s, long long index, long long subIntNum, long long dlci);
+void SetSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, long long dlci);
 
 // The row of a new sub-interface, with every other column at its default.
-void AddSubInterfaceMap(store::Session& s, long long index, long long subIntNum);
+void AddSubInterfaceMap(store::Tables t, long long index, long long subIntNum);
 
 // The sub-interface's address in its map row; nothing stores "UA" in both columns.
-void SetSubInterfaceMapAddress(store::Session& s, long long index, long long subIntNum,
+void SetSubInterfaceMapAddress(store::Tables t, long long index, long long subIntNum,
                                const std::optional<AddressAndMask>& address);
 
 struct SubInterfaceMap {
@@ -80,15 +80,14 @@ struct SubInterfaceMap {
   bool adminUp = true;  // its own "shutdown" leaves it up
 };
 // The sub-interfaces of `intName` on `device`, in table order.
-std::vector<SubInterfaceMap> SubInterfaceMapsOf(store::Session& s, const std::string& device,
-                                                const std::string& intName);
+std::vector<SubInterfaceMap> SubInterfaceMapsOf(store::Tables t, const std::string& device, const std::string& intName);
 
 struct SubInterfaceOwner {
   std::string device, intName;
   long long subIntNum = 0;
 };
 // Every sub-interface whose map row holds exactly `address`.
-std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Session& s, const std::string& address);
+std::vector<SubInterfaceOwner> SubInterfacesWithAddress(store::Tables t, const std::string& address);
 
 // A router's maps and sub-interfaces as the shows list them, one per row.
 struct FrameMapRow {
@@ -103,6 +102,6 @@ struct FrameMapRow {
 };
 
 // The device's maps in table order.
-std::vector<FrameMapRow> FrameMaps(store::Session& s, const std::string& device);
+std::vector<FrameMapRow> FrameMaps(store::Tables t, const std::string& device);
 
 }  // namespace net::tables

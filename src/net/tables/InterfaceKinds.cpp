@@ -41,14 +41,14 @@ InterfaceKind KindWithoutSlot(const std::string& word) {
 // Each model's interface types. The catalogue's three small tables are read
 // whole and joined here: the model is built again after every write, and a
 // join of unindexed tables in SQL would cost more than the rest of a read.
-std::unordered_map<std::string, std::unordered_set<std::string>> CatalogueTypes(store::Session& s) {
+std::unordered_map<std::string, std::unordered_set<std::string>> CatalogueTypes(store::Tables t) {
   std::unordered_map<long long, std::string> models;  // device_models.index -> model
-  for (const auto& r : s.db->Query("SELECT \"index\", device_model FROM device_models").rows)
+  for (const auto& r : t.db->Query("SELECT \"index\", device_model FROM device_models").rows)
     models.emplace(r[0].Int(), common::ToLower(r[1].Text()));
   std::unordered_map<long long, long long> slots;  // slot_info.index -> device_models.index
-  for (const auto& r : s.db->Query("SELECT \"index\", ref FROM slot_info").rows) slots.emplace(r[0].Int(), r[1].Int());
+  for (const auto& r : t.db->Query("SELECT \"index\", ref FROM slot_info").rows) slots.emplace(r[0].Int(), r[1].Int());
   std::unordered_map<std::string, std::unordered_set<std::string>> out;
-  for (const auto& r : s.db->Query("SELECT ref, interface_type FROM interface_info").rows) {
+  for (const auto& r : t.db->Query("SELECT ref, interface_type FROM interface_info").rows) {
     auto slot = slots.find(r[0].Int());
     if (slot == slots.end()) continue;
     auto model = models.find(slot->second);
@@ -59,17 +59,17 @@ std::unordered_map<std::string, std::unordered_set<std::string>> CatalogueTypes(
 
 }  // namespace
 
-InterfaceCatalogue::InterfaceCatalogue(store::Session& s) {
-  for (const auto& r : s.db->Query("SELECT Device_Name, Dev_cat FROM device ORDER BY rowid").rows)
+InterfaceCatalogue::InterfaceCatalogue(store::Tables t) {
+  for (const auto& r : t.db->Query("SELECT Device_Name, Dev_cat FROM device ORDER BY rowid").rows)
     modelOf_.emplace(common::ToLower(r[0].Text()), common::ToLower(r[1].Text()));
-  typesOf_ = CatalogueTypes(s);
+  typesOf_ = CatalogueTypes(t);
   for (const auto& [model, types] : typesOf_) types_.insert(types.begin(), types.end());
 }
 
-InterfaceCatalogue::InterfaceCatalogue(store::Session& s, const std::string& device) {
-  auto model = s.db->Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid", {device});
+InterfaceCatalogue::InterfaceCatalogue(store::Tables t, const std::string& device) {
+  auto model = t.db->Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid", {device});
   if (model) modelOf_.emplace(common::ToLower(device), common::ToLower(model->Text()));
-  typesOf_ = CatalogueTypes(s);
+  typesOf_ = CatalogueTypes(t);
   for (const auto& [model, types] : typesOf_) types_.insert(types.begin(), types.end());
 }
 
@@ -86,8 +86,8 @@ InterfaceKind InterfaceCatalogue::KindOf(const std::string& device, const std::s
   return KindWithoutSlot(word);
 }
 
-InterfaceKind InterfaceKindOf(store::Session& s, const std::string& device, const std::string& intName) {
-  return InterfaceCatalogue(s, device).KindOf(device, intName);
+InterfaceKind InterfaceKindOf(store::Tables t, const std::string& device, const std::string& intName) {
+  return InterfaceCatalogue(t, device).KindOf(device, intName);
 }
 
 }  // namespace net::tables

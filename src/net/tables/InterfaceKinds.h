@@ -8,16 +8,16 @@
 #include <unordered_set>
 
 #include "net/InterfaceKind.h"
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 // The catalogue read once, for a whole network.
 class InterfaceCatalogue {
  public:
-  explicit InterfaceCatalogue(store::Session& s);
+  explicit InterfaceCatalogue(store::Tables t);
   // Only `device`'s model, for a look at one device.
-  InterfaceCatalogue(store::Session& s, const std::string& device);
+  InterfaceCatalogue(store::Tables t, const std::string& device);
   // The kind of `intName` on `device`; a sub-interface ("Serial0.1") takes
   // its main interface's.
   InterfaceKind KindOf(const std::string& device, const std::string& intName) const;
@@ -29,6 +29,6 @@ class InterfaceCatalogue {
 };
 
 // The same for one interface, reading the catalogue for it.
-InterfaceKind InterfaceKindOf(store::Session& s, const std::string& device, const std::string& intName);
+InterfaceKind InterfaceKindOf(store::Tables t, const std::string& device, const std::string& intName);
 
 }  // namespace net::tables

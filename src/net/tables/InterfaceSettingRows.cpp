@@ -27,23 +27,23 @@ std::optional<std::string> NamedColumns::Get(const std::string& name) const {
   return std::nullopt;
 }
 
-NamedColumns InterfaceSettings(store::Session& s, const std::string& device, const std::string& intName) {
+NamedColumns InterfaceSettings(store::Tables t, const std::string& device, const std::string& intName) {
   return FirstRow(
-      s.db->Query("SELECT i.* FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+      t.db->Query("SELECT i.* FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                   "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid LIMIT 1",
                   {device, intName}));
 }
 
-NamedColumns OspfInterfaceSettings(store::Session& s, const std::string& device, const std::string& intName) {
-  return FirstRow(s.db->Query("SELECT * FROM " + s.T(Tbl::OspfDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
+NamedColumns OspfInterfaceSettings(store::Tables t, const std::string& device, const std::string& intName) {
+  return FirstRow(t.db->Query("SELECT * FROM " + t.T(Tbl::OspfDev) + " d INNER JOIN " + t.T(Tbl::OspfIp) +
                                   " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid "
                                   "LIMIT 1",
                               {device, intName}));
 }
 
-std::vector<InterfaceSettingRow> DeviceInterfaceSettings(store::Session& s, const std::string& device) {
+std::vector<InterfaceSettingRow> DeviceInterfaceSettings(store::Tables t, const std::string& device) {
   std::vector<InterfaceSettingRow> out;
-  auto rs = s.db->Query(
+  auto rs = t.db->Query(
       "SELECT i.int_name, i.ip_address, i.mask_address, i.description, i.line, i.prot, i.encap_short "
       "FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref WHERE d.dev_name = ? "
       "ORDER BY d.rowid, i.rowid",
@@ -54,9 +54,9 @@ std::vector<InterfaceSettingRow> DeviceInterfaceSettings(store::Session& s, cons
   return out;
 }
 
-std::vector<std::string> InterfaceNames(store::Session& s, const std::string& device) {
+std::vector<std::string> InterfaceNames(store::Tables t, const std::string& device) {
   std::vector<std::string> names;
-  for (auto& r : s.db->Query("SELECT int_det.int_name FROM int_device INNER JOIN int_det ON int_device.\"index\" = "
+  for (auto& r : t.db->Query("SELECT int_det.int_name FROM int_device INNER JOIN int_det ON int_device.\"index\" = "
                              "int_det.ref WHERE int_device.dev_name = ? ORDER BY int_det.rowid",
                              {device})
                      .rows)
@@ -64,13 +64,13 @@ std::vector<std::string> InterfaceNames(store::Session& s, const std::string& de
   return names;
 }
 
-bool HasInterfaceSettings(store::Session& s, long long index, const std::string& intName) {
-  return s.db->Scalar("SELECT 1 FROM int_det WHERE int_name = ? AND ref = ?", {intName, index}).has_value();
+bool HasInterfaceSettings(store::Tables t, long long index, const std::string& intName) {
+  return t.db->Scalar("SELECT 1 FROM int_det WHERE int_name = ? AND ref = ?", {intName, index}).has_value();
 }
 
-std::optional<std::string> InterfaceSetting(store::Session& s, const std::string& device, const std::string& intName,
+std::optional<std::string> InterfaceSetting(store::Tables t, const std::string& device, const std::string& intName,
                                             const char* column) {
-  auto v = s.db->Scalar(std::string("SELECT i.") + column +
+  auto v = t.db->Scalar(std::string("SELECT i.") + column +
                             " FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                             "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid",
                         {device, intName});
@@ -78,20 +78,20 @@ std::optional<std::string> InterfaceSetting(store::Session& s, const std::string
   return v->Text();
 }
 
-void WriteInterfaceSetting(store::Session& s, long long index, const std::string& intName, const std::string& name,
+void WriteInterfaceSetting(store::Tables t, long long index, const std::string& intName, const std::string& name,
                            const std::string& value) {
-  s.db->Exec("UPDATE int_det SET " + SettingColumn(*s.db, "int_det", name) + " = ? WHERE int_name = ? AND ref = ?",
+  t.db->Exec("UPDATE int_det SET " + SettingColumn(*t.db, "int_det", name) + " = ? WHERE int_name = ? AND ref = ?",
              {value, intName, index});
 }
 
-void ClearInterfaceSettingsAddress(store::Session& s, long long index, const std::string& intName) {
-  s.db->Exec("UPDATE int_det SET ip_address = ?, mask_address = ? WHERE int_name = ? AND ref = ?",
+void ClearInterfaceSettingsAddress(store::Tables t, long long index, const std::string& intName) {
+  t.db->Exec("UPDATE int_det SET ip_address = ?, mask_address = ? WHERE int_name = ? AND ref = ?",
              {store::kUnassignedMarker, store::kUnassignedMarker, intName, index});
 }
 
-bool HasLoopbackInterface(store::Session& s, const std::string& device) {
-  const InterfaceCatalogue catalogue(s, device);
-  for (const auto& r : s.db->Query("SELECT i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
+bool HasLoopbackInterface(store::Tables t, const std::string& device) {
+  const InterfaceCatalogue catalogue(t, device);
+  for (const auto& r : t.db->Query("SELECT i.int_name FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                                    "WHERE d.dev_name = ? ORDER BY i.rowid",
                                    {device})
                            .rows)
@@ -99,8 +99,8 @@ bool HasLoopbackInterface(store::Session& s, const std::string& device) {
   return false;
 }
 
-void InsertInterfaceSettings(store::Session& s, long long index, const std::string& intName) {
-  s.db->Exec("INSERT INTO int_det (int_name, shutdown, line, prot, ref) VALUES (?, 'up', 'up', 'up', ?)",
+void InsertInterfaceSettings(store::Tables t, long long index, const std::string& intName) {
+  t.db->Exec("INSERT INTO int_det (int_name, shutdown, line, prot, ref) VALUES (?, 'up', 'up', 'up', ?)",
              {intName, index});
 }
 
@@ -113,6 +113,6 @@ bool DeviceHasInterface(common::Db& db, const std::string& device, const std::st
       .has_value();
 }
 
-void EmptyInterfaceSettings(store::Session& s) { s.db->Exec("DELETE FROM int_det"); }
+void EmptyInterfaceSettings(store::Tables t) { t.db->Exec("DELETE FROM int_det"); }
 
 }  // namespace net::tables

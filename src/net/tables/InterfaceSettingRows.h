@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/Db.h"
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
@@ -22,9 +22,9 @@ struct NamedColumns {
 };
 
 // The first int_det row of the device's interface.
-NamedColumns InterfaceSettings(store::Session& s, const std::string& device, const std::string& intName);
+NamedColumns InterfaceSettings(store::Tables t, const std::string& device, const std::string& intName);
 // The first ospf_ip row of the device's interface, with its ospf_dev columns.
-NamedColumns OspfInterfaceSettings(store::Session& s, const std::string& device, const std::string& intName);
+NamedColumns OspfInterfaceSettings(store::Tables t, const std::string& device, const std::string& intName);
 
 struct InterfaceSettingRow {
   std::string name;
@@ -32,38 +32,38 @@ struct InterfaceSettingRow {
   std::string line, prot, encapsulation;
 };
 // The device's interfaces in table order.
-std::vector<InterfaceSettingRow> DeviceInterfaceSettings(store::Session& s, const std::string& device);
+std::vector<InterfaceSettingRow> DeviceInterfaceSettings(store::Tables t, const std::string& device);
 
 // The device's interface names, in the order the tables hold them.
-std::vector<std::string> InterfaceNames(store::Session& s, const std::string& device);
+std::vector<std::string> InterfaceNames(store::Tables t, const std::string& device);
 
 // True when int_det has the interface for the int_device index.
-bool HasInterfaceSettings(store::Session& s, long long index, const std::string& intName);
+bool HasInterfaceSettings(store::Tables t, long long index, const std::string& intName);
 
 // One setting of a device's interface; nullopt when the interface has no
 // row. `column` is fixed text of the caller's.
-std::optional<std::string> InterfaceSetting(store::Session& s, const std::string& device, const std::string& intName,
+std::optional<std::string> InterfaceSetting(store::Tables t, const std::string& device, const std::string& intName,
                                             const char* column);
 
 // Writes the setting `name`, a tree variable checked against the columns
 // of int_det, of the interface.
-void WriteInterfaceSetting(store::Session& s, long long index, const std::string& intName, const std::string& name,
+void WriteInterfaceSetting(store::Tables t, long long index, const std::string& intName, const std::string& name,
                            const std::string& value);
 
 // The interface holds no address any more.
-void ClearInterfaceSettingsAddress(store::Session& s, long long index, const std::string& intName);
+void ClearInterfaceSettingsAddress(store::Tables t, long long index, const std::string& intName);
 
 // True when the device already has a loopback interface.
-bool HasLoopbackInterface(store::Session& s, const std::string& device);
+bool HasLoopbackInterface(store::Tables t, const std::string& device);
 
 // Adds an interface that is up, with no other setting, to the device.
-void InsertInterfaceSettings(store::Session& s, long long index, const std::string& intName);
+void InsertInterfaceSettings(store::Tables t, long long index, const std::string& intName);
 
 // Whether the device of column `device` has an interface row named
 // `interfaceName` (compared without letter case, as every text column).
 bool DeviceHasInterface(common::Db& db, const std::string& device, const std::string& interfaceName);
 
 // Every device loses its interface settings.
-void EmptyInterfaceSettings(store::Session& s);
+void EmptyInterfaceSettings(store::Tables t);
 
 }  // namespace net::tables

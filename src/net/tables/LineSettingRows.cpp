@@ -21,9 +21,9 @@ InterfaceKey KeyOfInterface(const std::string& device, const std::string& intNam
   return {common::ToLower(device), common::ToLower(intName)};
 }
 
-LineSettings ReadLineSettings(store::Session& s) {
+LineSettings ReadLineSettings(store::Tables t) {
   LineSettings out;
-  for (const auto& r : s.db->Query("SELECT d.dev_name, i.int_name, i.encap_short, i.dailer_dest_ip, i.d_group_num, "
+  for (const auto& r : t.db->Query("SELECT d.dev_name, i.int_name, i.encap_short, i.dailer_dest_ip, i.d_group_num, "
                                    "i.d_string FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                                    "ORDER BY i.rowid")
                            .rows) {
@@ -33,17 +33,17 @@ LineSettings ReadLineSettings(store::Session& s) {
     out.interfaces.emplace(KeyOfInterface(r[0].Text(), r[1].Text()), settings);
   }
 
-  store::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*t.db, t.set);
   for (const auto& cell : vars.Row("isdn_switch_type"))
     if (!cell.pristine) out.devices[common::ToLower(cell.device)].switchType = Given(cell.value);
   for (const auto& cell : vars.Row("dlist_type"))
     if (!cell.pristine) out.devices[common::ToLower(cell.device)].permitList = common::IEquals(cell.value, "permit");
 
   for (const auto& r :
-       s.db->Query("SELECT d.dev_name, i.int_name, m.subint_num, m.dest_ipadd, m.dlci_num, "
+       t.db->Query("SELECT d.dev_name, i.int_name, m.subint_num, m.dest_ipadd, m.dlci_num, "
                    "m.intDlciNum, m.shutdown FROM " +
-                   s.T(Tbl::FrameDevice) + " d INNER JOIN " + s.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
-                   s.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref ORDER BY m.rowid")
+                   t.T(Tbl::FrameDevice) + " d INNER JOIN " + t.T(Tbl::FrameIp) + " i ON d.dev_no = i.ref INNER JOIN " +
+                   t.T(Tbl::FrameMap) + " m ON i.\"index\" = m.ref ORDER BY m.rowid")
            .rows) {
     const long long sub = r[2].Int();
     if (sub == -1) {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
@@ -46,6 +46,6 @@ struct LineSettings {
   std::map<InterfaceKey, SubInterfaceSettings> subInterfaces;  // by sub-interface ("serial0.1")
 };
 
-LineSettings ReadLineSettings(store::Session& s);
+LineSettings ReadLineSettings(store::Tables t);
 
 }  // namespace net::tables

@@ -4,13 +4,13 @@
 
 namespace net::tables {
 
-void AddStaticMacEntry(store::Session& s, long long vlan, const std::string& mac, const std::string& port) {
-  s.db->Exec("INSERT INTO mac_addr (vla_num, mac_addr, type, ports) VALUES (?, ?, 'static', ?)", {vlan, mac, port});
+void AddStaticMacEntry(store::Tables t, long long vlan, const std::string& mac, const std::string& port) {
+  t.db->Exec("INSERT INTO mac_addr (vla_num, mac_addr, type, ports) VALUES (?, ?, 'static', ?)", {vlan, mac, port});
 }
 
-std::vector<MacEntryRow> MacEntries(store::Session& s) {
+std::vector<MacEntryRow> MacEntries(store::Tables t) {
   std::vector<MacEntryRow> out;
-  for (const auto& r : s.db->Query("SELECT vla_num, mac_addr, type, ports FROM mac_addr ORDER BY rowid").rows) {
+  for (const auto& r : t.db->Query("SELECT vla_num, mac_addr, type, ports FROM mac_addr ORDER BY rowid").rows) {
     MacEntryRow row{std::nullopt, r[1].Text(), r[2].Text(), r[3].Text()};
     if (AssignedText(r[0])) row.vlan = r[0].Int();
     out.push_back(std::move(row));

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 // A repeated entry is stored again.
-void AddStaticMacEntry(store::Session& s, long long vlan, const std::string& mac, const std::string& port);
+void AddStaticMacEntry(store::Tables t, long long vlan, const std::string& mac, const std::string& port);
 
 struct MacEntryRow {
   std::optional<long long> vlan;  // none when a loaded record left it unassigned
   std::string mac, type, port;    // the port as typed: "0/3" or "3"
 };
 // In table order.
-std::vector<MacEntryRow> MacEntries(store::Session& s);
+std::vector<MacEntryRow> MacEntries(store::Tables t);
 
 }  // namespace net::tables

@@ -7,38 +7,45 @@
 #include <string>
 #include <vector>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 enum class NatSide { Inside, Outside };
 
 // The device's number in nat_dev; nullopt when it has no row there.
-std::optional<long long> NatDeviceNumber(store::Session& s, const std::string& device);
+std::optional<long long> NatDeviceNumber(store::Tables t, const std::string& device);
 // The device translates: a translation or a pool was given to it.
-void MarkNatTranslating(store::Session& s, long long natDevice);
+void MarkNatTranslating(store::Tables t, long long natDevice);
 
 // A static translation of one side, stored again when repeated: the tables
 // keep every command.
-void AddNatStatic(store::Session& s, long long natDevice, NatSide side, const std::string& local,
+void AddNatStatic(store::Tables t, long long natDevice, NatSide side, const std::string& local,
                   const std::string& global);
 
 struct NatStaticRow {
   std::optional<std::string> insideLocal, insideGlobal, outsideLocal, outsideGlobal;
 };
 // In table order.
-std::vector<NatStaticRow> NatStatics(store::Session& s, long long natDevice);
+std::vector<NatStaticRow> NatStatics(store::Tables t, long long natDevice);
+
+struct InsideStaticOfDevice {
+  std::string device, insideLocal, insideGlobal;  // as stored
+};
+// Every router's static translations, inside side, by device name then
+// addresses, whatever order they were stored in.
+std::vector<InsideStaticOfDevice> InsideStatics(store::Tables t);
 
 // Marks the interface as the given side and clears the other: an interface
 // is inside or outside, never both.
-void MarkNatSide(store::Session& s, long long router, const std::string& intName, NatSide side);
+void MarkNatSide(store::Tables t, long long router, const std::string& intName, NatSide side);
 // The router's interfaces marked as that side, in table order.
-std::vector<std::string> NatSideInterfaces(store::Session& s, long long router, NatSide side);
+std::vector<std::string> NatSideInterfaces(store::Tables t, long long router, NatSide side);
 
 // The range and the list fill one row per pool and device, whichever comes
 // first; each sets only its own part.
-void SetNatPoolList(store::Session& s, long long natDevice, const std::string& pool, long long list);
-void SetNatPoolRange(store::Session& s, long long natDevice, const std::string& pool, const std::string& first,
+void SetNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list);
+void SetNatPoolRange(store::Tables t, long long natDevice, const std::string& pool, const std::string& first,
                      const std::string& last, const std::string& mask);
 
 struct NatPoolRow {
@@ -47,6 +54,14 @@ struct NatPoolRow {
   std::optional<long long> list;  // none until "ip nat inside source list" names one
 };
 // In table order.
-std::vector<NatPoolRow> NatPools(store::Session& s, long long natDevice);
+std::vector<NatPoolRow> NatPools(store::Tables t, long long natDevice);
+
+struct PoolOfDevice {
+  long long natDevice = 0;
+  std::string first, last;  // as stored
+  long long list = 0;
+};
+// Every router's pools, by device number, pool name and first address.
+std::vector<PoolOfDevice> PoolsOfAllDevices(store::Tables t);
 
 }  // namespace net::tables

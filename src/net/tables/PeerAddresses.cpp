@@ -11,12 +11,12 @@
 
 namespace net::tables {
 
-void FillPeerAddresses(store::Session& s, Protocol p) {
+void FillPeerAddresses(store::Tables t, Protocol p) {
   using common::ToLower;
   using common::Value;
-  auto& db = *s.db;
-  const std::string& dev = s.T(DeviceTable(p));
-  const std::string& ip = s.T(InterfaceTable(p));
+  auto& db = *t.db;
+  const std::string& dev = t.T(DeviceTable(p));
+  const std::string& ip = t.T(InterfaceTable(p));
   auto rs = db.Query(
       "SELECT d.dev_no, d.dev_name, i.int_name, i.ip, i.mask, i.next_hop_devname, i.next_hop_intname, "
       "i.rowid FROM " +

@@ -2,11 +2,12 @@
 
 namespace net::tables {
 
-void EmptyPerNetworkRows(store::Session& s, bool withFrameMap) {
-  auto& db = *s.db;
-  for (const char* t : {"device", "vlan_info", "mac_addr", "port_security"}) db.Exec(std::string("DELETE FROM ") + t);
-  if (withFrameMap) db.Exec("DELETE FROM " + s.T(store::Tbl::FrameMap));
-  for (const char* t : {"int_device", "int_det"}) db.Exec(std::string("DELETE FROM ") + t);
+void EmptyPerNetworkRows(store::Tables t, bool withFrameMap) {
+  auto& db = *t.db;
+  for (const char* name : {"device", "vlan_info", "mac_addr", "port_security"})
+    db.Exec(std::string("DELETE FROM ") + name);
+  if (withFrameMap) db.Exec("DELETE FROM " + t.T(store::Tbl::FrameMap));
+  for (const char* name : {"int_device", "int_det"}) db.Exec(std::string("DELETE FROM ") + name);
 }
 
 }  // namespace net::tables

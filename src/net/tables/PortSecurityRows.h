@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 // The port's maximum is not checked.
-void AddStickyMacAddress(store::Session& s, const std::string& port, const std::string& mac);
+void AddStickyMacAddress(store::Tables t, const std::string& port, const std::string& mac);
 
 struct StickyMacRow {
   std::string port;  // as typed: "0/3" or "3"
   std::string mac;
 };
 // In table order.
-std::vector<StickyMacRow> StickyMacAddresses(store::Session& s);
+std::vector<StickyMacRow> StickyMacAddresses(store::Tables t);
 
 // The port forgets every secure address it holds.
-void DeletePortSecurityOfPort(store::Session& s, const std::string& port);
+void DeletePortSecurityOfPort(store::Tables t, const std::string& port);
 
 }  // namespace net::tables

@@ -36,7 +36,7 @@ int TableColumns::Index(const std::string& name) const {
   return -1;
 }
 
-TableColumns RecordColumns(store::Session& s, RecordTable t) {
+TableColumns RecordColumns(store::Tables s, RecordTable t) {
   switch (t) {
     case RecordTable::Vlans:
       return TableColumns::Of(*s.db, "vlan_info");
@@ -64,7 +64,7 @@ TableColumns RecordColumns(store::Session& s, RecordTable t) {
   return TableColumns::Of(*s.db, "nat_pool");
 }
 
-TableColumns InterfaceColumns(store::Session& s, Protocol p) { return TableColumns::Of(*s.db, s.T(InterfaceTable(p))); }
+TableColumns InterfaceColumns(store::Tables s, Protocol p) { return TableColumns::Of(*s.db, s.T(InterfaceTable(p))); }
 
 int RowDeviceColumn(const TableColumns& cols, RecordTable t) {
   for (const char* name : {"ref_devce", "dev_ref"})

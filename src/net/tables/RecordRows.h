@@ -11,7 +11,7 @@
 
 #include "common/Db.h"
 #include "net/Network.h"
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
@@ -45,10 +45,10 @@ enum class RecordTable {
   AccessLists,
   NatPools,
 };
-TableColumns RecordColumns(store::Session& s, RecordTable t);
+TableColumns RecordColumns(store::Tables s, RecordTable t);
 
 // The columns of the protocol's interface table in force.
-TableColumns InterfaceColumns(store::Session& s, Protocol p);
+TableColumns InterfaceColumns(store::Tables s, Protocol p);
 
 // The column of table `t` that names a row's device, for the record tables
 // that have one; -1 for the others.

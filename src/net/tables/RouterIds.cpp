@@ -10,21 +10,21 @@ namespace net::tables {
 
 using store::Tbl;
 
-std::optional<std::string> StoredRouterId(store::Session& s, const std::string& device) {
+std::optional<std::string> StoredRouterId(store::Tables t, const std::string& device) {
   auto held =
-      s.db->Scalar("SELECT device_id FROM " + s.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
+      t.db->Scalar("SELECT device_id FROM " + t.T(Tbl::OspfDev) + " WHERE dev_name = ? ORDER BY rowid", {device});
   if (!held || !common::IsIpv4(held->Text())) return std::nullopt;
   return held->Text();
 }
 
-void WriteRouterId(store::Session& s, long long ref, const std::string& id) {
-  s.db->Exec("UPDATE " + s.T(Tbl::OspfDev) + " SET device_id = ? WHERE dev_no = ?", {id, ref});
+void WriteRouterId(store::Tables t, long long ref, const std::string& id) {
+  t.db->Exec("UPDATE " + t.T(Tbl::OspfDev) + " SET device_id = ? WHERE dev_no = ?", {id, ref});
 }
 
-void SetOspfRouterIds(store::Session& s) {
-  auto& db = *s.db;
-  const std::string& dev = s.T(store::Tbl::OspfDev);
-  const std::string& ip = s.T(store::Tbl::OspfIp);
+void SetOspfRouterIds(store::Tables t) {
+  auto& db = *t.db;
+  const std::string& dev = t.T(store::Tbl::OspfDev);
+  const std::string& ip = t.T(store::Tbl::OspfIp);
   // The addresses of each device in table order, read once.
   std::map<long long, std::vector<const common::Value*>> addresses;
   auto all = db.Query("SELECT ref, ip FROM " + ip + " ORDER BY rowid");

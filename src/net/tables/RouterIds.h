@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 // The id the device holds; nullopt when it holds none or no dotted quad.
-std::optional<std::string> StoredRouterId(store::Session& s, const std::string& device);
+std::optional<std::string> StoredRouterId(store::Tables t, const std::string& device);
 
-void WriteRouterId(store::Session& s, long long ref, const std::string& id);
+void WriteRouterId(store::Tables t, long long ref, const std::string& id);
 
 // Every OSPF device's router id becomes the highest of its OSPF interface
 // addresses, or "UA" when it has no interface row: the ids of a freshly
 // loaded network.
-void SetOspfRouterIds(store::Session& s);
+void SetOspfRouterIds(store::Tables t);
 
 }  // namespace net::tables

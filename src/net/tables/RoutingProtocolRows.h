@@ -7,7 +7,7 @@
 #include <string>
 
 #include "net/Network.h"
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 

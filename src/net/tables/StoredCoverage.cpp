@@ -22,14 +22,14 @@ void Add(std::vector<std::string>& list, const std::string& statement) {
 
 }  // namespace
 
-void KeepStatementsOfStoredMarks(store::Session& s) {
+void KeepStatementsOfStoredMarks(store::Tables t) {
   struct Marks {
     std::vector<std::string> rip, eigrp, ospf, areas;
   };
   std::map<std::string, Marks> byDevice;  // device name as stored
   for (auto [table, letter] : {std::pair(Tbl::RouteIp, "r"), std::pair(Tbl::EigrpIp, "e")})
-    for (const auto& r : s.db->Query("SELECT d.dev_name, i.ip FROM " + s.T(Tbl::RoutDev) + " d INNER JOIN " +
-                                         s.T(table) + " i ON d.dev_no = i.ref WHERE i.nw_protocol = ? ORDER BY i.rowid",
+    for (const auto& r : t.db->Query("SELECT d.dev_name, i.ip FROM " + t.T(Tbl::RoutDev) + " d INNER JOIN " +
+                                         t.T(table) + " i ON d.dev_no = i.ref WHERE i.nw_protocol = ? ORDER BY i.rowid",
                                      {std::string(letter)})
                              .rows) {
       auto ip = common::ParseIpv4(r[1].Text());
@@ -38,8 +38,8 @@ void KeepStatementsOfStoredMarks(store::Session& s) {
       Marks& m = byDevice[r[0].Text()];
       Add(table == Tbl::RouteIp ? m.rip : m.eigrp, common::FormatIpv4(*classful));
     }
-  for (const auto& r : s.db->Query("SELECT d.dev_name, i.ip, i.int_area_num, i.int_area_type FROM " +
-                                   s.T(Tbl::RoutDev) + " d INNER JOIN " + s.T(Tbl::OspfIp) +
+  for (const auto& r : t.db->Query("SELECT d.dev_name, i.ip, i.int_area_num, i.int_area_type FROM " +
+                                   t.T(Tbl::RoutDev) + " d INNER JOIN " + t.T(Tbl::OspfIp) +
                                    " i ON d.dev_no = i.ref WHERE i.nw_protocol = 'o' AND i.int_area_num >= 0 "
                                    "ORDER BY i.rowid")
                            .rows) {
@@ -51,19 +51,19 @@ void KeepStatementsOfStoredMarks(store::Session& s) {
     if (r[2].Int() != 0 && (type == "S" || type == "T"))
       Add(m.areas, area + (type == "T" ? " stub no-summary" : " stub"));
   }
-  for (const auto& r : s.db->Query("SELECT dev_name, transit_area, vlink_to_router FROM " + s.T(Tbl::OspfDev) +
+  for (const auto& r : t.db->Query("SELECT dev_name, transit_area, vlink_to_router FROM " + t.T(Tbl::OspfDev) +
                                    " WHERE virtual_link = 1 ORDER BY rowid")
                            .rows)
     if (common::IsIpv4(r[2].Text()) && !r[1].IsNull())
       Add(byDevice[r[0].Text()].areas, std::to_string(r[1].Int()) + " virtual-link " + r[2].Text());
 
-  store::RouterVariables vars(*s.db, s.tables);
+  store::RouterVariables vars(*t.db, t.set);
   const auto variables = vars.Variables();
   for (const char* v : {kRipNetworks, kEigrpNetworks, kOspfNetworks, kOspfAreas})
     if (std::none_of(variables.begin(), variables.end(), [&](const std::string& x) { return common::IEquals(x, v); }))
       vars.AddVariable(v);
   for (const auto& [device, marks] : byDevice) {
-    if (!vars.HasDevice(device) || KeptRoutingStatements(s, device).Any()) continue;
+    if (!vars.HasDevice(device) || KeptRoutingStatements(t, device).Any()) continue;
     for (auto [variable, list] : {std::pair(kRipNetworks, &marks.rip), std::pair(kEigrpNetworks, &marks.eigrp),
                                   std::pair(kOspfNetworks, &marks.ospf), std::pair(kOspfAreas, &marks.areas)})
       if (!list->empty()) vars.Set(variable, device, common::Join(*list, ";"));

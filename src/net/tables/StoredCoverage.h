@@ -5,7 +5,7 @@
 // model, which reads nothing but statements, routes as the file did.
 #pragma once
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
@@ -13,6 +13,6 @@ namespace net::tables {
 // RIP and EIGRP take the classful network of each interface they marked,
 // OSPF each marked address alone ("A 0.0.0.0 N") in its area, with the
 // router's stub areas and its virtual link.
-void KeepStatementsOfStoredMarks(store::Session& s);
+void KeepStatementsOfStoredMarks(store::Tables t);
 
 }  // namespace net::tables

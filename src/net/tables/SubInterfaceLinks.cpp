@@ -12,17 +12,17 @@ constexpr Tbl kRoutingTables[] = {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp};
 
 }  // namespace
 
-void AddSubInterfaceRoutingRows(store::Session& s, long long no, const std::string& name, bool up) {
-  for (auto t : kRoutingTables)
-    s.db->Exec("INSERT INTO " + s.T(t) +
+void AddSubInterfaceRoutingRows(store::Tables t, long long no, const std::string& name, bool up) {
+  for (auto tbl : kRoutingTables)
+    t.db->Exec("INSERT INTO " + t.T(tbl) +
                    " (nwnum, int_name, next_hop_devname, next_hop_intname, int_status, ref) "
                    "VALUES (?, ?, ?, ?, ?, ?)",
                {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, up ? 1 : 0, no});
 }
 
-std::vector<RoutingSubInterface> RoutingSubInterfacesOf(store::Session& s, long long no, const std::string& mainName) {
+std::vector<RoutingSubInterface> RoutingSubInterfacesOf(store::Tables t, long long no, const std::string& mainName) {
   std::vector<RoutingSubInterface> out;
-  for (const auto& r : s.db->Query("SELECT int_name, ip, mask FROM " + s.T(Tbl::RouteIp) +
+  for (const auto& r : t.db->Query("SELECT int_name, ip, mask FROM " + t.T(Tbl::RouteIp) +
                                        " WHERE ref = ? AND int_name LIKE ? ESCAPE '\\' ORDER BY rowid",
                                    {no, common::LikeEscape(mainName) + ".%"})
                            .rows) {
@@ -34,12 +34,12 @@ std::vector<RoutingSubInterface> RoutingSubInterfacesOf(store::Session& s, long 
   return out;
 }
 
-void LinkSubInterfaces(store::Session& s, const LinkEnd& a, const LinkEnd& b) {
-  const std::string& dev = s.T(Tbl::RoutDev);
-  for (auto t : kRoutingTables) {
-    const std::string& table = s.T(t);
+void LinkSubInterfaces(store::Tables t, const LinkEnd& a, const LinkEnd& b) {
+  const std::string& dev = t.T(Tbl::RoutDev);
+  for (auto tbl : kRoutingTables) {
+    const std::string& table = t.T(tbl);
     for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
-      s.db->Exec("UPDATE " + table +
+      t.db->Exec("UPDATE " + table +
                      " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, next_hopmask = ? "
                      "WHERE next_hop_devname = ? AND next_hop_intname = ? AND NOT (int_name = ? AND ref IN "
                      "(SELECT dev_no FROM " +
@@ -47,7 +47,7 @@ void LinkSubInterfaces(store::Session& s, const LinkEnd& a, const LinkEnd& b) {
                  {store::kUnassignedMarker, store::kUnassignedMarker, store::kUnassignedMarker,
                   store::kUnassignedMarker, end.device, end.intName, other.intName, other.device});
     for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}})
-      s.db->Exec("UPDATE " + table +
+      t.db->Exec("UPDATE " + table +
                      " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, next_hopmask = ? "
                      "WHERE int_name = ? AND ref IN (SELECT dev_no FROM " +
                      dev + " WHERE dev_name = ?)",

@@ -4,9 +4,9 @@
 
 namespace net::tables {
 
-std::map<std::pair<std::string, std::string>, long long> TypedBandwidths(store::Session& s) {
+std::map<std::pair<std::string, std::string>, long long> TypedBandwidths(store::Tables t) {
   std::map<std::pair<std::string, std::string>, long long> out;
-  for (const auto& r : s.db->Query("SELECT d.dev_name, i.int_name, i.bandwidth FROM int_device d INNER JOIN int_det i "
+  for (const auto& r : t.db->Query("SELECT d.dev_name, i.int_name, i.bandwidth FROM int_device d INNER JOIN int_det i "
                                    "ON d.\"index\" = i.ref ORDER BY d.dev_name, i.int_name, i.rowid")
                            .rows) {
     long long kbit = 0;

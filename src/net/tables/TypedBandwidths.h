@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
 // Device and interface names in lower case -> kbit/s; interfaces whose
 // bandwidth was never typed are left out.
-std::map<std::pair<std::string, std::string>, long long> TypedBandwidths(store::Session& s);
+std::map<std::pair<std::string, std::string>, long long> TypedBandwidths(store::Tables t);
 
 }  // namespace net::tables

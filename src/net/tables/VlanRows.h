@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "store/Session.h"
+#include "store/Tables.h"
 
 namespace net::tables {
 
-bool HasVlan(store::Session& s, long long number);
-void AddVlan(store::Session& s, long long number, const std::string& name);
-void DeleteVlan(store::Session& s, long long number);
+bool HasVlan(store::Tables t, long long number);
+void AddVlan(store::Tables t, long long number, const std::string& name);
+void DeleteVlan(store::Tables t, long long number);
 
 struct VlanRow {
   long long number = 0;
   std::string name;
 };
 // In the order they were typed.
-std::vector<VlanRow> Vlans(store::Session& s);
+std::vector<VlanRow> Vlans(store::Tables t);
 
 }  // namespace net::tables

@@ -109,12 +109,12 @@ TEST_F(ModeExitsTest, ExitAndEndDropTheContext) {
     SCOPED_TRACE(leave);
     Open();
     Lines({"enable", "configure terminal", "router rip", "interface serial 0"});
-    ASSERT_EQ(s.CurIntName, "serial0");
+    ASSERT_EQ(s.pos.CurIntName, "serial0");
     Lines({leave});
-    EXPECT_EQ(s.CurIntContext, "nill");
-    EXPECT_EQ(s.CurIntName, "");
-    EXPECT_EQ(s.CurSwitchPort, "");
-    EXPECT_EQ(s.CurRouterProtocol, leave == "end" ? std::nullopt : std::optional(store::Protocol::Rip));
+    EXPECT_EQ(s.pos.CurIntContext, "nill");
+    EXPECT_EQ(s.pos.CurIntName, "");
+    EXPECT_EQ(s.pos.CurSwitchPort, "");
+    EXPECT_EQ(s.pos.CurRouterProtocol, leave == "end" ? std::nullopt : std::optional(store::Protocol::Rip));
   }
 }
 
@@ -148,9 +148,9 @@ TEST_F(ModeExitsTest, ExitAtUserModeAndLogoutPutTheStartLineBack) {
     Open();
     Lines(lines);
     EXPECT_EQ(Screen(), "Press \"Return\" to start\n");
-    EXPECT_TRUE(s.AwaitingReturn);
+    EXPECT_TRUE(s.term.AwaitingReturn);
     EXPECT_EQ(Prompt(), "Press \"Return\" to start");
-    EXPECT_EQ(s.Mode, store::ConsoleMode::User);
+    EXPECT_EQ(s.pos.Mode, store::ConsoleMode::User);
     Lines({""});
     EXPECT_TRUE(Screen().ends_with("start\n\nR1>\n"));
   }
@@ -163,7 +163,7 @@ TEST_F(ModeExitsTest, ExitAtUserModeAndLogoutPutTheStartLineBack) {
 TEST_F(ModeExitsTest, TheHistoryKeepsNoWayOutOfAMode) {
   Open();
   Lines({"enable", "configure terminal", "interface ethernet 0", "exit", "ex", "END", "exit", "enable", "logout"});
-  EXPECT_EQ(s.CmdHistory,
+  EXPECT_EQ(s.term.CmdHistory,
             (std::vector<std::string>{"enable", "configure terminal", "interface ethernet 0", "ex", "enable"}));
   Open();
   Lines({"enable", "configure terminal", "end"});

@@ -89,7 +89,7 @@ TEST_F(FrameRelayMapsTest, WithoutACurrentSubInterfaceMapsAndDlcisAreRefused) {
   // The sub-interface mode without a current sub-interface.
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   db.Exec("DELETE FROM frame_map_def");
-  s.CurSubIntNum = -1;
+  s.pos.CurSubIntNum = -1;
   Map("frame-relay map ip 10.1.1.2 102", "frame-relay map _ _ _");
   EXPECT_EQ(s.CmdResponse, commands::routing::kCreateSubInterface);
   s.CmdResponse = "nill";

@@ -36,8 +36,8 @@ class NetworkCommandTest : public RoutingTest {
   }
   void NoRouter(const std::string& router, const std::string& protocol) {
     At(router, "1", "(config)#");
-    s.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
-    const auto p = s.CurRouterProtocol;
+    s.pos.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
+    const auto p = s.pos.CurRouterProtocol;
     commands::routing::RemoveRoutingProtocol(s);
     commands::routing::ForgetRoutingStatements(s, p);
   }
@@ -134,7 +134,7 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
   Network("R1", "o", "192.168.7.1", "0.0.0.0", 0);
   Network("R2", "r", "10.1.2.0");
   NoRouter("R1", "r");
-  EXPECT_EQ(s.CurRouterProtocol, std::nullopt);
+  EXPECT_EQ(s.pos.CurRouterProtocol, std::nullopt);
   EXPECT_EQ(Coverage(net::Protocol::Rip),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 r", "R2 Serial1 r", "R3 Serial0 d"}));
   EXPECT_EQ(Coverage(net::Protocol::Ospf).front(), "R1 Ethernet0 o0") << "OSPF keeps running";

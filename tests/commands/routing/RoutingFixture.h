@@ -18,17 +18,17 @@ class RoutingTest : public commandtest::ExecutorTest {
   // The console in a main interface: the dispatch's interface steps.
   void InInterface(const std::string& device, const std::string& intName) {
     AtInterface(device, intName);
-    s.CurSubIntNum = -1;
+    s.pos.CurSubIntNum = -1;
   }
   // "interface serial <port>.<n> point-to-point" as the dispatch runs it;
   // false when the sub-interface is refused.
   bool InSubInterface(const std::string& device, const std::string& mainName, long long n) {
     At(device, "1", "(config)#", "nill", mainName);
-    s.CurSubIntNum = n;
+    s.pos.CurSubIntNum = n;
     if (!commands::routing::CanCreateSubInterface(s)) return false;
-    s.Mode = store::ConsoleMode::SubInterface;
+    s.pos.Mode = store::ConsoleMode::SubInterface;
     commands::routing::CreateSubInterface(s);
-    return s.Mode == store::ConsoleMode::SubInterface;
+    return s.pos.Mode == store::ConsoleMode::SubInterface;
   }
   // The frame_map rows of an interface of the set in force, in table order.
   Rows Maps(const std::string& device, const std::string& intName,
@@ -52,7 +52,7 @@ class RoutingTest : public commandtest::ExecutorTest {
   void Network(const std::string& router, const std::string& protocol, const std::string& address,
                const std::string& wildcard = "", long long area = 0) {
     At(router, "1", "(config-router)#");
-    s.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
+    s.pos.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
     commands::routing::ApplyNetworkCmd(s, address, wildcard, area);
   }
 };

@@ -54,7 +54,7 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
   EXPECT_EQ(Read("SELECT count(*) FROM ospf_ip_def WHERE int_name = 'Serial0.1' AND ref = 1"), Rows{"1"});
 
   Lines({"interface serial 0"});
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#") << "the main interface is entered beside its sub-interfaces";
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config-if)#") << "the main interface is entered beside its sub-interfaces";
 
   Lines({"interface serial 0.1 point-to-point", "no frame-relay map ip 10.1.1.2 102 broadcast"});
   EXPECT_EQ(Read("SELECT dlci_num || ' ' || intDlciNum || ' ' || subint_ip FROM frame_map_def"),
@@ -77,7 +77,7 @@ TEST_F(RoutingTypedLinesTest, MainInterfaceMapsAddedRefusedAndRemoved) {
   EXPECT_EQ(Printed("This DLCI number has been assigned,Please choose another DLCI number"), 1);
   EXPECT_EQ(Printed("Please remove the IP address and manual resolution for the interface to configure subinterface"),
             1);
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
   EXPECT_EQ(Read("SELECT subint_num || ' ' || dest_ipadd || ' ' || dlci_num || ' ' || frame_type || ' ' || ref "
                  "FROM frame_map_def"),
             Rows{"-1 10.2.2.3 201 cisco 3"});
@@ -106,7 +106,7 @@ TEST_F(RoutingTypedLinesTest, NetworkCommandsAreasAndProcessRemoval) {
   EXPECT_EQ(Coverage("R1", net::Protocol::Eigrp), (Rows{"Ethernet0 e", "Serial0 e", "Serial1 d"}));
   EXPECT_EQ(Coverage("R1", net::Protocol::Ospf), (Rows{"Ethernet0 d", "Serial0 d", "Serial1 d"}))
       << "no area is left without the process";
-  EXPECT_EQ(s.CurRouterProtocol, std::nullopt);
+  EXPECT_EQ(s.pos.CurRouterProtocol, std::nullopt);
 }
 
 TEST_F(RoutingTypedLinesTest, AVirtualLinkTypedAtBothEnds) {

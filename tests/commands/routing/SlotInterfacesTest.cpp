@@ -90,8 +90,8 @@ TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
     testsupport::TypeLines(con, {"", "enable", "configure terminal"});
     int refusals = testsupport::CountPrinted(con, "Command Not Found");
     testsupport::TypeLines(con, {"interface " + p.typed});
-    EXPECT_EQ(store::PromptOf(s.Mode), "(config-if)#");
-    EXPECT_EQ(s.CurIntName, p.name);
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config-if)#");
+    EXPECT_EQ(s.pos.CurIntName, p.name);
     testsupport::TypeLines(con, {"description slot", "end", "show interfaces " + p.typed});
     EXPECT_EQ(testsupport::CountPrinted(con, "Command Not Found"), refusals);
     auto d = db.Scalar(
@@ -121,7 +121,7 @@ TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
   // A port the router does not have is still refused.
   testsupport::MoveConsoleTo(s, con, "Lab");
   testsupport::TypeLines(con, {"", "enable", "configure terminal", "interface serial 1/0"});
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(SubInterfacesTest, EnteringASubInterfaceMakesItsRowsOnce) {
 
   At("R1", "1", "(config)#", "nill", "serial0");
   EXPECT_TRUE(commands::routing::HasSubInterfaces(s));
-  s.CurIntName = "serial1";
+  s.pos.CurIntName = "serial1";
   EXPECT_FALSE(commands::routing::HasSubInterfaces(s));
 
   // The reset of the default network drops the rows commands added.
@@ -44,7 +44,7 @@ TEST_F(SubInterfacesTest, AnAddressGoesToTheSubInterfaceOnly) {
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, "10.1.1.1"));
   commands::routing::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
-  EXPECT_EQ(s.CurIntName, "serial0");
+  EXPECT_EQ(s.pos.CurIntName, "serial0");
   EXPECT_EQ(Maps("R1", "Serial0", "subint_ip, subint_mask"), Rows{"10.1.1.1 255.255.255.252"});
   EXPECT_EQ(Routing("ip, mask", "R1", "Serial0.1"), Three("10.1.1.1 255.255.255.252"));
   EXPECT_EQ(Routing("ip", "R1", "Serial0"), Three("UA"));
@@ -82,7 +82,7 @@ TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLin
   }
 
   commands::routing::RemoveSubIntIpAddress(s);
-  EXPECT_EQ(s.CurSubIntNum, 1);
+  EXPECT_EQ(s.pos.CurSubIntNum, 1);
   EXPECT_EQ(Maps("R1", "Serial0", "subint_num, subint_ip, subint_mask, intDlciNum"), Rows{"1 UA UA 102"});
   EXPECT_EQ(Routing("ip, mask, next_hop_devname, next_hop_intname", "R1", "Serial0.1"), Three("UA UA R2 Serial0.1"));
   EXPECT_EQ(Routing("ip, next_hop_devname, next_hop_intname, next_hopip, next_hopmask", "R2", "Serial0.1"),
@@ -100,8 +100,8 @@ TEST_F(SubInterfacesTest, AnInterfaceTheFrameRelayTablesDoNotKnowIsNotEntered) {
   net.Device("R7", 1);
   net.Interface("R7", "Serial0");
   EXPECT_FALSE(InSubInterface("R7", "serial0", 1));
-  EXPECT_EQ(store::PromptOf(s.Mode), "(config)#");
-  EXPECT_EQ(s.CurIntContext, "nill");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
+  EXPECT_EQ(s.pos.CurIntContext, "nill");
   EXPECT_NE(s.CmdResponse.find("serial0"), std::string::npos) << s.CmdResponse;
   EXPECT_EQ(Read("SELECT (SELECT count(*) FROM frame_map) + (SELECT count(*) FROM route_ip)"), Rows{"1"});
 }

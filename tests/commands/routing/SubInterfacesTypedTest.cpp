@@ -114,7 +114,7 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
       const std::string printed = Show(line);
       EXPECT_EQ(printed, "") << line;
     }
-    EXPECT_EQ(store::PromptOf(s.Mode), step.typed.front() == subLine ? "(config-subif)#" : "(config-if)#");
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), step.typed.front() == subLine ? "(config-subif)#" : "(config-if)#");
     Type("end");
     const std::string listing = Joined(Show("show interfaces serial 0"));
     EXPECT_EQ(listing.substr(0, listing.find("|ip address")),

@@ -139,10 +139,10 @@ TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
   SerialLink();
   EXPECT_EQ(Show("show sessions"), "% No connections open");
   Lines({"telnet 10.1.1.2", "vty"});
-  ASSERT_EQ(s.CurDeviceColumn, "R2");
+  ASSERT_EQ(s.pos.CurDeviceColumn, "R2");
   con.Type(console::Key::Of(console::KeyCode::CtrlCaret));
   con.Type(console::Key::Char("x"));
-  ASSERT_EQ(s.CurDeviceColumn, "R1");
+  ASSERT_EQ(s.pos.CurDeviceColumn, "R1");
   EXPECT_EQ(Joined(Show("show sessions")),
             "Conn Host                Address             Byte  Idle Conn Name|"
             "   1 R2                  10.1.1.2               0     0 R2");

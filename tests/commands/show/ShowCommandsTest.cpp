@@ -51,7 +51,7 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
             "Ethernet0    unassigned      YES  Manual   administratively down   down|"
             "Serial0    10.1.1.1      YES  Manual   administratively down   down|"
             "Serial1    unassigned      YES  Manual   administratively down   down");
-  EXPECT_EQ(s.CurIntName, "Serial1") << "left at the last interface shown";
+  EXPECT_EQ(s.pos.CurIntName, "Serial1") << "left at the last interface shown";
   const std::string all = Show("show interfaces");
   EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
   EXPECT_NE(all.find("Interface: Serial0" + CRLF + "  Encapsulation: hdlc"), std::string::npos) << all;
@@ -66,12 +66,12 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
   // Longer than a page: the console shows 20 lines and the marker, the
   // space bar the rest.
   std::string page = Joined(Show("show running-config"));
-  EXPECT_TRUE(s.MorePaging);
+  EXPECT_TRUE(s.term.MorePaging);
   EXPECT_EQ(std::count(page.begin(), page.end(), '|'), 20) << page;
   EXPECT_EQ(page.substr(page.rfind('|') + 1), "--MORE--");
   EXPECT_NE(page.find("|hostname|Edge|"), std::string::npos) << page;
-  for (int page = 0; page < 5 && s.MorePaging; ++page) con.Type(console::Key::Char(" "));
-  EXPECT_FALSE(s.MorePaging);
+  for (int page = 0; page < 5 && s.term.MorePaging; ++page) con.Type(console::Key::Char(" "));
+  EXPECT_FALSE(s.term.MorePaging);
   std::string config = Joined(con.tctConsole().Text());
   EXPECT_NE(config.find("|interface Serial0|ip address|10.1.1.1|mask address|255.255.255.0|description|uplink|"
                         "no ip directed-broadcast|no fair - queue|!|!|interface Serial1|"),

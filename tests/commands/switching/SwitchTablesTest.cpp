@@ -86,15 +86,15 @@ TEST_F(SwitchTablesTest, MacEntriesAndStickyAddressesAreKeptAsTyped) {
   }
   EXPECT_EQ(Read("SELECT * FROM mac_addr"), (Rows{"5 0000.1111.2222 static 0/4", "5 0000.1111.2222 static 0/4"}));
 
-  s.CurSwitchPort = "0/3";
+  s.pos.CurSwitchPort = "0/3";
   Type("switchport port-security mac-address sticky 0000.aaaa.bbbb", "switchport port-security mac-address sticky _");
   commands::switching::AddStickyMacAddress(s, args);
-  s.CurSwitchPort = "0/5";
+  s.pos.CurSwitchPort = "0/5";
   commands::switching::AddStickyMacAddress(s, args);
   EXPECT_EQ(Read("SELECT * FROM port_security ORDER BY rowid"), (Rows{"0/3 0000.aaaa.bbbb", "0/5 0000.aaaa.bbbb"}));
 
   // Switching port security off forgets that port's sticky addresses only.
-  s.CurSwitchPort = "0/3";
+  s.pos.CurSwitchPort = "0/3";
   commands::DisablePortSecurity(s, {"FastEthernet0/3_security"}, "2950");
   EXPECT_EQ(Read("SELECT * FROM port_security"), Rows{"0/5 0000.aaaa.bbbb"});
 }

@@ -87,7 +87,7 @@ class LabWindowsTest : public QObject {
     QVERIFY(console);
     auto& s = Main()->session();
     QVERIFY(s.LiveTablesInForce());
-    QCOMPARE(s.CurDeviceColumn, std::string("R1"));
+    QCOMPARE(s.pos.CurDeviceColumn, std::string("R1"));
     QVERIFY(!labs->ProgressBar1->isVisible());
 
     // The console is open: closing the browser leaves the main window to it.

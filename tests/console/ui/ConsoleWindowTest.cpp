@@ -427,7 +427,7 @@ class ConsoleWindowTest : public QObject {
     QTest::keyClicks(view, "ping");
     QCOMPARE(PromptLine(view), QString("PC1:ping"));
     VerifyMirrors(console);
-    QCOMPARE(QString::fromStdString(Main()->session().CurDeviceColumn), QString("PC1"));
+    QCOMPARE(QString::fromStdString(Main()->session().pos.CurDeviceColumn), QString("PC1"));
   }
 
   void diagramClosedWithoutAChoiceLeavesTheConsoleAsItWas() {

@@ -131,19 +131,20 @@ class DiagramTest : public QObject {
   void selectMovesTheSessionToTheChosenDevice() {
     QFETCH(QString, host);
     QFETCH(QString, prompt);
-    s_->ConsolePwdEntry = true;
-    s_->MorePaging = true;
-    s_->PagedOutput = "pending";
+    s_->term.ConsolePwdEntry = true;
+    s_->term.MorePaging = true;
+    s_->term.PagedOutput = "pending";
     NetDiagramWindow w(*s_);
     QSignalSpy selected(&w, &NetDiagramWindow::DeviceSelected);
     Choose(w, host);
     w.cmdSelNExit->click();
     QCOMPARE(selected.count(), 1);
-    QCOMPARE(QString::fromStdString(s_->Prompt), prompt);
-    QCOMPARE(QString::fromStdString(s_->CurDeviceColumn), host);
-    QVERIFY(!s_->ConsolePwdEntry && !s_->MorePaging && s_->PagedOutput.empty() && s_->NewLinePending);
+    QCOMPARE(QString::fromStdString(s_->pos.Prompt), prompt);
+    QCOMPARE(QString::fromStdString(s_->pos.CurDeviceColumn), host);
+    QVERIFY(!s_->term.ConsolePwdEntry && !s_->term.MorePaging && s_->term.PagedOutput.empty() &&
+            s_->term.NewLinePending);
     // On the default network the home device stays the first one.
-    QCOMPARE(QString::fromStdString(s_->HomeDeviceColumn), QString("R1"));
+    QCOMPARE(QString::fromStdString(s_->pos.HomeDeviceColumn), QString("R1"));
   }
 
   void selectOnALiveNetworkAlsoMovesTheHomeDevice() {
@@ -151,9 +152,9 @@ class DiagramTest : public QObject {
     net.Device("RA", 1);
     net.Device("RB", 1);
     QVERIFY(store::NetDiagram::SelectDevice(*s_, "RB"));
-    QCOMPARE(QString::fromStdString(s_->HomeDeviceColumn), QString("RB"));
+    QCOMPARE(QString::fromStdString(s_->pos.HomeDeviceColumn), QString("RB"));
     QVERIFY(!store::NetDiagram::SelectDevice(*s_, "nosuch"));
-    QCOMPARE(QString::fromStdString(s_->CurHostName), QString("RB"));
+    QCOMPARE(QString::fromStdString(s_->pos.CurHostName), QString("RB"));
   }
 };
 
