@@ -9,6 +9,7 @@
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "interpreter/Interpreter.h"
+#include "net/tables/DeviceRows.h"
 #include "store/Markers.h"
 #include "store/NetworkReset.h"
 #include "store/Protocol.h"
@@ -90,9 +91,8 @@ bool SimulatorCommands::OnDevice(const std::string& device) {
   // The labs' menu switches (S1, S2, S3) are played by the default
   // network's switch, any other unknown name by its first router.
   bool isSwitch = !device.empty() && (device[0] == 'S' || device[0] == 's');
-  auto rs =
-      db_.Query("SELECT Device_Name FROM device WHERE \"index\" = ? ORDER BY rowid LIMIT 1", {isSwitch ? "2" : "1"});
-  return !rs.Empty() && select(rs.At(0, 0).Text());
+  auto first = net::tables::FirstDeviceOfIndex(s_.Tables(), isSwitch ? 2 : 1);
+  return first && select(*first);
 }
 
 void SimulatorCommands::Run(const std::string& prompt, const std::string& text) {

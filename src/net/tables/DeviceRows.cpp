@@ -56,6 +56,12 @@ std::optional<long long> InterfaceDeviceIndex(store::Tables t, const std::string
   return no->Int();
 }
 
+std::optional<std::string> FirstDeviceOfIndex(store::Tables t, long long index) {
+  auto name = t.db->Scalar("SELECT Device_Name FROM device WHERE \"index\" = ? ORDER BY rowid LIMIT 1", {index});
+  if (!name) return std::nullopt;
+  return name->Text();
+}
+
 std::vector<DeviceRow> InterfaceSettingDevices(store::Tables t) {
   std::vector<DeviceRow> out;
   for (auto& r : t.db->Query("SELECT \"index\", dev_name FROM int_device ORDER BY rowid").rows)

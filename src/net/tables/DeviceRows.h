@@ -47,4 +47,8 @@ std::optional<long long> InterfaceDeviceIndex(store::Tables t, const std::string
 // The devices that keep interface settings, in the order they were made.
 std::vector<DeviceRow> InterfaceSettingDevices(store::Tables t);
 
+// The first device made of the network's routers (index 1) or switches
+// (index 2); nullopt when the network has none.
+std::optional<std::string> FirstDeviceOfIndex(store::Tables t, long long index);
+
 }  // namespace net::tables
