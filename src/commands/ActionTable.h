@@ -20,7 +20,6 @@
 #include <string>
 
 #include "commands/Args.h"
-#include "net/Current.h"
 #include "store/Session.h"
 
 namespace commands {
@@ -28,7 +27,7 @@ namespace commands {
 struct ConfigLine;
 
 // What a step works with: the console it runs on (mode, device, interface),
-// the answer it prints, the network, and the values of the line.
+// the answer it prints, and the values of the line.
 struct Context {
   store::Session& session;
   const Args& args;
@@ -36,9 +35,6 @@ struct Context {
 
   Context(store::Session& s, const Args& a) : session(s), args(a), out(s.CmdResponse) {}
   store::ConsoleMode Mode() const { return session.pos.Mode; }
-  // Built when first asked for after a change, so a step that never looks
-  // at the network costs nothing.
-  const net::Model& Network() const { return net::CurrentModel(session); }
   // The line reads as one the console does not know; nothing is applied.
   void Refuse() const { session.cmd.CmdFound = false; }
 };
