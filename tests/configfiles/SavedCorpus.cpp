@@ -13,6 +13,11 @@ namespace savedcorpus {
 
 namespace fs = std::filesystem;
 
+FreshConsole::FreshConsole() : db(testsupport::ShippedDb()), s(db), con(s, nullptr, nullptr, &clock) {
+  store::NetworkReset::PutDefaultNetwork(s);
+  con.Open();
+}
+
 std::vector<std::string> ReadLines(const fs::path& file) {
   std::vector<std::string> lines;
   std::ifstream in(file, std::ios::binary);
@@ -40,12 +45,9 @@ bool TypeLine(store::Session& s, console::Terminal& con, const std::string& line
 }
 
 std::string Replay(const fs::path& file, const std::vector<std::string>& typed) {
-  common::Db db = testsupport::ShippedDb();
-  store::Session s{db};
-  store::NetworkReset::PutDefaultNetwork(s);
-  console::FixedClock clock{10, 0};
-  console::Terminal con{s, nullptr, nullptr, &clock};
-  con.Open();
+  FreshConsole fresh;
+  store::Session& s = fresh.s;
+  console::Terminal& con = fresh.con;
   try {
     configfiles::LoadConfig(s, file);
   } catch (const configfiles::LoadError& e) {

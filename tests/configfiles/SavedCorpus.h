@@ -9,10 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "common/Db.h"
+#include "console/Clock.h"
 #include "console/Terminal.h"
 #include "store/Session.h"
 
 namespace savedcorpus {
+
+// A console opened over a fresh copy of the shipped database, on the
+// default network, with its clock stopped at 10:00 so that every run
+// prints the same.
+struct FreshConsole {
+  FreshConsole();
+  common::Db db;
+  store::Session s;
+  console::FixedClock clock{10, 0};
+  console::Terminal con;
+};
 
 // The file's lines without their line ends.
 std::vector<std::string> ReadLines(const std::filesystem::path& file);

@@ -46,12 +46,9 @@ void Write(const fs::path& file, const Lines& lines) {
 // transcript typed at its device, and the network saved to `file`. The
 // transcript's checks (pings, traceroutes and shows) by device.
 bool FinishLab(const walkthrough::Transcript& t, const fs::path& file, std::map<std::string, Lines>& checks) {
-  common::Db db = testsupport::ShippedDb();
-  store::Session s{db};
-  store::NetworkReset::PutDefaultNetwork(s);
-  console::FixedClock clock{10, 0};
-  console::Terminal con{s, nullptr, nullptr, &clock};
-  con.Open();
+  savedcorpus::FreshConsole fresh;
+  store::Session& s = fresh.s;
+  console::Terminal& con = fresh.con;
   configfiles::LabBrowser browser(s);
   browser.ReadTree();
   browser.SelectNode(t.lab, true);
