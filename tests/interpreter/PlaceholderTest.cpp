@@ -1,4 +1,7 @@
 // Every placeholder rule, accepting and refusing.
+#include <cctype>
+#include <string>
+
 #include "InterpreterFixture.h"
 #include "interpreter/Placeholders.h"
 #include "store/RouterVariables.h"
@@ -118,7 +121,14 @@ TEST_P(RuleTable, AcceptsOrRefuses) {
   EXPECT_EQ(recorded, r.recorded) << r.placeholder << " " << r.word;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRules, RuleTable, ::testing::ValuesIn(kRules));
+// Named by position and placeholder, so that every run lists the same cases.
+INSTANTIATE_TEST_SUITE_P(AllRules, RuleTable, ::testing::ValuesIn(kRules),
+                         [](const ::testing::TestParamInfo<Rule>& info) {
+                           std::string name = std::to_string(info.index) + "_";
+                           for (const char* c = info.param.placeholder; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 TEST_F(InterpreterTest, InterfaceRulesAcceptOnlyInterfacesOfTheDevice) {
   using interpreter::EvalSyntax;
