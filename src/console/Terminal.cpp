@@ -64,7 +64,6 @@ void Terminal::Open() {
   s_.interp.HelpRetypePending = s_.term.VtyPwdPending = s_.term.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.telnet.Clear();
-  s_.VirtualLinkList.clear();
   s_.NetDescription = DefaultNetDescription();
 
   box_.MoveCaretToLineEnd();

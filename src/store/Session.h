@@ -81,9 +81,6 @@ struct Session {
   // The record of the line being handled.
   CommandResult cmd;
 
-  // OSPF virtual links configured so far.
-  std::vector<std::string> VirtualLinkList;
-
   // --- interpreter state ---
   InterpreterState interp;
 

@@ -18,10 +18,9 @@ inline constexpr const char* kStubNotTransit = "Stub areas cannot act as transit
 // backbone.
 std::string ConfigStubArea(store::Session& s, long long area, const std::string& type);
 
-// "area <n> virtual-link <router id>": refused through a stub area. A request
-// that can stand now (both routers in the area, the id the far router's,
-// one of the two on the backbone) waits in VirtualLinkList until the far
-// router asks in turn, which takes it off the list.
+// "area <n> virtual-link <router id>": refused through a stub area. The link
+// is kept as a statement; the network model puts it in force once the far
+// router names this one in turn (net/RoutingStatements.h).
 std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& routerId);
 
 }  // namespace commands::routing

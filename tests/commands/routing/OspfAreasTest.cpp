@@ -82,11 +82,6 @@ class OspfAreasTest : public RoutingTest {
     auto route = m.routing.Lookup(m.network.FindDevice("R1")->id, *common::ParseIpv4("10.3.3.1"));
     return route.has_value();
   }
-  Rows State() {
-    Rows all = Links();
-    for (auto& e : s.VirtualLinkList) all.push_back("pending " + e);
-    return all;
-  }
 };
 
 TEST_F(OspfAreasTest, EachRouterDeclaresTheStubTypeOfItsOwnInterfaces) {
@@ -113,9 +108,9 @@ TEST_F(OspfAreasTest, EachRouterDeclaresTheStubTypeOfItsOwnInterfaces) {
 
 TEST_F(OspfAreasTest, AStubAreaIsNoTransitArea) {
   Stub("R3", 2, "S");
-  Rows before = State();
+  Rows before = Links();
   EXPECT_EQ(VirtualLink("R1", 2, "10.5.5.2"), commands::routing::kStubNotTransit);
-  EXPECT_EQ(State(), before);
+  EXPECT_EQ(Links(), before);
 }
 
 TEST_F(OspfAreasTest, TheSecondEndPutsTheLinkInForceOnBoth) {
@@ -127,14 +122,12 @@ TEST_F(OspfAreasTest, TheSecondEndPutsTheLinkInForceOnBoth) {
     SCOPED_TRACE(c.first);
     ASSERT_FALSE(BackboneReachesArea3());
     EXPECT_EQ(VirtualLink(c.first, 1, c.firstId), "");
-    EXPECT_EQ(s.VirtualLinkList, (std::vector<std::string>{std::string(c.first) + c.second}));
     EXPECT_EQ(Links(), (Rows{"R1 0 0 UA", "R2 0 0 UA", "R3 0 0 UA"}));
     EXPECT_FALSE(BackboneReachesArea3());
 
     EXPECT_EQ(VirtualLink(c.second, 1, c.secondId), "");
     EXPECT_EQ(Links(), (Rows{"R1 1 1 10.3.3.1", "R2 1 1 10.5.5.1", "R3 0 0 UA"}));
     EXPECT_TRUE(BackboneReachesArea3()) << "R2's area beyond the transit area reaches the backbone";
-    EXPECT_TRUE(s.VirtualLinkList.empty());
   }
 }
 
@@ -144,7 +137,7 @@ TEST_F(OspfAreasTest, ARequestThatCannotStandIsDroppedSilently) {
     long long area;
     const char* id;
   };
-  Rows before = State();
+  Rows before = Links();
   for (const Case& c : {Case{"R1", 1, "10.1.1.2"},  // R2's address, but not its highest
                         Case{"R1", 1, "10.9.9.9"},  // nobody's
                         Case{"R1", 1, "10.0.0.1"},  // R1's own
@@ -152,22 +145,13 @@ TEST_F(OspfAreasTest, ARequestThatCannotStandIsDroppedSilently) {
                         Case{"R2", 3, "10.5.5.1"},  // nor has the far end
                         Case{"R8", 1, "10.3.3.1"}}) {
     VirtualLink(c.router, c.area, c.id);
-    EXPECT_EQ(State(), before) << c.router << " area " << c.area << " " << c.id;
+    EXPECT_EQ(Links(), before) << c.router << " area " << c.area << " " << c.id;
   }
   // Without an area-0 interface on either router no link can stand.
   store::RouterVariables(db, s.tables).Set("ospf_networks", "R1", "10.1.1.0 0.0.0.255 1;10.5.5.0 0.0.0.255 2");
-  before = State();
+  before = Links();
   EXPECT_EQ(VirtualLink("R1", 1, "10.3.3.1"), "");
-  EXPECT_EQ(State(), before);
-}
-
-TEST_F(OspfAreasTest, EachCompletionConsumesOneRequest) {
-  VirtualLink("R1", 1, "10.3.3.1");
-  VirtualLink("R3", 2, "10.5.5.1");
-  VirtualLink("R1", 1, "10.3.3.1");
-  EXPECT_EQ(s.VirtualLinkList, (std::vector<std::string>{"R1R2", "R3R1", "R1R2"}));
-  VirtualLink("R2", 1, "10.5.5.1");
-  EXPECT_EQ(s.VirtualLinkList, (std::vector<std::string>{"R3R1", "R1R2"}));
+  EXPECT_EQ(Links(), before);
 }
 
 }  // namespace

@@ -123,7 +123,6 @@ TEST_F(RoutingTypedLinesTest, AVirtualLinkTypedAtBothEnds) {
          "exit", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "exit", "router ospf 1",
          "network 10.0.0.0 0.0.0.255 area 0", "network 10.1.1.0 0.0.0.255 area 1", "area 1 virtual-link 10.3.3.1",
          "end"});
-  EXPECT_EQ(s.VirtualLinkList, std::vector<std::string>{"R1R2"});
   const auto r1 = [&] { return net::CurrentModel(s).network.FindDevice("R1")->id; };
   const net::Addr area3 = *common::ParseIpv4("10.3.3.1");
   EXPECT_FALSE(net::CurrentModel(s).routing.Lookup(r1(), area3)) << "area 3 touches only area 1";
@@ -134,7 +133,6 @@ TEST_F(RoutingTypedLinesTest, AVirtualLinkTypedAtBothEnds) {
   ASSERT_EQ(m.routing.VirtualLinksOf(r1()).size(), 1u);
   EXPECT_EQ(m.network.device(m.routing.VirtualLinksOf(r1()).front().peer).name, "R2");
   EXPECT_TRUE(m.routing.Lookup(r1(), area3)) << "the virtual link joins area 3 to the backbone";
-  EXPECT_TRUE(s.VirtualLinkList.empty());
 }
 
 }  // namespace
