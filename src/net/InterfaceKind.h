@@ -4,16 +4,11 @@
 // interface. A sub-interface is of its main interface's kind.
 #pragma once
 
-#include <string_view>
-
 namespace net {
 
 enum class InterfaceKind { Unknown, Ethernet, FastEthernet, Serial, Bri, Loopback, Vlan };
 
 // A LAN port of either speed: it may sit on a switched segment.
 inline bool IsEthernet(InterfaceKind k) { return k == InterfaceKind::Ethernet || k == InterfaceKind::FastEthernet; }
-
-// The kind's name as the catalogue and the shows spell it ("Serial", "IsdnBri").
-std::string_view KindName(InterfaceKind k);
 
 }  // namespace net

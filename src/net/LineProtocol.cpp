@@ -25,7 +25,7 @@ class Lines {
       if (maps != settings_.mainMaps.end()) maps_[static_cast<std::size_t>(f.id)] = &maps->second;
       if (f.main) subs_[static_cast<std::size_t>(*f.main)].push_back(f.id);
     }
-    for (Interface& f : n_.interfaces) f.frameRelay = FrameRelay(f);
+    for (Interface& f : n_.interfaces) f.frameRelay = IsFrameRelay(f);
     // A main interface's line before its sub-interfaces'.
     for (Interface& f : n_.interfaces)
       if (!f.main) f.status = StatusOf(f);
@@ -61,7 +61,8 @@ class Lines {
     const auto* settings = own_[static_cast<std::size_t>(MainOf(f).id)];
     return settings ? settings->encapsulation : none;
   }
-  bool FrameRelay(const Interface& f) const {
+  // Read once into each interface's frameRelay, which the rest reads.
+  bool IsFrameRelay(const Interface& f) const {
     return MainOf(f).kind == InterfaceKind::Serial && Encapsulation(f) == "framerelay";
   }
   const std::vector<tables::MainMap>& MainMaps(const Interface& f) const {
@@ -91,9 +92,9 @@ class Lines {
   // A frame-relay main interface hears its far end: both ends encapsulated
   // for frame relay, the far end not shut.
   bool Signalling(const Interface& main) const {
-    if (main.status != LineStatus::Up || !FrameRelay(main) || !main.peer) return false;
+    if (main.status != LineStatus::Up || !main.frameRelay || !main.peer) return false;
     const Interface& far = n_.iface(*main.peer);
-    return !far.main && far.kind == InterfaceKind::Serial && Enabled(far) && FrameRelay(far);
+    return !far.main && far.kind == InterfaceKind::Serial && Enabled(far) && far.frameRelay;
   }
 
   bool IsdnReady(const Interface& f) const {
@@ -103,24 +104,13 @@ class Lines {
            settings->dialerComplete && device->second.switchType && device->second.permitList;
   }
 
-  // The DLCIs a circuit end answers on.
-  std::vector<long long> Dlcis(const Interface& f) const {
-    std::vector<long long> out;
-    if (f.main) {
-      auto sub = settings_.subInterfaces.find(Key(f));
-      if (sub != settings_.subInterfaces.end()) out = sub->second.dlcis;
-    } else {
-      for (const auto& m : MainMaps(f)) out.push_back(m.dlci);
-    }
-    return out;
-  }
-
   // The DLCI a circuit end reaches `far` on: a main interface's map that
   // names the far address; a sub-interface's own DLCI.
   std::optional<long long> DlciTowards(const Interface& f, const Interface& far) const {
     if (f.main) {
-      auto own = Dlcis(f);
-      return own.empty() ? std::nullopt : std::optional(own.front());
+      auto sub = settings_.subInterfaces.find(Key(f));
+      if (sub == settings_.subInterfaces.end() || sub->second.dlcis.empty()) return std::nullopt;
+      return sub->second.dlcis.front();
     }
     if (!far.address) return std::nullopt;
     for (const auto& m : MainMaps(f))
@@ -143,9 +133,9 @@ class Lines {
   // circuits matched by DLCI. A sub-interface has one circuit.
   void JoinCircuits() {
     for (Interface& m : n_.interfaces) {
-      if (m.main || !m.peer || *m.peer < m.id || !FrameRelay(m)) continue;
+      if (m.main || !m.peer || *m.peer < m.id || !m.frameRelay) continue;
       const Interface& c = n_.iface(*m.peer);
-      if (c.peer != m.id || !FrameRelay(c)) continue;
+      if (c.peer != m.id || !c.frameRelay) continue;
       const auto near = CircuitEnds(m), far = CircuitEnds(c);
       // Sub-interfaces on one DLCI pair before those that share a subnet.
       for (bool bySubnet : {false, true})
@@ -177,7 +167,7 @@ class Lines {
 
   bool ProtocolOf(const Interface& f) const {
     const Interface& main = MainOf(f);
-    if (main.kind == InterfaceKind::Serial && FrameRelay(f)) {
+    if (main.kind == InterfaceKind::Serial && f.frameRelay) {
       if (!Signalling(main)) return false;
       // An interface that carries only its sub-interfaces is up with its
       // signalling; one with an address and no map reaches no one.
@@ -191,7 +181,7 @@ class Lines {
       case InterfaceKind::Serial:
         if (!far || !Enabled(*far)) return false;
         if (far->kind != InterfaceKind::Serial) return true;
-        return !FrameRelay(*far) && Encapsulation(*far) == Encapsulation(f);
+        return !far->frameRelay && Encapsulation(*far) == Encapsulation(f);
       case InterfaceKind::Bri:
         return far && Enabled(*far) && IsdnReady(f) && IsdnReady(*far);
       default:

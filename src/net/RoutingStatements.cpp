@@ -1,5 +1,8 @@
 #include "net/RoutingStatements.h"
 
+#include <array>
+#include <map>
+
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/TypedBandwidths.h"
@@ -50,6 +53,27 @@ RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& devi
                                 vars.Get(kOspfNetworks, device), vars.Get(kOspfAreas, device));
 }
 
+namespace {
+
+// Every device's kept statements, each of the four variables read once for
+// the whole network; keyed by the lower-case device name, as the variables'
+// device names compare without case.
+std::map<std::string, RoutingStatements> KeptRoutingStatementsOfAll(store::Tables t) {
+  store::RouterVariables vars(*t.db, t.set);
+  std::map<std::string, std::array<std::optional<std::string>, 4>> texts;
+  const std::array<const char*, 4> variables{kRipNetworks, kEigrpNetworks, kOspfNetworks, kOspfAreas};
+  for (std::size_t i = 0; i < variables.size(); ++i)
+    for (auto& cell : vars.Row(variables[i])) {
+      auto& text = texts[common::ToLower(cell.device)][i];
+      if (!cell.pristine && !text) text = std::move(cell.value);
+    }
+  std::map<std::string, RoutingStatements> out;
+  for (const auto& [device, t4] : texts) out[device] = ParseRoutingStatements(t4[0], t4[1], t4[2], t4[3]);
+  return out;
+}
+
+}  // namespace
+
 bool ClassfulCovers(Addr address, Addr mask, Addr network) {
   if ((address & mask) == network) return true;
   auto own = common::ClassfulNetwork(address), typed = common::ClassfulNetwork(network);
@@ -99,11 +123,14 @@ void WorkOutRouting(store::Tables t, Network& n) {
     auto b = bandwidths.find({common::ToLower(n.device(f.device).name), common::ToLower(f.name)});
     if (b != bandwidths.end()) f.bandwidth = b->second;
   }
+  const auto kept = KeptRoutingStatementsOfAll(t);
   std::vector<RoutingStatements> byDevice(n.devices.size());
   for (Device& d : n.devices) {
     if (d.kind != store::DeviceKind::Router) continue;
+    auto statements = kept.find(common::ToLower(d.name));
+    if (statements == kept.end()) continue;
     auto& st = byDevice[static_cast<std::size_t>(d.id)];
-    st = KeptRoutingStatements(t, d.name);
+    st = statements->second;
     d.virtualLinks = st.virtualLinks;
   }
   ApplyRoutingStatements(n, byDevice);
