@@ -36,7 +36,7 @@ void MarkPools(store::Session& s, Protocol p, long long no, const std::string& a
 
 }  // namespace
 
-void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long /*area*/) {
+void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard) {
   auto p = s.pos.CurRouterProtocol;
   if (!p) return;
   common::Transaction unit(*s.db);

@@ -10,9 +10,10 @@
 namespace commands::routing {
 
 // "network" under the process CurRouterProtocol (none: nothing happens):
-// `wildcard` and `area` are OSPF's, empty and 0 for RIP and EIGRP. Marks
+// `wildcard` is OSPF's, empty for RIP and EIGRP (the area goes with the
+// statement kept). Marks
 // the NAT addresses the command covers now; nothing is undone.
-void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
+void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard);
 
 // "no router ..." for the process CurRouterProtocol: the NAT addresses it
 // advertised leave it. Empties CurRouterProtocol.

@@ -26,13 +26,13 @@ bool StubArea(const net::Network& n, long long area) {
 
 }  // namespace
 
-std::string ConfigStubArea(store::Session& s, long long area, const std::string& /*type*/) {
+std::string ConfigStubArea(store::Session& s, long long area) {
   if (area == 0) return kBackboneNotStub;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return UnknownDevice(s);
   return "";
 }
 
-std::string ConfigVirtualLink(store::Session& s, long long area, const std::string& /*routerId*/) {
+std::string ConfigVirtualLink(store::Session& s, long long area) {
   if (StubArea(net::CurrentModel(s).network, area)) return kStubNotTransit;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return UnknownDevice(s);
   return "";

@@ -52,13 +52,6 @@ const Iface* ProcessView::Neighbor(const Iface& f) const {
   return nullptr;
 }
 
-std::vector<const Iface*> ProcessView::Neighbors(const std::string& device) const {
-  std::vector<const Iface*> out;
-  for (const auto& f : Of(device))
-    if (const Iface* n = Neighbor(f)) out.push_back(n);
-  return out;
-}
-
 bool ProcessView::AnyMarked(const std::string& device) const {
   for (const auto& f : Of(device))
     if (Marked(f)) return true;

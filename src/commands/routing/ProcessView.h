@@ -37,8 +37,6 @@ class ProcessView {
   bool Running(const Iface& f) const;
   // The interface at the far end of `f`'s link, when both ends run the process.
   const Iface* Neighbor(const Iface& f) const;
-  // The far ends of the device's links that run the process.
-  std::vector<const Iface*> Neighbors(const std::string& device) const;
   bool AnyMarked(const std::string& device) const;
 
  private:

@@ -53,7 +53,7 @@ void Network(Context& c) {
   const long long area = ospf ? c.args.Number(0).value_or(0) : 0;
   if (!p) return;
   const std::string before = s.CmdResponse;
-  routing::ApplyNetworkCmd(s, network, wildcard, area);
+  routing::ApplyNetworkCmd(s, network, wildcard);
   if (s.CmdResponse != before) return;  // refused
   routing::KeepNetworkStatement(s, network, wildcard, area);
 }
@@ -66,12 +66,12 @@ void Area(Context& c) {
   // interface): it acts once the rest is typed.
   if (c.args.Has("virtual-link")) {
     const std::string neighbour = c.args.AddressText(0);
-    s.CmdResponse = routing::ConfigVirtualLink(s, area, neighbour);
+    s.CmdResponse = routing::ConfigVirtualLink(s, area);
     if (!s.CmdResponse.empty()) return;
     routing::KeepVirtualLinkStatement(s, area, neighbour);
   } else if (c.args.Has("stub")) {
     bool noSummary = c.args.Has("no-summary");
-    s.CmdResponse = routing::ConfigStubArea(s, area, noSummary ? "T" : "S");
+    s.CmdResponse = routing::ConfigStubArea(s, area);
     if (!s.CmdResponse.empty()) return;
     routing::KeepStubStatement(s, area, noSummary);
   }

@@ -29,20 +29,18 @@ bool SameSubnet(const std::string& a, const std::string& aMask, const std::strin
 // A typed sub-interface rides its main interface's cable: at the far end
 // of that cable, the sub-interface on the same subnet is its peer, as a
 // drawn network links the sub-interfaces it brings along.
-// Answers the far device when a peer was found.
-std::string LinkOverTheCable(store::Session& s, long long no, const std::string& sub, const std::string& address,
-                             const std::string& mask) {
+void LinkOverTheCable(store::Session& s, long long no, const std::string& sub, const std::string& address,
+                      const std::string& mask) {
   auto cable = tables::InterfacePeer(s.Tables(), no, s.pos.CurIntName);
-  if (!cable) return "";
+  if (!cable) return;
   auto farNo = tables::RoutingDeviceNumber(s.Tables(), cable->device);
-  if (!farNo) return "";
+  if (!farNo) return;
   for (const auto& far : tables::RoutingSubInterfacesOf(s.Tables(), *farNo, cable->interface))
     if (far.address && SameSubnet(address, mask, far.address->address, far.address->mask)) {
       tables::LinkSubInterfaces(s.Tables(), {s.pos.CurDeviceColumn, sub, {address, mask}},
                                 {cable->device, far.name, *far.address});
-      return cable->device;
+      return;
     }
-  return "";
 }
 
 }  // namespace

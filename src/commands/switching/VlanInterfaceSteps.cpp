@@ -19,6 +19,20 @@ store::VlanInterface Existing(store::RouterVariables& vars, const store::Session
   return store::FindVlanInterface(vars, s.pos.CurDeviceColumn, vlan).value_or(f);
 }
 
+// The console's VLAN interface (not VLAN 1, kept in the switch's own
+// settings) as stored or new, changed by `change` and stored again. False
+// when the console is in such an interface, so the line's own write is left
+// out; true elsewhere.
+template <typename Change>
+bool EditVlanInterface(store::Session& s, store::RouterVariables& vars, Change change) {
+  auto vlan = ConsoleVlanInterface(s);
+  if (!vlan || *vlan == 1) return true;
+  auto f = Existing(vars, s, *vlan);
+  change(f);
+  store::StoreVlanInterface(vars, s.pos.CurDeviceColumn, f);
+  return false;
+}
+
 }  // namespace
 
 std::optional<int> ConsoleVlanInterface(const store::Session& s) {
@@ -39,40 +53,31 @@ void EnterVlanInterface(store::Session& s) {
   store::RouterVariables vars(*s.db, s.tables);
   if (store::FindVlanInterface(vars, s.pos.CurDeviceColumn, *vlan)) return;
   common::Transaction unit(*s.db);
-  store::StoreVlanInterface(vars, s.pos.CurDeviceColumn, Existing(vars, s, *vlan));
+  store::VlanInterface f;
+  f.vlan = *vlan;
+  store::StoreVlanInterface(vars, s.pos.CurDeviceColumn, f);
   unit.Commit();
 }
 
 bool AssignVlanInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
-  auto vlan = ConsoleVlanInterface(s);
-  if (!vlan || *vlan == 1) return true;
   store::RouterVariables vars(*s.db, s.tables);
-  auto f = Existing(vars, s, *vlan);
-  f.address = address;
-  f.mask = mask;
-  store::StoreVlanInterface(vars, s.pos.CurDeviceColumn, f);
-  return false;
+  return EditVlanInterface(s, vars, [&](store::VlanInterface& f) {
+    f.address = address;
+    f.mask = mask;
+  });
 }
 
 bool RemoveVlanInterfaceAddress(store::Session& s) {
-  auto vlan = ConsoleVlanInterface(s);
-  if (!vlan || *vlan == 1) return true;
   store::RouterVariables vars(*s.db, s.tables);
-  auto f = Existing(vars, s, *vlan);
-  f.address.clear();
-  f.mask.clear();
-  store::StoreVlanInterface(vars, s.pos.CurDeviceColumn, f);
-  return false;
+  return EditVlanInterface(s, vars, [](store::VlanInterface& f) {
+    f.address.clear();
+    f.mask.clear();
+  });
 }
 
 bool SwitchInterfaceStateBeforeWrite(ConfigLine& line) {
-  store::Session& s = line.session;
-  auto vlan = ConsoleVlanInterface(s);
-  if (!vlan || *vlan == 1) return true;
-  auto f = Existing(line.vars, s, *vlan);
-  f.shutdown = !line.args.Has("no");
-  store::StoreVlanInterface(line.vars, s.pos.CurDeviceColumn, f);
-  return false;
+  const bool shutdown = !line.args.Has("no");
+  return EditVlanInterface(line.session, line.vars, [&](store::VlanInterface& f) { f.shutdown = shutdown; });
 }
 
 }  // namespace commands::switching

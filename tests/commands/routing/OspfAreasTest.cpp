@@ -42,13 +42,13 @@ class OspfAreasTest : public RoutingTest {
   }
   std::string Stub(const std::string& router, long long area, const std::string& type) {
     At(router, "1", "(config-router)#");
-    std::string answer = commands::routing::ConfigStubArea(s, area, type);
+    std::string answer = commands::routing::ConfigStubArea(s, area);
     if (answer.empty()) commands::routing::KeepStubStatement(s, area, type == "T");
     return answer;
   }
   std::string VirtualLink(const std::string& router, long long area, const std::string& id) {
     At(router, "1", "(config-router)#");
-    std::string answer = commands::routing::ConfigVirtualLink(s, area, id);
+    std::string answer = commands::routing::ConfigVirtualLink(s, area);
     if (answer.empty()) commands::routing::KeepVirtualLinkStatement(s, area, id);
     return answer;
   }
