@@ -96,9 +96,7 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
   // A line that carries a value on: one that could be no model, variable
   // or picture line, or one behind the escape.
   auto goesOn = [](const std::string& line) {
-    if (line.empty() || line[0] == '<' || marker::IsSection(line)) return false;
-    auto colon = line.find(':');
-    return colon == std::string::npos || colon == 0 || line.find(' ') < colon || line.starts_with(kLineEscape);
+    return line.starts_with(kLineEscape) || !MisreadAlone(line, ValueLine::VariableGoingOn);
   };
   std::size_t i = 0;
   std::size_t routing = ConfigText::npos;

@@ -4,8 +4,6 @@
 
 namespace configfiles {
 
-namespace {
-
 bool MisreadAlone(std::string_view line, ValueLine where) {
   if (marker::IsSection(line)) return true;
   switch (where) {
@@ -27,6 +25,8 @@ bool MisreadAlone(std::string_view line, ValueLine where) {
   }
   return false;
 }
+
+namespace {
 
 // A line behind an escape is taken off it only when the rest needs one, so
 // a line beginning with the escape needs one more exactly then.

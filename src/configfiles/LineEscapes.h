@@ -24,6 +24,10 @@ enum class ValueLine {
   Description,      // the network description, which ends at the next marker
 };
 
+// Whether `line`, standing bare at `where`, reads as something other than a
+// value line.
+bool MisreadAlone(std::string_view line, ValueLine where);
+
 // `line` holds no line break.
 std::string EscapeLine(std::string_view line, ValueLine where);
 std::string UnescapeLine(std::string_view line, ValueLine where);

@@ -8,6 +8,7 @@
 #include "common/Ipv4.h"
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "exam/ExpectedRows.h"
 #include "interpreter/Interpreter.h"
 #include "net/tables/DeviceRows.h"
 #include "store/Markers.h"
@@ -44,8 +45,6 @@ bool CaseFreeValue(const std::string& word) {
     if (i != 4 && i != 9 && !std::isxdigit(static_cast<unsigned char>(word[i]))) return false;
   return true;
 }
-
-bool IsSubMode(const std::string& prompt) { return prompt.rfind("(config-", 0) == 0; }
 
 // The one text of a setting that a device takes in several forms. `words`
 // are the resolved words of a line the tree took.
@@ -115,7 +114,7 @@ std::optional<std::string> SimulatorCommands::Resolve(const std::string& device,
   common::Transaction scratch(db_);
   s_.pos.CurIntContext = store::kNillMarker;
   std::string entry = common::Trim(interpreter::TrimExtraSpaces(modeEntry));
-  if (!entry.empty() && IsSubMode(prompt)) Run("(config)#", entry);
+  if (!entry.empty() && IsSubModePrompt(prompt)) Run("(config)#", entry);
   Run(prompt, text);
   const auto& c = s_.cmd;
   if (!c.CmdFound || !c.CmdEnabled || c.CmdIncomplete || c.CmdAmbiguous) return std::nullopt;
