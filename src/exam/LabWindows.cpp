@@ -19,12 +19,11 @@ bool IsMenuSwitch(const std::string& device) { return device == "S1" || device =
 
 std::string HostPart(const std::string& device) { return IsMenuSwitch(device) ? std::string() : device; }
 
-// The sublab row chosen in the lab menus.
-common::Recordset SelectedSublabRow(common::Db& db, const LabState& lab) {
+common::Recordset SublabRow(common::Db& db, const std::string& sublab) {
   auto rs = db.Query(
       "SELECT \"index\", diagram, flashcard, flashheading FROM sublab WHERE sublabnane = ? ORDER BY rowid LIMIT 1",
-      {lab.SelectedSublab});
-  if (rs.Empty()) throw common::DbError("the lab database has no sublab " + lab.SelectedSublab);
+      {sublab});
+  if (rs.Empty()) throw common::DbError("the lab database has no sublab " + sublab);
   return rs;
 }
 
@@ -84,9 +83,9 @@ std::vector<LabMenu> LabMenus::ReadMenus(LabState& lab) {
   return menus;
 }
 
-std::optional<std::filesystem::path> LabDiagram::DiagramPicture(LabState& lab) {
+std::optional<std::filesystem::path> LabDiagram::DiagramPicture(LabState& lab, const std::string& sublab) {
   auto db = OpenLabConnection(lab.DsnName);
-  std::string picture = SelectedSublabRow(db, lab).At(0, 1).Text();
+  std::string picture = SublabRow(db, sublab).At(0, 1).Text();
   if (IsNill(picture)) return std::nullopt;
   return common::ResolveInside(common::DataDir(), picture);
 }
@@ -132,16 +131,16 @@ std::string LabAnswers::InstructionAnswer(LabState& lab) {
   return text;
 }
 
-std::string LabAnswers::FullAnswer(LabState& lab) {
+std::string LabAnswers::FullAnswer(LabState& lab, const std::string& sublab) {
   auto db = OpenLabConnection(lab.DsnName);
   std::string text = "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-');
-  for (auto& line : AnswerLines(db, SelectedSublabRow(db, lab).At(0, 0).Int())) text += "\r\n" + line.text;
+  for (auto& line : AnswerLines(db, SublabRow(db, sublab).At(0, 0).Int())) text += "\r\n" + line.text;
   return text;
 }
 
-FlashCard FlashCardReader::Read(LabState& lab) {
+FlashCard FlashCardReader::Read(LabState& lab, const std::string& sublab) {
   auto db = OpenLabConnection(lab.DsnName);
-  auto row = SelectedSublabRow(db, lab);
+  auto row = SublabRow(db, sublab);
   FlashCard card;
   card.text = IsNill(row.At(0, 2).Text()) ? std::string() : row.At(0, 2).Text();
   card.heading = IsNill(row.At(0, 3).Text()) ? std::string() : row.At(0, 3).Text();

@@ -1,6 +1,7 @@
 // The logic of the lab menu window and of the console's side windows: the
 // network diagram (which also moves the console), the answers, the flash
-// card and the score.
+// card and the score. The side windows read the sublab of the console they
+// belong to, named by the caller, not whatever the menus chose last.
 #pragma once
 
 #include <filesystem>
@@ -34,7 +35,7 @@ struct LabMenus {
 
 struct LabDiagram {
   // The sublab's network diagram inside the shipped data folder.
-  static std::optional<std::filesystem::path> DiagramPicture(LabState& lab);
+  static std::optional<std::filesystem::path> DiagramPicture(LabState& lab, const std::string& sublab);
   // The sublab's devices, the current instruction's marked with "*".
   static std::vector<std::string> DeviceList(const LabState& lab);
   // Select & Exit with the list showing `listText`: true when the window
@@ -45,7 +46,7 @@ struct LabDiagram {
 
 struct LabAnswers {
   static std::string InstructionAnswer(LabState& lab);
-  static std::string FullAnswer(LabState& lab);
+  static std::string FullAnswer(LabState& lab, const std::string& sublab);
 };
 
 struct FlashCard {
@@ -53,7 +54,7 @@ struct FlashCard {
   std::string heading;  // empty: the heading is hidden
 };
 struct FlashCardReader {
-  static FlashCard Read(LabState& lab);
+  static FlashCard Read(LabState& lab, const std::string& sublab);
 };
 
 struct LabScore {

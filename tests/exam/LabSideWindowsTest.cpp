@@ -58,23 +58,22 @@ TEST_F(SideWindows, AnswersListTheExpectedCommandsWithTheirPrompts) {
       exam::LabAnswers::InstructionAnswer(lab),
       "Commands to execute this Instruction:\r\n" + std::string(49, '-') + "\r\nR1>enable\r\nR1#configure terminal");
   EXPECT_EQ(
-      exam::LabAnswers::FullAnswer(lab),
+      exam::LabAnswers::FullAnswer(lab, "Two routers"),
       "List of Commands corresponding to this Sublab:\r\n" + std::string(61, '-') +
           "\r\nR1>enable\r\nR1#configure terminal\r\nR1(config)#hostname Edge\r\nEdge(config)#exit\r\nEdge#show clock"
           "\r\nR2>enable\r\nR2#show version");
 }
 
 TEST_F(SideWindows, FlashCardAndDiagramOfTheSublab) {
-  auto card = exam::FlashCardReader::Read(lab);
+  auto card = exam::FlashCardReader::Read(lab, "Two routers");
   EXPECT_EQ(card.heading, "Card heading");
   // The blanks that line a card up are kept.
   EXPECT_EQ(card.text, "first line\r\nsecond line\r\n    indented  as typed");
-  auto picture = exam::LabDiagram::DiagramPicture(lab);
+  auto picture = exam::LabDiagram::DiagramPicture(lab, "Two routers");
   ASSERT_TRUE(picture);
   EXPECT_TRUE(std::filesystem::exists(*picture));
-  lab.SelectedSublab = "Repeats";
-  EXPECT_EQ(exam::FlashCardReader::Read(lab).heading, "");
-  EXPECT_FALSE(exam::LabDiagram::DiagramPicture(lab));
+  EXPECT_EQ(exam::FlashCardReader::Read(lab, "Repeats").heading, "");
+  EXPECT_FALSE(exam::LabDiagram::DiagramPicture(lab, "Repeats"));
 }
 
 TEST(LabScore, OutOfTenWithOneDecimalCut) {

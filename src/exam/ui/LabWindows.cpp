@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "exam/ExamState.h"
 #include "exam/LabWindows.h"
@@ -63,10 +64,7 @@ LabMenuWindow::LabMenuWindow(Program& program) {
     for (auto& s : m.sublabs) {
       QAction* item = lab->addAction(windows::WithAccessKey(QString::fromStdString(s.name), sublabKeys));
       std::string name = s.name;
-      connect(item, &QAction::triggered, this, [&program, name] {
-        program.lab.SelectedSublab = name;
-        program.OpenLabConsole();
-      });
+      connect(item, &QAction::triggered, this, [this, &program, name] { program.ChooseSublab(name, messages_); });
     }
   }
   mnulabex->addSeparator();
@@ -139,7 +137,8 @@ void ConsoleEdit::contextMenuEvent(QContextMenuEvent* e) {
   menu.exec(e->globalPos());
 }
 
-LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(program.lab, messages_) {
+LabConsoleWindow::LabConsoleWindow(Program& program)
+    : program_(program), sublab_(program.lab.SelectedSublab), core_(program.lab, messages_) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* grid = new QGridLayout(this);
   grid->addWidget(VantryLogo(this), 0, 0);
@@ -184,25 +183,25 @@ LabConsoleWindow::LabConsoleWindow(Program& program) : program_(program), core_(
   });
   connect(cmdShowNetDgm, &QPushButton::clicked, this, [this] {
     core_.OpenDiagram();
-    windows::OpenFrom(this, new LabDiagramWindow(program_, *this), [this] { TakeFocus(); });
+    OpenSideWindow(new LabDiagramWindow(program_, *this));
   });
   connect(cmdShowAns, &QPushButton::clicked, this, [this] {
-    auto* w = new LabAnswersWindow(program_);
+    auto* w = new LabAnswersWindow(program_, sublab_);
     w->move(Twips(1450), Twips(1500));
-    windows::OpenFrom(this, w, [this] { TakeFocus(); });
+    OpenSideWindow(w);
   });
   connect(cmdShowFlsah, &QPushButton::clicked, this, [this] {
-    auto* w = new FlashCardWindow(program_);
+    auto* w = new FlashCardWindow(program_, sublab_);
     w->move(Twips(2500), Twips(2300));
-    windows::OpenFrom(this, w, [this] { TakeFocus(); });
+    OpenSideWindow(w);
   });
   connect(cmdScore, &QPushButton::clicked, this, [this] {
-    (new LabScoreWindow(program_))->show();
+    (new LabScoreWindow(program_, sublab_))->show();
     close();
   });
 
   bool loaded = Reported(this, [this] { core_.OpenSublab(); });
-  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  setWindowTitle(QString::fromStdString(sublab_));
   if (!loaded) {
     for (QWidget* w : std::initializer_list<QWidget*>{txtRC, cmdShowNetDgm, cmdShowAns, cmdShowFlsah})
       w->setEnabled(false);
@@ -227,10 +226,32 @@ void LabConsoleWindow::Refresh() {
   txtRC->Refresh();
 }
 
+LabConsoleWindow::~LabConsoleWindow() {
+  // The side window goes with its console (another sublab chosen, the
+  // program ending) without handing the keys back to it.
+  if (side_) {
+    side_->disconnect(this);
+    delete side_;
+  }
+}
+
+QWidget* LabConsoleWindow::InFront() { return side_ ? side_.data() : this; }
+
 void LabConsoleWindow::TakeFocus() {
   raise();
   activateWindow();
   txtRC->setFocus();
+}
+
+void LabConsoleWindow::OpenSideWindow(QWidget* window) {
+  // A dialog stays above the window it is transient for: the window manager
+  // keeps it there, so a click on the greyed console cannot bury the one
+  // window that can still be used.
+  window->setWindowFlag(Qt::Dialog);
+  window->winId();
+  window->windowHandle()->setTransientParent(windowHandle());
+  side_ = window;
+  windows::OpenFrom(this, window, [this] { TakeFocus(); });
 }
 
 void LabConsoleWindow::closeEvent(QCloseEvent* e) {
@@ -241,9 +262,15 @@ void LabConsoleWindow::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
+void LabConsoleWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && side_ && side_->isVisible())
+    windows::BringForward(side_);
+}
+
 LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
     : program_(program), console_(&console) {
-  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  setWindowTitle(QString::fromStdString(console.Sublab()));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(VantryLogo(this));
   auto* line = new QFrame(this);
@@ -265,7 +292,7 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
   windows::MakeFixedWindow(this, Twips(11880), Twips(8445));
 
   Reported(this, [&] {
-    auto picture = exam::LabDiagram::DiagramPicture(program.lab);
+    auto picture = exam::LabDiagram::DiagramPicture(program.lab, console.Sublab());
     QPixmap pix;
     if (picture) pix.load(QString::fromStdString(picture->string()));
     if (pix.isNull())
@@ -290,8 +317,8 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
   });
 }
 
-LabAnswersWindow::LabAnswersWindow(Program& program) {
-  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+LabAnswersWindow::LabAnswersWindow(Program& program, const std::string& sublab) {
+  setWindowTitle(QString::fromStdString(sublab));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(VantryLogo(this));
   layout->addWidget(new QLabel(QStringLiteral("Command Sequence:"), this));
@@ -306,9 +333,9 @@ LabAnswersWindow::LabAnswersWindow(Program& program) {
   for (auto* b : {Command3, Command2, Command1}) bar->addWidget(b);
   layout->addLayout(bar);
   windows::MakeFixedWindow(this, Twips(9495), Twips(5550));
-  auto show = [this, &program](bool full) {
+  auto show = [this, &program, sublab](bool full) {
     Reported(this, [&] {
-      Text1->setPlainText(FromCrLf(full ? exam::LabAnswers::FullAnswer(program.lab)
+      Text1->setPlainText(FromCrLf(full ? exam::LabAnswers::FullAnswer(program.lab, sublab)
                                         : exam::LabAnswers::InstructionAnswer(program.lab)));
     });
   };
@@ -319,8 +346,8 @@ LabAnswersWindow::LabAnswersWindow(Program& program) {
   show(false);
 }
 
-FlashCardWindow::FlashCardWindow(Program& program) {
-  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+FlashCardWindow::FlashCardWindow(Program& program, const std::string& sublab) {
+  setWindowTitle(QString::fromStdString(sublab));
   auto* layout = new QVBoxLayout(this);
   Label1 = new QLabel(this);
   layout->addWidget(Label1);
@@ -338,16 +365,17 @@ FlashCardWindow::FlashCardWindow(Program& program) {
   layout->addLayout(bar);
   windows::MakeFixedWindow(this, Twips(7350), Twips(4365));
   Reported(this, [&] {
-    auto card = exam::FlashCardReader::Read(program.lab);
+    auto card = exam::FlashCardReader::Read(program.lab, sublab);
     rtfData->setPlainText(FromCrLf(card.text));
     Label1->setText(QString::fromStdString(card.heading));
     Label1->setVisible(!card.heading.empty());
   });
   // A card prints under its lab's name, one file per lab.
-  QString printName = QStringLiteral("%1 flash card").arg(QString::fromStdString(program.lab.SelectedSublab));
+  QString printName = QStringLiteral("%1 flash card").arg(QString::fromStdString(sublab));
   connect(Command2, &QPushButton::clicked, this,
           [this, printName] { PrintThroughDialog(this, TextToPrint(), printName); });
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command1);
 }
 
 QString FlashCardWindow::TextToPrint() const {
@@ -355,9 +383,9 @@ QString FlashCardWindow::TextToPrint() const {
   return selected.isEmpty() ? rtfData->toPlainText() : selected.replace(QChar::ParagraphSeparator, QChar('\n'));
 }
 
-LabScoreWindow::LabScoreWindow(Program& program) {
+LabScoreWindow::LabScoreWindow(Program& program, const std::string& sublab) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromStdString(program.lab.SelectedSublab));
+  setWindowTitle(QString::fromStdString(sublab));
   auto* layout = new QGridLayout(this);
   layout->addWidget(VantryLogo(this), 0, 0);
   auto* Label1 = new QLabel(QStringLiteral("Score"), this);

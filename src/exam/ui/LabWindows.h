@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 
 #include "exam/LabConsole.h"
 #include "exam/ui/WindowMessages.h"
@@ -25,6 +26,10 @@ class LabMenuWindow : public QMainWindow {
   explicit LabMenuWindow(Program& program);
   QMenu* mnulabex;
   QAction* mnuexit;
+
+ private:
+  // The question before another sublab replaces the open one.
+  WindowMessages messages_{this};
 };
 
 // The console text box: it shows the console's text and caret and hands
@@ -48,12 +53,20 @@ class ConsoleEdit : public QPlainTextEdit {
   exam::LabConsole& console_;
 };
 
-// The lab console: the sublab, its console text and its clock.
+// The lab console: the sublab, its console text and its clock. Its side
+// windows (diagram, answers, flash card) belong to it: they show its sublab
+// and go with it.
 class LabConsoleWindow : public QWidget {
   Q_OBJECT
  public:
+  // Opens the sublab the lab menus chose last.
   explicit LabConsoleWindow(Program& program);
+  ~LabConsoleWindow() override;
   exam::LabConsole& core() { return core_; }
+  // The sublab it was opened on.
+  const std::string& Sublab() const { return sublab_; }
+  // The window the user works in: the open side window, else the console.
+  QWidget* InFront();
   QPlainTextEdit* txtLabDes;
   QLabel* Label4;
   QLabel* lbltime;
@@ -73,9 +86,16 @@ class LabConsoleWindow : public QWidget {
   // While a side window is open the console is disabled and stays open,
   // close box included: the side window still works on it.
   void closeEvent(QCloseEvent* e) override;
+  // The disabled console brought forward hands the keys to its side window.
+  void changeEvent(QEvent* e) override;
 
  private:
+  // Shows a side window over the console, which it disables until it goes.
+  void OpenSideWindow(QWidget* window);
+
   Program& program_;
+  const std::string sublab_;
+  QPointer<QWidget> side_;
   // Messages of the lab belong to the console window.
   WindowMessages messages_{this};
   exam::LabConsole core_;
@@ -98,7 +118,7 @@ class LabDiagramWindow : public QWidget {
 class LabAnswersWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit LabAnswersWindow(Program& program);
+  LabAnswersWindow(Program& program, const std::string& sublab);
   QPlainTextEdit* Text1;
   QPushButton* Command3;
   QPushButton* Command2;
@@ -108,7 +128,7 @@ class LabAnswersWindow : public QWidget {
 class FlashCardWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit FlashCardWindow(Program& program);
+  FlashCardWindow(Program& program, const std::string& sublab);
   QLabel* Label1;
   QPlainTextEdit* rtfData;
   QPushButton* Command2;
@@ -120,7 +140,7 @@ class FlashCardWindow : public QWidget {
 class LabScoreWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit LabScoreWindow(Program& program);
+  LabScoreWindow(Program& program, const std::string& sublab);
   QLabel* Label3;
   QPushButton* Command1;
 };

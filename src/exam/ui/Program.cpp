@@ -15,6 +15,7 @@
 #include "exam/ui/ReviewWindows.h"
 #include "exam/ui/ScoreWindow.h"
 #include "exam/ui/StartWindows.h"
+#include "windows/WindowHelpers.h"
 
 namespace exam::ui {
 
@@ -296,11 +297,29 @@ void Program::OpenLabMenu() {
   labMenu_->raise();
 }
 
+void Program::ChooseSublab(const std::string& name, common::Ui& ui) {
+  if (labConsole_ && labConsole_->Sublab() != name) {
+    std::string open = labConsole_->Sublab();
+    auto answer = ui.Ask("The lab \"" + open + "\" is open. Leave it and open \"" + name +
+                             "\"?\nWhat was done in it is lost. No keeps \"" + open + "\" open.",
+                         kAppTitle, common::Ui::Buttons::YesNo, common::Ui::Icon::Question);
+    if (answer != common::Ui::Answer::Yes) {
+      OpenLabConsole();
+      return;
+    }
+    // The lab state is one for the program: the old console and its side
+    // windows go before the new one takes it over.
+    delete labConsole_;
+  }
+  lab.SelectedSublab = name;
+  OpenLabConsole();
+}
+
 void Program::OpenLabConsole() {
   if (!labConsole_) labConsole_ = new LabConsoleWindow(*this);
   labConsole_->show();
-  labConsole_->raise();
-  labConsole_->activateWindow();
+  // With a side window open, that is where the user works.
+  windows::BringForward(labConsole_->InFront());
 }
 
 void Program::LabScoreClosed() { OpenLabMenu(); }

@@ -75,6 +75,11 @@ class Program : public QObject {
   void DatabaseFailed(const std::string& why);
   // Labs.
   void OpenLabMenu();
+  // A sublab chosen in the lab menus. Another sublab than the open one
+  // replaces it only when the user agrees to leave the open one (its work
+  // is lost); otherwise the open one stays the chosen sublab.
+  void ChooseSublab(const std::string& name, common::Ui& ui);
+  // Brings the lab console forward, opened on the chosen sublab when none is open.
   void OpenLabConsole();
   void LabScoreClosed();
 

@@ -642,7 +642,7 @@ class ExamWindowsTest : public QObject {
     QVERIFY(console->txtRC->toPlainText().endsWith(QStringLiteral("R1>enable\nR1#\n")));
     QCOMPARE(console->txtRC->textCursor().position(), console->txtRC->toPlainText().size() - 1);
 
-    auto* card = new FlashCardWindow(*program_);
+    auto* card = new FlashCardWindow(*program_, "R1 host name and passwords");
     QCOMPARE(card->Label1->text(), QStringLiteral("Passwords on a router"));
     // The cards line their columns up with blanks: every glyph of the font
     // in use is one width. (QFontInfo::fixedPitch() says no for some fonts

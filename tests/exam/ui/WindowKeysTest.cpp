@@ -53,9 +53,11 @@ void AnswerNameBox(const QString& name) {
   });
 }
 
+// (qWaitForWindowActive takes a dialog for active while the window it is
+// transient for has the keys.)
 bool Active(QWidget* window) {
   window->activateWindow();
-  return QTest::qWaitForWindowActive(window);
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 template <class W>
@@ -234,6 +236,15 @@ class WindowKeysTest : public QObject {
     QTest::keyClick(answers->Text1, Qt::Key_Escape);
     QTRY_VERIFY(!answers || !answers->isVisible());
     QTRY_VERIFY(console->isEnabled());
+
+    // The flash card used to take no Escape at all.
+    console->cmdShowFlsah->click();
+    QPointer<FlashCardWindow> card = Visible<FlashCardWindow>();
+    QVERIFY(card && Active(card));
+    QTest::keyClick(card->rtfData, Qt::Key_Escape);
+    QTRY_VERIFY(!card || !card->isVisible());
+    QTRY_VERIFY(console->isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(console));
   }
 
   // A link leads to another help page, whose caption the window takes; its
@@ -290,7 +301,7 @@ class WindowKeysTest : public QObject {
       QSKIP("printers are installed: the dialog then names the file from the document on X11 only");
     LabConsoleWindow* console = OpenLab("R1 host name and passwords");
     QVERIFY(console);
-    FlashCardWindow card(*program_);
+    FlashCardWindow card(*program_, "R1 host name and passwords");
     QString offered;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
