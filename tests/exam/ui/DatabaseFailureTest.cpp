@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "StartProgram.h"
 #include "common/Paths.h"
 #include "exam/QuestionDb.h"
 #include "exam/ui/ExamWindows.h"
@@ -70,11 +71,7 @@ class DatabaseFailureTest : public QObject {
 
  private slots:
   void init() {
-    testsupport::DataDir();
-    common::SetUserDir(home_.path().toStdString());
-    db_.emplace(exam::OpenQuestionDb());
-    program_ = std::make_unique<Program>(*db_);
-    program_->Main()->show();
+    program_ = examuitest::StartProgram(home_, db_);
     static_cast<GuardedApplication*>(qApp)->onDatabaseError = [this](const std::string& why) {
       program_->DatabaseFailed(why);
     };

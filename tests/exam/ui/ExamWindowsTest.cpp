@@ -35,6 +35,7 @@
 #include <functional>
 #include <optional>
 
+#include "StartProgram.h"
 #include "common/Paths.h"
 #include "common/SimulatorBus.h"
 #include "exam/QuestionDb.h"
@@ -211,13 +212,7 @@ class ExamWindowsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    testsupport::DataDir();
-    common::SetUserDir(home_.path().toStdString());
-    db_.emplace(exam::OpenQuestionDb());
-    program_ = std::make_unique<Program>(*db_);
-    program_->Main()->show();
-  }
+  void init() { program_ = examuitest::StartProgram(home_, db_); }
   void cleanup() {
     program_.reset();
     db_.reset();

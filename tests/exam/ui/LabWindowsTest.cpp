@@ -16,12 +16,8 @@
 #include <QWindow>
 #include <optional>
 
-#include "common/Paths.h"
-#include "exam/QuestionDb.h"
+#include "StartProgram.h"
 #include "exam/ui/LabWindows.h"
-#include "exam/ui/MainWindow.h"
-#include "exam/ui/Program.h"
-#include "support/TestDb.h"
 
 using namespace exam::ui;
 
@@ -99,7 +95,8 @@ class LabWindowsTest : public QObject {
     auto* answers = OpenSide<LabAnswersWindow>(console->cmdShowAns);
     QVERIFY(answers);
     QCOMPARE(answers->windowTitle(), sublab.name);
-    QVERIFY2(answers->Text1->toPlainText().contains(sublab.device + ">enable"), qPrintable(answers->Text1->toPlainText()));
+    QVERIFY2(answers->Text1->toPlainText().contains(sublab.device + ">enable"),
+             qPrintable(answers->Text1->toPlainText()));
     answers->Command2->click();
     QString full = answers->Text1->toPlainText();
     QVERIFY2(full.contains(sublab.device + ">enable") && !full.contains(other.device + ">"), qPrintable(full));
@@ -125,11 +122,7 @@ class LabWindowsTest : public QObject {
 
  private slots:
   void init() {
-    testsupport::DataDir();
-    common::SetUserDir(home_.path().toStdString());
-    db_.emplace(exam::OpenQuestionDb());
-    program_ = std::make_unique<Program>(*db_);
-    program_->Main()->show();
+    program_ = examuitest::StartProgram(home_, db_);
     asked_.clear();
   }
   void cleanup() {

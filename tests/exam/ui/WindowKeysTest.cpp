@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "StartProgram.h"
 #include "common/Paths.h"
 #include "exam/QuestionDb.h"
 #include "exam/ui/ExamWindows.h"
@@ -119,13 +120,7 @@ class WindowKeysTest : public QObject {
   }
 
  private slots:
-  void init() {
-    testsupport::DataDir();
-    common::SetUserDir(home_.path().toStdString());
-    db_.emplace(exam::OpenQuestionDb());
-    program_ = std::make_unique<Program>(*db_);
-    program_->Main()->show();
-  }
+  void init() { program_ = examuitest::StartProgram(home_, db_); }
   void cleanup() {
     program_.reset();
     db_.reset();
@@ -230,21 +225,16 @@ class WindowKeysTest : public QObject {
     QTRY_VERIFY(console->isEnabled());
     QCOMPARE(program_->lab.CurLabDevice, std::string("R1"));
 
-    console->cmdShowAns->click();
-    QPointer<LabAnswersWindow> answers = Visible<LabAnswersWindow>();
-    QVERIFY(answers && Active(answers));
-    QTest::keyClick(answers->Text1, Qt::Key_Escape);
-    QTRY_VERIFY(!answers || !answers->isVisible());
-    QTRY_VERIFY(console->isEnabled());
-
-    // The flash card used to take no Escape at all.
-    console->cmdShowFlsah->click();
-    QPointer<FlashCardWindow> card = Visible<FlashCardWindow>();
-    QVERIFY(card && Active(card));
-    QTest::keyClick(card->rtfData, Qt::Key_Escape);
-    QTRY_VERIFY(!card || !card->isVisible());
-    QTRY_VERIFY(console->isEnabled());
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(console));
+    // Show Answer and the flash card (which used to take no Escape at all).
+    for (QPushButton* button : {console->cmdShowAns, console->cmdShowFlsah}) {
+      button->click();
+      QPointer<QWidget> side = console->InFront();
+      QVERIFY(side != console && Active(side));
+      QTest::keyClick(side, Qt::Key_Escape);
+      QTRY_VERIFY2(!side || !side->isVisible(), qPrintable(button->text()));
+      QTRY_VERIFY(console->isEnabled());
+      QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(console));
+    }
   }
 
   // A link leads to another help page, whose caption the window takes; its
