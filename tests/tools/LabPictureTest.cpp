@@ -91,7 +91,8 @@ class LabPictureTest : public QObject {
         if (line != label.line) QVERIFY2(Distance(line, label.ground) > mine + 3, qPrintable(where));
       }
       for (std::size_t b = a + 1; b < layout.labels.size(); ++b)
-        QVERIFY2(!label.ground.intersects(layout.labels[b].ground), qPrintable(where + " meets " + Where(layout.labels[b])));
+        QVERIFY2(!label.ground.intersects(layout.labels[b].ground),
+                 qPrintable(where + " meets " + Where(layout.labels[b])));
     }
     // The shipped picture was drawn from this layout.
     const fs::path jpg = fs::path(KESTRINE_LABS) / (fs::path(source.toStdString()).stem().string() + ".jpg");

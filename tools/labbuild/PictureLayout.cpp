@@ -154,13 +154,14 @@ PictureLayout LayOutPicture(const Lab& lab, const QFont& font) {
   for (const auto& d : lab.devices) {
     centre[d.name] = QPointF(d.x, d.y);
     model[d.name] = d.model;
-    layout.devices.push_back({At(centre[d.name], QSizeF(kBoxW, kBoxH)), QString::fromStdString(d.name),
-                              KindText(d.model), d.model});
+    layout.devices.push_back(
+        {At(centre[d.name], QSizeF(kBoxW, kBoxH)), QString::fromStdString(d.name), KindText(d.model), d.model});
   }
 
   // The lines first: every label is then placed clear of all of them.
   for (const auto& i : lab.interfaces)
-    if (i.peerDevice != "UA" && i.device < i.peerDevice) layout.lines.emplace_back(centre[i.device], centre[i.peerDevice]);
+    if (i.peerDevice != "UA" && i.device < i.peerDevice)
+      layout.lines.emplace_back(centre[i.device], centre[i.peerDevice]);
   // An addressed interface without a cable is a LAN of its own: a short
   // stub below the device.
   std::map<std::string, int> stubs;
