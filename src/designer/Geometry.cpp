@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "common/Text.h"
 
@@ -64,6 +65,78 @@ Point LabelPosition(const LinkLine& line, long long x, long long y, double farX,
   p.x = x <= farX ? x + std::min(hx, 44LL) : x - std::min(hx, 14LL);
   p.y = y <= farY ? y + std::min(hy, 39LL) : y - std::min(hy, 9LL);
   return p;
+}
+
+bool Crosses(const Segment& line, const Box& box) {
+  // The part of the line inside the box, as a stretch t0..t1 of 0..1.
+  double t0 = 0, t1 = 1;
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {line.x1 - box.x, box.x + box.w - line.x1, line.y1 - box.y, box.y + box.h - line.y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;  // beside the box and parallel to that edge
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool StandsClear(const Box& box, const std::vector<Box>& taken, const std::vector<Segment>& lines) {
+  if (box.x < 0 || box.y < 0) return false;
+  for (const Box& t : taken)
+    if (t.Meets(box)) return false;
+  for (const Segment& l : lines)
+    if (Crosses(l, box)) return false;
+  return true;
+}
+
+Box StandClear(const std::vector<Box>& tries, const std::vector<Box>& taken, const std::vector<Segment>& lines,
+               double reach) {
+  for (const Box& b : tries)
+    if (StandsClear(b, taken, lines)) return b;
+  const Box& first = tries.front();
+  // Rings of places ever farther out; on each, the nearest clear one.
+  constexpr int kStep = 2;
+  for (int ring = kStep; ring <= reach; ring += kStep) {
+    std::optional<Box> best;
+    double bestDistance = 0;
+    auto consider = [&](int dx, int dy) {
+      Box moved = first.Moved(dx, dy);
+      double distance = std::hypot(dx, dy);
+      if ((!best || distance < bestDistance) && StandsClear(moved, taken, lines)) {
+        best = moved;
+        bestDistance = distance;
+      }
+    };
+    for (int d = -ring; d <= ring; d += kStep) {
+      consider(d, -ring);
+      consider(d, ring);
+      if (std::abs(d) != ring) {
+        consider(-ring, d);
+        consider(ring, d);
+      }
+    }
+    if (best) return *best;
+  }
+  return first;
+}
+
+double LabelReach(const Box& label) { return std::max(40.0, 2 * label.w); }
+
+std::vector<Box> NamePlaces(double x, double y, double w, double h) {
+  const double icon = kDeviceBox, gap = 2;
+  const double centred = x + (icon - w) / 2, middle = y + (icon - h) / 2;
+  const double below = y + icon, above = y - h - gap, right = x + icon + gap, left = x - w - gap;
+  return {{x, below, w, h},      {centred, below, w, h}, {x, above, w, h},     {centred, above, w, h},
+          {right, middle, w, h}, {left, middle, w, h},   {right, below, w, h}, {left, below, w, h},
+          {right, above, w, h},  {left, above, w, h}};
 }
 
 std::string PicturePath(const std::string& exportPath) {

@@ -54,6 +54,36 @@ struct Point {
 };
 Point LabelPosition(const LinkLine& line, long long x, long long y, double farX, double farY);
 
+// The words the canvas prints (device names, interface labels) keep clear of
+// what else it shows: the boxes of icons and of other words, and the link
+// lines. Boxes are open: two that only touch do not meet.
+struct Box {
+  double x = 0, y = 0, w = 0, h = 0;
+  Box Moved(double dx, double dy) const { return {x + dx, y + dy, w, h}; }
+  bool Meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+struct Segment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// True when the line passes through the box or touches its edge.
+bool Crosses(const Segment& line, const Box& box);
+// Clear: on the canvas (not left of or above it), meeting no box of
+// `taken` and crossed by none of `lines`.
+bool StandsClear(const Box& box, const std::vector<Box>& taken, const std::vector<Segment>& lines);
+
+// The first of `tries` that stands clear; else the clear place nearest to
+// the first try, up to `reach` pixels away; else the first try.
+Box StandClear(const std::vector<Box>& tries, const std::vector<Box>& taken, const std::vector<Segment>& lines,
+               double reach);
+// How far an interface label may move from where its end placed it: about
+// two labels' widths.
+double LabelReach(const Box& label);
+
+// The places a device's name, `w` by `h`, tries beside its icon at (x, y):
+// under it first, where the name has always stood, then above it, to its
+// right and left, and at its corners.
+std::vector<Box> NamePlaces(double x, double y, double w, double h);
+
 // The diagram picture beside an export file: its last extension made "jpg".
 std::string PicturePath(const std::string& exportPath);
 

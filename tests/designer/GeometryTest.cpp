@@ -47,3 +47,37 @@ TEST(Geometry, PicturePathReplacesTheLastExtension) {
   EXPECT_EQ(PicturePath("/u/a.b.exp"), "/u/a.b.jpg");
   EXPECT_EQ(PicturePath("/u/net"), "/u/net.jpg");
 }
+
+TEST(Geometry, LinesCrossBoxesTheyPassThroughOrTouch) {
+  const Box box{10, 10, 20, 10};
+  EXPECT_TRUE(Crosses({0, 15, 40, 15}, box));   // straight through
+  EXPECT_TRUE(Crosses({15, 12, 16, 13}, box));  // wholly inside
+  EXPECT_TRUE(Crosses({0, 0, 10, 10}, box));    // ends on a corner
+  EXPECT_FALSE(Crosses({0, 9, 40, 9}, box));    // along, just above
+  EXPECT_FALSE(Crosses({0, 0, 9, 30}, box));    // beside
+  EXPECT_FALSE(Crosses({40, 0, 40, 40}, box));
+}
+
+// A device's name stays beside its icon and clear of its links, whichever
+// way they leave it: under the icon while nothing runs there.
+TEST(Geometry, NamesStandClearOfLinksLeavingInEveryDirection) {
+  const double x = 200, y = 200, w = 70, h = 14;  // "Headquarters"
+  const Box icon{x, y, kDeviceBox, kDeviceBox};
+  const double cx = x + 5, cy = y + 5;  // where a link starts in the icon
+  const std::pair<double, double> ways[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  EXPECT_EQ(StandClear(NamePlaces(x, y, w, h), {icon}, {}, 40).y, y + kDeviceBox);
+  std::vector<Segment> all;
+  for (auto [dx, dy] : ways) {
+    std::vector<Segment> one{{cx, cy, cx + 150 * dx, cy + 150 * dy}};
+    all.push_back(one.front());
+    for (const auto& lines : {one, all}) {
+      Box name = StandClear(NamePlaces(x, y, w, h), {icon}, lines, 40);
+      EXPECT_TRUE(StandsClear(name, {icon}, lines)) << dx << "," << dy << " of " << lines.size();
+      // Beside the icon: within a few pixels of it.
+      Box near = icon.Moved(-4, -4);
+      near.w += 8;
+      near.h += 8;
+      EXPECT_TRUE(near.Meets(name)) << dx << "," << dy << " of " << lines.size();
+    }
+  }
+}

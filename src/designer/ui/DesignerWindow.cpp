@@ -250,46 +250,72 @@ void DesignerWindow::Run(const std::function<void()>& step) {
   Refresh();
 }
 
+namespace {
+
+Box BoxOf(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// Moves `words` to the first clear place of `tries` (their first is where
+// they stand), and keeps that place from the words placed after them.
+void StandClearAt(QGraphicsSimpleTextItem* words, const std::vector<Box>& tries, std::vector<Box>& taken,
+                  const std::vector<Segment>& lines) {
+  const Box now = BoxOf(words->sceneBoundingRect());
+  const Box clear = StandClear(tries, taken, lines, LabelReach(now));
+  words->moveBy(clear.x - now.x, clear.y - now.y);
+  taken.push_back(clear);
+}
+
+}  // namespace
+
 void DesignerWindow::Refresh() {
   scene->clear();
   const QPalette& pal = palette();
   // A device's name is the text painted right after its icon; every other
   // text is an interface label.
-  QList<QRectF> taken;  // icons and names
-  QList<QGraphicsSimpleTextItem*> labels;
-  bool afterIcon = false;
+  std::vector<Box> taken;                                       // icons, and the words once placed
+  std::vector<std::pair<QGraphicsSimpleTextItem*, Box>> names;  // with their icon
+  std::vector<QGraphicsSimpleTextItem*> labels;
+  std::optional<Box> icon;
   for (auto& item : core_->picture) {
-    bool icon = item.kind == PaintItem::Kind::Icon;
+    std::optional<Box> drawnIcon;
     switch (item.kind) {
       case PaintItem::Kind::Icon: {
-        auto* p = scene->addPixmap(Picture(IconFile(item.text)).scaled(30, 30));
+        auto* p = scene->addPixmap(Picture(IconFile(item.text)).scaled(kDeviceBox, kDeviceBox));
         p->setPos(item.x, item.y);
-        taken << p->sceneBoundingRect();
+        drawnIcon = BoxOf(p->sceneBoundingRect());
+        taken.push_back(*drawnIcon);
         break;
       }
       case PaintItem::Kind::Text: {
         auto* t = scene->addSimpleText(Q(item.text));
         t->setPos(item.x, item.y);
-        if (afterIcon)
-          taken << t->sceneBoundingRect();
+        if (icon)
+          names.emplace_back(t, *icon);
         else
-          labels << t;
+          labels.push_back(t);
         break;
       }
       case PaintItem::Kind::Stroke:
         scene->addLine(item.x, item.y, item.x2, item.y2, QPen(pal.color(QPalette::WindowText)));
         break;
     }
-    afterIcon = icon;
+    icon = drawnIcon;
   }
-  QList<QLineF> links;
-  for (const auto& line : core_->m.LinkLines) links << QLineF(line.x1, line.y1, line.x2, line.y2);
-  for (auto* label : labels) {
-    StandClear(label, taken, links);
-    taken << label->sceneBoundingRect();
+  // Words stand clear of the links; a line still following the mouse is no
+  // link yet, and the words do not move about with it.
+  std::vector<Segment> links;
+  const auto& lines = core_->m.LinkLines;
+  const std::size_t finished = core_->LinkInProgress && !lines.empty() ? lines.size() - 1 : lines.size();
+  for (std::size_t k = 0; k < finished; ++k) links.push_back({lines[k].x1, lines[k].y1, lines[k].x2, lines[k].y2});
+  // Names first, beside their icons; then the labels, which move only where
+  // they would print over something: the stored place, which the network
+  // file keeps, stays as it was.
+  for (auto& [name, at] : names) {
+    const QRectF r = name->sceneBoundingRect();
+    StandClearAt(name, NamePlaces(at.x, at.y, r.width(), r.height()), taken, links);
   }
+  for (auto* label : labels) StandClearAt(label, {BoxOf(label->sceneBoundingRect())}, taken, links);
   scene->setSceneRect(scene->sceneRect().united(QRectF(QPointF(0, 0), scene->itemsBoundingRect().bottomRight())));
-  for (const auto& line : core_->m.LinkLines)
+  for (const auto& line : lines)
     scene->addLine(line.x1, line.y1, line.x2, line.y2, QPen(LinkColor(line.color, pal), 1));
   switch (core_->pointer) {
     case Pointer::Cross:
@@ -304,67 +330,6 @@ void DesignerWindow::Refresh() {
     case Pointer::Default:
       picNetwork->viewport()->unsetCursor();
       break;
-  }
-}
-
-namespace {
-
-bool Crosses(const QLineF& line, const QRectF& box) {
-  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
-  const QLineF edges[] = {{box.topLeft(), box.topRight()},
-                          {box.topRight(), box.bottomRight()},
-                          {box.bottomRight(), box.bottomLeft()},
-                          {box.bottomLeft(), box.topLeft()}};
-  for (const QLineF& edge : edges)
-    if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
-  return false;
-}
-
-bool Clear(const QRectF& box, const QList<QRectF>& taken, const QList<QLineF>& links) {
-  if (box.left() < 0 || box.top() < 0) return false;
-  for (const QRectF& t : taken)
-    if (t.intersects(box)) return false;
-  for (const QLineF& l : links)
-    if (Crosses(l, box)) return false;
-  return true;
-}
-
-}  // namespace
-
-// A label that would print over a device's icon or name, a link or another
-// label moves to the nearest free place around where it was put, so that
-// it still stands by its end of the link. Only the drawing moves: the
-// stored place, which the network file keeps, stays as it was.
-void DesignerWindow::StandClear(QGraphicsSimpleTextItem* label, const QList<QRectF>& taken,
-                                const QList<QLineF>& links) {
-  const QRectF box = label->sceneBoundingRect();
-  if (Clear(box, taken, links)) return;
-  // Rings of places ever farther out, nearest first, up to about two
-  // labels' widths away.
-  const int step = 2, reach = std::max(40, static_cast<int>(2 * box.width()));
-  for (int ring = step; ring <= reach; ring += step) {
-    std::optional<QPointF> best;
-    qreal bestDistance = 0;
-    auto consider = [&](int dx, int dy) {
-      QRectF moved = box.translated(dx, dy);
-      qreal distance = std::hypot(dx, dy);
-      if ((!best || distance < bestDistance) && Clear(moved, taken, links)) {
-        best = moved.topLeft();
-        bestDistance = distance;
-      }
-    };
-    for (int d = -ring; d <= ring; d += step) {
-      consider(d, -ring);
-      consider(d, ring);
-      if (std::abs(d) != ring) {
-        consider(-ring, d);
-        consider(ring, d);
-      }
-    }
-    if (best) {
-      label->setPos(label->pos() + (*best - box.topLeft()));
-      return;
-    }
   }
 }
 

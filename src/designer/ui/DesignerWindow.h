@@ -4,10 +4,7 @@
 
 #include <QColor>
 #include <QGraphicsView>
-#include <QLineF>
-#include <QList>
 #include <QMainWindow>
-#include <QRectF>
 #include <memory>
 
 #include "common/Db.h"
@@ -16,7 +13,6 @@
 
 class QAction;
 class QGraphicsScene;
-class QGraphicsSimpleTextItem;
 class QMenu;
 class QPlainTextEdit;
 class QTreeWidget;
@@ -83,7 +79,6 @@ class DesignerWindow : public QMainWindow {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  static void StandClear(QGraphicsSimpleTextItem* label, const QList<QRectF>& taken, const QList<QLineF>& links);
   void Run(const std::function<void()>& step);
   DialogsUi ui_;
   std::unique_ptr<designer::Designer> core_;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMap>
 #include <QMimeData>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/Paths.h"
@@ -400,19 +403,27 @@ class DesignerWindowTest : public QObject {
       for (const QRectF& name : names) QVERIFY2(!label.intersects(name), QTest::currentDataTag());
   }
 
-  // Interface labels stand clear of every icon, device name, link and other
-  // label, whichever way the links run, and still stand by their end of a
-  // link; what the network file keeps stays where it was placed.
-  void labelsStandClearOfIconsAndLinks_data() {
+  // Device names and interface labels stand clear of every icon, link and
+  // other name or label, whichever way the links leave a device (a link
+  // leaving downward ran through the name under the icon). A name stays by
+  // its icon; a label stays by its end of a link, and what the network file
+  // keeps stays where the end placed it.
+  void wordsStandClearOfIconsAndLinks_data() {
     QTest::addColumn<QList<QPointF>>("others");  // linked to R1 at (160, 160)
     QTest::newRow("below") << QList<QPointF>{{160, 300}};
     QTest::newRow("above") << QList<QPointF>{{160, 20}};
     QTest::newRow("right") << QList<QPointF>{{360, 160}};
+    QTest::newRow("left") << QList<QPointF>{{10, 160}};
+    QTest::newRow("down right") << QList<QPointF>{{300, 300}};
+    QTest::newRow("down left") << QList<QPointF>{{20, 300}};
+    QTest::newRow("up right") << QList<QPointF>{{300, 20}};
+    QTest::newRow("up left") << QList<QPointF>{{20, 20}};
     QTest::newRow("close and down right") << QList<QPointF>{{215, 225}};
     QTest::newRow("close and up left") << QList<QPointF>{{100, 95}};
     QTest::newRow("three around") << QList<QPointF>{{40, 40}, {330, 70}, {200, 320}};
+    QTest::newRow("down, up and right") << QList<QPointF>{{160, 320}, {160, 10}, {360, 170}};
   }
-  void labelsStandClearOfIconsAndLinks() {
+  void wordsStandClearOfIconsAndLinks() {
     QFETCH(QList<QPointF>, others);
     const QPointF r1(160, 160);
     Place("2501", r1);
@@ -427,33 +438,53 @@ class DesignerWindowTest : public QObject {
     }
     QCOMPARE(designer::IpRows(*db_, "connected = 1").size(), 2u * others.size());
     auto stored = db_->Query("SELECT label_x, label_y FROM ip WHERE connected = 1");
-    QSet<QString> hosts;
-    for (auto& r : db_->Query("SELECT hostname FROM devicenames").rows) hosts << QString::fromStdString(r[0].Text());
-    QList<QRectF> solid, labels;
+    QMap<QString, QRectF> iconOf;
+    for (auto& r : db_->Query("SELECT hostname, xpos, ypos FROM devicenames").rows)
+      iconOf[QString::fromStdString(r[0].Text())] = QRectF(r[1].Int(), r[2].Int(), 30, 30);
+    QList<QRectF> icons, words, labels;
+    QMap<QString, QRectF> names;
     QList<QLineF> links;
     for (QGraphicsItem* i : w_->scene->items()) {
-      if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(i)) solid << p->sceneBoundingRect();
-      if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i))
-        (hosts.contains(t->text()) ? solid : labels) << t->sceneBoundingRect();
+      if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(i)) icons << p->sceneBoundingRect();
+      if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i)) {
+        words << t->sceneBoundingRect();
+        if (iconOf.contains(t->text()))
+          names[t->text()] = t->sceneBoundingRect();
+        else
+          labels << t->sceneBoundingRect();
+      }
       if (auto* l = qgraphicsitem_cast<QGraphicsLineItem*>(i)) links << l->line();
     }
+    QCOMPARE(names.size(), iconOf.size());
     QCOMPARE(labels.size(), 2 * others.size());
     auto crosses = [](const QLineF& line, const QRectF& box) {
       QPainterPath path(line.p1());
       path.lineTo(line.p2());
       return box.contains(line.p1()) || box.contains(line.p2()) || path.intersects(box);
     };
-    for (int a = 0; a < labels.size(); ++a) {
-      const QRectF& label = labels[a];
-      for (const QRectF& s : solid) QVERIFY2(!label.intersects(s), QTest::currentDataTag());
-      for (const QLineF& l : links) QVERIFY2(!crosses(l, label), QTest::currentDataTag());
-      for (int b = a + 1; b < labels.size(); ++b) QVERIFY2(!label.intersects(labels[b]), QTest::currentDataTag());
-      // Near where its end placed it.
+    auto gap = [](const QRectF& a, const QRectF& b) {
+      return std::hypot(std::max({a.left() - b.right(), 0.0, b.left() - a.right()}),
+                        std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()}));
+    };
+    const QString tag = QTest::currentDataTag();
+    for (int a = 0; a < words.size(); ++a) {
+      const QRectF& w = words[a];
+      for (const QRectF& icon : icons) QVERIFY2(!w.intersects(icon), qPrintable(tag));
+      for (const QLineF& l : links) QVERIFY2(!crosses(l, w), qPrintable(tag));
+      for (int b = a + 1; b < words.size(); ++b) QVERIFY2(!w.intersects(words[b]), qPrintable(tag));
+    }
+    for (auto n = names.begin(); n != names.end(); ++n) {
+      const double own = gap(n.value(), iconOf[n.key()]);
+      QVERIFY2(own <= 4, qPrintable(tag + ": " + n.key()));
+      for (auto i = iconOf.begin(); i != iconOf.end(); ++i)
+        if (i.key() != n.key()) QVERIFY2(own < gap(n.value(), i.value()), qPrintable(tag + ": " + n.key()));
+    }
+    for (const QRectF& label : labels) {
       qreal nearest = 1e9;
       for (std::size_t r = 0; r < stored.size(); ++r)
         nearest =
             std::min(nearest, QLineF(label.topLeft(), QPointF(stored.At(r, 0).Int(), stored.At(r, 1).Int())).length());
-      QVERIFY2(nearest <= 2 * label.width() + 40, QTest::currentDataTag());
+      QVERIFY2(nearest <= 2 * label.width() + 40, qPrintable(tag));
     }
   }
 
