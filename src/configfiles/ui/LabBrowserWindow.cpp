@@ -123,6 +123,12 @@ bool LabBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
 LabBrowserWindow::~LabBrowserWindow() = default;
 
 LabBrowserWindow* LabBrowserWindow::Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft) {
+  // The program has one lab browser: whichever menu or button asks for it
+  // while it is open brings that one forward, as it was opened.
+  if (current && current->isVisible()) {
+    windows::BringForward(current);
+    return current;
+  }
   auto* browser = new LabBrowserWindow(s, std::move(openers), editing);
   if (topLeft) browser->move(0, Twips(120));
   browser->show();

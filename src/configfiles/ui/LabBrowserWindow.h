@@ -34,7 +34,8 @@ class LabBrowserWindow : public QMainWindow {
   LabBrowserWindow(store::Session& s, LabOpeners openers, bool editing);
   ~LabBrowserWindow() override;
 
-  // Opens a browser and shows it; `topLeft` places it at the screen's top left.
+  // Opens a browser and shows it; `topLeft` places it at the screen's top
+  // left. While one is open, that one comes forward instead.
   static LabBrowserWindow* Open(store::Session& s, LabOpeners openers, bool editing, bool topLeft);
   // The browser open now, if any; closing it as the console's Exit does.
   static LabBrowserWindow* Current();

@@ -131,6 +131,32 @@ class LabBrowserAndEditorTest : public QObject {
     QTRY_VERIFY(uitest::VisibleWindows<LabBrowserWindow>().isEmpty());
   }
 
+  // The console's lab button, with the browser of Example Labs open beside
+  // it, brings that browser forward rather than opening an identical one at
+  // the same spot; and the console's Exit closes it and gives the main
+  // window back.
+  void oneLabBrowserForTheProgram() {
+    Main()->mnuExLabs->trigger();
+    QPointer<LabBrowserWindow> labs = Only<LabBrowserWindow>();
+    QVERIFY(labs);
+    Click(labs->treLabs, labs->treLabs->findItems("RIP on three routers", Qt::MatchExactly | Qt::MatchRecursive)[0]);
+    {
+      uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+      labs->cmdLoadLab->click();
+      QVERIFY(ok.Answered());
+    }
+    QPointer<console::ui::TerminalWindow> console = Only<console::ui::TerminalWindow>();
+    QVERIFY(console && console->cmdViewLabs->isEnabled());
+    QVERIFY(Active(console));
+    console->cmdViewLabs->click();
+    QCOMPARE(uitest::VisibleWindows<LabBrowserWindow>().size(), 1);
+    QCOMPARE(Only<LabBrowserWindow>(), labs.data());
+    QTRY_COMPARE(QApplication::activeWindow(), labs.data());
+    console->cmdExit->click();
+    QTRY_VERIFY(!console && !labs);
+    QVERIFY(Main()->isEnabled());
+  }
+
   // At the browser's default size every lab's picture is drawn at least at
   // the readable scale, from an image scaled smoothly to exactly the size
   // shown (the text box would otherwise pick pixels, and "192.168.2.1"
