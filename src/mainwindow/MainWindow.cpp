@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 
 #include "configfiles/ui/AdminLoginWindow.h"
 #include "configfiles/ui/LabBrowserWindow.h"
 #include "console/ui/TerminalWindow.h"
 #include "designer/ui/DesignerWindow.h"
 #include "mainwindow/HelpWindow.h"
+#include "windows/MessageBoxUi.h"
 #include "windows/WindowHelpers.h"
 
 namespace mainwindow {
@@ -73,8 +73,8 @@ void MainWindow::OpenConsole() {
   } catch (const std::exception& e) {
     // The console did not load: its mode ends with it.
     session().RouterOnlyMode = session().SwitchOnlyMode = false;
-    QMessageBox::critical(this, QString::fromUtf8(windows::kProgramName),
-                          QStringLiteral("The console cannot open:\n%1").arg(e.what()));
+    windows::MessageBoxUi(this).Tell(std::string("The console cannot open:\n") + e.what(), windows::kProgramName,
+                                     common::Ui::Icon::Critical);
     return;
   }
   opened_ = console;

@@ -1,8 +1,11 @@
 #include "windows/MessageBoxUi.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QSpacerItem>
 #include <QStyle>
 #include <algorithm>
@@ -25,9 +28,15 @@ QMessageBox::Icon BoxIcon(common::Ui::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-void WideEnoughForTitle(QMessageBox& box) {
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (!grid) return;
+QString ShownCaption(const QString& caption) {
+  // The desktop adds the program's display name, where the program gave
+  // one (Qt reads its name then), unless the caption already ends with it.
+  const QString program = QGuiApplication::applicationDisplayName();
+  if (program.isEmpty() || program == QCoreApplication::applicationName() || caption.endsWith(program)) return caption;
+  return caption.isEmpty() ? program : caption + QStringLiteral(" \u2014 ") + program;
+}
+
+void WideEnoughForTitle(QDialog& box) {
   // Title bars commonly show the caption in bold, in the title font.
   QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
   font.setBold(true);
@@ -35,9 +44,23 @@ void WideEnoughForTitle(QMessageBox& box) {
   // Beside the caption the window manager puts the window's icon and its
   // buttons, each about as wide as the bar is high.
   const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height() + 10);
-  const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * bar + 2 * metrics.averageCharWidth();
-  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                grid->columnCount());
+  const int width =
+      metrics.horizontalAdvance(ShownCaption(box.windowTitle())) + 4 * bar + 2 * metrics.averageCharWidth();
+  // Message and input boxes size themselves to their layout when shown,
+  // whatever their least width says: the room goes into the layout, which
+  // an input box builds only when its size is first asked.
+  box.minimumSizeHint();
+  auto* room = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  auto* column = qobject_cast<QBoxLayout*>(box.layout());
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+  } else if (column &&
+             (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
+    column->addSpacerItem(room);
+  } else {
+    delete room;
+    box.setMinimumWidth(std::max(box.minimumWidth(), width));
+  }
 }
 
 common::Ui::Answer MessageBoxUi::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {

@@ -22,9 +22,14 @@ class MessageBoxUi : public common::Ui {
 // The message box's own picture for each icon a message names.
 QMessageBox::Icon BoxIcon(common::Ui::Icon icon);
 
-// Makes `box` wide enough to show its whole caption in the title bar beside
-// the window's icon and buttons, however short its text. Call it once the
-// box has its caption and text, before it is shown.
-void WideEnoughForTitle(QMessageBox& box);
+// The caption as the desktop shows it: the program's name follows a
+// window's own caption ("Invalid Password — Kestrine").
+QString ShownCaption(const QString& caption);
+
+// Makes `box` (a message box, an input box) wide enough to show its whole
+// caption as the desktop shows it, beside the window's icon and buttons,
+// however short its text. Call it once the box has its caption and text,
+// before it is shown.
+void WideEnoughForTitle(QDialog& box);
 
 }  // namespace windows

@@ -1,20 +1,24 @@
 // The simulator's windows on a desktop: each placed wholly on the screen,
 // each menu with its access keys, each caption naming the program at most
-// once (the desktop adds its name after every caption).
+// once (the desktop adds its name after every caption) and shown whole.
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "common/LicenceAgreement.h"
 #include "configfiles/ui/AdminLoginWindow.h"
 #include "configfiles/ui/LabBrowserWindow.h"
 #include "configfiles/ui/LabListEditorWindow.h"
 #include "console/ui/TerminalWindow.h"
+#include "designer/ui/DesignerDialogs.h"
 #include "designer/ui/DesignerWindow.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -59,6 +63,15 @@ void CheckAccessKeys(const QList<QAction*>& items, const QString& where) {
     QVERIFY2(!key.isEmpty(), qPrintable(QString("%1: \"%2\" has no access key").arg(where, item->text())));
     if (item->menu()) CheckAccessKeys(item->menu()->actions(), where + " > " + item->text());
   }
+}
+
+// The least width that shows `caption` in a title bar beside a window's
+// icon and its buttons, in the title font.
+int CaptionRoom(const QString& caption) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(caption) + 3 * (metrics.height() + 10);
 }
 
 // The caption as the desktop shows it names the program once.
@@ -141,6 +154,61 @@ class DesktopTest : public QObject {
     auto* designer = Only<designer::ui::DesignerWindow>();
     QVERIFY(designer);
     CheckAccessKeys(designer->menuBar()->actions(), "designer");
+
+    // The device menu of a right click on the canvas: each item's own key
+    // chooses it.
+    designer::ui::DialogsUi dialogs(designer);
+    const std::pair<Qt::Key, designer::PopupCommand> keys[] = {{Qt::Key_C, designer::PopupCommand::ConfigureDevice},
+                                                               {Qt::Key_P, designer::PopupCommand::DeviceProperties},
+                                                               {Qt::Key_N, designer::PopupCommand::RemoveConnection},
+                                                               {Qt::Key_R, designer::PopupCommand::RemoveDevice}};
+    for (auto [key, command] : keys) {
+      QTimer::singleShot(0, [key = key] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        CheckAccessKeys(menu->actions(), "designer's device menu");
+        QTest::keyClick(menu, key);
+        if (menu->isVisible()) menu->close();
+      });
+      QCOMPARE(dialogs.Popup(), command);
+    }
+  }
+
+  // Messages and input boxes show their whole caption as the desktop shows
+  // it, the program's name after it ("Invalid Password" read "Invalid …
+  // estrine", the designer's "Host Name" "Host N…strine").
+  void captionsFitTheirBoxes() {
+    QApplication::setApplicationDisplayName(QString::fromUtf8(windows::kProgramName));
+    QVERIFY(sim_.Start());
+    Main()->mnuadmin->trigger();
+    auto* login = Only<configfiles::ui::AdminLoginWindow>();
+    QVERIFY(login);
+    login->Text1->setText("nobody");
+    login->Text2->setText("wrong");
+    QString title;
+    int width = 0;
+    auto measure = [&] {
+      QDialog* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      width = box->width();
+      box->reject();
+    };
+    QTimer::singleShot(0, measure);
+    login->Command2->click();
+    QCOMPARE(title, QString("Invalid Password"));
+    QVERIFY2(width >= CaptionRoom("Invalid Password \u2014 Kestrine"), qPrintable(QString::number(width)));
+    login->Command1->click();
+
+    Main()->mnuload->trigger();
+    auto* designer = Only<designer::ui::DesignerWindow>();
+    QVERIFY(designer);
+    designer::ui::DialogsUi dialogs(designer);
+    QTimer::singleShot(0, measure);
+    dialogs.InputBox("Enter The Hostname:", "Host Name", "R1");
+    QCOMPARE(title, QString("Host Name"));
+    QVERIFY2(width >= CaptionRoom("Host Name \u2014 Kestrine"), qPrintable(QString::number(width)));
+    QApplication::setApplicationDisplayName({});
   }
 
   void captionsNameTheProgramOnce() {

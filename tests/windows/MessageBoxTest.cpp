@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +16,19 @@ using Buttons = common::Ui::Buttons;
 
 Q_DECLARE_METATYPE(common::Ui::Icon)
 Q_DECLARE_METATYPE(common::Ui::Buttons)
+
+namespace {
+
+// The least width that shows `caption` in a title bar beside a window's
+// icon and its buttons, in the title font.
+int CaptionRoom(const QString& caption) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(caption) + 3 * (metrics.height() + 10);
+}
+
+}  // namespace
 
 class MessageBoxTest : public QObject {
   Q_OBJECT
@@ -67,21 +82,41 @@ class MessageBoxTest : public QObject {
     QCOMPARE(seenIcon, int(QMessageBox::NoIcon));
   }
 
-  // A box is wide enough for its whole caption in the title bar, beside the
-  // window's icon and its buttons (each about a title bar high), however
-  // short its text: "your time up" used to open narrower than "Vantry".
+  // A box is wide enough for its whole caption as the desktop shows it (the
+  // program's name after the box's own caption), beside the window's icon
+  // and its buttons (each about a title bar high), however short its text:
+  // "your time up" used to open narrower than "Vantry", and "Invalid
+  // Password" showed as "Invalid … estrine".
   void captionsFitTheirBox_data() {
+    QTest::addColumn<QString>("program");  // the program's display name
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("lab time up") << "your time up"
+    QTest::addColumn<QString>("shown");  // the caption on the desktop
+    QTest::newRow("lab time up") << ""
+                                 << "your time up"
+                                 << "Vantry"
                                  << "Vantry";
-    QTest::newRow("long caption") << "ok"
+    QTest::newRow("long caption") << ""
+                                  << "ok"
+                                  << "this IP address is already assigned to a device"
                                   << "this IP address is already assigned to a device";
-    QTest::newRow("long text") << QString(200, QChar('x')) << "Kestrine";
+    QTest::newRow("long text") << "" << QString(200, QChar('x')) << "Kestrine"
+                               << "Kestrine";
+    QTest::newRow("program named after") << "Kestrine"
+                                         << "Invalid User ! Try Again "
+                                         << "Invalid Password"
+                                         << "Invalid Password \u2014 Kestrine";
+    QTest::newRow("program's own caption") << "Kestrine"
+                                           << "ok"
+                                           << "Kestrine"
+                                           << "Kestrine";
   }
   void captionsFitTheirBox() {
+    QFETCH(QString, program);
     QFETCH(QString, text);
     QFETCH(QString, title);
+    QFETCH(QString, shown);
+    QGuiApplication::setApplicationDisplayName(program);
     int width = 0;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -91,12 +126,22 @@ class MessageBoxTest : public QObject {
     });
     windows::MessageBoxUi ui;
     ui.Tell(text.toStdString(), title.toStdString());
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    QFontMetrics metrics(font);
-    const int buttonRoom = 3 * (metrics.height() + 10);
-    QVERIFY2(width >= metrics.horizontalAdvance(title) + buttonRoom,
-             qPrintable(QString("%1 px for \"%2\"").arg(width).arg(title)));
+    QGuiApplication::setApplicationDisplayName({});
+    QVERIFY2(width >= CaptionRoom(shown), qPrintable(QString("%1 px for \"%2\"").arg(width).arg(shown)));
+  }
+
+  // An input box too: the designer's "Host Name" showed as "Host N…strine".
+  void inputBoxesFitTheirCaption() {
+    QGuiApplication::setApplicationDisplayName("Kestrine");
+    QInputDialog box;
+    box.setWindowTitle("Host Name");
+    box.setLabelText("Enter The Hostname:");
+    windows::WideEnoughForTitle(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int width = box.width();
+    QGuiApplication::setApplicationDisplayName({});
+    QVERIFY2(width >= CaptionRoom("Host Name \u2014 Kestrine"), qPrintable(QString::number(width)));
   }
 };
 

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "windows/MessageBoxUi.h"
 #include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
@@ -59,18 +59,18 @@ AdminLoginWindow::AdminLoginWindow(store::Session& s, LabOpeners openers)
 void AdminLoginWindow::LogIn() {
   if (!core_.ClearPasswordKept().empty() && !clearPasswordTold_) {
     clearPasswordTold_ = true;
-    QMessageBox::warning(this, QStringLiteral("Administrator"),
-                         QString::fromStdString("The password in " + configfiles::AdminLogin::SettingsFile().string() +
-                                                " could not be replaced by its hash, so it is still there in the "
-                                                "clear: " +
-                                                core_.ClearPasswordKept()));
+    windows::MessageBoxUi(this).Tell(
+        "The password in " + configfiles::AdminLogin::SettingsFile().string() +
+            " could not be replaced by its hash, so it is still there in the clear: " + core_.ClearPasswordKept(),
+        "Administrator", common::Ui::Icon::Exclamation);
   }
   if (!core_.Accepts(Text1->text().toStdString(), Text2->text().toStdString())) {
     // Settings that admit nobody say why rather than blame the typing.
+    windows::MessageBoxUi box(this);
     if (!core_.Refusal().empty())
-      QMessageBox::warning(this, QStringLiteral("Administrator"), QString::fromStdString(core_.Refusal()));
+      box.Tell(core_.Refusal(), "Administrator", common::Ui::Icon::Exclamation);
     else
-      QMessageBox::warning(this, QStringLiteral("Invalid Password"), QStringLiteral("Invalid User ! Try Again "));
+      box.Tell("Invalid User ! Try Again ", "Invalid Password", common::Ui::Icon::Exclamation);
     Text1->clear();
     Text2->clear();
     Text1->setFocus();

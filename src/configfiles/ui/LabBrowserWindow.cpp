@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "configfiles/ui/LabListEditorWindow.h"
+#include "windows/MessageBoxUi.h"
 #include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
@@ -162,7 +162,7 @@ void LabBrowserWindow::LoadSelectedLab() {
   }
   auto file = core_.LabFile();
   if (!file) {
-    QMessageBox::critical(this, QStringLiteral("Load Lab Failure"), QStringLiteral("Not able to find the Lab Path"));
+    windows::MessageBoxUi(this).Tell("Not able to find the Lab Path", "Load Lab Failure", common::Ui::Icon::Critical);
     return;
   }
   ProgressBar1->setRange(0, 10);
@@ -175,12 +175,10 @@ void LabBrowserWindow::LoadSelectedLab() {
     });
   } catch (const std::exception& e) {
     ProgressBar1->setVisible(false);
-    QMessageBox::critical(this, QStringLiteral("Load Lab Failure"), QString::fromStdString(e.what()));
+    windows::MessageBoxUi(this).Tell(e.what(), "Load Lab Failure", common::Ui::Icon::Critical);
     return;
   }
-  QMessageBox done(QMessageBox::NoIcon, QStringLiteral("Load Lab Success"),
-                   QStringLiteral("Lab has been Successfully loaded into the Simulator"), QMessageBox::Ok, this);
-  done.exec();
+  windows::MessageBoxUi(this).Tell("Lab has been Successfully loaded into the Simulator", "Load Lab Success");
   ProgressBar1->setVisible(false);
   if (!console && openers_.console) console = openers_.console();
   if (console) {

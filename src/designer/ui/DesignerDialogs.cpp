@@ -20,6 +20,7 @@
 #include "designer/InterfacePicker.h"
 #include "designer/SlotPicker.h"
 #include "windows/FileDialogs.h"
+#include "windows/MessageBoxUi.h"
 #include "windows/WindowHelpers.h"
 #include "windows/WindowMessages.h"
 
@@ -75,13 +76,17 @@ common::Ui::Answer DialogsUi::Ask(const std::string& text, const std::string& ti
 
 bool DialogsUi::OkCancel(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  windows::WideEnoughForTitle(box);
   return box.exec() == QMessageBox::Ok;
 }
 
 std::string DialogsUi::InputBox(const std::string& prompt, const std::string& title, const std::string& proposed) {
-  bool ok = false;
-  QString s = QInputDialog::getText(parent_, Q(title), Q(prompt), QLineEdit::Normal, Q(proposed), &ok);
-  return ok ? s.toStdString() : std::string();
+  QInputDialog box(parent_);
+  box.setWindowTitle(Q(title));
+  box.setLabelText(Q(prompt));
+  box.setTextValue(Q(proposed));
+  windows::WideEnoughForTitle(box);
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
 std::string DialogsUi::ChooseFile(FileDialog kind) {
@@ -286,10 +291,11 @@ void DialogsUi::ShowModal(ConnectionRemoval& d) {
 
 PopupCommand DialogsUi::Popup() {
   QMenu menu(parent_);
-  auto* a1 = menu.addAction("Configure Device");
-  auto* a2 = menu.addAction("Device Properties");
-  auto* a3 = menu.addAction("Remove Connection");
-  auto* a4 = menu.addAction("Remove Device");
+  // Each item has a key of its own, so that one key press chooses it.
+  auto* a1 = menu.addAction("&Configure Device");
+  auto* a2 = menu.addAction("Device &Properties");
+  auto* a3 = menu.addAction("Remove Co&nnection");
+  auto* a4 = menu.addAction("&Remove Device");
   QAction* chosen = menu.exec(QCursor::pos());
   if (chosen == a1) return PopupCommand::ConfigureDevice;
   if (chosen == a2) return PopupCommand::DeviceProperties;

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +22,7 @@
 
 #include "common/Paths.h"
 #include "designer/Catalogue.h"
+#include "windows/MessageBoxUi.h"
 #include "windows/WindowHelpers.h"
 
 namespace designer::ui {
@@ -243,7 +243,7 @@ void DesignerWindow::Run(const std::function<void()>& step) {
   try {
     step();
   } catch (const std::exception& e) {
-    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+    windows::MessageBoxUi(this).Tell(e.what(), windowTitle().toStdString(), common::Ui::Icon::Critical);
   }
   QSignalBlocker block(txtNetDes);
   txtNetDes->setPlainText(Q(core_->txtNetDes).replace("\r\n", "\n"));
