@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <algorithm>
 
@@ -119,6 +121,18 @@ QString WithAccessKey(const QString& text, QString& taken) {
     return shown.insert(i, u'&');
   }
   return shown;
+}
+
+int TreeWidthForNames(const QTreeWidget* tree) {
+  QFontMetrics metrics(tree->font());
+  int widest = 0;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+    int depth = 1;
+    for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+    widest = std::max(widest, depth * tree->indentation() + metrics.horizontalAdvance((*it)->text(0)));
+  }
+  const int room = 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+  return widest + room;
 }
 
 QLabel* LogoPicture(QWidget* parent) {

@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QLabel;
 class QTextBrowser;
+class QTreeWidget;
 class QWidget;
 
 namespace windows {
@@ -41,6 +42,10 @@ void ResizeWithin(QWidget* window, QSize size);
 // the window manager would drop it. Before the window is shown the frame
 // the window manager adds is estimated.
 void PlaceOnScreen(QWidget* window);
+
+// The width a tree needs to show every node's text whole, each node's
+// parent open, beside a vertical scroll bar.
+int TreeWidthForNames(const QTreeWidget* tree);
 
 // The simulator's logo, sized to its picture.
 QLabel* LogoPicture(QWidget* parent);

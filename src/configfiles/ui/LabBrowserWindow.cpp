@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,24 +84,10 @@ LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool e
       leaf->setToolTip(0, leaf->text(0));
     }
   }
-  treLabs->setMinimumWidth(std::max(Twips(2580), TreeWidthForNames()));
+  treLabs->setMinimumWidth(std::max(Twips(2580), windows::TreeWidthForNames(treLabs)));
   cmdLoadLab->setVisible(core_.LoadLabVisible);
   windows::CloseOnEscape(this);
   windows::ReturnPressesButtons(this);
-}
-
-// Wide enough to show every name whole, with its section open.
-int LabBrowserWindow::TreeWidthForNames() const {
-  QFontMetrics metrics(treLabs->font());
-  int widest = 0;
-  for (int i = 0; i < treLabs->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* section = treLabs->topLevelItem(i);
-    widest = std::max(widest, treLabs->indentation() + metrics.horizontalAdvance(section->text(0)));
-    for (int j = 0; j < section->childCount(); ++j)
-      widest = std::max(widest, 2 * treLabs->indentation() + metrics.horizontalAdvance(section->child(j)->text(0)));
-  }
-  const int room = 2 * treLabs->frameWidth() + treLabs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
-  return widest + room;
 }
 
 // Return on a lab loads it, as "Load the Lab" does.

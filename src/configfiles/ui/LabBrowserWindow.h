@@ -62,7 +62,6 @@ class LabBrowserWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int TreeWidthForNames() const;
   void ShowNode(QTreeWidgetItem* item);
   void HandOver(int mode);
   void ToggleOnTop();

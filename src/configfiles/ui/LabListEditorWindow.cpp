@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "common/Paths.h"
 #include "windows/FileDialogs.h"
@@ -32,7 +33,6 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   resize(Twips(9690), Twips(4755));
   TreeView1 = new QTreeWidget(this);
   TreeView1->setHeaderHidden(true);
-  TreeView1->setFixedWidth(Twips(2415));
   Text1 = new QLineEdit(this);
   Text2 = new QLineEdit(this);
   Text3 = new QLineEdit(this);
@@ -115,6 +115,8 @@ void LabListEditorWindow::loadintotree() {
     auto* node = new QTreeWidgetItem(TreeView1, QStringList(QString::fromStdString(section.name)));
     for (auto& lab : section.labs) new QTreeWidgetItem(node, QStringList(QString::fromStdString(lab)));
   }
+  // Every name whole, as the names change with the list.
+  TreeView1->setFixedWidth(std::max(Twips(2415), windows::TreeWidthForNames(TreeView1)));
 }
 
 void LabListEditorWindow::Refresh() {

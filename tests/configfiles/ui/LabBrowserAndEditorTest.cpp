@@ -229,6 +229,32 @@ class LabBrowserAndEditorTest : public QObject {
     QVERIFY(editor->Text3->text().endsWith("vlans.html"));
   }
 
+  // The editor's tree shows every name whole ("RIP on three rou..." was
+  // cut), also a name added to the list.
+  void editorShowsNamesWhole() {
+    LabListEditorWindow* editor = Editor(&LabBrowserWindow::mnuAddSec);
+    QVERIFY(editor);
+    auto namesWhole = [](QTreeWidget* tree) {
+      tree->expandAll();
+      QCoreApplication::processEvents();
+      QFontMetrics metrics(tree->font());
+      int names = 0;
+      for (QTreeWidgetItemIterator it(tree); *it; ++it, ++names) {
+        QRect shown = tree->visualItemRect(*it);
+        QVERIFY2(shown.left() + metrics.horizontalAdvance((*it)->text(0)) <= tree->viewport()->width(),
+                 qPrintable((*it)->text(0)));
+      }
+      QVERIFY(names > 8);
+    };
+    QVERIFY(!editor->TreeView1->findItems("RIP on three routers", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    namesWhole(editor->TreeView1);
+    const QString added = "Routing protocols side by side, a section with a long name";
+    editor->Text1->setText(added);
+    editor->Command2->click();
+    QVERIFY(!editor->TreeView1->findItems(added, Qt::MatchExactly).isEmpty());
+    namesWhole(editor->TreeView1);
+  }
+
   // Each mode puts the keys where its work starts: the name to type for the
   // two Add modes, the tree to choose from for Edit and Remove.
   void editorFocusFollowsItsMode_data() {
