@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -87,6 +88,26 @@ NetDiagramWindow::NetDiagramWindow(store::Session& s, QWidget* parent) : QWidget
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
   windows::ReturnPressesButtons(this);
   windows::CloseOnEscape(this);
+  // The keys start on the device list, where the window's work is; the
+  // description, which only reads, comes last.
+  cboDevices->installEventFilter(this);
+  setTabOrder(cboDevices, cmdSelNExit);
+  setTabOrder(cmdSelNExit, List1);
+  setTabOrder(List1, cmdClose);
+  setTabOrder(cmdClose, txtNetDesc);
+  cboDevices->setFocus();
+}
+
+// Return on the device list selects the device shown, as Select && Exit does.
+bool NetDiagramWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cboDevices && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      SelectDeviceAndClose();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void NetDiagramWindow::ShowDetails(bool naAsUnassigned) {

@@ -35,6 +35,9 @@ class NetDiagramWindow : public QWidget {
   // The console's device changed; the console writes the new prompt.
   void DeviceSelected();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowChosenDevice();
   void SelectDeviceAndClose();

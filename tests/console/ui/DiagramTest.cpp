@@ -1,4 +1,5 @@
 // The network diagram window over the default network and a small live one.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -145,6 +146,24 @@ class DiagramTest : public QObject {
             s_->term.NewLinePending);
     // On the default network the home device stays the first one.
     QCOMPARE(QString::fromStdString(s_->pos.HomeDeviceColumn), QString("R1"));
+  }
+
+  // The window opens with the keys on the device list, not in the
+  // description that only reads; the arrows choose a device and Return
+  // selects it, as Select && Exit does.
+  void keysStartOnTheDeviceListAndReturnSelects() {
+    NetDiagramWindow w(*s_);
+    QSignalSpy selected(&w, &NetDiagramWindow::DeviceSelected);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.cboDevices);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w.cboDevices->currentText(), QString("R2"));
+    QCOMPARE(Lines(w.List1).value(0), QString("R2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(QString::fromStdString(s_->pos.Prompt), QString("R2>"));
+    QVERIFY(!w.isVisible());
   }
 
   void selectOnALiveNetworkAlsoMovesTheHomeDevice() {
