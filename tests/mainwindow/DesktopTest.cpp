@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,15 +62,6 @@ void CheckAccessKeys(const QList<QAction*>& items, const QString& where) {
     QVERIFY2(!key.isEmpty(), qPrintable(QString("%1: \"%2\" has no access key").arg(where, item->text())));
     if (item->menu()) CheckAccessKeys(item->menu()->actions(), where + " > " + item->text());
   }
-}
-
-// The least width that shows `caption` in a title bar beside a window's
-// icon and its buttons, in the title font.
-int CaptionRoom(const QString& caption) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-  font.setBold(true);
-  QFontMetrics metrics(font);
-  return metrics.horizontalAdvance(caption) + 3 * (metrics.height() + 10);
 }
 
 // The caption as the desktop shows it names the program once.
@@ -197,7 +187,7 @@ class DesktopTest : public QObject {
     QTimer::singleShot(0, measure);
     login->Command2->click();
     QCOMPARE(title, QString("Invalid Password"));
-    QVERIFY2(width >= CaptionRoom("Invalid Password \u2014 Kestrine"), qPrintable(QString::number(width)));
+    QVERIFY2(width >= uitest::CaptionRoom("Invalid Password \u2014 Kestrine"), qPrintable(QString::number(width)));
     login->Command1->click();
 
     Main()->mnuload->trigger();
@@ -207,7 +197,7 @@ class DesktopTest : public QObject {
     QTimer::singleShot(0, measure);
     dialogs.InputBox("Enter The Hostname:", "Host Name", "R1");
     QCOMPARE(title, QString("Host Name"));
-    QVERIFY2(width >= CaptionRoom("Host Name \u2014 Kestrine"), qPrintable(QString::number(width)));
+    QVERIFY2(width >= uitest::CaptionRoom("Host Name \u2014 Kestrine"), qPrintable(QString::number(width)));
     QApplication::setApplicationDisplayName({});
   }
 

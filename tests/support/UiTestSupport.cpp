@@ -1,6 +1,8 @@
 #include "support/UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -70,5 +72,12 @@ void StartedSimulator::Stop() {
 }
 
 mainwindow::MainWindow* StartedSimulator::Main() { return start_->Main(); }
+
+int CaptionRoom(const QString& caption) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(caption) + 3 * (metrics.height() + 10);
+}
 
 }  // namespace uitest

@@ -74,6 +74,10 @@ class StartedSimulator {
 template <class W>
 QList<W*> VisibleWindows();
 
+// The least width that shows `caption` whole in a title bar, beside a
+// window's icon and its buttons, in the title font.
+int CaptionRoom(const QString& caption);
+
 }  // namespace uitest
 
 #include <QApplication>

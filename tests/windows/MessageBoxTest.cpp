@@ -1,14 +1,13 @@
 // The shared message box shows the icon its caller names; a plain message
 // that names none shows none, a question shows the question's picture.
 #include <QAbstractButton>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include "support/UiTestSupport.h"
 #include "windows/MessageBoxUi.h"
 
 using Icon = common::Ui::Icon;
@@ -16,19 +15,6 @@ using Buttons = common::Ui::Buttons;
 
 Q_DECLARE_METATYPE(common::Ui::Icon)
 Q_DECLARE_METATYPE(common::Ui::Buttons)
-
-namespace {
-
-// The least width that shows `caption` in a title bar beside a window's
-// icon and its buttons, in the title font.
-int CaptionRoom(const QString& caption) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-  font.setBold(true);
-  QFontMetrics metrics(font);
-  return metrics.horizontalAdvance(caption) + 3 * (metrics.height() + 10);
-}
-
-}  // namespace
 
 class MessageBoxTest : public QObject {
   Q_OBJECT
@@ -127,7 +113,7 @@ class MessageBoxTest : public QObject {
     windows::MessageBoxUi ui;
     ui.Tell(text.toStdString(), title.toStdString());
     QGuiApplication::setApplicationDisplayName({});
-    QVERIFY2(width >= CaptionRoom(shown), qPrintable(QString("%1 px for \"%2\"").arg(width).arg(shown)));
+    QVERIFY2(width >= uitest::CaptionRoom(shown), qPrintable(QString("%1 px for \"%2\"").arg(width).arg(shown)));
   }
 
   // An input box too: the designer's "Host Name" showed as "Host N…strine".
@@ -141,7 +127,7 @@ class MessageBoxTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const int width = box.width();
     QGuiApplication::setApplicationDisplayName({});
-    QVERIFY2(width >= CaptionRoom("Host Name \u2014 Kestrine"), qPrintable(QString::number(width)));
+    QVERIFY2(width >= uitest::CaptionRoom("Host Name \u2014 Kestrine"), qPrintable(QString::number(width)));
   }
 };
 
