@@ -6,6 +6,7 @@
 #include "commands/ConfigLine.h"
 #include "commands/CurrentInterface.h"
 #include "commands/DeviceRows.h"
+#include "commands/routing/FrameInterface.h"
 #include "common/Db.h"
 #include "common/Text.h"
 #include "net/tables/DeviceRows.h"
@@ -35,7 +36,7 @@ void InterfacePath(ConfigLine& line, const Action* action) {
 
 void SubInterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
-  std::string subName = s.pos.CurIntName + "." + std::to_string(s.pos.CurSubIntNum);
+  std::string subName = SubInterfaceName(s);
   auto frameIndex = tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
   // Without its own row (never created, or removed by "no ip address") a
   // sub-interface takes nothing: the writes would land on the main

@@ -6,6 +6,7 @@
 #include "configfiles/SectionLoaders.h"
 #include "net/tables/RouterIds.h"
 #include "net/tables/StoredCoverage.h"
+#include "net/tables/SubInterfaceSpelling.h"
 #include "store/NetworkReset.h"
 
 namespace configfiles {
@@ -83,6 +84,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     // have their addresses too.
     net::tables::SetOspfRouterIds(s.Tables());
     net::tables::KeepStatementsOfStoredMarks(s.Tables());
+    net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
   });
 }
 
@@ -119,6 +121,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
                         LoadNatPoolInfo})
       loader(s, text);
     net::tables::KeepStatementsOfStoredMarks(s.Tables());
+    net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
     c.Advance();
     c.Advance();
     c.Advance();

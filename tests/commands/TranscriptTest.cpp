@@ -382,7 +382,7 @@ R2#show ip interface brief
 Interface                   IP-Address     OK?   Method     Status    Protocol
 Ethernet0    10.20.0.1      YES  Manual   administratively down   down
 Serial0    unassigned      YES  Manual   administratively down   down
-serial0.1    10.30.0.1      YES  Manual   down   down
+Serial0.1    10.30.0.1      YES  Manual   down   down
 Serial1    unassigned      YES  Manual   administratively down   down
 R2#
 2950>

@@ -121,12 +121,12 @@ TEST_F(LineProtocolTypedTest, AHubMainInterfaceAndASpokeSubInterfaceReachEachOth
       Configure(spoke, {"interface serial 0", "encapsulation frame-relay", "no shutdown", "exit",
                         "interface serial 0.1 point-to-point", "ip address 10.1.1.2 255.255.255.252"});
       EXPECT_FALSE(Pings(hub, "10.1.1.2")) << "the spoke has no DLCI";
-      EXPECT_EQ(StatusOf(Brief(spoke, "serial0.1")), "up   down");
+      EXPECT_EQ(StatusOf(Brief(spoke, "Serial0.1")), "up   down");
 
       Configure(spoke, {"interface serial 0.1 point-to-point", "frame-relay interface-dlci " + spokeDlci});
       EXPECT_TRUE(Pings(hub, "10.1.1.2"));
       EXPECT_TRUE(Pings(spoke, "10.1.1.1"));
-      EXPECT_EQ(StatusOf(Brief(spoke, "serial0.1")), "up   up");
+      EXPECT_EQ(StatusOf(Brief(spoke, "Serial0.1")), "up   up");
       EXPECT_NE(Shown(spoke, "show frame-relay pvc " + spokeDlci).find("PVC STATUS = ACTIVE"), std::string::npos);
     }
 }

@@ -1,6 +1,7 @@
 #include "commands/interfaces/InterfaceState.h"
 
 #include "commands/CurrentInterface.h"
+#include "commands/routing/FrameInterface.h"
 #include "commands/routing/SubInterfaces.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
@@ -19,8 +20,7 @@ void SetSubInterfaceState(ConfigLine& line) {
   auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
   if (!frameIndex) return;
   net::tables::WriteSubInterfaceEnabled(s.Tables(), *frameIndex, s.pos.CurSubIntNum, up);
-  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex,
-                                    s.pos.CurIntName + "." + std::to_string(s.pos.CurSubIntNum),
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, SubInterfaceName(s),
                                     up && routing::MainInterfaceUp(s));
 }
 

@@ -1,8 +1,10 @@
 #include "commands/routing/FrameInterface.h"
 
 #include "commands/DeviceRows.h"
+#include "common/Text.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceSettingRows.h"
 
 namespace commands {
 
@@ -10,8 +12,14 @@ long long FrameInterfaceIndex(store::Session& s) {
   return net::tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName).value_or(0);
 }
 
+std::string MainInterfaceName(const store::Session& s) {
+  for (const auto& held : net::tables::InterfaceNames(s.Tables(), s.pos.CurDeviceColumn))
+    if (common::IEquals(held, s.pos.CurIntName)) return held;
+  return s.pos.CurIntName;
+}
+
 std::string SubInterfaceName(const store::Session& s) {
-  return s.pos.CurIntName + "." + std::to_string(s.pos.CurSubIntNum);
+  return MainInterfaceName(s) + "." + std::to_string(s.pos.CurSubIntNum);
 }
 
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName) {

@@ -14,8 +14,14 @@ namespace commands {
 // start at 1, so 0 never names a real interface).
 long long FrameInterfaceIndex(store::Session& s);
 
-// "serial0.1": the main interface's name, a point and CurSubIntNum. The
-// line-status update names the sub-interface's routing rows the same way.
+// CurIntName as the router spells it (Serial0, Serial0/0), however the
+// learner typed it ("interface serial 0"); as typed when the device has no
+// such interface.
+std::string MainInterfaceName(const store::Session& s);
+
+// "Serial0.1": the main interface's name as the router spells it, a point
+// and CurSubIntNum. Its rows are stored under this name and every show
+// prints it so.
 std::string SubInterfaceName(const store::Session& s);
 
 // Refuses a command for an interface the frame-relay tables do not know:

@@ -88,7 +88,7 @@ void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
   if (!noKnown) return;
   const long long no = *noKnown;
   for (const auto& sub : tables::SubInterfaceMapsOf(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName))
-    tables::WriteInterfaceStatus(s.Tables(), no, s.pos.CurIntName + "." + std::to_string(sub.number),
+    tables::WriteInterfaceStatus(s.Tables(), no, MainInterfaceName(s) + "." + std::to_string(sub.number),
                                  mainUp && sub.adminUp);
 }
 

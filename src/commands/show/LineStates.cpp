@@ -14,6 +14,11 @@ constexpr char kManagementSettings[] = "FastEthernet1";
 
 bool Up(const net::Network& n, const net::Interface& f) { return n.Usable(f); }
 
+bool Active(const net::Network& n, const net::Interface& f, long long dlci) {
+  return Up(n, f) && std::any_of(f.circuits.begin(), f.circuits.end(),
+                                 [&](const net::Circuit& c) { return c.dlci == dlci && Up(n, n.iface(c.far)); });
+}
+
 }  // namespace
 
 std::string StatusWord(net::LineStatus status) {
@@ -68,16 +73,18 @@ bool MapActive(store::Session& s, const std::string& device, const std::string& 
          });
 }
 
+bool CircuitActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci) {
+  const net::Interface* f = ModelInterface(s, device, intName);
+  return f && Active(net::CurrentModel(s).network, *f, dlci);
+}
+
 bool PvcActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci) {
   const net::Interface* main = ModelInterface(s, device, intName);
   if (!main) return false;
   const net::Network& n = net::CurrentModel(s).network;
   std::vector<const net::Interface*> ends{main};
   for (const net::Interface* sub : SubInterfacesOf(s, device, intName)) ends.push_back(sub);
-  for (const net::Interface* f : ends)
-    for (const net::Circuit& c : f->circuits)
-      if (c.dlci == dlci && Up(n, *f) && Up(n, n.iface(c.far))) return true;
-  return false;
+  return std::any_of(ends.begin(), ends.end(), [&](const net::Interface* f) { return Active(n, *f, dlci); });
 }
 
 }  // namespace commands::show

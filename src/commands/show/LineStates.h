@@ -35,6 +35,10 @@ std::vector<const net::Interface*> SubInterfacesOf(store::Session& s, const std:
 bool MapActive(store::Session& s, const std::string& device, const std::string& intName, const std::string& destination,
                long long dlci);
 
+// Whether the circuit on `dlci` of that one interface (or sub-interface) has
+// both ends up.
+bool CircuitActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci);
+
 // Whether the circuit on `dlci` of the device's interface or one of its
 // sub-interfaces has both ends up.
 bool PvcActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci);

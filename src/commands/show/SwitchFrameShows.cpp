@@ -97,28 +97,41 @@ void VlanBrief(Session& s, Scratch& out) {
   }
 }
 
-// A typed map is static; it is active while its circuit reaches a far end
-// that is up.
+// A map typed on a main interface is static; it is active while its circuit
+// reaches a far end that is up. A point-to-point sub-interface is listed by
+// its own DLCI, as a router lists it, with its status on the line below.
 void FrameRelayMaps(Session& s, Scratch& out) {
-  for (const auto& map : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn)) {
+  const std::string& device = s.pos.CurDeviceColumn;
+  for (const auto& map : net::tables::FrameMaps(s.Tables(), device)) {
     s.pos.CurIntName = map.interface;
-    if (map.subInterface) continue;
-    auto line = LineOf(s, s.pos.CurDeviceColumn, s.pos.CurIntName);
+    if (map.subInterface) {
+      const long long dlci = map.interfaceDlci != 0 ? map.interfaceDlci : map.dlci;
+      if (dlci == 0) continue;  // no circuit yet
+      const std::string name = map.interface + "." + std::to_string(*map.subInterface);
+      auto line = LineOf(s, device, name);
+      out.push_back(name + " (" + (line ? line->status : std::string("down")) + "): point-to-point dlci, dlci " +
+                    std::to_string(dlci) + ", broadcast");
+      out.push_back(std::string(10, ' ') + "status defined, " +
+                    (CircuitActive(s, device, name, dlci) ? "active" : "inactive"));
+      continue;
+    }
+    auto line = LineOf(s, device, s.pos.CurIntName);
     std::string text = s.pos.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " +
                        map.destination + " dlci " + std::to_string(map.dlci) + " ,static,";
     if (map.broadcast) text += " Broadcast, ";
     if (map.type) text += *map.type;
-    const bool active = MapActive(s, s.pos.CurDeviceColumn, s.pos.CurIntName, map.destination, map.dlci);
+    const bool active = MapActive(s, device, s.pos.CurIntName, map.destination, map.dlci);
     out.push_back(text + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
 
 std::string SubInterfaceListing(Session& s) {
-  const std::string& name = s.pos.CurIntName;
   std::vector<net::tables::FrameMapRow> rows;
   for (auto& map : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn))
-    if (map.subInterface && common::IEquals(map.interface, name)) rows.push_back(std::move(map));
+    if (map.subInterface && common::IEquals(map.interface, s.pos.CurIntName)) rows.push_back(std::move(map));
   if (rows.empty()) return {};
+  // The interface as the router spells it, whatever letters the command took.
+  const std::string name = rows.front().interface;
   // An interface is up or shut as its routing rows say: those are what a
   // ping follows. A sub-interface is down while its main interface is shut,
   // and a new one stays down until "no shutdown".

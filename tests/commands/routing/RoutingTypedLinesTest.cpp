@@ -50,7 +50,7 @@ TEST_F(RoutingTypedLinesTest, ASubInterfaceWithItsAddressDlciAndMap) {
             Rows{"1 10.1.1.1 255.255.255.252 ip 10.1.1.2 102 1 102 framerelay 2"});
   EXPECT_EQ(Read("SELECT DISTINCT int_name || ' ' || ip FROM (SELECT * FROM route_ip_def UNION ALL "
                  "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name LIKE 'serial0%' ORDER BY 1"),
-            (Rows{"Serial0 UA", "serial0.1 10.1.1.1"}));
+            (Rows{"Serial0 UA", "Serial0.1 10.1.1.1"}));
   EXPECT_EQ(Read("SELECT count(*) FROM ospf_ip_def WHERE int_name = 'Serial0.1' AND ref = 1"), Rows{"1"});
 
   Lines({"interface serial 0"});

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,19 @@ class SubInterfacesTypedTest : public testsupport::ConsoleWithOutput {
     Type("enable");
     return Show("ping " + address).find("Success rate is 100 percent (5/5)") != std::string::npos;
   }
+  // What the shows that name R1's sub-interface Serial0.3 print of it, its
+  // far end at 10.1.1.2 on DLCI 103.
+  void ExpectShownAsTheRouterSpellsIt() {
+    EXPECT_TRUE(Pings("R1", "10.1.1.2"));
+    const std::string brief = Joined(Show("show ip interface brief"));
+    EXPECT_NE(brief.find("|Serial0.3    10.1.1.1      YES  Manual   up   up"), std::string::npos) << brief;
+    EXPECT_EQ(Joined(Show("show frame-relay map")),
+              "Serial0.3 (up): point-to-point dlci, dlci 103, broadcast|          status defined, active");
+    EXPECT_NE(Show("show interfaces serial 0").find("interface Serial0.3 Point-to-Point"), std::string::npos);
+    EXPECT_NE(Show("show ip route").find("is directly connected, Serial0.3"), std::string::npos);
+    for (const char* show : {"show ip interface brief", "show frame-relay map", "show ip route"})
+      EXPECT_EQ(Show(show).find("serial0.3"), std::string::npos) << show;
+  }
 };
 
 TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
@@ -63,12 +78,12 @@ TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
     SubInterface("R1", "172.16.1.1", "102", c.addressFirst);
     if (!c.r2First) SubInterface("R2", "172.16.1.2", "201", c.addressFirst);
 
-    EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 R2 serial0.1 172.16.1.2 1",
-                                                 "R2 serial0.1 R1 serial0.1 172.16.1.1 1"}));
+    EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 172.16.1.2 1",
+                                                 "R2 Serial0.1 R1 Serial0.1 172.16.1.1 1"}));
     EXPECT_TRUE(Pings("R1", "172.16.1.2"));
     EXPECT_TRUE(Pings("R2", "172.16.1.1"));
     const std::string shown = Show("show interfaces serial 0");
-    EXPECT_NE(shown.find("interface serial0.1 Point-to-Point"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("interface Serial0.1 Point-to-Point"), std::string::npos) << shown;
     EXPECT_NE(shown.find("frame-relay interface-dlci 201\r\nno shut"), std::string::npos) << shown;
   }
 }
@@ -78,7 +93,7 @@ TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
 TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
   SubInterface("R1", "172.16.1.1", "102", true);
   SubInterface("R2", "172.16.9.2", "201", true);
-  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 UA UA UA 1", "R2 serial0.1 UA UA UA 1"}));
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 UA UA UA 1", "R2 Serial0.1 UA UA UA 1"}));
   EXPECT_FALSE(Pings("R1", "172.16.9.2"));
 }
 
@@ -118,8 +133,8 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
     Type("end");
     const std::string listing = Joined(Show("show interfaces serial 0"));
     EXPECT_EQ(listing.substr(0, listing.find("|ip address")),
-              std::string("interface serial0|no ip address|encapsulation frame-relay|") +
-                  (step.mainUp ? "no shut" : "shutdown") + "|!|interface serial0.1 Point-to-Point");
+              std::string("interface Serial0|no ip address|encapsulation frame-relay|") +
+                  (step.mainUp ? "no shut" : "shutdown") + "|!|interface Serial0.1 Point-to-Point");
     EXPECT_EQ(Pings("R2", "172.16.1.1"), step.pings);
     EXPECT_EQ(Pings("R1", "172.16.1.2"), step.pings);
   }
@@ -148,6 +163,46 @@ TEST_F(SubInterfacesTypedTest, AShutMainInterfaceIsSavedAndLoadedBackWithItsSubI
   EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 
+// A router spells a sub-interface after its main interface (Serial0.3),
+// whatever letters and form the learner typed, and so does every show of
+// it, before and after a save and a load.
+TEST_F(SubInterfacesTypedTest, ASubInterfaceIsShownAsTheRouterSpellsIt) {
+  for (const char* entry : {"interface serial 0.3 point-to-point", "int s0.3 point-to-point",
+                            "interface SERIAL 0.3 point-to-point", "interface Serial0.3 point-to-point"}) {
+    SCOPED_TRACE(entry);
+    SetUp();
+    for (const char* router : {"R2", "R1"}) {
+      MoveTo(router);
+      Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown", "exit"});
+      Type(entry);
+      Type(std::string("ip address 10.1.1.") + (router == std::string("R1") ? "1" : "2") + " 255.255.255.0");
+      Lines({"frame-relay interface-dlci 103", "end"});
+    }
+    ExpectShownAsTheRouterSpellsIt();
+
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("spelt-" + std::to_string(getpid()) + ".con");
+    std::string why;
+    ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
+    configfiles::LoadConfig(s, file);
+    std::filesystem::remove(file);
+    Type("");
+    ExpectShownAsTheRouterSpellsIt();
+  }
+}
+
+// A file an earlier build saved keeps the letters typed (serial0.3) in its
+// records; loaded, its sub-interfaces take the router's spelling.
+TEST_F(SubInterfacesTypedTest, AnEarlierBuildsFileShowsTheRoutersSpelling) {
+  const std::filesystem::path file = std::filesystem::path(SAVED_CORPUS_DIR) / "typed-subinterfaces.con";
+  std::ifstream in(file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_NE(text.find("\nserial0.3"), std::string::npos) << "the file as that build saved it";
+  configfiles::LoadConfig(s, file);
+  Type("");
+  ExpectShownAsTheRouterSpellsIt();
+}
+
 // The sub-interfaces hold the addresses: the main interface takes none of
 // its own while it has them, and no row of the sub-interface changes.
 TEST_F(SubInterfacesTypedTest, TheMainInterfaceOfSubInterfacesTakesNoAddress) {
@@ -158,8 +213,8 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceOfSubInterfacesTakesNoAddress) {
   EXPECT_EQ(Show("ip address 10.9.9.1 255.255.255.0"), "Please remove the subinterfaces to assign I.P address");
   EXPECT_EQ(db.Query("SELECT ip FROM route_ip_def WHERE int_name = 'Serial0' AND ref = 1").rows.at(0).at(0).Text(),
             "UA");
-  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 serial0.1 R2 serial0.1 172.16.1.2 1",
-                                               "R2 serial0.1 R1 serial0.1 172.16.1.1 1"}));
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 172.16.1.2 1",
+                                               "R2 Serial0.1 R1 Serial0.1 172.16.1.1 1"}));
   EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 

@@ -164,10 +164,14 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
          "interface serial 0.2 point-to-point", "shutdown", "end"});
   const std::string listing = Joined(Show("show interfaces serial 0"));
   EXPECT_EQ(listing.substr(0, listing.find("|Interface:")),
-            "interface serial0|no ip address|encapsulation frame-relay|no shut|!|"
-            "interface serial0.1 Point-to-Point|ip address 10.5.5.1 255.255.255.0|"
+            "interface Serial0|no ip address|encapsulation frame-relay|no shut|!|"
+            "interface Serial0.1 Point-to-Point|ip address 10.5.5.1 255.255.255.0|"
             " frame-relay interface-dlci 201|no shut|!|"
-            "interface serial0.2 Point-to-Point|no ip address|shutdown|!");
+            "interface Serial0.2 Point-to-Point|no ip address|shutdown|!");
+  // A point-to-point sub-interface is listed by its DLCI, as a router lists
+  // it; one without a DLCI has no circuit to list.
+  EXPECT_EQ(Joined(Show("show frame-relay map")),
+            "Serial0.1 (up): point-to-point dlci, dlci 201, broadcast|          status defined, inactive");
   // Then the main interface itself, as a frame relay interface with its own settings.
   EXPECT_NE(listing.find("|Interface: Serial0|  Hardware is a synchronous serial controller|  Line status: up|"),
             std::string::npos)
