@@ -1,8 +1,10 @@
 #include "ExportFile.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
+#include "common/Text.h"
 #include "net/tables/SavedColumns.h"
 
 namespace labbuild {
@@ -24,12 +26,16 @@ std::vector<std::string> DeviceBlocks(common::Db& db, const Lab& lab) {
   std::vector<std::string> out;
   for (const auto& d : lab.devices) {
     std::map<std::string, std::string> values(variables.begin(), variables.end());
+    // Variable names compare without case, as the device store compares
+    // them: a workstation's ethernet0 is the template's Ethernet0.
     auto set = [&](const std::string& var, const std::string& value, bool mustExist) {
-      if (!values.count(var)) {
+      auto it = std::find_if(values.begin(), values.end(),
+                             [&](const auto& held) { return common::IEquals(held.first, var); });
+      if (it == values.end()) {
         if (mustExist) throw std::runtime_error(d.name + ": no configuration variable " + var);
         return;
       }
-      values[var] = value;
+      it->second = value;
     };
     set("hostname", d.name, true);
     // A router's address also stands in its configuration, where the

@@ -19,12 +19,11 @@ void Serial(Context& c) {
   std::string listing = SubInterfaceListing(s);
   auto encap = net::tables::InterfaceSetting(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName, "encap_short");
   bool frameRelay = !listing.empty() || encap == "framerelay";
-  ShowTemplate(s, frameRelay ? "show Router interfaces serial framerelay" : "show Router interfaces serial",
-               {.lead = std::move(listing)});
+  ShowTemplate(s, frameRelay ? kFrameRelayInterface : kSerialInterface, {.lead = std::move(listing)});
 }
 
-void Ethernet(Context& c) { ShowTemplate(c.session, "show Router interfaces ethernet"); }
-void Bri(Context& c) { ShowTemplate(c.session, "show Router interfaces IsdnBri"); }
+void Ethernet(Context& c) { ShowTemplate(c.session, kEthernetInterface); }
+void Bri(Context& c) { ShowTemplate(c.session, kBriInterface); }
 // The interface of the VLAN typed; one the switch does not have is no
 // interface it knows.
 void Vlan(Context& c) {
@@ -39,7 +38,7 @@ void Loopback(Context& c) {
     s.term.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;
   }
-  ShowTemplate(s, "show Router interfaces loopback");
+  ShowTemplate(s, kLoopbackInterface);
 }
 
 // A switch port's blocks name the port's variables without the port: the
@@ -53,7 +52,7 @@ void FastEthernet(Context& c) {
   if (c.session.pos.CurDeviceKind == store::DeviceKind::Switch)
     SwitchPort(c, kSwitchPort);
   else
-    ShowTemplate(c.session, "show Router interfaces fastethernet");
+    ShowTemplate(c.session, kFastEthernetInterface);
 }
 
 void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }

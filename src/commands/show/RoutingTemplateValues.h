@@ -1,6 +1,7 @@
-// The values of the OSPF show templates that the network model works out
-// (router id, an interface's area and its type, the virtual link), in place
-// of what the tables hold.
+// The values of the interface and OSPF show templates that the network model
+// works out (router id, an interface's area and its type, the virtual link,
+// the interface's bandwidth, delay and OSPF cost), in place of what the
+// tables hold.
 #pragma once
 
 #include <optional>

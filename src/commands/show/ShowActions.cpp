@@ -19,14 +19,13 @@ namespace {
 using namespace show;
 
 // The template block of the device's kind; a kind without one shows nothing.
-std::string OfKind(const Session& s, const char* router, const char* forSwitch, const char* pc = "") {
+std::string OfKind(const Session& s, const char* router, const char* forSwitch) {
   switch (s.pos.CurDeviceKind) {
     case DeviceKind::Router:
       return router;
     case DeviceKind::Switch:
       return forSwitch;
     case DeviceKind::Pc:
-      return pc;
     case DeviceKind::None:
       break;
   }
@@ -72,7 +71,7 @@ void IpInterfaceBriefOfKind(Context& c) {
   else if (s.pos.CurDeviceKind == DeviceKind::Switch)
     ShowLayout(s, SwitchIpInterfaceBrief);
   else
-    ShowTemplate(s, OfKind(s, "", "", "show PC ip interface brief"));
+    ShowTemplate(s, kPcIpConfiguration, {.values = WorkstationValues(s)});
 }
 
 void RunningConfigOfKind(Context& c) {

@@ -98,6 +98,9 @@ void Protocols(store::Session& s, Scratch& out);
 void RunningConfig(store::Session& s, Scratch& out);
 // "disable" in the device's loopback_int.
 bool LoopbackDisabled(store::Session& s);
+// The names a workstation's IP configuration fills itself: its address,
+// mask and gateway.
+std::map<std::string, std::string> WorkstationValues(store::Session& s);
 
 // --- switches and frame relay
 std::string TrunkPorts(store::Session& s);

@@ -63,6 +63,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
   ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
     if (auto own = options.values.find(bare); own != options.values.end()) return own->second;
     const std::string name = options.portPrefix + bare;
+    if (auto v = RoutingTemplateValue(s, s.pos.CurIntName, name)) return v;
     if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
     if (!settingsRead) {
       settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);

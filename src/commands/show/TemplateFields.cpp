@@ -7,7 +7,11 @@ std::string PortPrefix(const std::string& port) { return "FastEthernet" + port; 
 FieldSources SourcesOf(std::string_view key) {
   for (std::string_view perInterface :
        {kCdpInterface, kIpInterface, kOspfInterface, kOspfVirtualLinks, kFrameRelayLmi, kRouterInterfaces})
-    if (key == perInterface) return {.own = {"device_id"}, .ospfSettings = true};
+    if (key == perInterface) return {.own = {"device_id", kBandwidthField, kOspfCostField}, .ospfSettings = true};
+  for (std::string_view interface : {kSerialInterface, kFrameRelayInterface, kEthernetInterface, kFastEthernetInterface,
+                                     kBriInterface, kLoopbackInterface})
+    if (key == interface) return {.own = {"uptime", kBandwidthField}};
+  if (key == kPcIpConfiguration) return {.own = {"uptime", kPcAddressField, kPcMaskField, kPcGatewayField}};
   if (key == kSwitchPort || key == kSwitchPortMode) return {.own = {"uptime"}, .portPrefixed = true};
   if (key == kPvc)
     return {

@@ -17,6 +17,13 @@ inline constexpr char kOspfInterface[] = "show Router ip ospf interface";
 inline constexpr char kOspfVirtualLinks[] = "show Router ip ospf virtual-links";
 inline constexpr char kFrameRelayLmi[] = "show Router frame-relay lmi";
 inline constexpr char kRouterInterfaces[] = "show Router interfaces";
+// One router interface of the kind the command names.
+inline constexpr char kSerialInterface[] = "show Router interfaces serial";
+inline constexpr char kFrameRelayInterface[] = "show Router interfaces serial framerelay";
+inline constexpr char kEthernetInterface[] = "show Router interfaces ethernet";
+inline constexpr char kFastEthernetInterface[] = "show Router interfaces fastethernet";
+inline constexpr char kBriInterface[] = "show Router interfaces IsdnBri";
+inline constexpr char kLoopbackInterface[] = "show Router interfaces loopback";
 // A switch port's: every field is one of the port typed (PortPrefix).
 inline constexpr char kSwitchPort[] = "show Switch interfaces FastEthernet port_num";
 inline constexpr char kSwitchPortMode[] = "show Switch interfaces FastEthernet port_num switchport";
@@ -28,6 +35,16 @@ inline constexpr char kRouterRunningConfig[] = "show Router running-config";
 inline constexpr char kSwitchRunningConfig[] = "show Switch running-config";
 // A switch's VLAN interface, filled from the interface the line names.
 inline constexpr char kSwitchVlanInterface[] = "show Switch interfaces vlan";
+// A workstation's address, mask and gateway, as the network model holds them.
+inline constexpr char kPcIpConfiguration[] = "show PC ip interface brief";
+inline constexpr char kPcAddressField[] = "pc_address";
+inline constexpr char kPcMaskField[] = "pc_mask";
+inline constexpr char kPcGatewayField[] = "pc_gateway";
+
+// A router interface's figures as the model works them out from its kind
+// and a typed `bandwidth`: "BW 1544 Kbit, DLY 20000 usec," and its OSPF cost.
+inline constexpr char kBandwidthField[] = "bw_and_delay";
+inline constexpr char kOspfCostField[] = "ospf_cost";
 
 // What a switch port's fields are looked up under: "FastEthernet0/3" for
 // the port "0/3".

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 
 #include "common/Db.h"
@@ -178,6 +179,36 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
       << listing;
   const std::string pages = Joined(AllPages("show interfaces serial 0"));
   EXPECT_NE(pages.find("|  Encapsulation FRAME-RELAY, loopback not set|"), std::string::npos) << pages;
+}
+
+// BW and DLY follow the interface's kind and a typed `bandwidth`, in the
+// layout of one interface and in the list of all of them; `no bandwidth`
+// gives the kind's own back.
+TEST_F(ShowCommandsTest, InterfaceBandwidthIsTheTypedOne) {
+  Lines({"enable"});
+  // "interface BW;" for each interface of show interfaces.
+  auto bandwidths = [&] {
+    const std::string text = AllPages("show interfaces");
+    static const std::regex block(R"(Interface: (\S+)[\s\S]*?BW (\d+) Kbit)");
+    std::string out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
+      out += (*it)[1].str() + " " + (*it)[2].str() + ";";
+    return out;
+  };
+  EXPECT_NE(
+      Show("show interfaces serial 0").find("  MTU 1500 bytes, BW 1544 Kbit, DLY 20000 usec, rely 255/255, load 1/255"),
+      std::string::npos);
+  EXPECT_NE(Show("show interfaces ethernet 0").find("  MTU 1500 bytes, BW 10000 Kbit, DLY 1000 usec, rely"),
+            std::string::npos);
+  EXPECT_EQ(bandwidths(), "Ethernet0 10000;Serial0 1544;Serial1 1544;");
+
+  Lines({"conf t", "int s0", "band 64", "end"});
+  EXPECT_NE(Show("show interfaces serial 0").find("  MTU 1500 bytes, BW 64 Kbit, DLY 20000 usec, rely 255/255"),
+            std::string::npos);
+  EXPECT_EQ(bandwidths(), "Ethernet0 10000;Serial0 64;Serial1 1544;");
+
+  Lines({"configure terminal", "interface serial 0", "no bandwidth", "end"});
+  EXPECT_EQ(bandwidths(), "Ethernet0 10000;Serial0 1544;Serial1 1544;");
 }
 
 TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
