@@ -74,6 +74,19 @@ class PathChoiceTest : public testsupport::ConsoleOverShippedDb {
                      "ip address 10.0.34.4 255.255.255.0", "no shutdown", "interface loopback 0",
                      "ip address 4.4.4.4 255.255.255.255"});
   }
+  // The ring: R1 S1 10.0.12.1 - R2 S0 10.0.12.2, R2 S1 10.0.23.2 - R3 S0
+  // 10.0.23.3, R3 S1 10.0.13.3 - R1 S0 10.0.13.1; R2's loopback
+  // 192.168.2.1/24.
+  void Ring() {
+    Load("router-ring");
+    Configure("R1", {"interface serial 1", "ip address 10.0.12.1 255.255.255.0", "no shutdown", "interface serial 0",
+                     "ip address 10.0.13.1 255.255.255.0", "no shutdown"});
+    Configure("R2", {"interface serial 0", "ip address 10.0.12.2 255.255.255.0", "no shutdown", "interface serial 1",
+                     "ip address 10.0.23.2 255.255.255.0", "no shutdown", "interface loopback 0",
+                     "ip address 192.168.2.1 255.255.255.0"});
+    Configure("R3", {"interface serial 0", "ip address 10.0.23.3 255.255.255.0", "no shutdown", "interface serial 1",
+                     "ip address 10.0.13.3 255.255.255.0", "no shutdown"});
+  }
   void OspfEverywhere() {
     for (const char* r : {"R1", "R2", "R3", "R4"})
       Configure(r, {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0"});
@@ -100,6 +113,30 @@ TEST_F(PathChoiceTest, OspfTakesTheCheapestWayAndBandwidthChangesIt) {
   EXPECT_FALSE(Reaches("R1", "4.4.4.4")) << "the way by R2 meets its list";
   Configure("R1", {"interface serial 1", "no bandwidth"});
   EXPECT_TRUE(Reaches("R1", "4.4.4.4")) << "R2's list is off the way by R3";
+}
+
+// EIGRP's topology table names the way the echo takes. In the ring R2's
+// network is one serial link from R1, or two by R3; with 64 kbit/s typed at
+// both ends of the R1-R2 link the composite by R3 is the lower one, and the
+// successor and the traceroute both go round by R3. Each successor carries
+// the composite through it and the neighbour's own.
+TEST_F(PathChoiceTest, EigrpTopologyNamesTheWayTracerouteTakes) {
+  Ring();
+  for (const char* r : {"R1", "R2", "R3"}) Configure(r, {"router eigrp 1", "network 10.0.0.0", "network 192.168.2.0"});
+  EXPECT_EQ(Traced("R1", "192.168.2.1"), (Hops{"10.0.12.1", "10.0.12.2", "192.168.2.1"}));
+  EXPECT_NE(Answer("R1", "show ip eigrp topology")
+                .find("P 192.168.2.0/24, 1 successors, FD is 2297856\n        via 10.0.12.2 (2297856/128256), Serial1"),
+            std::string::npos);
+
+  Configure("R1", {"interface serial 1", "bandwidth 64"});
+  Configure("R2", {"interface serial 0", "bandwidth 64"});
+  EXPECT_EQ(Traced("R1", "192.168.2.1"), (Hops{"10.0.13.1", "10.0.13.3", "10.0.23.3", "10.0.23.2", "192.168.2.1"}));
+  const std::string topology = Answer("R1", "show ip eigrp topology");
+  EXPECT_NE(
+      topology.find("P 192.168.2.0/24, 1 successors, FD is 2809856\n        via 10.0.13.3 (2809856/2297856), Serial0"),
+      std::string::npos)
+      << topology;
+  EXPECT_EQ(topology.find("via 10.0.12.2 ("), std::string::npos) << "the slow link carries no successor";
 }
 
 // RIP counts routers, not bandwidth: R4's Ethernet network is one router

@@ -126,7 +126,9 @@ void IpRoute(Session& s, Scratch& out) {
 void IpOspf(Session& s, Scratch& out) {
   const net::Network& n = net::CurrentModel(s).network;
   const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
-  if (!d) return;
+  // Without a router id (no interface up with an address) the process
+  // cannot start: a router shows no process that is not running.
+  if (!d || d->routerId.empty()) return;
 
   // Each area's interfaces where OSPF runs; the area's type as the router
   // declared it.

@@ -3,6 +3,7 @@
 // area counts of the shows, and what a shut interface takes away.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "support/ConsoleOutput.h"
@@ -37,6 +38,17 @@ class OspfTypedTest : public testsupport::ConsoleWithOutput {
   bool Full(const std::string& router, const std::string& neighbourId) {
     return At(router, "show ip ospf neighbor").find("|" + neighbourId + "       1    FULL") != std::string::npos;
   }
+  // "interface cost;" for each interface of show ip ospf interface.
+  std::string Costs(const std::string& router) {
+    MoveTo(router);
+    Type("enable");
+    const std::string text = AllPages("show ip ospf interface");
+    static const std::regex block(R"(Interface: (\S+)[\s\S]*?Cost: (\d+))");
+    std::string out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
+      out += (*it)[1].str() + " " + (*it)[2].str() + ";";
+    return out;
+  }
 };
 
 // The highest loopback address, whatever the other addresses; without a
@@ -58,6 +70,41 @@ TEST_F(OspfTypedTest, TheRouterIdIsTheHighestLoopbackElseTheHighestUpAddress) {
   EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 1.1.1.1|"), std::string::npos);
   EXPECT_NE(At("R1", "show ip ospf").find("with ID 1.1.1.1|"), std::string::npos);
   EXPECT_NE(At("R1", "show ip ospf database").find("OSPF Router with ID (1.1.1.1)"), std::string::npos);
+}
+
+// show ip ospf interface gives each interface the cost its routes add up:
+// 10 for an Ethernet, 64 for a serial line at its 1544 kbit/s, 100000 over
+// a typed bandwidth (64 kbit/s: 1562) until `no bandwidth` takes it back.
+TEST_F(OspfTypedTest, EachInterfaceShowsTheCostItsRoutesAddUp) {
+  Addresses();
+  for (const char* r : {"R1", "R2", "R3"}) Configure(r, {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0"});
+  const std::string defaults = "Ethernet0 10;Serial0 64;Serial1 64;";
+  EXPECT_EQ(Costs("R1"), defaults);
+  EXPECT_NE(At("R1", "show ip route").find("[110/128] via 10.1.1.2"), std::string::npos) << "64 + 64 to 10.2.2.0";
+
+  Configure("R1", {"interface serial 0", "bandwidth 64"});
+  EXPECT_EQ(Costs("R1"), "Ethernet0 10;Serial0 1562;Serial1 64;");
+  EXPECT_NE(At("R1", "show ip route").find("[110/1626] via 10.1.1.2"), std::string::npos) << "1562 + 64";
+  EXPECT_EQ(Costs("R2"), defaults) << "the far end keeps its own bandwidth";
+
+  Configure("R1", {"interface serial 0", "no bandwidth"});
+  EXPECT_EQ(Costs("R1"), defaults);
+}
+
+// With no interface up that has an address, OSPF has no router id and its
+// process cannot start: the shows list no process (never an empty id). The
+// first interface up starts it with the statements already typed.
+TEST_F(OspfTypedTest, WithoutARouterIdTheProcessDoesNotRun) {
+  Configure("R1", {"interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "exit", "router ospf 1",
+                   "network 10.0.0.0 0.255.255.255 area 0"});
+  EXPECT_EQ(At("R1", "show ip ospf"), "");
+  EXPECT_EQ(At("R1", "show ip ospf database"), "");
+  EXPECT_EQ(At("R1", "show ip protocols"), "");
+
+  Configure("R1", {"interface ethernet 0", "no shutdown"});
+  EXPECT_EQ(At("R1", "show ip ospf").find("Routing Process \"OSPF 1\" with ID 10.1.1.1|"), 0u);
+  EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 10.1.1.1|"), std::string::npos);
+  EXPECT_NE(At("R1", "show ip ospf database").find("OSPF Router with ID (10.1.1.1)"), std::string::npos);
 }
 
 // A neighbour must agree on the area and on the stub flag: R1 declaring

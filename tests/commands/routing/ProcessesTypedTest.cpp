@@ -102,11 +102,13 @@ TEST_F(ProcessesTypedTest, RipAndEigrpShowTheirNeighboursAndLearnedNetworks) {
             "H   Address                 Interface       Hold Uptime   SRTT   RTO  Q  Seq|"
             "                                            (sec)         (ms)       Cnt Num|"
             "0   10.1.1.2                Serial0           13 00:00:08   40   240  0  3");
+  // Composites of the links crossed: R3's Ethernet network costs R3 281600
+  // and R2 2195456 (the slowest link a serial one), R1 a serial delay more.
   const std::string topology = Joined(Show("show ip eigrp topology"));
   EXPECT_NE(
       topology.find("P 10.1.1.0/24, 1 successors, FD is 2169856|        via Connected, Serial0|"
                     "P 10.2.2.0/24, 1 successors, FD is 2681856|        via 10.1.1.2 (2681856/2169856), Serial0|"
-                    "P 172.16.3.0/24, 1 successors, FD is 3193856|        via 10.1.1.2 (3193856/2681856), Serial0"),
+                    "P 172.16.3.0/24, 1 successors, FD is 2707456|        via 10.1.1.2 (2707456/2195456), Serial0"),
       std::string::npos)
       << topology;
   EXPECT_EQ(topology.find("192.168.1.0"), std::string::npos) << "Ethernet0 runs no EIGRP";
@@ -121,6 +123,42 @@ TEST_F(ProcessesTypedTest, RipAndEigrpShowTheirNeighboursAndLearnedNetworks) {
   const std::string protocols = Joined(Show("show ip protocols"));
   EXPECT_EQ(protocols.find("\"rip\""), std::string::npos);
   EXPECT_EQ(protocols.find("Routing Protocol is \"eigrp 1\""), 0u) << protocols;
+}
+
+// show ip protocols lists the statements each router keeps, whether or not
+// an interface lies in them: RIP's and EIGRP's by their classful network,
+// once each and in numeric order; OSPF's as typed, in the order typed (the
+// order decides an interface's area), never one line per covered interface.
+TEST_F(ProcessesTypedTest, IpProtocolsListsTheStatementsAsTheRouterKeepsThem) {
+  Addresses();
+  Process("R1", "router ospf 1",
+          {"network 172.30.0.0 0.0.255.255 area 5", "network 10.0.0.0 0.255.255.255 area 0",
+           "network 192.168.1.0 0.0.0.255 area 0"});
+  Process("R2", "router rip", {"network 172.20.0.0", "network 10.2.2.0", "network 10.1.1.0"});
+  Process("R3", "router eigrp 1", {"network 172.16.3.1", "net 10.2.2.2"});
+  struct Case {
+    const char* router;
+    const char* networks;
+  };
+  const Case cases[] = {
+      {"R1",
+       "  Routing for Networks:|    172.30.0.0 0.0.255.255 area 5|    10.0.0.0 0.255.255.255 area 0|"
+       "    192.168.1.0 0.0.0.255 area 0|  Routing Information Sources:"},
+      {"R2", "  Routing for Networks:|    10.0.0.0|    172.20.0.0|  Routing Information Sources:"},
+      {"R3", "  Routing for Networks:|    10.0.0.0|    172.16.0.0|  Routing Information Sources:"},
+  };
+  for (const Case& c : cases) {
+    MoveTo(c.router);
+    Type("enable");
+    const std::string shown = Joined(Show("show ip protocols"));
+    EXPECT_NE(shown.find(c.networks), std::string::npos) << c.router << ": " << shown;
+  }
+  MoveTo("R1");
+  Type("enable");
+  const std::string ospf = Joined(Show("show ip protocols"));
+  EXPECT_EQ(ospf.find("10.1.1.0 0.0.0.255"), std::string::npos) << "no line of its own for a covered interface";
+  EXPECT_NE(ospf.find("Number of areas in this router is 1. 1 normal"), std::string::npos)
+      << "area 5 holds no interface of R1";
 }
 
 TEST_F(ProcessesTypedTest, OspfWildcardsCompareBitByBit) {
