@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <regex>
 #include <string>
 
 #include "common/Text.h"
@@ -60,6 +61,15 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
     return con.tctConsole().Text().substr(before.size());
   }
   void MoveTo(const std::string& device) { MoveConsoleTo(s, con, device); }
+  // "NAME VALUE;" for each "Interface: NAME" block of an output, VALUE the
+  // number after the first `label` of the block ("Cost: ", "BW ").
+  static std::string PerInterface(const std::string& text, const std::string& label) {
+    const std::regex block("Interface: (\\S+)[\\s\\S]*?" + label + "(\\d+)");
+    std::string out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
+      out += (*it)[1].str() + " " + (*it)[2].str() + ";";
+    return out;
+  }
   // Lines of an output joined with "|", so a table of expectations reads easily.
   static std::string Joined(const std::string& text) {
     std::string out;

@@ -16,8 +16,9 @@ void SpellSubInterfacesAfterTheirMains(store::Tables t) {
     t.db->Exec("UPDATE " + table + " SET int_name = " + main + " || substr(int_name, instr(int_name, '.')) " +
                "WHERE instr(int_name, '.') > 0 AND " + main + " IS NOT NULL");
     const std::string far = "(SELECT f.int_name FROM " + table + " f JOIN " + devices +
-                            " d ON d.dev_no = f.ref WHERE d.dev_name = " + table + ".next_hop_devname AND f.int_name = " +
-                            table + ".next_hop_intname ORDER BY f.rowid LIMIT 1)";
+                            " d ON d.dev_no = f.ref WHERE d.dev_name = " + table +
+                            ".next_hop_devname AND f.int_name = " + table +
+                            ".next_hop_intname ORDER BY f.rowid LIMIT 1)";
     t.db->Exec("UPDATE " + table + " SET next_hop_intname = " + far + " WHERE instr(next_hop_intname, '.') > 0 AND " +
                far + " IS NOT NULL");
   }

@@ -3,7 +3,6 @@
 // area counts of the shows, and what a shut interface takes away.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "support/ConsoleOutput.h"
@@ -42,12 +41,7 @@ class OspfTypedTest : public testsupport::ConsoleWithOutput {
   std::string Costs(const std::string& router) {
     MoveTo(router);
     Type("enable");
-    const std::string text = AllPages("show ip ospf interface");
-    static const std::regex block(R"(Interface: (\S+)[\s\S]*?Cost: (\d+))");
-    std::string out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
-      out += (*it)[1].str() + " " + (*it)[2].str() + ";";
-    return out;
+    return PerInterface(AllPages("show ip ospf interface"), "Cost: ");
   }
 };
 

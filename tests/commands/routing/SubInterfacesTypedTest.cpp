@@ -49,6 +49,16 @@ class SubInterfacesTypedTest : public testsupport::ConsoleWithOutput {
     Type("enable");
     return Show("ping " + address).find("Success rate is 100 percent (5/5)") != std::string::npos;
   }
+  // The network saved as Save Config does and loaded back as Load Config does.
+  void SaveAndLoadBack() {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("subinterfaces-" + std::to_string(getpid()) + ".con");
+    std::string why;
+    ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
+    configfiles::LoadConfig(s, file);
+    std::filesystem::remove(file);
+    Type("");
+  }
   // What the shows that name R1's sub-interface Serial0.3 print of it, its
   // far end at 10.1.1.2 on DLCI 103.
   void ExpectShownAsTheRouterSpellsIt() {
@@ -149,13 +159,7 @@ TEST_F(SubInterfacesTypedTest, AShutMainInterfaceIsSavedAndLoadedBackWithItsSubI
   SubInterface("R2", "172.16.1.2", "201", true);
   MoveTo("R1");
   Lines({"enable", "configure terminal", "interface serial 0", "shutdown", "end"});
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("shut-main-" + std::to_string(getpid()) + ".con");
-  std::string why;
-  ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
-  configfiles::LoadConfig(s, file);
-  std::filesystem::remove(file);
-  Type("");
+  SaveAndLoadBack();
 
   EXPECT_FALSE(Pings("R2", "172.16.1.1"));
   MoveTo("R1");
@@ -179,14 +183,7 @@ TEST_F(SubInterfacesTypedTest, ASubInterfaceIsShownAsTheRouterSpellsIt) {
       Lines({"frame-relay interface-dlci 103", "end"});
     }
     ExpectShownAsTheRouterSpellsIt();
-
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("spelt-" + std::to_string(getpid()) + ".con");
-    std::string why;
-    ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
-    configfiles::LoadConfig(s, file);
-    std::filesystem::remove(file);
-    Type("");
+    SaveAndLoadBack();
     ExpectShownAsTheRouterSpellsIt();
   }
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 
 #include "common/Db.h"
@@ -186,15 +185,7 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
 // gives the kind's own back.
 TEST_F(ShowCommandsTest, InterfaceBandwidthIsTheTypedOne) {
   Lines({"enable"});
-  // "interface BW;" for each interface of show interfaces.
-  auto bandwidths = [&] {
-    const std::string text = AllPages("show interfaces");
-    static const std::regex block(R"(Interface: (\S+)[\s\S]*?BW (\d+) Kbit)");
-    std::string out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
-      out += (*it)[1].str() + " " + (*it)[2].str() + ";";
-    return out;
-  };
+  auto bandwidths = [&] { return PerInterface(AllPages("show interfaces"), "BW "); };
   EXPECT_NE(
       Show("show interfaces serial 0").find("  MTU 1500 bytes, BW 1544 Kbit, DLY 20000 usec, rely 255/255, load 1/255"),
       std::string::npos);
