@@ -74,7 +74,8 @@ CREATE TABLE nat_inout (inside_local TEXT COLLATE NOCASE DEFAULT 'UA', inside_gl
   outside_local TEXT COLLATE NOCASE DEFAULT 'UA', outside_global TEXT COLLATE NOCASE DEFAULT 'UA',
   in_gl_rprot TEXT COLLATE NOCASE DEFAULT 'd', out_gl_rprot TEXT COLLATE NOCASE DEFAULT 'd', ref INTEGER);
 CREATE TABLE nat_pool (pool_name TEXT COLLATE NOCASE, beg_in_global TEXT COLLATE NOCASE DEFAULT 'UA', end_in_global TEXT COLLATE NOCASE DEFAULT 'UA',
-  subnet_mask TEXT COLLATE NOCASE DEFAULT 'UA', accesslist_num INTEGER DEFAULT 0, glob_port TEXT COLLATE NOCASE DEFAULT 'd', dev_ref INTEGER);
+  subnet_mask TEXT COLLATE NOCASE DEFAULT 'UA', accesslist_num INTEGER DEFAULT 0, overload INTEGER DEFAULT 0,
+  glob_port TEXT COLLATE NOCASE DEFAULT 'd', dev_ref INTEGER);
 CREATE TABLE access_list (accesslist_num INTEGER, ip TEXT COLLATE NOCASE, wildcard_mask TEXT COLLATE NOCASE, deny INTEGER DEFAULT 0, ref_devce INTEGER);
 
 -- Switch tables --------------------------------------------------------------

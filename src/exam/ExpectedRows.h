@@ -1,7 +1,6 @@
-// The expected commands of one sublab as the matching reads them: each with
-// what decides where it may be typed besides its prompt and device, the
-// interface, line or routing process it configures and the access list
-// whose entries it adds in order.
+// The expected commands of one sublab: the lines that do each instruction
+// on the default network, typed in the order listed. The lab console works
+// out from them what each instruction leaves on its device.
 #pragma once
 
 #include <string>
@@ -17,20 +16,15 @@ struct ExpectedRow {
   std::string device;
   std::string command, response;
   std::string prompt, next;  // the prompt it is typed at and the one it leaves ("" for the menu)
-  // For a row typed in a configuration sub-mode: the row before it, on its
-  // device, that entered that sub-mode ("interface serial 0"). Empty when
-  // none does in this sublab.
-  std::string entry;
-  // For an entry of an access list: the list's number. An entry counts
-  // only after the entries of the same list listed before it, as the
-  // order of a list decides what it lets through.
-  std::string accessList;
 };
 
-// Every expected command of the sublab, in comrestble.index order.
-std::vector<ExpectedRow> ReadExpectedRows(common::Db& db, long long sublabIndex);
+struct LabInstruction {
+  long long index = 0;  // instructions.index
+  std::string device, text;
+  std::vector<ExpectedRow> rows;  // in comrestble.index order
+};
 
-bool IsConfigPrompt(const std::string& prompt);
-bool IsSubModePrompt(const std::string& prompt);
+// The sublab's instructions in their order, each with its expected commands.
+std::vector<LabInstruction> ReadLabInstructions(common::Db& db, long long sublabIndex);
 
 }  // namespace exam

@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "exam/ExamState.h"
+#include "exam/ExpectedRows.h"
 #include "exam/LabDb.h"
 
 namespace exam {
@@ -50,12 +51,8 @@ int LabConsole::cmndscount(long long sublabIndex) {
       "comrestble ON instructions.\"index\" = comrestble.ref1 WHERE sublab.\"index\" = ?",
       {sublabIndex});
   int count = n ? static_cast<int>(n->Int()) : 0;
-  if (count > 0) {
-    lab_.SublabDoneList.assign(count, 0);
-    return count;
-  }
-  ui_.Tell("no cmds to practise", kAppTitle);
-  return 0;
+  if (count == 0) ui_.Tell("no cmds to practise", kAppTitle);
+  return count;
 }
 
 void LabConsole::OpenSublab() {
@@ -74,55 +71,43 @@ void LabConsole::OpenSublab() {
   netEnabled_ = !IsNill(sub.At(0, 1).Text());
   flashEnabled_ = !IsNill(sub.At(0, 2).Text());
 
-  lab_.RemainingCommands = cmndscount(sublabIndex_);
-  if (lab_.RemainingCommands == 0) {
+  if (cmndscount(sublabIndex_) == 0) {
     EmptySublab();
     return;
   }
   lab_.LabDevices.clear();
-  lab_.HostNames.clear();
-  lab_.ModeEntry.clear();
-  lab_.SublabDoneCount = 0;
-
-  auto ins = db.Query("SELECT instruction, device, \"index\" FROM instructions WHERE ref = ? ORDER BY \"index\"",
-                      {sublabIndex_});
+  auto instructions = ReadLabInstructions(db, sublabIndex_);
   description_ = sub.At(0, 3).Text();
   instructionList_.clear();
   lab_.InstructionIndexes.clear();
-  for (std::size_t n = 0; n < ins.size(); ++n) {
-    std::string text = ins.At(n, 0).Text(), device = ins.At(n, 1).Text();
+  for (std::size_t n = 0; n < instructions.size(); ++n) {
+    const std::string& text = instructions[n].text;
+    const std::string& device = instructions[n].device;
     if (n == 0) {
       instructionList_ = "1. " + text + kCrLf;
-      lab_.CurrentInstructionText = CurrentInstructionLine(text);
-      lab_.InstructionDevice = lab_.CurHostName = lab_.CurLabDevice = device;
+      lab_.CurLabDevice = device;
     } else {
       instructionList_ += kCrLf + std::to_string(n + 1) + ". " + text + kCrLf;
     }
     // The device list grows as needed: a sublab may name any number of devices.
     if (std::find(lab_.LabDevices.begin(), lab_.LabDevices.end(), device) == lab_.LabDevices.end())
       lab_.LabDevices.push_back(device);
-    lab_.InstructionIndexes.push_back(ins.At(n, 2).Int());
+    lab_.InstructionIndexes.push_back(instructions[n].index);
   }
-  lab_.InstructionCount = static_cast<int>(ins.size());
-  auto first = db.Scalar("SELECT COUNT(*) FROM comrestble WHERE ref1 = ?", {lab_.InstructionIndexes.at(0)});
-  int c = first ? static_cast<int>(first->Int()) : 0;
+  lab_.InstructionCount = static_cast<int>(instructions.size());
+  StartLabNetwork(lab_, std::move(instructions), lab_.CurLabDevice);
 
-  lab_.CurInstructionNo = 1;
+  lab_.CurInstructionNo = 0;
   lab_.CompletedInstructions = 0;
   lab_.LabDone = false;
   lab_.SavePromptOnDiagram = true;
-  if (c >= 1) {
-    lab_.InstructionDoneList.assign(c, 0);
-  } else {
-    ui_.Tell("No Commands under the first instruction", kAppTitle);
-    GoToNextInstruction(lab_, ui_);
-  }
-  lab_.ModePrompt = IsMenuSwitch(lab_.CurHostName) ? "" : ">";
+  FollowProgress(lab_, ui_, true);
+  lab_.CurHostName = IsMenuSwitch(lab_.CurLabDevice) ? std::string() : lab_.CurLabDevice;
+  lab_.ModePrompt = IsMenuSwitch(lab_.CurLabDevice) ? "" : ">";
   text_ = "press enter to begin";
-  if (IsMenuSwitch(lab_.CurHostName)) {
+  if (IsMenuSwitch(lab_.CurLabDevice)) {
     lab_.SwitchMenuMode = true;
     text_ = kSwitchMenu;
-    lab_.CurHostName.clear();
   }
   caret_ = text_.size();
   lab_.MenuStartPending = true;
@@ -133,6 +118,7 @@ void LabConsole::EmptySublab() {
   // console left behind.
   lab_.InstructionCount = 0;
   lab_.CompletedInstructions = 0;
+  lab_.Progress.reset();
   text_ = "Instruction Yet to be added";
   caret_ = text_.size();
   consoleEnabled_ = netEnabled_ = ansEnabled_ = flashEnabled_ = false;
@@ -189,7 +175,7 @@ void LabConsole::Enter() {
     line = line.size() > skip ? line.substr(skip) : std::string();
   }
   lab_.LabCmdLine = common::Trim(Trim_spaces(line));
-  MatchLabCommand(lab_, sublabIndex_, ui_);
+  MatchLabCommand(lab_, ui_);
 
   const std::string prompt = lab_.CurHostName + lab_.ModePrompt;
   if (lab_.LabDone) {
@@ -248,14 +234,19 @@ void LabConsole::OpenDiagram() {
 }
 
 void LabConsole::MoveToDevice() {
+  if (lab_.MenuStartPending && lab_.CurLabDevice == "S2") {
+    lab_.ModePrompt = ">";
+    lab_.SwitchMenuMode = false;
+  }
+  // The lab's network follows the console: the device is where it was
+  // left, or at the prompt the move gives it.
+  FollowConsoleDevice(lab_);
   if (!lab_.MenuStartPending) {
     auto lines = Lines(text_);
     lines.pop_back();
     std::string x = common::Join(lines, kCrLf) + kCrLf + lab_.CurHostName + lab_.ModePrompt;
     Print(x);
-  } else if (lab_.CurHostName == "S2") {
-    lab_.ModePrompt = ">";
-    lab_.SwitchMenuMode = false;
+  } else if (lab_.CurLabDevice == "S2") {
     text_ = lab_.CurHostName + lab_.ModePrompt;
     caret_ = text_.size();
   }

@@ -1,5 +1,6 @@
-// The guided lab's shared state, and the matching of a typed command
-// against the commands the current instruction expects.
+// The guided lab's shared state, and what the lab console does with a
+// typed line: it runs the line on the lab's own network, as the simulator's
+// console would, and judges the sublab again on what the devices hold.
 #pragma once
 
 #include <map>
@@ -11,16 +12,12 @@
 
 namespace exam {
 
-class SimulatorCommands;
+class LabNetwork;
+class LabProgress;
+struct LabInstruction;
 
-// What the console answers to a line that was not taken: one the sublab
-// does not expect here at all; a right line typed before its turn (a later
-// instruction's, or an access list's entry before the entries listed above
-// it); a right line typed in another interface, line or routing process than
-// the one its instruction names.
+// What the console answers to a line the device does not know.
 inline constexpr const char* kCommandNotFound = "command not found";
-inline constexpr const char* kNotExpectedYet = "not expected yet";
-inline constexpr const char* kNotExpectedHere = "not expected here";
 
 struct LabState {
   // Set when the lab menu window opens.
@@ -31,14 +28,11 @@ struct LabState {
 
   // The console's prompt: host name and mode suffix (">", "#", "(config)#").
   std::string CurHostName;
-  // Host names given by "hostname" commands, by device, so that the console
-  // moved back to a renamed device shows its new name.
+  // The names that "hostname" gave the lab's devices, by device, so that the
+  // console moved back to a renamed device shows its new name.
   std::map<std::string, std::string> HostNames;
   std::string ModePrompt;
-  // The line that entered the configuration sub-mode the console is in
-  // (which interface, sub-interface or routing process); empty elsewhere.
-  std::string ModeEntry;
-  // The device the console works on; only its commands can match.
+  // The device the console works on.
   std::string CurLabDevice;
   std::string InstructionDevice;
   // The prompt the console takes when the diagram window moves it.
@@ -49,52 +43,52 @@ struct LabState {
 
   std::vector<long long> InstructionIndexes;
   int InstructionCount = 0;
-  int CurInstructionNo = 0;  // from 1
+  int CurInstructionNo = 0;  // from 1: the first instruction not complete
   int CompletedInstructions = 0;
-  int RemainingCommands = 0;
-  std::vector<long long> SublabDoneList;
-  int SublabDoneCount = 0;
-  std::vector<long long> InstructionDoneList;
-  bool CommandRepeated = false;
   // The current instruction as the console shows it.
   std::string CurrentInstructionText;
 
   std::string LabCmdLine;
+  // The line was taken: the device ran it (or, on the switch menu, it was
+  // the choice the sublab expects).
   bool CmdMatched = false;
   // What the console prints under a line that was not taken.
   std::string NotTakenAnswer = kCommandNotFound;
+  // What it prints under a taken line: the device's answer and what the
+  // lab says about the line.
   bool NoResponse = false;
   std::string LabResponse;
+  // Every instruction holds at once.
   bool LabDone = false;
   bool SwitchMenuMode = false;
   bool MenuStartPending = false;
 
-  // The simulator's reading of typed lines, opened at the first match; left
-  // empty (and lines then compared as text) when its database is missing.
-  std::shared_ptr<SimulatorCommands> Commands;
-  bool CommandsUnavailable = false;
+  // The lab console's own network, opened with the first sublab and put
+  // back to the default network for every other one, and the open
+  // sublab's progress on it.
+  std::shared_ptr<LabNetwork> Network;
+  std::shared_ptr<LabProgress> Progress;
+  // The host name each lab device had when the sublab opened.
+  std::map<std::string, std::string> StartHostNames;
 };
 
-// Decides whether LabCmdLine is a command the current instruction expects
-// at the current prompt on the console's device, and records the progress.
-// A line matches an expected command when the simulator's console reads
-// both as the same command, values compared exactly (or, for a line the
-// tree does not read, when it is the same text, case and blank runs
-// aside); a command typed in an interface, line or routing process counts
-// only there. A line that is not expected now still moves the prompt as
-// the device would when it is a command already typed in this sublab at
-// this prompt on this device, or "exit" or "end" in a configuration mode:
-// so leaving a mode early never strands the lab. Otherwise NotTakenAnswer
-// says why the line was not taken.
-void MatchLabCommand(LabState& lab, long long sublabIndex, common::Ui& ui);
-// Records a command of the sublab as typed; the commands still to type.
-int MarkSublabCommandDone(LabState& lab, long long index);
-// Records a command of the current instruction; the position it took (the
-// instruction is complete when that is its last position).
-int MarkInstructionCommandDone(LabState& lab, long long index);
-// Counts the current instruction as completed and makes the next one that
-// has commands current.
-void GoToNextInstruction(LabState& lab, common::Ui& ui);
+// The sublab's instructions on a network of its own, put back to the
+// default network; the console on `device`. Throws common::DbError when the
+// simulator's database cannot be read.
+void StartLabNetwork(LabState& lab, std::vector<LabInstruction> instructions, const std::string& device);
+// Runs LabCmdLine on the console's device (on the switch menu: takes the
+// choice the sublab expects there), and sets what the console prints:
+// CmdMatched, LabResponse and NoResponse, or NotTakenAnswer; the prompt,
+// the host name and the lab's progress follow what the device holds.
+void MatchLabCommand(LabState& lab, common::Ui& ui);
+// The current instruction, its device and the score as the progress has
+// them. At the opening, an instruction without commands is passed over with
+// "No Commands under the first instruction"; later, one passed over says
+// "No Commands under the next Instruction".
+void FollowProgress(LabState& lab, common::Ui& ui, bool opening);
+// The lab network's console follows the lab console to CurLabDevice at
+// ModePrompt; the prompt and host name then are the device's.
+void FollowConsoleDevice(LabState& lab);
 
 // The current instruction line as the console shows it.
 inline std::string CurrentInstructionLine(const std::string& instruction) { return "    > " + instruction; }

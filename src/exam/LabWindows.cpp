@@ -114,7 +114,6 @@ bool LabDiagram::SelectDevice(LabState& lab, LabConsole& console, const std::str
   else
     lab.CurHostName = IsMenuSwitch(chosen) ? std::string() : chosen;
   lab.ModePrompt = lab.DevicePrompt;
-  lab.ModeEntry.clear();  // another device's modes
   console.MoveToDevice();
   return true;
 }

@@ -45,6 +45,16 @@ bool RouterVariables::Set(const std::string& variable, const std::string& device
                   {value, variable, device}) > 0;
 }
 
+RouterVariables::Values RouterVariables::DeviceValues(const std::string& device) {
+  Values out;
+  for (auto& r : db_.Query("SELECT r.Config_Variable, v.value FROM " + rows_ + " r JOIN " + values_ +
+                               " v ON v.Config_Variable = r.Config_Variable WHERE v.Device_Name = ? ORDER BY r.rowid",
+                           {device})
+                     .rows)
+    out.emplace_back(r[0].Text(), r[1].Text());
+  return out;
+}
+
 std::vector<RouterVariables::Cell> RouterVariables::Row(const std::string& variable) {
   std::vector<Cell> out;
   auto rs = db_.Query("SELECT d.Device_Name, v.value, v.pristine FROM " + devices_ + " d JOIN " + values_ +

@@ -33,6 +33,10 @@ class RouterVariables {
   std::optional<std::string> Get(const std::string& variable, const std::string& device);
   // False (and nothing written) when the variable has no row or the device no column.
   bool Set(const std::string& variable, const std::string& device, const std::string& value);
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  // Every variable's value for one device, in table order; empty when the
+  // device has no column.
+  Values DeviceValues(const std::string& device);
   // The cells of a variable's row after Config_Variable; empty when it has no row.
   std::vector<Cell> Row(const std::string& variable);
   // The value every device of a loaded network starts with (the
@@ -47,7 +51,6 @@ class RouterVariables {
   // New device columns at the end, in the order given, with their values
   // (variables compared without case, the last of a name wins); the others
   // start unset. Written in few statements, as a file load adds many devices.
-  using Values = std::vector<std::pair<std::string, std::string>>;
   void AddDevices(const std::vector<std::pair<std::string, Values>>& devices);
   void DropAllDevices();
   void DropAllVariables();

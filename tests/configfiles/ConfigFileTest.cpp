@@ -45,7 +45,9 @@ void FillEveryTable(store::Session& s, common::Db& db) {
   db.Exec("UPDATE nat_dev SET nat_status = 1 WHERE dev_no = 1");
   db.Exec("INSERT INTO nat_inout (inside_local, inside_global, ref) VALUES ('192.168.10.10', '200.1.1.1', 1)");
   db.Exec("INSERT INTO access_list VALUES (1, '192.168.10.0', '0.0.0.255', 1, 1), (1, 'any', 'any', 0, 1)");
-  db.Exec("INSERT INTO nat_pool VALUES ('pool1', '200.1.1.1', '200.1.1.9', '255.255.255.0', 1, 'r', 1)");
+  db.Exec(
+      "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, overload, "
+      "glob_port, dev_ref) VALUES ('pool1', '200.1.1.1', '200.1.1.9', '255.255.255.0', 1, 1, 'r', 1)");
   s.NetDescription = "first line\r\n\r\nthird line";
   s.NetDiagramPicture = "C:\\pictures\\net.jpg";
 }

@@ -93,8 +93,7 @@ TEST_F(ExamForm, TheNavigationHelpQuotesTheProgramsOwnTexts) {
   ASSERT_TRUE(common::ReadTextFile(common::DataDir() / "vantry" / "help" / "navigation.html", page));
   std::string question = form.EndQuestion();
   question = question.substr(question.rfind('\n') + 1);
-  for (std::string text : {question, std::string(exam::kTimeUpMessage), std::string(exam::kCommandNotFound),
-                           std::string(exam::kNotExpectedYet), std::string(exam::kNotExpectedHere)})
+  for (std::string text : {question, std::string(exam::kTimeUpMessage), std::string(exam::kCommandNotFound)})
     EXPECT_NE(page.find("\"" + text + "\""), std::string::npos) << text;
 }
 

@@ -6,6 +6,8 @@
 #include "common/Paths.h"
 #include "common/TextFile.h"
 #include "exam/LabDb.h"
+#include "exam/LabNetwork.h"
+#include "exam/LabWindows.h"
 #include "exam/QuestionDb.h"
 #include "store/DataSource.h"
 #include "support/TestDb.h"
@@ -78,7 +80,7 @@ flashcard:     indented  as typed
 instruction R1: Enter configuration mode.
   > enable => #
   # configure terminal => (config)#
-  | Enter configuration commands, one per line.
+  | Enter configuration commands, one per line.  End with CNTL/Z.
 instruction R1: Rename the router and show the clock.
   (config)# hostname Edge => (config)#
   (config)# exit => #
@@ -103,14 +105,15 @@ instruction R1: Then privileged mode.
   > enable => #
 
 sublab 5: Repeats
-instruction R1: Leave two interfaces.
-  > interface serial 0 => (config-if)#
-  (config-if)# exit => >
-  > interface ethernet 0 => (config-if)#
-  (config-if)# exit => >
-  > show version => >
-instruction R1: Done.
+instruction R1: Describe both serial interfaces as WAN.
   > enable => #
+  # configure terminal => (config)#
+  (config)# interface serial 0 => (config-if)#
+  (config-if)# description WAN => (config-if)#
+  (config-if)# interface serial 1 => (config-if)#
+  (config-if)# description WAN => (config-if)#
+instruction R1: Leave configuration mode.
+  (config-if)# end => #
 
 lab 11: Beyond the menus
 sublab 8: Never offered
@@ -119,5 +122,41 @@ instruction R1: x
 
 lab 3: Without sublabs
 )";
+
+namespace {
+
+std::shared_ptr<exam::LabNetwork>& SharedNetwork() {
+  static std::shared_ptr<exam::LabNetwork> network;
+  return network;
+}
+
+}  // namespace
+
+ShippedSublab::ShippedSublab(const std::string& sublab) {
+  testsupport::DataDir();
+  store::RegisterUserDsn(exam::kLabDsn, exam::LabDatabaseFile().string());
+  lab.DsnName = exam::kLabDsn;
+  lab.SelectedSublab = sublab;
+  lab.Network = SharedNetwork();
+  console = std::make_unique<exam::LabConsole>(lab, ui);
+  console->OpenSublab();
+  SharedNetwork() = lab.Network;
+  if (!lab.SwitchMenuMode) console->Enter();
+}
+
+std::string ShippedSublab::Type(const std::string& line) {
+  std::size_t at = console->Caret();
+  console->Type(line);
+  console->Enter();
+  std::string added = console->Text().substr(std::min(at, console->Text().size()));
+  auto lineEnd = added.find("\r\n");
+  return lineEnd == std::string::npos ? std::string() : added.substr(lineEnd + 2);
+}
+
+void ShippedSublab::FollowInstruction() {
+  if (lab.InstructionDevice == lab.CurLabDevice) return;
+  console->OpenDiagram();
+  exam::LabDiagram::SelectDevice(lab, *console, lab.InstructionDevice + "*", ui);
+}
 
 }  // namespace examtest

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Db.h"
 #include "common/Ui.h"
+#include "exam/LabConsole.h"
 #include "exam/LabState.h"
 
 namespace examtest {
@@ -45,5 +47,25 @@ class FixtureLabs {
 
 // The fixture labs most lab tests use.
 extern const char* const kFixtureLabs;
+
+}  // namespace examtest
+
+namespace examtest {
+
+// A learner at the lab console of a shipped sublab. Sublabs opened one
+// after another share one lab network, as the program's do.
+class ShippedSublab {
+ public:
+  explicit ShippedSublab(const std::string& sublab);
+  // Types a line at the prompt and presses Enter; returns what the console
+  // printed after the typed line (CR LF kept), the new prompt line included.
+  std::string Type(const std::string& line);
+  // Moves the console to the current instruction's device, as Show Network
+  // and Select & Exit do.
+  void FollowInstruction();
+  exam::LabState lab;
+  RecordingUi ui;
+  std::unique_ptr<exam::LabConsole> console;
+};
 
 }  // namespace examtest

@@ -1,25 +1,28 @@
-// Every shipped guided sublab walked as candidates walk it: in the order
-// its rows are listed, with each line also typed into the simulator on the
-// default network (the simulator takes every expected command, in the mode
-// the lab shows for it, and ends in the same mode), and then in every order
-// its prompts allow within each instruction, to DONE and a score of 10.
+// Every shipped guided sublab walked as candidates walk it: its expected
+// commands in the order listed, with each line also typed into the
+// simulator's console on the default network beside it (the simulator takes
+// every expected command, prints its response, and ends in the same mode);
+// abbreviated, with joined interface names; and with the lines of each
+// instruction in every order, a mode left early and entered again as
+// needed. Each walk reaches DONE and a score of 10. The sublabs' content is
+// checked against the lab console's own network too: every expected line is
+// taken, every instruction asks for something, and no instruction undoes an
+// earlier one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <map>
-#include <memory>
 #include <optional>
 
 #include "ExamSupport.h"
 #include "common/Text.h"
 #include "console/Terminal.h"
-#include "exam/LabConsole.h"
+#include "exam/InstructionGoals.h"
 #include "exam/LabDb.h"
+#include "exam/LabNetwork.h"
+#include "exam/LabProgress.h"
 #include "exam/LabWindows.h"
-#include "exam/SimulatorCommands.h"
-#include "store/DataSource.h"
 #include "support/TypedConsole.h"
 
 namespace {
@@ -29,8 +32,6 @@ struct Row {
   // The row that entered the sub-mode this row is typed in (the interface,
   // line or routing process it configures), or empty.
   std::string entry;
-  // The access list whose entry the row adds, or empty.
-  std::string accessList;
 };
 struct Instruction {
   std::string device;
@@ -47,15 +48,10 @@ std::vector<Sublab> ShippedSublabs() {
   std::vector<Sublab> out;
   for (auto& s : db.Query("SELECT \"index\", sublabnane FROM sublab ORDER BY \"index\"").rows) {
     Sublab sub{s[1].Text(), {}};
-    for (auto& i :
-         db.Query("SELECT \"index\", device FROM instructions WHERE ref = ? ORDER BY \"index\"", {s[0].Int()}).rows) {
-      Instruction ins{i[1].Text(), {}};
-      for (auto& c : db.Query("SELECT command, comprompt, resprompt, response FROM comrestble WHERE ref1 = ? ORDER BY "
-                              "\"index\"",
-                              {i[0].Int()})
-                         .rows)
-        ins.rows.push_back({c[0].Text(), exam::PromptOf(c[1].Text()), exam::PromptOf(c[2].Text()),
-                            exam::IsNill(c[3].Text()) ? std::string() : c[3].Text(), "", ""});
+    for (auto& i : exam::ReadLabInstructions(db, s[0].Int())) {
+      Instruction ins{i.device, {}};
+      for (auto& r : i.rows)
+        ins.rows.push_back({r.command, r.prompt, r.next, exam::IsNill(r.response) ? std::string() : r.response, ""});
       sub.instructions.push_back(std::move(ins));
     }
     // A row in a sub-mode belongs to the interface, line or routing process
@@ -65,8 +61,6 @@ std::vector<Sublab> ShippedSublabs() {
       for (auto& r : ins.rows) {
         if (r.prompt.rfind("(config-", 0) == 0) r.entry = entered[ins.device][r.prompt];
         if (r.next != r.prompt) entered[ins.device][r.next] = r.command;
-        auto words = common::Split(r.command, ' ');
-        if (words.size() >= 3 && words[0] == "access-list") r.accessList = words[1];
       }
     out.push_back(std::move(sub));
   }
@@ -84,50 +78,19 @@ std::vector<std::string> SublabNames() {
   return names;
 }
 
+int Depth(const std::string& p) {
+  if (p.empty()) return 0;
+  if (p == ">") return 1;
+  if (p == "#") return 2;
+  return p == "(config)#" ? 3 : 4;
+}
+
+bool LeavesMode(const Row& r) { return Depth(r.next) < Depth(r.prompt); }
+
 // The default network's device that plays a lab's device: the menu
 // switches are its 2950.
 std::string SimulatorDevice(const std::string& labDevice) {
   return labDevice.size() == 2 && labDevice[0] == 'S' ? "2950" : labDevice;
-}
-
-// Where "exit" and "end" take a device's console.
-std::optional<std::string> Left(const std::string& line, const std::string& prompt) {
-  if (line == "end") return prompt == ">" || prompt.empty() ? std::nullopt : std::optional<std::string>("#");
-  if (prompt == "(config)#" || prompt == "(vlan)#") return "#";
-  if (prompt.rfind("(config", 0) == 0) return "(config)#";
-  if (prompt == "#") return ">";
-  return std::nullopt;
-}
-
-// A row that leaves a mode (exit, end) closes its instruction's work: it
-// is taken only after the rows listed before it.
-bool LeavesMode(const Row& r) {
-  auto depth = [](const std::string& p) {
-    if (p.empty()) return 0;
-    if (p == ">") return 1;
-    if (p == "#") return 2;
-    return p == "(config)#" ? 3 : 4;
-  };
-  return depth(r.next) < depth(r.prompt);
-}
-
-bool LeavingRowsAfterTheirPredecessors(const Instruction& ins, const std::vector<std::size_t>& order) {
-  for (std::size_t k = 0; k < order.size(); ++k)
-    if (LeavesMode(ins.rows[order[k]]))
-      for (std::size_t later = k + 1; later < order.size(); ++later)
-        if (order[later] < order[k]) return false;
-  return true;
-}
-
-// The entries of one access list in the order they are listed: another
-// order is another list.
-bool ListEntriesInOrder(const Instruction& ins, const std::vector<std::size_t>& order) {
-  for (std::size_t k = 0; k < order.size(); ++k)
-    for (std::size_t later = k + 1; later < order.size(); ++later) {
-      const Row &a = ins.rows[order[k]], &b = ins.rows[order[later]];
-      if (!a.accessList.empty() && a.accessList == b.accessList && order[later] < order[k]) return false;
-    }
-  return true;
 }
 
 // An interface line as a candidate may type it with the number glued to
@@ -147,15 +110,6 @@ std::string Joined(const std::string& command, bool shortForm) {
 }
 
 enum class Spelling { AsListed, Abbreviated, Joined };
-
-// The row that leaves the mode row `k` has just entered, when one is
-// listed later in the instruction with rows between them.
-const Row* EarlyLeaveAfter(const Instruction& ins, std::size_t k) {
-  for (std::size_t j = k + 2; j < ins.rows.size(); ++j)
-    if (LeavesMode(ins.rows[j]) && ins.rows[j].prompt == ins.rows[k].next && ins.rows[k].prompt != ins.rows[k].next)
-      return &ins.rows[j];
-  return nullptr;
-}
 
 // The simulator's console on the default network, typed into line by line
 // beside the lab console.
@@ -189,213 +143,178 @@ struct Simulator {
 // A candidate at the lab console of one sublab.
 class Candidate {
  public:
-  Candidate(const Sublab& sublab, std::shared_ptr<exam::SimulatorCommands> commands, Simulator* simulator)
-      : sublab_(sublab), simulator_(simulator), commands_(commands) {
-    lab.DsnName = exam::kLabDsn;
-    lab.SelectedSublab = sublab.name;
-    lab.Commands = std::move(commands);
-    console.OpenSublab();
-    if (!lab.SwitchMenuMode) console.Enter();
-    if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
+  Candidate(const Sublab& sublab, Simulator* simulator) : at_(sublab.name), simulator_(simulator) {
+    if (simulator_) simulator_->MoveTo(lab().CurLabDevice);
   }
+  exam::LabState& lab() { return at_.lab; }
 
-  // Types a line; true when the lab console took it (and the simulator
-  // beside it, when there is one, took it too, printed every line of the
-  // lab's response and is in the same mode).
-  bool Type(const std::string& line, const std::string& response = "") {
-    bool menu = lab.SwitchMenuMode;
-    console.Type(line);
-    console.Enter();
-    if (!lab.CmdMatched) return false;
+  // Types a line (`listed` as the lab lists it); true when the lab console
+  // took it (and the simulator beside it, when there is one, took it too,
+  // printed every line of the lab's response and is in the same mode).
+  bool Type(const std::string& line, const std::string& listed = "", const std::string& response = "") {
+    bool menu = lab().SwitchMenuMode;
+    const std::string context = lab().Network->console().Context();
+    at_.Type(line);
+    if (!lab().CmdMatched) return false;
+    // The sub-mode the console is in, named by the listed line that entered it.
+    const std::string now = lab().Network->console().Context();
+    if (now.empty())
+      entered_.clear();
+    else if (now != context)
+      entered_ = listed.empty() ? line : listed;
     if (simulator_ && !menu) {
       std::string printed;
-      EXPECT_TRUE(simulator_->Type(line, printed)) << "the simulator refuses '" << line << "' on " << lab.CurLabDevice;
+      EXPECT_TRUE(simulator_->Type(line, printed))
+          << "the simulator refuses '" << line << "' on " << lab().CurLabDevice;
       for (auto& shown : common::Split(response, '\n')) {
         std::string text = common::Trim(common::CollapseBlanks(common::Trim(shown)));
         EXPECT_NE(common::CollapseBlanks(printed).find(text), std::string::npos)
             << "the simulator does not print '" << text << "' for '" << line << "':\n"
             << printed;
       }
-      if (!lab.LabDone) {
-        EXPECT_EQ(store::PromptOf(simulator_->s.pos.Mode), lab.ModePrompt) << "after '" << line << "'";
+      if (!lab().LabDone) {
+        EXPECT_EQ(store::PromptOf(simulator_->s.pos.Mode), lab().ModePrompt) << "after '" << line << "'";
       }
     }
     return true;
   }
 
-  // Moves the console to the current instruction's device, as Show Network
-  // and Select & Exit do.
   void FollowInstruction() {
-    if (lab.InstructionDevice == lab.CurLabDevice) return;
-    console.OpenDiagram();
-    ASSERT_TRUE(exam::LabDiagram::SelectDevice(lab, console, lab.InstructionDevice + "*", ui));
-    if (simulator_) simulator_->MoveTo(lab.CurLabDevice);
+    if (lab().InstructionDevice == lab().CurLabDevice) return;
+    at_.FollowInstruction();
+    entered_.clear();
+    if (simulator_) simulator_->MoveTo(lab().CurLabDevice);
   }
 
-  // The lines that bring the console from where it is to the prompt and
-  // the interface, line or routing process of `target`: leaving modes and
-  // entering them again with commands already typed, never a line that
-  // would count as a row of the current instruction not yet typed.
-  std::optional<std::vector<std::string>> WayTo(const Row& target, const Instruction& current) {
-    using Place = std::pair<std::string, std::string>;  // prompt, the entry of its sub-mode
-    Place start{lab.ModePrompt, Entry(lab.ModeEntry)};
-    std::map<Place, std::vector<std::string>> seen{{start, {}}};
-    std::deque<Place> queue{start};
-    auto expectedHere = [&](const std::string& line, const std::string& prompt) {
-      for (auto& r : current.rows)
-        if (r.prompt == prompt && common::IEquals(r.command, line) && !Typed(r)) return true;
-      return false;
-    };
-    // An unknown entry (after a move to another device) stands anywhere.
-    auto in = [&](const Row& r, const Place& at) {
-      return r.entry.empty() || at.second.empty() || Entry(r.entry) == at.second;
-    };
-    while (!queue.empty()) {
-      Place at = queue.front();
-      queue.pop_front();
-      if (at.first == target.prompt && in(target, at)) return seen[at];
-      std::vector<std::pair<std::string, Place>> moves;
-      for (std::string line : {"exit", "end"})
-        if (auto to = Left(line, at.first)) moves.push_back({line, {*to, ""}});
-      for (auto& ins : sublab_.instructions)
-        if (ins.device == lab.CurLabDevice)
-          for (auto& r : ins.rows) {
-            if (r.prompt != at.first || !Typed(r) || !in(r, at)) continue;
-            std::string entry;
-            if (r.next.rfind("(config-", 0) == 0) entry = r.prompt == r.next ? at.second : Entry(r.command);
-            moves.push_back({r.command, {r.next, entry}});
-          }
-      for (auto& [line, to] : moves) {
-        if (expectedHere(line, at.first) || seen.count(to)) continue;
-        seen[to] = seen[at];
-        seen[to].push_back(line);
-        queue.push_back(to);
-      }
-    }
-    return std::nullopt;
-  }
-
-  // A line that enters a sub-mode, as the simulator reads it.
-  std::string Entry(const std::string& line) const {
-    if (line.empty()) return line;
-    return commands_->Resolve(lab.CurLabDevice, "(config)#", line).value_or(common::ToLower(line));
-  }
-
-  bool Typed(const Row& row) const { return typed_.count(&row) > 0; }
-  void MarkTyped(const Row& row) { typed_.insert({&row, true}); }
-
-  exam::LabState lab;
-  examtest::RecordingUi ui;
-  exam::LabConsole console{lab, ui};
-
- private:
-  const Sublab& sublab_;
-  Simulator* simulator_;
-  std::shared_ptr<exam::SimulatorCommands> commands_;
-  std::map<const Row*, bool> typed_;
-};
-
-class GuidedLab : public ::testing::TestWithParam<std::string> {
- protected:
-  static void SetUpTestSuite() {
-    testsupport::DataDir();
-    commands_ = std::make_shared<exam::SimulatorCommands>(exam::SimulatorDatabaseFile());
-  }
-  static void TearDownTestSuite() { commands_.reset(); }
-
-  void SetUp() override {
-    // The shipped lab database behind the lab data source.
-    store::RegisterUserDsn(exam::kLabDsn, exam::LabDatabaseFile().string());
-    for (auto& s : Sublabs())
-      if (s.name == GetParam()) sublab_ = &s;
-    ASSERT_TRUE(sublab_);
-  }
-
-  // Walks the sublab with the rows of instruction `permuted` typed in
-  // `order`, the others as listed. False when the prompts do not allow
-  // that order (a row's prompt cannot be reached when its turn comes, or a
-  // row that leaves a mode comes before the rows it closes).
-  // With `earlyLeave`, the instruction of that number has its mode-leaving
-  // row typed too early once, right after the row that entered the mode it
-  // leaves: the console leaves the mode, the instruction stays current.
-  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator,
-            Spelling spelling = Spelling::AsListed, std::size_t earlyLeave = std::string::npos) {
-    if (permuted < sublab_->instructions.size() &&
-        (!LeavingRowsAfterTheirPredecessors(sublab_->instructions[permuted], order) ||
-         !ListEntriesInOrder(sublab_->instructions[permuted], order)))
-      return false;
-    int interfaces = 0;
-    Candidate c(*sublab_, commands_, simulator);
-    for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
-      const Instruction& ins = sublab_->instructions[n];
-      if (ins.rows.empty()) continue;
-      EXPECT_EQ(c.lab.CurInstructionNo, static_cast<int>(n) + 1);
-      c.FollowInstruction();
-      for (std::size_t k = 0; k < ins.rows.size(); ++k) {
-        const Row& row = ins.rows[n == permuted ? order[k] : k];
-        auto way = c.WayTo(row, ins);
-        if (!way) {
-          EXPECT_EQ(n, permuted) << "the listed order cannot reach " << row.prompt << " for '" << row.command << "'";
-          return false;
-        }
-        for (auto& line : *way) EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
-        std::string line = row.command;
-        if (spelling == Spelling::Abbreviated) line = Abbreviated(c.lab, row);
-        if (spelling == Spelling::Joined && Joined(row.command, true) != row.command)
-          line = Joined(row.command, interfaces++ % 2 == 0);
-        EXPECT_TRUE(c.Type(line, row.response)) << "typed as '" << line << "'"
-                                                << "'" << row.command << "' at " << row.prompt << " on " << ins.device;
-        c.MarkTyped(row);
-        if (n == earlyLeave && k + 1 < ins.rows.size()) {
-          const Row* leaving = EarlyLeaveAfter(ins, k);
-          if (!leaving) continue;
-          int current = c.lab.CurInstructionNo, remaining = c.lab.RemainingCommands;
-          EXPECT_TRUE(c.Type(leaving->command)) << "'" << leaving->command << "' leaves the mode";
-          EXPECT_EQ(c.lab.ModePrompt, leaving->next);
-          EXPECT_EQ(c.lab.RemainingCommands, remaining) << "an early '" << leaving->command << "' counted";
-          EXPECT_EQ(c.lab.CurInstructionNo, current)
-              << "an early '" << leaving->command << "' finished the instruction";
-          EXPECT_FALSE(c.lab.LabDone);
-        }
-      }
-    }
-    EXPECT_TRUE(c.lab.LabDone);
-    EXPECT_TRUE(c.console.LockedForGood());
-    EXPECT_FALSE(c.console.ClockRunning());
-    EXPECT_EQ(c.lab.CompletedInstructions, c.lab.InstructionCount);
-    EXPECT_EQ(exam::LabScore::ScoreText(c.lab), "10  ");
-    EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
-    return true;
+  // The lines that bring the console from where it stands to `prompt` in
+  // the sub-mode `entry` enters: up to privileged mode, then down again.
+  std::vector<std::string> WayTo(const std::string& prompt, const std::string& entry) {
+    const std::string& at = lab().ModePrompt;
+    if (at == prompt && (Depth(prompt) < 4 || entered_ == entry)) return {};
+    std::vector<std::string> way;
+    if (at == ">") way.push_back("enable");
+    if (Depth(at) >= 3) way.push_back("end");
+    if (prompt == ">") way.push_back("exit");
+    if (prompt == "(vlan)#") way.push_back("vlan database");
+    if (Depth(prompt) >= 3 && prompt != "(vlan)#") way.push_back("configure terminal");
+    if (Depth(prompt) == 4 && prompt != "(vlan)#") way.push_back(entry);
+    return way;
   }
 
   // The row as a candidate in a hurry types it: every keyword cut to the
-  // fewest letters the simulator still reads as the same command, in
-  // capitals; values (names, passwords, addresses) as they stand.
-  static std::string Abbreviated(const exam::LabState& lab, const Row& row) {
-    auto resolve = [&](const std::string& line) {
-      return commands_->Resolve(lab.CurLabDevice, row.prompt, line, lab.ModeEntry);
+  // fewest letters the device still reads as the same command, in capitals;
+  // values (names, passwords, addresses) as they stand.
+  std::string Abbreviated(const Row& row) {
+    auto read = [&](const std::string& line) {
+      common::Transaction tried(lab().Network->db());  // undone at once
+      exam::NetworkConsole probe = lab().Network->console();
+      auto typed = probe.Type(line);
+      return typed.taken ? typed.command : std::string();
     };
-    auto full = resolve(row.command);
-    if (!full) return row.command;  // not the tree's: the menu choice, exit, end
+    std::string full = read(row.command);
+    if (full.empty() || row.prompt.empty()) return row.command;
     auto words = common::Split(row.command, ' ');
     for (auto& word : words) {
       for (std::size_t n = 1; n < word.size(); ++n) {
         std::string kept = word;
         word = kept.substr(0, n);
         for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        if (resolve(common::Join(words, " ")) == full) break;
+        if (read(common::Join(words, " ")) == full) break;
         word = kept;
       }
     }
     return common::Join(words, " ");
   }
 
-  static std::shared_ptr<exam::SimulatorCommands> commands_;
+  examtest::ShippedSublab at_;
+
+ private:
+  Simulator* simulator_;
+  std::string entered_;
+};
+
+class GuidedLab : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    for (auto& s : Sublabs())
+      if (s.name == GetParam()) sublab_ = &s;
+    ASSERT_TRUE(sublab_);
+  }
+
+  // Walks the sublab with the rows of instruction `permuted` typed in
+  // `order`, the others as listed. A row whose prompt is not where the
+  // console stands is reached through privileged mode; an instruction whose
+  // last listed row leaves a mode ends where that row leaves the console.
+  // False for an order a device cannot take: the switch menu's choice not
+  // first, or the entries of an access list in another order (another list).
+  bool Walk(std::size_t permuted, const std::vector<std::size_t>& order, Simulator* simulator,
+            Spelling spelling = Spelling::AsListed) {
+    if (permuted < sublab_->instructions.size() && !Possible(sublab_->instructions[permuted], order)) return false;
+    int interfaces = 0;
+    Candidate c(*sublab_, simulator);
+    for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
+      const Instruction& ins = sublab_->instructions[n];
+      if (ins.rows.empty()) continue;
+      EXPECT_EQ(c.lab().CurInstructionNo, static_cast<int>(n) + 1);
+      c.FollowInstruction();
+      for (std::size_t k = 0; k < ins.rows.size(); ++k) {
+        const Row& row = ins.rows[n == permuted ? order[k] : k];
+        for (auto& line : c.WayTo(row.prompt, row.entry))
+          EXPECT_TRUE(c.Type(line)) << "on the way to " << row.prompt << ": " << line;
+        std::string line = row.command;
+        if (spelling == Spelling::Abbreviated) line = c.Abbreviated(row);
+        if (spelling == Spelling::Joined && Joined(row.command, true) != row.command)
+          line = Joined(row.command, interfaces++ % 2 == 0);
+        EXPECT_TRUE(c.Type(line, row.command, row.response))
+            << "typed as '" << line << "': '" << row.command << "' at " << row.prompt << " on " << ins.device;
+        // A mode left before the rest of the instruction's work (a line
+        // that sets something where it stands) is typed does not finish it.
+        bool workLeft = false;
+        for (std::size_t later = k + 1; later < ins.rows.size(); ++later) {
+          const Row& r = ins.rows[n == permuted ? order[later] : later];
+          workLeft = workLeft || (r.next == r.prompt && !r.prompt.empty());
+        }
+        if (LeavesMode(row) && workLeft) {
+          EXPECT_FALSE(c.lab().Progress->Complete(n)) << "'" << row.command << "' typed early finished it";
+          EXPECT_FALSE(c.lab().LabDone);
+        }
+      }
+      const Row& last = ins.rows.back();
+      if (LeavesMode(last)) {
+        for (auto& line : c.WayTo(last.next, last.entry)) EXPECT_TRUE(c.Type(line)) << "back to " << last.next;
+      }
+      EXPECT_TRUE(c.lab().Progress->Complete(n)) << "instruction " << n + 1;
+      if (HasFailure()) return true;
+      // Past a permuted instruction the walk is the listed one, walked to
+      // DONE by the identity order already.
+      if (n == permuted && !std::is_sorted(order.begin(), order.end())) return true;
+    }
+    EXPECT_TRUE(c.lab().LabDone);
+    EXPECT_TRUE(c.at_.console->LockedForGood());
+    EXPECT_FALSE(c.at_.console->ClockRunning());
+    EXPECT_EQ(c.lab().CompletedInstructions, c.lab().InstructionCount);
+    EXPECT_EQ(exam::LabScore::ScoreText(c.lab()), "10  ");
+    EXPECT_TRUE(c.at_.ui.messages.empty()) << c.at_.ui.messages.front();
+    return true;
+  }
+
+  static bool Possible(const Instruction& ins, const std::vector<std::size_t>& order) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (ins.rows[order[k]].prompt.empty() && k != 0) return false;
+      for (std::size_t later = k + 1; later < order.size(); ++later) {
+        auto list = [&](std::size_t i) {
+          auto words = common::Split(ins.rows[i].command, ' ');
+          return words.size() >= 3 && words[0] == "access-list" ? words[1] : std::string();
+        };
+        if (!list(order[k]).empty() && list(order[k]) == list(order[later]) && order[later] < order[k]) return false;
+      }
+    }
+    return true;
+  }
+
   examtest::FixtureLabs home_{""};  // a user folder of the test's own
   const Sublab* sublab_ = nullptr;
 };
-
-std::shared_ptr<exam::SimulatorCommands> GuidedLab::commands_;
 
 TEST_P(GuidedLab, ItsCommandsAreTheSimulatorsInTheListedOrder) {
   Simulator simulator;
@@ -410,25 +329,16 @@ TEST_P(GuidedLab, TheSimulatorsAbbreviationsReachDone) {
 }
 
 // The same walk with every interface named as "int s0", "interface
-// serial0", "int s0.1 point", "int fa0/12": the lab reads a line as the
-// simulator's console does.
+// serial0", "int s0.1 point", "int fa0/12".
 TEST_P(GuidedLab, JoinedInterfaceNamesReachDone) {
   Simulator simulator;
   EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, &simulator, Spelling::Joined));
 }
 
-// A candidate who leaves a mode before the instruction's work in it is
-// done is not credited with the instruction: the lab goes on, and ends
-// where its last row leaves the candidate.
-TEST_P(GuidedLab, AnEarlyLeaveFinishesNoInstruction) {
-  for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
-    SCOPED_TRACE("instruction " + std::to_string(n + 1));
-    EXPECT_TRUE(Walk(sublab_->instructions.size(), {}, nullptr, Spelling::AsListed, n));
-    if (HasFailure()) return;
-  }
-}
-
-TEST_P(GuidedLab, EveryOrderThePromptsAllowReachesDone) {
+// Lines that do not depend on each other leave the same device in any
+// order; a mode left early is entered again, and the instruction is done
+// only where its last line leaves the console.
+TEST_P(GuidedLab, EveryOrderOfAnInstructionsLinesReachesDone) {
   for (std::size_t n = 0; n < sublab_->instructions.size(); ++n) {
     std::vector<std::size_t> order(sublab_->instructions[n].rows.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
@@ -439,6 +349,27 @@ TEST_P(GuidedLab, EveryOrderThePromptsAllowReachesDone) {
       if (HasFailure()) return;
     } while (std::next_permutation(order.begin(), order.end()));
     EXPECT_GE(walked, 1);
+  }
+}
+
+// What each instruction asks for, worked out on the lab's network: every
+// expected line is one the device takes, every instruction asks for a
+// setting, a place or a line, and no instruction changes what an earlier
+// one set (else the lab could never hold them all at once).
+TEST_P(GuidedLab, EveryInstructionAsksForSomethingNoneUndoesAnother) {
+  examtest::ShippedSublab at(sublab_->name);
+  const exam::LabProgress& p = *at.lab.Progress;
+  std::map<std::pair<std::string, exam::FactKey>, std::pair<std::size_t, exam::Fact>> set;
+  for (std::size_t i = 0; i < p.InstructionCount(); ++i) {
+    const exam::InstructionGoal& goal = p.Goal(i);
+    EXPECT_TRUE(goal.refused.empty()) << "instruction " << i + 1 << " refused: " << goal.refused.front();
+    EXPECT_TRUE(goal.empty || !goal.facts.empty() || goal.place || !goal.typedLines.empty()) << i + 1;
+    for (const auto& [key, fact] : goal.facts) {
+      auto [it, fresh] = set.insert({{goal.device, key}, {i, fact}});
+      EXPECT_TRUE(fresh || it->second.second.Same(fact))
+          << "instruction " << i + 1 << " changes " << exam::FactName(key) << ", set by instruction "
+          << it->second.first + 1;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// The lab console: its opening, the prompt line, Enter and the matching of
-// typed commands against the expected ones, the switch menu and the clock.
+// The lab console: its opening, the prompt line, Enter and what it prints
+// for a typed line, the progress through the instructions, the switch menu
+// and the clock.
 #include <gtest/gtest.h>
 
 #include "ExamSupport.h"
@@ -47,46 +48,51 @@ TEST_F(LabConsole, OpensOnTheFirstInstructionWithTheStartText) {
             "on R2.\r\n");
   EXPECT_EQ(lab.CurrentInstructionText, "    > Enter configuration mode.");
   EXPECT_EQ(lab.LabDevices, (std::vector<std::string>{"R1", "R2"}));
-  EXPECT_EQ(lab.RemainingCommands, 7);
   EXPECT_EQ(console.Text(), "press enter to begin");
   EXPECT_EQ(console.TimeText(), "00:20:00");
   // What is typed on the start line is not run.
   EXPECT_EQ(Line("enable"), "press enter to beginenable\r\nR1>\r\n");
-  EXPECT_EQ(lab.RemainingCommands, 7);
+  EXPECT_EQ(lab.CompletedInstructions, 0);
 }
 
-TEST_F(LabConsole, MatchesTypedCommandsAndWalksThroughTheInstructions) {
+TEST_F(LabConsole, RunsTypedLinesAndWalksThroughTheInstructions) {
   Open("Two routers");
   console.Enter();
+  // An empty line shows the prompt again, as on a device; a line the
+  // device does not take there is not found.
   console.Enter();
-  // An empty line and a command expected at another prompt are not found.
-  EXPECT_TRUE(EndsWith("R1>\r\ncommand not found\r\nR1>\r\n"));
+  EXPECT_TRUE(EndsWith("R1>\r\nR1>\r\n"));
   Line("configure terminal");
   EXPECT_TRUE(EndsWith("R1>configure terminal\r\ncommand not found\r\nR1>\r\n"));
-  // Case and blank runs do not matter; the prompt follows the match.
+  // Case and blank runs do not matter; the prompt follows the device.
   Line("  ENABLE  ");
   EXPECT_TRUE(EndsWith("R1>  ENABLE  \r\nR1#\r\n"));
   EXPECT_EQ(console.Caret(), console.Text().size() - 2);
-  // A response is printed under the command; completing the instruction
+  // The device's answer is printed under the line; doing the instruction
   // shows the next one before the new prompt.
   Line("configure   terminal");
-  EXPECT_TRUE(EndsWith("R1#configure   terminal\r\nEnter configuration commands, one per line.\r\nR1(config)#\r\n"));
+  EXPECT_TRUE(EndsWith(
+      "R1#configure   terminal\r\nEnter configuration commands, one per line.  End with CNTL/Z.\r\nR1(config)#\r\n"));
   EXPECT_EQ(lab.CurrentInstructionText, "    > Rename the router and show the clock.");
   EXPECT_EQ(lab.CompletedInstructions, 1);
-  // A command of an instruction already completed does not match.
+  // Refused as the device refuses it: there "enable" begins "enable secret".
   Line("enable");
-  EXPECT_EQ(PromptLine(), "R1(config)#");
-  // The host name typed becomes the prompt's host.
+  EXPECT_TRUE(EndsWith("R1(config)#enable\r\nincomplete command\r\nR1(config)#\r\n"));
+  // The host name the device holds is the prompt's host.
   Line("hostname Edge");
   EXPECT_EQ(PromptLine(), "Edge(config)#");
   Line("exit");
+  EXPECT_EQ(lab.CurInstructionNo, 2);
+  // A line that changes nothing a device holds counts as typed.
   Line("show clock");
   EXPECT_EQ(lab.CurInstructionNo, 3);
   EXPECT_EQ(lab.InstructionDevice, "R2");
   EXPECT_EQ(lab.DevicePrompt, ">");
-  // R2's commands do not match while the console is on R1.
-  Line("enable");
-  EXPECT_TRUE(EndsWith("Edge#enable\r\ncommand not found\r\nEdge#\r\n"));
+  // R2's line typed on R1 runs on R1, and does not do R2's instruction.
+  Line("show version");
+  EXPECT_TRUE(lab.CmdMatched);
+  EXPECT_EQ(lab.CurInstructionNo, 3);
+  EXPECT_FALSE(lab.LabDone);
 }
 
 TEST_F(LabConsole, TheLastCommandShowsDoneAndLocksTheConsole) {
@@ -123,24 +129,16 @@ TEST_F(LabConsole, BackspaceNeverErasesThePrompt) {
   EXPECT_EQ(PromptLine(), "R1>");
 }
 
-TEST_F(LabConsole, ARepeatedCommandCountsOnceAndTakesALaterExpectedRow) {
+// The same line in two interfaces sets each of them: both count.
+TEST_F(LabConsole, TheSameLineInTwoInterfacesSetsBoth) {
   Open("Repeats");
   console.Enter();
-  Line("interface serial 0");
-  Line("exit");
-  EXPECT_EQ(lab.RemainingCommands, 4);
-  Line("interface ethernet 0");
-  // The first exit row was typed before: the second one is taken.
-  Line("exit");
-  EXPECT_EQ(lab.RemainingCommands, 2);
-  EXPECT_EQ(PromptLine(), "R1>");
-  // Expected nowhere further on: matched, counted once, and the prompt
-  // follows the command as the device's would.
-  Line("interface serial 0");
-  EXPECT_TRUE(lab.CmdMatched);
-  EXPECT_EQ(lab.RemainingCommands, 2);
-  EXPECT_EQ(PromptLine(), "R1(config-if)#");
+  for (auto line : {"enable", "conf t", "int s0", "description WAN", "end"}) Line(line);
   EXPECT_EQ(lab.CurInstructionNo, 1);
+  for (auto line : {"conf t", "int s1", "description WAN"}) Line(line);
+  EXPECT_EQ(lab.CurInstructionNo, 2);
+  Line("end");
+  EXPECT_TRUE(lab.LabDone);
 }
 
 TEST_F(LabConsole, TheSwitchMenuTakesOnlyTheExpectedSelection) {

@@ -46,11 +46,11 @@ TEST_F(SideWindows, TheDiagramMovesTheConsoleOnlyToTheMarkedDevice) {
   EXPECT_TRUE(exam::LabDiagram::SelectDevice(lab, console, "R2*", ui));
   EXPECT_EQ(lab.CurLabDevice, "R2");
   std::string t = console.Text();
-  EXPECT_EQ(t.substr(t.size() - 18), "2027\r\nEdge#\r\nR2>\r\n") << t;
+  EXPECT_TRUE(t.ends_with("\r\nEdge#\r\nR2>\r\n")) << t;
   Line("enable");
   Line("show version");
   EXPECT_TRUE(lab.LabDone);
-  EXPECT_NE(console.Text().find("R2#show version\r\nVersion 12.0\r\nR2#\r\n"), std::string::npos) << console.Text();
+  EXPECT_NE(console.Text().find("R2#show version\r\n"), std::string::npos) << console.Text();
 }
 
 TEST_F(SideWindows, AnswersListTheExpectedCommandsWithTheirPrompts) {

@@ -70,7 +70,7 @@ void ConfigNatPool(store::Session& s, const Args& args) {
   if (!n) return unit.Commit();
   const std::string name = args.Word(0).value_or("");
   if (binding)
-    net::tables::SetNatPoolList(s.Tables(), *n, name, *list);
+    net::tables::SetNatPoolList(s.Tables(), *n, name, *list, args.Has("overload"));
   else
     net::tables::SetNatPoolRange(s.Tables(), *n, name, first, last, mask);
   net::tables::MarkNatTranslating(s.Tables(), *n);

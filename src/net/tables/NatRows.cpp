@@ -70,11 +70,13 @@ bool HasPool(store::Tables t, long long natDevice, const std::string& pool) {
 
 }  // namespace
 
-void SetNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list) {
+void SetNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list, bool overload) {
   if (HasPool(t, natDevice, pool))
-    t.db->Exec("UPDATE nat_pool SET accesslist_num = ? WHERE pool_name = ? AND dev_ref = ?", {list, pool, natDevice});
+    t.db->Exec("UPDATE nat_pool SET accesslist_num = ?, overload = ? WHERE pool_name = ? AND dev_ref = ?",
+               {list, overload ? 1 : 0, pool, natDevice});
   else
-    t.db->Exec("INSERT INTO nat_pool (pool_name, accesslist_num, dev_ref) VALUES (?, ?, ?)", {pool, list, natDevice});
+    t.db->Exec("INSERT INTO nat_pool (pool_name, accesslist_num, overload, dev_ref) VALUES (?, ?, ?, ?)",
+               {pool, list, overload ? 1 : 0, natDevice});
 }
 
 void SetNatPoolRange(store::Tables t, long long natDevice, const std::string& pool, const std::string& first,
@@ -93,11 +95,11 @@ void SetNatPoolRange(store::Tables t, long long natDevice, const std::string& po
 
 std::vector<NatPoolRow> NatPools(store::Tables t, long long natDevice) {
   std::vector<NatPoolRow> out;
-  for (const auto& p : t.db->Query("SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num "
-                                   "FROM nat_pool WHERE dev_ref = ? ORDER BY rowid",
+  for (const auto& p : t.db->Query("SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, "
+                                   "overload FROM nat_pool WHERE dev_ref = ? ORDER BY rowid",
                                    {natDevice})
                            .rows) {
-    NatPoolRow row{p[0].Text(), AssignedText(p[1]), AssignedText(p[2]), AssignedText(p[3]), std::nullopt};
+    NatPoolRow row{p[0].Text(), AssignedText(p[1]), AssignedText(p[2]), AssignedText(p[3]), std::nullopt, p[5].Flag()};
     if (p[4].Int() > 0) row.list = p[4].Int();
     out.push_back(std::move(row));
   }

@@ -43,8 +43,9 @@ void MarkNatSide(store::Tables t, long long router, const std::string& intName, 
 std::vector<std::string> NatSideInterfaces(store::Tables t, long long router, NatSide side);
 
 // The range and the list fill one row per pool and device, whichever comes
-// first; each sets only its own part.
-void SetNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list);
+// first; each sets only its own part. The list's line says whether the
+// hosts share the pool's addresses by port (overload).
+void SetNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list, bool overload);
 void SetNatPoolRange(store::Tables t, long long natDevice, const std::string& pool, const std::string& first,
                      const std::string& last, const std::string& mask);
 
@@ -52,6 +53,7 @@ struct NatPoolRow {
   std::string name;
   std::optional<std::string> first, last, mask;
   std::optional<long long> list;  // none until "ip nat inside source list" names one
+  bool overload = false;
 };
 // In table order.
 std::vector<NatPoolRow> NatPools(store::Tables t, long long natDevice);

@@ -42,7 +42,8 @@ const std::vector<SavedTable>& SavedTables() {
        {"inside_local", "inside_global", "outside_local", "outside_global", "in_gl_rprot", "out_gl_rprot", "ref"}},
       {"access_list", {"accesslist_num", "ip", "wildcard_mask", "deny", "ref_devce"}},
       {"nat_pool",
-       {"pool_name", "beg_in_global", "end_in_global", "subnet_mask", "accesslist_num", "glob_port", "dev_ref"}},
+       {"pool_name", "beg_in_global", "end_in_global", "subnet_mask", "accesslist_num", "glob_port", "dev_ref",
+        "overload"}},
   };
   return tables;
 }

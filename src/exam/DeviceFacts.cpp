@@ -1,0 +1,359 @@
+#include "exam/DeviceFacts.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "commands/show/Show.h"
+#include "common/Ipv4.h"
+#include "common/Text.h"
+#include "net/Current.h"
+#include "net/RoutingStatements.h"
+#include "net/tables/AccessListRows.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceRows.h"
+#include "net/tables/InterfaceSettingRows.h"
+#include "net/tables/NatRows.h"
+#include "net/tables/VlanRows.h"
+#include "store/Markers.h"
+#include "store/RouterVariables.h"
+#include "store/VlanInterfaces.h"
+
+namespace exam {
+
+namespace {
+
+bool Unset(const std::string& v) {
+  return v.empty() || common::IEquals(v, store::kNillMarker) || common::IEquals(v, store::kNotSetMarker) ||
+         common::IEquals(v, store::kUnassignedWordMarker) || common::IEquals(v, store::kUnassignedMarker);
+}
+
+Fact Single(const std::string& value, bool caseMatters = false) {
+  Fact f;
+  f.caseMatters = caseMatters;
+  if (!Unset(value)) f.items.push_back(value);
+  return f;
+}
+
+Fact Many(FactShape shape, std::vector<std::string> items) {
+  Fact f;
+  f.shape = shape;
+  if (shape == FactShape::Unordered) std::sort(items.begin(), items.end());
+  f.items = std::move(items);
+  return f;
+}
+
+bool SameItem(const std::string& a, const std::string& b, bool caseMatters) {
+  return caseMatters ? a == b : common::IEquals(a, b);
+}
+
+// A device variable as a learner meets it: where it is set and under what name.
+struct VariableName {
+  const char* variable;
+  const char* place;
+  const char* setting;
+  bool caseMatters;
+};
+constexpr VariableName kVariables[] = {
+    {"hostname", "", "host name", true},
+    {"enable_password", "", "enable password", true},
+    {"secret_password", "", "enable secret", true},
+    {"banner_motd", "", "banner motd", true},
+    {"lineconsole_pass", "line console 0", "password", true},
+    {"lineconsole_login", "line console 0", "login", false},
+    {"linevty_pass", "line vty 0 4", "password", true},
+    {"linevty_login", "line vty 0 4", "login", false},
+    {"lineaux_pass", "line aux 0", "password", true},
+    {"lineaux_login", "line aux 0", "login", false},
+    {"service_password_encryption", "", "service password-encryption", false},
+    {"domain_lookup", "", "ip domain-lookup", false},
+    {"ip_domain_name", "", "ip domain-name", true},
+    {"ip_name_server", "", "ip name-server", false},
+    {"default_gateway", "", "ip default-gateway", false},
+    {"ip_routing", "", "ip routing", false},
+    {"ip_classless", "", "ip classless", false},
+    {"vtp_mode", "", "vtp mode", false},
+    {"vtp_domain", "", "vtp domain", true},
+    {"vtp_password", "", "vtp password", true},
+    {"vtp_pruning", "", "vtp pruning", false},
+    {"description", "", "description", true},
+};
+
+// A switch port's variables: FastEthernet0/N_<suffix>.
+constexpr std::pair<const char*, const char*> kPortSettings[] = {
+    {"vlan", "switchport access vlan"},
+    {"trunk_opmode", "switchport mode"},
+    {"security", "switchport port-security"},
+    {"secmax", "switchport port-security maximum"},
+    {"secviolatmode", "switchport port-security violation"},
+    {"shutdown", "shutdown"},
+};
+
+std::string ShutdownText(const std::string& stored) {
+  if (common::IEquals(stored, "down")) return "shutdown";
+  if (common::IEquals(stored, "up")) return "no shutdown";
+  return stored;
+}
+
+// Variables that are no configuration (telnet sessions, the clock), or that
+// are read as what they do: the routing statements as what they cover, the
+// startup configuration as saved or not, an interface's address and state
+// from its interface settings (a router's) or its VLAN interface (a
+// switch's), a line's timeout as one exec-timeout.
+bool NotAFact(const std::string& v) {
+  static const char* const skipped[] = {"telnetsession_id", "telneted_host1", "telneted_host2", "telneted_host3",
+                                        "clock_time",       "clock_day",      "clock_month",    "clock_year",
+                                        net::kRipNetworks,  net::kEigrpNetworks, net::kOspfNetworks, net::kOspfAreas,
+                                        "startup-config"};
+  for (const char* s : skipped)
+    if (common::IEquals(v, s)) return true;
+  for (const char* tail : {"_ip_address", "_dec_mask", "_line", "_prot"})
+    if (v.ends_with(tail)) return true;
+  if (v.ends_with("_shutdown") && v.find('/') == std::string::npos) return true;
+  return v.find("_timeout_") != std::string::npos;
+}
+
+// A switch port's variable, "<port>_<setting>", the port named with its
+// slot: the port and the setting as a learner types it.
+std::optional<std::pair<std::string, const char*>> PortSetting(const std::string& v) {
+  for (auto [suffix, setting] : kPortSettings) {
+    const std::string tail = std::string("_") + suffix;
+    if (v.size() <= tail.size() || !v.ends_with(tail)) continue;
+    std::string port = v.substr(0, v.size() - tail.size());
+    if (port.find('/') != std::string::npos) return std::pair<std::string, const char*>{port, setting};
+  }
+  return std::nullopt;
+}
+
+
+std::string AddressText(const std::optional<std::string>& address, const std::optional<std::string>& mask) {
+  if (!address || Unset(*address)) return "";
+  return *address + (mask && !Unset(*mask) ? " " + *mask : "");
+}
+
+void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& out) {
+  store::RouterVariables vars(*s.db, s.tables);
+  const auto values = vars.DeviceValues(device);
+  auto get = [&](const std::string& name) -> std::optional<std::string> {
+    for (const auto& [v, value] : values)
+      if (common::IEquals(v, name)) return value;
+    return std::nullopt;
+  };
+  for (const auto& [v, value] : values) {
+    if (NotAFact(v)) continue;
+    if (auto port = PortSetting(v)) {
+      std::string shown = std::string(port->second) == "shutdown" ? ShutdownText(value) : value;
+      out[{"interface " + port->first, port->second}] = Single(shown);
+      continue;
+    }
+    bool named = false;
+    for (const auto& n : kVariables)
+      if (common::IEquals(v, n.variable)) {
+        out[{n.place, n.setting}] = Single(value, n.caseMatters);
+        named = true;
+      }
+    if (!named) out[{"", v}] = Single(value);
+  }
+  for (auto [prefix, line] : {std::pair{"lineconsole", "line console 0"}, {"linevty", "line vty 0 4"},
+                              {"lineaux", "line aux 0"}}) {
+    auto minutes = get(std::string(prefix) + "_timeout_min");
+    auto seconds = get(std::string(prefix) + "_timeout_sec");
+    if (minutes && seconds) out[{line, "exec-timeout"}] = Single(*minutes + " " + *seconds);
+  }
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
+    for (const auto& vi : store::VlanInterfaces(vars, device)) {
+      std::string place = "interface vlan " + std::to_string(vi.vlan);
+      out[{place, "ip address"}] = Single(AddressText(vi.address, vi.mask));
+      out[{place, "shutdown"}] = Single(vi.shutdown ? "shutdown" : "no shutdown");
+    }
+    for (const auto& vlan : net::tables::Vlans(s.Tables()))
+      out[{"vlan " + std::to_string(vlan.number), "name"}] = Single(vlan.name, true);
+  }
+}
+
+// Interface settings of a router, its sub-interfaces, and what each applies
+// (access lists, NAT sides).
+void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& out) {
+  const store::Tables t = s.Tables();
+  for (const std::string& name : net::tables::InterfaceNames(t, device)) {
+    std::string place = "interface " + name;
+    auto row = net::tables::InterfaceSettings(t, device, name);
+    out[{place, "ip address"}] = Single(AddressText(row.Get("ip_address"), row.Get("mask_address")));
+    for (const auto& [column, value] : row.columns) {
+      static const char* const notSettings[] = {"index",        "int_name",      "ref",  "ip_address",
+                                                "mask_address", "line",          "prot", "nat_direction"};
+      if (std::any_of(std::begin(notSettings), std::end(notSettings),
+                      [&](const char* n) { return common::IEquals(column, n); }))
+        continue;
+      if (common::IEquals(column, "shutdown"))
+        out[{place, "shutdown"}] = Single(ShutdownText(value));
+      else if (common::IEquals(column, "description"))
+        out[{place, "description"}] = Single(value, true);
+      else if (common::IEquals(column, "encap_short"))
+        out[{place, "encapsulation"}] = Single(common::IEquals(value, "framerelay") ? "frame-relay" : value);
+      else if (common::IEquals(column, "frame_type"))
+        out[{place, "frame-relay encapsulation type"}] = Single(value);
+      else if (common::IEquals(column, "clock_rate"))
+        out[{place, "clock rate"}] = Single(value);
+      else if (common::IEquals(column, "lmi_type"))
+        out[{place, "frame-relay lmi-type"}] = Single(value);
+      else
+        out[{place, column}] = Single(value);
+    }
+  }
+  for (const auto& map : net::tables::FrameMaps(t, device)) {
+    if (!map.subInterface) {
+      out[{"interface " + map.interface, "frame-relay map " + map.destination}] =
+          Single(std::to_string(map.dlci) + (map.broadcast ? " broadcast" : ""));
+      continue;
+    }
+    std::string place = "interface " + map.interface + "." + std::to_string(*map.subInterface);
+    out[{place, "ip address"}] = Single(AddressText(map.subAddress, map.subMask));
+    out[{place, "frame-relay interface-dlci"}] = Single(map.interfaceDlci ? std::to_string(map.interfaceDlci) : "");
+    if (map.dlci) out[{place, "frame-relay map " + map.destination}] = Single(std::to_string(map.dlci));
+  }
+  for (const auto& r : net::tables::RoutingRecords(t)) {
+    if (!common::IEquals(r.device, device)) continue;
+    std::string place = "interface " + r.interface;
+    auto list = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : std::string(); };
+    out[{place, "ip access-group in"}] = Single(list(r.inList));
+    out[{place, "ip access-group out"}] = Single(list(r.outList));
+    out[{place, "ip nat"}] = Single(r.natInside ? "inside" : r.natOutside ? "outside" : "");
+  }
+}
+
+// A list entry as a router holds it: the address masked by its wildcard,
+// a host without a wildcard, the whole address space as "any".
+std::string EntryText(const net::tables::AccessListEntryRow& e) {
+  std::string action = e.deny ? "deny " : "permit ";
+  if (e.any) return action + "any";
+  auto address = common::ParseIpv4(e.address);
+  auto wildcard = e.wildcard.empty() ? std::optional<std::uint32_t>(0) : common::ParseIpv4(e.wildcard);
+  if (!address || !wildcard) return action + e.address + (e.wildcard.empty() ? "" : " " + e.wildcard);
+  if (*wildcard == 0xFFFFFFFFu) return action + "any";
+  std::string text = action + common::FormatIpv4(*address & ~*wildcard);
+  return *wildcard == 0 ? text : text + " " + common::FormatIpv4(*wildcard);
+}
+
+void ReadListsAndNat(store::Session& s, const std::string& device, DeviceFacts& out) {
+  const store::Tables t = s.Tables();
+  if (auto router = net::tables::RoutingDeviceNumber(t, device)) {
+    std::map<long long, std::vector<std::string>> lists;
+    for (const auto& e : net::tables::AccessListEntries(t, *router)) lists[e.list].push_back(EntryText(e));
+    for (auto& [number, entries] : lists)
+      out[{"access-list " + std::to_string(number), "entries"}] = Many(FactShape::Ordered, std::move(entries));
+  }
+  auto nat = net::tables::NatDeviceNumber(t, device);
+  if (!nat) return;
+  std::vector<std::string> inside, outside;
+  for (const auto& st : net::tables::NatStatics(t, *nat)) {
+    if (st.insideLocal && st.insideGlobal) inside.push_back(*st.insideLocal + " " + *st.insideGlobal);
+    if (st.outsideGlobal && st.outsideLocal) outside.push_back(*st.outsideGlobal + " " + *st.outsideLocal);
+  }
+  if (!inside.empty()) out[{"", "ip nat inside source static"}] = Many(FactShape::Unordered, inside);
+  if (!outside.empty()) out[{"", "ip nat outside source static"}] = Many(FactShape::Unordered, outside);
+  for (const auto& pool : net::tables::NatPools(t, *nat)) {
+    std::string place = "ip nat pool " + pool.name;
+    out[{place, "addresses"}] =
+        Single(pool.first && pool.last ? *pool.first + " " + *pool.last + " netmask " + pool.mask.value_or("") : "");
+    out[{place, "ip nat inside source list"}] =
+        Single(pool.list ? std::to_string(*pool.list) + (pool.overload ? " overload" : "") : "");
+  }
+}
+
+// What the routing statements cover on the device's interfaces, and the
+// area types it declares: two statements that cover alike read alike.
+void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out) {
+  const auto statements = net::KeptRoutingStatements(s.Tables(), device);
+  if (!statements.Any()) return;
+  const net::Network& n = net::CurrentModel(s).network;
+  const net::Device* d = n.FindDevice(device);
+  if (!d) return;
+  std::vector<std::string> rip, eigrp, ospf;
+  for (net::IfaceId id : d->interfaces) {
+    const net::Interface& f = n.iface(id);
+    if (f.covered[net::Index(net::Protocol::Rip)]) rip.push_back(f.name);
+    if (f.covered[net::Index(net::Protocol::Eigrp)]) eigrp.push_back(f.name);
+    if (f.covered[net::Index(net::Protocol::Ospf)] && f.area)
+      ospf.push_back(f.name + " in area " + std::to_string(*f.area));
+  }
+  if (!rip.empty()) out[{"router rip", "runs on"}] = Many(FactShape::Unordered, rip);
+  if (!eigrp.empty()) out[{"router eigrp 1", "runs on"}] = Many(FactShape::Unordered, eigrp);
+  if (!ospf.empty()) out[{"router ospf 1", "runs on"}] = Many(FactShape::Unordered, ospf);
+  for (const auto& [area, type] : statements.areaTypes)
+    out[{"router ospf 1", "area " + std::to_string(area)}] =
+        Single(type == net::AreaType::TotallyStubby ? "stub no-summary" : type == net::AreaType::Stub ? "stub" : "");
+  std::vector<std::string> links;
+  for (const auto& v : statements.virtualLinks) links.push_back("area " + std::to_string(v.area) + " " + v.routerId);
+  if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Many(FactShape::Unordered, links);
+}
+
+// Saved: the startup configuration is what saving now would write. Tried
+// and undone, so reading changes nothing.
+void ReadSaved(store::Session& s, const std::string& device, DeviceFacts& out) {
+  store::RouterVariables vars(*s.db, s.tables);
+  std::string held = vars.Get("startup-config", device).value_or("");
+  if (Unset(held)) {
+    out[{"", "startup configuration"}] = Single("");
+    return;
+  }
+  std::string written;
+  {
+    common::Transaction tried(*s.db);
+    commands::show::SaveStartupConfig(s);
+    written = vars.Get("startup-config", device).value_or("");
+  }
+  std::string state = held == written ? "saved" : "changed since it was saved";
+  out[{"", "startup configuration"}] = Single(state);
+}
+
+}  // namespace
+
+bool Fact::Same(const Fact& other) const {
+  if (shape != other.shape || items.size() != other.items.size()) return false;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!SameItem(items[i], other.items[i], caseMatters || other.caseMatters)) return false;
+  return true;
+}
+
+bool Fact::PartOf(const Fact& goal) const {
+  if (shape != goal.shape || items.empty() || items.size() >= goal.items.size()) return false;
+  if (shape == FactShape::Ordered)
+    return std::equal(items.begin(), items.end(), goal.items.begin(),
+                      [&](const std::string& a, const std::string& b) { return SameItem(a, b, caseMatters); });
+  if (shape == FactShape::Unordered)
+    return std::all_of(items.begin(), items.end(), [&](const std::string& a) {
+      return std::any_of(goal.items.begin(), goal.items.end(),
+                         [&](const std::string& b) { return SameItem(a, b, caseMatters); });
+    });
+  return false;
+}
+
+std::string Fact::Text() const {
+  if (items.empty()) return shape == FactShape::Single ? "not set" : shape == FactShape::Ordered ? "no entries" : "none";
+  return common::Join(items, shape == FactShape::Ordered ? "; " : ", ");
+}
+
+std::string FactName(const FactKey& key) {
+  if (key.place.empty()) return key.setting;
+  if (key.place.rfind("interface ", 0) == 0)
+    return key.place.substr(10) + (key.setting == "shutdown" ? std::string() : " " + key.setting);
+  if (key.setting == "entries") return key.place;
+  return key.place + ", " + key.setting;
+}
+
+DeviceFacts ReadDeviceFacts(store::Session& s) {
+  const std::string device = s.pos.CurDeviceColumn;
+  const bool router = s.pos.CurDeviceKind == store::DeviceKind::Router;
+  DeviceFacts out;
+  ReadVariables(s, device, out);
+  if (router) {
+    ReadInterfaces(s, device, out);
+    ReadListsAndNat(s, device, out);
+    ReadRouting(s, device, out);
+  }
+  if (router || s.pos.CurDeviceKind == store::DeviceKind::Switch) ReadSaved(s, device, out);
+  return out;
+}
+
+}  // namespace exam

@@ -1,0 +1,55 @@
+// What a device of the lab console's network holds, fact by fact: each
+// setting a learner's lines can leave on it, named where a learner finds it
+// (the device, an interface, a line, an access list, a routing process) and
+// read from the simulator's tables and network model, never from the words
+// that were typed. Two configurations that a device holds alike read alike:
+// "deny any" and "deny 0.0.0.0 255.255.255.255", two OSPF statements that
+// put the same interfaces in the same area.
+#pragma once
+
+#include <compare>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "store/Session.h"
+
+namespace exam {
+
+struct FactKey {
+  std::string place;  // "interface Serial0", "access-list 10", "router rip"; empty for the device itself
+  std::string setting;
+  friend auto operator<=>(const FactKey&, const FactKey&) = default;
+};
+
+enum class FactShape {
+  Single,     // one value, or none when unset
+  Ordered,    // entries whose order counts (an access list's)
+  Unordered,  // members whose order does not (the interfaces a process runs on)
+};
+
+struct Fact {
+  FactShape shape = FactShape::Single;
+  std::vector<std::string> items;  // Unordered: sorted
+  // Names, passwords and texts are the device's as typed; any other value
+  // (a number, an address, a keyword's choice) reads the same in any case.
+  bool caseMatters = false;
+
+  bool Same(const Fact& other) const;
+  // Another value that a device holding `goal` would still need more lines
+  // for: the first entries of its list, some of its members.
+  bool PartOf(const Fact& goal) const;
+  // The value as the console names it.
+  std::string Text() const;
+};
+
+using DeviceFacts = std::map<FactKey, Fact>;
+
+// "Serial0 ip address", "access-list 10", "host name".
+std::string FactName(const FactKey& key);
+
+// Every fact of the device the session's console is on, from the table set
+// in force.
+DeviceFacts ReadDeviceFacts(store::Session& s);
+
+}  // namespace exam
