@@ -99,12 +99,13 @@ std::string ShutdownText(const std::string& stored) {
 // are read as what they do: the routing statements as what they cover, the
 // startup configuration as saved or not, an interface's address and state
 // from its interface settings (a router's) or its VLAN interface (a
-// switch's), a line's timeout as one exec-timeout.
+// switch's, with the other VLANs' interfaces), a line's timeout as one
+// exec-timeout.
 bool NotAFact(const std::string& v) {
-  static const char* const skipped[] = {"telnetsession_id", "telneted_host1", "telneted_host2", "telneted_host3",
-                                        "clock_time",       "clock_day",      "clock_month",    "clock_year",
+  static const char* const skipped[] = {"telnetsession_id", "telneted_host1",    "telneted_host2",   "telneted_host3",
+                                        "clock_time",       "clock_day",         "clock_month",      "clock_year",
                                         net::kRipNetworks,  net::kEigrpNetworks, net::kOspfNetworks, net::kOspfAreas,
-                                        "startup-config"};
+                                        "startup-config",   "vlan_interfaces"};
   for (const char* s : skipped)
     if (common::IEquals(v, s)) return true;
   for (const char* tail : {"_ip_address", "_dec_mask", "_line", "_prot"})
@@ -124,7 +125,6 @@ std::optional<std::pair<std::string, const char*>> PortSetting(const std::string
   }
   return std::nullopt;
 }
-
 
 std::string AddressText(const std::optional<std::string>& address, const std::optional<std::string>& mask) {
   if (!address || Unset(*address)) return "";
@@ -154,8 +154,8 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
       }
     if (!named) out[{"", v}] = Single(value);
   }
-  for (auto [prefix, line] : {std::pair{"lineconsole", "line console 0"}, {"linevty", "line vty 0 4"},
-                              {"lineaux", "line aux 0"}}) {
+  for (auto [prefix, line] :
+       {std::pair{"lineconsole", "line console 0"}, {"linevty", "line vty 0 4"}, {"lineaux", "line aux 0"}}) {
     auto minutes = get(std::string(prefix) + "_timeout_min");
     auto seconds = get(std::string(prefix) + "_timeout_sec");
     if (minutes && seconds) out[{line, "exec-timeout"}] = Single(*minutes + " " + *seconds);
@@ -180,8 +180,8 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
     auto row = net::tables::InterfaceSettings(t, device, name);
     out[{place, "ip address"}] = Single(AddressText(row.Get("ip_address"), row.Get("mask_address")));
     for (const auto& [column, value] : row.columns) {
-      static const char* const notSettings[] = {"index",        "int_name",      "ref",  "ip_address",
-                                                "mask_address", "line",          "prot", "nat_direction"};
+      static const char* const notSettings[] = {"index",        "int_name", "ref",  "ip_address",
+                                                "mask_address", "line",     "prot", "nat_direction"};
       if (std::any_of(std::begin(notSettings), std::end(notSettings),
                       [&](const char* n) { return common::IEquals(column, n); }))
         continue;
@@ -209,6 +209,8 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
     }
     std::string place = "interface " + map.interface + "." + std::to_string(*map.subInterface);
     out[{place, "ip address"}] = Single(AddressText(map.subAddress, map.subMask));
+    for (const auto& sub : net::tables::SubInterfaceMapsOf(t, device, map.interface))
+      if (sub.number == *map.subInterface) out[{place, "shutdown"}] = Single(sub.adminUp ? "no shutdown" : "shutdown");
     out[{place, "frame-relay interface-dlci"}] = Single(map.interfaceDlci ? std::to_string(map.interfaceDlci) : "");
     if (map.dlci) out[{place, "frame-relay map " + map.destination}] = Single(std::to_string(map.dlci));
   }
@@ -282,7 +284,9 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
   if (!ospf.empty()) out[{"router ospf 1", "runs on"}] = Many(FactShape::Unordered, ospf);
   for (const auto& [area, type] : statements.areaTypes)
     out[{"router ospf 1", "area " + std::to_string(area)}] =
-        Single(type == net::AreaType::TotallyStubby ? "stub no-summary" : type == net::AreaType::Stub ? "stub" : "");
+        Single(type == net::AreaType::TotallyStubby ? "stub no-summary"
+               : type == net::AreaType::Stub        ? "stub"
+                                                    : "");
   std::vector<std::string> links;
   for (const auto& v : statements.virtualLinks) links.push_back("area " + std::to_string(v.area) + " " + v.routerId);
   if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Many(FactShape::Unordered, links);
@@ -330,7 +334,8 @@ bool Fact::PartOf(const Fact& goal) const {
 }
 
 std::string Fact::Text() const {
-  if (items.empty()) return shape == FactShape::Single ? "not set" : shape == FactShape::Ordered ? "no entries" : "none";
+  if (items.empty())
+    return shape == FactShape::Single ? "not set" : shape == FactShape::Ordered ? "no entries" : "none";
   return common::Join(items, shape == FactShape::Ordered ? "; " : ", ");
 }
 

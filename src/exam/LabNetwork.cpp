@@ -19,7 +19,8 @@ bool Taken(const store::CommandResult& c) { return c.CmdFound && c.CmdEnabled &&
 // What the simulator's console prints under a line it refuses.
 std::string Refusal(const store::Session& s) {
   const auto& c = s.cmd;
-  if (c.CmdFound) return c.CmdIncomplete ? "incomplete command" : c.CmdAmbiguous ? "ambigious command" : "command is disabled";
+  if (c.CmdFound)
+    return c.CmdIncomplete ? "incomplete command" : c.CmdAmbiguous ? "ambigious command" : "command is disabled";
   if (!s.CmdResponse.empty() && s.CmdResponse != store::kNillMarker) return s.CmdResponse;
   return "command not found";
 }
@@ -95,12 +96,18 @@ NetworkConsole::Line NetworkConsole::Type(const std::string& text) {
   const store::TelnetSessions sessions = s_.telnet;
   const std::uint64_t writes = s_.db->WriteCount();
   common::Transaction line(*s_.db);
-  interpreter::ExecuteConsoleLine(s_);
+  std::string fault;
+  try {
+    interpreter::ExecuteConsoleLine(s_);
+  } catch (const std::exception& e) {
+    // As the simulator's console: the line is undone and the fault said.
+    fault = std::string("% Internal error: ") + e.what();
+  }
   const auto& c = s_.cmd;
   const bool leaves = c.Request != store::ConsoleRequest::None || s_.telnet.Depth() != sessions.Depth() ||
                       s_.pos.CurDeviceColumn != before.CurDeviceColumn;
-  if (!Taken(c) || leaves) {
-    out.answer = Taken(c) ? "not available in the lab console" : Refusal(s_);
+  if (!fault.empty() || !Taken(c) || leaves) {
+    out.answer = !fault.empty() ? fault : Taken(c) ? "not available in the lab console" : Refusal(s_);
     s_.pos = before;
     s_.telnet = sessions;
     s_.cmd = {};

@@ -50,7 +50,7 @@ class LabProgress {
 
   std::vector<LabInstruction> instructions_;
   std::vector<InstructionGoal> goals_;
-  std::map<std::string, DeviceFacts> held_;  // by lab device
+  std::map<std::string, DeviceFacts> held_;             // by lab device
   std::map<std::string, std::set<std::string>> typed_;  // lines that change nothing, by lab device
   std::vector<bool> stood_, complete_;
   std::string changedOn_;   // the device of the line being judged

@@ -65,8 +65,8 @@ Walked Walk(const Case& c) {
   std::vector<Line> lines = ListedLines(c.sublab);
   EXPECT_FALSE(lines.empty()) << c.sublab;
   for (const auto& change : c.changes) {
-    auto at = std::find_if(lines.begin(), lines.end(),
-                           [&](const Line& l) { return l.device + " " + l.text == change.at; });
+    auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.device + " " + l.text == change.at; });
     if (at == lines.end()) {
       ADD_FAILURE() << c.sublab << " lists no line " << change.at;
       return {};
