@@ -410,3 +410,39 @@ TEST(GuidedLabContent, TenLabsOfSublabsOneThroughTheSwitchMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sub-lab 5's flash card: from R2, ping 192.168.1.1 answers once RIP runs
+// on both routers, and not before.
+TEST(GuidedLabContent, TheRipCardsPingAnswersOnceRipRunsOnBothRouters) {
+  const Sublab* rip = nullptr;
+  for (auto& s : Sublabs())
+    if (s.name == "RIP between R1 and R2") rip = &s;
+  ASSERT_TRUE(rip);
+  auto db = common::Db::OpenCopy(exam::LabDatabaseFile().string());
+  auto card = db.Scalar("SELECT flashcard FROM sublab WHERE sublabnane = ?", {rip->name})->Text();
+  EXPECT_NE(common::CollapseBlanks(card).find("ping 192.168.1.1 answers once RIP runs"), std::string::npos) << card;
+  Simulator simulator;
+  auto answers = [&] {
+    std::string printed;
+    simulator.Type("ping 192.168.1.1", printed);
+    return printed.find("Success rate is 100 percent") != std::string::npos;
+  };
+  std::string device;
+  for (const auto& ins : rip->instructions) {
+    if (ins.device != device) simulator.MoveTo(device = ins.device);
+    for (const auto& row : ins.rows) {
+      std::string printed;
+      if (device == "R2" && row.command == "router rip") {
+        simulator.Type("end", printed);
+        EXPECT_FALSE(answers());
+        simulator.Type("configure terminal", printed);
+      }
+      EXPECT_TRUE(simulator.Type(row.command, printed)) << row.command;
+    }
+  }
+  EXPECT_TRUE(answers());
+}
+
+}  // namespace

@@ -234,6 +234,12 @@ const std::vector<Case>& Alternatives() {
       {"A standard access list on R2",
        {Instead("R2 access-list 10 permit any", {"access-list 10 permit 0.0.0.0 255.255.255.255"})},
        ""},
+      // A list begun in the wrong order, taken away and written again.
+      {"A standard access list on R2",
+       {Instead("R2 access-list 10 deny 192.168.1.0 0.0.0.255",
+                {"access-list 10 permit any", "access-list 10 deny 192.168.1.0 0.0.0.255", "no access-list 10",
+                 "access-list 10 deny 192.168.1.0 0.0.0.255"})},
+       ""},
       {"An inbound access list on R3",
        {Instead("R3 access-list 20 permit 10.2.2.1", {"access-list 20 permit 10.2.2.1 0.0.0.0"}),
         Instead("R3 access-list 20 deny any", {"access-list 20 deny 0.0.0.0 255.255.255.255"})},
