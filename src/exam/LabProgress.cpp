@@ -94,10 +94,10 @@ std::size_t LabProgress::CompletedCount() const {
   return static_cast<std::size_t>(std::count(complete_.begin(), complete_.end(), true));
 }
 
-std::string LabProgress::WrongPlace(const FactKey& key, const Fact& now) const {
+std::string LabProgress::WrongPlace(const std::string& device, const FactKey& key, const Fact& now) const {
   if (now.items.empty()) return "";
   for (std::size_t j = Current(); j < goals_.size(); ++j) {
-    if (complete_[j]) continue;
+    if (complete_[j] || goals_[j].device != device) continue;
     for (const auto& [other, goal] : goals_[j].facts) {
       if (other.setting != key.setting || other.place == key.place || other.place.empty()) continue;
       if (!now.Same(goal) && !now.PartOf(goal)) continue;
@@ -109,15 +109,15 @@ std::string LabProgress::WrongPlace(const FactKey& key, const Fact& now) const {
   return "";
 }
 
-std::string LabProgress::NoteOnChange(const FactKey& key, const Fact& was, const Fact& now,
+std::string LabProgress::NoteOnChange(const std::string& device, const FactKey& key, const Fact& was, const Fact& now,
                                       const std::vector<bool>& wasComplete) const {
   std::optional<std::size_t> owner;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
-    if (!goals_[i].facts.count(key) || goals_[i].device != changedOn_) continue;
+    if (!goals_[i].facts.count(key) || goals_[i].device != device) continue;
     if (!owner || (complete_[*owner] && !complete_[i])) owner = i;
   }
   if (!owner) {
-    std::string there = WrongPlace(key, now);
+    std::string there = WrongPlace(device, key, now);
     if (!there.empty()) return there;
     return "Taken, but this lab does not ask for " + FactName(key) + ".";
   }
@@ -134,7 +134,7 @@ std::string LabProgress::NoteOnChange(const FactKey& key, const Fact& was, const
     note = Says(key, now) + ", where " + (i == Current() ? std::string("this instruction") : Numbered(i)) +
            " asks for " + goal.Text() + ".";
   note += CaseHint(key, now, goal) + OrderHint(key, now);
-  std::string there = WrongPlace(key, now);
+  std::string there = WrongPlace(device, key, now);
   if (!there.empty()) note += " " + there;
   return note;
 }
@@ -165,10 +165,9 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   Judge(console);
 
   std::vector<std::string> notes;
-  changedOn_ = device;
   for (const auto& key : changed) {
     const Fact& like = held_[device].count(key) ? held_[device].at(key) : old.at(key);
-    std::string note = NoteOnChange(key, FactIn(old, key, like), FactIn(held_[device], key, like), wasComplete);
+    std::string note = NoteOnChange(device, key, FactIn(old, key, like), FactIn(held_[device], key, like), wasComplete);
     if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
   }
   // Standing where the current instruction ends, with its work not done:

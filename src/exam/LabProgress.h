@@ -44,16 +44,17 @@ class LabProgress {
   // Why the current instruction is not complete though the console stands
   // where it ends.
   std::string StillMissing(std::size_t i) const;
-  std::string NoteOnChange(const FactKey& key, const Fact& was, const Fact& now,
+  // What the console says about a fact a line changed on `device`.
+  std::string NoteOnChange(const std::string& device, const FactKey& key, const Fact& was, const Fact& now,
                            const std::vector<bool>& wasComplete) const;
-  std::string WrongPlace(const FactKey& key, const Fact& now) const;
+  // Where an instruction not done asks for the value the line left elsewhere.
+  std::string WrongPlace(const std::string& device, const FactKey& key, const Fact& now) const;
 
   std::vector<LabInstruction> instructions_;
   std::vector<InstructionGoal> goals_;
   std::map<std::string, DeviceFacts> held_;             // by lab device
-  std::map<std::string, std::set<std::string>> typed_;  // lines that change nothing, by lab device
+  std::map<std::string, std::set<std::string>> typed_;  // the commands typed, as the device read them, by lab device
   std::vector<bool> stood_, complete_;
-  std::string changedOn_;   // the device of the line being judged
   ConsolePlace lastPlace_;  // where the console stood after the line before
 };
 
