@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/FileKind.h"
 #include "common/Text.h"
 
 namespace common {
@@ -165,6 +166,8 @@ Db::Db() {
 }
 
 Db Db::OpenCopy(const std::string& path) {
+  // The engine would open a pipe and wait for a writer that never comes.
+  if (auto why = WhyNotAFile(path)) throw DbError("cannot open the database " + path + ": " + *why);
   sqlite3* src = nullptr;
   if (sqlite3_open_v2(path.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     std::string msg = "cannot open the database " + path + ": " + sqlite3_errmsg(src);
@@ -185,6 +188,8 @@ Db Db::OpenCopy(const std::string& path) {
 }
 
 Db Db::OpenFile(const std::string& path) {
+  if (KindOf(path) != FileKind::Missing)
+    if (auto why = WhyNotAFile(path)) throw DbError("cannot open " + path + ": " + *why);
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     std::string msg = "cannot open " + path + ": " + sqlite3_errmsg(db);

@@ -81,9 +81,12 @@ class Db {
   // An empty in-memory database.
   Db();
   // The shipped file at `path`, opened read-only and copied into memory;
-  // nothing is ever written back to it. Throws DbError naming the file.
+  // nothing is ever written back to it. Throws DbError naming the file, at
+  // once for a path that is no regular file (FileKind.h).
   static Db OpenCopy(const std::string& path);
-  // Opens (creating it) a file for writing: used only by the build step.
+  // Opens (creating it) a file for writing: the build step and the user's
+  // copy of the question database. A path that is there but no regular file
+  // is refused as OpenCopy refuses it.
   static Db OpenFile(const std::string& path);
   ~Db();
   Db(Db&&) noexcept;

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+#include "common/FileKind.h"
 
 namespace common {
 
@@ -59,29 +62,34 @@ std::string ToUtf8(const std::string& bytes) {
   return out;
 }
 
-bool ReadTextFile(const std::filesystem::path& file, std::string& text) {
-  // Opened without waiting, so that a pipe or a device given for a file
-  // neither blocks the program nor is read: only a regular file is.
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
+namespace {
+
+// Text in UTF-16: behind its byte-order mark, or without one, characters
+// of the ASCII range each followed or preceded by a NUL byte. Read byte by
+// byte it would give lines of broken characters with NULs between them.
+bool IsUtf16(const std::string& bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  const std::size_t n = std::min<std::size_t>(bytes.size(), 8) / 2 * 2;
+  if (n < 4) return false;
+  bool le = true, be = true;
+  for (std::size_t i = 0; i < n; i += 2) {
+    le = le && bytes[i] != '\0' && bytes[i + 1] == '\0';
+    be = be && bytes[i] == '\0' && bytes[i + 1] != '\0';
   }
+  return le || be;
+}
+
+bool Refuse(std::string* why, const std::string& reason) {
+  if (why) *why = reason;
+  return false;
+}
+
+}  // namespace
+
+bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::string* why) {
   std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return false;  // a read error of the system
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  if (!ReadFileBytes(file, bytes, why)) return false;
+  if (IsUtf16(bytes)) return Refuse(why, "it is written in UTF-16, not in UTF-8: save it as UTF-8");
   // Editors on some systems open every UTF-8 file with a byte-order mark;
   // it would otherwise stick to the first line and hide it from readers.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes = bytes.substr(3);
@@ -89,18 +97,26 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text) {
   return true;
 }
 
-bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
+bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines, std::string* why,
+                   LineEnds ends) {
   std::string text;
-  if (!ReadTextFile(file, text)) return false;
+  if (!ReadTextFile(file, text, why)) return false;
+  const bool crAlone = ends == LineEnds::Any;
+  if (!crAlone && text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)
+    return Refuse(why, "the lines of the file end in CR alone, not in CR LF or LF");
   lines.clear();
   std::size_t b = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\n') {
-      std::size_t e = i;
+    const bool end = i == text.size();
+    if (!end && text[i] != '\n' && !(crAlone && text[i] == '\r')) continue;
+    std::size_t e = i;
+    if (end || text[i] == '\n') {
       if (e > b && text[e - 1] == '\r') --e;
-      if (i < text.size() || e > b) lines.push_back(text.substr(b, e - b));
-      b = i + 1;
+    } else if (i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;  // CR LF read as one line end
     }
+    if (!end || e > b) lines.push_back(text.substr(b, e - b));
+    b = i + 1;
   }
   return true;
 }
@@ -214,8 +230,7 @@ bool WriteTextLines(const fs::path& file, const std::vector<std::string>& lines,
 }
 
 bool IsReadableRegularFile(const fs::path& file) {
-  std::error_code ec;
-  return !file.empty() && fs::is_regular_file(file, ec) && ::access(file.c_str(), R_OK) == 0;
+  return KindOf(file) == FileKind::Regular && ::access(file.c_str(), R_OK) == 0;
 }
 
 }  // namespace common

@@ -14,11 +14,9 @@ LoadError::LoadError(std::string file, int line, std::string reason)
 ConfigText ConfigText::Read(const std::filesystem::path& path) {
   ConfigText text;
   text.file = path.string();
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
-  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    throw LoadError(text.file, 0, "this is no regular file: only a file can be loaded");
-  if (!common::ReadTextLines(path, text.lines)) throw LoadError(text.file, 0, "the file cannot be read");
+  // A pipe, a folder, UTF-16 or lines ending in CR alone are refused here,
+  // with the reason.
+  if (std::string why; !common::ReadTextLines(path, text.lines, &why)) throw LoadError(text.file, 0, why);
   // No section of the format ends in a blank line, so blank lines at the end
   // are no part of it.
   common::DropTrailingBlankLines(text.lines);
