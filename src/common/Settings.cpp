@@ -1,9 +1,6 @@
 #include "common/Settings.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
+#include "common/FileKind.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 
@@ -18,9 +15,14 @@ struct IniLine {
   std::string name, value;
 };
 
-IniLine ParseLine(const std::string& raw) {
+bool IsBlankOrComment(const std::string& raw) {
   std::string line = Trim(raw);
-  if (line.empty() || line[0] == ';' || line[0] == '#') return {};
+  return line.empty() || line[0] == ';' || line[0] == '#';
+}
+
+IniLine ParseLine(const std::string& raw) {
+  if (IsBlankOrComment(raw)) return {};
+  std::string line = Trim(raw);
   if (line.front() == '[' && line.back() == ']') return {IniLine::Kind::Section, line.substr(1, line.size() - 2), {}};
   auto eq = line.find('=');
   if (eq == std::string::npos) return {};
@@ -28,36 +30,34 @@ IniLine ParseLine(const std::string& raw) {
 }
 
 bool StartsWithByteOrderMark(const std::filesystem::path& file) {
-  char head[3] = {};
-  std::ifstream in(file, std::ios::binary);
-  return in.read(head, 3) && std::string(head, 3) == "\xEF\xBB\xBF";
+  std::string bytes;
+  return ReadFileBytes(file, bytes) && bytes.starts_with("\xEF\xBB\xBF");
 }
 
-// Why a file that ReadTextLines could not read is no missing file; empty
-// when it is missing.
-std::string WhyUnreadable(const std::filesystem::path& file, int error) {
-  std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
-  if (std::filesystem::is_regular_file(status)) return std::strerror(error);
-  if (std::filesystem::exists(status)) return "it is no regular file";
-  // A link that leads nowhere is a file set up by hand that cannot be read.
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return "it is a link to nothing";
-  return {};
+// The file's lines; false with the reason when it is there but cannot be
+// read. A missing file has no lines.
+bool ReadSettingsLines(const std::filesystem::path& file, std::vector<std::string>& lines, std::string& why) {
+  lines.clear();
+  if (ReadTextLines(file, lines, &why, LineEnds::Any)) return true;
+  if (KindOf(file) == FileKind::Missing) {
+    why.clear();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   std::vector<std::string> lines;
-  if (!ReadTextLines(file_, lines)) {
-    readError_ = WhyUnreadable(file_, errno);
-    return;
-  }
+  if (!ReadSettingsLines(file_, lines, readError_)) return;
   std::string section;
-  for (auto& raw : lines) {
-    IniLine line = ParseLine(raw);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    IniLine line = ParseLine(lines[i]);
     if (line.kind == IniLine::Kind::Section) section = line.name;
     if (line.kind == IniLine::Kind::Entry) Set(section, line.name, line.value);
+    if (line.kind == IniLine::Kind::Other && !IsBlankOrComment(lines[i]))
+      unread_.push_back({section, static_cast<int>(i) + 1, lines[i]});
   }
 }
 
@@ -74,6 +74,13 @@ std::string Settings::Get(const std::string& section, const std::string& key, co
   return k == s->second.keys.end() ? def : k->second.value;
 }
 
+std::vector<std::string> Settings::Keys(const std::string& section) const {
+  std::vector<std::string> keys;
+  if (auto s = sections_.find(ToLower(section)); s != sections_.end())
+    for (auto& [lower, entry] : s->second.keys) keys.push_back(entry.key);
+  return keys;
+}
+
 bool Settings::Has(const std::string& section, const std::string& key) const {
   auto s = sections_.find(ToLower(section));
   return s != sections_.end() && s->second.keys.contains(ToLower(key));
@@ -88,6 +95,10 @@ void Settings::Set(const std::string& section, const std::string& key, const std
 }
 
 bool Settings::Save(std::string* why) const {
+  if (!readError_.empty()) {
+    if (why) *why = file_.string() + " cannot be read (" + readError_ + "), so it was left as it is";
+    return false;
+  }
   std::vector<std::string> lines;
   for (auto& [lower, section] : sections_) {
     lines.push_back("[" + section.name + "]");
@@ -100,7 +111,10 @@ bool Settings::Save(std::string* why) const {
 bool Settings::SetInFile(const std::filesystem::path& file, const std::string& section, const std::string& key,
                          const std::string& value, const std::vector<std::string>& replaced, std::string* why) {
   std::vector<std::string> lines;
-  ReadTextLines(file, lines);  // a missing file is an empty one
+  if (std::string unreadable; !ReadSettingsLines(file, lines, unreadable)) {
+    if (why) *why = file.string() + " cannot be read (" + unreadable + "), so it was left as it is";
+    return false;
+  }
   auto goes = [&](const std::string& name) {
     if (IEquals(name, key)) return true;
     for (auto& r : replaced)

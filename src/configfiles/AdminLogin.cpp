@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/FileKind.h"
 #include "common/Paths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kSection = "admin";
 constexpr const char* kDefault = "velox";
+constexpr const char* kUserKey = "username";
 constexpr const char* kClearKey = "password";
 constexpr const char* kHashKey = "password_hash";
 // A stored form that no password matches.
@@ -35,35 +37,80 @@ std::optional<std::string> MisplacedSection(const common::Settings& settings) {
   for (auto& name : settings.SectionNames()) {
     if (common::IEquals(name, kSection)) continue;
     if (common::IEquals(common::Trim(name), kSection)) return name;
-    for (const char* key : {"username", kClearKey, kHashKey})
+    for (const char* key : {kUserKey, kClearKey, kHashKey})
       if (settings.Has(name, key)) return name;
   }
   return std::nullopt;
 }
+
+// A line the reader could not take that belongs to the administrator: any
+// line under [admin], and anywhere a header or key of the administrator's
+// written so that it is none ("[admin] x", "password: x").
+std::optional<common::Settings::UnreadLine> UnreadAdminLine(const common::Settings& settings) {
+  for (auto& line : settings.UnreadLines()) {
+    std::string text = common::ToLower(common::Trim(line.text));
+    if (common::IEquals(line.section, kSection) || (text.starts_with("[") && text.find(kSection) != std::string::npos))
+      return line;
+    for (const char* key : {kUserKey, kClearKey})
+      if (text.starts_with(key)) return line;
+  }
+  return std::nullopt;
+}
+
+// A key under [admin] that the login does not know: a misspelt password
+// would otherwise leave the default in force.
+std::optional<std::string> UnknownAdminKey(const common::Settings& settings) {
+  for (auto& key : settings.Keys(kSection))
+    if (!common::IEquals(key, kUserKey) && !common::IEquals(key, kClearKey) && !common::IEquals(key, kHashKey))
+      return key;
+  return std::nullopt;
+}
+
+bool MayHoldPassword(const std::string& text) { return common::ToLower(text).find("pass") != std::string::npos; }
+
+constexpr const char* kClearUntilThen = " A password written there stays in the file in the clear until then.";
 
 }  // namespace
 
 std::filesystem::path AdminLogin::SettingsFile() { return common::UserDir() / "kestrine.ini"; }
 
 AdminLogin::AdminLogin() {
+  const std::string file = SettingsFile().string();
   common::Settings settings(SettingsFile());
   if (!settings.ReadError().empty()) {
     AdminPasswordHash = kMatchesNothing;
-    refusal_ = "The settings file " + SettingsFile().string() + " cannot be read (" + settings.ReadError() +
+    refusal_ = "The settings file " + file + " cannot be read (" + settings.ReadError() +
                "), so nobody can log in until it can.";
+    if (common::KindOf(SettingsFile()) == common::FileKind::Regular) refusal_ += kClearUntilThen;
     return;
   }
   if (auto section = MisplacedSection(settings)) {
     AdminPasswordHash = kMatchesNothing;
     refusal_ =
-        "The administrator's settings in " + SettingsFile().string() +
+        "The administrator's settings in " + file +
         (section->empty() ? " stand before any section header" : " stand under [" + *section + "], not under [admin]") +
         ", so nobody can log in until they stand under the header [admin].";
-    if (settings.Has(*section, kClearKey))
-      refusal_ += " The password written there stays in the file in the clear until then.";
+    if (settings.Has(*section, kClearKey)) refusal_ += kClearUntilThen;
     return;
   }
-  AdminUserName = settings.Get(kSection, "username", kDefault);
+  // The line itself is not quoted: it may hold the password.
+  if (auto line = UnreadAdminLine(settings)) {
+    AdminPasswordHash = kMatchesNothing;
+    refusal_ = "Line " + std::to_string(line->number) + " of " + file +
+               (line->section.empty() ? std::string() : ", under [" + line->section + "],") +
+               " is meant for the administrator but is no line of the form name=value, so nobody can log in until "
+               "it is mended.";
+    if (MayHoldPassword(line->text)) refusal_ += kClearUntilThen;
+    return;
+  }
+  if (auto key = UnknownAdminKey(settings)) {
+    AdminPasswordHash = kMatchesNothing;
+    refusal_ = "The key " + common::Excerpt(*key) + " under [admin] in " + file +
+               " is none of username, password and password_hash, so nobody can log in until it is mended.";
+    if (MayHoldPassword(*key)) refusal_ += kClearUntilThen;
+    return;
+  }
+  AdminUserName = settings.Get(kSection, kUserKey, kDefault);
   if (settings.Has(kSection, kClearKey)) {
     // A new password written by hand wins over the hash it replaces.
     try {
