@@ -5,7 +5,12 @@ namespace configfiles {
 std::filesystem::path LabBrowser::ReadTree() {
   LoadLabVisible = false;
   TakeInShippedLabs();
-  tree = ReadLabTree(ReadListLines(LabListFile()));
+  std::string why;
+  tree = ReadLabTree(ReadListLines(LabListFile(), &why));
+  // An empty tree says nothing of why it is empty.
+  if (!why.empty() && s_.ui)
+    s_.ui->Tell("The lab list " + LabListFile().string() + " cannot be read (" + why + "), so no lab can be shown.",
+                "Kestrine", common::Ui::Icon::Critical);
   return CoverPage();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FileKind.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -89,8 +90,7 @@ fs::path UserLabListFile() { return common::UserDir() / "labs-sim.txt"; }
 fs::path LabListScratchFile() { return common::UserDir() / "labs-sim1.txt"; }
 fs::path ShippedLabListFile() { return common::DataDir() / "labs" / "labs-sim.txt"; }
 fs::path LabListFile() {
-  std::error_code ec;
-  return fs::exists(UserLabListFile(), ec) ? UserLabListFile() : ShippedLabListFile();
+  return common::KindOf(UserLabListFile()) == common::FileKind::Missing ? ShippedLabListFile() : UserLabListFile();
 }
 fs::path LoadLabsFile() { return common::DataDir() / "labs" / "load_labs.txt"; }
 fs::path CoverPage() { return common::DataDir() / "labs" / "cover.html"; }
@@ -101,10 +101,9 @@ std::optional<fs::path> ResolveListedPath(const std::string& value, bool mustExi
     if (c == '\\') c = '/';
   while (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
   if (rel.empty()) return std::nullopt;
-  std::error_code ec;
   for (const fs::path& folder : {common::DataDir(), common::UserDir()}) {
     auto full = common::ResolveInside(folder, rel);
-    if (full && (!mustExist || fs::is_regular_file(*full, ec))) return full;
+    if (full && (!mustExist || common::KindOf(*full) == common::FileKind::Regular)) return full;
   }
   return std::nullopt;
 }
@@ -135,11 +134,13 @@ std::string LabFileBesidePage(const std::string& page) {
 fs::path ShippedListSeenFile() { return common::UserDir() / "labs-sim-shipped.txt"; }
 
 bool TakeInShippedLabs(std::string* why) {
-  std::error_code ec;
-  if (!fs::exists(UserLabListFile(), ec)) return true;  // the shipped list is read directly
-  const auto shipped = ReadListLines(ShippedLabListFile());
-  const auto seen = ReadListLines(ShippedListSeenFile());
-  if (fs::exists(ShippedListSeenFile(), ec) && shipped == seen) return true;
+  // Without a list of the user's own the shipped list is read directly.
+  if (common::KindOf(UserLabListFile()) == common::FileKind::Missing) return true;
+  std::string unreadable;
+  const auto shipped = ReadListLines(ShippedLabListFile(), &unreadable);
+  if (!unreadable.empty()) return true;  // nothing can be taken in
+  const auto seen = ReadListLines(ShippedListSeenFile(), &unreadable);
+  if (unreadable.empty() && shipped == seen) return true;
   auto has = [](const std::vector<LabSection>& tree, const std::string& section, const std::string* lab) {
     for (auto& sec : tree)
       if (sec.name == section && (!lab || std::find(sec.labs.begin(), sec.labs.end(), *lab) != sec.labs.end()))
@@ -147,7 +148,12 @@ bool TakeInShippedLabs(std::string* why) {
     return false;
   };
   const auto seenTree = ReadLabTree(seen);
-  auto lines = ReadListLines(UserLabListFile());
+  // A list that cannot be read would be replaced by the shipped labs alone.
+  auto lines = ReadListLines(UserLabListFile(), &unreadable);
+  if (!unreadable.empty()) {
+    if (why) *why = UserLabListFile().string() + " cannot be read (" + unreadable + ")";
+    return false;
+  }
   const auto before = lines;
   for (auto& sec : ReadLabTree(shipped)) {
     if (!has(seenTree, sec.name, nullptr) && LabListEdit::FindSection(lines, sec.name) == std::string::npos)
@@ -163,9 +169,11 @@ bool TakeInShippedLabs(std::string* why) {
   return common::WriteTextLines(ShippedListSeenFile(), shipped, why);
 }
 
-std::vector<std::string> ReadListLines(const fs::path& file) {
+std::vector<std::string> ReadListLines(const fs::path& file, std::string* why) {
   std::vector<std::string> lines;
-  if (!common::ReadTextLines(file, lines)) lines.clear();
+  std::string reason;
+  if (!common::ReadTextLines(file, lines, &reason, common::LineEnds::Any)) lines.clear();
+  if (why) *why = reason;
   return lines;
 }
 

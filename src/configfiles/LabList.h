@@ -59,8 +59,10 @@ std::optional<std::filesystem::path> ResolveListedPath(const std::string& value,
 // or the user's folder ("\labs\x.html") when inside one, else unchanged.
 std::string ListedPathFor(const std::filesystem::path& page);
 
-// Reads a list file; an unreadable or missing one reads as empty.
-std::vector<std::string> ReadListLines(const std::filesystem::path& file);
+// Reads a list file, whatever its lines end with (CR LF, LF or CR alone:
+// lists are edited by hand). One that is missing or cannot be read (a pipe,
+// UTF-16) reads as empty, and `why` (when given) says why; empty when read.
+std::vector<std::string> ReadListLines(const std::filesystem::path& file, std::string* why = nullptr);
 
 // The lab file beside a page ("\labs\rip.html" gives "\labs\rip.exp"):
 // where a lab added in the editor keeps its network.

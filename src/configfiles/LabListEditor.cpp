@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FileKind.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -33,11 +34,11 @@ long long LabCount(const std::vector<std::string>& lines, std::size_t nameLine) 
 
 }  // namespace
 
-std::size_t FindSection(const std::vector<std::string>& lines, const std::string& section) {
+std::size_t FindSection(const std::vector<std::string>& lines, const std::string& section, std::size_t occurrence) {
   // A section is named by the line right after its "[section]" line, as the
   // trees read it: a "sectionname" line anywhere else names nothing.
   for (std::size_t i = 1; i < lines.size(); ++i)
-    if (lines[i - 1] == "[section]" && SectionNameOf(lines[i]) == section) return i;
+    if (lines[i - 1] == "[section]" && SectionNameOf(lines[i]) == section && occurrence-- == 0) return i;
   return npos;
 }
 
@@ -47,8 +48,9 @@ std::size_t BlockEnd(const std::vector<std::string>& lines, std::size_t nameLine
   return i;
 }
 
-bool SectionHasLab(const std::vector<std::string>& lines, const std::string& section, const std::string& lab) {
-  std::size_t s = FindSection(lines, section);
+bool SectionHasLab(const std::vector<std::string>& lines, const std::string& section, const std::string& lab,
+                   std::size_t occurrence) {
+  std::size_t s = FindSection(lines, section, occurrence);
   if (s == npos) return false;
   for (std::size_t i = s + 1, e = BlockEnd(lines, s); i < e; ++i)
     if (IsKey(lines[i], "labname", lab)) return true;
@@ -64,8 +66,8 @@ std::vector<std::string> AddSection(const std::vector<std::string>& lines, const
 }
 
 std::vector<std::string> AddLab(const std::vector<std::string>& lines, const std::string& section,
-                                const std::string& lab, const std::string& page) {
-  std::size_t s = FindSection(lines, section);
+                                const std::string& lab, const std::string& page, std::size_t occurrence) {
+  std::size_t s = FindSection(lines, section, occurrence);
   if (s == npos) return lines;
   const std::size_t e = BlockEnd(lines, s);
   // The new lab follows the section's last line that is not empty; the
@@ -85,17 +87,17 @@ std::vector<std::string> AddLab(const std::vector<std::string>& lines, const std
 }
 
 std::vector<std::string> RenameSection(const std::vector<std::string>& lines, const std::string& from,
-                                       const std::string& to) {
+                                       const std::string& to, std::size_t occurrence) {
   auto out = lines;
-  for (std::size_t i = 1; i < out.size(); ++i)
-    if (out[i - 1] == "[section]" && SectionNameOf(out[i]) == from) out[i] = "sectionname = " + to;
+  if (std::size_t s = FindSection(lines, from, occurrence); s != npos) out[s] = "sectionname = " + to;
   return out;
 }
 
 std::vector<std::string> EditLab(const std::vector<std::string>& lines, const std::string& section,
-                                 const std::string& from, const std::string& to, const std::string& page) {
+                                 const std::string& from, const std::string& to, const std::string& page,
+                                 std::size_t occurrence) {
   auto out = lines;
-  std::size_t s = FindSection(lines, section);
+  std::size_t s = FindSection(lines, section, occurrence);
   if (s == npos) return out;
   for (std::size_t i = s + 1, e = BlockEnd(lines, s); i < e; ++i) {
     if (!IsKey(out[i], "labname", from)) continue;
@@ -109,8 +111,9 @@ std::vector<std::string> EditLab(const std::vector<std::string>& lines, const st
   return out;
 }
 
-std::vector<std::string> RemoveSection(const std::vector<std::string>& lines, const std::string& name) {
-  std::size_t s = FindSection(lines, name);
+std::vector<std::string> RemoveSection(const std::vector<std::string>& lines, const std::string& name,
+                                       std::size_t occurrence) {
+  std::size_t s = FindSection(lines, name, occurrence);
   if (s == npos) return lines;
   // The section goes from its "[section]" line up to the next one, with
   // the empty lines that end it; every other line stays as it stands.
@@ -120,8 +123,8 @@ std::vector<std::string> RemoveSection(const std::vector<std::string>& lines, co
 }
 
 std::vector<std::string> RemoveLab(const std::vector<std::string>& lines, const std::string& section,
-                                   const std::string& lab) {
-  std::size_t s = FindSection(lines, section);
+                                   const std::string& lab, std::size_t occurrence) {
+  std::size_t s = FindSection(lines, section, occurrence);
   if (s == npos) return lines;
   std::size_t e = BlockEnd(lines, s);
   long long n = LabCount(lines, s);
@@ -154,10 +157,10 @@ bool Storable(const std::string& text) {
                       [](char c) { return c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-// The first section of the tree of that name, as the list's edits find it.
-LabSection* Named(std::vector<LabSection>& tree, const std::string& name) {
+// The occurrence-th section of the tree of that name, as the list's edits find it.
+LabSection* Named(std::vector<LabSection>& tree, const std::string& name, std::size_t occurrence) {
   for (auto& section : tree)
-    if (section.name == name) return &section;
+    if (section.name == name && occurrence-- == 0) return &section;
   return nullptr;
 }
 
@@ -184,9 +187,21 @@ LabListEditor::LabListEditor(store::Session& s, Mode mode) : s_(s) {
   std::string why;
   if (!TakeInShippedLabs(&why)) Tell("The new labs of the shipped list cannot be added to your list: " + why);
   loadintotree();
+  if (ReadListLines(LabListFile(), &why); !why.empty())
+    Tell("The lab list " + LabListFile().string() + " cannot be read (" + why + "), so it cannot be changed.");
 }
 
 std::vector<std::string> LabListEditor::Lines() const { return ReadListLines(LabListFile()); }
+
+bool LabListEditor::LinesToChange(std::vector<std::string>& lines) {
+  std::string why;
+  lines = ReadListLines(LabListFile(), &why);
+  // A missing list of the user's own starts from the shipped one; only a
+  // list that is there and cannot be read is refused.
+  if (why.empty() || common::KindOf(LabListFile()) == common::FileKind::Missing) return true;
+  Tell("The lab list " + LabListFile().string() + " cannot be read (" + why + "), so it was left as it was.");
+  return false;
+}
 
 void LabListEditor::loadintotree() { tree = ReadLabTree(Lines()); }
 
@@ -217,9 +232,14 @@ bool LabListEditor::Faithful(const std::vector<std::string>& after, const std::v
   return false;
 }
 
-void LabListEditor::SelectNode(const std::string& text, const std::optional<std::string>& parent) {
+void LabListEditor::SelectNode(const std::string& text, const std::optional<std::string>& parent, int section) {
   SelectedName = text;
   SelectedParent = parent;
+  // The sections before the clicked one that bear its name.
+  SelectedOccurrence = 0;
+  const std::string& sectionName = parent ? *parent : text;
+  for (int i = 0; i < section && i < static_cast<int>(tree.size()); ++i)
+    if (tree[static_cast<std::size_t>(i)].name == sectionName) ++SelectedOccurrence;
   if (!s_.labBrowser.EditorInEditMode) return;
   Text1Enabled = Text2Enabled = Text3Enabled = BrowseEnabled = true;
   SectionSelected = LabSelected = false;
@@ -228,8 +248,8 @@ void LabListEditor::SelectNode(const std::string& text, const std::optional<std:
   auto lines = Lines();
   std::size_t labLine = std::string::npos;
   if (!parent) {
-    SectionSelected = LabListEdit::FindSection(lines, SelectedName) != std::string::npos;
-  } else if (std::size_t s = LabListEdit::FindSection(lines, *parent); s != std::string::npos) {
+    SectionSelected = LabListEdit::FindSection(lines, SelectedName, SelectedOccurrence) != std::string::npos;
+  } else if (std::size_t s = LabListEdit::FindSection(lines, *parent, SelectedOccurrence); s != std::string::npos) {
     for (std::size_t i = s + 1, e = LabListEdit::BlockEnd(lines, s); i < e && labLine == std::string::npos; ++i)
       if (auto kl = SplitKeyLine(lines[i]); kl && kl->key == "labname" && kl->value == SelectedName) labLine = i;
     LabSelected = labLine != std::string::npos;
@@ -295,7 +315,8 @@ void LabListEditor::AddSection() {
     focus = Focus::SectionName;
     return;
   }
-  auto lines = Lines();
+  std::vector<std::string> lines;
+  if (!LinesToChange(lines)) return;
   if (LabListEdit::FindSection(lines, name) != std::string::npos) {
     Tell("this section name already exists,Please choose another section name");
     return;
@@ -319,18 +340,21 @@ void LabListEditor::AddLab() {
     focus = Focus::LabName;
     return;
   }
-  auto lines = Lines();
-  if (LabListEdit::FindSection(lines, SelectedName) == std::string::npos) {
+  std::vector<std::string> lines;
+  if (!LinesToChange(lines)) return;
+  // A lab node clicked names no section (unless one bears the lab's name).
+  const std::size_t occurrence = SelectedParent ? 0 : SelectedOccurrence;
+  if (LabListEdit::FindSection(lines, SelectedName, occurrence) == std::string::npos) {
     Tell("Please selct the section");
     return;
   }
-  if (LabListEdit::SectionHasLab(lines, SelectedName, lab)) {
+  if (LabListEdit::SectionHasLab(lines, SelectedName, lab, occurrence)) {
     Tell("this lab name already exis,please choose another lab name");
     return;
   }
   auto expected = ReadLabTree(lines);
-  if (auto* section = Named(expected, SelectedName)) section->labs.push_back(lab);
-  auto after = LabListEdit::AddLab(lines, SelectedName, lab, page);
+  if (auto* section = Named(expected, SelectedName, occurrence)) section->labs.push_back(lab);
+  auto after = LabListEdit::AddLab(lines, SelectedName, lab, page, occurrence);
   if (Faithful(after, expected) && Rewrite(lines, after, true)) loadintotree();
 }
 
@@ -340,7 +364,8 @@ void LabListEditor::Edit() {
     Tell("please select either section or lab");
     return;
   }
-  auto lines = Lines();
+  std::vector<std::string> lines;
+  if (!LinesToChange(lines)) return;
   if (SectionSelected) {
     const std::string to = common::Trim(Text1);
     if (to.empty()) {
@@ -358,10 +383,13 @@ void LabListEditor::Edit() {
       return;
     }
     auto expected = ReadLabTree(lines);
-    for (auto& section : expected)
-      if (section.name == SelectedName) section.name = to;
-    auto after = LabListEdit::RenameSection(lines, SelectedName, to);
-    if (Faithful(after, expected) && Rewrite(lines, after, true)) SelectedName = to;
+    if (auto* section = Named(expected, SelectedName, SelectedOccurrence)) section->name = to;
+    auto after = LabListEdit::RenameSection(lines, SelectedName, to, SelectedOccurrence);
+    if (Faithful(after, expected) && Rewrite(lines, after, true)) {
+      // A new name is no other section's: the renamed one is the first of it.
+      if (to != SelectedName) SelectedOccurrence = 0;
+      SelectedName = to;
+    }
   } else if (LabSelected) {
     const std::string to = common::Trim(Text2), page = common::Trim(Text3);
     if (to.empty() || page.empty()) {
@@ -374,16 +402,16 @@ void LabListEditor::Edit() {
       focus = Focus::LabName;
       return;
     }
-    if (to != SelectedName && LabListEdit::SectionHasLab(lines, SelectedSection, to)) {
+    if (to != SelectedName && LabListEdit::SectionHasLab(lines, SelectedSection, to, SelectedOccurrence)) {
       Tell("this lab name already exis,please choose another lab name");
       return;
     }
     auto expected = ReadLabTree(lines);
-    if (auto* section = Named(expected, SelectedSection)) {
+    if (auto* section = Named(expected, SelectedSection, SelectedOccurrence)) {
       auto lab = std::find(section->labs.begin(), section->labs.end(), SelectedName);
       if (lab != section->labs.end()) *lab = to;
     }
-    auto after = LabListEdit::EditLab(lines, SelectedSection, SelectedName, to, page);
+    auto after = LabListEdit::EditLab(lines, SelectedSection, SelectedName, to, page, SelectedOccurrence);
     if (Faithful(after, expected) && Rewrite(lines, after, true)) SelectedName = to;
   }
   loadintotree();
@@ -397,17 +425,19 @@ bool LabListEditor::Remove() {
   if (!s_.ui || s_.ui->Ask("Are you sure you want to remove " + SelectedName, "confirm file deletion",
                            common::Ui::Buttons::YesNo, common::Ui::Icon::None) != common::Ui::Answer::Yes)
     return false;
-  auto lines = Lines();
+  std::vector<std::string> lines;
+  if (!LinesToChange(lines)) return false;
   std::vector<std::string> after = lines;
   auto expected = ReadLabTree(lines);
   if (!SelectedParent) {
-    if (LabListEdit::FindSection(lines, SelectedName) != std::string::npos) {
-      after = LabListEdit::RemoveSection(lines, SelectedName);
-      if (auto* section = Named(expected, SelectedName)) expected.erase(expected.begin() + (section - expected.data()));
+    if (LabListEdit::FindSection(lines, SelectedName, SelectedOccurrence) != std::string::npos) {
+      after = LabListEdit::RemoveSection(lines, SelectedName, SelectedOccurrence);
+      if (auto* section = Named(expected, SelectedName, SelectedOccurrence))
+        expected.erase(expected.begin() + (section - expected.data()));
     }
-  } else if (LabListEdit::SectionHasLab(lines, *SelectedParent, SelectedName)) {
-    after = LabListEdit::RemoveLab(lines, *SelectedParent, SelectedName);
-    if (auto* section = Named(expected, *SelectedParent))
+  } else if (LabListEdit::SectionHasLab(lines, *SelectedParent, SelectedName, SelectedOccurrence)) {
+    after = LabListEdit::RemoveLab(lines, *SelectedParent, SelectedName, SelectedOccurrence);
+    if (auto* section = Named(expected, *SelectedParent, SelectedOccurrence))
       if (auto lab = std::find(section->labs.begin(), section->labs.end(), SelectedName); lab != section->labs.end())
         section->labs.erase(lab);
   } else {
@@ -416,6 +446,9 @@ bool LabListEditor::Remove() {
     return false;
   }
   if (!Faithful(after, expected) || !Rewrite(lines, after, true)) return false;
+  // The window takes the node away without reading the list again: the
+  // tree stays the window's, for the places of the next clicks.
+  tree = expected;
   SelectedName.clear();
   return true;
 }

@@ -68,7 +68,8 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
     std::optional<std::string> parent;
     if (item->parent()) parent = item->parent()->text(0).toStdString();
     Sync();
-    core_.SelectNode(item->text(0).toStdString(), parent);
+    core_.SelectNode(item->text(0).toStdString(), parent,
+                     TreeView1->indexOfTopLevelItem(item->parent() ? item->parent() : item));
     Refresh();
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
