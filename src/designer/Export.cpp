@@ -5,10 +5,9 @@
 
 #include "common/Text.h"
 #include "common/TextFile.h"
-#include "configfiles/DeviceNames.h"
-#include "configfiles/SaveChecks.h"
 #include "designer/DesignTables.h"
 #include "designer/Designer.h"
+#include "designer/ExportRules.h"
 #include "store/Markers.h"
 
 namespace designer {
@@ -149,22 +148,11 @@ void Designer::ExportConfig(const std::function<std::string()>& drawPicture) {
     ui_.Tell("No Network has been designed to export", "", common::Ui::Icon::Critical);
     return;
   }
-  // A device name the console's reader refuses would make the whole file
-  // one it cannot open.
-  for (auto& host : HostList(db_))
-    if (auto fault = configfiles::DeviceNameFault(host)) {
-      ui_.Tell("The network could not be exported: " + *fault, "", common::Ui::Icon::Critical);
-      return;
-    }
-  // The description ends at the next marker, and the format has no quoting:
-  // such a line would make a file the console refuses to open.
-  if (DescEntered) {
-    if (auto line = configfiles::UnreadableDescriptionLine(txtNetDes)) {
-      ui_.Tell("The network could not be exported: the network description holds the line \"" + *line +
-                   "\", which the exported file would read as something else",
-               "", common::Ui::Icon::Critical);
-      return;
-    }
+  // What the console's reader would refuse makes the whole file one it
+  // cannot open; the network file's reader refuses the same.
+  if (auto fault = DrawingExportFault(db_, DescEntered, txtNetDes)) {
+    ui_.Tell("The network could not be exported: " + *fault, "", common::Ui::Icon::Critical);
+    return;
   }
   std::string path = ui_.ChooseFile(FileDialog::Export);
   if (path.empty()) return;

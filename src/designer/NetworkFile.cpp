@@ -6,9 +6,10 @@
 
 #include "common/Text.h"
 #include "common/TextFile.h"
-#include "configfiles/DeviceNames.h"
 #include "designer/Catalogue.h"
 #include "designer/DesignSession.h"
+#include "designer/Designer.h"
+#include "designer/ExportRules.h"
 #include "store/Markers.h"
 
 namespace designer {
@@ -136,8 +137,8 @@ class Reader {
 
 std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::path& file, std::string& error) {
   std::vector<std::string> lines;
-  if (!common::ReadTextLines(file, lines)) {
-    error = file.string() + ": the file cannot be read";
+  if (std::string why; !common::ReadTextLines(file, lines, &why)) {
+    error = file.string() + ": the file cannot be read: " + why;
     return std::nullopt;
   }
   // The file ends with the links' numbers: blank lines after them are no part of it.
@@ -188,8 +189,9 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       NetworkFileData::Device d;
       d.host = host = l.size() >= 2 ? l.substr(1, l.size() - 2) : "";
       d.ref = ref;
-      // A name the console's reader refuses would make an export it cannot open.
-      if (auto fault = configfiles::DeviceNameFault(d.host)) {
+      // A device the export would refuse (no model line before it, a name
+      // the console's reader refuses) would open only to be kept there.
+      if (auto fault = DeviceExportFault(db, d.host, d.ref)) {
         in.Fail(i, *fault);
         return std::nullopt;
       }
@@ -222,6 +224,15 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       r.connected = lines[i + 3] == "True";
       r.todevice = lines[i + 4];
       r.tointerface = lines[i + 5];
+      // The lines the export writes on lines of their own: 5 and 6 only
+      // for a linked interface.
+      for (std::size_t k : {0u, 1u, 2u, 4u, 5u}) {
+        if (k >= 4 && !(lines[i + 3] == "True" && !r.todevice.empty())) continue;
+        if (auto fault = RecordValueExportFault(lines[i + k])) {
+          in.Fail(i + k, *fault);
+          return std::nullopt;
+        }
+      }
       r.int_category = lines[i + 7];
       if (!in.Whole(i + 6, r.lineno) || !in.Whole(i + 8, r.label_x) || !in.Whole(i + 9, r.label_y) ||
           !in.Whole(i + 10, r.index))
@@ -257,6 +268,8 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       if (!v.empty() && !common::ParseInt(common::Trim(v), n[k]))
         return in.Fail(at, "\"" + common::Excerpt(v) + "\" is not a whole number");
     }
+    for (std::size_t k : {2u, 3u})
+      if (auto fault = RecordValueExportFault(record[k])) return in.Fail(recordAt + k, *fault);
     data.subInts.push_back({n[0], n[1], record[2], record[3], n[2], n[3], n[4], n[5]});
     data.subIntSpare.push_back({record[7], record[8]});
     subIntAt.push_back(recordAt);
@@ -292,6 +305,13 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
   if (d < lines.size()) {
     std::vector<std::string> text(lines.begin() + d + 1, lines.begin() + std::max(links, d + 1));
     data.description = common::Join(text, "\r\n");
+    // Opened, a description of the user's own is exported with the network.
+    if (!data.description.empty() && data.description != kDescriptionPlaceholder)
+      for (std::size_t k = d + 1; k < links; ++k)
+        if (auto fault = DescriptionExportFault(lines[k])) {
+          in.Fail(k, *fault);
+          return std::nullopt;
+        }
   }
   if (links < lines.size()) {
     if ((lines.size() - links - 1) % 5 != 0) {

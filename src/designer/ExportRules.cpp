@@ -1,0 +1,60 @@
+#include "designer/ExportRules.h"
+
+#include "common/Text.h"
+#include "configfiles/DeviceNames.h"
+#include "configfiles/LineEscapes.h"
+#include "configfiles/SaveChecks.h"
+#include "designer/DesignTables.h"
+
+namespace designer {
+
+std::optional<std::string> DeviceExportFault(common::Db& db, const std::string& host, long long model) {
+  if (auto fault = configfiles::DeviceNameFault(host)) return fault;
+  // The console's reader takes a device only under a model of its catalogue.
+  if (!db.Scalar("SELECT 1 FROM devicetemplate WHERE \"index\" = ?", {model}))
+    return "the device " + common::Excerpt(host) + " has no model of the catalogue";
+  return std::nullopt;
+}
+
+std::optional<std::string> RecordValueExportFault(const std::string& value) {
+  // The export file has no escape: such a value would end its line, or
+  // begin a record or a section of its own.
+  if (value.find_first_of("\r\n") != std::string::npos)
+    return "the value " + common::Excerpt(value) + " holds a line break";
+  if (configfiles::MisreadAlone(value, configfiles::ValueLine::InterfaceRecord))
+    return "the value " + common::Excerpt(value) + " would read as the start of a record in the exported file";
+  return std::nullopt;
+}
+
+std::optional<std::string> DescriptionExportFault(const std::string& description) {
+  if (auto line = configfiles::UnreadableDescriptionLine(description))
+    return "the network description holds the line \"" + *line +
+           "\", which the exported file would read as something else";
+  return std::nullopt;
+}
+
+std::optional<std::string> DrawingExportFault(common::Db& db, bool descEntered, const std::string& description) {
+  for (auto& r : db.Query("SELECT hostname, ref FROM devicenames ORDER BY \"index\"").rows)
+    if (auto fault = DeviceExportFault(db, r[0].Text(), r[1].Int())) return fault;
+  auto valueFault = [](const std::string& host, const std::string& iface,
+                       const std::string& value) -> std::optional<std::string> {
+    if (auto fault = RecordValueExportFault(value))
+      return "the interface " + common::Excerpt(iface) + " of " + common::Excerpt(host) + ": " + *fault;
+    return std::nullopt;
+  };
+  for (auto& r : IpRows(db, "1")) {
+    std::vector<std::string> values = {r.interfacetype, r.ipadd, r.maskadd};
+    if (r.connected && !r.todevice.empty()) values.insert(values.end(), {r.todevice, r.tointerface});
+    for (auto& v : values)
+      if (auto fault = valueFault(r.hostname, r.interfacetype, v)) return fault;
+  }
+  for (auto& r : db.Query("SELECT i.hostname, i.interfacetype, s.todevice, s.tointerface FROM ip i "
+                          "JOIN sub_int_det s ON i.\"index\" = s.ref ORDER BY s.rowid")
+                     .rows)
+    for (std::size_t c : {2u, 3u})
+      if (auto fault = valueFault(r[0].Text(), r[1].Text(), r[c].Text())) return fault;
+  if (descEntered) return DescriptionExportFault(description);
+  return std::nullopt;
+}
+
+}  // namespace designer

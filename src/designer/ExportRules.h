@@ -1,0 +1,30 @@
+// What an export for the console cannot carry. The export refuses a drawing
+// with one of these faults, and the network file's reader refuses a file
+// that holds one, so that a network file that opens is a drawing that can
+// be exported: the two ask the same questions here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/Db.h"
+
+namespace designer {
+
+// A device of the drawing: its name and the catalogue number of its model
+// (0 when it was given none).
+std::optional<std::string> DeviceExportFault(common::Db& db, const std::string& host, long long model);
+
+// A value that the export writes on a line of its own in an interface
+// record (an interface's name, its address or mask, the device and
+// interface at the other end of its link): it must read back as that value.
+std::optional<std::string> RecordValueExportFault(const std::string& value);
+
+// The network description, written only when the user entered one: every
+// line of it must read back as part of it.
+std::optional<std::string> DescriptionExportFault(const std::string& description);
+
+// The first fault of the drawing in the design tables.
+std::optional<std::string> DrawingExportFault(common::Db& db, bool descEntered, const std::string& description);
+
+}  // namespace designer
