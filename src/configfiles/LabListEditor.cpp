@@ -281,7 +281,11 @@ void LabListEditor::Browse(const std::string& chosen) {
     for (const char* ext : {".html", ".exp", ".jpg"}) {
       fs::path from = page;
       if (std::string(ext) != ".html") from.replace_extension(ext);
-      if (from != page && !fs::exists(from, ec)) continue;
+      if (from != page && common::KindOf(from) == common::FileKind::Missing) continue;
+      if (auto why = common::WhyNotAFile(from)) {
+        Tell("The page cannot be copied from " + from.string() + ": " + *why);
+        return;
+      }
       fs::path to = folder / (ext == std::string(".html") ? page.filename() : from.filename());
       if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) {
         Tell("The page cannot be copied into " + folder.string() + ": " + ec.message());

@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "common/FileKind.h"
+#include "windows/PageView.h"
 #include "windows/ShippedPages.h"
 
 namespace windows {
@@ -137,7 +139,9 @@ int TreeWidthForNames(const QTreeWidget* tree) {
 
 QLabel* LogoPicture(QWidget* parent) {
   auto* label = new QLabel(parent);
-  QPixmap logo(QString::fromStdString(windows::LogoPicturePath().string()));
+  QPixmap logo;
+  if (common::KindOf(LogoPicturePath()) == common::FileKind::Regular)
+    logo.load(QString::fromStdString(LogoPicturePath().string()));
   if (logo.isNull()) {
     label->setText(QString::fromUtf8(kProgramName));
   } else {
@@ -149,10 +153,14 @@ QLabel* LogoPicture(QWidget* parent) {
 
 void ShowPage(QTextBrowser* browser, const std::filesystem::path& page) {
   QString file = QString::fromStdString(page.string());
-  if (std::filesystem::exists(page)) {
+  const auto kind = common::KindOf(page);
+  if (kind == common::FileKind::Regular) {
     browser->setSource(QUrl::fromLocalFile(file));
-  } else {
+  } else if (kind == common::FileKind::Missing) {
     browser->setPlainText(QStringLiteral("The page %1 cannot be found.").arg(file));
+  } else {
+    browser->setPlainText(QStringLiteral("The page %1 cannot be shown: %2.")
+                              .arg(file, QString::fromStdString(*common::WhyNotAFile(page))));
   }
 }
 
@@ -250,7 +258,7 @@ void KeepPicturesInside(QTextBrowser* browser) {
 }
 
 QTextBrowser* PageBrowser(const std::filesystem::path& page, QWidget* parent) {
-  auto* browser = new QTextBrowser(parent);
+  auto* browser = new PageView(parent);
   browser->setOpenLinks(true);
   ShowPage(browser, page);
   return browser;

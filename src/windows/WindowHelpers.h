@@ -50,7 +50,8 @@ int TreeWidthForNames(const QTreeWidget* tree);
 // The simulator's logo, sized to its picture.
 QLabel* LogoPicture(QWidget* parent);
 
-// A browser showing a shipped page; a page that cannot be found says so.
+// A browser showing a shipped page (a PageView); a page that cannot be
+// found, or is no regular file, says so.
 QTextBrowser* PageBrowser(const std::filesystem::path& page, QWidget* parent);
 void ShowPage(QTextBrowser* browser, const std::filesystem::path& page);
 // Pictures of the pages the browser shows are scaled down smoothly, keeping

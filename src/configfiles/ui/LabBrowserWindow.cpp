@@ -12,6 +12,7 @@
 
 #include "configfiles/ui/LabListEditorWindow.h"
 #include "windows/MessageBoxUi.h"
+#include "windows/PageView.h"
 #include "windows/WindowHelpers.h"
 
 namespace configfiles::ui {
@@ -48,7 +49,7 @@ LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool e
   treLabs = new QTreeWidget(central);
   treLabs->setHeaderHidden(true);
   treLabs->installEventFilter(this);
-  WebBrowser1 = new QTextBrowser(central);
+  WebBrowser1 = new windows::PageView(central);
   windows::KeepPicturesInside(WebBrowser1);
   cmdLoadLab = new QPushButton(QStringLiteral("Load the Lab"), central);
   cmdLoadLab->setFont(QFont(QStringLiteral("Arial"), 11));

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/FileKind.h"
 #include "common/Paths.h"
 #include "designer/Catalogue.h"
 #include "windows/MessageBoxUi.h"
@@ -44,7 +45,9 @@ const QSize kFirstArea(585, 417);
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPixmap Picture(const std::string& file) {
-  return QPixmap(QString::fromStdString((common::DataDir() / "designer" / file).string()));
+  const auto path = common::DataDir() / "designer" / file;
+  if (common::WhyNotAFile(path)) return {};
+  return QPixmap(QString::fromStdString(path.string()));
 }
 
 // A drawing colour: &H00BBGGRR, or a system colour when the top bit is set.

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "common/FileKind.h"
 #include "exam/NamedAnswer.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
@@ -138,7 +139,7 @@ ExhibitWindow::ExhibitWindow(Program& program) : program_(program) {
   connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
   auto file = ExhibitFile(program.state.ExhibitPath);
   QPixmap picture;
-  if (file) picture.load(QString::fromStdString(file->string()));
+  if (file && !common::WhyNotAFile(*file)) picture.load(QString::fromStdString(file->string()));
   if (picture.isNull()) {
     Picture1->setText(
         QStringLiteral("The exhibit %1 cannot be shown.").arg(QString::fromStdString(program.state.ExhibitPath)));

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/FileKind.h"
 #include "exam/ExamState.h"
 #include "exam/LabWindows.h"
 #include "exam/ui/Logo.h"
@@ -294,7 +295,7 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
   Reported(this, [&] {
     auto picture = exam::LabDiagram::DiagramPicture(program.lab, console.Sublab());
     QPixmap pix;
-    if (picture) pix.load(QString::fromStdString(picture->string()));
+    if (picture && !common::WhyNotAFile(*picture)) pix.load(QString::fromStdString(picture->string()));
     if (pix.isNull())
       Image1->setText(QStringLiteral("The network diagram cannot be shown."));
     else

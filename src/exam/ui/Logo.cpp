@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "common/FileKind.h"
 #include "common/Paths.h"
 #include "exam/ExamState.h"
 
@@ -12,7 +13,8 @@ std::filesystem::path VantryLogoFile() { return common::DataDir() / "vantry" / "
 QLabel* VantryLogo(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(QStringLiteral("Picture1"));
-  QPixmap logo(QString::fromStdString(VantryLogoFile().string()));
+  QPixmap logo;
+  if (!common::WhyNotAFile(VantryLogoFile())) logo.load(QString::fromStdString(VantryLogoFile().string()));
   if (logo.isNull()) {
     label->setText(QString::fromUtf8(kAppTitle));
   } else {
