@@ -8,10 +8,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "common/FileKind.h"
 #include "common/Paths.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
+#include "support/Deadline.h"
 
 namespace fs = std::filesystem;
 
@@ -212,6 +215,68 @@ TEST(Settings, NamesMatchInAnyLetterCaseBehindAByteOrderMark) {
   ASSERT_TRUE(s.Save());
   // The names keep the spelling they were first given.
   EXPECT_EQ(Bytes(f), "[Admin]\r\nPASSWORD=secret\r\nUserName=boss\r\n\r\n");
+}
+
+// A settings file reads alike whatever editor ended its lines; a line the
+// reader cannot take is kept with its section and number, for the caller
+// to judge.
+TEST(Settings, ReadAlikeWhateverEndsTheLines) {
+  const fs::path f = FreshDir("settings-ends") / "s.ini";
+  const std::vector<std::string> lines = {"[dsn]", "DBQ=/x", "[admin]", "username = chief", "password: s3cret"};
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    std::string bytes;
+    for (auto& l : lines) bytes += l + end;
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+    common::Settings s(f);
+    EXPECT_EQ(s.ReadError(), "");
+    EXPECT_EQ(s.Get("dsn", "DBQ"), "/x");
+    EXPECT_EQ(s.Get("admin", "username"), "chief");
+    EXPECT_EQ(s.Keys("admin"), std::vector<std::string>{"username"});
+    ASSERT_EQ(s.UnreadLines().size(), 1u);
+    EXPECT_EQ(s.UnreadLines()[0].section, "admin");
+    EXPECT_EQ(s.UnreadLines()[0].number, 5);
+    EXPECT_EQ(s.UnreadLines()[0].text, "password: s3cret");
+  }
+}
+
+// A settings file that is there but cannot be read says why, and nothing
+// writes over it: what it holds would be lost. A pipe is not waited on.
+TEST(Settings, AFileThatCannotBeReadIsNeverWrittenOver) {
+  testsupport::Deadline deadline(30, "Settings: a pipe was waited on");
+  const fs::path dir = FreshDir("settings-unreadable");
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"UTF-16",
+       [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string("\xFF\xFE[\0d\0]\0\r\0\n\0", 12); },
+       "UTF-16"},
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "named pipe"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path f = dir / (std::string(c.what) + ".ini");
+    c.make(f);
+    const auto kind = common::KindOf(f);
+    const std::string before = kind == common::FileKind::Regular ? Bytes(f) : "";
+    common::Settings s(f);
+    EXPECT_NE(s.ReadError().find(c.why), std::string::npos) << s.ReadError();
+    s.Set("dsn", "DBQ", "/x");
+    std::string why;
+    EXPECT_FALSE(s.Save(&why));
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    why.clear();
+    EXPECT_FALSE(common::Settings::SetInFile(f, "admin", "hash", "new", {}, &why));
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    EXPECT_EQ(common::KindOf(f), kind);
+    if (kind == common::FileKind::Regular) {
+      EXPECT_EQ(Bytes(f), before);
+    }
+  }
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"UTF-16.ini", "a folder.ini", "a pipe.ini"}));
 }
 
 // A key set in the file itself leaves every other line as it was written.
