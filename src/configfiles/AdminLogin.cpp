@@ -68,6 +68,16 @@ std::optional<std::string> UnknownAdminKey(const common::Settings& settings) {
 
 bool MayHoldPassword(const std::string& text) { return common::ToLower(text).find("pass") != std::string::npos; }
 
+// A password may stand in the file in the clear: a "password" key in any
+// section, or a line the reader could not take that names one.
+bool ClearPasswordInFile(const common::Settings& settings) {
+  for (auto& name : settings.SectionNames())
+    if (settings.Has(name, kClearKey)) return true;
+  for (auto& line : settings.UnreadLines())
+    if (MayHoldPassword(line.text)) return true;
+  return false;
+}
+
 constexpr const char* kClearUntilThen = " A password written there stays in the file in the clear until then.";
 
 }  // namespace
@@ -81,7 +91,9 @@ AdminLogin::AdminLogin() {
     AdminPasswordHash = kMatchesNothing;
     refusal_ = "The settings file " + file + " cannot be read (" + settings.ReadError() +
                "), so nobody can log in until it can.";
-    if (common::KindOf(SettingsFile()) == common::FileKind::Regular) refusal_ += kClearUntilThen;
+    // What it holds is not known: a password may stand in it.
+    if (common::KindOf(SettingsFile()) == common::FileKind::Regular)
+      refusal_ += " Any password written in it stays there in the clear until then.";
     return;
   }
   if (auto section = MisplacedSection(settings)) {
@@ -90,7 +102,7 @@ AdminLogin::AdminLogin() {
         "The administrator's settings in " + file +
         (section->empty() ? " stand before any section header" : " stand under [" + *section + "], not under [admin]") +
         ", so nobody can log in until they stand under the header [admin].";
-    if (settings.Has(*section, kClearKey)) refusal_ += kClearUntilThen;
+    if (ClearPasswordInFile(settings)) refusal_ += kClearUntilThen;
     return;
   }
   // The line itself is not quoted: it may hold the password.
@@ -100,14 +112,14 @@ AdminLogin::AdminLogin() {
                (line->section.empty() ? std::string() : ", under [" + line->section + "],") +
                " is meant for the administrator but is no line of the form name=value, so nobody can log in until "
                "it is mended.";
-    if (MayHoldPassword(line->text)) refusal_ += kClearUntilThen;
+    if (ClearPasswordInFile(settings)) refusal_ += kClearUntilThen;
     return;
   }
   if (auto key = UnknownAdminKey(settings)) {
     AdminPasswordHash = kMatchesNothing;
     refusal_ = "The key " + common::Excerpt(*key) + " under [admin] in " + file +
                " is none of username, password and password_hash, so nobody can log in until it is mended.";
-    if (MayHoldPassword(*key)) refusal_ += kClearUntilThen;
+    if (MayHoldPassword(*key) || ClearPasswordInFile(settings)) refusal_ += kClearUntilThen;
     return;
   }
   AdminUserName = settings.Get(kSection, kUserKey, kDefault);

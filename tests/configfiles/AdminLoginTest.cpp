@@ -12,6 +12,7 @@
 #include "ConfigFixture.h"
 #include "configfiles/AdminLogin.h"
 #include "configfiles/PasswordHash.h"
+#include "support/Deadline.h"
 
 namespace configtest {
 namespace {
@@ -158,6 +159,7 @@ TEST_F(ConfigTest, AClearPasswordThatCannotBeReplacedIsToldOf) {
 // A settings file that is there but cannot be read admits nobody, not the
 // default administrator, and says why; a pipe is not waited on.
 TEST_F(ConfigTest, AnUnreadableSettingsFileAdmitsNobody) {
+  testsupport::Deadline deadline(60, "AdminLogin: the settings pipe was waited on");
   namespace fs = std::filesystem;
   const fs::path file = AdminLogin::SettingsFile();
   struct Case {
@@ -234,6 +236,72 @@ TEST_F(ConfigTest, AdministratorKeysUnderAnotherHeaderAdmitNobody) {
   AdminLogin login;
   EXPECT_TRUE(login.Refusal().empty()) << login.Refusal();
   EXPECT_TRUE(login.Accepts("velox", "velox"));
+}
+
+// A settings file bent as editors and hands bend them: with the password
+// written in the clear under [admin], each either admits the name and the
+// password it holds and keeps only their hash, or admits nobody, says why,
+// leaves the file as it was and tells of the clear password left in it. The
+// default administrator is never let in, and no password is passed over
+// without a word. The same holds for a hash that was set.
+TEST_F(ConfigTest, SettingsBentAnyWayNeitherFailOpenNorKeepAPasswordUntold) {
+  testsupport::Deadline deadline(120, "AdminLogin: the settings file was waited on");
+  auto utf16 = [](const std::string& text, bool bigEndian, bool mark) {
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char c : text) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+  };
+  const std::string hash = HashPassword("s3cret", 1000);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* refusal;  // nullptr: chief and s3cret are admitted
+  };
+  const Case cases[] = {
+      {"LF", "[admin]\nusername=chief\npassword=s3cret\n", nullptr},
+      {"CR LF", "[admin]\r\nusername=chief\r\npassword=s3cret\r\n", nullptr},
+      {"CR alone", "[admin]\rusername=chief\rpassword=s3cret\r", nullptr},
+      {"CR alone behind a byte-order mark", "\xEF\xBB\xBF[admin]\rusername=chief\rpassword=s3cret", nullptr},
+      {"mixed ends", "; mine\r[admin]\r\nusername=chief\npassword=s3cret\r", nullptr},
+      {"blanks and tabs around", " [admin]\t\r\n\tusername = chief \r\n password\t=\ts3cret \r\n", nullptr},
+      {"a hash set, CR alone", "[admin]\rusername=chief\rpassword_hash=" + hash + "\r", nullptr},
+      {"UTF-16 with its mark", utf16("[admin]\r\nusername=chief\r\npassword=s3cret\r\n", false, true), "UTF-16"},
+      {"UTF-16, big-endian", utf16("[admin]\r\nusername=chief\r\npassword=s3cret\r\n", true, true), "UTF-16"},
+      {"UTF-16 without its mark", utf16("[admin]\nusername=chief\npassword=s3cret\n", false, false), "UTF-16"},
+      {"a hash set, UTF-16", utf16("[admin]\r\nusername=chief\r\npassword_hash=" + hash + "\r\n", false, true),
+       "UTF-16"},
+      {"a colon for the equals sign", "[admin]\r\nusername=chief\r\npassword: s3cret\r\n", "Line 3 of "},
+      {"a blank for the equals sign", "[admin]\r\nusername=chief\r\npassword s3cret\r\n", "Line 3 of "},
+      {"a colon in the name's line", "[admin]\r\nusername: chief\r\npassword=s3cret\r\n", "Line 2 of "},
+      {"a misspelt key", "[admin]\r\nusername=chief\r\npasswrod=s3cret\r\n", "The key passwrod under [admin]"},
+      {"a colon, CR alone", "[admin]\rusername=chief\rpassword:s3cret\r", "Line 3 of "},
+      {"a header with a comment", "[dsn]\r\nDBQ=x\r\n[admin] ; mine\r\nusername=chief\r\npassword=s3cret\r\n",
+       "under [dsn]"},
+      {"a broken header and a colon", "[admin\r\nusername=chief\r\npassword:s3cret\r\n", "before any section header"},
+  };
+  const auto file = AdminLogin::SettingsFile();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSettings(c.bytes);
+    AdminLogin login;
+    EXPECT_FALSE(login.Accepts("velox", "velox"));
+    if (!c.refusal) {
+      EXPECT_EQ(login.Refusal(), "");
+      EXPECT_TRUE(login.Accepts("chief", "s3cret"));
+      EXPECT_EQ(Bytes(file).find("s3cret"), std::string::npos) << Bytes(file);
+      EXPECT_TRUE(AdminLogin().Accepts("chief", "s3cret"));
+      continue;
+    }
+    EXPECT_FALSE(login.Accepts("chief", "s3cret"));
+    EXPECT_NE(login.Refusal().find(c.refusal), std::string::npos) << login.Refusal();
+    EXPECT_NE(login.Refusal().find(file.string()), std::string::npos) << login.Refusal();
+    EXPECT_EQ(Bytes(file), c.bytes);
+    // Told of wherever it may stand (in a file that cannot be read, it may
+    // stand anywhere), and never shown.
+    const bool clear = c.bytes.find("password_hash") == std::string::npos || std::string(c.refusal) == "UTF-16";
+    EXPECT_EQ(login.Refusal().find("in the clear") != std::string::npos, clear) << login.Refusal();
+    EXPECT_EQ(login.Refusal().find("s3cret"), std::string::npos) << login.Refusal();
+  }
 }
 
 }  // namespace
