@@ -13,6 +13,8 @@
 #include "exam/ExamState.h"
 #include "exam/Question.h"
 #include "exam/QuestionDb.h"
+#include "exam/QuestionDraw.h"
+#include "support/Deadline.h"
 
 namespace {
 
@@ -88,9 +90,12 @@ TEST(QuestionDatabase, TheUserCopyKeepsAnswersUntilTheShippedFileChanges) {
 }
 
 // A user copy damaged on the disk or by hand (cut short, overwritten by
-// random bytes, a table or a column gone) is told of by name and replaced
-// by the shipped copy, though it is newer; the damaged file is kept aside.
+// random bytes or text, a table or a column gone, rows an exam needs gone,
+// no file at all) is told of by name and replaced by the shipped copy,
+// though it is newer; the damaged file is kept aside. A pipe in its place
+// is not waited on.
 TEST(QuestionDatabase, ADamagedUserCopyIsToldOfAndReplacedThoughNewer) {
+  testsupport::Deadline deadline(120, "QuestionDatabase: a pipe in place of the user's copy was waited on");
   namespace fs = std::filesystem;
   examtest::QuestionDbCopy();  // the data folder
   auto home = fs::temp_directory_path() / ("vantry-damaged-db-" + std::to_string(::getpid()));
@@ -120,10 +125,33 @@ TEST(QuestionDatabase, ADamagedUserCopyIsToldOfAndReplacedThoughNewer) {
       {"a table dropped", sql("DROP TABLE tblRandom"), "no table tblrandom"},
       {"a column dropped", sql("ALTER TABLE IIS_Exam22 DROP COLUMN explanation"),
        "table iis_exam22 has no column explanation"},
+      // Every question would be scored wrong, and the review would find none.
+      {"the answer keys emptied", sql("DELETE FROM IIS_Exam22"),
+       "its table IIS_Exam22 holds no answer key for 108 of the questions of IIS_Exam2"},
+      {"a key without a right choice",
+       sql("UPDATE IIS_Exam33 SET correctanswer1 = 0, correctanswer2 = 0, correctanswer3 = 0, correctanswer4 = 0 "
+           "WHERE ID = (SELECT MIN(ID) FROM IIS_Exam33)"),
+       "its table IIS_Exam33 marks no right choice for 1 of the questions of IIS_Exam3"},
+      {"a question gone", sql("DELETE FROM IIS_Exam1 WHERE ID = (SELECT MAX(ID) FROM IIS_Exam1)"),
+       "its table IIS_Exam1 holds 107 questions, fewer than the 108 an exam draws"},
+      {"UTF-16 text in its place",
+       [&] { std::ofstream(user, std::ios::binary | std::ios::trunc) << std::string("\xFF\xFE[\0a\0]\0", 8); }, ""},
+      {"a pipe in its place",
+       [&] {
+         fs::remove(user);
+         ASSERT_EQ(::mkfifo(user.c_str(), 0600), 0);
+       },
+       "it is no regular file but a named pipe (FIFO)"},
+      {"a folder in its place",
+       [&] {
+         fs::remove(user);
+         fs::create_directory(user);
+       },
+       "it is no regular file but a folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove(fs::path(user.string() + ".damaged"));
+    fs::remove_all(fs::path(user.string() + ".damaged"));
     exam::QuestionDatabase();
     {
       auto before = exam::OpenQuestionDb();
@@ -140,10 +168,53 @@ TEST(QuestionDatabase, ADamagedUserCopyIsToldOfAndReplacedThoughNewer) {
     EXPECT_TRUE(fs::exists(user.string() + ".damaged"));
     EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM IIS_Exam1")->Int(), exam::kExamQuestionCount);
     EXPECT_EQ(db.Scalar("SELECT correctanswer1 FROM IIS_Exam1 WHERE ID = 1")->Int(), 0);
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM IIS_Exam22")->Int(), exam::kExamQuestionCount);
     std::string again;
     exam::OpenQuestionDb(&again);
     EXPECT_EQ(again, "");
   }
+  fs::remove_all(home);
+}
+
+// Question IDs far apart are no damage: the copy is kept, and an exam is
+// drawn from it at once. A shipped file that is a pipe is not waited on.
+TEST(QuestionDatabase, FarApartIdsAreKeptAndAShippedPipeIsNotWaitedOn) {
+  testsupport::Deadline deadline(60, "QuestionDatabase: far-apart IDs or a shipped pipe were waited on");
+  namespace fs = std::filesystem;
+  examtest::QuestionDbCopy();  // the data folder
+  auto home = fs::temp_directory_path() / ("vantry-far-apart-" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  common::SetUserDir(home / "user");
+  const fs::path user = exam::QuestionDatabase();
+  {
+    common::Db db = common::Db::OpenFile(user.string());
+    const long long low = db.Scalar("SELECT MIN(ID) FROM IIS_Exam1")->Int();
+    const long long high = db.Scalar("SELECT MAX(ID) FROM IIS_Exam1")->Int();
+    for (auto [from, to] : {std::pair<long long, long long>{high, 20260101}, {low, -9000000000000000000}})
+      for (const char* table : {"IIS_Exam1", "IIS_Exam11"})
+        db.Exec(std::string("UPDATE ") + table + " SET ID = ? WHERE ID = ?", {to, from});
+  }
+  fs::last_write_time(user, fs::last_write_time(exam::ShippedQuestionDatabase()) + std::chrono::hours(1));
+  std::string told;
+  auto db = exam::OpenQuestionDb(&told);
+  EXPECT_EQ(told, "");
+  examtest::RecordingUi ui;
+  ASSERT_TRUE(exam::QuestionDraw::PickRandomQuestions(db, 1, exam::kExamQuestionCount, ui));
+  EXPECT_EQ(db.Scalar("SELECT COUNT(DISTINCT Id) FROM tblRandom WHERE Id IN (20260101, -9000000000000000000)")->Int(),
+            2);
+
+  const fs::path data = common::DataDir();
+  fs::create_directories(home / "data" / "vantry");
+  ASSERT_EQ(::mkfifo((home / "data" / "vantry" / exam::kQuestionDbFile).c_str(), 0600), 0);
+  common::SetDataDir(home / "data");
+  common::SetUserDir(home / "fresh");
+  try {
+    exam::QuestionDatabase();
+    ADD_FAILURE() << "a pipe taken for the shipped database";
+  } catch (const common::DbError& e) {
+    EXPECT_NE(std::string(e.what()).find("it is no regular file but a named pipe"), std::string::npos) << e.what();
+  }
+  common::SetDataDir(data);
   fs::remove_all(home);
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <set>
 
 #include "ExamSupport.h"
 #include "exam/QuestionDraw.h"
+#include "support/Deadline.h"
 
 namespace {
 
@@ -23,13 +26,23 @@ std::vector<long long> Range(long long from, long long to, std::set<long long> s
   return v;
 }
 
+// Whatever the IDs are (far apart, at the ends of the whole numbers), a
+// draw takes as long as the questions it draws: a deadline ends the program
+// rather than let a draw that searches the range hang the suite.
 TEST(RandomDraw, DrawsDistinctQuestionsOrSaysThereAreTooFew) {
+  testsupport::Deadline deadline(60, "RandomDraw: a draw did not end");
   std::vector<long long> reversed = Range(1, 108);
   std::reverse(reversed.begin(), reversed.end());
+  std::vector<long long> farApart = Range(1, 107), ends = Range(1, 106);
+  farApart.push_back(20260101);
+  ends.insert(ends.begin(), std::numeric_limits<long long>::min());
+  ends.push_back(std::numeric_limits<long long>::max());
   const DrawCase cases[] = {
       {"exactly 108", Range(1, 108), true},
       {"gaps in the IDs", Range(1, 120, {3, 7, 20, 21, 22, 50, 64, 65, 90, 101, 110, 119}), true},
       {"stored out of order", reversed, true},
+      {"one ID far from the others", farApart, true},
+      {"IDs at both ends of the whole numbers", ends, true},
       {"107 questions", Range(1, 107), false},
   };
   for (const auto& c : cases) {
@@ -58,6 +71,25 @@ TEST(RandomDraw, DrawsDistinctQuestionsOrSaysThereAreTooFew) {
       EXPECT_TRUE(seen.insert(rs.At(i, 1).Int()).second) << "drawn twice: " << rs.At(i, 1).Int();
     }
   }
+}
+
+// Each draw takes any question not drawn yet, all alike likely, wherever
+// its ID lies: the first of two questions drawn from three far apart is each
+// of them about a third of the time.
+TEST(RandomDraw, EveryQuestionIsAlikeLikelyWhereverItsIdLies) {
+  auto db = examtest::QuestionDbCopy();
+  db.Exec("DELETE FROM IIS_Exam3");
+  for (long long id : {1LL, 2LL, 20260101LL}) db.Exec("INSERT INTO IIS_Exam3 (ID, question) VALUES (?, 'q')", {id});
+  examtest::RecordingUi ui;
+  std::map<long long, int> first;
+  const int draws = 3000;
+  for (int seed = 0; seed < draws; ++seed) {
+    ASSERT_TRUE(exam::QuestionDraw::PickRandomQuestions(db, 3, 2, ui, static_cast<std::uint64_t>(seed)));
+    ++first[db.Scalar("SELECT Id FROM tblRandom WHERE sl_no = 1")->Int()];
+    EXPECT_EQ(db.Scalar("SELECT COUNT(DISTINCT Id) FROM tblRandom")->Int(), 2);
+  }
+  ASSERT_EQ(first.size(), 3u);
+  for (auto& [id, n] : first) EXPECT_NEAR(n, draws / 3, draws / 20) << id;
 }
 
 TEST(RandomDraw, TheOrderChangesWithTheSeed) {
