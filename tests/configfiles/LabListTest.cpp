@@ -1,9 +1,13 @@
 // The lab list file, its editor, the lab browser's closing and the
 // administrator login.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "ConfigFixture.h"
+#include "common/FileKind.h"
 #include "common/Paths.h"
 #include "common/Settings.h"
 #include "common/TextFile.h"
@@ -11,6 +15,7 @@
 #include "configfiles/LabBrowser.h"
 #include "configfiles/LabList.h"
 #include "configfiles/LabListEditor.h"
+#include "support/Deadline.h"
 
 namespace configtest {
 namespace {
@@ -533,9 +538,6 @@ TEST_F(EditorTest, EditsOfDamagedListsChangeOnlyWhatTheyEditOrAreRefused) {
     const auto tree = ReadLabTree(list);
     for (std::size_t k = 0; k < tree.size(); ++k) {
       const auto& section = tree[k];
-      // The edits find a section by its name: only the first of a name is meant.
-      if (&section != &*std::find_if(tree.begin(), tree.end(), [&](auto& t) { return t.name == section.name; }))
-        continue;
       if (section.name.empty()) continue;  // a node without a name cannot be chosen
       struct Edit {
         LabListEditor::Mode mode;
@@ -552,18 +554,18 @@ TEST_F(EditorTest, EditsOfDamagedListsChangeOnlyWhatTheyEditOrAreRefused) {
         LabListEditor editor(s, e.mode);
         auto expected = tree;
         if (e.mode == LabListEditor::Mode::AddLab) {
-          editor.SelectNode(section.name, std::nullopt);
+          editor.SelectNode(section.name, std::nullopt, static_cast<int>(k));
           editor.Text2 = "Added lab";
           editor.Text3 = "\\labs\\nat.html";
           if (std::find(section.labs.begin(), section.labs.end(), "Added lab") != section.labs.end()) continue;
           editor.AddLab();
           expected[k].labs.push_back("Added lab");
         } else if (e.lab) {
-          editor.SelectNode(*e.lab, section.name);
+          editor.SelectNode(*e.lab, section.name, static_cast<int>(k));
           editor.Remove();
           expected[k].labs.erase(expected[k].labs.begin());
         } else {
-          editor.SelectNode(section.name, std::nullopt);
+          editor.SelectNode(section.name, std::nullopt, static_cast<int>(k));
           editor.Remove();
           expected.erase(expected.begin() + static_cast<long>(k));
         }
@@ -592,6 +594,150 @@ TEST_F(EditorTest, EditsOfDamagedListsChangeOnlyWhatTheyEditOrAreRefused) {
   // labs to the section before, labs hidden by the count): most edits of
   // damaged lists still go through.
   EXPECT_GT(changed, 4 * refused) << changed << " changed, " << refused << " refused";
+}
+
+// A hand-made list may name two sections alike: each change touches the one
+// section whose node was clicked, and the other stays as it is.
+TEST_F(EditorTest, AChangeTouchesTheOneSectionChosenOfTwoNamedAlike) {
+  const Strings list = {"[section]", "sectionname = S", "NumberOfLabs = 1", "labname = A", "labpath = \\a", "",
+                        "[section]", "sectionname = S", "NumberOfLabs = 1", "labname = A", "labpath = \\a", ""};
+  struct Case {
+    const char* what;
+    LabListEditor::Mode mode;
+    std::optional<std::string> parent;  // a lab node's section
+    std::function<void(LabListEditor&)> change;
+    Strings second;  // the second section's lines after the change
+  };
+  const Case cases[] = {
+      {"the section renamed",
+       LabListEditor::Mode::Edit,
+       std::nullopt,
+       [](LabListEditor& e) {
+         e.Text1 = "T";
+         e.Edit();
+       },
+       {"[section]", "sectionname = T", "NumberOfLabs = 1", "labname = A", "labpath = \\a", ""}},
+      {"its lab renamed",
+       LabListEditor::Mode::Edit,
+       "S",
+       [](LabListEditor& e) {
+         e.Text2 = "B";
+         e.Text3 = "\\b";
+         e.Edit();
+       },
+       {"[section]", "sectionname = S", "NumberOfLabs = 1", "labname = B", "labpath = \\b", ""}},
+      {"a lab added",
+       LabListEditor::Mode::AddLab,
+       std::nullopt,
+       [](LabListEditor& e) {
+         e.Text2 = "B";
+         e.Text3 = "\\b";
+         e.AddLab();
+       },
+       {"[section]", "sectionname = S", "NumberOfLabs = 2", "labname = A", "labpath = \\a", "labname = B",
+        "labpath = \\b", ""}},
+      {"its lab removed",
+       LabListEditor::Mode::Remove,
+       "S",
+       [](LabListEditor& e) { EXPECT_TRUE(e.Remove()); },
+       {"[section]", "sectionname = S", ""}},
+      {"the section removed",
+       LabListEditor::Mode::Remove,
+       std::nullopt,
+       [](LabListEditor& e) { EXPECT_TRUE(e.Remove()); },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::WriteTextLines(UserLabListFile(), list);
+    ui.told.clear();
+    ui.answers = {common::Ui::Answer::Yes};
+    LabListEditor editor(s, c.mode);
+    editor.SelectNode(c.parent ? "A" : "S", c.parent, 1);
+    c.change(editor);
+    EXPECT_TRUE(std::all_of(ui.told.begin(), ui.told.end(), [](auto& t) { return t.starts_with("Are you sure"); }))
+        << ui.told.back();
+    Strings expected(list.begin(), list.begin() + 6);
+    expected.insert(expected.end(), c.second.begin(), c.second.end());
+    EXPECT_EQ(List(), expected);
+    editor.Close();
+  }
+}
+
+// Lab lists are edited by hand: whatever ends their lines, they read alike,
+// and the editor's changes keep the rest. One that cannot be read (UTF-16,
+// a pipe, a folder) is told of by the browser and the editor, is never
+// waited on, and is never rewritten: a change would lose what it holds.
+TEST_F(EditorTest, ListsReadWhateverEndsTheirLinesAndAnUnreadableOneIsNeverRewritten) {
+  testsupport::Deadline deadline(60, "LabList: a list that is a pipe was waited on");
+  const Strings list = {"[section]",   "sectionname = Mine",           "NumberOfLabs = 1",
+                        "labname = A", "labpath = \\labs\\cover.html", ""};
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    std::string bytes;
+    for (auto& l : list) bytes += l + end;
+    std::ofstream(UserLabListFile(), std::ios::binary | std::ios::trunc) << bytes;
+    ui.told.clear();
+    LabBrowser browser(s);
+    browser.ReadTree();
+    EXPECT_EQ(Names(browser.tree), (Strings{"Mine", "  A"}));
+    EXPECT_TRUE(ui.told.empty()) << ui.told.front();
+    LabListEditor editor(s, LabListEditor::Mode::AddLab);
+    editor.SelectNode("Mine", std::nullopt, 0);
+    editor.Text2 = "B";
+    editor.Text3 = "\\labs\\cover.html";
+    editor.AddLab();
+    EXPECT_EQ(Names(editor.tree), (Strings{"Mine", "  A", "  B"}));
+    EXPECT_EQ(List()[2], "NumberOfLabs = 2");
+  }
+
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"UTF-16",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string("\xFF\xFE[\0s\0]\0\r\0\n\0", 12);
+       },
+       "UTF-16"},
+      {"a pipe", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "named pipe"},
+      {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(UserLabListFile());
+    c.make(UserLabListFile());
+    const auto kind = common::KindOf(UserLabListFile());
+    std::string before;
+    if (kind == common::FileKind::Regular) common::ReadFileBytes(UserLabListFile(), before);
+    ui.told.clear();
+    LabBrowser browser(s);
+    browser.ReadTree();
+    EXPECT_TRUE(browser.tree.empty());
+    ASSERT_FALSE(ui.told.empty());
+    EXPECT_NE(ui.told.back().find("cannot be read"), std::string::npos) << ui.told.back();
+    EXPECT_NE(ui.told.back().find(c.why), std::string::npos) << ui.told.back();
+    ui.told.clear();
+    LabListEditor editor(s, LabListEditor::Mode::AddSection);
+    EXPECT_FALSE(ui.told.empty());
+    editor.Text1 = "New";
+    editor.AddSection();
+    EXPECT_NE(ui.told.back().find("so it was left as it was"), std::string::npos) << ui.told.back();
+    EXPECT_NE(ui.told.back().find(c.why), std::string::npos) << ui.told.back();
+    // With shipped labs to take in, the list would be rewritten.
+    std::filesystem::remove(ShippedListSeenFile());
+    std::string why;
+    EXPECT_FALSE(TakeInShippedLabs(&why));
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    EXPECT_EQ(common::KindOf(UserLabListFile()), kind);
+    if (kind == common::FileKind::Regular) {
+      std::string after;
+      common::ReadFileBytes(UserLabListFile(), after);
+      EXPECT_EQ(after, before);
+    }
+  }
+  std::filesystem::remove_all(UserLabListFile());
 }
 
 TEST(LabListEdit, ASectionRunningIntoTheNextKeepsOneHeaderBeforeIt) {
