@@ -195,3 +195,43 @@ TEST_F(ExportTest, ADescriptionLineThatReadsAsAMarkerIsRefused) {
   EXPECT_TRUE(fs::exists(file));
   fs::remove(file);
 }
+
+// A drawing whose export the console's reader would refuse (a device
+// without a model, a value that would read as a record's start or end its
+// line) is refused before a file is chosen, by the rule the network file's
+// reader applies.
+TEST_F(ExportTest, ADrawingTheConsoleWouldRefuseIsRefusedBeforeAFileIsChosen) {
+  struct Case {
+    const char* what;
+    const char* sql;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"a device without a model", "UPDATE devicenames SET ref = 0 WHERE hostname = 'R2'",
+       "the device R2 has no model of the catalogue"},
+      {"an address that reads as a record",
+       "UPDATE ip SET ipadd = '<x>' WHERE hostname = 'R1' AND interfacetype = 'Serial0'",
+       "the interface Serial0 of R1: the value <x> would read as the start of a record in the exported file"},
+      {"a linked peer's interface that reads as a section",
+       "UPDATE ip SET tointerface = '<ospf information>' WHERE hostname = 'R1' AND interfacetype = 'Serial0'",
+       "the interface Serial0 of R1: the value <ospf information> would read"},
+      {"a line break in a mask", "UPDATE ip SET maskadd = '255.0.0.0' || char(13) WHERE hostname = 'R1'",
+       "holds a line break"},
+      {"a sub-interface peer that reads as a record", "UPDATE sub_int_det SET todevice = '<R1>'",
+       "the value <R1> would read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::Transaction t(db);
+    Draw();
+    db.Exec(c.sql);
+    ui.files = {"/nonexistent/never-chosen.exp"};
+    w->ExportConfig([] { return std::string("bytes"); });
+    ASSERT_FALSE(ui.told.empty());
+    EXPECT_EQ(ui.told.back().rfind("The network could not be exported: ", 0), 0u) << ui.told.back();
+    EXPECT_NE(ui.told.back().find(c.told), std::string::npos) << ui.told.back();
+    EXPECT_EQ(ui.files.size(), 1u) << "no file is asked for";
+    // Transaction rolls back; the window starts again with an empty drawing.
+    w = std::make_unique<Designer>(db, ui);
+  }
+}

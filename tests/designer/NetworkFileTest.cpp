@@ -8,6 +8,7 @@
 #include "DesignFixture.h"
 #include "common/TextFile.h"
 #include "designer/NetworkFile.h"
+#include "support/Deadline.h"
 
 using namespace designer;
 using namespace designertest;
@@ -187,6 +188,18 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"ends inside an interface", Lines{"<2501>", "[R9]", " 10 ", " 10 ", "Serial0", "", "", "<sub_int_inforamtion>"},
        "ends inside an interface"},
       {"ends inside a link", Lines(kTwoRouters.begin(), kTwoRouters.end() - 1), "ends inside a link"},
+      // What the export would refuse, refused on open.
+      {"no model line before the first device", Lines(kTwoRouters.begin() + 1, kTwoRouters.end()),
+       "line 1: the device R9 has no model of the catalogue"},
+      {"an address that reads as a record", with(6, "<x>"),
+       "line 6: the value <x> would read as the start of a record"},
+      {"a carriage return inside an address", with(6, "10.0.0.1\r2"), "line 6: the value 10.0.0.1"},
+      {"a peer interface that reads as a section", with(10, "<ospf information>"),
+       "line 10: the value <ospf information> would read"},
+      {"a sub-interface peer that reads as a record",
+       subInt({"1", "1", "<R8>", "Serial0", "1", "0", "0", "0", "", "1", "EOR"}), "line 33: the value <R8> would read"},
+      {"a description line that reads as a marker", with(36, "<routing information>"),
+       "line 36: the network description holds the line \"<routing information>\""},
   };
   // The table's base is itself a good file.
   ASSERT_TRUE(common::WriteTextLines(file, kTwoRouters));
@@ -226,9 +239,11 @@ TEST_F(NetworkFileTest, AnEmptyDescriptionAndNoLinks) {
 }
 
 // Blank lines after the last link, as an editor or a copy adds them, are no
-// part of the file; a file whose lines end in CR alone is refused by a
-// message that quotes no more than its first line; a pipe is not read.
+// part of the file. A file whose lines end in CR alone, one in UTF-16 and a
+// pipe are refused with their reasons, quoting no more than a line; the
+// pipe is not waited on.
 TEST_F(NetworkFileTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
+  testsupport::Deadline deadline(30, "NetworkFile: a pipe was waited on");
   fs::path file = dir.path / "net.dgm";
   ASSERT_TRUE(common::WriteTextLines(file, kTwoRouters));
   std::string error;
@@ -242,15 +257,20 @@ TEST_F(NetworkFileTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
   EXPECT_EQ(read->lines.size(), plain->lines.size());
   EXPECT_EQ(read->interfaces.size(), plain->interfaces.size());
 
-  std::string crOnly;
+  std::string crOnly, utf16 = "\xFF\xFE";
   for (auto& line : kTwoRouters) crOnly += line + "\r";
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << crOnly;
-  EXPECT_FALSE(ReadNetworkFile(db, file, error));
-  EXPECT_EQ(error.find('\r'), std::string::npos) << error;
-  EXPECT_LT(error.size(), file.string().size() + 200) << error;
-
+  for (char c : crOnly) utf16 += std::string{c, '\0'};
   fs::path pipe = dir.path / "pipe.dgm";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_FALSE(ReadNetworkFile(db, pipe, error));
-  EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+  const std::pair<std::string, const char*> cases[] = {
+      {crOnly, "end in CR alone"}, {utf16, "UTF-16"}, {"", "named pipe"}};
+  for (const auto& [bytes, why] : cases) {
+    fs::path f = bytes.empty() ? pipe : file;
+    if (!bytes.empty()) std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(ReadNetworkFile(db, f, error));
+    EXPECT_NE(error.find(f.string() + ": the file cannot be read: "), std::string::npos) << error;
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+    EXPECT_EQ(error.find('\r'), std::string::npos) << error;
+    EXPECT_LT(error.size(), f.string().size() + 200) << error;
+  }
 }
