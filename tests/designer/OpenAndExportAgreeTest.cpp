@@ -19,8 +19,8 @@ namespace {
 
 class OpenAndExportAgreeTest : public DesignFixture {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("open-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::path dir =
+      fs::temp_directory_path() / ("open-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   void SetUp() override { fs::create_directories(dir); }
   void TearDown() override { fs::remove_all(dir); }
 };
@@ -32,7 +32,8 @@ TEST_F(OpenAndExportAgreeTest, AFileThatOpensExportsAndTheConsoleLoadsIt) {
   Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
   Link("Frame Relay", 100, 100, "Serial1", 300, 100, "Serial1");
   Link("Ethernet", 100, 300, "Ethernet0", 100, 100, "Ethernet0");
-  db.Exec("UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
+  db.Exec(
+      "UPDATE ip SET ipadd = '10.0.0.1', maskadd = '255.0.0.0' WHERE hostname = 'R1' AND interfacetype = 'Serial0'");
   w->BeginDescription();
   w->txtNetDes = "Two routers\r\nand a PC";
   const fs::path saved = dir / "base.dgm", mutated = dir / "mutated.dgm", exported = dir / "mutated.exp";
