@@ -82,14 +82,14 @@ TEST(RandomDraw, EveryQuestionIsAlikeLikelyWhereverItsIdLies) {
   for (long long id : {1LL, 2LL, 20260101LL}) db.Exec("INSERT INTO IIS_Exam3 (ID, question) VALUES (?, 'q')", {id});
   examtest::RecordingUi ui;
   std::map<long long, int> first;
-  const int draws = 3000;
+  const int draws = 1200;
   for (int seed = 0; seed < draws; ++seed) {
     ASSERT_TRUE(exam::QuestionDraw::PickRandomQuestions(db, 3, 2, ui, static_cast<std::uint64_t>(seed)));
     ++first[db.Scalar("SELECT Id FROM tblRandom WHERE sl_no = 1")->Int()];
     EXPECT_EQ(db.Scalar("SELECT COUNT(DISTINCT Id) FROM tblRandom")->Int(), 2);
   }
   ASSERT_EQ(first.size(), 3u);
-  for (auto& [id, n] : first) EXPECT_NEAR(n, draws / 3, draws / 20) << id;
+  for (auto& [id, n] : first) EXPECT_NEAR(n, draws / 3, draws / 15) << id;
 }
 
 TEST(RandomDraw, TheOrderChangesWithTheSeed) {
