@@ -101,17 +101,10 @@ TEST_F(ConsoleTest, OutputOfTwentyLinesIsNotPaged) {
 TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
   struct Case {
     std::string key, after;  // after: what follows line 20
-    std::string gap = "";    // before the next output
   } cases[] = {
-      {"\n", "line21\nR1>\n", "\n"},
-      {" ", "line21\nR1>"},
-      {"{DOWN}", "\nR1>"},  // the marker's line is left empty
-      {"{RIGHT}", "\nR1>"},
-      {"{LEFT}", "\nR1>"},
-      {"{UP}", "\nR1>"},
-      {"q", "\nR1>"},
-      {"x", "\nR1>"},
-      {"?", "\nR1>"},
+      {"\n", "line21\nR1>\n"}, {" ", "line21\nR1>"}, {"{DOWN}", "\nR1>"},  // the marker's line is left empty
+      {"{RIGHT}", "\nR1>"},    {"{LEFT}", "\nR1>"},  {"{UP}", "\nR1>"},
+      {"q", "\nR1>"},          {"x", "\nR1>"},       {"?", "\nR1>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -128,7 +121,7 @@ TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
     EXPECT_TRUE(CaretAtEndOfLastLine());
     // The next line's output starts on a line of its own.
     Type("zzz\n");
-    EXPECT_TRUE(Screen().ends_with("R1>zzz\n" + c.gap + "Command Not Found\nR1>\n"));
+    EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>\n"));
   }
 }
 

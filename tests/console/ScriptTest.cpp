@@ -215,20 +215,34 @@ class ScriptLoad : public testsupport::ConsoleOverShippedDb {
 };
 
 // --load takes a saved configuration and an export as the console's buttons
-// do: the start Return shows the first device of the loaded network.
-TEST_F(ScriptLoad, SavedAndExportedNetworksLoadBeforeTheFirstKey) {
+// do, --lab a lab as Load the Lab: the console goes on at the first device
+// of the loaded network, where the first line typed runs, whether or not a
+// Return went before it. Without a load, keys over the start text do
+// nothing until Return starts the console.
+TEST_F(ScriptLoad, TheFirstLineAfterALoadRunsAtTheLoadedDevice) {
   con.Open();
   testsupport::TypeLines(con, {"", "enable", "configure terminal", "hostname Edge", "end"});
   auto saved = Scratch("edge.con");
   ASSERT_TRUE(configfiles::SaveConfig(s, saved));
-  Outcome r = RunScript("--load " + saved.string(), "\nenable\n{DEVICE R2}\n");
+  Outcome r = RunScript("--load " + saved.string(), "enable\n{DEVICE R2}\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Printed(Tail(r.out, "Press")), "Press \"Return\" to start\nEdge>enable\nEdge#\nR2>\n");
+  r = RunScript("--load " + saved.string(), "\nenable\n");
+  EXPECT_EQ(Printed(Tail(r.out, "Press")), "Press \"Return\" to start\nEdge>\nEdge>enable\nEdge#\n");
 
   auto exported = std::filesystem::path(testsupport::DataDir()) / "labs" / "rip-basic.exp";
-  r = RunScript("--load " + exported.string(), "\n");
+  r = RunScript("--load " + exported.string(), "en\n");
   EXPECT_EQ(r.code, 0);
-  EXPECT_TRUE(r.out.ends_with("to start\nR1>\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("to start\nR1>en\nR1#\n")) << r.out;
+
+  r = RunScript("--time 10:00 --lab \"RIP on three routers\"", "en\nshow clock\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(Printed(Tail(r.out, "Press")).find("Press \"Return\" to start\nR1>en\nR1#show clock\n10:0"),
+            std::string::npos)
+      << r.out;
+
+  r = RunScript("--time 10:00", "en\nshow clock\n");
+  EXPECT_TRUE(Printed(Tail(r.out, "Press")).starts_with("Press \"Return\" to start\nR1>show clock\n10:0")) << r.out;
 }
 
 // Reload answered No brings back the loaded file's network, whatever was
