@@ -143,6 +143,30 @@ TEST_F(HistoryTest, UpAfterAnyEndOfPagingRecallsAtTheFirstPress) {
   }
 }
 
+// A line recalled right after a paging ended, or after a move to another
+// device, prints its answer right under it, as a line typed there does.
+TEST_F(HistoryTest, ALineRecalledAfterPagingAnswersRightUnderIt) {
+  struct Case {
+    std::string show, end;
+  } cases[] = {
+      {"show 21", "\n"},     {"show 21", " "},      {"show 45", "  "},   {"show 45", "\n \n\n\n\n"},
+      {"show 21", "{DOWN}"}, {"show 21", "{LEFT}"}, {"show 21", "{UP}"}, {"show 21", "q{BACKSPACE}"},
+      {"show 21", "?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.show + " then " + c.end);
+    Open();
+    Type("\nzzz\n" + c.show + "\n" + c.end + "{UP}{UP}\n");
+    EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>\n")) << Screen();
+  }
+  Open();
+  Type("\nzzz\n");
+  s.pos.Prompt = "R1>";
+  con.DeviceSelected();
+  Type("{UP}\n");
+  EXPECT_TRUE(Screen().ends_with("\nR1>zzz\nCommand Not Found\nR1>\n")) << Screen();
+}
+
 TEST_F(ConsoleTest, PagesFollowEachOtherLineByLine) {
   Open();
   Type("\nshow 45\n  ");

@@ -201,6 +201,55 @@ TEST(Script, TelnetChainJoinedNamesAndGlobalLinesAsALearnerTypesThem) {
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
+// A line prints its answer right under it, however the output before it
+// ended: a line recalled with Up after a paging turned by Space, a line
+// finished after a help list.
+TEST(Script, ALineAnswersRightUnderItselfAfterPagingOrHelp) {
+  for (const char* typed : {"show running-config\n     {UP}{UP}\n", "show cl?ock\n"}) {
+    SCOPED_TRACE(typed);
+    Outcome r = RunScript("--time 10:00", std::string("\nenable\nshow clock\n") + typed);
+    EXPECT_EQ(r.code, 0);
+    const auto last = r.out.rfind("R1#show clock\n");
+    ASSERT_NE(last, std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.substr(last).starts_with("R1#show clock\n10:0")) << r.out;
+  }
+}
+
+// A sub-interface that exists is entered again without its type, however
+// the interface is spelt and from wherever it is typed; a new one without
+// its type is incomplete and leaves the console in the sub-interface it was
+// in.
+TEST(Script, AnExistingSubInterfaceIsEnteredAgainWithoutItsType) {
+  const std::string made =
+      "\nenable\nconfigure terminal\ninterface serial 0.1 point-to-point\nip address 10.9.9.1 255.255.255.0\n";
+  for (const char* again : {"interface serial 0.1", "int s 0.1", "in se 0.1", "int s0.1", "interface serial0.1"})
+    for (const char* from : {"exit", "interface ethernet 0", "line vty 0 4"}) {
+      SCOPED_TRACE(std::string(from) + ", then " + again);
+      Outcome r = RunScript("--time 10:00", made + from + "\n" + again + "\nip address 10.9.9.5 255.255.255.0\nend\n" +
+                                                "show ip interface brief\n");
+      EXPECT_EQ(r.code, 0);
+      EXPECT_NE(r.out.find(std::string(again) + "\nR1(config-subif)#ip address 10.9.9.5"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("serial0.1    10.9.9.5 "), std::string::npos) << r.out;
+    }
+
+  Outcome r = RunScript("--time 10:00", made + "interface serial 0.2\nip address 10.9.8.1 255.255.255.0\nend\n" +
+                                            "show ip interface brief\n");
+  EXPECT_NE(r.out.find("R1(config-subif)#interface serial 0.2\nincomplete command\nR1(config-subif)#ip address"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("serial0.1    10.9.8.1 "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("serial0.2"), std::string::npos) << r.out;
+
+  // In a slot: the lab's Serial0/0.100.
+  r = RunScript("--time 10:00 --lab \"Frame relay sub-interfaces\"",
+                "enable\nconfigure terminal\ninterface serial 0/0.100 point-to-point\nexit\nint s0/0.100\n"
+                "exit\ninterface serial 0/0.100\nint s0/0.101\n");
+  EXPECT_NE(r.out.find("Branch(config)#int s0/0.100\nBranch(config-subif)#exit\nBranch(config)#interface serial "
+                       "0/0.100\nBranch(config-subif)#int s0/0.101\nincomplete command\nBranch(config-subif)#"),
+            std::string::npos)
+      << r.out;
+}
+
 class ScriptLoad : public testsupport::ConsoleOverShippedDb {
  protected:
   std::filesystem::path Scratch(const std::string& name) {
