@@ -52,7 +52,8 @@ TEST_F(ConsoleTest, HelpCostsNothingOfTheTextBeforeIt) {
     return t;
   };
   const double shortText = timeHelp(false), longText = timeHelp(true);
-  EXPECT_LT(longText, 4 * shortText + 500) << "short console " << shortText << " us, long console " << longText << " us";
+  EXPECT_LT(longText, 4 * shortText + 500)
+      << "short console " << shortText << " us, long console " << longText << " us";
 }
 
 }  // namespace
