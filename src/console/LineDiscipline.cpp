@@ -331,7 +331,6 @@ void Terminal::CtrlZKey() {
     w.PageLastLine = 19;
     w.PageBreakPending = false;
   }
-  s_.term.PagingEnded = true;
   s_.pos.CurSwitchPort.clear();
   s_.pos.Mode = ConsoleMode::Privileged;
   s_.pos.CurIntContext = store::kNillMarker;

@@ -60,7 +60,7 @@ void Terminal::Open() {
   s_.CmdResponse = store::kNillMarker;
   s_.term.MorePaging = false;
   // Flags that describe how the old text ended mean nothing for a fresh one.
-  s_.term.PagedOutputReady = s_.term.PagingEnded = s_.term.NewLinePending = s_.term.RepromptPending = false;
+  s_.term.PagedOutputReady = s_.term.NewLinePending = s_.term.RepromptPending = false;
   s_.interp.HelpRetypePending = s_.term.VtyPwdPending = s_.term.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.telnet.Clear();

@@ -130,7 +130,7 @@ class Terminal {
   // ended on a line break since (a recalled line, a retyped help line) leaves
   // no empty line before the next output.
   bool BreakPending() const { return !box_.Text().empty() && !box_.Text().ends_with(CRLF); }
-  void ClearBreakFlags() { w.RewriteBreakPending = s_.term.PagingEnded = s_.term.NewLinePending = false; }
+  void ClearBreakFlags() { w.RewriteBreakPending = s_.term.NewLinePending = false; }
 
   // Key-down handler (arrows, history).
   void PressKey(int keyCode);
