@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Text.h"
 #include "configfiles/SaveConfig.h"
 #include "support/TypedConsole.h"
 
@@ -229,7 +230,7 @@ TEST(Script, AnExistingSubInterfaceIsEnteredAgainWithoutItsType) {
                                                 "show ip interface brief\n");
       EXPECT_EQ(r.code, 0);
       EXPECT_NE(r.out.find(std::string(again) + "\nR1(config-subif)#ip address 10.9.9.5"), std::string::npos) << r.out;
-      EXPECT_NE(r.out.find("serial0.1    10.9.9.5 "), std::string::npos) << r.out;
+      EXPECT_NE(common::ToLower(r.out).find("serial0.1    10.9.9.5 "), std::string::npos) << r.out;
     }
 
   Outcome r = RunScript("--time 10:00", made + "interface serial 0.2\nip address 10.9.8.1 255.255.255.0\nend\n" +
@@ -237,8 +238,8 @@ TEST(Script, AnExistingSubInterfaceIsEnteredAgainWithoutItsType) {
   EXPECT_NE(r.out.find("R1(config-subif)#interface serial 0.2\nincomplete command\nR1(config-subif)#ip address"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("serial0.1    10.9.8.1 "), std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find("serial0.2"), std::string::npos) << r.out;
+  EXPECT_NE(common::ToLower(r.out).find("serial0.1    10.9.8.1 "), std::string::npos) << r.out;
+  EXPECT_EQ(common::ToLower(r.out).find("serial0.2"), std::string::npos) << r.out;
 
   // In a slot: the lab's Serial0/0.100.
   r = RunScript("--time 10:00 --lab \"Frame relay sub-interfaces\"",
