@@ -125,7 +125,9 @@ TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
   }
 }
 
-// However the paging ended, the user's next Up is a history step.
+// However the paging ended, the user's next Up is a history step, and the
+// line it recalls prints its answer right under it, as a line typed there
+// does.
 TEST_F(HistoryTest, UpAfterAnyEndOfPagingRecallsAtTheFirstPress) {
   struct Case {
     std::string show, end;
@@ -137,28 +139,16 @@ TEST_F(HistoryTest, UpAfterAnyEndOfPagingRecallsAtTheFirstPress) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.show + " then " + c.end);
     Open();
-    Type("\n" + c.show + "\n" + c.end);
+    Type("\nzzz\n" + c.show + "\n" + c.end);
     EXPECT_FALSE(s.term.MorePaging);
-    EXPECT_EQ(Walk("{UP}{UP}"), (Lines{"R1>" + c.show, "R1>"}));
+    EXPECT_EQ(Walk("{UP}{UP}"), (Lines{"R1>" + c.show, "R1>zzz"}));
+    Type("\n");
+    EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>\n")) << Screen();
   }
 }
 
-// A line recalled right after a paging ended, or after a move to another
-// device, prints its answer right under it, as a line typed there does.
-TEST_F(HistoryTest, ALineRecalledAfterPagingAnswersRightUnderIt) {
-  struct Case {
-    std::string show, end;
-  } cases[] = {
-      {"show 21", "\n"},     {"show 21", " "},      {"show 45", "  "},   {"show 45", "\n \n\n\n\n"},
-      {"show 21", "{DOWN}"}, {"show 21", "{LEFT}"}, {"show 21", "{UP}"}, {"show 21", "q{BACKSPACE}"},
-      {"show 21", "?"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.show + " then " + c.end);
-    Open();
-    Type("\nzzz\n" + c.show + "\n" + c.end + "{UP}{UP}\n");
-    EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>\n")) << Screen();
-  }
+// So does a line recalled right after a move to another device.
+TEST_F(HistoryTest, ALineRecalledAfterADeviceChoiceAnswersRightUnderIt) {
   Open();
   Type("\nzzz\n");
   s.pos.Prompt = "R1>";
