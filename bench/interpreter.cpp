@@ -57,7 +57,7 @@ void BM_ContextHelp(benchmark::State& state) {
   c.s.pos.Mode = store::ConsoleMode::Config;
   for (auto _ : state) {
     c.s.CmdLine = "ip nat inside source ";
-    benchmark::DoNotOptimize(interpreter::ShowContextHelp(c.s, "R1(config)#"));
+    benchmark::DoNotOptimize(interpreter::ShowContextHelp(c.s));
   }
 }
 BENCHMARK(BM_ContextHelp)->Unit(benchmark::kMicrosecond);
@@ -65,7 +65,7 @@ BENCHMARK(BM_ContextHelp)->Unit(benchmark::kMicrosecond);
 void BM_SupportedCommands(benchmark::State& state) {
   Console c;
   c.s.pos.Mode = store::ConsoleMode::Privileged;
-  for (auto _ : state) benchmark::DoNotOptimize(interpreter::ShowSupportedCommands(c.s, "R1#"));
+  for (auto _ : state) benchmark::DoNotOptimize(interpreter::ShowSupportedCommands(c.s));
 }
 BENCHMARK(BM_SupportedCommands)->Unit(benchmark::kMicrosecond);
 

@@ -1,8 +1,7 @@
 // The steps around the write of the device's own configuration variables
 // (host name, port security, a switch interface's state, a port's VLAN),
 // attached to the actions their tree lines name. An area whose actions also
-// act around a write registers those steps with its actions, as the telnet
-// actions do for "disconnect".
+// act around a write registers those steps with its actions.
 #include "commands/ActionTable.h"
 #include "commands/device/HostNameSteps.h"
 #include "commands/switching/PortSecuritySteps.h"

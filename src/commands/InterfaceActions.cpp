@@ -16,6 +16,11 @@ namespace {
 
 bool IsSubInterfaceLine(const Args& args) { return args.Has("serial") && args.Has("point-to-point"); }
 
+void EnterSubInterfaceMode(Session& s) {
+  s.pos.CurIntContext = "serial" + std::to_string(s.pos.CurPortNum);
+  s.pos.Mode = store::ConsoleMode::SubInterface;
+}
+
 // The mode the line enters, as if the interface may be configured; the
 // apply step takes it back when the interface's rows forbid it.
 void ReadInterface(Context& c) {
@@ -27,11 +32,7 @@ void ReadInterface(Context& c) {
     s.pos.CurSwitchPort = port;
     return;
   }
-  if (IsSubInterfaceLine(c.args)) {
-    s.pos.CurIntContext = "serial" + std::to_string(s.pos.CurPortNum);
-    s.pos.Mode = store::ConsoleMode::SubInterface;
-    return;
-  }
+  if (IsSubInterfaceLine(c.args)) return EnterSubInterfaceMode(s);
   if (!s.pos.CurIntName.empty()) s.pos.CurIntContext = s.pos.CurIntName;  // the interface the number named
   s.pos.CurPortNum = 0;
   s.pos.CurSubIntNum = -1;
@@ -56,6 +57,15 @@ void EnterInterface(Context& c) {
   }
 }
 
+// A sub-interface that exists is entered again without its type, as a
+// router enters it; a new one needs its type, and the line stays incomplete.
+void ReadSubInterfaceAgain(Context& c) {
+  if (routing::SubInterfaceExists(c.session))
+    EnterSubInterfaceMode(c.session);
+  else
+    c.session.cmd.CmdIncomplete = true;
+}
+
 // A switch's port is a layer-2 port: an address line there is none it knows.
 void RefuseAddressOnSwitchPort(Context& c) {
   if (switching::InSwitchPort(c.session)) c.Refuse();
@@ -70,6 +80,7 @@ void EnterLine(Context& c) {
 
 void AddInterfaceActions(ActionTable& t) {
   t["interface.enter"] = {.read = ReadInterface, .apply = EnterInterface};
+  t["subinterface.enter-again"] = {.read = ReadSubInterfaceAgain};
   t["line.enter"] = {.read = EnterLine};
   t["address.set"] = {.read = RefuseAddressOnSwitchPort,
                       .apply = interfaces::AssignSubInterfaceAddress,

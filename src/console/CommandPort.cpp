@@ -6,12 +6,10 @@ void CommandPort::ExecuteCommand(store::Session& s) { interpreter::ExecuteConsol
 
 std::string CommandPort::TrimExtraSpaces(std::string_view text) { return interpreter::TrimExtraSpaces(text); }
 
-interpreter::ConsoleRewrite CommandPort::ShowContextHelp(store::Session& s, const std::string& consoleText) {
-  return interpreter::ShowContextHelp(s, consoleText);
-}
+interpreter::ConsoleAddition CommandPort::ShowContextHelp(store::Session& s) { return interpreter::ShowContextHelp(s); }
 
-interpreter::ConsoleRewrite CommandPort::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
-  return interpreter::ShowSupportedCommands(s, consoleText);
+interpreter::ConsoleAddition CommandPort::ShowSupportedCommands(store::Session& s) {
+  return interpreter::ShowSupportedCommands(s);
 }
 
 CommandPort& Interpreter() {

@@ -16,8 +16,8 @@ class CommandPort {
   virtual ~CommandPort() = default;
   virtual void ExecuteCommand(store::Session& s);
   virtual std::string TrimExtraSpaces(std::string_view text);
-  virtual interpreter::ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& consoleText);
-  virtual interpreter::ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& consoleText);
+  virtual interpreter::ConsoleAddition ShowContextHelp(store::Session& s);
+  virtual interpreter::ConsoleAddition ShowSupportedCommands(store::Session& s);
 };
 
 // The interpreter itself.

@@ -45,7 +45,7 @@ void Terminal::PressKey(int keyCode) {
     case 40:  // Down
       if (s_.term.MorePaging) {
         EndPagingByArrow();
-      } else if (InPasswordEntry()) {
+      } else if (AwaitingAnswer()) {
         afterKey_ = AfterKey::CaretToEndOfLineAbove;
       } else {
         NextHistoryEntry();
@@ -73,8 +73,8 @@ void Terminal::UpKey() {
     afterKey_ = AfterKey::CaretToEndOfLineBelow;
     return;
   }
-  // At a password prompt the history is not shown.
-  if (InPasswordEntry()) {
+  // At a password prompt or a question the history is not shown.
+  if (AwaitingAnswer()) {
     afterKey_ = AfterKey::CaretToEndOfLineBelow;
     return;
   }

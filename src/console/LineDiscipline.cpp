@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "console/StartText.h"
 #include "console/Terminal.h"
+#include "interpreter/ReachActions.h"
 #include "store/Markers.h"
 #include "store/NetworkReset.h"
 #include "store/SelectConsoleDevice.h"
@@ -49,6 +50,7 @@ void Terminal::PressCharacter(int keyAscii, const std::string& ch) {
     box_.Locked = true;
     return;
   }
+  if (w.SessionToClose != 0) return AnswerCloseQuestion(keyAscii, ch);
   switch (keyAscii) {
     case 13:
       return EnterKey();
@@ -154,7 +156,9 @@ void Terminal::TypedLine() {
 
 // T is what the line adds to the console text.
 void Terminal::ComposeResult() {
-  std::string T;
+  // What the line prints starts on a line of its own.
+  std::string T = BreakPending() ? CRLF : "";
+  ClearBreakFlags();
   auto& c = s_.cmd;
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
     // Across a telnet session, the line that makes the console privileged on
@@ -167,16 +171,12 @@ void Terminal::ComposeResult() {
       if (!w.EnablePwdSet) s_.CmdResponse = "% No password set";
     }
     if (s_.CmdResponse != store::kNillMarker) {
-      if (BreakPending()) {
-        ClearBreakFlags();
-        T += CRLF + s_.CmdResponse + CRLF;
-      } else {
-        T += s_.CmdResponse + CRLF;
-      }
+      T += s_.CmdResponse + CRLF;
       s_.CmdResponse = store::kNillMarker;
     }
-    if (std::exchange(c.Request, store::ConsoleRequest::None) == store::ConsoleRequest::Reload)
-      return ReloadDialog(std::move(T));
+    const store::ConsoleRequest request = std::exchange(c.Request, store::ConsoleRequest::None);
+    if (request == store::ConsoleRequest::Reload) return ReloadDialog(std::move(T));
+    if (request == store::ConsoleRequest::ConfirmDisconnect) return AskToCloseSession(std::move(T), c.RequestedSession);
     if (w.EnablePwdSet || s_.term.VtyPwdPending) {
       if (w.EnablePwdSet) {
         s_.term.EnablePwdEntry = true;
@@ -190,10 +190,6 @@ void Terminal::ComposeResult() {
       s_.term.PagedOutput.clear();
       s_.term.PagedOutputReady = false;
       s_.term.MorePaging = false;
-      if (BreakPending()) {
-        ClearBreakFlags();
-        T += CRLF;
-      }
       T += "password:";
       box_.Append(T);
       afterKey_ = AfterKey::EndOfOutput;
@@ -204,16 +200,9 @@ void Terminal::ComposeResult() {
       if (s_.term.MorePaging && OutputLines(s_.term.PagedOutput).size() <= static_cast<std::size_t>(kPageLines))
         s_.term.MorePaging = false;
       if (s_.term.MorePaging) s_.term.PagedOutput = FirstPage();
-      if (BreakPending()) {
-        ClearBreakFlags();
-        T += CRLF;
-      }
       T += s_.term.PagedOutput;
       if (!s_.term.MorePaging) T += ThePrompt();
       s_.term.PagedOutputReady = false;
-    } else if (BreakPending()) {
-      ClearBreakFlags();
-      T += CRLF + s_.term.PagedOutput + ThePrompt();
     } else {
       T += s_.term.PagedOutput + ThePrompt();
     }
@@ -227,12 +216,7 @@ void Terminal::ComposeResult() {
     } else {
       M = "Command Not Found";
     }
-    if (BreakPending()) {
-      ClearBreakFlags();
-      T += CRLF + M + CRLF + ThePrompt();
-    } else {
-      T += M + CRLF + ThePrompt();
-    }
+    T += M + CRLF + ThePrompt();
   }
   box_.Append(T);
   afterKey_ = AfterKey::EndOfOutput;
@@ -241,10 +225,6 @@ void Terminal::ComposeResult() {
 }
 
 void Terminal::ReloadDialog(std::string T) {
-  if (s_.term.NewLinePending) {
-    s_.term.NewLinePending = false;
-    T += CRLF;
-  }
   auto answer = s_.ui ? s_.ui->Ask("Do you like to save the changes to the configuration", "",
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
@@ -278,6 +258,33 @@ void Terminal::ReloadDialog(std::string T) {
   ClosingSteps();
 }
 
+// As a router asks it: the connection by the name it was opened to, and
+// "[confirm]" where the prompt would be.
+void Terminal::AskToCloseSession(std::string T, int number) {
+  const store::TelnetSession* session = s_.telnet.OpenOnCurrentLine(number);
+  if (session) {
+    T += "Closing connection to " + session->address + " [confirm]";
+    w.SessionToClose = number;
+  } else {
+    T += ThePrompt();
+  }
+  box_.Append(T);
+  afterKey_ = AfterKey::EndOfOutput;
+  s_.CmdLine = " ";
+  ClosingSteps();
+}
+
+// One key answers, unechoed: Return or y closes the session, any other key
+// leaves it open. The prompt follows either way.
+void Terminal::AnswerCloseQuestion(int keyAscii, const std::string& ch) {
+  const int number = std::exchange(w.SessionToClose, 0);
+  box_.Locked = true;
+  if (keyAscii == 13 || ch == "y" || ch == "Y") interpreter::DisconnectTelnetSession(s_, number);
+  box_.Append(ThePrompt() + CRLF);
+  afterKey_ = AfterKey::EndOfOutput;
+  ClosingSteps();
+}
+
 void Terminal::ClosingSteps() {
   if (w.LoggedOut) {
     box_.Write(StartLine());
@@ -297,9 +304,15 @@ void Terminal::HelpKey() {
   s_.CmdLine = AfterPrompt(line, s_.pos.CurHostName.size() + store::PromptOf(s_.pos.Mode).size());
   w.HistoryFwdPos = 0;
   w.HistoryBackPos = w.HistoryCount - 1;
-  auto rewrite =
-      s_.CmdLine.empty() ? interp_.ShowSupportedCommands(s_, box_.Text()) : interp_.ShowContextHelp(s_, box_.Text());
-  box_.Write(rewrite.text);
+  // The list is added after the text, which stays as it is: help costs what
+  // it prints.
+  if (s_.CmdLine.empty()) {
+    std::string lead = BreakPending() ? CRLF : "";
+    ClearBreakFlags();
+    box_.Append(lead + interp_.ShowSupportedCommands(s_).text);
+  } else {
+    box_.Append(interp_.ShowContextHelp(s_).text);
+  }
   // The "?" goes where the caret is; the line it went to is written again.
   if (s_.term.RepromptPending)
     afterKey_ = AfterKey::Reprompt;
@@ -318,7 +331,6 @@ void Terminal::CtrlZKey() {
     w.PageLastLine = 19;
     w.PageBreakPending = false;
   }
-  s_.term.PagingEnded = true;
   s_.pos.CurSwitchPort.clear();
   s_.pos.Mode = ConsoleMode::Privileged;
   s_.pos.CurIntContext = store::kNillMarker;

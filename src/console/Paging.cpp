@@ -49,7 +49,6 @@ void Terminal::NextPagedLine() {
     S += P;
   }
   s_.term.PagedOutput.clear();
-  s_.term.PagingEnded = true;
   box_.ReplaceFrom(cut, S);
   afterKey_ = AfterKey::EndOfOutput;
 }
@@ -84,9 +83,8 @@ void Terminal::NextPage() {
     w.HistoryFwdPos = 0;
     w.HistoryBackPos = w.HistoryCount - 1;
   }
-  // The user's next Up is a history step; PagingEnded alone keeps the next
-  // output off the prompt line.
-  s_.term.PagingEnded = true;
+  // The user's next Up is a history step; the prompt written without a line
+  // break keeps the next output off the prompt line.
   box_.ReplaceFrom(cut, S);
   box_.Locked = true;  // the Space is no typed text
   ClosingSteps();
@@ -97,7 +95,6 @@ void Terminal::EndPagingByArrow() {
   w.PageLastLine = 19;
   w.PageBreakPending = false;
   box_.ReplaceFrom(MarkerCut(), CRLF + ThePrompt());
-  s_.term.PagingEnded = true;
 }
 
 void Terminal::EndPagingByKeyPress() {

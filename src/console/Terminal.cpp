@@ -60,7 +60,7 @@ void Terminal::Open() {
   s_.CmdResponse = store::kNillMarker;
   s_.term.MorePaging = false;
   // Flags that describe how the old text ended mean nothing for a fresh one.
-  s_.term.PagedOutputReady = s_.term.PagingEnded = s_.term.NewLinePending = s_.term.RepromptPending = false;
+  s_.term.PagedOutputReady = s_.term.NewLinePending = s_.term.RepromptPending = false;
   s_.interp.HelpRetypePending = s_.term.VtyPwdPending = s_.term.ConsolePwdCheck = false;
   s_.TelnetSessionCount = "0";
   s_.telnet.Clear();
@@ -110,15 +110,19 @@ void Terminal::Type(const Key& k) {
 
 // A load between two keys started the console afresh on the network's first
 // device: an Up it had queued itself before is no longer awaited, and the
-// next line is typed at that device's prompt.
+// next line is typed at that device's prompt. That holds over the start text
+// too: the learner who loads a lab and types its first line must not see that
+// line spent on starting the console.
 bool Terminal::CatchUpWithLoads() {
   if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
   s_.telnet.Clear();
-  // Over the start text the first Return writes the prompt.
-  if (s_.term.AwaitingReturn) return false;
+  const bool starting = s_.term.AwaitingReturn;
   s_.pos.Prompt = ThePrompt();
   DeviceSelected();
+  // The console starts on the loaded device: its enable password is asked
+  // as the start Return would have read it.
+  if (starting) ReadEnablePassword();
   return true;
 }
 
@@ -132,6 +136,7 @@ void Terminal::DeviceSelected() {
   s_.term.MorePaging = false;
   w.PageLastLine = 19;
   w.PageBreakPending = false;
+  w.SessionToClose = 0;
   s_.CmdResponse = store::kNillMarker;
   s_.term.AwaitingReturn = false;
   CatchUpWithLoads();
@@ -179,7 +184,8 @@ void Terminal::FinishKey() {
 void Terminal::GuardedKeyPress(const Key& k, int keyAscii) {
   // Only these keys reach the tables or the interpreter; the others edit the
   // line, page or enter a password, and cannot fail.
-  bool mayFail = keyAscii == 13 || keyAscii == '?' || keyAscii == 26 || (keyAscii == 'x' && w.EscapePending);
+  bool mayFail = keyAscii == 13 || keyAscii == '?' || keyAscii == 26 || (keyAscii == 'x' && w.EscapePending) ||
+                 w.SessionToClose != 0;
   if (!mayFail) return PressCharacter(keyAscii, k.text);
   // The rollback point costs what the key may change, not what the console
   // holds: the history, which only grows at its end, is kept by its length

@@ -34,6 +34,8 @@ struct WindowVariables {
   long long HistoryFwdPos = -1;   // entry shown by the next Down; -1: the empty line before the oldest
   bool RewriteBreakPending = false;
   bool PageBreakPending = false;
+  // The telnet session whose "[confirm]" waits for its answer; 0: none.
+  int SessionToClose = 0;
   // The session's count of network loads when the last key was done.
   long long NetworkLoadsSeen = 0;
   LocalTime ClockTime;
@@ -74,6 +76,8 @@ class Terminal {
 
   // --- what the window shows
   const TextBox& tctConsole() const { return box_; }
+  // Where the console text first changed since the window last showed it.
+  std::size_t TakeConsoleChangedFrom() { return box_.TakeChangedFrom(); }
   const std::string& Label2() const { return label2_; }
   const std::string& Caption() const { return s_.Caption; }
   struct ButtonStates {
@@ -109,6 +113,8 @@ class Terminal {
   void TypedLine();
   void ComposeResult();
   void ReloadDialog(std::string T);
+  void AskToCloseSession(std::string T, int number);
+  void AnswerCloseQuestion(int keyAscii, const std::string& ch);
   void ClosingSteps();
   void HelpKey();
   void CtrlZKey();
@@ -118,11 +124,13 @@ class Terminal {
   // was left in.
   void ReturnFrom(const store::TelnetSession& session);
   std::string ThePrompt() const { return s_.pos.CurHostName + store::PromptOf(s_.pos.Mode); }
-  // The text ends on a line that the next output must not join: after a
-  // rewrite, a paging, or a move to another device, whose prompt was written
-  // without the line break that Enter leaves.
-  bool BreakPending() const { return w.RewriteBreakPending || s_.term.PagingEnded || s_.term.NewLinePending; }
-  void ClearBreakFlags() { w.RewriteBreakPending = s_.term.PagingEnded = s_.term.NewLinePending = false; }
+  // The text ends on a line that the next output must not join: a prompt
+  // written without the line break that Enter leaves (after a paging, Ctrl+Z
+  // or a move to another device). The text itself tells, so a rewrite that
+  // ended on a line break since (a recalled line, a retyped help line) leaves
+  // no empty line before the next output.
+  bool BreakPending() const { return !box_.Text().empty() && !box_.Text().ends_with(CRLF); }
+  void ClearBreakFlags() { w.RewriteBreakPending = s_.term.NewLinePending = false; }
 
   // Key-down handler (arrows, history).
   void PressKey(int keyCode);
@@ -159,6 +167,9 @@ class Terminal {
   void CheckTypedPassword(const std::string& expected);
   void EndPasswordEntry();
   bool InPasswordEntry() const { return s_.term.ConsolePwdEntry || s_.term.EnablePwdEntry; }
+  // A question whose answer is one key is waiting; the arrows do not move
+  // away from it.
+  bool AwaitingAnswer() const { return InPasswordEntry() || w.SessionToClose != 0; }
 
   void RefreshLabel();
 

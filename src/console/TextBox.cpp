@@ -1,6 +1,7 @@
 #include "console/TextBox.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace console {
 
@@ -52,6 +53,7 @@ void TextBox::Mark() {
 
 void TextBox::BackToMark() {
   if (!mark_) return;
+  changedFrom_ = std::min(changedFrom_, std::min(mark_->firstChange, mark_->size));
   if (mark_->copied)
     text_ = std::move(mark_->text);
   else
@@ -63,8 +65,15 @@ void TextBox::BackToMark() {
 
 void TextBox::DropMark() { mark_.reset(); }
 
+std::size_t TextBox::TakeChangedFrom() {
+  return std::min(std::exchange(changedFrom_, static_cast<std::size_t>(-1)), text_.size());
+}
+
 void TextBox::Touch(std::size_t pos) {
-  if (!mark_ || mark_->copied || pos >= mark_->size) return;
+  changedFrom_ = std::min(changedFrom_, pos);
+  if (!mark_) return;
+  mark_->firstChange = std::min(mark_->firstChange, pos);
+  if (mark_->copied || pos >= mark_->size) return;
   mark_->text = text_.substr(0, mark_->size);
   mark_->copied = true;
 }

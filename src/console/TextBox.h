@@ -19,6 +19,7 @@ inline constexpr const char* CRLF = "\r\n";
 // What a text box keeps of the point it can go back to.
 struct TextMark {
   std::size_t size = 0, selStart = 0, selLength = 0;
+  std::size_t firstChange = static_cast<std::size_t>(-1);  // where the text first changed after the mark
   bool copied = false;
   std::string text;  // the marked text, once copied
 };
@@ -49,6 +50,11 @@ class TextBox {
   void Mark();
   void BackToMark();
   void DropMark();
+
+  // Where the text first changed since the last call (its length when
+  // nothing did): a view that showed the text then redraws only from there,
+  // so what it costs is what changed.
+  std::size_t TakeChangedFrom();
 
   // Refuses every change of the text by keys while true; the program's own
   // writes still go through, and the caret still moves.
@@ -82,6 +88,7 @@ class TextBox {
   std::size_t selStart_ = 0;
   std::size_t selLength_ = 0;
   std::optional<TextMark> mark_;
+  std::size_t changedFrom_ = 0;
 };
 
 // The line `fromEnd` lines before the last one (0: the last), read from the

@@ -29,7 +29,15 @@ void RunInGlobalConfiguration(store::Session& s, const Changes& changes) {
 }  // namespace
 
 void ExecuteConsoleLine(store::Session& s, const Changes& changes) {
+  const store::ConsoleMode mode = s.pos.Mode;
+  const store::ConfigContext context = store::ConfigContext::Of(s.pos);
   ExecuteCommand(s, changes);
+  if (Taken(s.cmd)) return;
+  // A line the console does not take leaves it where it was: the words read
+  // on the way (an interface or sub-interface number, the mode the first
+  // word leads to) are no context of the next line.
+  s.pos.Mode = mode;
+  context.RestoreTo(s.pos);
   if (!s.cmd.CmdFound && store::IsConfigSubMode(s.pos.Mode)) RunInGlobalConfiguration(s, changes);
 }
 

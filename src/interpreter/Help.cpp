@@ -131,7 +131,7 @@ class ContextHelp {
 
 }  // namespace
 
-ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
+ConsoleAddition ShowContextHelp(Session& s) {
   // The placeholder rules read the keywords matched so far; the help works on
   // a copy of the line's record so the console's own record stays as it was.
   store::CommandResult saved = s.cmd;
@@ -144,13 +144,12 @@ ConsoleRewrite ShowContextHelp(Session& s, const std::string& consoleText) {
     s.interp.HelpTrailingBlank = false;
     list.push_back("<carriage return>");
   }
-  std::string text =
-      consoleText + kCrLf + common::Join(list, kCrLf) + kCrLf + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
+  std::string text = kCrLf + common::Join(list, kCrLf) + kCrLf + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
   s.interp.HelpRetypePending = true;
-  return {text};
+  return {std::move(text)};
 }
 
-ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText) {
+ConsoleAddition ShowSupportedCommands(Session& s) {
   std::vector<std::string> lines{"list of supported Commands in this mode:"};
   CommandTree tree(*s.db, s.pos.CurDeviceKind, s.pos.Mode);
   for (auto& r : tree.FirstWords("")) {
@@ -168,19 +167,9 @@ ConsoleRewrite ShowSupportedCommands(Session& s, const std::string& consoleText)
   } else {
     paged = common::Join(lines, kCrLf);
   }
-  std::string text = consoleText;
-  if (s.term.PagingEnded) {
-    text += kCrLf;
-    s.term.PagingEnded = false;
-  } else if (s.term.NewLinePending) {
-    text += kCrLf;
-    s.term.NewLinePending = false;
-  }
-  text += paged;
   s.term.PagedOutput.clear();
-  text += kCrLf + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
   s.term.RepromptPending = true;
-  return {text};
+  return {paged + kCrLf + s.pos.CurHostName + store::PromptOf(s.pos.Mode)};
 }
 
 }  // namespace interpreter

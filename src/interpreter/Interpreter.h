@@ -11,10 +11,10 @@
 //    ExecuteCommand never throws for anything typed; a database fault raises common::DbError. s.CmdLine is left as the
 //    console gave it (no "%" is appended).
 //
-//  * "?" help. Both help routines take the console text as it stands (the "?"
-//    not in it) and return the whole new console text. They also set the flag
-//    that tells the console how to write the line again once the box has
-//    taken the "?":
+//  * "?" help. Both help routines return what "?" adds after the console
+//    text as it stands (the "?" not in it), so that help costs what it prints,
+//    however long the console's text. They also set the flag that tells the
+//    console how to write the line again once the box has taken the "?":
 //      - ShowContextHelp: s.interp.HelpRetypePending, and the help state
 //        s.interp.HelpWords, s.interp.HelpWordIndex, s.interp.HelpTrailingBlank
 //        (store::InterpreterState). Precondition: s.CmdLine holds the text after
@@ -22,9 +22,10 @@
 //        empty. Help evaluates placeholders but changes no console state
 //        (current interface, port, loopback number, s.cmd stay as they were).
 //      - ShowSupportedCommands: s.term.RepromptPending, and the paging state
-//        s.term.MorePaging, s.term.MoreLines, s.term.PagedOutput (emptied again);
-//        reads and clears s.term.PagingEnded and s.term.NewLinePending.
-//    The console writes ConsoleRewrite::text over the whole box.
+//        s.term.MorePaging, s.term.MoreLines, s.term.PagedOutput (emptied again).
+//        Its text starts with the list; the console puts it on a line of its
+//        own when the text does not end with a line break.
+//    The console appends ConsoleAddition::text to the box.
 //
 //  * Actions. A complete command hands its variables to the configuration
 //    executors, then runs the action its tree line names (ActionRegistry.h).
@@ -41,9 +42,9 @@
 
 namespace interpreter {
 
-// A rewrite of the console text box (the whole text replaced).
-struct ConsoleRewrite {
-  std::string text;  // the whole new console text, lines joined by CR LF
+// What "?" adds to the console text box, after the text it holds.
+struct ConsoleAddition {
+  std::string text;  // lines joined by CR LF, ending with the new prompt
 };
 
 // Resolves the entered line s.CmdLine (one word here, several
@@ -66,10 +67,10 @@ void ProcessCommandTree(store::Session& s, const Changes& changes = {});
 // run of blanks keeps one blank (the console trims it afterwards).
 std::string TrimExtraSpaces(std::string_view text);
 
-// "?" after text. `consoleText` is the console text without the "?".
-ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& consoleText);
+// "?" after text: the list of the words that may follow or complete it.
+ConsoleAddition ShowContextHelp(store::Session& s);
 
 // "?" on an empty line: the supported-command list, paged by 20 lines.
-ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& consoleText);
+ConsoleAddition ShowSupportedCommands(store::Session& s);
 
 }  // namespace interpreter

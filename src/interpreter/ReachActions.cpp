@@ -1,7 +1,5 @@
 #include "interpreter/ReachActions.h"
 
-#include "commands/device/SessionSteps.h"
-
 namespace interpreter {
 
 namespace {
@@ -19,8 +17,16 @@ void Telnet(commands::Context& c) { TelnetFromConsole(c.session, Target(c.args))
 void Resume(commands::Context& c) {
   if (auto number = c.args.Number(0)) ResumeTelnetSessionByNumber(c.session, *number);
 }
+// Only a session of the line the console is on can be closed from it.
+void ReadDisconnect(commands::Context& c) {
+  auto number = c.args.Number(0);
+  if (!number || !c.session.telnet.OpenOnCurrentLine(static_cast<int>(*number))) c.Refuse();
+}
+// A router asks before it closes a connection: the console asks, and closes
+// it (DisconnectTelnetSession) when the answer is yes.
 void Disconnect(commands::Context& c) {
-  if (auto number = c.args.Number(0)) DisconnectTelnetSession(c.session, *number);
+  c.session.cmd.Request = store::ConsoleRequest::ConfirmDisconnect;
+  c.session.cmd.RequestedSession = static_cast<int>(c.args.Number(0).value_or(0));
 }
 
 }  // namespace
@@ -30,9 +36,7 @@ void AddReachActions(commands::ActionTable& t) {
   t["reach.traceroute"] = {.apply = Traceroute};
   t["reach.telnet"] = {.apply = Telnet};
   t["telnet.resume"] = {.apply = Resume};
-  // The line's variable names the number the devices hold; its write only
-  // forgets that number, then the console's session closes.
-  t["telnet.disconnect"] = {.apply = Disconnect, .beforeWrite = commands::device::ForgetSessionBeforeWrite};
+  t["telnet.disconnect"] = {.read = ReadDisconnect, .apply = Disconnect};
 }
 
 }  // namespace interpreter

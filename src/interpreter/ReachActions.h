@@ -18,7 +18,9 @@ void TelnetFromConsole(store::Session& s, const std::string& target);
 // "resume <n>": back into session n of the line the console is on, in the
 // mode it was left in.
 void ResumeTelnetSessionByNumber(store::Session& s, long long number);
-// "disconnect <n>": closes session n of that line.
+// "disconnect <n>" answered yes: closes session n of that line, and the
+// device variables forget its number, so that neither "resume" nor
+// "disconnect" takes it again.
 void DisconnectTelnetSession(store::Session& s, long long number);
 
 }  // namespace interpreter

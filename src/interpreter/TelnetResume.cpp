@@ -105,6 +105,16 @@ void ResumeTelnetSessionByNumber(store::Session& s, long long number) {
   s.CmdResponse = store::kNillMarker;
 }
 
-void DisconnectTelnetSession(store::Session& s, long long number) { s.telnet.Disconnect(static_cast<int>(number)); }
+void DisconnectTelnetSession(store::Session& s, long long number) {
+  if (!s.telnet.Disconnect(static_cast<int>(number))) return;
+  // The shipped values of the default network are never rewritten.
+  store::RouterVariables vars(*s.db, s.tables);
+  const std::string typed = std::to_string(number);
+  for (const auto& cell : vars.Row("telnetsession_id"))
+    if (!cell.pristine && cell.value == typed) {
+      vars.Set("telnetsession_id", cell.device, store::kNillMarker);
+      return;
+    }
+}
 
 }  // namespace interpreter

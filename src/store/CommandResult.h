@@ -17,6 +17,7 @@ enum class ConsoleRequest {
   Reload,              // once the line's answer is printed
   CloseTelnetSession,  // back to the device the session was opened from, before the answer
   Logout,              // the start line instead of an answer
+  ConfirmDisconnect,   // "[confirm]" for RequestedSession instead of the prompt; the next key answers
 };
 
 struct CommandResult {
@@ -35,6 +36,7 @@ struct CommandResult {
   std::string KeywordText;   // keyword text of the last variable hand-over ("" when none)
   std::string ImpliedValue;  // the value the tree gives that hand-over's variables ("": the typed values)
   ConsoleRequest Request = ConsoleRequest::None;
+  int RequestedSession = 0;  // the telnet session a request names
   // A first word taken only typed whole (exit, end, logout): a way out of a
   // mode that the history does not keep and the exam compares as typed.
   bool WholeWordLine = false;

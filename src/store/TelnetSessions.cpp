@@ -76,12 +76,16 @@ const TelnetSession* TelnetSessions::Resume(int number, ConsoleMode fromMode) {
 }
 
 bool TelnetSessions::Disconnect(int number) {
+  const TelnetSession* session = OpenOnCurrentLine(number);
+  if (!session) return false;
+  Erase(session->id);
+  return true;
+}
+
+const TelnetSession* TelnetSessions::OpenOnCurrentLine(int number) const {
   for (const auto& o : open_)
-    if (o.owner == CurrentLine() && o.number == number) {
-      Erase(o.id);
-      return true;
-    }
-  return false;
+    if (o.owner == CurrentLine() && o.number == number) return &o;
+  return nullptr;
 }
 
 std::vector<TelnetSession> TelnetSessions::OfCurrentLine() const {

@@ -67,6 +67,8 @@ class TelnetSessions {
   bool Disconnect(int number);
   // The sessions of the line the console is on, by number.
   std::vector<TelnetSession> OfCurrentLine() const;
+  // Session `number` of the line the console is on; null when it has none.
+  const TelnetSession* OpenOnCurrentLine(int number) const;
   // Any open session has this number (on any line).
   bool AnyNumbered(int number) const;
 

@@ -17,7 +17,6 @@ struct TerminalState {
   bool MorePaging = false;
   std::vector<std::string> MoreLines;
   bool NewLinePending = false;
-  bool PagingEnded = false;
   bool RepromptPending = false;
   bool AwaitingReturn = false;
 

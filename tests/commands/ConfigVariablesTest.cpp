@@ -218,14 +218,3 @@ TEST_F(ConfigVariablesTest, OneLoopbackInterfacePerDevice) {
   EXPECT_EQ(Var("loopback_int", "2950"), "disable");
   EXPECT_EQ(Read("SELECT count(*) FROM route_ip_def WHERE ref = 0"), Rows{"0"});
 }
-
-TEST_F(ConfigVariablesTest, DisconnectForgetsTheSessionNumber) {
-  store::RouterVariables vars(db, s.tables);
-  vars.Set("telnetsession_id", "R2", "1");
-  vars.Set("telnetsession_id", "R3", "2");
-  At("R1", "1", "#");
-  Vars("disconnect 2", "disconnect _", {"telnetsession_id"});
-  EXPECT_EQ(Var("telnetsession_id", "R3"), "nill");
-  EXPECT_EQ(Var("telnetsession_id", "R2"), "1");
-  EXPECT_EQ(Var("telnetsession_id", "R1"), "nill") << "the closed number is not handed to the console's device";
-}

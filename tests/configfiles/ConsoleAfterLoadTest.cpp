@@ -57,13 +57,34 @@ TEST_F(ConsoleAfterLoadTest, TheFirstLineAfterEachKindOfLoadRuns) {
     }
 }
 
-// Over the start text the first Return writes the loaded device's prompt.
-TEST_F(ConsoleAfterLoadTest, ALoadBeforeTheFirstReturnWaitsForIt) {
-  OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
-  EXPECT_FALSE(con.CatchUpWithLoads());
-  Lines({"", "xyz"});
-  const std::string prompt = s.pos.CurHostName + ">";
-  EXPECT_TRUE(Screen().ends_with("start\n" + prompt + "xyz\nCommand Not Found\n" + prompt + "\n")) << Screen();
+// Over the start text too the console goes on at the loaded device: the
+// first line typed runs there, and a Return typed first is an empty line.
+// The loaded device's enable secret is asked as the start Return would.
+TEST_F(ConsoleAfterLoadTest, ALoadOverTheStartTextStartsTheConsole) {
+  for (bool windowCatchesUp : {true, false}) {
+    SCOPED_TRACE(windowCatchesUp ? "the window catches up" : "a key catches up");
+    con.Open();
+    OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
+    const std::string prompt = s.pos.CurHostName + ">";
+    if (windowCatchesUp) {
+      EXPECT_TRUE(con.CatchUpWithLoads());
+      EXPECT_TRUE(Screen().ends_with("to start\n" + prompt)) << Screen();
+    }
+    Lines({"xyz", ""});
+    EXPECT_TRUE(Screen().ends_with("to start\n" + prompt + "xyz\nCommand Not Found\n" + prompt + "\n" + prompt + "\n"))
+        << Screen();
+  }
+
+  con.Open();
+  Lines({"", "enable", "configure terminal", "enable secret s3cret", "end"});
+  const auto saved = dir / "secret.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  con.Open();
+  LoadConfig(s, saved);
+  Lines({"enable"});
+  EXPECT_TRUE(Screen().ends_with("to start\nR1>enable\npassword:\n")) << Screen();
+  Lines({"s3cret"});
+  EXPECT_EQ(s.pos.Mode, store::ConsoleMode::Privileged);
 }
 
 }  // namespace

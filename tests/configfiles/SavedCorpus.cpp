@@ -53,8 +53,10 @@ std::string Replay(const fs::path& file, const std::vector<std::string>& typed) 
   } catch (const configfiles::LoadError& e) {
     return std::string("refused: ") + e.what();
   }
-  TypeLine(s, con, "");
-  const std::size_t start = con.tctConsole().Text().rfind('\n') + 1;
+  // The console goes on at the loaded network's device, as the window shows
+  // it once the load is done.
+  con.CatchUpWithLoads();
+  const std::size_t start = con.tctConsole().Text().size();
   for (const auto& line : typed)
     if (!TypeLine(s, con, line)) return "no device " + line;
   std::string out;

@@ -55,7 +55,7 @@ bool FinishLab(const walkthrough::Transcript& t, const fs::path& file, std::map<
   auto labFile = browser.LabFile();
   if (!labFile) return false;
   browser.LoadLab(*labFile);
-  savedcorpus::TypeLine(s, con, "");
+  con.CatchUpWithLoads();
   std::string device;
   for (const auto& step : t.steps) {
     if (!step.device.empty()) {

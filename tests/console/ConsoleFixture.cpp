@@ -39,17 +39,16 @@ void FakeInterpreter::ExecuteCommand(store::Session& s) {
   if (l.action) l.action(s);
 }
 
-interpreter::ConsoleRewrite FakeInterpreter::ShowContextHelp(store::Session& s, const std::string& consoleText) {
+interpreter::ConsoleAddition FakeInterpreter::ShowContextHelp(store::Session& s) {
   s.interp.HelpWords = common::Split(s.CmdLine, ' ');
   s.interp.HelpWordIndex = static_cast<int>(s.interp.HelpWords.size()) - 1;
   s.interp.HelpRetypePending = true;
-  return {consoleText + "\r\nhelp for " + s.CmdLine + "\r\n" + s.pos.CurHostName + store::PromptOf(s.pos.Mode)};
+  return {"\r\nhelp for " + s.CmdLine + "\r\n" + s.pos.CurHostName + store::PromptOf(s.pos.Mode)};
 }
 
-interpreter::ConsoleRewrite FakeInterpreter::ShowSupportedCommands(store::Session& s, const std::string& consoleText) {
+interpreter::ConsoleAddition FakeInterpreter::ShowSupportedCommands(store::Session& s) {
   s.term.RepromptPending = true;
-  return {consoleText + "list of supported Commands in this mode:\r\n" + s.pos.CurHostName +
-          store::PromptOf(s.pos.Mode)};
+  return {"list of supported Commands in this mode:\r\n" + s.pos.CurHostName + store::PromptOf(s.pos.Mode)};
 }
 
 common::Ui::Answer RecordingUi::Ask(const std::string& text, const std::string&, Buttons buttons, Icon) {

@@ -32,8 +32,8 @@ class FakeInterpreter : public console::CommandPort {
  public:
   std::map<std::string, Scripted> lines;
   void ExecuteCommand(store::Session& s) override;
-  interpreter::ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& consoleText) override;
-  interpreter::ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& consoleText) override;
+  interpreter::ConsoleAddition ShowContextHelp(store::Session& s) override;
+  interpreter::ConsoleAddition ShowSupportedCommands(store::Session& s) override;
 };
 
 class RecordingServices : public console::ConsoleServices {

@@ -101,17 +101,10 @@ TEST_F(ConsoleTest, OutputOfTwentyLinesIsNotPaged) {
 TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
   struct Case {
     std::string key, after;  // after: what follows line 20
-    std::string gap = "";    // before the next output
   } cases[] = {
-      {"\n", "line21\nR1>\n", "\n"},
-      {" ", "line21\nR1>"},
-      {"{DOWN}", "\nR1>"},  // the marker's line is left empty
-      {"{RIGHT}", "\nR1>"},
-      {"{LEFT}", "\nR1>"},
-      {"{UP}", "\nR1>"},
-      {"q", "\nR1>"},
-      {"x", "\nR1>"},
-      {"?", "\nR1>"},
+      {"\n", "line21\nR1>\n"}, {" ", "line21\nR1>"}, {"{DOWN}", "\nR1>"},  // the marker's line is left empty
+      {"{RIGHT}", "\nR1>"},    {"{LEFT}", "\nR1>"},  {"{UP}", "\nR1>"},
+      {"q", "\nR1>"},          {"x", "\nR1>"},       {"?", "\nR1>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -128,11 +121,13 @@ TEST_F(ConsoleTest, TwentyOneLinesArePagedAndEachPagingKeyEndsThePage) {
     EXPECT_TRUE(CaretAtEndOfLastLine());
     // The next line's output starts on a line of its own.
     Type("zzz\n");
-    EXPECT_TRUE(Screen().ends_with("R1>zzz\n" + c.gap + "Command Not Found\nR1>\n"));
+    EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>\n"));
   }
 }
 
-// However the paging ended, the user's next Up is a history step.
+// However the paging ended, the user's next Up is a history step, and the
+// line it recalls prints its answer right under it, as a line typed there
+// does.
 TEST_F(HistoryTest, UpAfterAnyEndOfPagingRecallsAtTheFirstPress) {
   struct Case {
     std::string show, end;
@@ -144,10 +139,22 @@ TEST_F(HistoryTest, UpAfterAnyEndOfPagingRecallsAtTheFirstPress) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.show + " then " + c.end);
     Open();
-    Type("\n" + c.show + "\n" + c.end);
+    Type("\nzzz\n" + c.show + "\n" + c.end);
     EXPECT_FALSE(s.term.MorePaging);
-    EXPECT_EQ(Walk("{UP}{UP}"), (Lines{"R1>" + c.show, "R1>"}));
+    EXPECT_EQ(Walk("{UP}{UP}"), (Lines{"R1>" + c.show, "R1>zzz"}));
+    Type("\n");
+    EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>\n")) << Screen();
   }
+}
+
+// So does a line recalled right after a move to another device.
+TEST_F(HistoryTest, ALineRecalledAfterADeviceChoiceAnswersRightUnderIt) {
+  Open();
+  Type("\nzzz\n");
+  s.pos.Prompt = "R1>";
+  con.DeviceSelected();
+  Type("{UP}\n");
+  EXPECT_TRUE(Screen().ends_with("\nR1>zzz\nCommand Not Found\nR1>\n")) << Screen();
 }
 
 TEST_F(ConsoleTest, PagesFollowEachOtherLineByLine) {

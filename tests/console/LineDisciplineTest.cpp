@@ -158,11 +158,11 @@ TEST_F(ConsoleTest, ErrorMessagesAndTheirLayouts) {
     Open();
     Type("\n" + c.line + "\n");
     EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n" + c.message + "\nR1>\n"));
-    // After a written diagram selection every message starts on a line of its own.
-    s.term.NewLinePending = true;
+    // After a device chosen in the diagram every message starts on a line of its own.
+    s.pos.Prompt = "R1>";
+    con.DeviceSelected();
     Type(c.line + "\n");
-    EXPECT_TRUE(Screen().ends_with("R1>" + c.line + "\n\n" + c.message + "\nR1>\n"));
-    EXPECT_FALSE(s.term.NewLinePending);
+    EXPECT_TRUE(Screen().ends_with("\n\nR1>" + c.line + "\n" + c.message + "\nR1>\n"));
     // Ctrl+Z leaves the prompt without a line break: the message adds one.
     Type("mode (config)#\n{CTRL+Z}" + c.line + "\n");
     EXPECT_TRUE(Screen().ends_with("\nR1#" + c.line + "\n" + c.message + "\nR1#\n"));
@@ -288,15 +288,15 @@ TEST_F(ConsoleTest, CtrlCaretXEndsATelnetSessionInTheModeTheHomeDeviceWasLeft) {
   EXPECT_TRUE(CaretAtEndOfLastLine());
 
   // Leaving a vty password prompt: the console does not stay stuck there.
-  // (The prompt rewritten after the x leaves a line break pending, so the
-  // next output begins with an empty line.)
+  // The prompt rewritten after the x ends on a line break like any other,
+  // so no output after it begins with an empty line.
   Type("mode #\ntelnet R2 locked\n");
-  EXPECT_TRUE(Screen().ends_with("R1>mode #\n\nR1#telnet R2 locked\npassword:\n"));
+  EXPECT_TRUE(Screen().ends_with("R1>mode #\nR1#telnet R2 locked\npassword:\n"));
   Type("v{CTRL+^}x");
   EXPECT_TRUE(Screen().ends_with("password:*\nR1#\n"));
   EXPECT_FALSE(s.term.ConsolePwdEntry);
   Type("say\n");
-  EXPECT_TRUE(Screen().ends_with("R1#say\n\nhello\nR1#\n"));
+  EXPECT_TRUE(Screen().ends_with("R1#say\nhello\nR1#\n"));
 }
 
 TEST_F(ConsoleTest, MouseClicksKeepTheTextAndPutTheCaretAtTheEnd) {

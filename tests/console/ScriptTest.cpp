@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Text.h"
 #include "configfiles/SaveConfig.h"
 #include "support/TypedConsole.h"
 
@@ -201,6 +202,55 @@ TEST(Script, TelnetChainJoinedNamesAndGlobalLinesAsALearnerTypesThem) {
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
+// A line prints its answer right under it, however the output before it
+// ended: a line recalled with Up after a paging turned by Space, a line
+// finished after a help list.
+TEST(Script, ALineAnswersRightUnderItselfAfterPagingOrHelp) {
+  for (const char* typed : {"show running-config\n     {UP}{UP}\n", "show cl?ock\n"}) {
+    SCOPED_TRACE(typed);
+    Outcome r = RunScript("--time 10:00", std::string("\nenable\nshow clock\n") + typed);
+    EXPECT_EQ(r.code, 0);
+    const auto last = r.out.rfind("R1#show clock\n");
+    ASSERT_NE(last, std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.substr(last).starts_with("R1#show clock\n10:0")) << r.out;
+  }
+}
+
+// A sub-interface that exists is entered again without its type, however
+// the interface is spelt and from wherever it is typed; a new one without
+// its type is incomplete and leaves the console in the sub-interface it was
+// in.
+TEST(Script, AnExistingSubInterfaceIsEnteredAgainWithoutItsType) {
+  const std::string made =
+      "\nenable\nconfigure terminal\ninterface serial 0.1 point-to-point\nip address 10.9.9.1 255.255.255.0\n";
+  for (const char* again : {"interface serial 0.1", "int s 0.1", "in se 0.1", "int s0.1", "interface serial0.1"})
+    for (const char* from : {"exit", "interface ethernet 0", "line vty 0 4"}) {
+      SCOPED_TRACE(std::string(from) + ", then " + again);
+      Outcome r = RunScript("--time 10:00", made + from + "\n" + again + "\nip address 10.9.9.5 255.255.255.0\nend\n" +
+                                                "show ip interface brief\n");
+      EXPECT_EQ(r.code, 0);
+      EXPECT_NE(r.out.find(std::string(again) + "\nR1(config-subif)#ip address 10.9.9.5"), std::string::npos) << r.out;
+      EXPECT_NE(common::ToLower(r.out).find("serial0.1    10.9.9.5 "), std::string::npos) << r.out;
+    }
+
+  Outcome r = RunScript("--time 10:00", made + "interface serial 0.2\nip address 10.9.8.1 255.255.255.0\nend\n" +
+                                            "show ip interface brief\n");
+  EXPECT_NE(r.out.find("R1(config-subif)#interface serial 0.2\nincomplete command\nR1(config-subif)#ip address"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(common::ToLower(r.out).find("serial0.1    10.9.8.1 "), std::string::npos) << r.out;
+  EXPECT_EQ(common::ToLower(r.out).find("serial0.2"), std::string::npos) << r.out;
+
+  // In a slot: the lab's Serial0/0.100.
+  r = RunScript("--time 10:00 --lab \"Frame relay sub-interfaces\"",
+                "enable\nconfigure terminal\ninterface serial 0/0.100 point-to-point\nexit\nint s0/0.100\n"
+                "exit\ninterface serial 0/0.100\nint s0/0.101\n");
+  EXPECT_NE(r.out.find("Branch(config)#int s0/0.100\nBranch(config-subif)#exit\nBranch(config)#interface serial "
+                       "0/0.100\nBranch(config-subif)#int s0/0.101\nincomplete command\nBranch(config-subif)#"),
+            std::string::npos)
+      << r.out;
+}
+
 class ScriptLoad : public testsupport::ConsoleOverShippedDb {
  protected:
   std::filesystem::path Scratch(const std::string& name) {
@@ -215,20 +265,34 @@ class ScriptLoad : public testsupport::ConsoleOverShippedDb {
 };
 
 // --load takes a saved configuration and an export as the console's buttons
-// do: the start Return shows the first device of the loaded network.
-TEST_F(ScriptLoad, SavedAndExportedNetworksLoadBeforeTheFirstKey) {
+// do, --lab a lab as Load the Lab: the console goes on at the first device
+// of the loaded network, where the first line typed runs, whether or not a
+// Return went before it. Without a load, keys over the start text do
+// nothing until Return starts the console.
+TEST_F(ScriptLoad, TheFirstLineAfterALoadRunsAtTheLoadedDevice) {
   con.Open();
   testsupport::TypeLines(con, {"", "enable", "configure terminal", "hostname Edge", "end"});
   auto saved = Scratch("edge.con");
   ASSERT_TRUE(configfiles::SaveConfig(s, saved));
-  Outcome r = RunScript("--load " + saved.string(), "\nenable\n{DEVICE R2}\n");
+  Outcome r = RunScript("--load " + saved.string(), "enable\n{DEVICE R2}\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Printed(Tail(r.out, "Press")), "Press \"Return\" to start\nEdge>enable\nEdge#\nR2>\n");
+  r = RunScript("--load " + saved.string(), "\nenable\n");
+  EXPECT_EQ(Printed(Tail(r.out, "Press")), "Press \"Return\" to start\nEdge>\nEdge>enable\nEdge#\n");
 
   auto exported = std::filesystem::path(testsupport::DataDir()) / "labs" / "rip-basic.exp";
-  r = RunScript("--load " + exported.string(), "\n");
+  r = RunScript("--load " + exported.string(), "en\n");
   EXPECT_EQ(r.code, 0);
-  EXPECT_TRUE(r.out.ends_with("to start\nR1>\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("to start\nR1>en\nR1#\n")) << r.out;
+
+  r = RunScript("--time 10:00 --lab \"RIP on three routers\"", "en\nshow clock\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(Printed(Tail(r.out, "Press")).find("Press \"Return\" to start\nR1>en\nR1#show clock\n10:0"),
+            std::string::npos)
+      << r.out;
+
+  r = RunScript("--time 10:00", "en\nshow clock\n");
+  EXPECT_TRUE(Printed(Tail(r.out, "Press")).starts_with("Press \"Return\" to start\nR1>show clock\n10:0")) << r.out;
 }
 
 // Reload answered No brings back the loaded file's network, whatever was

@@ -38,6 +38,7 @@ class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
     con.Type(console::Key::Char("x"));
   }
   std::string Screen() const { return testsupport::Screen(con); }
+  std::string CaretLine() const { return console::SplitLines(con.tctConsole().Text())[con.tctConsole().CaretLine()]; }
   // The last line with text: the prompt the console waits at.
   std::string Prompt() const { return testsupport::LastPrompt(con); }
   // Types one line; returns what follows it up to the next prompt, that
@@ -148,10 +149,50 @@ TEST_F(TelnetSessionsTest, ResumeReturnsToTheModeTheSessionWasLeftIn) {
   EXPECT_EQ(Answer("show sessions"), std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2"));
   Lines({"resume 2"});
   EXPECT_EQ(s.pos.CurDeviceColumn, "R1") << "a closed session cannot be resumed";
-  Lines({"disconnect 1"});
+  Lines({"disconnect 1", "y"});
   EXPECT_EQ(Answer("show sessions"), kNone);
   Lines({"resume 1"});
   EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
+}
+
+// A router asks before it closes a connection, naming it as it was opened:
+// one key answers, unechoed; Return or y closes it, n (or any other key)
+// keeps it. A y typed with its Return closes it and leaves an empty line,
+// not a command of its own.
+TEST_F(TelnetSessionsTest, DisconnectAsksForConfirmation) {
+  struct Case {
+    std::string target, answer;
+    bool closes;
+  } cases[] = {
+      {"10.1.1.2", "\n", true}, {"R2", "y", true},  {"10.1.1.2", "Y", true},
+      {"R2", "n", false},       {"R2", "q", false}, {"10.1.1.2", "y\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target + " answered " + c.answer);
+    ASSERT_EQ(Telnet(c.target), "R2>");
+    CtrlCaretX();
+    Lines({"disconnect 1"});
+    EXPECT_TRUE(Screen().ends_with("R1#disconnect 1\nClosing connection to " + c.target + " [confirm]\n")) << Screen();
+    EXPECT_EQ(CaretLine(), "Closing connection to " + c.target + " [confirm]");
+    // The arrows neither walk the history nor leave the question.
+    con.Type(console::Key::Of(console::KeyCode::Up));
+    con.Type(console::Key::Of(console::KeyCode::Down));
+    EXPECT_EQ(CaretLine(), "Closing connection to " + c.target + " [confirm]");
+    for (char k : c.answer)
+      con.Type(k == '\n' ? console::Key::Of(console::KeyCode::Enter) : console::Key::Char(std::string(1, k)));
+    const std::string after = c.answer == "y\n" ? "[confirm]\nR1#\nR1#\n" : "[confirm]\nR1#\n";
+    EXPECT_TRUE(Screen().ends_with(after)) << Screen();
+    EXPECT_EQ(Answer("show sessions"),
+              c.closes ? kNone : std::string(kHeading) + "\n" + SessionLine("1", "R2", "10.1.1.2"));
+    if (!c.closes) Lines({"disconnect 1", "y"});
+    EXPECT_FALSE(s.telnet.OpenOnCurrentLine(1));
+  }
+  // Only this line's sessions: R2's own line has none, whatever R1's holds.
+  Telnet("R2");
+  CtrlCaretX();
+  Telnet("R2");
+  EXPECT_EQ(Answer("disconnect 1"), "Command Not Found");
+  EXPECT_EQ(Prompt(), "R2>");
 }
 
 // A session opened, resumed and closed by short forms and with extra blanks
@@ -176,7 +217,7 @@ TEST_F(TelnetSessionsTest, ShortFormsOpenResumeAndCloseTheSameSession) {
     Lines({c.resume});
     EXPECT_EQ(Prompt(), "R2>");
     CtrlCaretX();
-    Lines({c.disconnect});
+    Lines({c.disconnect, ""});  // Return confirms
     EXPECT_EQ(Answer("show sessions"), kNone);
   }
 }

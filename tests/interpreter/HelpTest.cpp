@@ -5,20 +5,18 @@
 namespace interpretertest {
 namespace {
 
-const std::string kConsole = "Press RETURN to get started\r\nR1#";
-
 std::string Pad40(const std::string& keyword, const std::string& help) {
   return keyword + std::string(40 - keyword.size(), ' ') + help;
 }
 
 class HelpTest : public InterpreterTest {
  protected:
-  // The lines the help put between the typed line and the new prompt.
-  std::vector<std::string> Help(const std::string& typed, const std::string& console = kConsole) {
+  // The lines the help puts between the typed line and the new prompt.
+  std::vector<std::string> Help(const std::string& typed) {
     s.CmdLine = typed;
-    auto r = interpreter::ShowContextHelp(s, console + typed);
+    auto r = interpreter::ShowContextHelp(s);
     EXPECT_TRUE(s.interp.HelpRetypePending);
-    std::string head = console + typed + "\r\n", tail = "\r\n" + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
+    std::string head = "\r\n", tail = "\r\n" + s.pos.CurHostName + store::PromptOf(s.pos.Mode);
     EXPECT_EQ(r.text.substr(0, head.size()), head);
     EXPECT_EQ(r.text.substr(r.text.size() - tail.size()), tail);
     return common::Split(r.text.substr(head.size(), r.text.size() - head.size() - tail.size()), '\r');
@@ -79,7 +77,8 @@ TEST_F(HelpTest, HelpLeavesTheConsoleStateAlone) {
   s.pos.LoopbackNum = 2;
   s.pos.CurSubIntNum = -1;
   s.cmd.CmdKeywords[0] = "interface";
-  EXPECT_EQ(Help("interface serial 0.4 "), Lines({Pad40("point-to-point", "Treat as a point-to-point link")}));
+  EXPECT_EQ(Help("interface serial 0.4 "),
+            Lines({Pad40("carriage return", ""), Pad40("point-to-point", "Treat as a point-to-point link")}));
   EXPECT_EQ(Help("interface loopback 5 "), Lines({"<carriage return>"}));
   EXPECT_EQ(s.pos.CurIntName, "ethernet0");
   EXPECT_EQ(s.pos.LoopbackNum, 2);
@@ -99,8 +98,8 @@ TEST_F(HelpTest, TenCompleteWordsAndABlankListNothing) {
 
 TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
   On("R1", ">");
-  auto r = interpreter::ShowSupportedCommands(s, "R1>");
-  std::string expected = "R1>list of supported Commands in this mode:";
+  auto r = interpreter::ShowSupportedCommands(s);
+  std::string expected = "list of supported Commands in this mode:";
   auto line = [](const std::string& k, const std::string& h) {
     return "\r\n" + k + std::string(2 * (20 - k.size()), ' ') + h;
   };
@@ -119,7 +118,7 @@ TEST_F(HelpTest, SupportedCommandsFollowThePrompt) {
 }
 
 TEST_F(HelpTest, SupportedCommandsOfAnotherModeOrKindAndDisabledOnesAreNotListed) {
-  auto r = interpreter::ShowSupportedCommands(s, "R1#");
+  auto r = interpreter::ShowSupportedCommands(s);
   EXPECT_NE(r.text.find("\r\nconfigure "), std::string::npos);
   EXPECT_EQ(r.text.find("\r\nenable "), std::string::npos);  // a command of ">"
   EXPECT_EQ(r.text.find("\r\nsetup"), std::string::npos);    // known, not simulated
@@ -139,20 +138,18 @@ TEST_F(HelpTest, SupportedCommandsPageAfterTwentyLines) {
                                            "commandprompt = '(config-router)#' AND enabled = 1 AND whole = 0")
                                      ->Int());
   for (int k = shipped; k < 19; ++k) add(k);
-  interpreter::ShowSupportedCommands(s, "R1(config-router)#");
+  interpreter::ShowSupportedCommands(s);
   EXPECT_FALSE(s.term.MorePaging);  // heading and 19 commands: one page
 
   add(19);
-  s.term.NewLinePending = true;
-  auto r = interpreter::ShowSupportedCommands(s, "R1(config-router)#");
+  auto r = interpreter::ShowSupportedCommands(s);
   EXPECT_TRUE(s.term.MorePaging);
-  EXPECT_FALSE(s.term.NewLinePending);
   EXPECT_EQ(s.term.MoreLines.size(), 21u);
   auto lines = common::Split(r.text, '\n');
-  ASSERT_EQ(lines.size(), 23u);  // prompt line, heading and 19 commands, --MORE--, prompt
-  EXPECT_EQ(lines[1], "list of supported Commands in this mode:\r");
-  EXPECT_EQ(lines[21], "--MORE--\r");
-  EXPECT_EQ(lines[22], "R1(config-router)#");
+  ASSERT_EQ(lines.size(), 22u);  // heading and 19 commands, --MORE--, prompt
+  EXPECT_EQ(lines[0], "list of supported Commands in this mode:\r");
+  EXPECT_EQ(lines[20], "--MORE--\r");
+  EXPECT_EQ(lines[21], "R1(config-router)#");
 }
 
 }  // namespace

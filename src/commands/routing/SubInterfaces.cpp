@@ -55,6 +55,11 @@ bool CanCreateSubInterface(store::Session& s) {
   return !addressed && !mapped;
 }
 
+bool SubInterfaceExists(store::Session& s) {
+  long long index = FrameInterfaceIndex(s);
+  return index != 0 && net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum);
+}
+
 void CreateSubInterface(store::Session& s) {
   common::Transaction unit(*s.db);
   long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);

@@ -19,6 +19,10 @@ bool HasSubInterfaces(store::Session& s);
 // sub-interface of it may be entered (existing ones may be entered again).
 bool CanCreateSubInterface(store::Session& s);
 
+// True when sub-interface CurSubIntNum of CurIntName exists on the
+// console's device.
+bool SubInterfaceExists(store::Session& s);
+
 // Makes the rows of sub-interface CurSubIntNum of CurIntName unless they
 // exist. When the tables do not know the interface, the console is put
 // back to "(config)#" with the reason instead.

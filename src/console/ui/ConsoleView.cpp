@@ -19,12 +19,13 @@ QString Shown(const std::string& text, std::size_t from, std::size_t to) {
 
 bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The length of the part `a` and `b` share from their start. Whole blocks
-// are compared first: almost always the texts differ only near their end.
-std::size_t SharedStart(const std::string& a, const std::string& b) {
+// The length of the part `a` and `b` share from their start, known to
+// reach `from` at least. Whole blocks are compared first: almost always the
+// texts differ only near their end.
+std::size_t SharedStart(const std::string& a, const std::string& b, std::size_t from) {
   const std::size_t n = std::min(a.size(), b.size());
   constexpr std::size_t kBlock = 4096;
-  std::size_t i = 0;
+  std::size_t i = std::min(from, n);
   while (i + kBlock <= n && std::memcmp(a.data() + i, b.data() + i, kBlock) == 0) i += kBlock;
   while (i < n && a[i] == b[i]) ++i;
   return i;
@@ -54,11 +55,12 @@ ConsoleView::ConsoleView(QWidget* parent) : QPlainTextEdit(parent) {
   mnutext1pop->addAction(QStringLiteral("Select &All"));
 }
 
-// Only the part of the text that changed is replaced: a typed key costs
-// its own length, however long the console's text has grown.
-void ConsoleView::Show(const TextBox& box) {
+// Only the part of the text that changed is compared and replaced: a typed
+// key or a help list costs its own length, however long the console's text
+// has grown.
+void ConsoleView::Show(const TextBox& box, std::size_t changedFrom) {
   const std::string& text = box.Text();
-  std::size_t from = SharedStart(shown_, text);
+  std::size_t from = SharedStart(shown_, text, changedFrom);
   // The change starts on whole characters and never between CR and LF.
   while (from > 0 && ((from < shown_.size() && ContinuationByte(shown_[from])) ||
                       (from < text.size() && ContinuationByte(text[from])) || shown_[from - 1] == '\r'))
@@ -123,6 +125,12 @@ std::optional<Key> ConsoleView::Translate(const QKeyEvent& e) {
 void ConsoleView::keyPressEvent(QKeyEvent* e) {
   if (auto key = Translate(*e)) emit KeyTyped(*key);
   e->accept();
+}
+
+// A console made smaller keeps the line being typed in view, not its top line.
+void ConsoleView::resizeEvent(QResizeEvent* e) {
+  QPlainTextEdit::resizeEvent(e);
+  ensureCursorVisible();
 }
 
 void ConsoleView::inputMethodEvent(QInputMethodEvent* e) {

@@ -18,8 +18,9 @@ class ConsoleView : public QPlainTextEdit {
   explicit ConsoleView(QWidget* parent = nullptr);
 
   // Shows the model's text (CR LF as line breaks) and puts the caret where
-  // the model has it.
-  void Show(const TextBox& box);
+  // the model has it. The text before `changedFrom` is the one shown last
+  // time; only the rest is compared and redrawn.
+  void Show(const TextBox& box, std::size_t changedFrom = 0);
 
   // The key that a key event stands for, if the console takes it.
   static std::optional<Key> Translate(const QKeyEvent& e);
@@ -34,6 +35,7 @@ class ConsoleView : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;

@@ -142,7 +142,7 @@ void TerminalWindow::Type(const Key& k) {
 }
 
 void TerminalWindow::Refresh() {
-  tctConsole->Show(core_.tctConsole());
+  tctConsole->Show(core_.tctConsole(), core_.TakeConsoleChangedFrom());
   Label2->setText(QString::fromStdString(core_.Label2()));
 }
 

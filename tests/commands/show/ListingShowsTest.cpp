@@ -146,7 +146,7 @@ TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
   EXPECT_EQ(Joined(Show("show sessions")),
             "Conn Host                Address             Byte  Idle Conn Name|"
             "   1 R2                  10.1.1.2               0     0 R2");
-  Type("disconnect 1");
+  Lines({"disconnect 1", "y"});
   EXPECT_EQ(Show("show sessions"), "% No connections open");
 }
 

@@ -11,10 +11,13 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <fstream>
 
 #include "common/LicenceAgreement.h"
+#include "common/Paths.h"
 #include "configfiles/ui/ConsoleFileButtons.h"
+#include "configfiles/ui/LabBrowserWindow.h"
 #include "console/ui/ConsoleView.h"
 #include "console/ui/NetDiagramWindow.h"
 #include "console/ui/SupportedCommandsWindow.h"
@@ -428,6 +431,100 @@ class ConsoleWindowTest : public QObject {
     QCOMPARE(PromptLine(view), QString("PC1:ping"));
     VerifyMirrors(console);
     QCOMPARE(QString::fromStdString(Main()->session().pos.CurDeviceColumn), QString("PC1"));
+  }
+
+  // A lab loaded by Example Labs opens the console on its start text; the
+  // console goes on at the lab's first device as soon as it is in front, and
+  // the first line typed there runs.
+  void aLabLoadedFromExampleLabsRunsTheFirstLineTyped() {
+    Main()->mnuExLabs->trigger();
+    auto browsers = uitest::VisibleWindows<configfiles::ui::LabBrowserWindow>();
+    QCOMPARE(browsers.size(), 1);
+    QPointer<configfiles::ui::LabBrowserWindow> labs = browsers.front();
+    auto found = labs->treLabs->findItems("RIP on three routers", Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    labs->treLabs->setCurrentItem(found.front());
+    emit labs->treLabs->itemClicked(found.front(), 0);
+    {
+      uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+      labs->cmdLoadLab->click();
+      QVERIFY(ok.Answered());
+    }
+    auto consoles = uitest::VisibleWindows<TerminalWindow>();
+    QCOMPARE(consoles.size(), 1);
+    TerminalWindow* console = consoles.front();
+    console->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(console));
+    QTRY_COMPARE(PromptLine(console->tctConsole), QString("R1>"));
+    TypeLines(console, {"enable", "configure terminal"});
+    QCOMPARE(PromptLine(console->tctConsole), QString("R1(config)#"));
+    QVERIFY(console->tctConsole->toPlainText().contains("to start\nR1>enable\nR1#configure terminal\n"));
+    VerifyMirrors(console);
+  }
+
+  // Open Exported File before the first Return: the console goes on at the
+  // loaded network's first device, where the next line runs.
+  void anExportOpenedOverTheStartTextRunsTheFirstLineTyped() {
+    TerminalWindow* console = Open(Main()->mnuTamsel);
+    QVERIFY(QTest::qWaitForWindowActive(console));
+    auto dialog = configfiles::ui::ChooseFile();
+    const QString exported = QString::fromStdString((common::DataDir() / "labs" / "ospf-area0.exp").string());
+    configfiles::ui::ChooseFile() = [&](QWidget*, const QString&, const QString&, bool) { return exported; };
+    console->cmdOpenExp->click();
+    configfiles::ui::ChooseFile() = dialog;
+    QVERIFY(Main()->session().LiveTablesInForce());
+    const QString prompt = QString::fromStdString(Main()->session().pos.CurHostName) + ">";
+    QCOMPARE(PromptLine(console->tctConsole), prompt);
+    TypeLines(console, {"enable"});
+    QVERIFY(
+        console->tctConsole->toPlainText().endsWith("to start\n" + prompt + "enable\n" + prompt.chopped(1) + "#\n"));
+    VerifyMirrors(console);
+  }
+
+  // A console made smaller keeps the line being typed in view at once, not
+  // the line that was at its top.
+  void aShrunkConsoleKeepsThePromptInView() {
+    TerminalWindow* console = Open(Main()->mnuRoutSim);
+    QVERIFY(QTest::qWaitForWindowExposed(console));
+    auto* view = console->tctConsole;
+    QTest::keyClick(view, Qt::Key_Return);
+    for (int i = 0; i < 60; ++i) TypeLines(console, {"show clock"});
+    QTest::keyClicks(view, "sh");
+    QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
+    console->resize(console->width(), console->minimumSizeHint().height());
+    QVERIFY2(view->viewport()->rect().contains(view->cursorRect()), "the prompt line is out of view");
+    QCOMPARE(PromptLine(view), QString("R1>sh"));
+  }
+
+  // "?" adds its list after the text and retypes the line: the characters it
+  // writes into the view are what it prints, whatever the console holds, and
+  // grow with the line, not with its square.
+  void helpWritesWhatItPrints() {
+    TerminalWindow* console = Open(Main()->mnuRoutSim);
+    auto* view = console->tctConsole;
+    QTest::keyClick(view, Qt::Key_Return);
+    auto written = [&](int length) {
+      qsizetype chars = 0;
+      auto counting = connect(view->document(), &QTextDocument::contentsChange,
+                              [&](int, int removed, int added) { chars += removed + added; });
+      QTest::keyClick(view, Qt::Key_Question);
+      disconnect(counting);
+      // The line is typed again after the list.
+      return PromptLine(view) == "R1>show " + QString(length, 'a') ? chars : -1;
+    };
+    QTest::keyClicks(view, "show " + QString(500, 'a'));
+    const qsizetype shortLine = written(500);
+    QVERIFY(shortLine > 500);
+    TypeLines(console, {""});
+    for (int i = 0; i < 300; ++i) TypeLines(console, {"show clock"});
+    QTest::keyClicks(view, "show " + QString(500, 'a'));
+    QCOMPARE(written(500), shortLine);  // 300 lines before it change nothing
+    TypeLines(console, {""});
+    QTest::keyClicks(view, "show " + QString(2000, 'a'));
+    const qsizetype longLine = written(2000);
+    QVERIFY2(longLine <= 4 * shortLine, qPrintable(QString("%1 then %2").arg(shortLine).arg(longLine)));
+    QVERIFY(longLine < 3 * 2000 + 200);
+    VerifyMirrors(console);
   }
 
   void diagramClosedWithoutAChoiceLeavesTheConsoleAsItWas() {
