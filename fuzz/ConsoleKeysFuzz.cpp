@@ -72,11 +72,11 @@ class WatchedInterpreter : public console::CommandPort {
   std::string TrimExtraSpaces(std::string_view text) override {
     return Watched("TrimExtraSpaces", [&] { return CommandPort::TrimExtraSpaces(text); });
   }
-  interpreter::ConsoleRewrite ShowContextHelp(store::Session& s, const std::string& text) override {
-    return Watched("ShowContextHelp", [&] { return CommandPort::ShowContextHelp(s, text); });
+  interpreter::ConsoleAddition ShowContextHelp(store::Session& s) override {
+    return Watched("ShowContextHelp", [&] { return CommandPort::ShowContextHelp(s); });
   }
-  interpreter::ConsoleRewrite ShowSupportedCommands(store::Session& s, const std::string& text) override {
-    return Watched("ShowSupportedCommands", [&] { return CommandPort::ShowSupportedCommands(s, text); });
+  interpreter::ConsoleAddition ShowSupportedCommands(store::Session& s) override {
+    return Watched("ShowSupportedCommands", [&] { return CommandPort::ShowSupportedCommands(s); });
   }
 };
 

@@ -179,7 +179,9 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
     std::string place = "interface " + name;
     auto row = net::tables::InterfaceSettings(t, device, name);
     out[{place, "ip address"}] = Single(AddressText(row.Get("ip_address"), row.Get("mask_address")));
-    for (const auto& [column, value] : row.columns) {
+    for (const auto& [key, value] : row.columns) {
+      // A name of its own: a lambda may not capture a structured binding everywhere we build.
+      const std::string& column = key;
       static const char* const notSettings[] = {"index",        "int_name", "ref",  "ip_address",
                                                 "mask_address", "line",     "prot", "nat_direction"};
       if (std::any_of(std::begin(notSettings), std::end(notSettings),
