@@ -64,7 +64,15 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
   // "NAME VALUE;" for each "Interface: NAME" block of an output, VALUE the
   // number after the first `label` of the block ("Cost: ", "BW ").
   static std::string PerInterface(const std::string& text, const std::string& label) {
-    const std::regex block("Interface: (\\S+)[\\s\\S]*?" + label + "(\\d+)");
+    return PerBlock(text, "Interface: (\\S+)", label);
+  }
+  // The same for each interface under a router's own heading ("Serial0 is
+  // up, line protocol is up"), as show ip ospf interface lists them.
+  static std::string PerHeadedInterface(const std::string& text, const std::string& label) {
+    return PerBlock(text, "(\\S+) is [^\\r\\n]*line protocol is ", label);
+  }
+  static std::string PerBlock(const std::string& text, const std::string& head, const std::string& label) {
+    const std::regex block(head + "[\\s\\S]*?" + label + "(\\d+)");
     std::string out;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
       out += (*it)[1].str() + " " + (*it)[2].str() + ";";

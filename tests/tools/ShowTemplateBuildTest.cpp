@@ -20,11 +20,12 @@ TEST(ShowTemplateBuild, RefusesFieldsTheEngineFindsNowhere) {
       {"show Router version", "Name: $hostname up $uptme minutes", "uptme"},  // every field, not only the first
       {"show Router interfaces ethernet", "  Duplex: $duplex", nullptr},
       {"show Router interfaces ethernet", "  Duplex: $duplx", "duplx"},
-      // The OSPF settings and the router id only where each interface is shown in turn.
-      {"show Router interfaces ethernet", "  Area: $int_area_num", "int_area_num"},
-      {"show Router ip ospf interface", "  Area: $int_area_num", nullptr},
-      {"show Router ip ospf interface", "  Router ID: $device_id", nullptr},
-      {"show Router ip ospf interface", "  Up for: $uptime", "uptime"},
+      // The router id only where each interface is shown in turn; the stored
+      // OSPF columns nowhere, as the model works out areas and ids.
+      {"show Router interfaces ethernet", "  Router ID: $device_id", "device_id"},
+      {"show Router ip ospf virtual-links", "  Router ID: $device_id", nullptr},
+      {"show Router ip ospf virtual-links", "  Area: $int_area_num", "int_area_num"},
+      {"show Router ip ospf virtual-links", "  Up for: $uptime", "uptime"},
       // A switch port's fields are the port's variables, named without the port.
       {"show Switch interfaces FastEthernet port_num switchport", "Access Mode VLAN: $_vlan", nullptr},
       {"show Switch interfaces FastEthernet port_num switchport", "Access Mode VLAN: $_vlna", "_vlna"},

@@ -26,8 +26,7 @@ Names ColumnsOf(common::Db& db, std::initializer_list<const char*> tables) {
 
 class FieldCheck {
  public:
-  explicit FieldCheck(common::Db& db)
-      : interfaceSettings_(ColumnsOf(db, {"int_det"})), ospfSettings_(ColumnsOf(db, {"ospf_dev", "ospf_ip"})) {
+  explicit FieldCheck(common::Db& db) : interfaceSettings_(ColumnsOf(db, {"int_det"})) {
     for (auto& r : db.Query("SELECT Config_Variable FROM config_template").rows)
       deviceVariables_.insert(common::ToLower(r[0].Text()));
   }
@@ -38,12 +37,11 @@ class FieldCheck {
     // Any port of the switch: every port has the same variables.
     std::string looked = common::ToLower(sources.portPrefixed ? commands::show::PortPrefix("0/1") + name : name);
     return (sources.interfaceSettings && interfaceSettings_.count(looked)) ||
-           (sources.deviceVariables && deviceVariables_.count(looked)) ||
-           (sources.ospfSettings && ospfSettings_.count(looked));
+           (sources.deviceVariables && deviceVariables_.count(looked));
   }
 
  private:
-  Names interfaceSettings_, ospfSettings_, deviceVariables_;
+  Names interfaceSettings_, deviceVariables_;
 };
 
 }  // namespace

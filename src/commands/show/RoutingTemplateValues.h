@@ -1,7 +1,6 @@
 // The values of the interface and OSPF show templates that the network model
-// works out (router id, an interface's area and its type, the virtual link,
-// the interface's bandwidth, delay and OSPF cost), in place of what the
-// tables hold.
+// works out (router id, the virtual link, the interface's bandwidth and
+// delay), in place of what the tables hold.
 #pragma once
 
 #include <optional>

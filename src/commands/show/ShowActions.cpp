@@ -3,7 +3,9 @@
 // startup-config", "write erase". A command typed on routers and switches
 // alike picks its output by the kind of the console's device.
 #include "commands/ActionTable.h"
+#include "commands/CurrentInterface.h"
 #include "commands/show/InterfaceShowSteps.h"
+#include "commands/show/LineStates.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowStep.h"
 #include "commands/show/TemplateFields.h"
@@ -60,6 +62,16 @@ constexpr char kDialer[] = "show Router dialer";
 constexpr char kFlash[] = "show Router flash";
 constexpr char kVtpStatus[] = "show Switch vtp status";
 constexpr char kWriteTerminal[] = "write terminal";
+
+// Every interface OSPF runs on, or the one the line names; a loopback the
+// router does not have is no interface it knows.
+void OspfInterfaceOfLine(Context& c) {
+  Session& s = c.session;
+  if (c.args.Values().empty()) return ShowLayout(s, OspfInterfaces);
+  CompleteCurrentInterface(s.pos);
+  if (!ModelInterface(s, s.pos.CurDeviceColumn, s.pos.CurIntName)) return c.Refuse();
+  ShowLayout(s, OspfInterface);
+}
 
 void VirtualLinks(Context& c) { ShowPerInterface(c.session, kOspfVirtualLinks, {.firstOnly = true}); }
 void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, kFrameRelayLmi, {.frameRelayOnly = true}); }
@@ -125,9 +137,9 @@ void AddShowActions(ActionTable& t) {
   t["show.ip-route"] = LayoutAction<IpRoute>();
   t["show.ip-interface"] = {.apply = PerInterfaceStep<kIpInterface>};
   t["show.ip-ospf"] = LayoutAction<IpOspf>();
-  t["show.ip-ospf-neighbor"] = LayoutAction<OspfNeighbors>();
+  t["show.ip-ospf-neighbor"] = LayoutAction<OspfNeighborStates>();
   t["show.ip-ospf-database"] = LayoutAction<OspfDatabase>();
-  t["show.ip-ospf-interface"] = {.apply = PerInterfaceStep<kOspfInterface>};
+  t["show.ip-ospf-interface"] = {.apply = OspfInterfaceOfLine};
   t["show.ip-ospf-virtual-links"] = {.apply = VirtualLinks};
   t["show.ip-nat-translations"] = LayoutAction<NatTranslations>();
   t["show.protocols"] = LayoutAction<Protocols>();

@@ -90,6 +90,12 @@ void IpRoute(store::Session& s, Scratch& out);
 void IpOspf(store::Session& s, Scratch& out);
 void OspfNeighbors(store::Session& s, Scratch& out);
 void OspfDatabase(store::Session& s, Scratch& out);
+// show/OspfInterfaceShows.cpp: every interface OSPF runs on, the one
+// CurIntName names (or that OSPF does not run there), and the neighbours
+// with their states.
+void OspfInterfaces(store::Session& s, Scratch& out);
+void OspfInterface(store::Session& s, Scratch& out);
+void OspfNeighborStates(store::Session& s, Scratch& out);
 void NatTranslations(store::Session& s, Scratch& out);
 
 // --- interfaces and configuration

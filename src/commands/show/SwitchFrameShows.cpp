@@ -4,7 +4,6 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
 #include "net/tables/FrameRelayRows.h"
-#include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/VlanRows.h"
 #include "store/Markers.h"
@@ -132,28 +131,32 @@ std::string SubInterfaceListing(Session& s) {
   if (rows.empty()) return {};
   // The interface as the router spells it, whatever letters the command took.
   const std::string name = rows.front().interface;
-  // An interface is up or shut as its routing rows say: those are what a
-  // ping follows. A sub-interface is down while its main interface is shut,
-  // and a new one stays down until "no shutdown".
-  auto up = [&](const std::string& subName) {
-    return net::tables::RoutingInterfaceUp(s.Tables(), s.pos.CurDeviceColumn, subName);
+  // The configuration part says what was typed on each interface: a
+  // sub-interface keeps its own "no shut" under a shut main interface. Its
+  // line, which the main interface takes down with it, follows the listing.
+  auto typed = [&](const std::string& intName) {
+    const net::Interface* f = ModelInterface(s, s.pos.CurDeviceColumn, intName);
+    return f && f->up ? "no shut" : "shutdown";
   };
   std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
-                     (up(name) ? "no shut" : "shutdown") + CRLF + "!";
+                     typed(name) + CRLF + "!";
+  std::string lines;
   for (const auto& r : rows) {
-    const std::string sub = std::to_string(*r.subInterface);
+    const std::string sub = name + "." + std::to_string(*r.subInterface);
     // The DLCI that frame-relay interface-dlci gave the sub-interface, else the one of its map.
     long long dlci = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
     // What was never given is left out, as a router's configuration leaves it.
-    text += std::string(CRLF) + "interface " + name + "." + sub + " Point-to-Point";
+    text += std::string(CRLF) + "interface " + sub + " Point-to-Point";
     if (r.description && !common::IEquals(*r.description, store::kNotSetMarker))
       text += std::string(CRLF) + "description " + *r.description;
     text += std::string(CRLF) +
             (r.subAddress && r.subMask ? "ip address " + *r.subAddress + " " + *r.subMask : "no ip address");
     if (dlci != 0) text += std::string(CRLF) + " frame-relay interface-dlci " + std::to_string(dlci);
-    text += std::string(CRLF) + (up(name + "." + sub) ? "no shut" : "shutdown") + CRLF + "!";
+    text += std::string(CRLF) + typed(sub) + CRLF + "!";
+    const ShownLine line = LineOf(s, s.pos.CurDeviceColumn, sub).value_or(ShownLine{"down", "down"});
+    lines += std::string(CRLF) + sub + " is " + line.status + ", line protocol is " + line.protocol;
   }
-  return text + CRLF;
+  return text + lines + CRLF;
 }
 
 std::vector<Pvc> Pvcs(Session& s, long long dlci) {

@@ -85,19 +85,12 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     s.pos.CurIntName = interface.name;
     if (options.frameRelayOnly && interface.encapsulation != "framerelay") continue;
     auto settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
-    net::tables::NamedColumns ospf;
-    bool ospfRead = false;
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
-      // The router id, areas and virtual links as the model works them out.
+      // The router id and virtual links as the model works them out.
       if (auto v = RoutingTemplateValue(s, s.pos.CurIntName, name)) return v;
       if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
       if (auto v = settings.Get(name)) return v;
-      if (auto v = vars.Get(name, s.pos.CurDeviceColumn)) return v;
-      if (!ospfRead) {
-        ospf = net::tables::OspfInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
-        ospfRead = true;
-      }
-      return ospf.Get(name);
+      return vars.Get(name, s.pos.CurDeviceColumn);
     };
     ExpandBlocks(blocks, key, valueOf, {}, out);
     if (options.firstOnly) break;

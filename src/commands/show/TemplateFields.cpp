@@ -6,8 +6,9 @@ std::string PortPrefix(const std::string& port) { return "FastEthernet" + port; 
 
 FieldSources SourcesOf(std::string_view key) {
   for (std::string_view perInterface :
-       {kCdpInterface, kIpInterface, kOspfInterface, kOspfVirtualLinks, kFrameRelayLmi, kRouterInterfaces})
-    if (key == perInterface) return {.own = {"device_id", kBandwidthField, kOspfCostField}, .ospfSettings = true};
+       {kCdpInterface, kIpInterface, kOspfVirtualLinks, kFrameRelayLmi, kRouterInterfaces})
+    if (key == perInterface)
+      return {.own = {"device_id", "virtual_link", "transit_area", "vlink_to_router", kBandwidthField}};
   for (std::string_view interface : {kSerialInterface, kFrameRelayInterface, kEthernetInterface, kFastEthernetInterface,
                                      kBriInterface, kLoopbackInterface})
     if (key == interface) return {.own = {"uptime", kBandwidthField}};

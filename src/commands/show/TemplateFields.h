@@ -13,7 +13,6 @@ namespace commands::show {
 // Filled once for each interface of the router, that one the current.
 inline constexpr char kCdpInterface[] = "show Router cdp interface";
 inline constexpr char kIpInterface[] = "show Router ip interface";
-inline constexpr char kOspfInterface[] = "show Router ip ospf interface";
 inline constexpr char kOspfVirtualLinks[] = "show Router ip ospf virtual-links";
 inline constexpr char kFrameRelayLmi[] = "show Router frame-relay lmi";
 inline constexpr char kRouterInterfaces[] = "show Router interfaces";
@@ -42,9 +41,8 @@ inline constexpr char kPcMaskField[] = "pc_mask";
 inline constexpr char kPcGatewayField[] = "pc_gateway";
 
 // A router interface's figures as the model works them out from its kind
-// and a typed `bandwidth`: "BW 1544 Kbit, DLY 20000 usec," and its OSPF cost.
+// and a typed `bandwidth`: "BW 1544 Kbit, DLY 20000 usec,".
 inline constexpr char kBandwidthField[] = "bw_and_delay";
-inline constexpr char kOspfCostField[] = "ospf_cost";
 
 // What a switch port's fields are looked up under: "FastEthernet0/3" for
 // the port "0/3".
@@ -56,7 +54,6 @@ struct FieldSources {
   std::vector<std::string> own = {};  // names the expansion itself gives (uptime, device_id, ...)
   bool interfaceSettings = true;      // the current interface's settings
   bool deviceVariables = true;        // the device's configuration variables
-  bool ospfSettings = false;          // the current interface's OSPF settings
   bool portPrefixed = false;          // the names are a switch port's, under PortPrefix
 };
 FieldSources SourcesOf(std::string_view key);

@@ -8,8 +8,6 @@
 
 namespace net::tables {
 
-using store::Tbl;
-
 namespace {
 
 NamedColumns FirstRow(const common::Recordset& rs) {
@@ -32,13 +30,6 @@ NamedColumns InterfaceSettings(store::Tables t, const std::string& device, const
       t.db->Query("SELECT i.* FROM int_device d INNER JOIN int_det i ON d.\"index\" = i.ref "
                   "WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid LIMIT 1",
                   {device, intName}));
-}
-
-NamedColumns OspfInterfaceSettings(store::Tables t, const std::string& device, const std::string& intName) {
-  return FirstRow(t.db->Query("SELECT * FROM " + t.T(Tbl::OspfDev) + " d INNER JOIN " + t.T(Tbl::OspfIp) +
-                                  " i ON d.dev_no = i.ref WHERE d.dev_name = ? AND i.int_name = ? ORDER BY i.rowid "
-                                  "LIMIT 1",
-                              {device, intName}));
 }
 
 std::vector<InterfaceSettingRow> DeviceInterfaceSettings(store::Tables t, const std::string& device) {

@@ -23,8 +23,6 @@ struct NamedColumns {
 
 // The first int_det row of the device's interface.
 NamedColumns InterfaceSettings(store::Tables t, const std::string& device, const std::string& intName);
-// The first ospf_ip row of the device's interface, with its ospf_dev columns.
-NamedColumns OspfInterfaceSettings(store::Tables t, const std::string& device, const std::string& intName);
 
 struct InterfaceSettingRow {
   std::string name;

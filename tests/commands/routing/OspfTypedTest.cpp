@@ -37,11 +37,11 @@ class OspfTypedTest : public testsupport::ConsoleWithOutput {
   bool Full(const std::string& router, const std::string& neighbourId) {
     return At(router, "show ip ospf neighbor").find("|" + neighbourId + "       1    FULL") != std::string::npos;
   }
-  // "interface cost;" for each interface of show ip ospf interface.
+  // "interface cost;" for each interface OSPF runs on.
   std::string Costs(const std::string& router) {
     MoveTo(router);
     Type("enable");
-    return PerInterface(AllPages("show ip ospf interface"), "Cost: ");
+    return PerHeadedInterface(AllPages("show ip ospf interface"), "Cost: ");
   }
 };
 
@@ -72,17 +72,16 @@ TEST_F(OspfTypedTest, TheRouterIdIsTheHighestLoopbackElseTheHighestUpAddress) {
 TEST_F(OspfTypedTest, EachInterfaceShowsTheCostItsRoutesAddUp) {
   Addresses();
   for (const char* r : {"R1", "R2", "R3"}) Configure(r, {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0"});
-  const std::string defaults = "Ethernet0 10;Serial0 64;Serial1 64;";
-  EXPECT_EQ(Costs("R1"), defaults);
+  EXPECT_EQ(Costs("R1"), "Ethernet0 10;Serial0 64;") << "Serial1 has no address for OSPF to run on";
   EXPECT_NE(At("R1", "show ip route").find("[110/128] via 10.1.1.2"), std::string::npos) << "64 + 64 to 10.2.2.0";
 
   Configure("R1", {"interface serial 0", "bandwidth 64"});
-  EXPECT_EQ(Costs("R1"), "Ethernet0 10;Serial0 1562;Serial1 64;");
+  EXPECT_EQ(Costs("R1"), "Ethernet0 10;Serial0 1562;");
   EXPECT_NE(At("R1", "show ip route").find("[110/1626] via 10.1.1.2"), std::string::npos) << "1562 + 64";
-  EXPECT_EQ(Costs("R2"), defaults) << "the far end keeps its own bandwidth";
+  EXPECT_EQ(Costs("R2"), "Serial0 64;Serial1 64;") << "the far end keeps its own bandwidth";
 
   Configure("R1", {"interface serial 0", "no bandwidth"});
-  EXPECT_EQ(Costs("R1"), defaults);
+  EXPECT_EQ(Costs("R1"), "Ethernet0 10;Serial0 64;");
 }
 
 // With no interface up that has an address, OSPF has no router id and its

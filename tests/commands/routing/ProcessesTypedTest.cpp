@@ -3,7 +3,6 @@
 // the routing shows and the router ids.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <vector>
 
 #include "support/ConsoleOutput.h"
@@ -162,21 +161,13 @@ TEST_F(ProcessesTypedTest, IpProtocolsListsTheStatementsAsTheRouterKeepsThem) {
 }
 
 TEST_F(ProcessesTypedTest, OspfWildcardsCompareBitByBit) {
-  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.1.2.200 255.255.255.0", "exit",
-         "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "exit", "router ospf 1",
+  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 10.1.2.200 255.255.255.0", "no shutdown",
+         "exit", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "exit", "router ospf 1",
          "network 10.1.2.0 0.0.0.3 area 1", "end"});
-  auto areas = [&] {
-    std::string out;
-    std::string text = AllPages("show ip ospf interface");
-    std::smatch m;
-    for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, std::regex("Area: ([^\\r]*)"));
-         it = m[0].second)
-      out += m[1].str() + ";";
-    return out;
-  };
-  EXPECT_EQ(areas(), "not set;not set;not set;") << "10.1.2.200 is outside 10.1.2.0/30";
+  auto areas = [&] { return PerHeadedInterface(AllPages("show ip ospf interface"), ", Area "); };
+  EXPECT_EQ(areas(), "") << "10.1.2.200 is outside 10.1.2.0/30";
   Lines({"configure terminal", "router ospf 1", "network 10.1.0.0 0.0.3.255 area 1", "end"});
-  EXPECT_EQ(areas(), "1;1;not set;") << "10.1.0.0/22 holds both addresses";
+  EXPECT_EQ(areas(), "Ethernet0 1;Serial0 1;") << "10.1.0.0/22 holds both addresses";
 }
 
 TEST_F(ProcessesTypedTest, RouterIdsRankAsNumbersAndAVirtualLinkTakesTheIdShown) {

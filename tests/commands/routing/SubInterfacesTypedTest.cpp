@@ -2,7 +2,6 @@
 // a serial cable (the default network's R1 Serial0 - R2 Serial0): linked
 // to each other, up, and carrying a ping, whichever end is typed first.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,9 +10,9 @@
 #include <vector>
 
 #include "configfiles/NetworkLoads.h"
-#include "configfiles/SaveConfig.h"
 #include "store/ConsoleMode.h"
 #include "support/ConsoleOutput.h"
+#include "support/SaveAndLoad.h"
 
 namespace {
 
@@ -49,16 +48,7 @@ class SubInterfacesTypedTest : public testsupport::ConsoleWithOutput {
     Type("enable");
     return Show("ping " + address).find("Success rate is 100 percent (5/5)") != std::string::npos;
   }
-  // The network saved as Save Config does and loaded back as Load Config does.
-  void SaveAndLoadBack() {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("subinterfaces-" + std::to_string(getpid()) + ".con");
-    std::string why;
-    ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
-    configfiles::LoadConfig(s, file);
-    std::filesystem::remove(file);
-    Type("");
-  }
+  void SaveAndLoadBack() { testsupport::SaveAndLoadBack(s, con); }
   // What the shows that name R1's sub-interface Serial0.3 print of it, its
   // far end at 10.1.1.2 on DLCI 103.
   void ExpectShownAsTheRouterSpellsIt() {
@@ -152,19 +142,58 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
   EXPECT_NE(AllPages("show interfaces serial 0").find("Frame-relay encapsulation type: ietf"), std::string::npos);
 }
 
-// A saved network loads back with the main interface shut and its
-// sub-interface down; no shutdown then brings the sub-interface back.
-TEST_F(SubInterfacesTypedTest, AShutMainInterfaceIsSavedAndLoadedBackWithItsSubInterfaceDown) {
+// A main interface shut takes its sub-interface down without shutting it:
+// the sub-interface keeps its own "no shut" and is down, not
+// administratively down, which only its own shutdown makes it; saved and
+// loaded back, the same. Each state is the one a ping meets.
+TEST_F(SubInterfacesTypedTest, AShutMainInterfaceTakesItsSubInterfaceDownWithoutShuttingIt) {
   SubInterface("R1", "172.16.1.1", "102", true);
   SubInterface("R2", "172.16.1.2", "201", true);
-  MoveTo("R1");
-  Lines({"enable", "configure terminal", "interface serial 0", "shutdown", "end"});
-  SaveAndLoadBack();
-
-  EXPECT_FALSE(Pings("R2", "172.16.1.1"));
-  MoveTo("R1");
-  Lines({"enable", "configure terminal", "interface serial 0", "no shutdown", "end"});
-  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
+  // R1's Serial0.1 as show interfaces serial 0 lists it (its own setting and
+  // its line) and as the interface summary gives it.
+  auto shown = [&] {
+    MoveTo("R1");
+    Type("enable");
+    const std::string listing = Joined(Show("show interfaces serial 0"));
+    const std::string dlci = "| frame-relay interface-dlci 102|";
+    const auto own = listing.find(dlci);
+    const auto line = listing.find("|Serial0.1 is ");
+    const std::string brief = Joined(Show("show ip interface brief"));
+    const auto summary = brief.find("|Serial0.1 ");
+    if (own == std::string::npos || line == std::string::npos || summary == std::string::npos) return listing;
+    auto upTo = [](const std::string& text, std::size_t from) {
+      return text.substr(from, text.find('|', from) - from);
+    };
+    return upTo(listing, own + dlci.size()) + ";" + upTo(listing, line + 1) + ";" +
+           upTo(brief, brief.find("Manual", summary));
+  };
+  struct Step {
+    const char* typed;
+    const char* shown;
+    bool pings;
+  } steps[] = {
+      {"interface serial 0|shutdown", "no shut;Serial0.1 is down, line protocol is down;Manual   down   down", false},
+      {"interface serial 0.1 point-to-point|shutdown",
+       "shutdown;Serial0.1 is administratively down, line protocol is down;Manual   administratively down   down",
+       false},
+      {"interface serial 0|no shutdown",
+       "shutdown;Serial0.1 is administratively down, line protocol is down;Manual   administratively down   down",
+       false},
+      {"interface serial 0.1 point-to-point|no shutdown",
+       "no shut;Serial0.1 is up, line protocol is up;Manual   up   up", true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.typed);
+    MoveTo("R1");
+    Lines({"enable", "configure terminal"});
+    for (const auto& line : common::Split(step.typed, '|')) Type(line);
+    Type("end");
+    EXPECT_EQ(shown(), step.shown);
+    EXPECT_EQ(Pings("R2", "172.16.1.1"), step.pings);
+    SaveAndLoadBack();
+    EXPECT_EQ(shown(), step.shown) << "saved and loaded back";
+    EXPECT_EQ(Pings("R2", "172.16.1.1"), step.pings);
+  }
 }
 
 // A router spells a sub-interface after its main interface (Serial0.3),

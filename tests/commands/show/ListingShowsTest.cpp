@@ -232,7 +232,7 @@ TEST_F(ListingShowsTest, RoutersOfALabGoByTheirHighestAddress) {
   EXPECT_EQ(Show("show ip ospf").find("Routing Process \"OSPF 1\" with ID 192.168.1.1" + CRLF), 0u);
   EXPECT_NE(Show("show ip ospf neighbor").find(CRLF + "192.168.2.1       1    FULL"), std::string::npos);
   EXPECT_NE(Show("show ip ospf database").find("OSPF Router with ID (192.168.1.1)"), std::string::npos);
-  EXPECT_NE(AllPages("show ip ospf interface").find("  Router ID: 192.168.1.1" + CRLF), std::string::npos);
+  EXPECT_NE(AllPages("show ip ospf interface").find("Process ID 1, Router ID 192.168.1.1, "), std::string::npos);
 }
 
 // "show frame-relay pvc" lists the circuits that exist, each by its own

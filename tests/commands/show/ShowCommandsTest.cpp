@@ -96,7 +96,7 @@ TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
 
   EXPECT_EQ(Show("show ip ospf neighbor"),
             "Neighbor ID       pri   State        Dead Time      Address         Interface   " + CRLF +
-                "10.2.2.1       1    FULL        00:00:36          10.1.1.2    Serial0");
+                "10.2.2.1       1    FULL/  -     00:00:36          10.1.1.2    Serial0");
 
   EXPECT_EQ(Joined(Show("show ip ospf")),
             "Routing Process \"OSPF 1\" with ID 192.168.1.1|Supports only single TOS(TOS0) routes |....|"
@@ -167,7 +167,8 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
             "interface Serial0|no ip address|encapsulation frame-relay|no shut|!|"
             "interface Serial0.1 Point-to-Point|ip address 10.5.5.1 255.255.255.0|"
             " frame-relay interface-dlci 201|no shut|!|"
-            "interface Serial0.2 Point-to-Point|no ip address|shutdown|!");
+            "interface Serial0.2 Point-to-Point|no ip address|shutdown|!|"
+            "Serial0.1 is up, line protocol is down|Serial0.2 is administratively down, line protocol is down");
   // A point-to-point sub-interface is listed by its DLCI, as a router lists
   // it; one without a DLCI has no circuit to list.
   EXPECT_EQ(Joined(Show("show frame-relay map")),

@@ -1,0 +1,124 @@
+// show ip ospf interface and show ip ospf neighbor: the interfaces OSPF runs
+// on and the neighbours it has there, with the roles elected on each
+// broadcast segment, all as the network model holds them.
+#include <bit>
+#include <map>
+
+#include "commands/show/LineStates.h"
+#include "commands/show/OspfRoles.h"
+#include "commands/show/ShowOutputs.h"
+#include "common/Ipv4.h"
+#include "net/Costs.h"
+
+namespace commands::show {
+
+using store::Session;
+
+namespace {
+
+std::string Heading(const net::Interface& f) {
+  return f.name + " is " + StatusWord(f.status) + ", line protocol is " + (f.protocolUp ? "up" : "down");
+}
+
+std::string RouterIdOf(const net::Network& n, net::IfaceId id) { return n.device(n.iface(id).device).routerId; }
+
+// "Designated Router (ID) 10.0.0.3, Interface address 10.0.0.3".
+std::string Elected(const net::Network& n, const char* title, net::IfaceId id) {
+  return std::string("  ") + title + " (ID) " + RouterIdOf(n, id) +
+         ", Interface address " + common::FormatIpv4(n.iface(id).address.value_or(0));
+}
+
+// One interface OSPF runs on; `index` its place among them in its area and
+// on the router.
+void Describe(const net::Model& m, const net::Interface& f, const std::string& index, Scratch& out) {
+  const net::Network& n = m.network;
+  const OspfNetworkType type = NetworkTypeOf(f);
+  out.push_back(Heading(f));
+  out.push_back("  Internet Address " + common::FormatIpv4(f.address.value_or(0)) + "/" +
+                std::to_string(std::popcount(f.mask)) + ", Area " + std::to_string(*f.area));
+  out.push_back("  Process ID 1, Router ID " + n.device(f.device).routerId + ", Network Type " +
+                NetworkTypeName(type) + ", Cost: " + std::to_string(net::OspfCost(f)));
+  if (type == OspfNetworkType::Loopback) {
+    out.push_back("  Loopback interface is treated as a stub Host");
+    return;
+  }
+  const bool broadcast = type == OspfNetworkType::Broadcast;
+  const Election e = ElectionOn(m, f);
+  std::string state = !n.Usable(f) ? "DOWN" : broadcast ? RoleOn(e, f.id) : "POINT_TO_POINT";
+  out.push_back("  Transmit Delay is 1 sec, State " + state + (broadcast ? ", Priority 1" : ","));
+  if (e.dr && broadcast) {
+    out.push_back(Elected(n, "Designated Router", *e.dr));
+    out.push_back(e.bdr ? Elected(n, "Backup Designated router", *e.bdr)
+                        : std::string("  No backup designated router on this network"));
+  }
+  out.push_back("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
+  out.push_back("  Index " + index + ", flood queue length 0");
+  out.push_back("  Last flood scan length is 1, maximum is 1");
+  const auto neighbours = OspfNeighboursOn(m, f);
+  std::vector<std::string> adjacent;
+  for (net::IfaceId id : neighbours) {
+    if (broadcast && !e.Elected(f.id) && !e.Elected(id)) continue;
+    std::string line = "    Adjacent with neighbor " + RouterIdOf(n, id);
+    if (broadcast && id == e.dr) line += "  (Designated Router)";
+    if (broadcast && id == e.bdr) line += "  (Backup Designated Router)";
+    adjacent.push_back(line);
+  }
+  out.push_back("  Neighbor Count is " + std::to_string(neighbours.size()) + ", Adjacent neighbor count is " +
+                std::to_string(adjacent.size()));
+  for (const auto& line : adjacent) out.push_back(line);
+  out.push_back("  Suppress hello for 0 neighbor(s)");
+}
+
+// The router's interfaces OSPF runs on, each with its place among them;
+// none while the process has no router id to start with.
+std::vector<std::pair<const net::Interface*, std::string>> OspfInterfacesOf(const net::Network& n,
+                                                                             const net::Device& d) {
+  std::vector<std::pair<const net::Interface*, std::string>> out;
+  if (d.routerId.empty()) return out;
+  std::map<long long, int> inArea;
+  int onRouter = 0;
+  for (net::IfaceId id : d.interfaces) {
+    const net::Interface& f = n.iface(id);
+    if (!OspfRunsOn(f)) continue;
+    out.push_back({&f, std::to_string(++inArea[*f.area]) + "/" + std::to_string(++onRouter)});
+  }
+  return out;
+}
+
+}  // namespace
+
+void OspfInterfaces(Session& s, Scratch& out) {
+  const net::Model& m = net::CurrentModel(s);
+  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  if (!d) return;
+  for (const auto& [f, index] : OspfInterfacesOf(m.network, *d)) Describe(m, *f, index, out);
+}
+
+void OspfInterface(Session& s, Scratch& out) {
+  const net::Model& m = net::CurrentModel(s);
+  const net::Interface* named = ModelInterface(s, s.pos.CurDeviceColumn, s.pos.CurIntName);
+  if (!named) return;
+  for (const auto& [f, index] : OspfInterfacesOf(m.network, m.network.device(named->device)))
+    if (f == named) return Describe(m, *f, index, out);
+  out.push_back(Heading(*named));
+  out.push_back("  OSPF not enabled on this interface");
+}
+
+// The neighbours by the one adjacency rule that routes and pings follow,
+// interface by interface, each in the state its role on the segment gives it.
+void OspfNeighborStates(Session& s, Scratch& out) {
+  out.push_back("Neighbor ID       pri   State        Dead Time      Address         Interface   ");
+  const net::Model& m = net::CurrentModel(s);
+  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  if (!d) return;
+  for (net::IfaceId id : d->interfaces) {
+    const net::Interface& local = m.network.iface(id);
+    for (net::IfaceId farId : OspfNeighboursOn(m, local)) {
+      const net::Interface& far = m.network.iface(farId);
+      out.push_back(RouterIdOf(m.network, far.id) + "       1    " + PadTo(NeighbourState(m, local, far), 13) +
+                    "00:00:36          " + common::FormatIpv4(far.address.value_or(0)) + "    " + local.name);
+    }
+  }
+}
+
+}  // namespace commands::show

@@ -1,0 +1,28 @@
+// A network saved as Save Config does and loaded back as Load Config does,
+// for typed-line tests that check a show gives the same answer afterwards.
+// Tests that use it link the configfiles library.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "support/TypedConsole.h"
+
+namespace testsupport {
+
+inline void SaveAndLoadBack(store::Session& s, console::Terminal& con) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("saved-and-loaded-" + std::to_string(getpid()) + ".con");
+  std::string why;
+  ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
+  configfiles::LoadConfig(s, file);
+  std::filesystem::remove(file);
+  TypeLines(con, {""});
+}
+
+}  // namespace testsupport
