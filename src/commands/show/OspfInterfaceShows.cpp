@@ -24,8 +24,8 @@ std::string RouterIdOf(const net::Network& n, net::IfaceId id) { return n.device
 
 // "Designated Router (ID) 10.0.0.3, Interface address 10.0.0.3".
 std::string Elected(const net::Network& n, const char* title, net::IfaceId id) {
-  return std::string("  ") + title + " (ID) " + RouterIdOf(n, id) +
-         ", Interface address " + common::FormatIpv4(n.iface(id).address.value_or(0));
+  return std::string("  ") + title + " (ID) " + RouterIdOf(n, id) + ", Interface address " +
+         common::FormatIpv4(n.iface(id).address.value_or(0));
 }
 
 // One interface OSPF runs on; `index` its place among them in its area and
@@ -36,8 +36,8 @@ void Describe(const net::Model& m, const net::Interface& f, const std::string& i
   out.push_back(Heading(f));
   out.push_back("  Internet Address " + common::FormatIpv4(f.address.value_or(0)) + "/" +
                 std::to_string(std::popcount(f.mask)) + ", Area " + std::to_string(*f.area));
-  out.push_back("  Process ID 1, Router ID " + n.device(f.device).routerId + ", Network Type " +
-                NetworkTypeName(type) + ", Cost: " + std::to_string(net::OspfCost(f)));
+  out.push_back("  Process ID 1, Router ID " + n.device(f.device).routerId + ", Network Type " + NetworkTypeName(type) +
+                ", Cost: " + std::to_string(net::OspfCost(f)));
   if (type == OspfNetworkType::Loopback) {
     out.push_back("  Loopback interface is treated as a stub Host");
     return;
@@ -72,7 +72,7 @@ void Describe(const net::Model& m, const net::Interface& f, const std::string& i
 // The router's interfaces OSPF runs on, each with its place among them;
 // none while the process has no router id to start with.
 std::vector<std::pair<const net::Interface*, std::string>> OspfInterfacesOf(const net::Network& n,
-                                                                             const net::Device& d) {
+                                                                            const net::Device& d) {
   std::vector<std::pair<const net::Interface*, std::string>> out;
   if (d.routerId.empty()) return out;
   std::map<long long, int> inArea;

@@ -34,8 +34,8 @@ class OspfInterfaceShowsTest : public testsupport::ConsoleWithOutput {
       if (words.size() < 6 || words[0] == "Neighbor") continue;
       // "FULL/  -" is two words.
       const bool dash = words[3] == "-";
-      out += words[0] + " " + words[2] + (dash ? " -" : "") + " " + words[dash ? 5 : 4] + " " +
-             words[dash ? 6 : 5] + ";";
+      out +=
+          words[0] + " " + words[2] + (dash ? " -" : "") + " " + words[dash ? 5 : 4] + " " + words[dash ? 6 : 5] + ";";
     }
     return out;
   }
@@ -46,8 +46,8 @@ class OspfInterfaceShowsTest : public testsupport::ConsoleWithOutput {
 TEST_F(OspfInterfaceShowsTest, OnlyTheInterfacesOspfRunsOnEachWithTheTypeOfItsKind) {
   Configure("R2", {"interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown", "router ospf 1",
                    "network 10.1.1.0 0.0.0.255 area 1"});
-  Configure("R1", {"interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown",
-                   "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "interface serial 1",
+  Configure("R1", {"interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "interface serial 0",
+                   "ip address 10.1.1.1 255.255.255.0", "no shutdown", "interface serial 1",
                    "ip address 10.9.9.1 255.255.255.0", "no shutdown", "interface loopback 0",
                    "ip address 1.1.1.1 255.255.255.255", "router ospf 1", "network 192.168.1.0 0.0.0.255 area 0",
                    "network 10.1.1.0 0.0.0.255 area 1", "network 1.1.1.1 0.0.0.0 area 0"});
@@ -65,8 +65,9 @@ TEST_F(OspfInterfaceShowsTest, OnlyTheInterfacesOspfRunsOnEachWithTheTypeOfItsKi
        "Serial0 is up, line protocol is up|  Internet Address 10.1.1.1/24, Area 1|"
        "  Process ID 1, Router ID 1.1.1.1, Network Type POINT_TO_POINT, Cost: 64|"
        "  Transmit Delay is 1 sec, State POINT_TO_POINT,|"},
-      {"show ip ospf interface serial 0", "  Neighbor Count is 1, Adjacent neighbor count is 1|"
-                                          "    Adjacent with neighbor 10.1.1.2|"},
+      {"show ip ospf interface serial 0",
+       "  Neighbor Count is 1, Adjacent neighbor count is 1|"
+       "    Adjacent with neighbor 10.1.1.2|"},
       {"show ip ospf interface loopback 0",
        "  Process ID 1, Router ID 1.1.1.1, Network Type LOOPBACK, Cost: 1|"
        "  Loopback interface is treated as a stub Host"},
@@ -99,8 +100,8 @@ TEST_F(OspfInterfaceShowsTest, TheRouterIdsElectTheDesignatedRouterAndItsBackup)
                    "ip address 10.1.1.2 255.255.255.252", "no shutdown", "router ospf 1",
                    "network 10.0.0.0 0.255.255.255 area 0"});
   for (const char* r : {"R3", "R4"})
-    Configure(r, {"interface ethernet 0", r == std::string("R3") ? "ip address 10.0.0.3 255.255.255.0"
-                                                               : "ip address 10.0.0.4 255.255.255.0",
+    Configure(r, {"interface ethernet 0",
+                  r == std::string("R3") ? "ip address 10.0.0.3 255.255.255.0" : "ip address 10.0.0.4 255.255.255.0",
                   "no shutdown", "router ospf 1", "network 10.0.0.0 0.0.0.255 area 0"});
   const struct {
     const char* router;
@@ -110,14 +111,17 @@ TEST_F(OspfInterfaceShowsTest, TheRouterIdsElectTheDesignatedRouterAndItsBackup)
     const char* counts;
   } before[] =
       {
-          {"R1", "10.1.1.2 FULL/BDR 10.0.0.2 Ethernet0;10.0.0.3 FULL/DROTHER 10.0.0.3 Ethernet0;"
-                 "10.0.0.4 FULL/DROTHER 10.0.0.4 Ethernet0;10.1.1.2 FULL/ - 10.1.1.2 Serial0;",
+          {"R1",
+           "10.1.1.2 FULL/BDR 10.0.0.2 Ethernet0;10.0.0.3 FULL/DROTHER 10.0.0.3 Ethernet0;"
+           "10.0.0.4 FULL/DROTHER 10.0.0.4 Ethernet0;10.1.1.2 FULL/ - 10.1.1.2 Serial0;",
            "State DR, Priority 1", nullptr, "Neighbor Count is 3, Adjacent neighbor count is 3"},
-          {"R2", "192.168.0.1 FULL/DR 10.0.0.1 Ethernet0;10.0.0.3 FULL/DROTHER 10.0.0.3 Ethernet0;"
-                 "10.0.0.4 FULL/DROTHER 10.0.0.4 Ethernet0;192.168.0.1 FULL/ - 10.1.1.1 Serial0;",
+          {"R2",
+           "192.168.0.1 FULL/DR 10.0.0.1 Ethernet0;10.0.0.3 FULL/DROTHER 10.0.0.3 Ethernet0;"
+           "10.0.0.4 FULL/DROTHER 10.0.0.4 Ethernet0;192.168.0.1 FULL/ - 10.1.1.1 Serial0;",
            "State BDR, Priority 1", nullptr, "Neighbor Count is 3, Adjacent neighbor count is 3"},
-          {"R3", "192.168.0.1 FULL/DR 10.0.0.1 Ethernet0;10.1.1.2 FULL/BDR 10.0.0.2 Ethernet0;"
-                 "10.0.0.4 2WAY/DROTHER 10.0.0.4 Ethernet0;",
+          {"R3",
+           "192.168.0.1 FULL/DR 10.0.0.1 Ethernet0;10.1.1.2 FULL/BDR 10.0.0.2 Ethernet0;"
+           "10.0.0.4 2WAY/DROTHER 10.0.0.4 Ethernet0;",
            "State DROTHER, Priority 1",
            "  Designated Router (ID) 192.168.0.1, Interface address 10.0.0.1|"
            "  Backup Designated router (ID) 10.1.1.2, Interface address 10.0.0.2|",
@@ -128,14 +132,15 @@ TEST_F(OspfInterfaceShowsTest, TheRouterIdsElectTheDesignatedRouterAndItsBackup)
     after[] = {
         {"R1", "10.1.1.2 FULL/ - 10.1.1.2 Serial0;", "Ethernet0 is administratively down, line protocol is down",
          "State DOWN, Priority 1|  Timer intervals", "Neighbor Count is 0, Adjacent neighbor count is 0"},
-        {"R2", "10.0.0.3 FULL/DROTHER 10.0.0.3 Ethernet0;10.0.0.4 FULL/BDR 10.0.0.4 Ethernet0;"
-               "192.168.0.1 FULL/ - 10.1.1.1 Serial0;",
+        {"R2",
+         "10.0.0.3 FULL/DROTHER 10.0.0.3 Ethernet0;10.0.0.4 FULL/BDR 10.0.0.4 Ethernet0;"
+         "192.168.0.1 FULL/ - 10.1.1.1 Serial0;",
          "State DR, Priority 1",
          "  Designated Router (ID) 10.1.1.2, Interface address 10.0.0.2|"
          "  Backup Designated router (ID) 10.0.0.4, Interface address 10.0.0.4|",
          "Neighbor Count is 2, Adjacent neighbor count is 2"},
-        {"R3", "10.1.1.2 FULL/DR 10.0.0.2 Ethernet0;10.0.0.4 FULL/BDR 10.0.0.4 Ethernet0;",
-         "State DROTHER, Priority 1", nullptr, "Neighbor Count is 2, Adjacent neighbor count is 2"},
+        {"R3", "10.1.1.2 FULL/DR 10.0.0.2 Ethernet0;10.0.0.4 FULL/BDR 10.0.0.4 Ethernet0;", "State DROTHER, Priority 1",
+         nullptr, "Neighbor Count is 2, Adjacent neighbor count is 2"},
     };
   auto expect = [&](const auto& cases) {
     for (const auto& c : cases) {
