@@ -1,5 +1,7 @@
 #include "commands/show/InterfaceShowSteps.h"
 
+#include "commands/CurrentInterface.h"
+#include "commands/show/LineStates.h"
 #include "commands/show/ShowOutputs.h"
 #include "commands/show/TemplateFields.h"
 #include "net/tables/InterfaceSettingRows.h"
@@ -31,9 +33,10 @@ void Vlan(Context& c) {
   if (!vlan || !ShowVlanInterface(c.session, static_cast<int>(*vlan))) c.Refuse();
 }
 
+// A loopback the router does not have (it has one at most) is said so.
 void Loopback(Context& c) {
   Session& s = c.session;
-  if (LoopbackDisabled(s)) {
+  if (!ModelInterface(s, s.pos.CurDeviceColumn, CurrentInterface(s.pos))) {
     StartShow(s);
     s.term.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;

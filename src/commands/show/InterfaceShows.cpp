@@ -4,7 +4,6 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "net/tables/InterfaceSettingRows.h"
-#include "store/RouterVariables.h"
 
 namespace commands::show {
 
@@ -21,8 +20,8 @@ void ForEachInterface(Session& s, Each each) {
   }
 }
 
-// One interface as the summaries list it: its line from the model, the
-// stored words only for an interface the model does not know.
+// One interface as the summaries list it, with its line from the model; one
+// the model does not know carries nothing and is down.
 struct Listed {
   std::string name, address;
   ShownLine line;
@@ -32,7 +31,7 @@ struct Listed {
 std::vector<Listed> ListedInterfaces(Session& s) {
   std::vector<Listed> out;
   ForEachInterface(s, [&](const auto& i) {
-    auto line = LineOf(s, s.pos.CurDeviceColumn, i.name).value_or(ShownLine{i.line, i.prot});
+    auto line = LineOf(s, s.pos.CurDeviceColumn, i.name).value_or(ShownLine{"down", "down"});
     out.push_back({i.name, ShownOrUnassigned(i.address), line});
     for (const net::Interface* sub : SubInterfacesOf(s, s.pos.CurDeviceColumn, i.name))
       out.push_back({sub->name,
@@ -70,11 +69,6 @@ void RunningConfig(Session& s, Scratch& out) {
   });
   out.push_back(std::string("ip classless") + CRLF + "no ip http server" + CRLF + "no scheduler allocate" + CRLF +
                 "End");
-}
-
-bool LoopbackDisabled(Session& s) {
-  auto value = store::RouterVariables(*s.db, s.tables).Get("loopback_int", s.pos.CurDeviceColumn);
-  return value && *value == "disable";
 }
 
 }  // namespace commands::show

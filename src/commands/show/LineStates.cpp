@@ -4,6 +4,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "store/RouterVariables.h"
 
 namespace commands::show {
 
@@ -45,9 +46,17 @@ const net::Interface* ModelInterface(store::Session& s, const std::string& devic
 }
 
 std::optional<ShownLine> LineOf(store::Session& s, const std::string& device, const std::string& intName) {
-  const net::Interface* f = ModelInterface(s, device, intName);
-  if (!f) return std::nullopt;
-  return ShownLine{StatusWord(f->status), f->protocolUp ? "up" : "down"};
+  if (const net::Interface* f = ModelInterface(s, device, intName))
+    return ShownLine{StatusWord(f->status), f->protocolUp ? "up" : "down"};
+  // A switch port without a cable has no place in the model: nothing at the
+  // far end takes it down, so it is up unless it is shut, as a bare
+  // Ethernet port is.
+  const net::Device* d = net::CurrentModel(s).network.FindDevice(device);
+  if (!d || d->kind != store::DeviceKind::Switch) return std::nullopt;
+  auto shutdown = store::RouterVariables(*s.db, s.tables).Get(intName + "_shutdown", device);
+  if (!shutdown) return std::nullopt;
+  if (common::IEquals(*shutdown, "down")) return ShownLine{StatusWord(net::LineStatus::AdministrativelyDown), "down"};
+  return ShownLine{"up", "up"};
 }
 
 std::vector<const net::Interface*> SubInterfacesOf(store::Session& s, const std::string& device,

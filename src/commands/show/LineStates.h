@@ -23,7 +23,8 @@ std::string StatusWord(net::LineStatus status);
 // settings are kept under (FastEthernet1) as well as Vlan1.
 const net::Interface* ModelInterface(store::Session& s, const std::string& device, const std::string& intName);
 
-// The line of the device's interface; nothing when the model does not know it.
+// The line of the device's interface; nothing when the model does not know
+// it, but for a switch port without a cable, which is up unless shut.
 std::optional<ShownLine> LineOf(store::Session& s, const std::string& device, const std::string& intName);
 
 // The sub-interfaces of a device's interface, in name order.

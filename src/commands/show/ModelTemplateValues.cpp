@@ -1,4 +1,7 @@
-#include "commands/show/RoutingTemplateValues.h"
+#include "commands/show/ModelTemplateValues.h"
+
+#include <algorithm>
+#include <string_view>
 
 #include "commands/show/TemplateFields.h"
 #include "net/Costs.h"
@@ -6,21 +9,36 @@
 
 namespace commands::show {
 
-std::optional<std::string> RoutingTemplateValue(store::Session& s, const std::string& intName,
-                                                const std::string& name) {
-  const bool known = name == kBandwidthField || name == "device_id" || name == "virtual_link" ||
-                     name == "transit_area" || name == "vlink_to_router";
-  if (!known) return std::nullopt;
-  const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+namespace {
+
+// What belongs to the interface itself: its figures, lists and NAT side.
+std::optional<std::string> OfInterface(const net::Interface* f, const std::string& name) {
+  if (!f) return std::nullopt;
   if (name == kBandwidthField) {
     // What a typed `bandwidth` changes: the figures the interface shows.
-    const net::Interface* f = d ? m.network.FindInterface(d->id, intName) : nullptr;
-    if (!f) return std::nullopt;
     const net::LinkFigures figures = net::FiguresOf(*f);
     return "BW " + std::to_string(figures.bandwidthKbit) + " Kbit, DLY " + std::to_string(figures.delayMicroseconds) +
            " usec,";
   }
+  if (name == "in_acl" || name == "out_acl") {
+    const auto& list = name == "in_acl" ? f->inAcl : f->outAcl;
+    return list ? std::to_string(*list) : std::string("not set");
+  }
+  if (f->natInside) return std::string("enabled, interface in domain inside");
+  if (f->natOutside) return std::string("enabled, interface in domain outside");
+  return std::string("disabled");
+}
+
+}  // namespace
+
+std::optional<std::string> ModelTemplateValue(store::Session& s, const std::string& intName, const std::string& name) {
+  if (std::none_of(std::begin(kModelFields), std::end(kModelFields),
+                   [&](std::string_view field) { return field == name; }))
+    return std::nullopt;
+  const net::Model& m = net::CurrentModel(s);
+  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  if (name == kBandwidthField || name == "in_acl" || name == "out_acl" || name == "nat_state")
+    return OfInterface(d ? m.network.FindInterface(d->id, intName) : nullptr, name);
   if (name == "device_id") return d && !d->routerId.empty() ? d->routerId : std::string("unassigned");
   const auto* links = d ? &m.routing.VirtualLinksOf(d->id) : nullptr;
   const bool any = links && !links->empty();

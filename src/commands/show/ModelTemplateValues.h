@@ -1,17 +1,23 @@
 // The values of the interface and OSPF show templates that the network model
-// works out (router id, the virtual link, the interface's bandwidth and
-// delay), in place of what the tables hold.
+// holds (router id, the virtual link, the interface's bandwidth and delay,
+// the access lists applied to it and its NAT side), in place of what the
+// tables hold.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "commands/show/TemplateFields.h"
 #include "store/Session.h"
 
 namespace commands::show {
 
+// The names the model gives a value for, wherever a block names them.
+inline constexpr const char* kModelFields[] = {"device_id",     "virtual_link", "transit_area", "vlink_to_router",
+                                               kBandwidthField, "in_acl",       "out_acl",      "nat_state"};
+
 // The value of template variable `name` for interface `intName` of the
 // console's device; none when the model does not decide `name`.
-std::optional<std::string> RoutingTemplateValue(store::Session& s, const std::string& intName, const std::string& name);
+std::optional<std::string> ModelTemplateValue(store::Session& s, const std::string& intName, const std::string& name);
 
 }  // namespace commands::show

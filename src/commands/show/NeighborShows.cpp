@@ -1,11 +1,9 @@
 // show cdp neighbors and show sessions: the devices at the far end of the
 // console device's links, and the telnet connections it has open.
-#include "commands/DeviceRows.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
-#include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/ManagementAddress.h"
 #include "store/Markers.h"
@@ -17,19 +15,6 @@ namespace commands::show {
 using store::Session;
 
 namespace {
-
-// A link end carries CDP while it is up: a router interface by its routing
-// row, a switch port unless shut down; a workstation sends no CDP at all.
-bool EndUp(Session& s, const std::string& device, store::DeviceKind kind, const std::string& intName, bool routingUp) {
-  if (kind == store::DeviceKind::Router) return routingUp;
-  if (kind == store::DeviceKind::Switch) {
-    const net::Network& n = net::CurrentModel(s).network;
-    const net::Device* d = n.FindDevice(device);
-    const net::Interface* port = d ? n.FindInterface(d->id, intName) : nullptr;
-    return !port || port->up;
-  }
-  return false;
-}
 
 // The first address a device answers on.
 std::string FirstAddress(Session& s, const std::string& device) {
@@ -52,26 +37,25 @@ void CdpNeighbors(Session& s, Scratch& out) {
   out.push_back("                  S - Switch, H - Host, I - IGMP, r - Repeater");
   out.push_back(" ");
   out.push_back("Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID");
-  store::DeviceKind ownKind = store::DeviceKind::None;
-  std::string ownModel;
-  store::ReadDeviceKind(s, s.pos.CurDeviceColumn, ownKind, ownModel);
-  auto no = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
-  for (const auto& link :
-       no ? net::tables::InterfaceLinksOf(s.Tables(), *no) : std::vector<net::tables::InterfaceLink>{}) {
-    if (!link.peer) continue;
-    const std::string& peer = link.peer->device;
-    const std::string& peerInt = link.peer->interface;
-    if (!EndUp(s, s.pos.CurDeviceColumn, ownKind, link.intName, link.up)) continue;
+  // A link carries CDP while the line protocol is up at both ends, as the
+  // model works it out; a workstation sends none.
+  const net::Network& n = net::CurrentModel(s).network;
+  const net::Device* own = n.FindDevice(s.pos.CurDeviceColumn);
+  if (!own || own->kind == store::DeviceKind::Pc) return;
+  for (net::IfaceId id : own->interfaces) {
+    const net::Interface& f = n.iface(id);
+    if (!f.peer || !n.Usable(f)) continue;
+    const net::Interface& far = n.iface(*f.peer);
+    const net::Device& peer = n.device(far.device);
+    if (peer.kind == store::DeviceKind::Pc || !n.Usable(far)) continue;
     store::DeviceKind kind = store::DeviceKind::None;
     std::string model;
-    if (!store::ReadDeviceKind(s, peer, kind, model)) continue;
-    auto peerNo = net::tables::RoutingDeviceNumber(s.Tables(), peer);
-    bool peerUp = peerNo && net::tables::RoutingInterfaceUp(s.Tables(), *peerNo, peerInt);
-    if (!EndUp(s, peer, kind, peerInt, peerUp)) continue;
-    std::string holdtime = vars.Get("cdp_holdtime", peer).value_or("180");
+    if (!store::ReadDeviceKind(s, peer.name, kind, model)) continue;
+    std::string holdtime = vars.Get("cdp_holdtime", peer.name).value_or("180");
     if (holdtime == store::kNillMarker) holdtime = "180";
-    out.push_back(PadTo(vars.Get("hostname", peer).value_or(peer), 17) + PadTo(link.intName, 18) + PadTo(holdtime, 11) +
-                  PadTo(kind == store::DeviceKind::Router ? "R" : "S I", 12) + PadTo(model, 10) + peerInt);
+    out.push_back(PadTo(vars.Get("hostname", peer.name).value_or(peer.name), 17) + PadTo(f.name, 18) +
+                  PadTo(holdtime, 11) + PadTo(kind == store::DeviceKind::Router ? "R" : "S I", 12) + PadTo(model, 10) +
+                  far.name);
   }
 }
 

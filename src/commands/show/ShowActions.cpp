@@ -99,7 +99,7 @@ void InterfacesOfKind(Context& c) {
   if (c.session.pos.CurDeviceKind == DeviceKind::Router)
     ShowPerInterface(c.session, kRouterInterfaces);
   else
-    ShowTemplate(c.session, OfKind(c.session, "", "show Switch interfaces"));
+    ShowTemplate(c.session, OfKind(c.session, "", kSwitchInterfaces));
 }
 
 void Trunks(Session& s, Scratch&) { s.term.PagedOutput = TrunkPorts(s); }

@@ -102,8 +102,6 @@ void NatTranslations(store::Session& s, Scratch& out);
 void IpInterfaceBrief(store::Session& s, Scratch& out);
 void Protocols(store::Session& s, Scratch& out);
 void RunningConfig(store::Session& s, Scratch& out);
-// "disable" in the device's loopback_int.
-bool LoopbackDisabled(store::Session& s);
 // The names a workstation's IP configuration fills itself: its address,
 // mask and gateway.
 std::map<std::string, std::string> WorkstationValues(store::Session& s);

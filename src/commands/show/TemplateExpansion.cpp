@@ -1,7 +1,7 @@
 // The two ways the show engine fills template blocks: once for the show, or
 // once per interface of the device with that interface as the current one.
 #include "commands/show/LineStates.h"
-#include "commands/show/RoutingTemplateValues.h"
+#include "commands/show/ModelTemplateValues.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowOutputs.h"
 #include "net/tables/InterfaceSettingRows.h"
@@ -14,7 +14,8 @@ using store::Session;
 namespace {
 
 // "line" and "prot" of an interface ("FastEthernet1_line" names the
-// interface in front) are its worked-out state, whatever its settings hold.
+// interface in front) are its worked-out state, whatever its settings hold;
+// an interface the model does not know carries nothing and is down.
 std::optional<std::string> WorkedOutLine(Session& s, const std::string& intName, const std::string& name) {
   std::string interface = intName, part = name;
   auto underscore = name.rfind('_');
@@ -23,9 +24,8 @@ std::optional<std::string> WorkedOutLine(Session& s, const std::string& intName,
     part = name.substr(underscore + 1);
   }
   if (part != "line" && part != "prot") return std::nullopt;
-  auto line = LineOf(s, s.pos.CurDeviceColumn, interface);
-  if (!line) return std::nullopt;
-  return part == "line" ? line->status : line->protocol;
+  const ShownLine line = LineOf(s, s.pos.CurDeviceColumn, interface).value_or(ShownLine{"down", "down"});
+  return part == "line" ? line.status : line.protocol;
 }
 
 void ExpandBlocks(const std::vector<TemplateBlock>& blocks, const std::string& key, const ValueOf& valueOf,
@@ -63,7 +63,7 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
   ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
     if (auto own = options.values.find(bare); own != options.values.end()) return own->second;
     const std::string name = options.portPrefix + bare;
-    if (auto v = RoutingTemplateValue(s, s.pos.CurIntName, name)) return v;
+    if (auto v = ModelTemplateValue(s, s.pos.CurIntName, name)) return v;
     if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
     if (!settingsRead) {
       settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
@@ -87,7 +87,7 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
     auto settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
       // The router id and virtual links as the model works them out.
-      if (auto v = RoutingTemplateValue(s, s.pos.CurIntName, name)) return v;
+      if (auto v = ModelTemplateValue(s, s.pos.CurIntName, name)) return v;
       if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
       if (auto v = settings.Get(name)) return v;
       return vars.Get(name, s.pos.CurDeviceColumn);

@@ -1,5 +1,9 @@
 #include "commands/show/TemplateFields.h"
 
+#include <iterator>
+
+#include "commands/show/ModelTemplateValues.h"
+
 namespace commands::show {
 
 std::string PortPrefix(const std::string& port) { return "FastEthernet" + port; }
@@ -7,13 +11,18 @@ std::string PortPrefix(const std::string& port) { return "FastEthernet" + port; 
 FieldSources SourcesOf(std::string_view key) {
   for (std::string_view perInterface :
        {kCdpInterface, kIpInterface, kOspfVirtualLinks, kFrameRelayLmi, kRouterInterfaces})
-    if (key == perInterface)
-      return {.own = {"device_id", "virtual_link", "transit_area", "vlink_to_router", kBandwidthField}};
+    if (key == perInterface) return {.own = {std::begin(kModelFields), std::end(kModelFields)}};
   for (std::string_view interface : {kSerialInterface, kFrameRelayInterface, kEthernetInterface, kFastEthernetInterface,
                                      kBriInterface, kLoopbackInterface})
     if (key == interface) return {.own = {"uptime", kBandwidthField}};
   if (key == kPcIpConfiguration) return {.own = {"uptime", kPcAddressField, kPcMaskField, kPcGatewayField}};
-  if (key == kSwitchPort || key == kSwitchPortMode) return {.own = {"uptime"}, .portPrefixed = true};
+  // A port's line as the model works it out.
+  if (key == kSwitchPort || key == kSwitchPortMode) return {.own = {"uptime", "_line"}, .portPrefixed = true};
+  if (key == kSwitchInterfaces) {
+    FieldSources sources{.own = {"uptime"}};
+    for (int port = 1; port <= 12; ++port) sources.own.push_back(PortPrefix("0/" + std::to_string(port)) + "_line");
+    return sources;
+  }
   if (key == kPvc)
     return {
         .own = {"uptime", "int_num", "dlci_num", "pvc_status"}, .interfaceSettings = false, .deviceVariables = false};

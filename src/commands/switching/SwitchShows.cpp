@@ -101,32 +101,28 @@ void PortSecurity(Session& s, Scratch& out) {
 
 void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto get = [&](const std::string& name) {
-    return vars.Get(name, s.pos.CurDeviceColumn).value_or(store::kNillMarker);
-  };
   // Each value starts under its heading, whatever its length.
   auto line = [](const std::string& name, const std::string& ip, const std::string& method, const std::string& status,
                  const std::string& protocol) {
     return PadTo(name, 23) + PadTo(ip, 16) + "YES " + PadTo(method, 7) + PadTo(status, 22) + protocol;
   };
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
-  // The worked-out line where the model knows the interface, as ping sees it.
-  auto lineOf = [&](const std::string& name, const std::string& status, const std::string& protocol) {
-    return LineOf(s, s.pos.CurDeviceColumn, name).value_or(ShownLine{status, protocol});
+  // The worked-out line, as ping sees it; what the model does not know
+  // carries nothing.
+  auto lineOf = [&](const std::string& name) {
+    return LineOf(s, s.pos.CurDeviceColumn, name).value_or(ShownLine{"down", "down"});
   };
   for (const auto& f : store::VlanInterfaces(vars, s.pos.CurDeviceColumn)) {
     bool addressed = !f.address.empty();
     const std::string name = "Vlan" + std::to_string(f.vlan);
-    // VLAN 1 keeps the states its variables were given where the model has none.
-    auto vlan = f.vlan == 1 ? lineOf(name, Shown(get("FastEthernet1_line")), Shown(get("FastEthernet1_prot")))
-                            : lineOf(name, VlanState(f), VlanState(f));
+    auto vlan = lineOf(name);
     out.push_back(
         line(name, addressed ? f.address : "unassigned", addressed ? "manual" : "unset", vlan.status, vlan.protocol));
   }
   for (int n = 1; n <= kPorts; ++n) {
-    std::string state = Shown(get(PortVariable(n, "shutdown")));
-    auto port = lineOf("FastEthernet0/" + std::to_string(n), state, state);
-    out.push_back(line("FastEthernet0/" + std::to_string(n), "unassigned", "unset", port.status, port.protocol));
+    const std::string name = "FastEthernet0/" + std::to_string(n);
+    auto port = lineOf(name);
+    out.push_back(line(name, "unassigned", "unset", port.status, port.protocol));
   }
 }
 
@@ -150,13 +146,11 @@ bool ShowVlanInterface(Session& s, int vlan) {
   auto f = store::FindVlanInterface(vars, s.pos.CurDeviceColumn, vlan);
   if (!f) return false;
   auto get = [&](const char* name) { return Shown(vars.Get(name, s.pos.CurDeviceColumn).value_or("")); };
-  // VLAN 1 keeps the states its variables were given; the line as the model
-  // works it out where it knows the interface, as ping sees it.
+  // The heading gives the interface's own setting; its line is the one the
+  // model works out, as ping sees it.
   const bool first = vlan == 1;
   const std::string name = "Vlan" + std::to_string(vlan);
-  const ShownLine shown = LineOf(s, s.pos.CurDeviceColumn, name)
-                              .value_or(ShownLine{first ? get("FastEthernet1_line") : VlanState(*f),
-                                                  first ? get("FastEthernet1_prot") : VlanState(*f)});
+  const ShownLine shown = LineOf(s, s.pos.CurDeviceColumn, name).value_or(ShownLine{"down", "down"});
   ShowTemplate(
       s, kSwitchVlanInterface,
       {.values = {{"vlan_heading", name + " status: " + (first ? get("FastEthernet1_shutdown") : VlanState(*f))},

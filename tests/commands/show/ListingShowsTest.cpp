@@ -7,6 +7,7 @@
 
 #include "configfiles/NetworkLoads.h"
 #include "support/ConsoleOutput.h"
+#include "support/SaveAndLoad.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -130,9 +131,91 @@ TEST_F(ListingShowsTest, CdpNeighboursAreTheLinkedDevicesWhoseLinksAreUp) {
   Type("enable");
   EXPECT_EQ(neighbours(), "|R1               FastEthernet0/1   180        R           2501      Ethernet0")
       << "the workstation sends no CDP";
+  // CDP rides the line protocol: HDLC at one end and PPP at the other
+  // carry none.
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation ppp", "end"});
   MoveTo("R1");
-  Lines({"enable", "configure terminal", "no cdp run", "end"});
+  Type("enable");
+  EXPECT_EQ(neighbours(), "|2950             Ethernet0         180        S I         2950      FastEthernet0/1");
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation hdlc", "end"});
+  MoveTo("R1");
+  Type("enable");
+  EXPECT_NE(neighbours().find("|R2               Serial0"), std::string::npos);
+  Lines({"configure terminal", "no cdp run", "end"});
   EXPECT_EQ(Show("show cdp neighbors"), "% CDP is not enabled");
+}
+
+// A switch port's state is its line as the model works it out: down when
+// the router at its far end is shut, administratively down when shut
+// itself, up on a bare port; the same in every show of the switch.
+TEST_F(ListingShowsTest, SwitchPortsShowTheirWorkedOutLine) {
+  Lines({"enable", "configure terminal", "interface ethernet 0", "no shutdown", "end"});
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface fastethernet 0/3", "shutdown", "end"});
+  auto states = [&] {
+    MoveTo("2950");
+    Type("enable");
+    const std::string table = Joined(Show("show interfaces"));
+    const std::string brief = Joined(Show("show ip interface brief"));
+    std::string out;
+    // "Fa0/3    administratively down 1 auto auto access" and
+    // "FastEthernet0/3 unassigned YES unset administratively down down".
+    auto row = [](const std::string& text, const std::string& name) {
+      const auto at = text.find("|" + name + " ");
+      return at == std::string::npos ? std::vector<std::string>{}
+                                     : common::SplitWords(text.substr(at + 1, text.find('|', at + 1) - at - 1));
+    };
+    for (const char* port : {"1", "3", "4"}) {
+      auto ownRow = row(table, std::string("Fa0/") + port), summary = row(brief, std::string("FastEthernet0/") + port);
+      if (ownRow.size() < 6 || summary.size() < 6) return table + "\n" + brief;
+      out += common::Join({ownRow.begin() + 1, ownRow.end() - 4}, " ") + "/" +
+             common::Join({summary.begin() + 4, summary.end() - 1}, " ") + " " + summary.back() + ";";
+    }
+    const std::string detail = Joined(Show("show interfaces fastethernet 0/1"));
+    return out + detail.substr(0, detail.find('|'));
+  };
+  EXPECT_EQ(states(), "up/up up;administratively down/administratively down down;up/up up;Port status: up");
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface ethernet 0", "shutdown", "end"});
+  EXPECT_EQ(states(), "down/down down;administratively down/administratively down down;up/up up;Port status: down");
+}
+
+// show ip interface gives each interface the access lists applied to it and
+// its side of NAT, as the model holds them, before and after a save and load.
+TEST_F(ListingShowsTest, IpInterfaceGivesTheListsAndNatSideOfEachInterface) {
+  Lines({"enable", "configure terminal", "access-list 1 permit any", "access-list 2 permit any", "interface ethernet 0",
+         "ip access-group 1 in", "ip nat inside", "interface serial 0", "ip access-group 2 out", "ip nat outside",
+         "end"});
+  auto shown = [&] {
+    std::string out;
+    const std::string text = Joined(AllPages("show ip interface"));
+    const std::string heading = "Interface: ";
+    for (auto at = text.find(heading); at != std::string::npos; at = text.find(heading, at + 1)) {
+      const std::string block = text.substr(at + heading.size(), text.find(heading, at + 1) - at - heading.size());
+      const std::string name = block.substr(0, block.find('|'));
+      auto after = [&](const std::string& label) {
+        auto at = block.find(label);
+        return at == std::string::npos ? std::string("?")
+                                       : block.substr(at + label.size(), block.find('|', at) - at - label.size());
+      };
+      out += name + " in " + after("Inbound  access list is ") + " out " + after("Outgoing access list is ") +
+             ", NAT " + after("Network address translation is ") + ";";
+    }
+    return out;
+  };
+  const std::string applied =
+      "Ethernet0 in 1 out not set, NAT enabled, interface in domain inside;"
+      "Serial0 in not set out 2, NAT enabled, interface in domain outside;"
+      "Serial1 in not set out not set, NAT disabled;";
+  EXPECT_EQ(shown(), applied);
+  testsupport::SaveAndLoadBack(s, con);
+  Type("enable");
+  EXPECT_EQ(shown(), applied);
+  Lines({"configure terminal", "interface ethernet 0", "no ip access-group 1 in", "end"});
+  EXPECT_EQ(shown().substr(0, shown().find(';')),
+            "Ethernet0 in not set out not set, NAT enabled, interface in domain inside");
 }
 
 TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {

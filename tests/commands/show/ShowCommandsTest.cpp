@@ -271,6 +271,7 @@ TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {
   EXPECT_NE(loopback.find("Interface: loopback0" + CRLF + "  Hardware is Loopback" + CRLF + "  Line status: up"),
             std::string::npos)
       << loopback;
+  EXPECT_EQ(Show("show interfaces loopback 1"), "Loopback Interface") << "a router has one loopback";
 }
 
 TEST_F(ShowCommandsTest, SwitchSaveReadsTheSwitchBlockAndThePcShowsItsAddress) {
