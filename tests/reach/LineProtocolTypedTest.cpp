@@ -202,7 +202,17 @@ TEST_F(LineProtocolTypedTest, AnIsdnLineNeedsItsSettingsAtBothEnds) {
     const bool complete = c.dropped.empty();
     EXPECT_EQ(Pings("East", "10.9.9.1"), complete);
     EXPECT_EQ(StatusOf(Brief("East", "IsdnBri0")), complete ? "up   up" : "up   down");
+    const std::string isdn = Shown("East", "show isdn status");
+    EXPECT_NE(isdn.find("Layer 1 Status:\r\n        ACTIVE\r\n"), std::string::npos) << isdn;
+    EXPECT_EQ(isdn.find("State = MULTIPLE_FRAME_ESTABLISHED") != std::string::npos, complete) << isdn;
+    EXPECT_EQ(isdn.find("        1 Active Layer 3 Call(s)") != std::string::npos, complete) << isdn;
   }
+  // Whatever else is set, a shut BRI has no layer 1 and no call.
+  Configure("East", {"interface bri 0", "shutdown"});
+  const std::string isdn = Shown("East", "show isdn status");
+  EXPECT_NE(isdn.find("Layer 1 Status:\r\n        DEACTIVATED\r\n"), std::string::npos) << isdn;
+  EXPECT_NE(isdn.find("Layer 2 NOT Activated"), std::string::npos) << isdn;
+  EXPECT_NE(isdn.find("        0 Active Layer 3 Call(s)"), std::string::npos) << isdn;
 }
 
 }  // namespace
