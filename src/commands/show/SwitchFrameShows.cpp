@@ -38,9 +38,14 @@ std::string TrunkPorts(Session& s) {
   std::string active = "Port   vlans allowed and active in management domain ";
   std::string forwarding = "Port   vlans in spanning tree forwarding state and not pruned";
   store::RouterVariables vars(*s.db, s.tables);
+  // A trunk port trunks only while its line is up: one shut, or whose far
+  // end is shut, is no trunk a switch lists.
   for (int n = 1; n <= kSwitchPorts; ++n) {
-    auto mode = vars.Get("FastEthernet0/" + std::to_string(n) + "_trunk_opmode", s.pos.CurDeviceColumn);
+    const std::string port = "FastEthernet0/" + std::to_string(n);
+    auto mode = vars.Get(port + "_trunk_opmode", s.pos.CurDeviceColumn);
     if (!mode || *mode != "trunk") continue;
+    const auto line = LineOf(s, s.pos.CurDeviceColumn, port);
+    if (!line || line->protocol != "up") continue;
     modes += CRLF + Port(n) + "  on          802.1q           trunking      1";
     allowed += CRLF + Port(n) + "  1-4094";
     active += CRLF + Port(n) + "  1";

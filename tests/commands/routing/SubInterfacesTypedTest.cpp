@@ -142,6 +142,29 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
   EXPECT_NE(AllPages("show interfaces serial 0").find("Frame-relay encapsulation type: ietf"), std::string::npos);
 }
 
+// The main interface's LMI is up while frame relay runs at both ends of the
+// cable and neither end is shut, as its line protocol is.
+TEST_F(SubInterfacesTypedTest, TheLmiIsUpWithTheMainInterfacesLineProtocol) {
+  SubInterface("R1", "172.16.1.1", "102", true);
+  const struct {
+    const char* r2;  // typed on R2's Serial0
+    const char* lmi;
+  } cases[] = {
+      {"shutdown", "down"}, {"no shutdown", "down"}, {"encapsulation frame-relay", "up"}, {"shutdown", "down"}};
+  MoveTo("R2");
+  Lines({"enable", "configure terminal", "interface serial 0", "encapsulation hdlc", "end"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.r2);
+    MoveTo("R2");
+    Lines({"enable", "configure terminal", "interface serial 0", c.r2, "end"});
+    MoveTo("R1");
+    Type("enable");
+    const std::string shown = Joined(AllPages("show interfaces serial 0"));
+    EXPECT_NE(shown.find(std::string("DTE LMI ") + c.lmi + "|"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(std::string("Line protocol: ") + c.lmi + "|"), std::string::npos) << shown;
+  }
+}
+
 // A main interface shut takes its sub-interface down without shutting it:
 // the sub-interface keeps its own "no shut" and is down, not
 // administratively down, which only its own shutdown makes it; saved and

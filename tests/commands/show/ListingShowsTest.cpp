@@ -182,6 +182,35 @@ TEST_F(ListingShowsTest, SwitchPortsShowTheirWorkedOutLine) {
   EXPECT_EQ(states(), "down/down down;administratively down/administratively down down;up/up up;Port status: down");
 }
 
+// show interfaces trunk lists a trunk port only while its line is up: not
+// when it is shut, nor when the router at its far end (Fa0/1: R1's
+// Ethernet0) shuts its side.
+TEST_F(ListingShowsTest, TrunkPortsAreListedWhileTheirLineIsUp) {
+  Lines({"enable", "configure terminal", "interface ethernet 0", "no shutdown", "end"});
+  MoveTo("2950");
+  Lines({"enable", "configure terminal"});
+  for (const char* port : {"0/1", "0/3", "0/4"}) {
+    Type(std::string("interface fastethernet ") + port);
+    Type("switchport mode trunk");
+  }
+  Lines({"interface fastethernet 0/3", "shutdown", "end"});
+  auto trunks = [&] {
+    MoveTo("2950");
+    Type("enable");
+    std::string ports;
+    for (const auto& line : common::Split(Joined(Show("show interfaces trunk")), '|'))
+      if (line.find("trunking") != std::string::npos) ports += common::SplitWords(line)[0] + ";";
+    return ports;
+  };
+  EXPECT_EQ(trunks(), "fa0/1;fa0/4;");
+  MoveTo("R1");
+  Lines({"enable", "configure terminal", "interface ethernet 0", "shutdown", "end"});
+  EXPECT_EQ(trunks(), "fa0/4;");
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface fastethernet 0/3", "no shutdown", "end"});
+  EXPECT_EQ(trunks(), "fa0/3;fa0/4;");
+}
+
 // show ip interface gives each interface the access lists applied to it and
 // its side of NAT, as the model holds them, before and after a save and load.
 TEST_F(ListingShowsTest, IpInterfaceGivesTheListsAndNatSideOfEachInterface) {
