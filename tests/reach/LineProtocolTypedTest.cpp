@@ -206,6 +206,9 @@ TEST_F(LineProtocolTypedTest, AnIsdnLineNeedsItsSettingsAtBothEnds) {
     EXPECT_NE(isdn.find("Layer 1 Status:\r\n        ACTIVE\r\n"), std::string::npos) << isdn;
     EXPECT_EQ(isdn.find("State = MULTIPLE_FRAME_ESTABLISHED") != std::string::npos, complete) << isdn;
     EXPECT_EQ(isdn.find("        1 Active Layer 3 Call(s)") != std::string::npos, complete) << isdn;
+    EXPECT_NE(
+        Shown("East", "show dialer").find(complete ? "Dialer state is data link layer up" : "Dialer state is idle"),
+        std::string::npos);
   }
   // Whatever else is set, a shut BRI has no layer 1 and no call.
   Configure("East", {"interface bri 0", "shutdown"});
@@ -213,6 +216,7 @@ TEST_F(LineProtocolTypedTest, AnIsdnLineNeedsItsSettingsAtBothEnds) {
   EXPECT_NE(isdn.find("Layer 1 Status:\r\n        DEACTIVATED\r\n"), std::string::npos) << isdn;
   EXPECT_NE(isdn.find("Layer 2 NOT Activated"), std::string::npos) << isdn;
   EXPECT_NE(isdn.find("        0 Active Layer 3 Call(s)"), std::string::npos) << isdn;
+  EXPECT_NE(Shown("East", "show dialer").find("Dialer state is idle"), std::string::npos);
 }
 
 }  // namespace

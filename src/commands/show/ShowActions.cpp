@@ -5,6 +5,7 @@
 #include "commands/ActionTable.h"
 #include "commands/CurrentInterface.h"
 #include "commands/show/InterfaceShowSteps.h"
+#include "commands/show/IsdnShowSteps.h"
 #include "commands/show/LineStates.h"
 #include "commands/show/Show.h"
 #include "commands/show/ShowStep.h"
@@ -57,7 +58,6 @@ constexpr char kRouterCdpDetail[] = "show Router cdp neighbors detail",
 constexpr char kRouterCdpEntry[] = "show Router cdp entry", kSwitchCdpEntry[] = "show Switch cdp entry";
 constexpr char kRouterStartup[] = "show Router startup-config", kSwitchStartup[] = "show Switch startup-config";
 constexpr char kControllersSerial[] = "show Router controllers serial";
-constexpr char kDialer[] = "show Router dialer";
 constexpr char kFlash[] = "show Router flash";
 constexpr char kVtpStatus[] = "show Switch vtp status";
 constexpr char kWriteTerminal[] = "write terminal";
@@ -104,23 +104,6 @@ void InterfacesOfKind(Context& c) {
 void Trunks(Session& s, Scratch&) { s.term.PagedOutput = TrunkPorts(s); }
 void Vlans(Session& s, Scratch&) { s.term.PagedOutput = VlanTable(s); }
 
-// The BRI's line is its layer 1; layer 2 and the call stand while the
-// dialled link is up, which needs the ISDN settings at both ends.
-void IsdnStatusStep(Context& c) {
-  Session& s = c.session;
-  const net::Network& n = net::CurrentModel(s).network;
-  const net::Interface* bri = nullptr;
-  if (const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn))
-    for (net::IfaceId id : d->interfaces)
-      if (!bri && n.iface(id).kind == net::InterfaceKind::Bri && !n.iface(id).main) bri = &n.iface(id);
-  const bool line = bri && bri->status == net::LineStatus::Up, link = bri && bri->protocolUp;
-  ShowTemplate(s, kIsdnStatus,
-               {.values = {{"isdn_layer1", line ? "ACTIVE" : "DEACTIVATED"},
-                           {"isdn_layer2", link ? "TEI = 64, Ces = 1, SAPI = 0, State = MULTIPLE_FRAME_ESTABLISHED"
-                                                : "Layer 2 NOT Activated"},
-                           {"isdn_calls", std::string(link ? "1" : "0") + " Active Layer 3 Call(s)"}}});
-}
-
 void SaveConfig(Context& c) { show::SaveStartupConfig(c.session); }
 
 void EraseConfig(Context& c) {
@@ -162,10 +145,9 @@ void AddShowActions(ActionTable& t) {
   t["show.controllers-serial"] = {.apply = TemplateStep<kControllersSerial>};
   t["show.frame-relay-map"] = LayoutAction<FrameRelayMaps>();
   t["show.frame-relay-lmi"] = {.apply = FrameRelayLmi};
-  t["show.isdn-status"] = {.apply = IsdnStatusStep};
-  t["show.dialer"] = {.apply = TemplateStep<kDialer>};
   t["show.flash"] = {.apply = TemplateStep<kFlash>};
   AddInterfaceShowSteps(t);
+  AddIsdnShowSteps(t);
   // Switches
   t["show.vlan"] = LayoutAction<Vlans>();
   t["show.vlan-brief"] = LayoutAction<VlanBrief>();

@@ -27,6 +27,7 @@ FieldSources SourcesOf(std::string_view key) {
     return {
         .own = {"uptime", "int_num", "dlci_num", "pvc_status"}, .interfaceSettings = false, .deviceVariables = false};
   if (key == kIsdnStatus) return {.own = {"uptime", "isdn_layer1", "isdn_layer2", "isdn_calls"}};
+  if (key == kDialer) return {.own = {"uptime", "dialer_state"}};
   if (key == kRouterRunningConfig) return {.interfaceSettings = false};
   // The VLAN interfaces other than VLAN 1's, one section each.
   if (key == kSwitchRunningConfig) return {.own = {"vlan_interface_sections"}, .interfaceSettings = false};

@@ -34,6 +34,7 @@ inline constexpr char kRouterRunningConfig[] = "show Router running-config";
 inline constexpr char kSwitchRunningConfig[] = "show Switch running-config";
 // The router's BRI line and its dialled link, as the model works them out.
 inline constexpr char kIsdnStatus[] = "show Router isdn status";
+inline constexpr char kDialer[] = "show Router dialer";
 // A switch's ports and its VLAN 1 interface, one line each.
 inline constexpr char kSwitchInterfaces[] = "show Switch interfaces";
 // A switch's VLAN interface, filled from the interface the line names.
