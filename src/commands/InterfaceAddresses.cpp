@@ -7,28 +7,12 @@
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
-#include "net/tables/RouterIds.h"
 #include "store/RouterVariables.h"
 #include "store/VlanInterfaces.h"
 
 namespace commands {
 
 namespace tables = net::tables;
-
-namespace {
-
-// Writes what the peer sees of this interface. A peer that the tables do
-// not know is left alone rather than written under device number 0.
-void UpdatePeer(store::Session& s, long long ref, const std::optional<std::string>& address,
-                const std::optional<std::string>& mask) {
-  auto peer = tables::InterfacePeer(s.Tables(), ref, s.pos.CurIntName);
-  if (!peer) return;
-  auto peerNo = tables::RoutingDeviceNumber(s.Tables(), peer->device);
-  if (!peerNo || *peerNo == 0) return;
-  tables::WriteNextHop(s.Tables(), *peerNo, peer->interface, address, mask);
-}
-
-}  // namespace
 
 bool IsAddressAssigned(store::Session& s, const std::string& address) {
   if (!common::IsIpv4(address)) return false;
@@ -61,15 +45,9 @@ bool SetInterfaceAddress(store::Session& s, const std::string& address, const st
   long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   if (no == 0 || !tables::HasInterfaceRow(s.Tables(), no, s.pos.CurIntName)) return false;
 
+  // What follows from the address (the router id, what the peer sees of
+  // it) the network model works out.
   tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, address, mask);
-
-  // The router id only ever rises, by the one router-id rule.
-  auto stored = tables::StoredRouterId(s.Tables(), s.pos.CurDeviceColumn);
-  std::string id = address;
-  if (stored && common::RouterIdOutranks(*stored, address)) id = *stored;
-  tables::WriteRouterId(s.Tables(), no, id);
-
-  UpdatePeer(s, no, address, mask);
   return true;
 }
 
@@ -79,7 +57,6 @@ bool RemoveIpAddress(store::Session& s) {
 
   tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, std::nullopt, std::nullopt);
   tables::ClearInterfaceSettingsAddress(s.Tables(), no, s.pos.CurIntName);
-  UpdatePeer(s, no, std::nullopt, std::nullopt);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // An interface address lives in the interface's rows of the three routing
-// tables, in the link peer's next-hop columns and in the device's OSPF router
-// id. These operations keep those places in step for the
-// console's device (CurDeviceColumn) and interface (CurIntName).
+// tables (and, for a router, its int_det row); what follows from it, the
+// router id and what the link peer sees, the network model works out. These
+// operations act for the console's device (CurDeviceColumn) and interface
+// (CurIntName).
 #pragma once
 
 #include <string>
@@ -16,16 +17,13 @@ namespace commands {
 // "held": the callers check addresses before they ask.
 bool IsAddressAssigned(store::Session& s, const std::string& address);
 
-// Writes the address and mask into the interface's rows, raises the OSPF
-// router id when the address outranks it and gives the link peer its new
-// next hop. False, with nothing written, when the address or mask is not
-// four numbers 0 to 255, or the tables know neither the device nor the
-// interface.
+// Writes the address and mask into the interface's rows. False, with nothing
+// written, when the address or mask is not four numbers 0 to 255, or the
+// tables know neither the device nor the interface.
 bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask);
 
-// Marks the interface unaddressed (routing tables and int_det), clears the
-// peer's next hop.
-// False, with nothing written, when the tables do not know the device.
+// Marks the interface unaddressed (routing tables and int_det). False, with
+// nothing written, when the tables do not know the device.
 bool RemoveIpAddress(store::Session& s);
 
 }  // namespace commands

@@ -63,9 +63,4 @@ std::optional<std::uint32_t> ClassfulNetwork(std::uint32_t addr) {
   return std::nullopt;
 }
 
-bool RouterIdOutranks(std::string_view held, std::string_view address) {
-  auto h = ParseIpv4(held), a = ParseIpv4(address);
-  return h && a && *h > *a;
-}
-
 }  // namespace common

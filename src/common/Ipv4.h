@@ -28,9 +28,4 @@ bool Ipv4Less(std::string_view a, std::string_view b);
 // The class A, B or C network of an address; none for 0, 127 and 224 up.
 std::optional<std::uint32_t> ClassfulNetwork(std::uint32_t addr);
 
-// The router-id rule, wherever an id is chosen or checked: the highest
-// address in numeric order. True when `held` is an address above `address`;
-// text that is no address never outranks one.
-bool RouterIdOutranks(std::string_view held, std::string_view address);
-
 }  // namespace common

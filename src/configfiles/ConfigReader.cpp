@@ -11,7 +11,6 @@
 #include "net/tables/DeviceCatalogue.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/LoadedInterfaceRows.h"
-#include "net/tables/PeerAddresses.h"
 #include "net/tables/RecordRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -242,11 +241,8 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   vars.AddDevices(columns);
   ApplyRecords(s, text, h.routing, net::Protocol::Rip);
   net::tables::AddFrameAndSettingRows(s.Tables());
-  net::tables::FillPeerAddresses(s.Tables(), net::Protocol::Rip);
   ApplyRecords(s, text, h.ospf, net::Protocol::Ospf);
-  net::tables::FillPeerAddresses(s.Tables(), net::Protocol::Ospf);
   ApplyRecords(s, text, h.eigrp, net::Protocol::Eigrp);
-  net::tables::FillPeerAddresses(s.Tables(), net::Protocol::Eigrp);
 }
 
 }  // namespace configfiles

@@ -43,9 +43,9 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
 std::vector<std::string> TemplateVariables(common::Db& db);
 
 // Writes parsed header parts into the tables in force (emptied by the
-// caller): devices, their variables, the routing, OSPF and EIGRP rows, the
-// frame-relay and interface-setting rows and the next-hop addresses. A
-// variable that a device block does not list is "nill".
+// caller): devices, their variables, the routing, OSPF and EIGRP rows and
+// the frame-relay and interface-setting rows. A variable that a device block
+// does not list is "nill".
 // Throws LoadError for a value its column cannot take; the caller's unit of
 // work then leaves the store as it was.
 void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections& header);

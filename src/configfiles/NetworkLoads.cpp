@@ -4,7 +4,6 @@
 #include "configfiles/ConfigReader.h"
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
-#include "net/tables/RouterIds.h"
 #include "net/tables/StoredCoverage.h"
 #include "net/tables/SubInterfaceSpelling.h"
 #include "store/NetworkReset.h"
@@ -79,10 +78,6 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
     c.Advance();
     ExportSteps(s, text, file, c);
-    // A lab's OSPF routers need their ids as much as an exported network's:
-    // without them no neighbour has a name. Taken once the sub-interfaces
-    // have their addresses too.
-    net::tables::SetOspfRouterIds(s.Tables());
     net::tables::KeepStatementsOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
   });
@@ -105,7 +100,6 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     c.Advance();
     ApplyHeader(s, text, header);
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
-    net::tables::SetOspfRouterIds(s.Tables());
     c.Advance();
     SelectFirstDevice(s, false);
     c.Advance();

@@ -1,5 +1,6 @@
 // What a file cannot carry. The configuration file escapes the value lines
-// that would read as something else; the designer's export file does not.
+// that would read as something else; the designer's export file escapes only
+// its records (RecordWriter.h).
 #pragma once
 
 #include <optional>

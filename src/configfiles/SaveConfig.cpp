@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "common/TextFile.h"
-#include "configfiles/Columns.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/LineEscapes.h"
+#include "configfiles/RecordWriter.h"
 #include "configfiles/SaveChecks.h"
+#include "net/Current.h"
 #include "net/tables/DeviceCatalogue.h"
-#include "net/tables/DeviceRows.h"
-#include "net/tables/InterfaceRows.h"
 #include "net/tables/RecordRows.h"
 #include "store/RouterVariables.h"
 
@@ -59,74 +58,15 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
   }
 }
 
-void InterfaceRecords(store::Session& s, std::string_view mark, net::Protocol p, std::vector<std::string>& out) {
-  out.emplace_back(mark);
-  TableColumns cols = net::tables::InterfaceColumns(s.Tables(), p);
-  for (auto& r : net::tables::InterfaceRowsMainFirst(s.Tables(), p)) {
-    out.push_back("<" + r.deviceNumber + ">");
-    out.push_back("<" + r.deviceName + ">");
-    for (std::size_t k = 0; k < cols.size(); ++k) {
-      std::string value = EncodeValue(r.cells[cols.position[k]], cols.names[k]);
-      if (value.find_first_of("\r\n") != std::string::npos)
-        throw SaveRefused("the value of " + cols.names[k] + " on " + r.deviceName +
-                          " holds a line break, which a record cannot keep");
-      out.push_back(EscapeLine(value, ValueLine::InterfaceRecord));
-    }
-  }
-}
-
-// The device a record section's row belongs to, for a refusal's message.
-std::string DeviceOfRow(store::Session& s, const TableColumns& cols, const std::vector<common::Value>& r) {
-  if (int i = cols.Index("dev_name"); i >= 0) return r[i].Text();
-  for (const char* ref : {"ref", "ref_devce", "dev_ref"}) {
-    int i = cols.Index(ref);
-    if (i < 0 || r[i].IsNull()) continue;
-    if (auto name = net::tables::RoutedDeviceName(s.Tables(), r[i].Int())) return *name;
-  }
-  return "the network";
-}
-
-// The rows of a device-keyed section are made by the routing reader as it
-// meets each device, and that order changes when the records are saved by
-// interface: written by device number, they come back as they were.
-int DeviceOrder(const TableColumns& cols, RecordTable table) {
-  switch (table) {
-    case RecordTable::InterfaceDevices:
-      return cols.Index("index");
-    case RecordTable::OspfDevices:
-    case RecordTable::NatDevices:
-      return cols.Index("dev_no");
-    default:
-      return -1;
-  }
-}
-
-void RecordSection(store::Session& s, std::string_view mark, RecordTable table, std::vector<std::string>& out) {
-  out.emplace_back(mark);
-  TableColumns cols = net::tables::RecordColumns(s.Tables(), table);
-  for (auto& r : net::tables::RecordRowsInOrder(*s.db, cols, DeviceOrder(cols, table))) {
-    for (std::size_t k = 0; k < cols.size(); ++k) {
-      std::string value = EncodeValue(r[k], cols.names[k]);
-      if (value.find_first_of("\r\n") != std::string::npos)
-        throw SaveRefused("the value of " + cols.names[k] + " on " + DeviceOfRow(s, cols, r) +
-                          " holds a line break, which a record cannot keep");
-      out.push_back(EscapeLine(value, ValueLine::ClosedRecord));
-    }
-    out.emplace_back(marker::kEndOfRecord);
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> ConfigFileLines(store::Session& s) {
   std::vector<std::string> out;
   common::Transaction unit(*s.db);  // one consistent read
+  const net::Network& model = net::CurrentModel(s).network;
   DeviceBlocks(s, out);
   out.push_back(std::string(marker::kPicture) + ":" + s.NetDiagramPicture);
-  // The routing records are RIP's tables.
-  InterfaceRecords(s, marker::kRouting, net::Protocol::Rip, out);
-  InterfaceRecords(s, marker::kOspf, net::Protocol::Ospf, out);
-  InterfaceRecords(s, marker::kEigrp, net::Protocol::Eigrp, out);
+  InterfaceSections(s.Tables(), model, out);
   out.emplace_back(marker::kDescription);
   auto description = ValueLines(s.NetDescription);
   if (!description)
@@ -146,7 +86,7 @@ std::vector<std::string> ConfigFileLines(store::Session& s) {
       {marker::kAccessList, RecordTable::AccessLists},
       {marker::kNatPool, RecordTable::NatPools},
   };
-  for (auto& [mark, table] : sections) RecordSection(s, mark, table, out);
+  for (auto& [mark, table] : sections) RecordSection(s.Tables(), mark, table, model, out);
   unit.Commit();
   return out;
 }

@@ -1,13 +1,11 @@
 #include "designer/Export.h"
 
-#include <tuple>
-#include <unordered_map>
-
-#include "common/Text.h"
 #include "common/TextFile.h"
+#include "configfiles/RecordWriter.h"
 #include "designer/DesignTables.h"
 #include "designer/Designer.h"
 #include "designer/ExportRules.h"
+#include "net/NetworkBuild.h"
 #include "store/Markers.h"
 
 namespace designer {
@@ -54,33 +52,20 @@ void StageExport(Db& db) {
     db.Exec(set, {r.hostname, "hostname", r.hostname});
   }
 
-  // Each end also carries its peer's address and mask, and every interface
-  // is up: the console then finds the drawn links without the user
-  // retyping what the drawing already says.
-  // The drawing's names match without regard to case, as its tables do.
-  auto key = [](const std::string& host, const std::string& iface) {
-    return common::ToLower(host) + '\n' + common::ToLower(iface);
-  };
-  std::unordered_map<std::string, std::pair<std::string, std::string>> addresses;
-  for (auto& r : IpRows(db, "1"))
-    addresses.emplace(key(r.hostname, r.interfacetype),
-                      std::make_pair(r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
-                                     r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd));
+  // Every interface is up: the console then finds the drawn links without
+  // the user retyping what the drawing already says. What each end sees of
+  // the other the export file takes from the network model.
   long long n = 0;
   for (auto& r : IpRows(db, "todevice <> ?", {store::kNotApplicableMarker})) {
     ++n;
     bool linked = r.connected && !r.todevice.empty();
-    std::string peerIp = store::kUnassignedMarker, peerMask = store::kUnassignedMarker;
-    if (auto peer = addresses.find(key(r.todevice, r.tointerface)); linked && peer != addresses.end())
-      std::tie(peerIp, peerMask) = peer->second;
     for (const char* t : kRoutingTables)
-      db.Exec(
-          std::string("INSERT INTO ") + t +
-              " (int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, int_status, ref, "
-              "\"index\") VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?)",
-          {r.interfacetype, r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
-           r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd, linked ? r.todevice : store::kUnassignedMarker,
-           linked ? r.tointerface : store::kUnassignedMarker, peerIp, peerMask, DeviceNumber(db, r.hostname), n});
+      db.Exec(std::string("INSERT INTO ") + t +
+                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, int_status, ref, \"index\") "
+                  "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
+              {r.interfacetype, r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
+               r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd, linked ? r.todevice : store::kUnassignedMarker,
+               linked ? r.tointerface : store::kUnassignedMarker, DeviceNumber(db, r.hostname), n});
   }
   auto subs = db.Query(
       "SELECT i.hostname, i.interfacetype, s.sun_int_num, s.todevice, s.tointerface, s.to_sub_int_num "
@@ -106,19 +91,9 @@ std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string
         {host});
     for (auto& r : values.rows) out.push_back(r[0].Text() + ":" + r[1].Text());
   }
-  const char* sections[][3] = {{"<routing information>", "rout_dev", "route_ip"},
-                               {"<ospf information>", "ospf_dev", "ospf_ip"},
-                               {"<eigrp information>", "eigrp_dev", "eigrp_ip"}};
-  for (auto& s : sections) {
-    out.push_back(s[0]);
-    auto rs = db.Query(std::string("SELECT d.dev_no, d.dev_name, i.* FROM ") + s[1] + " d JOIN " + s[2] +
-                       " i ON d.dev_no = i.ref ORDER BY i.rowid");
-    for (auto& r : rs.rows) {
-      out.push_back("<" + r[0].Text() + ">");
-      out.push_back("<" + r[1].Text() + ">");
-      for (std::size_t c = 2; c < r.size(); ++c) out.push_back(r[c].Text());
-    }
-  }
+  // The records are the console's live routing tables, just staged.
+  const store::Tables staged{&db, store::TableSet::Live};
+  configfiles::InterfaceSections(staged, net::BuildNetwork(staged), out);
   out.push_back("<description>");
   if (descEntered) {
     std::size_t b = 0;
@@ -162,7 +137,7 @@ void Designer::ExportConfig(const std::function<std::string()>& drawPicture) {
     std::string why;
     if (!common::WriteTextLines(path, ExportLines(db_, DescEntered, txtNetDes), &why)) throw common::DbError(why);
     t.Commit();
-  } catch (const common::DbError& e) {
+  } catch (const std::runtime_error& e) {  // the store's refusal or a value no record can keep
     ui_.Tell(std::string("The network could not be exported: ") + e.what(), "", common::Ui::Icon::Critical);
     return;
   }

@@ -1,6 +1,7 @@
 // The window's file commands: saving and opening the network file, and the
 // repaint from the drawing tables.
 #include "common/TextFile.h"
+#include "configfiles/SaveChecks.h"
 #include "designer/Catalogue.h"
 #include "designer/DesignTables.h"
 #include "designer/Designer.h"
@@ -9,9 +10,14 @@
 namespace designer {
 
 bool Designer::SaveNetwork(const std::string& path) {
-  auto lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.LinkLines);
+  std::vector<std::string> lines;
   std::string why;
-  if (common::WriteTextLines(path, lines, &why)) return true;
+  try {
+    lines = NetworkFileLines(db_, {RouterCount, SwitchCount, PcCount}, txtNetDes, m.LinkLines);
+    if (common::WriteTextLines(path, lines, &why)) return true;
+  } catch (const configfiles::SaveRefused& refused) {
+    why = refused.what();
+  }
   ui_.Tell("The network could not be saved to " + path + ": " + why, "", common::Ui::Icon::Critical);
   return false;
 }

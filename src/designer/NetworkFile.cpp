@@ -6,10 +6,12 @@
 
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "configfiles/RecordWriter.h"
 #include "designer/Catalogue.h"
 #include "designer/DesignSession.h"
 #include "designer/Designer.h"
 #include "designer/ExportRules.h"
+#include "net/tables/RecordRows.h"
 #include "store/Markers.h"
 
 namespace designer {
@@ -79,8 +81,15 @@ std::vector<std::string> NetworkFileLines(Db& db, const std::array<long long, 3>
                 connected ? r[9].Text() : "", r[10].Text(), r[11].Text(), r[12].Text(), r[13].Text(), r[14].Text()});
   }
   out.push_back(kSubIntMarker);
-  for (auto& r : db.Query("SELECT * FROM sub_int_det ORDER BY rowid").rows) {
-    for (auto& v : r) out.push_back(v.Text());
+  // The file holds no column names: its records keep the saved columns'
+  // order, as the configuration files' do.
+  const auto cols = net::tables::TableColumns::Of(db, "sub_int_det");
+  for (auto& r : net::tables::RecordRowsInOrder(db, cols)) {
+    auto owner = [&] {
+      auto host = db.Scalar("SELECT hostname FROM ip WHERE \"index\" = ?", {r[cols.Index("ref")]});
+      return host ? host->Text() : std::string("the drawing");
+    };
+    for (auto& line : configfiles::RecordLines(cols, r, std::nullopt, owner)) out.push_back(line);
     out.push_back("EOR");
   }
   out.push_back(kCounterMarker);

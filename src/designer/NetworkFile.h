@@ -33,6 +33,7 @@ struct NetworkFileData {
 std::string PrintedNumber(double v);
 
 // The whole file as lines, from the drawing tables and the window's state.
+// Throws configfiles::SaveRefused for a value that holds a line break.
 std::vector<std::string> NetworkFileLines(common::Db& db, const std::array<long long, 3>& counters,
                                           const std::string& description, const std::vector<LinkLine>& lines);
 

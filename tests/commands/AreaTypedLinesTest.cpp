@@ -53,7 +53,6 @@ TEST_F(AreaTypedLinesTest, NatMarksTranslationsAndPoolsOnARouter) {
       Read("SELECT inside_local, inside_global, outside_local, outside_global, ref FROM nat_inout_def ORDER BY rowid"),
       (Rows{"10.0.0.5 200.1.1.5 UA UA 1", "10.0.0.6 200.1.1.6 UA UA 1", "UA UA 172.16.1.1 10.0.0.100 1"}));
   EXPECT_EQ(Read("SELECT * FROM nat_pool"), Rows{"Out 200.1.1.10 200.1.1.20 255.255.255.0 1 1 d 1"});
-  EXPECT_EQ(Read("SELECT nat_status FROM nat_dev_def WHERE dev_name = 'R1'"), Rows{"1"});
 }
 
 TEST_F(AreaTypedLinesTest, VlansVtpAndSwitchPorts) {

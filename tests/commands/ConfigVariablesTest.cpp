@@ -158,7 +158,6 @@ TEST_F(ConfigVariablesTest, PcAddressGoesToItsEthernetRows) {
   Vars("ip address 10.0.0.20 255.255.255.0", "ip address _ _", {"ip_address", "dec_mask"});
   EXPECT_EQ(s.pos.CurIntName, "ethernet0");
   EXPECT_EQ(Routing("ip, mask", "PC1", "ethernet0"), Three("10.0.0.20 255.255.255.0"));
-  EXPECT_EQ(Routing("next_hopip", "2950", "FastEthernet0/2"), Three("10.0.0.20")) << "its link peer";
   EXPECT_EQ(SegmentPairs(), Rows{"10.0.0.1 10.0.0.20"});
 
   Vars("ip address 10.0.0.21 255.255.255.0", "ip address _ _", {"ip_address", "dec_mask"});

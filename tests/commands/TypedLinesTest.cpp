@@ -27,7 +27,7 @@ class TypedLinesTest : public testsupport::ConsoleOverShippedDb {
 
 }  // namespace
 
-TEST_F(TypedLinesTest, RouterInterfaceLinesReachTheTablesAndTheLinkPeer) {
+TEST_F(TypedLinesTest, RouterInterfaceLinesReachTheTables) {
   Open();
   Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.252",
          "encapsulation frame-relay", "clock rate 64000", "no shutdown", "exit"});
@@ -37,12 +37,10 @@ TEST_F(TypedLinesTest, RouterInterfaceLinesReachTheTablesAndTheLinkPeer) {
   EXPECT_EQ(Read("SELECT DISTINCT ip || ' ' || int_status FROM (SELECT * FROM route_ip_def UNION ALL "
                  "SELECT * FROM eigrp_ip_def) WHERE ref = 1 AND int_name = 'Serial0'"),
             Rows{"10.1.1.1 1"});
-  EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM route_ip_def WHERE ref = 2 AND int_name = 'Serial0'"),
-            Rows{"10.1.1.1"});
 
   Lines({"interface serial 0", "no ip address", "exit", "interface ethernet 0", "ip address 10.0.0.1 255.255.255.0",
          "end"});
-  EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM ospf_ip_def WHERE ref = 2 AND int_name = 'Serial0'"), Rows{"UA"});
+  EXPECT_EQ(Read("SELECT DISTINCT ip FROM ospf_ip_def WHERE ref = 1 AND int_name = 'Serial0'"), Rows{"UA"});
 }
 
 TEST_F(TypedLinesTest, GlobalAndLineVariablesAreStoredUnderTheirKeys) {
@@ -76,9 +74,7 @@ TEST_F(TypedLinesTest, SwitchAndPcAddressesJoinTheRoutersSegment) {
   EXPECT_EQ(commandtest::SegmentPairs(s), (Rows{"10.0.0.1 10.0.0.20", "10.0.0.1 10.0.0.5"}));
 
   Lines({"no ip address"});
-  EXPECT_EQ(Read("SELECT DISTINCT ip || ' ' || next_hopip FROM route_ip_def WHERE ref = 4"), Rows{"UA UA"});
-  EXPECT_EQ(Read("SELECT DISTINCT next_hopip FROM eigrp_ip_def WHERE ref = 5 AND int_name = 'FastEthernet0/2'"),
-            Rows{"UA"});
+  EXPECT_EQ(Read("SELECT DISTINCT ip FROM route_ip_def WHERE ref = 4"), Rows{"UA"});
   EXPECT_EQ(commandtest::SegmentPairs(s), Rows{"10.0.0.1 10.0.0.5"});
 }
 

@@ -12,7 +12,6 @@
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
 #include "net/Current.h"
-#include "net/tables/RouterIds.h"
 #include "store/RouterVariables.h"
 
 namespace configtest {
@@ -42,7 +41,6 @@ void FillEveryTable(store::Session& s, common::Db& db) {
   db.Exec("UPDATE ospf_dev SET virtual_link = 1, transit_area = 5, vlink_to_router = '9.9.9.9' WHERE dev_no = 1");
   // The statement that asks for it, as a file of this version keeps it.
   vars.Set("ospf_areas", db.Scalar("SELECT dev_name FROM ospf_dev WHERE dev_no = 1")->Text(), "5 virtual-link 9.9.9.9");
-  db.Exec("UPDATE nat_dev SET nat_status = 1 WHERE dev_no = 1");
   db.Exec("INSERT INTO nat_inout (inside_local, inside_global, ref) VALUES ('192.168.10.10', '200.1.1.1', 1)");
   db.Exec("INSERT INTO access_list VALUES (1, '192.168.10.0', '0.0.0.255', 1, 1), (1, 'any', 'any', 0, 1)");
   db.Exec(
@@ -406,9 +404,6 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
   EXPECT_EQ(std::count(s.NetDescription.begin(), s.NetDescription.end(), '\n'), 2);
   EXPECT_EQ(s.pos.CurDeviceColumn, "R1");
   EXPECT_EQ(s.pos.Prompt, "R1>");
-  // Linked interfaces know their peer's address.
-  EXPECT_EQ(One("SELECT next_hopip FROM route_ip WHERE int_name = 'Serial0' AND ref = 1"), "10.1.1.2");
-  EXPECT_EQ(One("SELECT next_hopip FROM ospf_ip WHERE int_name = 'Serial1' AND ref = 2"), "10.2.2.2");
   // Switches and PCs keep their routing rows but no interface settings or frame-relay rows.
   EXPECT_EQ(One("SELECT count(*) FROM route_ip WHERE ref IN (4, 5)"), "3");
   for (const char* t :
@@ -419,16 +414,13 @@ TEST_F(ConfigTest, AnExportedNetworkComesInWithItsDescriptionPictureAndRaisedPcs
   EXPECT_EQ(One("SELECT group_concat(DISTINCT shutdown || line || prot) FROM int_det"), "upupup");
   for (const char* t : {"route_ip", "ospf_ip", "eigrp_ip"})
     EXPECT_EQ(One(std::string("SELECT int_status FROM ") + t + " WHERE ref = 4"), "1") << t;
-  // Router ids: the highest address of each router.
-  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 2"), "192.168.2.1");
 }
 
-TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {
+TEST_F(ConfigTest, ALabComesInWithItsSubInterfaces) {
   s.LastConfigFile = "earlier.con";
   LoadLabFile(s, TestLab("drawn-subinterfaces.exp"));
   EXPECT_EQ(s.LastConfigFile, TestLab("drawn-subinterfaces.exp").string());  // a reload loads the lab again
   EXPECT_EQ(s.LastLoadKind, store::Session::LoadKind::Lab);
-  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = 1"), "192.168.10.1");
   auto serial = One("SELECT \"index\" FROM frame_ip WHERE int_name = 'Serial0/0' AND ref = 2");
   EXPECT_EQ(
       Rows("SELECT subint_num, ref FROM frame_map ORDER BY rowid"),
@@ -439,31 +431,6 @@ TEST_F(ConfigTest, ALabComesInWithRouterIdsAndItsSubInterfaces) {
   LoadLabFile(s, ShippedLab("rip-basic.exp"));
   EXPECT_EQ(One("SELECT count(*) FROM frame_map"), "0");
   EXPECT_EQ(One("SELECT count(*) FROM device WHERE Device_Name = 'Branch'"), "0");
-}
-
-TEST_F(ConfigTest, RouterIdIsTheHighestAddressOfEachOspfDevice) {
-  struct Case {
-    Strings addresses;
-    const char* id;
-  };
-  const Case cases[] = {
-      {{}, "UA"},
-      {{"UA"}, "UA"},
-      {{"UA", "10.0.0.1"}, "10.0.0.1"},
-      {{"9.1.1.1", "10.1.1.1"}, "10.1.1.1"},
-      {{"172.16.10.1", "172.16.1.5"}, "172.16.10.1"},
-      {{"192.168.1.10", "192.168.11.0"}, "192.168.11.0"},
-      {{"x", "y.z"}, "x"},
-      {{"10.0.0.9", "UA", "10.0.0.1"}, "10.0.0.9"},
-  };
-  testsupport::FixtureNetwork net(s);
-  for (const auto& c : cases) {
-    db.Exec("DELETE FROM ospf_ip");
-    int no = net.Device("R" + std::to_string(&c - cases), 1);
-    for (auto& a : c.addresses) db.Exec("INSERT INTO ospf_ip (int_name, ip, ref) VALUES ('S0', ?, ?)", {a, no});
-    net::tables::SetOspfRouterIds(s.Tables());
-    EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_no = ?", {no}), c.id);
-  }
 }
 
 TEST_F(ConfigTest, PictureOfAnExportIsItsPathWithTheLastExtensionReplaced) {

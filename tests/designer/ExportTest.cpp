@@ -56,15 +56,10 @@ TEST_F(ExportTest, StagingFillsConfigdataAndTheLiveRoutingTables) {
   EXPECT_EQ(routes.At(6, 5).Int(), 3);
   EXPECT_EQ(routes.At(17, 6).Int(), 18);
   EXPECT_EQ(routes.At(18, 0).Text() + routes.At(18, 3).Text() + routes.At(18, 4).Text(), "Serial1.1R1Serial1.1");
-  // Each end knows its peer's address; every interface is up, sub-interfaces
-  // keep the table's defaults.
-  auto hops = db.Query("SELECT int_name, next_hopip, next_hopmask, int_status FROM route_ip ORDER BY rowid");
-  EXPECT_EQ(hops.At(4, 0).Text() + " " + hops.At(4, 1).Text() + " " + hops.At(4, 2).Text(),
-            "Serial0 10.0.0.1 255.0.0.0");
-  EXPECT_EQ(hops.At(1, 1).Text(), "UA");  // the peer has no address yet
-  EXPECT_EQ(hops.At(0, 1).Text(), "UA");  // not linked
+  // Every interface is up, sub-interfaces keep the table's defaults; what
+  // each end sees of the other is the file's, from the network model.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM route_ip WHERE int_status = 1"), 18);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM ospf_ip WHERE next_hopip = '10.0.0.1' AND int_status = 1"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ospf_ip WHERE next_hopip <> 'UA' OR next_hopmask <> 'UA'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ospf_ip"), 22);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM eigrp_dev"), 3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM route_ip_def") > 0, true);  // the default set is untouched
@@ -91,6 +86,16 @@ TEST_F(ExportTest, FileAndPicture) {
   EXPECT_EQ(lines[routing + 1], "<1>");
   EXPECT_EQ(lines[routing + 2], "<R1>");
   EXPECT_EQ(lines[routing + 3], "1");  // the index column first
+  // Each end of the cable sees the other's address (lines 8 and 9 of a
+  // record), "UA" while it has none.
+  auto nextHop = [&](const std::string& host, const std::string& iface) {
+    for (long long k = routing; k + 10 < static_cast<long long>(lines.size()); ++k)
+      if (lines[k] == "<" + host + ">" && lines[k + 3] == iface) return lines[k + 8] + " " + lines[k + 9];
+    return std::string("(no record)");
+  };
+  EXPECT_EQ(nextHop("R2", "Serial0"), "10.0.0.1 255.0.0.0");
+  EXPECT_EQ(nextHop("R1", "Serial0"), "UA UA");
+  EXPECT_EQ(nextHop("R1", "Ethernet0"), "UA UA");  // not linked
   EXPECT_LT(at("<ospf information>"), at("<eigrp information>"));
   EXPECT_EQ(lines[at("<description>") + 1], " ");
   EXPECT_EQ(Strings(lines.end() - 3, lines.end()), (Strings{"<R1>", "Serial1", "2"}));

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Text.h"
-#include "net/tables/SavedColumns.h"
+#include "configfiles/RecordWriter.h"
+#include "net/NetworkBuild.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/RecordRows.h"
 
 namespace labbuild {
 
 namespace {
-
-// A column default as the schema spells it ('UA', 0, -1), without quotes.
-std::string DefaultValue(const common::Value& v) {
-  if (v.IsNull()) return "";
-  std::string s = v.Text();
-  if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'') s = s.substr(1, s.size() - 2);
-  return s;
-}
 
 std::vector<std::string> DeviceBlocks(common::Db& db, const Lab& lab) {
   std::vector<std::pair<std::string, std::string>> variables;
@@ -54,56 +50,49 @@ std::vector<std::string> DeviceBlocks(common::Db& db, const Lab& lab) {
   return out;
 }
 
-void RoutingSection(common::Db& db, const Lab& lab, const std::string& table, std::vector<std::string>& out) {
+// The lab's devices and interfaces as the console's live routing tables hold
+// a network (the database is the build's own copy), so that the records are
+// written as every other file's are.
+void StageRoutingRows(const store::Tables& t, const Lab& lab) {
   std::map<std::string, long long> number;
   for (std::size_t k = 0; k < lab.devices.size(); ++k) number[lab.devices[k].name] = static_cast<long long>(k) + 1;
-  // A lab file's records hold the columns a configuration file's do, in their order.
-  std::vector<std::pair<std::string, std::string>> columns;
-  for (std::string_view name : *net::tables::SavedColumnsOf(table)) {
-    auto dflt = db.Query("SELECT dflt_value FROM pragma_table_info(?) WHERE name = ?", {table, std::string(name)});
-    if (dflt.rows.empty()) throw std::runtime_error(table + " has no column " + std::string(name));
-    columns.push_back({std::string(name), DefaultValue(dflt.rows[0][0])});
-  }
-  long long index = 0;
-  for (const auto& i : lab.interfaces) {
-    ++index;
-    bool linked = i.peerDevice != "UA";
-    std::map<std::string, std::string> values = {{"index", std::to_string(index)},
-                                                 {"int_name", i.name},
-                                                 {"ip", i.ip},
-                                                 {"mask", i.mask},
-                                                 {"next_hop_devname", i.peerDevice},
-                                                 {"next_hop_intname", i.peerInterface},
-                                                 // What the lab cabled or addressed is up; a spare interface waits.
-                                                 {"int_status", linked || i.ip != "UA" ? "1" : "0"},
-                                                 {"ref", std::to_string(number[i.device])}};
-    out.push_back("<" + std::to_string(number[i.device]) + ">");
-    out.push_back("<" + i.device + ">");
-    for (auto& [name, dflt] : columns) {
-      auto v = values.find(name);
-      out.push_back(v != values.end() ? v->second : dflt);
+  for (auto p : {net::Protocol::Rip, net::Protocol::Ospf, net::Protocol::Eigrp}) {
+    for (const auto& d : lab.devices) net::tables::InsertDeviceRow(t, p, number[d.name], d.name);
+    const auto cols = net::tables::InterfaceColumns(t, p);
+    auto insert = [&](const std::map<std::string, common::Value>& values) {
+      std::vector<std::optional<common::Value>> cells(cols.size());
+      for (std::size_t k = 0; k < cols.size(); ++k)
+        if (auto v = values.find(cols.names[k]); v != values.end()) cells[k] = v->second;
+      net::tables::InsertRecordRow(*t.db, cols, cells);
+    };
+    long long index = 0;
+    for (const auto& i : lab.interfaces) {
+      bool linked = i.peerDevice != "UA";
+      // What the lab cabled or addressed is up; a spare interface waits.
+      insert({{"index", ++index},
+              {"int_name", i.name},
+              {"ip", i.ip},
+              {"mask", i.mask},
+              {"next_hop_devname", i.peerDevice},
+              {"next_hop_intname", i.peerInterface},
+              {"int_status", linked || i.ip != "UA" ? 1 : 0},
+              {"ref", number[i.device]}});
     }
-  }
-  // A drawn sub-interface has routing rows of its own, as the designer
-  // exports them: no index, cabled to the sub-interface of the same number
-  // at the far end of its interface's cable.
-  for (const auto& sub : lab.subInterfaces) {
-    std::string peerDevice = "UA", peerInterface = "UA";
-    for (const auto& i : lab.interfaces)
-      if (i.device == sub.device && i.name == sub.iface && i.peerDevice != "UA") {
-        peerDevice = i.peerDevice;
-        peerInterface = i.peerInterface + "." + sub.number;
-      }
-    std::map<std::string, std::string> values = {{"int_name", sub.iface + "." + sub.number},
-                                                 {"next_hop_devname", peerDevice},
-                                                 {"next_hop_intname", peerInterface},
-                                                 {"int_status", "1"},
-                                                 {"ref", std::to_string(number[sub.device])}};
-    out.push_back("<" + std::to_string(number[sub.device]) + ">");
-    out.push_back("<" + sub.device + ">");
-    for (auto& [name, dflt] : columns) {
-      auto v = values.find(name);
-      out.push_back(v != values.end() ? v->second : dflt);
+    // A drawn sub-interface has routing rows of its own, as the designer
+    // exports them: no index, cabled to the sub-interface of the same number
+    // at the far end of its interface's cable.
+    for (const auto& sub : lab.subInterfaces) {
+      std::string peerDevice = "UA", peerInterface = "UA";
+      for (const auto& i : lab.interfaces)
+        if (i.device == sub.device && i.name == sub.iface && i.peerDevice != "UA") {
+          peerDevice = i.peerDevice;
+          peerInterface = i.peerInterface + "." + sub.number;
+        }
+      insert({{"int_name", sub.iface + "." + sub.number},
+              {"next_hop_devname", peerDevice},
+              {"next_hop_intname", peerInterface},
+              {"int_status", 1},
+              {"ref", number[sub.device]}});
     }
   }
 }
@@ -112,12 +101,10 @@ void RoutingSection(common::Db& db, const Lab& lab, const std::string& table, st
 
 std::vector<std::string> ExportLines(common::Db& db, const Lab& lab) {
   std::vector<std::string> out = DeviceBlocks(db, lab);
-  out.push_back("<routing information>");
-  RoutingSection(db, lab, "route_ip", out);
-  out.push_back("<ospf information>");
-  RoutingSection(db, lab, "ospf_ip", out);
-  out.push_back("<eigrp information>");
-  RoutingSection(db, lab, "eigrp_ip", out);
+  const store::Tables live{&db, store::TableSet::Live};
+  common::Transaction staging(db);  // rolled back: the records are all the build keeps
+  StageRoutingRows(live, lab);
+  configfiles::InterfaceSections(live, net::BuildNetwork(live), out);
   out.push_back("<description>");
   if (lab.description.empty()) out.push_back(" ");
   for (const auto& line : lab.description) out.push_back(line);

@@ -26,7 +26,6 @@ void StaticTranslation(store::Session& s, std::optional<NatSide> side, const Arg
   auto n = NatDeviceNumber(s);
   if (!n) return;
   if (side) net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
-  net::tables::MarkNatTranslating(s.Tables(), *n);
 }
 
 void InterfaceMark(store::Session& s, std::optional<NatSide> side) {
@@ -73,7 +72,6 @@ void ConfigNatPool(store::Session& s, const Args& args) {
     net::tables::SetNatPoolList(s.Tables(), *n, name, *list, args.Has("overload"));
   else
     net::tables::SetNatPoolRange(s.Tables(), *n, name, first, last, mask);
-  net::tables::MarkNatTranslating(s.Tables(), *n);
   unit.Commit();
 }
 

@@ -1,6 +1,6 @@
-// The routing processes of the console's router: which NAT global
-// addresses each process advertises. Which interfaces take part, and in
-// which OSPF area, the network model works out from the kept statements.
+// "network" and "no router ..." on the console's router: the statements
+// are kept, and the network model works out which interfaces take part, in
+// which OSPF area, whenever it is built.
 #pragma once
 
 #include <string>
@@ -10,13 +10,12 @@
 namespace commands::routing {
 
 // "network" under the process CurRouterProtocol (none: nothing happens):
-// `wildcard` is OSPF's, empty for RIP and EIGRP (the area goes with the
-// statement kept). Marks
-// the NAT addresses the command covers now; nothing is undone.
-void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard);
+// `wildcard` and `area` are OSPF's, empty and 0 for RIP and EIGRP. A router
+// the tables do not know is refused.
+void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
 
-// "no router ..." for the process CurRouterProtocol: the NAT addresses it
-// advertised leave it. Empties CurRouterProtocol.
+// "no router ..." for the process CurRouterProtocol: its statements go.
+// Empties CurRouterProtocol.
 void RemoveRoutingProtocol(store::Session& s);
 
 }  // namespace commands::routing

@@ -27,12 +27,7 @@ void EnterRouter(Context& c) {
 }
 
 void ReadRemoveRouter(Context& c) { c.session.pos.CurRouterProtocol = ProtocolNamed(c.args); }
-void RemoveRouter(Context& c) {
-  Session& s = c.session;
-  const auto p = s.pos.CurRouterProtocol;
-  routing::RemoveRoutingProtocol(s);
-  routing::ForgetRoutingStatements(s, p);
-}
+void RemoveRouter(Context& c) { routing::RemoveRoutingProtocol(c.session); }
 
 // RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
 void ReadNetwork(Context& c) {
@@ -51,11 +46,7 @@ void Network(Context& c) {
   const std::string network = c.args.AddressText(0);
   const std::string wildcard = ospf ? c.args.AddressText(1) : "";
   const long long area = ospf ? c.args.Number(0).value_or(0) : 0;
-  if (!p) return;
-  const std::string before = s.CmdResponse;
-  routing::ApplyNetworkCmd(s, network, wildcard);
-  if (s.CmdResponse != before) return;  // refused
-  routing::KeepNetworkStatement(s, network, wildcard, area);
+  routing::ApplyNetworkCmd(s, network, wildcard, area);
 }
 
 void Area(Context& c) {

@@ -5,12 +5,11 @@
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/FrameRelayMaps.h"
 #include "common/Db.h"
-#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
 #include "net/tables/InterfaceRows.h"
-#include "net/tables/SubInterfaceLinks.h"
+#include "net/tables/SubInterfaceRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 #include "store/VlanInterfaces.h"
@@ -18,32 +17,6 @@
 namespace commands::routing {
 
 namespace tables = net::tables;
-
-namespace {
-
-bool SameSubnet(const std::string& a, const std::string& aMask, const std::string& b, const std::string& bMask) {
-  auto x = common::ParseIpv4(a), xm = common::ParseIpv4(aMask), y = common::ParseIpv4(b), ym = common::ParseIpv4(bMask);
-  return x && xm && y && ym && *xm == *ym && (*x & *xm) == (*y & *ym);
-}
-
-// A typed sub-interface rides its main interface's cable: at the far end
-// of that cable, the sub-interface on the same subnet is its peer, as a
-// drawn network links the sub-interfaces it brings along.
-void LinkOverTheCable(store::Session& s, long long no, const std::string& sub, const std::string& address,
-                      const std::string& mask) {
-  auto cable = tables::InterfacePeer(s.Tables(), no, s.pos.CurIntName);
-  if (!cable) return;
-  auto farNo = tables::RoutingDeviceNumber(s.Tables(), cable->device);
-  if (!farNo) return;
-  for (const auto& far : tables::RoutingSubInterfacesOf(s.Tables(), *farNo, cable->interface))
-    if (far.address && SameSubnet(address, mask, far.address->address, far.address->mask)) {
-      tables::LinkSubInterfaces(s.Tables(), {s.pos.CurDeviceColumn, sub, {address, mask}},
-                                {cable->device, far.name, *far.address});
-      return;
-    }
-}
-
-}  // namespace
 
 bool HasSubInterfaces(store::Session& s) {
   return tables::HasSubInterfaceMaps(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
@@ -134,14 +107,14 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
     return RefuseUnknownInterface(s, name);
 
   tables::SetSubInterfaceMapAddress(s.Tables(), index, s.pos.CurSubIntNum, tables::AddressAndMask{address, mask});
-  // The routing rows, router id and link peer are an interface address's
-  // like any other; the address routine works on CurIntName.
+  // The routing rows are an interface address's like any other; the
+  // address routine works on CurIntName. The circuit to the far end the
+  // network model works out from the DLCIs and subnets.
   std::string main = s.pos.CurIntName;
   s.pos.CurIntName = name;
   bool written = SetInterfaceAddress(s, address, mask);
   s.pos.CurIntName = main;
   if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
-  LinkOverTheCable(s, tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0), name, address, mask);
   unit.Commit();
 }
 

@@ -70,16 +70,6 @@ std::vector<InterfaceLink> InterfaceLinksOf(store::Tables t, long long ref) {
   return out;
 }
 
-std::optional<LinkPeer> InterfacePeer(store::Tables t, long long ref, const std::string& intName) {
-  auto rs = t.db->Query("SELECT next_hop_devname, next_hop_intname FROM " + t.T(Tbl::RouteIp) +
-                            " WHERE int_name = ? AND ref = ? ORDER BY rowid LIMIT 1",
-                        {intName, ref});
-  if (rs.Empty()) return std::nullopt;
-  LinkPeer peer{rs.At(0, 0).Text(), rs.At(0, 1).Text()};
-  if (IsUnassigned(peer.device) || IsUnassigned(peer.interface)) return std::nullopt;
-  return peer;
-}
-
 std::vector<InterfaceSubnet> InterfaceSubnets(store::Tables t, long long ref) {
   std::vector<InterfaceSubnet> out;
   for (auto& r :
@@ -115,11 +105,6 @@ std::vector<NamedInterface> InterfacesWithAddress(store::Tables t, const std::st
 void WriteInterfaceAddress(store::Tables t, long long ref, const std::string& intName,
                            const std::optional<std::string>& address, const std::optional<std::string>& mask) {
   UpdateInterfaceRows(t, "ip = ?, mask = ?", {Stored(address), Stored(mask)}, intName, ref);
-}
-
-void WriteNextHop(store::Tables t, long long ref, const std::string& intName, const std::optional<std::string>& address,
-                  const std::optional<std::string>& mask) {
-  UpdateInterfaceRows(t, "next_hopip = ?, next_hopmask = ?", {Stored(address), Stored(mask)}, intName, ref);
 }
 
 void WriteInterfaceStatus(store::Tables t, long long ref, const std::string& intName, bool up) {

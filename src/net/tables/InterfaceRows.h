@@ -46,10 +46,6 @@ struct InterfaceLink {
 // The interfaces of router `ref` with their cables, in table order.
 std::vector<InterfaceLink> InterfaceLinksOf(store::Tables t, long long ref);
 
-// The device and interface at the far end of the interface's link; nullopt
-// when the row is missing or the interface is not linked.
-std::optional<LinkPeer> InterfacePeer(store::Tables t, long long ref, const std::string& intName);
-
 // An interface of a device with the address and mask it holds, each
 // nullopt when it is no dotted quad.
 struct InterfaceSubnet {
@@ -83,11 +79,6 @@ std::vector<RoutingRecord> RoutingRecords(store::Tables t);
 // The interface's address and mask; nullopt stores "no address".
 void WriteInterfaceAddress(store::Tables t, long long ref, const std::string& intName,
                            const std::optional<std::string>& address, const std::optional<std::string>& mask);
-
-// What the link peer `intName` of device `ref` sees as its next hop;
-// nullopt stores "no address".
-void WriteNextHop(store::Tables t, long long ref, const std::string& intName, const std::optional<std::string>& address,
-                  const std::optional<std::string>& mask);
 
 void WriteInterfaceStatus(store::Tables t, long long ref, const std::string& intName, bool up);
 

@@ -13,10 +13,6 @@ std::optional<long long> NatDeviceNumber(store::Tables t, const std::string& dev
   return no->Int();
 }
 
-void MarkNatTranslating(store::Tables t, long long natDevice) {
-  t.db->Exec("UPDATE " + t.T(Tbl::NatDev) + " SET nat_status = 1 WHERE dev_no = ?", {natDevice});
-}
-
 void AddNatStatic(store::Tables t, long long natDevice, NatSide side, const std::string& local,
                   const std::string& global) {
   const char* columns = side == NatSide::Inside ? "inside_local, inside_global" : "outside_local, outside_global";

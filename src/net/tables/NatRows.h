@@ -15,8 +15,6 @@ enum class NatSide { Inside, Outside };
 
 // The device's number in nat_dev; nullopt when it has no row there.
 std::optional<long long> NatDeviceNumber(store::Tables t, const std::string& device);
-// The device translates: a translation or a pool was given to it.
-void MarkNatTranslating(store::Tables t, long long natDevice);
 
 // A static translation of one side, stored again when repeated: the tables
 // keep every command.

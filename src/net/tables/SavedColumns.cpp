@@ -44,6 +44,10 @@ const std::vector<SavedTable>& SavedTables() {
       {"nat_pool",
        {"pool_name", "beg_in_global", "end_in_global", "subnet_mask", "accesslist_num", "glob_port", "dev_ref",
         "overload"}},
+      // The designer's network file: its sub-interface links.
+      {"sub_int_det",
+       {"ref", "sun_int_num", "todevice", "tointerface", "lineno", "label_x", "label_y", "dlci_num", "encap",
+        "to_sub_int_num"}},
   };
   return tables;
 }

@@ -1,8 +1,9 @@
-// The columns a configuration file's records carry for each table, in the
-// order their lines stand in a record. Files hold no column names, so this
-// order is the file format: it is frozen, and a column a table gains is
-// appended to its list, never put between the columns already there. The
-// schema's own order is free to change.
+// The columns a file's records carry for each table, in the order their
+// lines stand in a record: the configuration, export and lab files' records
+// and the designer's network file's sub-interface links. Files hold no
+// column names, so this order is the file format: it is frozen, and a column
+// a table gains is appended to its list, never put between the columns
+// already there. The schema's own order is free to change.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
 // Static translations, interface marks and pools.
 #include "commands/AreaFixture.h"
+#include "net/Current.h"
 #include "support/TestDb.h"
 
 using namespace areatest;
@@ -35,8 +36,11 @@ class NatConfigTest : public AreaTest {
         "SELECT pool_name, beg_in_global, end_in_global, subnet_mask, accesslist_num, dev_ref FROM nat_pool "
         "ORDER BY rowid");
   }
+  // Whether the network model has the device translate addresses.
   std::string Status(const std::string& device) {
-    return Read("SELECT nat_status FROM " + s.T(store::Tbl::NatDev) + " WHERE dev_name = ?", {device}).at(0);
+    const net::Network& n = net::CurrentModel(s).network;
+    const net::Device* d = n.FindDevice(device);
+    return d && n.FindNat(d->id) ? "1" : "0";
   }
 };
 

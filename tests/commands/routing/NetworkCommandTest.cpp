@@ -1,8 +1,7 @@
 // "network" under RIP, EIGRP and OSPF, and "no router ...", on small
 // networks in the live tables: what the kept statements cover, as the
-// network model works it out, and the NAT marks the command writes.
+// network model works it out.
 #include "RoutingFixture.h"
-#include "commands/routing/RoutingStatements.h"
 #include "net/Current.h"
 
 namespace {
@@ -27,19 +26,10 @@ class NetworkCommandTest : public RoutingTest {
     net.Link("R1", "Serial0", "R2", "Serial0");
     net.Link("R2", "Serial1", "R3", "Serial0");
   }
-  // "network" as the action runs it: the NAT marks, then the statement kept.
-  void Network(const std::string& router, const std::string& protocol, const std::string& address,
-               const std::string& wildcard = "", long long area = 0) {
-    const std::string before = s.CmdResponse;
-    RoutingTest::Network(router, protocol, address, wildcard, area);
-    if (s.CmdResponse == before) commands::routing::KeepNetworkStatement(s, address, wildcard, area);
-  }
   void NoRouter(const std::string& router, const std::string& protocol) {
     At(router, "1", "(config)#");
     s.pos.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
-    const auto p = s.pos.CurRouterProtocol;
     commands::routing::RemoveRoutingProtocol(s);
-    commands::routing::ForgetRoutingStatements(s, p);
   }
   // Each interface of the network as "device interface letter", the letter
   // of `p` where it runs and "d" elsewhere; OSPF's with its area (-1: none).
@@ -103,31 +93,7 @@ TEST_F(NetworkCommandTest, OspfPutsTheWildcardsInterfacesIntoTheArea) {
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
 }
 
-TEST_F(NetworkCommandTest, NatGlobalAddressesAreMarkedByThePoolsAndTranslationsRules) {
-  db.Exec(
-      "INSERT INTO nat_inout (inside_global, outside_global, ref) VALUES ('172.16.1.5', '127.1.1.1', 1), "
-      "('200.1.1.40', '224.0.0.5', 1), ('172.16.1.5', 'UA', 2)");
-  db.Exec(
-      "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) VALUES "
-      "('p', '200.1.1.33', '200.1.1.40', '255.255.255.224', 1), ('q', '200.1.1.33', '200.1.1.40', '255.255.255.224', "
-      "2)");
-  Network("R1", "r", "172.17.0.0");
-  Network("R1", "r", "127.0.0.0");
-  Network("R1", "r", "224.0.0.0");
-  EXPECT_EQ(Read("SELECT in_gl_rprot || out_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"dd", "dd", "dd"}));
-  Network("R1", "r", "172.16.9.0");  // the class of 172.16.1.5
-  Network("R1", "r", "200.1.1.32");
-  EXPECT_EQ(Read("SELECT in_gl_rprot || out_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"rd", "rd", "dd"}))
-      << "200.1.1.32 stands for the class C network of 200.1.1.40";
-  EXPECT_EQ(Read("SELECT glob_port FROM nat_pool ORDER BY rowid"), (Rows{"r", "d"}));
-  Network("R1", "o", "200.1.1.0", "0.0.0.255", 0);
-  EXPECT_EQ(Read("SELECT in_gl_rprot || ' ' || glob_port FROM nat_inout, nat_pool WHERE nat_inout.ref = 1 AND "
-                 "dev_ref = 1 ORDER BY nat_inout.rowid"),
-            (Rows{"r o", "o o"}));
-}
-
-TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
-  db.Exec("INSERT INTO nat_inout (inside_global, ref) VALUES ('172.16.1.5', 1), ('192.168.7.1', 1)");
+TEST_F(NetworkCommandTest, RemovingAProcessForgetsItsStatementsOnly) {
   Network("R1", "r", "10.1.1.0");
   Network("R1", "r", "172.16.0.0");
   Network("R1", "o", "10.1.0.0", "0.0.255.255", 0);
@@ -138,13 +104,10 @@ TEST_F(NetworkCommandTest, RemovingAProcessClearsItsMarksOnly) {
   EXPECT_EQ(Coverage(net::Protocol::Rip),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 r", "R2 Serial1 r", "R3 Serial0 d"}));
   EXPECT_EQ(Coverage(net::Protocol::Ospf).front(), "R1 Ethernet0 o0") << "OSPF keeps running";
-  EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "o"}))
-      << "OSPF still advertises its address";
 
   NoRouter("R1", "o");
   EXPECT_EQ(Coverage(net::Protocol::Ospf),
             (Rows{"R1 Ethernet0 d-1", "R1 Serial0 d-1", "R2 Serial0 d-1", "R2 Serial1 d-1", "R3 Serial0 d-1"}));
-  EXPECT_EQ(Read("SELECT in_gl_rprot FROM nat_inout ORDER BY rowid"), (Rows{"d", "d"}));
 }
 
 // The kept statement takes an interface addressed after it.

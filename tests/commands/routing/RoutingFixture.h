@@ -50,10 +50,10 @@ class RoutingTest : public commandtest::ExecutorTest {
   }
   // "network" typed under the process `protocol` ("r", "e", "o") of `router`.
   void Network(const std::string& router, const std::string& protocol, const std::string& address,
-               const std::string& wildcard = "", long long /*area*/ = 0) {
+               const std::string& wildcard = "", long long area = 0) {
     At(router, "1", "(config-router)#");
     s.pos.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
-    commands::routing::ApplyNetworkCmd(s, address, wildcard);
+    commands::routing::ApplyNetworkCmd(s, address, wildcard, area);
   }
 };
 

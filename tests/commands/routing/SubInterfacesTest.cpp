@@ -48,7 +48,6 @@ TEST_F(SubInterfacesTest, AnAddressGoesToTheSubInterfaceOnly) {
   EXPECT_EQ(Maps("R1", "Serial0", "subint_ip, subint_mask"), Rows{"10.1.1.1 255.255.255.252"});
   EXPECT_EQ(Routing("ip, mask", "R1", "Serial0.1"), Three("10.1.1.1 255.255.255.252"));
   EXPECT_EQ(Routing("ip", "R1", "Serial0"), Three("UA"));
-  EXPECT_EQ(Read("SELECT device_id FROM ospf_dev_def WHERE dev_name = 'R1'"), Rows{"10.1.1.1"});
 }
 
 TEST_F(SubInterfacesTest, AnAddressHeldAnywhereIsTaken) {
@@ -71,28 +70,24 @@ TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLin
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   commands::routing::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252");
   commands::routing::SetIntDlciNum(s, 102);
-  // A loaded network links the two sub-interfaces.
+  // A drawn network links the two sub-interfaces.
   for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"}) {
     db.Exec(std::string("UPDATE ") + t +
-            " SET next_hop_devname = 'R2', next_hop_intname = 'Serial0.1', "
-            "next_hopip = '10.1.1.2', next_hopmask = '255.255.255.252' WHERE int_name = 'Serial0.1' AND ref = 1");
+            " SET next_hop_devname = 'R2', next_hop_intname = 'Serial0.1' WHERE int_name = 'Serial0.1' AND ref = 1");
     db.Exec(std::string("UPDATE ") + t +
-            " SET next_hop_devname = 'R1', next_hop_intname = 'Serial0.1', "
-            "next_hopip = '10.1.1.1', next_hopmask = '255.255.255.252' WHERE int_name = 'Serial0.1' AND ref = 2");
+            " SET next_hop_devname = 'R1', next_hop_intname = 'Serial0.1' WHERE int_name = 'Serial0.1' AND ref = 2");
   }
 
   commands::routing::RemoveSubIntIpAddress(s);
   EXPECT_EQ(s.pos.CurSubIntNum, 1);
   EXPECT_EQ(Maps("R1", "Serial0", "subint_num, subint_ip, subint_mask, intDlciNum"), Rows{"1 UA UA 102"});
   EXPECT_EQ(Routing("ip, mask, next_hop_devname, next_hop_intname", "R1", "Serial0.1"), Three("UA UA R2 Serial0.1"));
-  EXPECT_EQ(Routing("ip, next_hop_devname, next_hop_intname, next_hopip, next_hopmask", "R2", "Serial0.1"),
-            Three("10.1.1.2 R1 Serial0.1 UA UA"));
+  EXPECT_EQ(Routing("ip, next_hop_devname, next_hop_intname", "R2", "Serial0.1"), Three("10.1.1.2 R1 Serial0.1"));
 
   // The sub-interface takes a new address at once.
   ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, "10.1.1.5"));
   commands::routing::SetSubIntIpAddress(s, "10.1.1.5", "255.255.255.252");
   EXPECT_EQ(Routing("ip", "R1", "Serial0.1"), Three("10.1.1.5"));
-  EXPECT_EQ(Routing("next_hopip", "R2", "Serial0.1"), Three("10.1.1.5"));
 }
 
 TEST_F(SubInterfacesTest, AnInterfaceTheFrameRelayTablesDoNotKnowIsNotEntered) {

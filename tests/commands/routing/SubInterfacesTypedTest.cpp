@@ -1,6 +1,6 @@
 // Frame-relay sub-interfaces typed at the consoles of two routers joined by
-// a serial cable (the default network's R1 Serial0 - R2 Serial0): linked
-// to each other, up, and carrying a ping, whichever end is typed first.
+// a serial cable (the default network's R1 Serial0 - R2 Serial0): joined by
+// a circuit, up, and carrying a ping, whichever end is typed first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "net/Current.h"
 #include "store/ConsoleMode.h"
 #include "support/ConsoleOutput.h"
 #include "support/SaveAndLoad.h"
@@ -28,19 +30,21 @@ class SubInterfacesTypedTest : public testsupport::ConsoleWithOutput {
     if (!addressFirst) Type("ip address " + address + " 255.255.255.252");
     Type("end");
   }
-  // "device interface peer-device peer-interface next-hop" of the
-  // sub-interfaces' routing rows, RIP table, in table order.
+  // "device interface far-device far-interface up" of each sub-interface's
+  // circuits as the network model joins them ("-" for none), by device.
   std::vector<std::string> Links() {
     std::vector<std::string> out;
-    for (auto& r : db.Query("SELECT d.dev_name, i.int_name, i.next_hop_devname, i.next_hop_intname, i.next_hopip, "
-                            "i.int_status FROM "
-                            "route_ip_def i JOIN rout_dev_def d ON d.dev_no = i.ref WHERE i.int_name LIKE '%.%' "
-                            "ORDER BY d.dev_name")
-                       .rows) {
-      std::string line;
-      for (auto& v : r) line += (line.empty() ? "" : " ") + v.Text();
-      out.push_back(line);
-    }
+    const net::Network& n = net::CurrentModel(s).network;
+    for (const net::Device& d : n.devices)
+      for (net::IfaceId id : d.interfaces) {
+        const net::Interface& f = n.iface(id);
+        if (!f.main) continue;
+        std::string line = d.name + " " + f.name;
+        for (const net::Circuit& c : f.circuits)
+          line += " " + n.device(n.iface(c.far).device).name + " " + n.iface(c.far).name;
+        if (f.circuits.empty()) line += " -";
+        out.push_back(line + (f.protocolUp ? " up" : " down"));
+      }
     return out;
   }
   bool Pings(const std::string& from, const std::string& address) {
@@ -78,8 +82,7 @@ TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
     SubInterface("R1", "172.16.1.1", "102", c.addressFirst);
     if (!c.r2First) SubInterface("R2", "172.16.1.2", "201", c.addressFirst);
 
-    EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 172.16.1.2 1",
-                                                 "R2 Serial0.1 R1 Serial0.1 172.16.1.1 1"}));
+    EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 up", "R2 Serial0.1 R1 Serial0.1 up"}));
     EXPECT_TRUE(Pings("R1", "172.16.1.2"));
     EXPECT_TRUE(Pings("R2", "172.16.1.1"));
     const std::string shown = Show("show interfaces serial 0");
@@ -88,12 +91,12 @@ TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
   }
 }
 
-// Only the sub-interface on the same subnet is the peer; one on another
-// subnet of the same cable stays unlinked.
+// Only the sub-interface on the same subnet (or DLCI) is the far end; one on
+// another subnet of the same cable has no circuit.
 TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
   SubInterface("R1", "172.16.1.1", "102", true);
   SubInterface("R2", "172.16.9.2", "201", true);
-  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 UA UA UA 1", "R2 Serial0.1 UA UA UA 1"}));
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 - down", "R2 Serial0.1 - down"}));
   EXPECT_FALSE(Pings("R1", "172.16.9.2"));
 }
 
@@ -262,8 +265,7 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceOfSubInterfacesTakesNoAddress) {
   EXPECT_EQ(Show("ip address 10.9.9.1 255.255.255.0"), "Please remove the subinterfaces to assign I.P address");
   EXPECT_EQ(db.Query("SELECT ip FROM route_ip_def WHERE int_name = 'Serial0' AND ref = 1").rows.at(0).at(0).Text(),
             "UA");
-  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 172.16.1.2 1",
-                                               "R2 Serial0.1 R1 Serial0.1 172.16.1.1 1"}));
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 up", "R2 Serial0.1 R1 Serial0.1 up"}));
   EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 

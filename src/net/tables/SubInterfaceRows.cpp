@@ -1,0 +1,23 @@
+#include "net/tables/SubInterfaceRows.h"
+
+#include "store/Markers.h"
+
+namespace net::tables {
+
+using store::Tbl;
+
+namespace {
+
+constexpr Tbl kRoutingTables[] = {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp};
+
+}  // namespace
+
+void AddSubInterfaceRoutingRows(store::Tables t, long long no, const std::string& name, bool up) {
+  for (auto tbl : kRoutingTables)
+    t.db->Exec("INSERT INTO " + t.T(tbl) +
+                   " (nwnum, int_name, next_hop_devname, next_hop_intname, int_status, ref) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+               {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, up ? 1 : 0, no});
+}
+
+}  // namespace net::tables
