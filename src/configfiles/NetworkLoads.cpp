@@ -4,6 +4,7 @@
 #include "configfiles/ConfigReader.h"
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
+#include "net/tables/FrameRelayOfSubInterfaces.h"
 #include "net/tables/StoredCoverage.h"
 #include "net/tables/SubInterfaceSpelling.h"
 #include "store/NetworkReset.h"
@@ -114,6 +115,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     for (auto loader : {LoadIntDevInfo, LoadIntDetInfo, LoadVLinkInfo, LoadNatDevInfo, LoadNatMapInfo, LoadAccLstInfo,
                         LoadNatPoolInfo})
       loader(s, text);
+    net::tables::EncapsulateMainsOfFrameRelaySubInterfaces(s.Tables());
     net::tables::KeepStatementsOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
     c.Advance();

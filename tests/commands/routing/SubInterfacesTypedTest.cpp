@@ -3,6 +3,7 @@
 // a circuit, up, and carrying a ping, whichever end is typed first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,49 @@ TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
   SubInterface("R2", "172.16.9.2", "201", true);
   EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 - down", "R2 Serial0.1 - down"}));
   EXPECT_FALSE(Pings("R1", "172.16.9.2"));
+}
+
+// The labs once had the encapsulation typed on the sub-interface: it is its
+// line's, so the main interface carries it, typed so or loaded from a file
+// saved then (whose main interface's own record says hdlc).
+TEST_F(SubInterfacesTypedTest, TheEncapsulationTypedOnTheSubInterfaceIsTheMainInterfaces) {
+  for (const char* router : {"R1", "R2"}) {
+    MoveTo(router);
+    const bool r1 = std::string(router) == "R1";
+    Lines({"enable", "configure terminal", "interface serial 0", "no shutdown", "exit",
+           "interface serial 0.1 point-to-point", "encapsulation frame-relay",
+           r1 ? "ip address 172.16.1.1 255.255.255.252" : "ip address 172.16.1.2 255.255.255.252",
+           r1 ? "frame-relay interface-dlci 102" : "frame-relay interface-dlci 201", "end"});
+  }
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 up", "R2 Serial0.1 R1 Serial0.1 up"}));
+  EXPECT_TRUE(Pings("R1", "172.16.1.2"));
+
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("sub-encapsulation-" + std::to_string(getpid()) + ".con");
+  std::string why;
+  ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
+  // The file as an earlier build saved it: the main interfaces' own
+  // settings records (int_det, in its section) at hdlc, frame-relay type unset.
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\r')));
+  }
+  const auto section = std::find(lines.begin(), lines.end(), "intdet") - lines.begin();
+  for (auto k = section; k + 8 < static_cast<long>(lines.size()) && lines[k] != "virtual link"; ++k)
+    if (lines[k] == "Serial0") {
+      lines[k + 7] = "Not Set";  // frame_type
+      lines[k + 8] = "hdlc";     // encap_short
+    }
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (auto& line : lines) out << line << "\r\n";
+  }
+  configfiles::LoadConfig(s, file);
+  std::filesystem::remove(file);
+  Type("");
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 up", "R2 Serial0.1 R1 Serial0.1 up"}));
+  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 
 // The main interface of sub-interfaces can be entered again to shut it or
