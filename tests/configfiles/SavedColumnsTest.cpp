@@ -1,8 +1,8 @@
 // A file's records hold no column names: their lines are taken in the order
 // of each table's saved columns (net/tables/SavedColumns.h), which only ever
-// grows at its end. The schema and the list must agree, and a column put in
-// the schema where the guide puts a new setting must leave older files
-// loading as they did.
+// grows at its end. Each list begins with the columns files were saved
+// with, the schema and the lists agree, and a column put in the schema where
+// the guide puts a new setting leaves older files loading as they did.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,16 +15,99 @@
 #include "console/Terminal.h"
 #include "net/tables/SavedColumns.h"
 #include "store/NetworkReset.h"
+#include "support/GrownSchema.h"
 #include "support/TypedConsole.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using net::tables::SavedTables;
+using testsupport::AddColumnBeforeRef;
+using testsupport::SchemaColumns;
+using Columns = std::vector<std::string_view>;
 
-std::vector<std::string> SchemaColumns(common::Db& db, const std::string& table) {
+// The lists as files were saved with them, frozen here: a list may go on
+// past them, never differ within them.
+const std::vector<std::pair<std::string_view, Columns>> kFrozen = {
+    {"route_ip",
+     {"index", "nwnum", "int_name", "ip", "mask", "next_hop_devname", "next_hop_intname", "next_hopip", "next_hopmask",
+      "metric", "nw_protocol", "int_status", "nat_inside_int", "nat_outside_int", "in_acl_num", "out_acl_num",
+      "l2_isdn", "l2_frame", "ref"}},
+    {"eigrp_ip",
+     {"index", "nwnum", "int_name", "ip", "mask", "next_hop_devname", "next_hop_intname", "next_hopip", "next_hopmask",
+      "metric", "nw_protocol", "int_status", "nat_inside_int", "nat_outside_int", "in_acl_num", "out_acl_num",
+      "l2_isdn", "l2_frame", "ref"}},
+    {"ospf_ip",
+     {"index",
+      "nwnum",
+      "int_name",
+      "ip",
+      "mask",
+      "next_hop_devname",
+      "next_hop_intname",
+      "next_hopip",
+      "next_hopmask",
+      "metric",
+      "nw_protocol",
+      "int_status",
+      "nat_inside_int",
+      "nat_outside_int",
+      "in_acl_num",
+      "out_acl_num",
+      "l2_isdn",
+      "l2_frame",
+      "ref",
+      "int_area_num",
+      "int_area_type",
+      "con_to_backbone",
+      "nxt_int_area_num",
+      "nxt_int_area_type",
+      "nxt_con_to_backbone"}},
+    {"vlan_info", {"vlan_num", "vlan_name"}},
+    {"mac_addr", {"vla_num", "mac_addr", "type", "ports"}},
+    {"port_security", {"port", "mac_addr"}},
+    {"frame_map",
+     {"subint_num", "subint_ip", "subint_mask", "protocol_name", "dest_ipadd", "dlci_num", "broadcast", "frame_type",
+      "intDlciNum", "shutdown", "encap_short", "description", "ref"}},
+    {"int_device", {"index", "dev_name"}},
+    {"int_det",
+     {"index",       "int_name",   "ip_address",    "mask_address", "shutdown",   "line",       "prot",
+      "description", "frame_type", "encap_short",   "clock_rate",   "bandwidth",  "cdp_enable", "dailer_dest_ip",
+      "d_group_num", "d_string",   "lmi_type",      "isdn_spid1",   "isdn_spid2", "ppp_auth",   "keepalive",
+      "duplex",      "speed",      "nat_direction", "ref"}},
+    {"ospf_dev", {"dev_no", "dev_name", "device_id", "virtual_link", "transit_area", "vlink_to_router"}},
+    {"nat_dev", {"dev_no", "dev_name", "nat_status"}},
+    {"nat_inout",
+     {"inside_local", "inside_global", "outside_local", "outside_global", "in_gl_rprot", "out_gl_rprot", "ref"}},
+    {"access_list", {"accesslist_num", "ip", "wildcard_mask", "deny", "ref_devce"}},
+    {"nat_pool",
+     {"pool_name", "beg_in_global", "end_in_global", "subnet_mask", "accesslist_num", "glob_port", "dev_ref"}},
+    {"sub_int_det",
+     {"ref", "sun_int_num", "todevice", "tointerface", "lineno", "label_x", "label_y", "dlci_num", "encap",
+      "to_sub_int_num"}},
+};
+
+// Where a list parts from the columns files were saved with, one line each;
+// `listOf` gives a table's list as it stands (null: none).
+template <class ListOf>
+std::vector<std::string> FrozenFaults(const ListOf& listOf) {
   std::vector<std::string> out;
-  for (auto& r : db.Query("SELECT name FROM pragma_table_info(?)", {table}).rows) out.push_back(r[0].Text());
+  for (const auto& [table, frozen] : kFrozen) {
+    const std::string name(table);
+    const Columns* list = listOf(table);
+    if (!list) {
+      out.push_back("the table " + name + " has no saved-column list, though files hold its records");
+      continue;
+    }
+    for (std::size_t k = 0; k < frozen.size(); ++k) {
+      if (k < list->size() && common::IEquals((*list)[k], frozen[k])) continue;
+      const std::string now = k < list->size() ? std::string((*list)[k]) : "nothing";
+      out.push_back("the list of " + name + " holds " + now + " where files hold " + std::string(frozen[k]) +
+                    ": append a column at the end of the list of " + name +
+                    " in src/net/tables/SavedColumns.cpp, never between the columns there");
+      break;
+    }
+  }
   return out;
 }
 
@@ -70,33 +153,28 @@ TEST(SavedColumns, TheSchemaAndTheListsAgree) {
   EXPECT_EQ(Joined(Disagreements(db)), "");
 }
 
+TEST(SavedColumns, EachListBeginsWithTheColumnsFilesWereSavedWith) {
+  EXPECT_EQ(Joined(FrozenFaults([](std::string_view t) { return net::tables::SavedColumnsOf(t); })), "");
+}
+
+TEST(SavedColumns, ANameInsertedBeforeTheEndIsReportedWithWhatToDo) {
+  Columns grown = *net::tables::SavedColumnsOf("int_det");
+  grown.insert(grown.end() - 1, "hold_queue");  // before ref, where the schema puts it
+  auto listOf = [&](std::string_view t) { return t == "int_det" ? &grown : net::tables::SavedColumnsOf(t); };
+  EXPECT_EQ(Joined(FrozenFaults(listOf)),
+            "the list of int_det holds hold_queue where files hold ref: append a column at the end of the list of "
+            "int_det in src/net/tables/SavedColumns.cpp, never between the columns there\n");
+  grown.erase(grown.end() - 2);
+  grown.push_back("hold_queue");  // appended: files saved before still read
+  EXPECT_EQ(Joined(FrozenFaults(listOf)), "");
+}
+
 TEST(SavedColumns, AColumnTheListLacksIsReportedWithWhatToDo) {
   common::Db db = testsupport::ShippedDb();
   db.Exec("ALTER TABLE int_det ADD COLUMN hold_queue TEXT DEFAULT 'Not Set'");
   EXPECT_EQ(Joined(Disagreements(db)),
             "the column hold_queue of int_det is in no saved-column list: append it at the end of the list of int_det "
             "in src/net/tables/SavedColumns.cpp, never between the columns there\n");
-}
-
-// `table` made again with `column` just before its ref column, where the
-// guide puts a new interface setting; its rows and index come along.
-void AddColumnBeforeRef(common::Db& db, const std::string& table, const std::string& column) {
-  std::string create = db.Scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table})->Text();
-  const std::string ref = ", ref INTEGER)";
-  ASSERT_TRUE(create.ends_with(ref)) << create;
-  create.replace(create.size() - ref.size(), ref.size(), ", " + column + ref);
-  std::string columns;
-  for (const auto& name : SchemaColumns(db, table)) columns += (columns.empty() ? "\"" : ", \"") + name + "\"";
-  std::vector<std::string> indexes;
-  for (auto& r :
-       db.Query("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL", {table})
-           .rows)
-    indexes.push_back(r[0].Text());
-  db.Exec("ALTER TABLE " + table + " RENAME TO old_layout");
-  db.Exec(create);
-  db.Exec("INSERT INTO " + table + " (" + columns + ") SELECT " + columns + " FROM old_layout ORDER BY rowid");
-  db.Exec("DROP TABLE old_layout");
-  for (const auto& sql : indexes) db.Exec(sql);
 }
 
 // What a learner sees who loads the file of one router, Edge, and looks at

@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "DesignFixture.h"
+#include "common/TextFile.h"
 #include "configfiles/NetworkLoads.h"
 #include "console/Terminal.h"
 #include "designer/AddressAssignment.h"
+#include "support/GrownSchema.h"
 #include "support/TypedConsole.h"
 
 using namespace designer;
@@ -39,6 +41,41 @@ class DesignedNetworkTest : public DesignFixture {
   // The console's text from `from` on.
   static std::string After(const console::Terminal& con, std::size_t from) {
     return con.tctConsole().Text().substr(from);
+  }
+
+  // R1 and R2 on a serial link, each with an Ethernet; R1's behind SW1.
+  void DrawTwoRouters() {
+    Place("2501", 100, 100);  // R1
+    Place("2501", 300, 100);  // R2
+    Place("2950", 100, 250);  // SW1
+    Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
+    Link("Ethernet", 100, 250, "FastEthernet0/1", 100, 100, "Ethernet0");
+    Address(100, 100, "Serial0", "10.0.0.1", "255.255.255.0");
+    Address(300, 100, "Serial0", "10.0.0.2", "255.255.255.0");
+    Address(100, 100, "Ethernet0", "192.168.1.1", "255.255.255.0");
+    Address(300, 100, "Ethernet0", "192.168.2.1", "255.255.255.0");
+  }
+
+  // The drawing exported to `file`, opened in a console and routed with
+  // RIP: what the routers answer.
+  std::string ExportedAndTried(const fs::path& file) {
+    ui.files = {file.string()};
+    w->ExportConfig({});
+    EXPECT_TRUE(ui.told.empty()) << ui.told.back();
+    store::Session s{db};
+    console::FixedClock clock{10, 0};
+    console::Terminal con{s, nullptr, nullptr, &clock};
+    con.Open();
+    configfiles::OpenExportedFile(s, file);
+    testsupport::MoveConsoleTo(s, con, "R1");
+    testsupport::TypeLines(con, {"", "enable"});
+    const std::size_t at = con.tctConsole().Text().size();
+    testsupport::TypeLines(con, {"configure terminal", "router rip", "network 10.0.0.0", "network 192.168.1.0", "end",
+                                 "show ip interface brief"});
+    testsupport::MoveConsoleTo(s, con, "R2");
+    testsupport::TypeLines(con, {"enable", "configure terminal", "router rip", "network 10.0.0.0",
+                                 "network 192.168.2.0", "end", "ping 192.168.1.1", "show running-config"});
+    return After(con, at);
   }
 };
 
@@ -93,6 +130,23 @@ TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
   testsupport::TypeLines(con, {"ping 192.168.2.1"});
   EXPECT_NE(After(con, at).find("Success rate is 100 percent (5/5)"), std::string::npos) << After(con, at);
   EXPECT_EQ(After(con, at).find("Destination unreachable"), std::string::npos);
+}
+
+// A column added to the routing tables where the guide puts a new one,
+// before ref, leaves the export as it was: its records hold the saved
+// columns in their order, not the schema's, so the console that opens it
+// answers as before.
+TEST_F(DesignedNetworkTest, AColumnAddedToTheRoutingTablesLeavesTheExportAsItWas) {
+  DrawTwoRouters();
+  const std::string before = ExportedAndTried(dir / "before.exp");
+  ASSERT_NE(before.find("Success rate is 100 percent (5/5)"), std::string::npos) << before;
+  for (const char* table : {"route_ip", "ospf_ip", "eigrp_ip"})  // the export and the load use the live tables
+    testsupport::AddColumnBeforeRef(db, table, "hold_queue TEXT COLLATE NOCASE DEFAULT 'Not Set'");
+  ASSERT_EQ(testsupport::SchemaColumns(db, "route_ip").end()[-2], "hold_queue");
+  EXPECT_EQ(ExportedAndTried(dir / "after.exp"), before);
+  std::string a, b;
+  ASSERT_TRUE(common::ReadTextFile(dir / "before.exp", a) && common::ReadTextFile(dir / "after.exp", b));
+  EXPECT_TRUE(a == b) << "the export files differ";
 }
 
 // Lines that look like parts of the file but are no section marker are
