@@ -7,13 +7,16 @@
 // the files users saved with an earlier build. A missing one is made: each
 // lab of the walkthroughs finished as its transcript types it and saved as
 // Save Config does, and each .con of the fuzz corpus that loads, copied as
-// it stands. A missing NAME.typed is made from the file's devices (and may
-// be edited by hand, to give a password). Every NAME.seen is written again
-// from this build: a change in one is a change in what an older file gives,
-// to be looked at before it is committed.
+// it stands. A missing NAME.typed is made from the file's devices and the
+// checks of the lab's transcript (a file LAB-COMMIT.con, saved by the build
+// of that commit, takes those of LAB); it may be edited by hand, to give a
+// password. Every NAME.seen is written again from this build: a change in
+// one is a change in what an older file gives, to be looked at before it is
+// committed.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,10 +45,32 @@ void Write(const fs::path& file, const Lines& lines) {
   for (const auto& l : lines) out << l << "\n";
 }
 
+// The transcript's checks (pings, traceroutes and shows) by device.
+std::map<std::string, Lines> ChecksOf(const walkthrough::Transcript& t) {
+  std::map<std::string, Lines> checks;
+  std::string device;
+  for (const auto& step : t.steps) {
+    if (!step.device.empty()) device = step.device;
+    for (const char* read : {"ping ", "traceroute ", "show "})
+      if (step.typed.starts_with(read)) checks[device].push_back(step.typed);
+  }
+  return checks;
+}
+
+// The lab a corpus file was saved from: its own name, or the name before a
+// "-COMMIT" that says which earlier build saved it.
+std::string LabOf(const std::string& stem, const std::map<std::string, std::map<std::string, Lines>>& labs) {
+  if (labs.count(stem)) return stem;
+  auto dash = stem.rfind('-');
+  if (dash == std::string::npos) return stem;
+  const std::string commit = stem.substr(dash + 1);
+  bool hex = commit.size() >= 7 && std::all_of(commit.begin(), commit.end(), [](char c) { return std::isxdigit(c); });
+  return hex ? stem.substr(0, dash) : stem;
+}
+
 // The lab of `transcript` loaded as Load the Lab does, every line of the
-// transcript typed at its device, and the network saved to `file`. The
-// transcript's checks (pings, traceroutes and shows) by device.
-bool FinishLab(const walkthrough::Transcript& t, const fs::path& file, std::map<std::string, Lines>& checks) {
+// transcript typed at its device, and the network saved to `file`.
+bool FinishLab(const walkthrough::Transcript& t, const fs::path& file) {
   savedcorpus::FreshConsole fresh;
   store::Session& s = fresh.s;
   console::Terminal& con = fresh.con;
@@ -56,16 +81,12 @@ bool FinishLab(const walkthrough::Transcript& t, const fs::path& file, std::map<
   if (!labFile) return false;
   browser.LoadLab(*labFile);
   con.CatchUpWithLoads();
-  std::string device;
   for (const auto& step : t.steps) {
     if (!step.device.empty()) {
-      device = step.device;
-      if (!savedcorpus::TypeLine(s, con, "{DEVICE " + device + "}")) return false;
+      if (!savedcorpus::TypeLine(s, con, "{DEVICE " + step.device + "}")) return false;
       continue;
     }
     savedcorpus::TypeLine(s, con, step.typed);
-    for (const char* read : {"ping ", "traceroute ", "show "})
-      if (step.typed.starts_with(read)) checks[device].push_back(step.typed);
   }
   std::string why;
   if (!configfiles::SaveConfig(s, file, &why)) {
@@ -123,19 +144,18 @@ int main(int argc, char** argv) {
   fs::create_directories(scratch);
   common::SetUserDir(scratch);  // no lab list edited on this machine takes part
 
-  std::map<std::string, std::map<std::string, Lines>> labChecks;  // by corpus name, then device
+  std::map<std::string, std::map<std::string, Lines>> labChecks;  // by lab, then device
   for (const auto& entry : fs::directory_iterator(walkthroughs)) {
     if (entry.path().extension() != ".txt") continue;
     auto t = walkthrough::ParseTranscript(walkthrough::ReadFile(entry.path().string()));
     const std::string name = entry.path().stem().string();
+    labChecks[name] = ChecksOf(t);
     const fs::path con = corpus / (name + ".con");
     if (fs::exists(con)) continue;
-    std::map<std::string, Lines> checks;
-    if (!FinishLab(t, con, checks)) {
+    if (!FinishLab(t, con)) {
       std::cerr << entry.path() << ": the lab cannot be finished and saved\n";
       return 1;
     }
-    labChecks[name] = checks;
   }
   for (const auto& entry : fs::directory_iterator(fuzz)) {
     if (entry.path().extension() != ".con" || fs::exists(corpus / entry.path().filename())) continue;
@@ -147,7 +167,8 @@ int main(int argc, char** argv) {
     fs::path typed = entry.path(), seen = entry.path();
     typed.replace_extension(".typed");
     seen.replace_extension(".seen");
-    if (!fs::exists(typed)) Write(typed, TypedFor(entry.path(), labChecks[entry.path().stem().string()]));
+    if (!fs::exists(typed))
+      Write(typed, TypedFor(entry.path(), labChecks[LabOf(entry.path().stem().string(), labChecks)]));
     std::string text = savedcorpus::Replay(entry.path(), savedcorpus::ReadLines(typed));
     std::ofstream(seen, std::ios::binary) << text;
     std::cout << seen.string() << "\n";
