@@ -1,5 +1,7 @@
 #include "SavedCorpus.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "configfiles/ConfigText.h"
@@ -26,6 +28,15 @@ std::vector<std::string> ReadLines(const fs::path& file) {
     lines.push_back(line);
   }
   return lines;
+}
+
+std::string EarlierBuildLab(const std::string& stem) {
+  const auto dash = stem.rfind('-');
+  if (dash == std::string::npos) return {};
+  const std::string commit = stem.substr(dash + 1);
+  if (commit.size() < 7 || !std::all_of(commit.begin(), commit.end(), [](char c) { return std::isxdigit(c); }))
+    return {};
+  return stem.substr(0, dash);
 }
 
 bool TypeLine(store::Session& s, console::Terminal& con, const std::string& line) {

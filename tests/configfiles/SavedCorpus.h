@@ -35,6 +35,11 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file);
 // device the network lacks.
 bool TypeLine(store::Session& s, console::Terminal& con, const std::string& line);
 
+// The lab a file LAB-COMMIT.con was saved from, by the build of an earlier
+// commit of ours ("frame-relay" for frame-relay-264488d); empty for a file
+// of another name.
+std::string EarlierBuildLab(const std::string& stem);
+
 // A console opened afresh over the shipped database, `file` loaded as Load
 // Config does, the Return that starts it and then `typed`: what the console
 // printed from its first prompt on, with plain line breaks. A refused file

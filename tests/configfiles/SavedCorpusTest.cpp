@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SavedCorpus.h"
+#include "Transcript.h"
 
 namespace {
 
@@ -58,6 +60,50 @@ TEST_P(SavedCorpus, GivesWhatItGaveWhenFrozen) {
   EXPECT_TRUE(now == was) << file.filename() << ": " << FirstDifference(was, now);
 }
 
+// The lab's walkthrough when the file is LAB-COMMIT.con, saved by the build
+// of an earlier commit; empty for the others.
+fs::path WalkthroughOfEarlierBuild(const fs::path& file) {
+  const std::string lab = savedcorpus::EarlierBuildLab(file.stem().string());
+  if (lab.empty()) return {};
+  fs::path transcript = fs::path(WALKTHROUGH_DIR) / (lab + ".txt");
+  return fs::exists(transcript) ? transcript : fs::path();
+}
+
+std::vector<fs::path> FilesOfEarlierBuilds() {
+  std::vector<fs::path> files;
+  for (const auto& file : CorpusFiles())
+    if (!WalkthroughOfEarlierBuild(file).empty()) files.push_back(file);
+  return files;
+}
+
+class EarlierBuild : public ::testing::TestWithParam<fs::path> {};
+
+// A lab an earlier build finished and saved pings as its page promises:
+// each ping the walkthrough ends up answering with full success, typed at
+// its device after the file is loaded.
+TEST_P(EarlierBuild, TheFinishedLabPingsAsItsPagePromises) {
+  const fs::path transcript = WalkthroughOfEarlierBuild(GetParam());
+  const auto t = walkthrough::ParseTranscript(walkthrough::ReadFile(transcript.string()));
+  ASSERT_EQ(t.error, "");
+  std::map<std::pair<std::string, std::string>, bool> promised;  // the last word on each
+  std::string device;
+  for (const auto& step : t.steps) {
+    if (!step.device.empty()) device = step.device;
+    if (!step.typed.starts_with("ping ")) continue;
+    for (const auto& e : step.expect)
+      if (e.present && e.text.find("Success rate is") != std::string::npos)
+        promised[{device, step.typed}] = e.text.find("100 percent") != std::string::npos;
+  }
+  ASSERT_FALSE(promised.empty());
+  for (const auto& [at, succeeds] : promised) {
+    if (!succeeds) continue;
+    const std::string seen = savedcorpus::Replay(GetParam(), {"{DEVICE " + at.first + "}", at.second});
+    EXPECT_NE(seen.find("Success rate is 100 percent (5/5)"), std::string::npos)
+        << at.first << ": " << at.second << "\n"
+        << seen;
+  }
+}
+
 std::string NameOf(const ::testing::TestParamInfo<fs::path>& info) {
   std::string name = info.param.stem().string();
   for (char& c : name)
@@ -66,5 +112,6 @@ std::string NameOf(const ::testing::TestParamInfo<fs::path>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedCorpus, ::testing::ValuesIn(CorpusFiles()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Files, EarlierBuild, ::testing::ValuesIn(FilesOfEarlierBuilds()), NameOf);
 
 }  // namespace

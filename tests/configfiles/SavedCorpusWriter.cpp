@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -55,17 +54,6 @@ std::map<std::string, Lines> ChecksOf(const walkthrough::Transcript& t) {
       if (step.typed.starts_with(read)) checks[device].push_back(step.typed);
   }
   return checks;
-}
-
-// The lab a corpus file was saved from: its own name, or the name before a
-// "-COMMIT" that says which earlier build saved it.
-std::string LabOf(const std::string& stem, const std::map<std::string, std::map<std::string, Lines>>& labs) {
-  if (labs.count(stem)) return stem;
-  auto dash = stem.rfind('-');
-  if (dash == std::string::npos) return stem;
-  const std::string commit = stem.substr(dash + 1);
-  bool hex = commit.size() >= 7 && std::all_of(commit.begin(), commit.end(), [](char c) { return std::isxdigit(c); });
-  return hex ? stem.substr(0, dash) : stem;
 }
 
 // The lab of `transcript` loaded as Load the Lab does, every line of the
@@ -167,8 +155,8 @@ int main(int argc, char** argv) {
     fs::path typed = entry.path(), seen = entry.path();
     typed.replace_extension(".typed");
     seen.replace_extension(".seen");
-    if (!fs::exists(typed))
-      Write(typed, TypedFor(entry.path(), labChecks[LabOf(entry.path().stem().string(), labChecks)]));
+    const std::string stem = entry.path().stem().string(), lab = savedcorpus::EarlierBuildLab(stem);
+    if (!fs::exists(typed)) Write(typed, TypedFor(entry.path(), labChecks[lab.empty() ? stem : lab]));
     std::string text = savedcorpus::Replay(entry.path(), savedcorpus::ReadLines(typed));
     std::ofstream(seen, std::ios::binary) << text;
     std::cout << seen.string() << "\n";
