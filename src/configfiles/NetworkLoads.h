@@ -21,7 +21,7 @@ using Progress = std::function<void(int step, int steps)>;
 void LoadConfig(store::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 // Open Exported File: an export file of the designer.
 void OpenExportedFile(store::Session& s, const std::filesystem::path& file, const Progress& progress = {});
-// Load the Lab: a lab file, read as an export file (router ids included).
+// Load the Lab: a lab file, read as an export file.
 void LoadLabFile(store::Session& s, const std::filesystem::path& file, const Progress& progress = {});
 
 // The console's reload of the live network: the last load runs again on its

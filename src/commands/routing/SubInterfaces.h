@@ -42,13 +42,11 @@ bool IsSubintAddressAssigned(store::Session& s, const std::string& address);
 
 // The rows of "ip address" on the current sub-interface, once the address
 // passed the checks every interface address passes
-// (interfaces/AddressAssignment.h): its frame_map row and its routing rows,
-// with the router id and the link peer kept in step.
+// (interfaces/AddressAssignment.h): its frame_map row and its routing rows.
 void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask);
 
 // "no ip address" on the current sub-interface: its address leaves the map
-// row, its routing rows and the peer's next hop; the sub-interface, its
-// DLCI and its link stay.
+// row and its routing rows; the sub-interface, its DLCI and its link stay.
 void RemoveSubIntIpAddress(store::Session& s);
 
 }  // namespace commands::routing
