@@ -1,6 +1,7 @@
 // A network drawn in the designer, exported, opened in the console with
 // Open Exported File and tried at its consoles as a new user would.
 #include <filesystem>
+#include <memory>
 
 #include "DesignFixture.h"
 #include "common/TextFile.h"
@@ -43,32 +44,50 @@ class DesignedNetworkTest : public DesignFixture {
     return con.tctConsole().Text().substr(from);
   }
 
-  // R1 and R2 on a serial link, each with an Ethernet; R1's behind SW1.
+  // R1 and R2 on a serial link; PC1 behind SW1 on R1's Ethernet; R2's
+  // Ethernet addressed but not linked.
   void DrawTwoRouters() {
     Place("2501", 100, 100);  // R1
     Place("2501", 300, 100);  // R2
     Place("2950", 100, 250);  // SW1
+    Place("PC", 100, 400);    // PC1
     Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
     Link("Ethernet", 100, 250, "FastEthernet0/1", 100, 100, "Ethernet0");
+    Link("Ethernet", 100, 400, "Ethernet0", 100, 250, "FastEthernet0/2");
     Address(100, 100, "Serial0", "10.0.0.1", "255.255.255.0");
     Address(300, 100, "Serial0", "10.0.0.2", "255.255.255.0");
     Address(100, 100, "Ethernet0", "192.168.1.1", "255.255.255.0");
+    Address(100, 400, "Ethernet0", "192.168.1.10", "255.255.255.0");
     Address(300, 100, "Ethernet0", "192.168.2.1", "255.255.255.0");
+  }
+
+  // A console over the drawing's database.
+  struct Console {
+    explicit Console(common::Db& db) : s(db) { con.Open(); }
+    store::Session s;
+    console::FixedClock clock{10, 0};
+    console::Terminal con{s, nullptr, nullptr, &clock};
+  };
+
+  // The drawing exported to `file` and opened with Open Exported File, the
+  // console on R1 in privileged mode.
+  std::unique_ptr<Console> ExportedAndOpened(const fs::path& file) {
+    ui.files = {file.string()};
+    w->ExportConfig({});
+    EXPECT_TRUE(ui.told.empty()) << ui.told.back();
+    auto opened = std::make_unique<Console>(db);
+    configfiles::OpenExportedFile(opened->s, file);
+    testsupport::MoveConsoleTo(opened->s, opened->con, "R1");
+    testsupport::TypeLines(opened->con, {"", "enable"});
+    return opened;
   }
 
   // The drawing exported to `file`, opened in a console and routed with
   // RIP: what the routers answer.
   std::string ExportedAndTried(const fs::path& file) {
-    ui.files = {file.string()};
-    w->ExportConfig({});
-    EXPECT_TRUE(ui.told.empty()) << ui.told.back();
-    store::Session s{db};
-    console::FixedClock clock{10, 0};
-    console::Terminal con{s, nullptr, nullptr, &clock};
-    con.Open();
-    configfiles::OpenExportedFile(s, file);
-    testsupport::MoveConsoleTo(s, con, "R1");
-    testsupport::TypeLines(con, {"", "enable"});
+    auto opened = ExportedAndOpened(file);
+    store::Session& s = opened->s;
+    console::Terminal& con = opened->con;
     const std::size_t at = con.tctConsole().Text().size();
     testsupport::TypeLines(con, {"configure terminal", "router rip", "network 10.0.0.0", "network 192.168.1.0", "end",
                                  "show ip interface brief"});
@@ -79,33 +98,12 @@ class DesignedNetworkTest : public DesignFixture {
   }
 };
 
-// R1 and R2 on a serial link; PC1 behind SW1 on R1's Ethernet; R2's
-// Ethernet addressed but not linked.
 TEST_F(DesignedNetworkTest, PingsAfterExportAndOpenExportedFile) {
-  Place("2501", 100, 100);  // R1
-  Place("2501", 300, 100);  // R2
-  Place("2950", 100, 250);  // SW1
-  Place("PC", 100, 400);    // PC1
-  Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
-  Link("Ethernet", 100, 250, "FastEthernet0/1", 100, 100, "Ethernet0");
-  Link("Ethernet", 100, 400, "Ethernet0", 100, 250, "FastEthernet0/2");
-  Address(100, 100, "Serial0", "10.0.0.1", "255.255.255.0");
-  Address(300, 100, "Serial0", "10.0.0.2", "255.255.255.0");
-  Address(100, 100, "Ethernet0", "192.168.1.1", "255.255.255.0");
-  Address(100, 400, "Ethernet0", "192.168.1.10", "255.255.255.0");
-  Address(300, 100, "Ethernet0", "192.168.2.1", "255.255.255.0");
-  fs::path file = dir / "net.exp";
-  ui.files = {file.string()};
-  w->ExportConfig({});
+  DrawTwoRouters();
+  auto opened = ExportedAndOpened(dir / "net.exp");
   ASSERT_TRUE(ui.told.empty()) << ui.told.back();
-
-  store::Session s{db};
-  console::FixedClock clock{10, 0};
-  console::Terminal con{s, nullptr, nullptr, &clock};
-  con.Open();
-  configfiles::OpenExportedFile(s, file);
-  testsupport::MoveConsoleTo(s, con, "R1");
-  testsupport::TypeLines(con, {"", "enable"});
+  store::Session& s = opened->s;
+  console::Terminal& con = opened->con;
   std::size_t at = con.tctConsole().Text().size();
   testsupport::TypeLines(con, {"show ip interface brief"});
   std::string brief = After(con, at);
