@@ -102,8 +102,9 @@ TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
 }
 
 // The labs once had the encapsulation typed on the sub-interface: it is its
-// line's, so the main interface carries it, typed so or loaded from a file
-// saved then (whose main interface's own record says hdlc).
+// line's, so the main interface carries it, typed so, saved and loaded back,
+// or loaded from a file saved then (whose main interface's own record says
+// hdlc), each with the same answers.
 TEST_F(SubInterfacesTypedTest, TheEncapsulationTypedOnTheSubInterfaceIsTheMainInterfaces) {
   for (const char* router : {"R1", "R2"}) {
     MoveTo(router);
@@ -113,35 +114,57 @@ TEST_F(SubInterfacesTypedTest, TheEncapsulationTypedOnTheSubInterfaceIsTheMainIn
            r1 ? "ip address 172.16.1.1 255.255.255.252" : "ip address 172.16.1.2 255.255.255.252",
            r1 ? "frame-relay interface-dlci 102" : "frame-relay interface-dlci 201", "end"});
   }
-  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 up", "R2 Serial0.1 R1 Serial0.1 up"}));
-  EXPECT_TRUE(Pings("R1", "172.16.1.2"));
+  const auto answers = [this] {
+    std::vector<std::string> out = Links();
+    out.push_back(Pings("R1", "172.16.1.2") ? "R1 pings" : "R1 fails");
+    out.push_back(Pings("R2", "172.16.1.1") ? "R2 pings" : "R2 fails");
+    for (const char* router : {"R1", "R2"}) {
+      MoveTo(router);
+      Type("enable");
+      for (const char* show : {"show interfaces serial 0", "show frame-relay map", "show ip interface brief"})
+        out.push_back(Joined(AllPages(show)));
+    }
+    return out;
+  };
+  const std::vector<std::string> typed = answers();
+  ASSERT_EQ(std::vector<std::string>(typed.begin(), typed.begin() + 4),
+            (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 up", "R2 Serial0.1 R1 Serial0.1 up", "R1 pings",
+                                      "R2 pings"}));
+  EXPECT_NE(typed[4].find("interface Serial0|no ip address|encapsulation frame-relay|"), std::string::npos) << typed[4];
 
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("sub-encapsulation-" + std::to_string(getpid()) + ".con");
   std::string why;
   ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
-  // The file as an earlier build saved it: the main interfaces' own
-  // settings records (int_det, in its section) at hdlc, frame-relay type unset.
   std::vector<std::string> lines;
   {
     std::ifstream in(file, std::ios::binary);
     for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\r')));
   }
-  const auto section = std::find(lines.begin(), lines.end(), "intdet") - lines.begin();
-  for (auto k = section; k + 8 < static_cast<long>(lines.size()) && lines[k] != "virtual link"; ++k)
-    if (lines[k] == "Serial0") {
-      lines[k + 7] = "Not Set";  // frame_type
-      lines[k + 8] = "hdlc";     // encap_short
+  // The file as an earlier build saved it: the main interfaces' own
+  // settings records (int_det, in its section) at hdlc, frame-relay type unset.
+  std::vector<std::string> earlier = lines;
+  const auto section = std::find(earlier.begin(), earlier.end(), "intdet") - earlier.begin();
+  for (auto k = section; k + 8 < static_cast<long>(earlier.size()) && earlier[k] != "virtual link"; ++k)
+    if (earlier[k] == "Serial0") {
+      earlier[k + 7] = "Not Set";  // frame_type
+      earlier[k + 8] = "hdlc";     // encap_short
     }
-  {
-    std::ofstream out(file, std::ios::binary);
-    for (auto& line : lines) out << line << "\r\n";
+  ASSERT_NE(earlier, lines) << "the main interfaces' records as an earlier build left them";
+
+  for (const auto& [what, saved] :
+       {std::pair{"as saved today", lines}, std::pair{"as an earlier build saved it", earlier}}) {
+    SCOPED_TRACE(what);
+    {
+      std::ofstream out(file, std::ios::binary);
+      for (const std::string& line : saved) out << line << "\r\n";
+    }
+    SetUp();
+    configfiles::LoadConfig(s, file);
+    Type("");
+    EXPECT_EQ(answers(), typed);
   }
-  configfiles::LoadConfig(s, file);
   std::filesystem::remove(file);
-  Type("");
-  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 R2 Serial0.1 up", "R2 Serial0.1 R1 Serial0.1 up"}));
-  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
 }
 
 // The main interface of sub-interfaces can be entered again to shut it or
