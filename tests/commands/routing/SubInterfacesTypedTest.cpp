@@ -2,6 +2,7 @@
 // a serial cable (the default network's R1 Serial0 - R2 Serial0): joined by
 // a circuit, up, and carrying a ping, whichever end is typed first.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
