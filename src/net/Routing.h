@@ -1,35 +1,45 @@
 // The routes each router holds: its connected networks, and per routing
 // process what it learns from neighbours. Two routers are neighbours of a
 // process when their interfaces on one segment both run it on the same
-// subnet (and, for OSPF, in the same area). Routes pass between OSPF areas
-// only through a router with an interface in area 0 (or a virtual link).
-// Routes are worked out per destination network when first asked for and
-// kept with the model.
+// subnet (and, for OSPF, in the same area). RIP counts hops, EIGRP its
+// composite metric, OSPF its costs area by area (OspfRoutes.h). Of the
+// processes that reach a network a router takes the one it trusts most:
+// EIGRP, then OSPF, then RIP; and it forwards by the longest matching
+// network. Routes are worked out when first asked for and kept with the
+// model: per network for every router at once (a probe asks each router on
+// its way for the same address), or per router for every network (its
+// routing table), by the same rules.
 #pragma once
 
-#include <array>
 #include <map>
+#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "net/Network.h"
+#include "net/OspfRoutes.h"
+#include "net/Prefixes.h"
+#include "net/WayGraph.h"
 
 namespace net {
 
 enum class RouteSource { Connected, Rip, Ospf, Eigrp };
 
+// One way a router sends by: the interface it leaves by, and the
+// neighbour's address it hands to (none on a connected network).
+struct NextHop {
+  IfaceId out = 0;
+  std::optional<Addr> via;
+};
+
 struct Route {
   Subnet subnet;
   RouteSource source = RouteSource::Connected;
-  IfaceId out = 0;
-  std::optional<Addr> via;  // the neighbour's address; none when connected
-  long long metric = 0;     // the process's own: OSPF cost, RIP hops, EIGRP composite
-};
-
-// Two interfaces that form an adjacency of `p`.
-struct Adjacency {
-  IfaceId local = 0, remote = 0;
+  bool interArea = false;  // OSPF: learned from another area through a border router
+  long long metric = 0;    // the process's own: OSPF cost, RIP hops, EIGRP composite
+  // The equal-cost ways, in interface order; a router forwards by the first.
+  std::vector<NextHop> paths;
+  const NextHop& Forwarded() const { return paths.front(); }
 };
 
 class Routing {
@@ -43,49 +53,50 @@ class Routing {
   // The adjacencies of device d under protocol p, in interface order.
   const std::vector<Adjacency>& Neighbours(DeviceId d, Protocol p) const;
 
-  // The route device d forwards `dst` by: the longest matching network, and
-  // among routes to it connected, then EIGRP, OSPF, RIP, each by the lowest
-  // metric of its own.
-  std::optional<Route> Lookup(DeviceId d, Addr dst) const;
-  // An OSPF virtual link in force: a backbone adjacency carried through its
-  // transit area, entered by the first hop of the way there.
-  struct VirtualLink {
-    DeviceId peer = 0;
-    long long area = 0;
-    long long cost = 0;
-    Adjacency firstHop;
-  };
-  const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const {
-    return virtualLinks_[static_cast<std::size_t>(d)];
-  }
+  using VirtualLink = net::VirtualLink;
+  const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const { return ospf_.VirtualLinksOf(d); }
 
-  // Every route of device d for protocol p (for the route shows), in
-  // numeric order of the networks.
+  // The route device d forwards `dst` by: the longest matching network it
+  // has a route to.
+  std::optional<Route> Lookup(DeviceId d, Addr dst) const;
+  // Device d's route to the network `s` itself: connected, else the most
+  // trusted process's.
+  std::optional<Route> RouteTo(DeviceId d, const Subnet& s) const;
+  // Device d's routing table: the route to every network it has one to, in
+  // numeric order of the networks (then of the masks).
+  std::vector<Route> TableOf(DeviceId d) const;
+  // Every route process p gives device d, whether or not another process's
+  // route to the same network wins, in numeric order of the networks.
   std::vector<Route> RoutesOf(DeviceId d, Protocol p) const;
 
  private:
-  struct Learned {
-    long long metric = 0;
-    Adjacency hop;
-  };
-  using PerDevice = std::vector<std::optional<Learned>>;
-  struct Known {
-    std::array<PerDevice, kProtocols> by;
-  };
-  const Known& Compute(const Subnet& s) const;
-  PerDevice Rip(const Subnet& s) const;
-  PerDevice Eigrp(const Subnet& s) const;
-  PerDevice Ospf(const Subnet& s) const;
-  bool Joined(const Interface& a, const Interface& b, Protocol p) const;
-  bool IsAbr(DeviceId d) const;
-
   const Network& n_;
-  std::vector<std::array<std::vector<Adjacency>, kProtocols>> neighbours_;
-  std::vector<std::vector<VirtualLink>> virtualLinks_;
-  void FindVirtualLinks();
-  std::vector<Addr> masks_;                                        // the distinct masks in use, longest first
-  std::map<std::pair<Addr, Addr>, std::vector<IfaceId>> subnets_;  // network and mask -> usable interfaces
-  mutable std::map<std::pair<Addr, Addr>, Known> known_;
+  // Per process, each device's adjacencies.
+  std::array<std::vector<std::vector<Adjacency>>, kProtocols> neighbours_;
+  WayGraph rip_;  // one hop per adjacency
+  OspfRoutes ospf_;
+  Prefixes prefixes_;
+  std::vector<Addr> masks_;  // the distinct masks in use, longest first
+
+  void FindPrefixes();
+  Route Made(const Prefix& p, RouteSource source, const Learned& l) const;
+  std::optional<Route> Connected(DeviceId d, const Prefix& p) const;
+
+  // Per network, every router's route, by process; kept once asked for.
+  struct Toward {
+    std::optional<std::vector<long long>> rip;
+    std::optional<OspfRoutes::Toward> ospf;
+    std::optional<std::vector<std::optional<Learned>>> eigrp;
+  };
+  mutable std::map<PrefixKey, Toward> toward_;
+  std::optional<Learned> LearnedToward(DeviceId d, const Prefix& p, Protocol proto) const;
+  // Per router, its RIP and OSPF routes to every network; kept once asked for.
+  struct Own {
+    std::map<PrefixKey, Learned> rip, ospf;
+  };
+  mutable std::map<DeviceId, Own> own_;
+  const Own& OwnRoutes(DeviceId d) const;
+  std::optional<Learned> Learns(DeviceId d, const PrefixKey& key, const Prefix& p, Protocol proto) const;
 };
 
 }  // namespace net

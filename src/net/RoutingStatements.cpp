@@ -94,7 +94,10 @@ void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& by
     for (Addr network : st.eigrp)
       if (ClassfulCovers(a, f.mask, network)) f.covered[Index(Protocol::Eigrp)] = true;
     for (const OspfNetwork& o : st.ospf)
-      if (common::MatchWildcard(a, o.address, o.wildcard)) f.area = o.area;
+      if (common::MatchWildcard(a, o.address, o.wildcard)) {
+        f.area = o.area;
+        break;
+      }
     if (!f.area) continue;
     f.covered[Index(Protocol::Ospf)] = true;
     if (auto t = st.areaTypes.find(*f.area); t != st.areaTypes.end()) f.areaType = t->second;

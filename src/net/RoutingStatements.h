@@ -54,9 +54,10 @@ RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& devi
 bool ClassfulCovers(Addr address, Addr mask, Addr network);
 
 // Marks, per interface of every router, the processes its statements run on
-// it, its OSPF area and that area's type as the router declared it. The last
-// OSPF statement that matches an address decides its area, as a later
-// statement for the same addresses replaces an earlier one.
+// it, its OSPF area and that area's type as the router declared it. The
+// first OSPF statement in the router's list that matches an address decides
+// its area, as a router adopts the first area of its network list; typing
+// a statement again with another area moves it to the end of the list.
 void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& byDevice);
 
 // Everything the model derives from the routers' routing configuration, on

@@ -109,8 +109,8 @@ class Forwarder {
     if (dev.kind == store::DeviceKind::Router) {
       auto route = r_.Lookup(d, dst);
       if (!route) return false;
-      out = route->out;
-      next = route->via.value_or(dst);
+      out = route->Forwarded().out;
+      next = route->Forwarded().via.value_or(dst);
       return true;
     }
     // A switch or PC sends on its own subnet directly, elsewhere to its

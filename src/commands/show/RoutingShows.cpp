@@ -1,6 +1,8 @@
 // show ip route, show ip ospf (neighbor, database) and show ip nat
-// translations, read from the OSPF and NAT tables in force.
+// translations: the routing table as the network model holds it, the OSPF
+// process and the NAT translations.
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <set>
 #include <string>
@@ -21,104 +23,112 @@ namespace {
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
-struct Route {
-  std::string network, nextHop, intName;
-  long long cost = 0;
-  bool Connected() const { return nextHop == store::kNotApplicableMarker; }
-};
-
-// First octet, first two or first three octets by the network's class;
-// empty for class 0 and for 224 and above, which are never shown.
-std::string ClassPrefix(const std::string& network, std::string& heading) {
-  auto octets = common::Split(network, '.');
-  long long first = 0;
-  if (octets.size() != 4 || !common::ParseInt(octets[0], first)) return {};
-  if (first >= 1 && first <= 127) {
-    heading = ".0.0.0 is subnetted, ";
-    return octets[0];
-  }
-  if (first >= 128 && first <= 191) {
-    heading = ".0.0 is subnetted, ";
-    return octets[0] + "." + octets[1];
-  }
-  if (first >= 192 && first <= 223) {
-    heading = ".0 is subnetted, ";
-    return octets[0] + "." + octets[1] + "." + octets[2];
-  }
-  return {};
-}
-
-// The router's connected networks (every interface that is up and
-// addressed), then the OSPF routes the model holds for it, each by its cost.
-std::vector<Route> RouteList(Session& s) {
-  std::vector<Route> routes;
-  const net::Model& m = net::CurrentModel(s);
-  const net::Network& n = m.network;
-  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
-  if (!d) return routes;
-  std::set<std::pair<net::Addr, net::Addr>> connected;
-  for (net::IfaceId id : d->interfaces) {
-    const net::Interface& f = n.iface(id);
-    auto sub = f.subnet();
-    if (!sub || !n.Usable(f) || f.switchPort) continue;
-    connected.insert({sub->network, sub->mask});
-    routes.push_back({common::FormatIpv4(sub->network), store::kNotApplicableMarker, f.name});
-  }
-  for (const net::Route& r : m.routing.RoutesOf(d->id, net::Protocol::Ospf)) {
-    if (connected.count({r.subnet.network, r.subnet.mask}) || !r.via) continue;
-    routes.push_back({common::FormatIpv4(r.subnet.network), common::FormatIpv4(*r.via), n.iface(r.out).name, r.metric});
-  }
-  return routes;
-}
-
+// The router's routing table as a router prints it. Blank lines hold one
+// blank, as the hand-off drops empty ones.
 const char* const kRouteCodes =
-    "Codes: C - connected, S - static, I - IGRP, R - RIP, M - mobile, B - BGP_\r\n"
-    "D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area\r\n"
-    "N1 - OSPF NSSA external type 1, N2 - OSPF NSSA external type 2\r\n"
-    "E1 - OSPF external type 1, E2 - OSPF external type 2, E - EGP\r\n"
-    "i - IS-IS, L1 - IS-IS level-1, L2 - IS-IS level-2, ia - IS-IS inter area\r\n"
-    "* - candidate default, U - per-user static route, o - ODR\r\n"
-    "P - periodic downloaded static route\r\n"
-    "  \r\n"
-    " Gateway of last rsort is not set\r\n"
+    "Codes: C - connected, S - static, I - IGRP, R - RIP, M - mobile, B - BGP\r\n"
+    "       D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area\r\n"
+    "       N1 - OSPF NSSA external type 1, N2 - OSPF NSSA external type 2\r\n"
+    "       E1 - OSPF external type 1, E2 - OSPF external type 2, E - EGP\r\n"
+    "       i - IS-IS, L1 - IS-IS level-1, L2 - IS-IS level-2, ia - IS-IS inter area\r\n"
+    "       * - candidate default, U - per-user static route, o - ODR\r\n"
+    "       P - periodic downloaded static route\r\n"
     " ";
+
+int MaskLength(net::Addr mask) { return std::popcount(mask); }
+
+// The mask of the address's class: A /8, B /16, C /24 (and a whole address
+// beyond them).
+net::Addr ClassfulMask(net::Addr a) {
+  const net::Addr first = a >> 24;
+  return first < 128 ? 0xFF000000u : first < 192 ? 0xFFFF0000u : first < 224 ? 0xFFFFFF00u : 0xFFFFFFFFu;
+}
+
+std::string Code(const net::Route& r) {
+  switch (r.source) {
+    case net::RouteSource::Connected:
+      return "C";
+    case net::RouteSource::Rip:
+      return "R";
+    case net::RouteSource::Eigrp:
+      return "D";
+    case net::RouteSource::Ospf:
+      break;
+  }
+  // The default route is the candidate default, starred.
+  return std::string(r.subnet.mask == 0 ? "O*" : "O ") + (r.interArea ? "IA" : "");
+}
+
+// One route: its code in a field of `width`, the network, and each
+// equal-cost way, the later ones under the first.
+std::string RouteLines(const net::Network& n, const net::Route& r, std::size_t width, bool withMask) {
+  std::string code = Code(r);
+  while (!code.empty() && code.back() == ' ') code.pop_back();
+  std::string head = code + Blanks(width > code.size() ? width - code.size() : 1) +
+                     common::FormatIpv4(r.subnet.network) +
+                     (withMask ? "/" + std::to_string(MaskLength(r.subnet.mask)) : std::string()) + " ";
+  std::string text;
+  for (std::size_t i = 0; i < r.paths.size(); ++i) {
+    const net::NextHop& hop = r.paths[i];
+    const std::string& name = n.iface(hop.out).name;
+    std::string way;
+    if (r.source == net::RouteSource::Connected) {
+      way = "is directly connected, " + name;
+    } else {
+      const int distance = r.source == net::RouteSource::Eigrp ? 90 : r.source == net::RouteSource::Ospf ? 110 : 120;
+      way = "[" + std::to_string(distance) + "/" + std::to_string(r.metric) + "] via " +
+            common::FormatIpv4(hop.via.value_or(0)) + ", 00:00:08, " + name;
+    }
+    text += CRLF + (i == 0 ? head : Blanks(head.size())) + way;
+  }
+  return text;
+}
 
 }  // namespace
 
+// Routes under their classful network: a network at its classful mask (or a
+// shorter one, as the default route) on a line of its own; subnets under a
+// heading, which gives their mask when they share one and the count of
+// masks when they do not.
 void IpRoute(Session& s, Scratch& out) {
-  // Routes grouped under their classful network, in the order each network
-  // first appears; a second route to a subnet already listed (an equal-cost
-  // way) continues that subnet's entry without repeating it.
-  std::vector<std::string> order;
-  std::map<std::string, std::pair<std::string, std::vector<const Route*>>> groups;
-  const auto routes = RouteList(s);
-  for (const auto& route : routes) {
-    std::string heading;
-    const std::string prefix = ClassPrefix(route.network, heading);
-    if (prefix.empty()) continue;
-    auto [group, added] = groups.try_emplace(prefix, heading, std::vector<const Route*>{});
-    if (added) order.push_back(prefix);
-    group->second.second.push_back(&route);
-  }
+  const net::Model& m = net::CurrentModel(s);
+  const net::Network& n = m.network;
+  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
+  const std::vector<net::Route> table = d ? m.routing.TableOf(d->id) : std::vector<net::Route>{};
+
   std::string text = kRouteCodes;
-  for (const auto& prefix : order) {
-    const auto& [heading, members] = groups.at(prefix);
-    std::set<std::string> listed;
-    std::string lines;
-    for (const Route* r : members) {
-      if (!listed.insert(r->network).second) {
-        lines += r->Connected() ? CRLF + std::string("C           is directly connected, ") + r->intName
-                                : CRLF + std::string("O") + Blanks(35) + "[110/" + std::to_string(r->cost) + "] via " +
-                                      r->nextHop + ", 00:00:08, " + r->intName;
-      } else {
-        lines += r->Connected()
-                     ? CRLF + std::string("C         ") + r->network + " is directly connected, " + r->intName
-                     : CRLF + std::string("O         ") + r->network + "       [110/" + std::to_string(r->cost) +
-                           "] via " + r->nextHop + ", 00:00:08, " + r->intName;
-      }
+  const auto gateway = std::find_if(table.begin(), table.end(),
+                                    [](const net::Route& r) { return r.subnet.mask == 0 && r.Forwarded().via; });
+  text += CRLF + std::string("Gateway of last resort is ") +
+          (gateway == table.end() ? std::string("not set")
+                                  : common::FormatIpv4(*gateway->Forwarded().via) + " to network 0.0.0.0") +
+          CRLF + " ";
+
+  // Keyed by the classful network, a supernet before the subnets of its address.
+  std::map<std::pair<net::Addr, bool>, std::vector<const net::Route*>> entries;
+  for (const net::Route& r : table) {
+    const net::Addr classful = ClassfulMask(r.subnet.network);
+    if (r.subnet.mask < classful)
+      entries[{r.subnet.network, false}].push_back(&r);
+    else
+      entries[{r.subnet.network & classful, true}].push_back(&r);
+  }
+  for (const auto& [key, routes] : entries) {
+    const bool classfulGroup = key.second;
+    const net::Addr classful = ClassfulMask(key.first);
+    if (!classfulGroup || (routes.size() == 1 && routes.front()->subnet.mask == classful)) {
+      for (const net::Route* r : routes) text += RouteLines(n, *r, 5, true);
+      continue;
     }
-    text += std::string(CRLF) + CRLF + Blanks(5) + prefix + heading + std::to_string(listed.size()) + " subnets" +
-            CRLF + lines;
+    std::set<net::Addr> masks;
+    for (const net::Route* r : routes) masks.insert(r->subnet.mask);
+    const std::string count = std::to_string(routes.size()) + " subnets";
+    const bool variably = masks.size() > 1;
+    text += CRLF + Blanks(5) + common::FormatIpv4(key.first) + "/" +
+            std::to_string(MaskLength(variably ? classful : *masks.begin())) +
+            (variably ? " is variably subnetted, " + count + ", " + std::to_string(masks.size()) + " masks"
+                      : " is subnetted, " + count);
+    for (const net::Route* r : routes) text += RouteLines(n, *r, 8, variably);
   }
   out.push_back(text);
 }

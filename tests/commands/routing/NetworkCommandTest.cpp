@@ -86,9 +86,10 @@ TEST_F(NetworkCommandTest, OspfPutsTheWildcardsInterfacesIntoTheArea) {
   Network("R3", "o", "1.1.1.1", "255.255.255.255", 4);  // every addressed interface
   EXPECT_EQ(Coverage(net::Protocol::Ospf),
             (Rows{"R1 Ethernet0 d-1", "R1 Serial0 o1", "R2 Serial0 d-1", "R2 Serial1 o3", "R3 Serial0 o4"}));
-  // A later statement for the same addresses moves them to its area.
+  // The first statement of the router's list that matches decides: a
+  // broader one typed later leaves the interface in its area.
   Network("R1", "o", "10.1.0.0", "0.0.255.255", 0);
-  EXPECT_EQ(Coverage(net::Protocol::Ospf).at(1), "R1 Serial0 o0");
+  EXPECT_EQ(Coverage(net::Protocol::Ospf).at(1), "R1 Serial0 o1");
   EXPECT_EQ(Coverage(net::Protocol::Rip),
             (Rows{"R1 Ethernet0 d", "R1 Serial0 d", "R2 Serial0 d", "R2 Serial1 d", "R3 Serial0 d"}));
 }

@@ -150,7 +150,7 @@ TEST_F(OspfTypedTest, CoverageFollowsAddressesAndInterfaceState) {
   Configure("R3", {"router ospf 1", "network 10.2.2.0 0.0.0.255 area 0"});
   Addresses();
   EXPECT_TRUE(Pings("R3", "192.168.1.1"));
-  EXPECT_NE(At("R3", "show ip route").find("O         192.168.1.0       [110/138] via 10.2.2.1"), std::string::npos);
+  EXPECT_NE(At("R3", "show ip route").find("O    192.168.1.0/24 [110/138] via 10.2.2.1"), std::string::npos);
 
   Configure("R2", {"interface serial 0", "shutdown"});
   EXPECT_FALSE(Full("R1", "10.2.2.1"));

@@ -288,8 +288,10 @@ TEST_F(ListingShowsTest, OspfRoutesFollowTheAreaRulesOfAPing) {
     EXPECT_EQ(AllPages("show ip route").find(c.route) != std::string::npos, reached);
     EXPECT_EQ(Show(std::string("ping ") + c.ping).find("Success rate is 100 percent") != std::string::npos, reached);
   };
-  const Case intoBackbone{"R2", "O         192.168.1.0       [110/74] via 10.1.1.1", "192.168.1.1"};
-  const Case acrossArea1{"R3", "O         10.1.1.0       [110/128] via 10.2.2.1", "10.1.1.2"};
+  // R2 learns R1's LAN from another area, through R1, and later, over the
+  // virtual link, as a backbone route of its own.
+  const Case intoBackbone{"R2", "192.168.1.0/24 [110/74] via 10.1.1.1", "192.168.1.1"};
+  const Case acrossArea1{"R3", "O IA    10.1.1.0 [110/128] via 10.2.2.1", "10.1.1.2"};
   check(intoBackbone, true);
   check(acrossArea1, false);
 

@@ -83,15 +83,14 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
 TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
   OspfNetwork();
   const std::string route = Show("show ip route");
-  EXPECT_NE(route.find(" Gateway of last rsort is not set" + CRLF + " " + CRLF), std::string::npos);
-  // Groups in the order of their first route: R1's Ethernet0 comes first.
+  EXPECT_NE(route.find(CRLF + "Gateway of last resort is not set" + CRLF + " " + CRLF), std::string::npos);
+  // Classful networks in numeric order; a /24 of class C is no subnet.
   // 10.2.2.0 costs R1's serial and R2's: 64 each.
-  EXPECT_NE(
-      route.find(" " + CRLF + "     192.168.1.0 is subnetted, 1 subnets" + CRLF +
-                 "C         192.168.1.0 is directly connected, Ethernet0" + CRLF +
-                 "     10.0.0.0 is subnetted, 2 subnets" + CRLF + "C         10.1.1.0 is directly connected, Serial0" +
-                 CRLF + "O         10.2.2.0       [110/128] via 10.1.1.2, 00:00:08, Serial0"),
-      std::string::npos)
+  EXPECT_NE(route.find(" " + CRLF + "     10.0.0.0/24 is subnetted, 2 subnets" + CRLF +
+                       "C       10.1.1.0 is directly connected, Serial0" + CRLF +
+                       "O       10.2.2.0 [110/128] via 10.1.1.2, 00:00:08, Serial0" + CRLF +
+                       "C    192.168.1.0/24 is directly connected, Ethernet0"),
+            std::string::npos)
       << route;
 
   EXPECT_EQ(Show("show ip ospf neighbor"),
@@ -126,7 +125,7 @@ TEST_F(ShowCommandsTest, RouterWithoutOspfShowsHeadersOnly) {
   EXPECT_EQ(Show("show ip ospf"), "");
   EXPECT_EQ(Show("show ip ospf database"), "");
   const std::string route = Show("show ip route");
-  EXPECT_EQ(route.substr(route.size() - 36), " Gateway of last rsort is not set" + CRLF + " ")
+  EXPECT_EQ(route.substr(route.size() - 38), CRLF + "Gateway of last resort is not set" + CRLF + " ")
       << "the code header alone";
   Exec("INSERT INTO nat_inout_def (inside_local, inside_global, ref) VALUES ('10.0.0.5', '172.16.0.5', 1)");
   EXPECT_EQ(Show("show ip nat translations"),

@@ -1,0 +1,90 @@
+// OSPF's routes as its routers work them out. Within an area a router takes
+// the least-cost way (each interface it leaves by costs its OSPF cost) to
+// the routers that advertise a network there: an intra-area route. A border
+// router (one on the backbone, area 0, or joined to it by a virtual link,
+// and in another area too) advertises its own best route to each network into its other areas, at
+// its cost: into the backbone the routes of its other areas, into another
+// area every route but those of that area itself, and into a totally stubby
+// area nothing but a default route, which it also gives a stub area. A
+// router takes an intra-area route whatever an inter-area one costs; a
+// border router takes inter-area routes from the backbone only.
+//
+// The same rules answer two questions: every router's route to one network
+// (what a probe forwarding hop by hop asks), and one router's route to every
+// network (what its routing table shows), each from one set of searches.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "net/Network.h"
+#include "net/Prefixes.h"
+#include "net/WayGraph.h"
+
+namespace net {
+
+// An OSPF virtual link in force: a backbone adjacency carried through its
+// transit area, entered by the first hop of the cheapest way there.
+struct VirtualLink {
+  DeviceId peer = 0;
+  long long area = 0;
+  long long cost = 0;
+  Adjacency firstHop;
+};
+
+class OspfRoutes {
+ public:
+  // `adjacent`: each router's OSPF adjacencies, in interface order.
+  OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent);
+
+  const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const {
+    return virtualLinks_[static_cast<std::size_t>(d)];
+  }
+  bool IsBorder(DeviceId d) const { return border_[static_cast<std::size_t>(d)]; }
+
+  // Every router's costs toward one network: within each area it is
+  // advertised in, across the backbone, and within each other area from
+  // its border routers.
+  struct Toward {
+    std::map<long long, std::vector<long long>> intra;
+    std::vector<long long> backbone;
+    std::map<long long, std::vector<long long>> summaries;
+  };
+  Toward CostsToward(const Prefix& p) const;
+  // Router d's route to that network.
+  std::optional<Learned> RouteAt(const Toward& t, DeviceId d) const;
+
+  // Router d's routes to every network OSPF carries.
+  std::map<PrefixKey, Learned> RoutesFrom(DeviceId d, const Prefixes& all) const;
+
+ private:
+  const Network& n_;
+  // Per router: the areas it has an interface in (up, addressed, covered),
+  // with the area's type as the router declared it.
+  std::vector<std::map<long long, AreaType>> areas_;
+  std::vector<bool> border_;
+  std::map<long long, WayGraph> graphs_;  // per area; the backbone's holds the virtual links
+  std::vector<std::vector<VirtualLink>> virtualLinks_;
+
+  void FindVirtualLinks();
+  // The areas a router's intra-area routes come from: its own, and the
+  // backbone when a virtual link joins it.
+  std::set<long long> IntraAreas(DeviceId d) const;
+  // The areas a router takes inter-area routes from.
+  std::set<long long> InterAreas(DeviceId d) const;
+  const WayGraph& Graph(long long area) const;
+
+  // What each border router advertises, by area: into the backbone, and
+  // into each of its other areas. Worked out once, when a router's own
+  // routes are first asked for.
+  struct Advertised {
+    std::map<DeviceId, std::map<PrefixKey, long long>> backbone;
+    std::map<std::pair<DeviceId, long long>, std::map<PrefixKey, long long>> into;
+  };
+  const Advertised& Advertisements(const Prefixes& all) const;
+  mutable std::optional<Advertised> advertised_;
+};
+
+}  // namespace net

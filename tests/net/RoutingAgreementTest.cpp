@@ -1,0 +1,150 @@
+// A router's routing table (one search from it, for the show) and the route
+// it forwards a packet by (one search per network, for every router at
+// once, for ping and traceroute) come from the same rules: on many generated
+// networks (OSPF areas with mismatched ends, stub and totally stubby areas,
+// loopbacks, typed bandwidths, RIP beside OSPF, interfaces down) every route
+// the table lists is exactly the route forwarded by, and nothing forwarded
+// by is missing from the table.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "common/Ipv4.h"
+#include "net/Routing.h"
+
+namespace {
+
+using net::Addr;
+
+class Builder {
+ public:
+  explicit Builder(unsigned seed) : rng_(seed) {}
+
+  net::Network Make() {
+    const int routers = Pick(3, 9);
+    for (int r = 0; r < routers; ++r) {
+      net::Device d;
+      d.id = r;
+      d.name = "R" + std::to_string(r);
+      d.kind = store::DeviceKind::Router;
+      n_.devices.push_back(d);
+      rip_.push_back(Chance(25));
+    }
+    const int areas = Pick(1, 3);
+    std::vector<std::pair<int, int>> links;
+    for (int r = 1; r < routers; ++r) links.emplace_back(Pick(0, r - 1), r);
+    for (int extra = Pick(0, routers); extra > 0; --extra) {
+      int a = Pick(0, routers - 1), b = Pick(0, routers - 1);
+      if (a != b) links.emplace_back(a, b);
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      const Addr subnet = 0x0A000000u | (static_cast<Addr>(i) << 8);
+      const long long area = Pick(0, areas - 1);
+      // Now and then the two ends disagree on the area.
+      const long long other = Chance(10) ? Pick(0, areas - 1) : area;
+      const int segment = static_cast<int>(n_.segments.size());
+      n_.segments.emplace_back();
+      Add(links[i].first, net::InterfaceKind::Serial, subnet | 1, 0xFFFFFF00u, area, segment);
+      Add(links[i].second, Chance(20) ? net::InterfaceKind::Ethernet : net::InterfaceKind::Serial, subnet | 2,
+          0xFFFFFF00u, other, segment);
+    }
+    for (int r = 0; r < routers; ++r)
+      if (Chance(50)) {
+        const Addr address = 0xAC100001u | (static_cast<Addr>(r) << 8);
+        Add(r, net::InterfaceKind::Loopback, address, Chance(50) ? 0xFFFFFF00u : 0xFFFFFFFFu, Pick(0, areas - 1), -1);
+      }
+    // Stub areas, declared by every router in them; totally stubby at some
+    // of their border routers.
+    for (long long area = 1; area < areas; ++area) {
+      if (!Chance(40)) continue;
+      std::set<net::DeviceId> noSummary;
+      for (const auto& f : n_.interfaces)
+        if (f.area == area && Chance(50)) noSummary.insert(f.device);
+      for (auto& f : n_.interfaces)
+        if (f.area == area)
+          f.areaType = noSummary.count(f.device) ? net::AreaType::TotallyStubby : net::AreaType::Stub;
+    }
+    return std::move(n_);
+  }
+
+ private:
+  std::mt19937 rng_;
+  net::Network n_;
+  std::vector<bool> rip_;
+
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+  bool Chance(int percent) { return Pick(1, 100) <= percent; }
+
+  void Add(int device, net::InterfaceKind kind, Addr address, Addr mask, long long area, int segment) {
+    net::Interface f;
+    f.id = static_cast<net::IfaceId>(n_.interfaces.size());
+    f.device = device;
+    f.name = "If" + std::to_string(f.id);
+    f.kind = kind;
+    f.address = address;
+    f.mask = mask;
+    f.up = f.protocolUp = !Chance(5);
+    f.status = f.up ? net::LineStatus::Up : net::LineStatus::Down;
+    static const long long kBandwidths[] = {64, 512, 1544, 10000};
+    if (kind != net::InterfaceKind::Loopback && Chance(40)) f.bandwidth = kBandwidths[Pick(0, 3)];
+    f.covered[net::Index(net::Protocol::Rip)] = rip_[static_cast<std::size_t>(device)];
+    if (Chance(90)) {
+      f.covered[net::Index(net::Protocol::Ospf)] = true;
+      f.area = area;
+    }
+    f.segment = segment;
+    if (segment >= 0) n_.segments[static_cast<std::size_t>(segment)].push_back(f.id);
+    n_.devices[static_cast<std::size_t>(device)].interfaces.push_back(f.id);
+    n_.byAddress.emplace(address, f.id);
+    n_.interfaces.push_back(f);
+  }
+};
+
+std::string Text(const net::Route& r) {
+  std::string out = common::FormatIpv4(r.subnet.network) + "/" + common::FormatIpv4(r.subnet.mask) + " " +
+                    std::to_string(static_cast<int>(r.source)) + (r.interArea ? " IA " : " ") +
+                    std::to_string(r.metric);
+  for (const auto& p : r.paths) out += " via " + std::to_string(p.out) + "," + common::FormatIpv4(p.via.value_or(0));
+  return out;
+}
+
+TEST(RoutingAgreementTest, TheTableListsWhatEachRouterForwardsBy) {
+  int routes = 0, interArea = 0, defaults = 0, multiPath = 0;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const net::Network n = Builder(seed).Make();
+    std::set<std::pair<Addr, Addr>> networks{{0, 0}};
+    for (const auto& f : n.interfaces) {
+      networks.insert({*f.address & f.mask, f.mask});
+      networks.insert({*f.address, 0xFFFFFFFFu});
+    }
+    // Each router's table asked first on one model and the routes forwarded
+    // by first on another, so that neither answer is read from the other's.
+    const net::Routing tables(n), forwarding(n);
+    for (const auto& d : n.devices) {
+      std::map<std::pair<Addr, Addr>, std::string> listed;
+      for (const auto& r : tables.TableOf(d.id)) {
+        listed[{r.subnet.network, r.subnet.mask}] = Text(r);
+        ++routes;
+        interArea += r.interArea;
+        defaults += r.subnet.mask == 0;
+        multiPath += r.paths.size() > 1;
+      }
+      for (const auto& [network, mask] : networks) {
+        auto forwarded = forwarding.RouteTo(d.id, net::Subnet{network, mask});
+        auto it = listed.find({network, mask});
+        EXPECT_EQ(forwarded ? Text(*forwarded) : "none", it == listed.end() ? "none" : it->second)
+            << "R" << d.id << " to " << common::FormatIpv4(network) << "/" << common::FormatIpv4(mask);
+      }
+    }
+  }
+  // The networks drawn reach what the rules are about.
+  EXPECT_GT(interArea, 100);
+  EXPECT_GT(defaults, 20);
+  EXPECT_GT(multiPath, 20);
+  EXPECT_GT(routes, 3000);
+}
+
+}  // namespace
