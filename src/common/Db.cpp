@@ -37,6 +37,47 @@ struct Stmt {
   }
 };
 
+// What a statement reads and writes, as SQLite's authorizer reports it
+// while the statement is prepared.
+struct Seen {
+  std::vector<std::string> reads, rowWrites, columnWrites;
+  bool everything = false;
+};
+
+int Authorize(void* seen, int action, const char* a3, const char* a4, const char*, const char*) {
+  auto& s = *static_cast<Seen*>(seen);
+  const std::string table = a3 ? Lower(a3) : std::string();
+  switch (action) {
+    case SQLITE_READ:
+      s.reads.push_back(a4 && *a4 ? table + "." + Lower(a4) : table);
+      break;
+    case SQLITE_INSERT:
+    case SQLITE_DELETE:
+      s.rowWrites.push_back(table);
+      break;
+    case SQLITE_UPDATE:
+      s.columnWrites.push_back(table + "." + Lower(a4 ? a4 : ""));
+      break;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+      if (table == "rollback") s.everything = true;
+      break;
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_PRAGMA:
+    case SQLITE_RECURSIVE:
+      break;
+    default:  // a table or index made, dropped or altered, a database attached
+      s.everything = true;
+  }
+  return SQLITE_OK;
+}
+
+void Distinct(std::vector<std::string>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
 }  // namespace
 
 sqlite3_stmt* Db::Cached(std::string_view sql) {
@@ -46,10 +87,29 @@ sqlite3_stmt* Db::Cached(std::string_view sql) {
   // distinct texts only costs a re-prepare.
   if (stmts_.size() >= 512) ClearStatements();
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, key.data(), static_cast<int>(key.size()), &st, nullptr) != SQLITE_OK) {
+  Seen seen;
+  sqlite3_set_authorizer(db_, Authorize, &seen);
+  const int rc = sqlite3_prepare_v2(db_, key.data(), static_cast<int>(key.size()), &st, nullptr);
+  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
     sqlite3_finalize(st);
     Fail(db_, "cannot prepare \"" + key + "\"");
   }
+  Access& a = access_[st];
+  Distinct(seen.reads);
+  Distinct(seen.rowWrites);
+  Distinct(seen.columnWrites);
+  a.reads = std::move(seen.reads);
+  a.everything = seen.everything;
+  for (const auto& t : seen.rowWrites) {
+    a.counted.push_back(Counter("a:" + t));
+    a.counted.push_back(Counter("r:" + t));
+  }
+  for (const auto& c : seen.columnWrites) {
+    a.counted.push_back(Counter("a:" + c.substr(0, c.find('.'))));
+    a.counted.push_back(Counter("c:" + c));
+  }
+  a.columnWrites = std::move(seen.columnWrites);
   stmts_.emplace(std::move(key), st);
   return st;
 }
@@ -57,6 +117,66 @@ sqlite3_stmt* Db::Cached(std::string_view sql) {
 void Db::ClearStatements() {
   for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
   stmts_.clear();
+  access_.clear();
+  // A statement made later may take a finalized one's address.
+  for (ReadLog* log : logs_) log->last_ = nullptr;
+}
+
+std::size_t Db::Counter(const std::string& name) {
+  auto [it, added] = counterIndex_.emplace(name, counters_.size());
+  if (added) counters_.push_back(0);
+  return it->second;
+}
+
+void Db::Note(sqlite3_stmt* st, bool writes) {
+  auto it = access_.find(st);
+  if (it == access_.end()) return;
+  const Access& a = it->second;
+  if (writes) {
+    if (a.everything) ++epoch_;
+    for (std::size_t c : a.counted) ++counters_[c];
+    for (const auto& c : a.columnWrites) ++counters_[Counter(key_.empty() ? "u:" + c : "p:" + c + "#" + key_)];
+  }
+  for (ReadLog* log : logs_) {
+    if (log->last_ == st && log->lastKey_ == key_) continue;
+    log->last_ = st;
+    log->lastKey_ = key_;
+    for (const auto& r : a.reads)
+      log->columns_.insert(key_.empty() || r.find('.') == std::string::npos ? r : r + "#" + key_);
+  }
+}
+
+Db::ReadLog::ReadLog(Db& db) : db_(db) { db_.logs_.push_back(this); }
+Db::ReadLog::~ReadLog() { std::erase(db_.logs_, this); }
+
+Db::KeyScope::KeyScope(Db& db, std::string key) : db_(db), previous_(std::move(db.key_)) {
+  db_.key_ = common::ToLower(key);
+}
+Db::KeyScope::~KeyScope() { db_.key_ = std::move(previous_); }
+
+std::vector<std::size_t> Db::Watch(const std::vector<std::string>& columns) {
+  std::vector<std::size_t> out;
+  for (const auto& c : columns) {
+    const auto dot = c.find('.'), hash = c.find('#');
+    if (dot == std::string::npos) {
+      out.push_back(Counter("a:" + c));
+      continue;
+    }
+    out.push_back(Counter("r:" + c.substr(0, dot)));
+    if (hash == std::string::npos) {
+      out.push_back(Counter("c:" + c));
+    } else {
+      out.push_back(Counter("u:" + c.substr(0, hash)));
+      out.push_back(Counter("p:" + c));
+    }
+  }
+  return out;
+}
+
+Db::Stamp Db::StampOf(const std::vector<std::size_t>& watched) const {
+  Stamp s{epoch_, 0};
+  for (std::size_t c : watched) s.writes += c < counters_.size() ? counters_[c] : 0;
+  return s;
 }
 
 namespace {
@@ -209,11 +329,16 @@ Db::Db(Db&& o) noexcept
       identsVersion_(o.identsVersion_),
       writes_(o.writes_ + 1),
       stmts_(std::move(o.stmts_)),
+      access_(std::move(o.access_)),
+      counterIndex_(std::move(o.counterIndex_)),
+      counters_(std::move(o.counters_)),
+      epoch_(o.epoch_ + 1),
       kept_(std::move(o.kept_)),
       keptTables_(std::move(o.keptTables_)),
       keptValues_(std::move(o.keptValues_)) {
   o.db_ = nullptr;
   o.stmts_.clear();
+  o.access_.clear();
   o.ForgetKept();
 }
 Db& Db::operator=(Db&& o) noexcept {
@@ -222,6 +347,11 @@ Db& Db::operator=(Db&& o) noexcept {
     sqlite3_close(db_);
     stmts_ = std::move(o.stmts_);
     o.stmts_.clear();
+    access_ = std::move(o.access_);
+    o.access_.clear();
+    counterIndex_ = std::move(o.counterIndex_);
+    counters_ = std::move(o.counters_);
+    epoch_ = std::max(epoch_, o.epoch_) + 1;
     db_ = o.db_;
     o.db_ = nullptr;
     idents_ = std::move(o.idents_);
@@ -241,7 +371,9 @@ int Db::Exec(std::string_view sql, const Params& params) {
   Stmt st;
   Prepare(*this, db_, sql, params, st);
   // Transaction control counts as read-only, yet a rollback undoes writes.
-  if (!sqlite3_stmt_readonly(st.s) || (sql.size() >= 8 && ToLower(sql.substr(0, 8)) == "rollback")) ++writes_;
+  const bool writes = !sqlite3_stmt_readonly(st.s) || (sql.size() >= 8 && ToLower(sql.substr(0, 8)) == "rollback");
+  if (writes) ++writes_;
+  Note(st.s, writes);
   int rc;
   while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
   }
@@ -251,6 +383,7 @@ int Db::Exec(std::string_view sql, const Params& params) {
 
 void Db::ExecScript(std::string_view sql) {
   ++writes_;
+  ++epoch_;
   ForgetKept();
   std::string s(sql);
   char* err = nullptr;
@@ -264,6 +397,7 @@ void Db::ExecScript(std::string_view sql) {
 Recordset Db::Query(std::string_view sql, const Params& params) {
   Stmt st;
   Prepare(*this, db_, sql, params, st);
+  Note(st.s, false);
   Recordset rs;
   // The columns are read after the first step: a cached "SELECT *" is
   // prepared again there when the schema has changed since its last use.
@@ -294,7 +428,10 @@ std::string Db::KeptKey(std::string_view sql, const Params& params) {
 const Recordset& Db::QueryKept(std::string_view table, std::string_view sql, const Params& params) {
   std::string key = KeptKey(sql, params);
   auto it = kept_.find(key);
-  if (it != kept_.end()) return it->second;
+  if (it != kept_.end()) {
+    if (!logs_.empty()) Note(Cached(sql), false);
+    return it->second;
+  }
   std::string name = ToLower(table);
   if (std::find(keptTables_.begin(), keptTables_.end(), name) == keptTables_.end()) keptTables_.push_back(name);
   return kept_.emplace(std::move(key), Query(sql, params)).first->second;
@@ -319,6 +456,7 @@ void Db::ForgetKept() {
 std::optional<Value> Db::Scalar(std::string_view sql, const Params& params) {
   Stmt st;
   Prepare(*this, db_, sql, params, st);
+  Note(st.s, false);
   int rc = sqlite3_step(st.s);
   if (rc == SQLITE_ROW) return ColumnValue(st.s, 0);
   if (rc != SQLITE_DONE) Fail(db_, std::string("query failed \"") + std::string(sql) + "\"");

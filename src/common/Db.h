@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -119,6 +120,53 @@ class Db {
   // Grows with every statement run through Exec or ExecScript that may
   // change a table: a reader that keeps what it read compares it.
   std::uint64_t WriteCount() const { return writes_; }
+
+  // What a reader kept depends on, finer than WriteCount: the columns its
+  // statements read, so that a write elsewhere leaves what it built standing.
+  // A column is named "table.column" in lower case ("table" alone for a
+  // table read whole, as by count(*)). A row added or removed writes every
+  // column of its table; a rollback, a script or a change of the schema
+  // writes everything.
+  //
+  // The columns read by every statement run while a ReadLog lives.
+  class ReadLog {
+   public:
+    explicit ReadLog(Db& db);
+    ~ReadLog();
+    ReadLog(const ReadLog&) = delete;
+    ReadLog& operator=(const ReadLog&) = delete;
+    std::vector<std::string> Columns() const { return {columns_.begin(), columns_.end()}; }
+
+   private:
+    friend class Db;
+    Db& db_;
+    std::set<std::string> columns_;
+    const void* last_ = nullptr;  // the statement just noted, under `lastKey_`
+    std::string lastKey_;
+  };
+  // Rows of a table that a caller tells apart by a key of its own (a device
+  // variable's name): while a KeyScope lives, what its statements read and
+  // write is counted under its key, so that writing one key's rows leaves
+  // the readers of another's undisturbed.
+  class KeyScope {
+   public:
+    KeyScope(Db& db, std::string key);
+    ~KeyScope();
+    KeyScope(const KeyScope&) = delete;
+    KeyScope& operator=(const KeyScope&) = delete;
+
+   private:
+    Db& db_;
+    std::string previous_;
+  };
+  // Changes with every later write of what the columns watched name.
+  struct Stamp {
+    std::uint64_t epoch = 0, writes = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  // The counters of a ReadLog's columns, looked up once.
+  std::vector<std::size_t> Watch(const std::vector<std::string>& columns);
+  Stamp StampOf(const std::vector<std::size_t>& watched) const;
   // The first column of the first row, or nullopt when there is no row.
   std::optional<Value> Scalar(std::string_view sql, const Params& params = {});
 
@@ -150,6 +198,24 @@ class Db {
   std::uint64_t writes_ = 0;
   std::unordered_map<std::string, sqlite3_stmt*> stmts_;
   void ClearStatements();
+  // What each prepared statement reads and writes, as its authorizer saw
+  // it being prepared; and the write counters, by name: "a:t" every write
+  // of table t, "r:t" its rows added or removed, "c:t.c" every write of
+  // column c, "u:t.c" those made outside a KeyScope, "p:t.c#k" those under
+  // key k.
+  struct Access {
+    std::vector<std::string> reads, columnWrites;
+    std::vector<std::size_t> counted;  // bumped by every run
+    bool everything = false;           // a rollback, or a change of the schema
+  };
+  std::unordered_map<const sqlite3_stmt*, Access> access_;
+  std::unordered_map<std::string, std::size_t> counterIndex_;
+  std::vector<std::uint64_t> counters_;
+  std::uint64_t epoch_ = 0;
+  std::string key_;
+  std::vector<ReadLog*> logs_;
+  std::size_t Counter(const std::string& name);
+  void Note(sqlite3_stmt* st, bool writes);
   // QueryKept's reads, and the tables they read (lower case).
   std::unordered_map<std::string, Recordset> kept_;
   std::vector<std::string> keptTables_;

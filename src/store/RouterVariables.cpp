@@ -33,7 +33,10 @@ bool RouterVariables::HasDevice(const std::string& device) {
   return db_.Scalar("SELECT 1 FROM " + devices_ + " WHERE Device_Name = ?", {device}).has_value();
 }
 
+// A variable's rows are read and written under its name, so that what was
+// built from some variables stays standing while others are written.
 std::optional<std::string> RouterVariables::Get(const std::string& variable, const std::string& device) {
+  common::Db::KeyScope key(db_, variable);
   auto v =
       db_.Scalar("SELECT value FROM " + values_ + " WHERE Config_Variable = ? AND Device_Name = ?", {variable, device});
   if (!v) return std::nullopt;
@@ -41,6 +44,7 @@ std::optional<std::string> RouterVariables::Get(const std::string& variable, con
 }
 
 bool RouterVariables::Set(const std::string& variable, const std::string& device, const std::string& value) {
+  common::Db::KeyScope key(db_, variable);
   return db_.Exec("UPDATE " + values_ + " SET value = ? WHERE Config_Variable = ? AND Device_Name = ?",
                   {value, variable, device}) > 0;
 }
@@ -56,6 +60,7 @@ RouterVariables::Values RouterVariables::DeviceValues(const std::string& device)
 }
 
 std::vector<RouterVariables::Cell> RouterVariables::Row(const std::string& variable) {
+  common::Db::KeyScope key(db_, variable);
   std::vector<Cell> out;
   auto rs = db_.Query("SELECT d.Device_Name, v.value, v.pristine FROM " + devices_ + " d JOIN " + values_ +
                           " v ON v.Device_Name = d.Device_Name WHERE v.Config_Variable = ? ORDER BY d.pos, d.rowid",
@@ -82,6 +87,7 @@ std::string RouterVariables::FindDevice(const std::string& variable, const std::
   }
   // The path search asks this for every target: one indexed read of the
   // matching cell, not the variable's whole row. Values compare exactly.
+  common::Db::KeyScope key(db_, variable);
   auto device = db_.Scalar("SELECT d.Device_Name FROM " + devices_ + " d JOIN " + values_ +
                                " v ON v.Device_Name = d.Device_Name WHERE v.Config_Variable = ? AND v.value = ? "
                                "COLLATE BINARY ORDER BY d.pos, d.rowid LIMIT 1",
