@@ -64,29 +64,40 @@ BENCHMARK(BM_PingUnchanged)->Apply(Args);
 BENCHMARK(BM_Traceroute)->Apply(Args);
 
 // show ip route on the first router of an OSPF chain, which lists a route to
-// every link. The routes are worked out once per network, with the model (the
-// first show after a change pays for them, as the first ping does for its
-// target); what is timed is a show on the kept model.
-void BM_ShowIpRoute(benchmark::State& state) {
+// every link, as the first line after a change: the model is read again and
+// the router's own routes worked out. Beside it, on the same chain, the
+// first ping after a change, from that router to the far end: the show is
+// to cost at most three times as much at 1000 routers.
+void AfterChange(benchmark::State& state, bool show) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
   store::Session s(db);
-  testsupport::Generate(s, Topology::Chain, static_cast<int>(state.range(0)));
+  const int n = static_cast<int>(state.range(0));
+  auto net = testsupport::Generate(s, Topology::Chain, n);
   store::RouterVariables vars(*s.db, s.tables);
-  for (int i = 0; i < state.range(0); ++i)
-    vars.Set("ospf_networks", "R" + std::to_string(i), "10.0.0.0 0.255.255.255 0");
-  {
-    commands::show::Scratch first;
-    commands::show::IpRoute(s, first);
-  }
+  for (int i = 0; i < n; ++i) vars.Set("ospf_networks", "R" + std::to_string(i), "10.0.0.0 0.255.255.255 0");
   for (auto _ : state) {
-    commands::show::Scratch out;
-    commands::show::IpRoute(s, out);
-    if (out.empty() || out.back().find("is directly connected") == std::string::npos ||
-        out.back().find("[110/") == std::string::npos)
-      state.SkipWithError("no connected and OSPF routes shown");
+    s.network = store::KeptNetwork{};
+    if (show) {
+      commands::show::Scratch out;
+      commands::show::IpRoute(s, out);
+      // One line per link: its own connected one, an OSPF route to each other.
+      const std::string& text = out.empty() ? std::string() : out.back();
+      int connected = 0, learned = 0;
+      for (auto at = text.find("\r\nC "); at != std::string::npos; at = text.find("\r\nC ", at + 1)) ++connected;
+      for (auto at = text.find("\r\nO "); at != std::string::npos; at = text.find("\r\nO ", at + 1)) ++learned;
+      if (connected != 1 || learned != n - 2) state.SkipWithError("not every link is shown by its OSPF route");
+    } else {
+      s.CmdLine = "ping " + net.target;
+      s.cmd = store::CommandResult{};
+      interpreter::RunReachabilityDriver(s, reach::Probe::Ping, net.target);
+      if (s.CmdResponse.find("Success rate") == std::string::npos) state.SkipWithError("target not reached");
+    }
   }
 }
-BENCHMARK(BM_ShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMicrosecond);
+void BM_ShowIpRoute(benchmark::State& state) { AfterChange(state, true); }
+void BM_PingBesideShowIpRoute(benchmark::State& state) { AfterChange(state, false); }
+BENCHMARK(BM_ShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PingBesideShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMillisecond);
 
 }  // namespace
