@@ -112,7 +112,10 @@ class Db {
   template <class T, class Make>
   std::shared_ptr<const T> KeptValue(std::string_view table, std::string_view sql, const Params& params, Make&& make) {
     std::string key = KeptKey(sql, params) + '\x1e' + typeid(T).name();
-    if (auto it = keptValues_.find(key); it != keptValues_.end()) return std::static_pointer_cast<const T>(it->second);
+    if (auto it = keptValues_.find(key); it != keptValues_.end()) {
+      if (!logs_.empty()) Note(Cached(sql), false);
+      return std::static_pointer_cast<const T>(it->second);
+    }
     auto value = std::make_shared<const T>(make(QueryKept(table, sql, params)));
     keptValues_.emplace(std::move(key), value);
     return value;

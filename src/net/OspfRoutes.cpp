@@ -123,7 +123,8 @@ void OspfRoutes::FindVirtualLinks() {
       // The cheapest way through the transit area.
       const WayGraph::FromOne way = Graph(area).WaysFrom(d.id);
       const long long cost = way.cost[static_cast<std::size_t>(e.id)];
-      if (cost > 0) virtualLinks_[static_cast<std::size_t>(d.id)].push_back({e.id, area, cost, way.First(e.id).front()});
+      if (cost > 0)
+        virtualLinks_[static_cast<std::size_t>(d.id)].push_back({e.id, area, cost, way.First(e.id).front()});
     }
 }
 
@@ -224,8 +225,8 @@ const OspfRoutes::Advertised& OspfRoutes::Advertisements(const Prefixes& all) co
         auto via = viaBackbone.find(key);
         std::optional<long long> backbone;
         if (via != viaBackbone.end()) backbone = via->second;
-        if (auto c = Advertises(area, type, own == intra[d].end() ? std::nullopt : own->second, backbone,
-                                p.stubDefault))
+        if (auto c =
+                Advertises(area, type, own == intra[d].end() ? std::nullopt : own->second, backbone, p.stubDefault))
           into[key] = *c;
       }
     }

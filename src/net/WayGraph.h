@@ -41,7 +41,7 @@ class WayGraph {
   // equal-cost first hops of each, in order.
   struct FromOne {
     std::vector<long long> cost;
-    std::vector<int> firstSet;                  // index into `sets`; -1 for `from` itself and the unreached
+    std::vector<int> firstSet;                 // index into `sets`; -1 for `from` itself and the unreached
     std::vector<std::vector<Adjacency>> sets;  // shared between routers reached by the same first hops
     const std::vector<Adjacency>& First(DeviceId d) const;
   };

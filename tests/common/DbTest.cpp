@@ -169,3 +169,50 @@ TEST(Db, KeptValuesAreForgottenWithTheirRead) {
   EXPECT_EQ(names()->size(), 2u);
   EXPECT_EQ(made, 4);
 }
+
+// What a reader read stays stamped alike until one of its columns is
+// written: another column, another table, or rows of another key (a
+// KeyScope) leave it; the same column, a row added or removed, the same
+// key, an unkeyed write, a rollback or a script change it. Reads and writes
+// are told apart by what the statement does, not by its text.
+TEST(Db, AStampFollowsOnlyTheColumnsRead) {
+  Db db = Sample();
+  db.ExecScript("CREATE TABLE other (x INTEGER); CREATE TABLE vars (var TEXT, value TEXT);");
+  db.Exec("INSERT INTO t (name, n) VALUES ('a', 1)");
+  db.Exec("INSERT INTO vars (var, value) VALUES ('gateway', '10.0.0.1'), ('hostname', 'R1')");
+  std::vector<std::size_t> watched;
+  {
+    Db::ReadLog log(db);
+    db.Query("SELECT name FROM t WHERE n = ?", {1});
+    Db::KeyScope key(db, "Gateway");
+    db.Scalar("SELECT value FROM vars WHERE var = ?", {"gateway"});
+    EXPECT_EQ(log.Columns(), (std::vector<std::string>{"t.n", "t.name", "vars.value#gateway", "vars.var#gateway"}));
+    watched = db.Watch(log.Columns());
+  }
+  auto stamp = db.StampOf(watched);
+  auto changes = [&](const std::string& what, auto write) {
+    write();
+    const bool changed = !(db.StampOf(watched) == stamp);
+    stamp = db.StampOf(watched);
+    return changed ? what + " changes" : what + " keeps";
+  };
+  auto keyed = [&](const std::string& var) {
+    Db::KeyScope key(db, var);
+    db.Exec("UPDATE vars SET value = ? WHERE var = ?", {"x", var});
+  };
+  EXPECT_EQ(changes("another column", [&] { db.Exec("UPDATE t SET flag = 1"); }), "another column keeps");
+  EXPECT_EQ(changes("another table", [&] { db.Exec("INSERT INTO other (x) VALUES (1)"); }), "another table keeps");
+  EXPECT_EQ(changes("another key", [&] { keyed("hostname"); }), "another key keeps");
+  EXPECT_EQ(changes("a read of it", [&] { db.Query("SELECT name, n FROM t"); }), "a read of it keeps");
+  EXPECT_EQ(changes("the column read", [&] { db.Exec("UPDATE t SET name = 'b'"); }), "the column read changes");
+  EXPECT_EQ(changes("a row", [&] { db.Exec("INSERT INTO t (name, n) VALUES ('c', 2)"); }), "a row changes");
+  EXPECT_EQ(changes("the key read", [&] { keyed("gateway"); }), "the key read changes");
+  EXPECT_EQ(changes("unkeyed", [&] { db.Exec("UPDATE vars SET value = 'y'"); }), "unkeyed changes");
+  EXPECT_EQ(changes("a rollback",
+                    [&] {
+                      common::Transaction undone(db);
+                      db.Exec("INSERT INTO other (x) VALUES (2)");
+                    }),
+            "a rollback changes");
+  EXPECT_EQ(changes("a script", [&] { db.ExecScript("CREATE TABLE more (y INTEGER);"); }), "a script changes");
+}

@@ -63,8 +63,7 @@ class Builder {
       for (const auto& f : n_.interfaces)
         if (f.area == area && Chance(50)) noSummary.insert(f.device);
       for (auto& f : n_.interfaces)
-        if (f.area == area)
-          f.areaType = noSummary.count(f.device) ? net::AreaType::TotallyStubby : net::AreaType::Stub;
+        if (f.area == area) f.areaType = noSummary.count(f.device) ? net::AreaType::TotallyStubby : net::AreaType::Stub;
     }
     return std::move(n_);
   }

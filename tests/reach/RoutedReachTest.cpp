@@ -3,18 +3,12 @@
 // behind R1's Ethernet0) and on two small labs the default network cannot
 // be wired into. Each case pairs a ping that must get through with one that
 // must not, so a rule lost in either direction shows.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "configfiles/NetworkLoads.h"
-#include "support/TypedConsole.h"
+#include "TypedNetwork.h"
 
 namespace {
-
-const char* const kReached = "Success rate is 100 percent (5/5)";
 
 struct Ping {
   const char* from;
@@ -22,23 +16,8 @@ struct Ping {
   bool reached;
 };
 
-class TypedRoutingTest : public testsupport::ConsoleOverShippedDb {
+class TypedRoutingTest : public reachtest::TypedNetwork {
  protected:
-  void SetUp() override {
-    con.Open();
-    Lines({""});
-  }
-
-  void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
-  void At(const std::string& device) { testsupport::MoveConsoleTo(s, con, device); }
-  // Configuration lines typed at one router, from its user prompt.
-  void Configure(const std::string& router, std::initializer_list<std::string_view> lines) {
-    At(router);
-    Lines({"enable", "configure terminal"});
-    Lines(lines);
-    Lines({"end"});
-  }
-
   bool Reaches(const std::string& command) {
     const std::string typed = s.pos.CurHostName + store::PromptOf(s.pos.Mode) + command + "\n";
     Lines({command});
@@ -146,12 +125,7 @@ TEST_F(RoutedReachTest, ARouterRunningTwoProtocolsForwardsByWhicheverRouteItHas)
 }
 
 // Networks loaded from the tests' own labs, their addresses typed.
-class LabRoutingTest : public TypedRoutingTest {
- protected:
-  void Load(const std::string& lab) {
-    configfiles::OpenExportedFile(s, std::filesystem::path(REACH_TEST_LAB_DIR) / (lab + ".exp"));
-  }
-};
+using LabRoutingTest = TypedRoutingTest;
 
 // R1 and R2 with their Ethernet0 on one switch reach each other, and PC1
 // beside them reaches both, whatever routing runs; R2's port shut ends it.

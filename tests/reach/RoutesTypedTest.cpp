@@ -62,7 +62,8 @@ TEST_F(RoutesTypedTest, RipAndEigrpRoutesWithTheirMetricsAndEveryEqualWay) {
   EXPECT_FALSE(Reaches("R1", "4.4.4.4"));
 
   Configure("R4", {"router rip", "network 10.0.0.0", "network 4.0.0.0"});
-  for (const char* r : {"R1", "R2", "R3", "R4"}) Configure(r, {"router eigrp 1", "network 10.0.0.0", "network 4.0.0.0"});
+  for (const char* r : {"R1", "R2", "R3", "R4"})
+    Configure(r, {"router eigrp 1", "network 10.0.0.0", "network 4.0.0.0"});
   EXPECT_TRUE(Lists("R1",
                     "     4.0.0.0/32 is subnetted, 1 subnets\n"
                     "D       4.4.4.4 [90/2323456] via 10.0.13.3, 00:00:08, Serial1\n"
