@@ -46,7 +46,7 @@ TEST_F(ModelKeptTypedTest, OnlyWhatTheNetworkReadsBuildsItAgain) {
       {"host name", {"hostname Edge"}, true, true},
       {"banner", {"banner motd #closed for lunch#"}, true, true},
       {"clock", {"clock set 10:30:00 7 January 2005"}, true, true},
-      {"passwords", {"enable password cisco", "enable secret class", "line console 0", "password con"}, true, true},
+      {"passwords", {"enable password topsail", "enable secret class", "line console 0", "password con"}, true, true},
       {"description", {"interface serial 0", "description #to R2#"}, true, true},
       {"address", {"interface ethernet 0", "ip address 192.168.7.1 255.255.255.0"}, false, false},
       {"shutdown", {"interface ethernet 0", "shutdown"}, false, false},

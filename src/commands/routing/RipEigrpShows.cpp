@@ -53,7 +53,7 @@ KnownNetworks NetworksOf(const net::Model& m, const net::Device& d, net::Protoco
     if (!k.connected) k.connected = id;
   }
   for (const net::Route& r : m.routing.RoutesOf(d.id, p)) {
-    if (!r.via) continue;
+    if (r.paths.empty() || !r.Forwarded().via) continue;
     Known& k = out[{r.subnet.network, r.subnet.mask}];
     k.subnet = r.subnet;
     if (!k.connected) k.routes.push_back(r);
@@ -106,8 +106,9 @@ void RipDatabase(Session& s, Scratch& out) {
     }
     out.push_back(Prefix(k.subnet));
     for (const net::Route& r : k.routes)
-      out.push_back("    [" + std::to_string(r.metric) + "] via " + common::FormatIpv4(*r.via) + ", 00:00:08, " +
-                    m.network.iface(r.out).name);
+      for (const net::NextHop& hop : r.paths)
+        out.push_back("    [" + std::to_string(r.metric) + "] via " + common::FormatIpv4(*hop.via) + ", 00:00:08, " +
+                      m.network.iface(hop.out).name);
   }
 }
 
@@ -143,13 +144,17 @@ void EigrpTopology(Session& s, Scratch& out) {
       out.push_back("        via Connected, " + f.name);
       continue;
     }
-    out.push_back("P " + Prefix(k.subnet) + ", " + std::to_string(k.routes.size()) + " successors, FD is " +
+    std::size_t successors = 0;
+    for (const net::Route& r : k.routes) successors += r.paths.size();
+    out.push_back("P " + Prefix(k.subnet) + ", " + std::to_string(successors) + " successors, FD is " +
                   std::to_string(k.routes.front().metric));
-    for (const net::Route& r : k.routes) {
-      auto reported = ReportedDistance(m, *r.via, k.subnet);
-      out.push_back("        via " + common::FormatIpv4(*r.via) + " (" + std::to_string(r.metric) + "/" +
-                    (reported ? std::to_string(*reported) : std::string("0")) + "), " + m.network.iface(r.out).name);
-    }
+    for (const net::Route& r : k.routes)
+      for (const net::NextHop& hop : r.paths) {
+        auto reported = ReportedDistance(m, *hop.via, k.subnet);
+        out.push_back("        via " + common::FormatIpv4(*hop.via) + " (" + std::to_string(r.metric) + "/" +
+                      (reported ? std::to_string(*reported) : std::string("0")) + "), " +
+                      m.network.iface(hop.out).name);
+      }
   }
 }
 
