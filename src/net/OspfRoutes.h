@@ -2,12 +2,13 @@
 // the least-cost way (each interface it leaves by costs its OSPF cost) to
 // the routers that advertise a network there: an intra-area route. A border
 // router (one on the backbone, area 0, or joined to it by a virtual link,
-// and in another area too) advertises its own best route to each network into its other areas, at
-// its cost: into the backbone the routes of its other areas, into another
-// area every route but those of that area itself, and into a totally stubby
-// area nothing but a default route, which it also gives a stub area. A
-// router takes an intra-area route whatever an inter-area one costs; a
-// border router takes inter-area routes from the backbone only.
+// and in another area too) advertises its own best route to each network
+// into its other areas, at its cost: into the backbone the routes of its
+// other areas, into another area every route but those of that area itself,
+// and into a totally stubby area nothing but a default route, which it also
+// gives a stub area. A router takes an intra-area route whatever an
+// inter-area one costs; a border router takes inter-area routes from the
+// backbone only.
 //
 // The same rules answer two questions: every router's route to one network
 // (what a probe forwarding hop by hop asks), and one router's route to every
