@@ -129,6 +129,8 @@ std::size_t Db::Counter(const std::string& name) {
 }
 
 void Db::Note(sqlite3_stmt* st, bool writes) {
+  // Most statements are reads with no one logging them.
+  if (!writes && logs_.empty()) return;
   auto it = access_.find(st);
   if (it == access_.end()) return;
   const Access& a = it->second;
