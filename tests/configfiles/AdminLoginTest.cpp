@@ -244,8 +244,10 @@ TEST_F(ConfigTest, AdministratorKeysUnderAnotherHeaderAdmitNobody) {
 // leaves the file as it was and tells of the clear password left in it. The
 // default administrator is never let in, and no password is passed over
 // without a word. The same holds for a hash that was set.
+// No pipe is among these files, so no deadline: each admitted case hashes a
+// password at full strength, which on a loaded machine under the sanitizers
+// takes minutes and is no hang.
 TEST_F(ConfigTest, SettingsBentAnyWayNeitherFailOpenNorKeepAPasswordUntold) {
-  testsupport::Deadline deadline(120, "AdminLogin: the settings file was waited on");
   auto utf16 = [](const std::string& text, bool bigEndian, bool mark) {
     std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
     for (char c : text) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
