@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -160,6 +161,70 @@ TEST(SimulatorLabs, EveryListedLabLoadsAndIsWalkedThroughItsPage) {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), kbd); it != std::sregex_iterator(); ++it) {
       std::string cmd = (*it)[1];
       EXPECT_TRUE(typed.count(cmd)) << "the page asks for \"" << cmd << "\", which the transcript never types";
+    }
+  }
+}
+
+// The page's text of each step (<li>), tags dropped and entities read.
+std::vector<std::string> PageSteps(const std::string& html) {
+  std::vector<std::string> steps;
+  static const std::regex item(R"(<li>([\s\S]*?)</li>)"), tag("<[^>]*>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
+    std::string text = std::regex_replace(it->str(1), tag, "");
+    for (auto [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+      for (std::size_t at; (at = text.find(entity)) != std::string::npos;) text.replace(at, std::strlen(entity), c);
+    steps.push_back(text);
+  }
+  return steps;
+}
+
+// What a page says the console prints, in double quotes, the transcript
+// checks is printed; and where a step says something is not there (not
+// listed, nothing learned, no route), the transcript checks its absence
+// after one of the commands that step asks for. A page cannot promise an
+// answer, or its lack, that no test looks at.
+TEST(SimulatorLabs, EveryAnswerAPageQuotesAndEveryAbsenceItTellsIsChecked) {
+  std::map<std::string, Transcript> transcripts;
+  for (auto& f : TranscriptFiles()) {
+    Transcript t = ParseTranscript(ReadFile(f));
+    transcripts[t.lab] = t;
+  }
+  static const std::regex quote("\"([^\"]+)\""), command("<(?:kbd|i)>([^<]*)</(?:kbd|i)>"),
+      item(R"(<li>([\s\S]*?)</li>)");
+  static const std::regex absence(R"(\b(not listed|nothing|no route|no more|not those|never)\b)");
+  for (auto& [lab, page] : LabPages()) {
+    SCOPED_TRACE(lab);
+    auto t = transcripts.find(lab);
+    ASSERT_TRUE(t != transcripts.end());
+    std::set<std::string> present, absentAfter;
+    for (auto& s : t->second.steps)
+      for (auto& e : s.expect) {
+        if (e.present)
+          present.insert(Squeezed(e.text));
+        else
+          absentAfter.insert(s.typed);
+      }
+    std::string relative = page.substr(page.find_first_not_of("\\/"));
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    std::string html = ReadFile(fs::path(testsupport::DataDir()) / relative);
+    auto texts = PageSteps(html);
+    std::size_t n = 0;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it, ++n) {
+      const std::string& text = texts[n];
+      for (auto q = std::sregex_iterator(text.begin(), text.end(), quote); q != std::sregex_iterator(); ++q) {
+        std::string said = Squeezed(q->str(1));
+        bool checked = std::any_of(present.begin(), present.end(),
+                                   [&](const std::string& c) { return c.find(said) != std::string::npos; });
+        EXPECT_TRUE(checked) << "the page quotes \"" << said << "\", which the transcript never checks";
+      }
+      if (!std::regex_search(text, absence)) continue;
+      std::string itemHtml = it->str(1);
+      bool checked = false;
+      for (auto k = std::sregex_iterator(itemHtml.begin(), itemHtml.end(), command); k != std::sregex_iterator(); ++k)
+        checked = checked || absentAfter.count(k->str(1));
+      EXPECT_TRUE(checked)
+          << "the page says something is not there, which no \"=/>\" after its commands (in <kbd> or <i>) checks: "
+          << text;
     }
   }
 }
