@@ -414,7 +414,8 @@ TEST(GuidedLabContent, TenLabsOfSublabsOneThroughTheSwitchMenu) {
 namespace {
 
 // Sub-lab 5's flash card: from R2, ping 192.168.1.1 answers once RIP runs
-// on both routers, and not before.
+// on both routers, and not before; R2's routing table then reads as the card
+// says.
 TEST(GuidedLabContent, TheRipCardsPingAnswersOnceRipRunsOnBothRouters) {
   const Sublab* rip = nullptr;
   for (auto& s : Sublabs())
@@ -443,6 +444,14 @@ TEST(GuidedLabContent, TheRipCardsPingAnswersOnceRipRunsOnBothRouters) {
     }
   }
   EXPECT_TRUE(answers());
+  // The card's reading of show ip route: R1's LAN learned by RIP, marked R,
+  // beside R2's own link marked C.
+  EXPECT_NE(common::CollapseBlanks(card).find("R RIP, D EIGRP, O OSPF"), std::string::npos) << card;
+  std::string table;
+  ASSERT_TRUE(simulator.Type("show ip route", table));
+  table = common::CollapseBlanks(table);
+  EXPECT_NE(table.find("R 192.168.1.0/24 [120/1] via 10.1.1.1"), std::string::npos) << table;
+  EXPECT_NE(table.find("C 10.1.1.0 is directly connected, Serial0"), std::string::npos) << table;
 }
 
 }  // namespace
