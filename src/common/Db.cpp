@@ -44,7 +44,12 @@ struct Seen {
   bool everything = false;
 };
 
-int Authorize(void* seen, int action, const char* a3, const char* a4, const char*, const char*) {
+int Authorize(void* preparing, int action, const char* a3, const char* a4, const char*, const char*) {
+  // Also called when the engine prepares a cached statement again after a
+  // change of the schema: nothing is noted then, the statement's access
+  // stands as first seen.
+  void* seen = *static_cast<void**>(preparing);
+  if (!seen) return SQLITE_OK;
   auto& s = *static_cast<Seen*>(seen);
   const std::string table = a3 ? Lower(a3) : std::string();
   switch (action) {
@@ -88,9 +93,9 @@ sqlite3_stmt* Db::Cached(std::string_view sql) {
   if (stmts_.size() >= 512) ClearStatements();
   sqlite3_stmt* st = nullptr;
   Seen seen;
-  sqlite3_set_authorizer(db_, Authorize, &seen);
+  *preparing_ = &seen;
   const int rc = sqlite3_prepare_v2(db_, key.data(), static_cast<int>(key.size()), &st, nullptr);
-  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  *preparing_ = nullptr;
   if (rc != SQLITE_OK) {
     sqlite3_finalize(st);
     Fail(db_, "cannot prepare \"" + key + "\"");
@@ -285,7 +290,12 @@ const Value& Recordset::At(std::size_t row, std::string_view name) const {
 Db::Db() {
   if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     Fail(db_, "cannot open an in-memory database");
+  WatchPreparing();
 }
+
+Db::Db(sqlite3* db) : db_(db) { WatchPreparing(); }
+
+void Db::WatchPreparing() { sqlite3_set_authorizer(db_, Authorize, preparing_.get()); }
 
 Db Db::OpenCopy(const std::string& path) {
   // The engine would open a pipe and wait for a writer that never comes.
@@ -332,6 +342,7 @@ Db::Db(Db&& o) noexcept
       writes_(o.writes_ + 1),
       stmts_(std::move(o.stmts_)),
       access_(std::move(o.access_)),
+      preparing_(std::move(o.preparing_)),
       counterIndex_(std::move(o.counterIndex_)),
       counters_(std::move(o.counters_)),
       epoch_(o.epoch_ + 1),
@@ -351,6 +362,7 @@ Db& Db::operator=(Db&& o) noexcept {
     o.stmts_.clear();
     access_ = std::move(o.access_);
     o.access_.clear();
+    preparing_ = std::move(o.preparing_);
     counterIndex_ = std::move(o.counterIndex_);
     counters_ = std::move(o.counters_);
     epoch_ = std::max(epoch_, o.epoch_) + 1;

@@ -193,7 +193,8 @@ class Db {
   sqlite3_stmt* Cached(std::string_view sql);
 
  private:
-  explicit Db(sqlite3* db) : db_(db) {}
+  explicit Db(sqlite3* db);
+  void WatchPreparing();
   void LoadIdentifiers();
   sqlite3* db_ = nullptr;
   std::vector<std::string> idents_;  // lower case, sorted
@@ -212,6 +213,11 @@ class Db {
     bool everything = false;           // a rollback, or a change of the schema
   };
   std::unordered_map<const sqlite3_stmt*, Access> access_;
+  // Where the authorizer notes what a statement being prepared reads and
+  // writes; empty the rest of the time. The authorizer stays installed for
+  // the connection's life: installing one expires every cached statement.
+  // On the heap, so that the connection's pointer to it survives a move.
+  std::unique_ptr<void*> preparing_ = std::make_unique<void*>(nullptr);
   std::unordered_map<std::string, std::size_t> counterIndex_;
   std::vector<std::uint64_t> counters_;
   std::uint64_t epoch_ = 0;
