@@ -174,19 +174,6 @@ void IpOspf(Session& s, Scratch& out) {
   out.push_back(text);
 }
 
-// The neighbours by the one adjacency rule that routes and pings follow.
-void OspfNeighbors(Session& s, Scratch& out) {
-  std::string text = "Neighbor ID       pri   State        Dead Time      Address         Interface   ";
-  const net::Model& m = net::CurrentModel(s);
-  if (const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn))
-    for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
-      const net::Interface& far = m.network.iface(a.remote);
-      text += CRLF + m.network.device(far.device).routerId + "       1    " + "FULL        00:00:36          " +
-              common::FormatIpv4(*far.address) + Blanks(4) + m.network.iface(a.local).name;
-    }
-  out.push_back(text);
-}
-
 namespace {
 
 std::string AreaHead(const std::string& words, const std::string& area) {

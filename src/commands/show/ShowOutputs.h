@@ -88,7 +88,6 @@ void ShowClock(store::Session& s, Scratch& out);
 // --- routing tables
 void IpRoute(store::Session& s, Scratch& out);
 void IpOspf(store::Session& s, Scratch& out);
-void OspfNeighbors(store::Session& s, Scratch& out);
 void OspfDatabase(store::Session& s, Scratch& out);
 // show/OspfInterfaceShows.cpp: every interface OSPF runs on, the one
 // CurIntName names (or that OSPF does not run there), and the neighbours
