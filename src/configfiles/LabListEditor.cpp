@@ -166,6 +166,20 @@ LabSection* Named(std::vector<LabSection>& tree, const std::string& name, std::s
 
 constexpr const char* kBadName = "a name cannot hold \"=\" or a control character,please choose another name";
 
+// Reads the tree from the list again however an operation ends, so that the
+// tree shows what the list holds after it: also after a refusal, or a change
+// made to the list behind the editor's back.
+class TreeReadAgain {
+ public:
+  explicit TreeReadAgain(LabListEditor& editor) : editor_(editor) {}
+  ~TreeReadAgain() { editor_.loadintotree(); }
+  TreeReadAgain(const TreeReadAgain&) = delete;
+  TreeReadAgain& operator=(const TreeReadAgain&) = delete;
+
+ private:
+  LabListEditor& editor_;
+};
+
 }  // namespace
 
 LabListEditor::LabListEditor(store::Session& s, Mode mode) : s_(s) {
@@ -266,6 +280,21 @@ void LabListEditor::SelectNode(const std::string& text, const std::optional<std:
   }
 }
 
+std::optional<LabListEditor::TreePlace> LabListEditor::SelectedPlace() const {
+  if (SelectedName.empty()) return std::nullopt;
+  const std::string& sectionName = SelectedParent ? *SelectedParent : SelectedName;
+  std::size_t before = 0;
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].name != sectionName || before++ != SelectedOccurrence) continue;
+    if (!SelectedParent) return TreePlace{i, std::nullopt};
+    const auto& labs = tree[i].labs;
+    auto lab = std::find(labs.begin(), labs.end(), SelectedName);
+    if (lab == labs.end()) return std::nullopt;
+    return TreePlace{i, static_cast<std::size_t>(lab - labs.begin())};
+  }
+  return std::nullopt;
+}
+
 void LabListEditor::Browse(const std::string& chosen) {
   if (chosen.empty()) return;
   namespace fs = std::filesystem;
@@ -307,6 +336,7 @@ void LabListEditor::Browse(const std::string& chosen) {
 std::filesystem::path LabListEditor::AddedLabsFolder() { return common::UserDir() / "added-labs"; }
 
 void LabListEditor::AddSection() {
+  TreeReadAgain readAgain(*this);
   focus = Focus::None;
   const std::string name = common::Trim(Text1);
   if (name.empty()) {
@@ -328,10 +358,11 @@ void LabListEditor::AddSection() {
   auto expected = ReadLabTree(lines);
   expected.push_back({name, {}});
   auto after = LabListEdit::AddSection(lines, name);
-  if (Faithful(after, expected) && Rewrite(lines, after, false)) loadintotree();
+  if (Faithful(after, expected)) Rewrite(lines, after, false);
 }
 
 void LabListEditor::AddLab() {
+  TreeReadAgain readAgain(*this);
   focus = Focus::None;
   const std::string lab = common::Trim(Text2), page = common::Trim(Text3);
   if (lab.empty() || page.empty()) {
@@ -359,10 +390,11 @@ void LabListEditor::AddLab() {
   auto expected = ReadLabTree(lines);
   if (auto* section = Named(expected, SelectedName, occurrence)) section->labs.push_back(lab);
   auto after = LabListEdit::AddLab(lines, SelectedName, lab, page, occurrence);
-  if (Faithful(after, expected) && Rewrite(lines, after, true)) loadintotree();
+  if (Faithful(after, expected)) Rewrite(lines, after, true);
 }
 
 void LabListEditor::Edit() {
+  TreeReadAgain readAgain(*this);
   focus = Focus::None;
   if (SelectedName.empty()) {
     Tell("please select either section or lab");
@@ -418,10 +450,10 @@ void LabListEditor::Edit() {
     auto after = LabListEdit::EditLab(lines, SelectedSection, SelectedName, to, page, SelectedOccurrence);
     if (Faithful(after, expected) && Rewrite(lines, after, true)) SelectedName = to;
   }
-  loadintotree();
 }
 
 bool LabListEditor::Remove() {
+  TreeReadAgain readAgain(*this);
   if (SelectedName.empty()) {
     Tell("please select either section or lab");
     return false;
@@ -450,9 +482,6 @@ bool LabListEditor::Remove() {
     return false;
   }
   if (!Faithful(after, expected) || !Rewrite(lines, after, true)) return false;
-  // The window takes the node away without reading the list again: the
-  // tree stays the window's, for the places of the next clicks.
-  tree = expected;
   SelectedName.clear();
   return true;
 }

@@ -62,18 +62,30 @@ class LabListEditor {
   bool SectionSelected = false, LabSelected = false;
 
   void loadintotree();
-  // A node clicked: its text and, for a lab, its section's text; `section`
-  // is the place in the tree (from 0) of the section clicked or of the lab's
-  // section, -1 when not known (the first section of that name is meant).
+  // A node chosen, by a click or by the keys: its text and, for a lab, its
+  // section's text; `section` is the place in the tree (from 0) of the
+  // section chosen or of the lab's section, -1 when not known (the first
+  // section of that name is meant).
   void SelectNode(const std::string& text, const std::optional<std::string>& parent, int section = -1);
+  // Where the chosen node stands in `tree`: its section (from 0) and, for a
+  // lab, its place among the section's labs. nullopt when nothing is chosen
+  // or the tree no longer shows it.
+  struct TreePlace {
+    std::size_t section = 0;
+    std::optional<std::size_t> lab;
+    bool operator==(const TreePlace&) const = default;
+  };
+  std::optional<TreePlace> SelectedPlace() const;
   // Browse: the chosen page, empty when the dialog was cancelled. A page
   // from outside the data and user folders is copied into AddedLabsFolder().
   void Browse(const std::string& chosen);
   static std::filesystem::path AddedLabsFolder();
+  // The operations. Each leaves `tree` as the list holds it afterwards,
+  // whether it changed the list or not.
   void AddSection();  // Add Section
   void AddLab();      // Add Lab
   void Edit();        // Edit
-  // Remove; true when the node is to go from the tree.
+  // Remove; true when the node was taken out of the list.
   bool Remove();
   void Close();
 

@@ -63,15 +63,11 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   layout->addWidget(TreeView1);
   layout->addLayout(right, 1);
 
-  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    windows::MessagesOwnedBy owner(this);
-    std::optional<std::string> parent;
-    if (item->parent()) parent = item->parent()->text(0).toStdString();
-    Sync();
-    core_.SelectNode(item->text(0).toStdString(), parent,
-                     TreeView1->indexOfTopLevelItem(item->parent() ? item->parent() : item));
-    Refresh();
-  });
+  // The editor works on the current node, however the user came to it: a
+  // click, or the arrow keys after one. A click on the current node reads
+  // it again, as a click always has.
+  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Choose(item); });
+  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Choose(item); });
   connect(Command1, &QPushButton::clicked, this, [this] {
     // The page dialog has just closed: the message that follows belongs
     // here, whatever window the desktop made active meanwhile.
@@ -80,16 +76,11 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
     core_.Browse(ChoosePage()(this).toStdString());
     Refresh();
   });
-  connect(Command2, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::AddSection); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::AddLab); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Run(&configfiles::LabListEditor::Edit); });
-  connect(Command3, &QPushButton::clicked, this, [this] {
-    windows::MessagesOwnedBy owner(this);
-    Sync();
-    QTreeWidgetItem* node = TreeView1->currentItem();
-    if (core_.Remove() && node) delete node;  // the tree is not read again
-    Refresh();
-  });
+  connect(Command2, &QPushButton::clicked, this,
+          [this] { Run([](configfiles::LabListEditor& e) { e.AddSection(); }); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.AddLab(); }); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.Edit(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.Remove(); }); });
   connect(Command5, &QPushButton::clicked, this, &QWidget::close);
   windows::ReturnPressesButtons(this);
   loadintotree();
@@ -111,13 +102,41 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
 }
 
 void LabListEditorWindow::loadintotree() {
+  // The nodes change under the current one: that is no choice of the user's.
+  QSignalBlocker quiet(TreeView1);
   TreeView1->clear();
   for (auto& section : core_.tree) {
     auto* node = new QTreeWidgetItem(TreeView1, QStringList(QString::fromStdString(section.name)));
     for (auto& lab : section.labs) new QTreeWidgetItem(node, QStringList(QString::fromStdString(lab)));
   }
+  // The node the editor works on stays current and highlighted; with none,
+  // no node is current either, so that the tree taking the keys does not
+  // choose its first node for the user.
+  QTreeWidgetItem* chosen = nullptr;
+  if (auto place = core_.SelectedPlace()) {
+    chosen = TreeView1->topLevelItem(static_cast<int>(place->section));
+    if (chosen && place->lab) chosen = chosen->child(static_cast<int>(*place->lab));
+  }
+  TreeView1->setCurrentItem(chosen);
+  if (chosen) TreeView1->scrollToItem(chosen);
   // Every name whole, as the names change with the list.
   TreeView1->setFixedWidth(std::max(Twips(2415), windows::TreeWidthForNames(TreeView1)));
+}
+
+void LabListEditorWindow::Choose(QTreeWidgetItem* item) {
+  if (!item) return;
+  // What is highlighted is what the editor works on.
+  if (!item->isSelected()) {
+    QSignalBlocker quiet(TreeView1);
+    item->setSelected(true);
+  }
+  windows::MessagesOwnedBy owner(this);
+  std::optional<std::string> parent;
+  if (item->parent()) parent = item->parent()->text(0).toStdString();
+  Sync();
+  core_.SelectNode(item->text(0).toStdString(), parent,
+                   TreeView1->indexOfTopLevelItem(item->parent() ? item->parent() : item));
+  Refresh();
 }
 
 void LabListEditorWindow::Refresh() {
@@ -140,10 +159,10 @@ void LabListEditorWindow::Sync() {
   core_.Text3 = Text3->text().toStdString();
 }
 
-void LabListEditorWindow::Run(void (configfiles::LabListEditor::*operation)()) {
+void LabListEditorWindow::Run(const std::function<void(configfiles::LabListEditor&)>& operation) {
   windows::MessagesOwnedBy owner(this);
   Sync();
-  (core_.*operation)();
+  operation(core_);
   loadintotree();
   Refresh();
   if (core_.focus == configfiles::LabListEditor::Focus::SectionName) Text1->setFocus();

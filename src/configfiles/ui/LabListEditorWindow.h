@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "configfiles/LabListEditor.h"
 #include "configfiles/ui/LabBrowserWindow.h"
@@ -39,10 +40,13 @@ class LabListEditorWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The tree as the logic read it from the list, its chosen node current.
   void loadintotree();
+  void Choose(QTreeWidgetItem* item);  // a node made current or clicked
   void Refresh();
   void Sync();  // what was typed goes to the logic
-  void Run(void (configfiles::LabListEditor::*operation)());
+  // An operation, then the tree and the boxes as it leaves them.
+  void Run(const std::function<void(configfiles::LabListEditor&)>& operation);
 
   store::Session& s_;
   configfiles::LabListEditor core_;

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "common/Paths.h"
+#include "configfiles/LabList.h"
 #include "configfiles/ui/AdminLoginWindow.h"
 #include "configfiles/ui/LabBrowserWindow.h"
 #include "configfiles/ui/LabListEditorWindow.h"
@@ -38,6 +40,34 @@ W* Only() {
 void Click(QTreeWidget* tree, QTreeWidgetItem* node) {
   tree->setCurrentItem(node);
   emit tree->itemClicked(node, 0);
+}
+
+// The tree as the editor shows it, and as the list on disk reads.
+std::vector<configfiles::LabSection> Shown(QTreeWidget* tree) {
+  std::vector<configfiles::LabSection> out;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* section = tree->topLevelItem(i);
+    out.push_back({section->text(0).toStdString(), {}});
+    for (int k = 0; k < section->childCount(); ++k) out.back().labs.push_back(section->child(k)->text(0).toStdString());
+  }
+  return out;
+}
+std::vector<configfiles::LabSection> InTheList() {
+  return configfiles::ReadLabTree(configfiles::ReadListLines(configfiles::LabListFile()));
+}
+
+// A mouse click on a node, its section opened first as the user would.
+void MouseClick(QTreeWidget* tree, QTreeWidgetItem* node) {
+  if (node->parent()) node->parent()->setExpanded(true);
+  tree->scrollToItem(node);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+}
+
+QString Current(QTreeWidget* tree) {
+  QTreeWidgetItem* node = tree->currentItem();
+  if (!node) return "(none)";
+  // What the editor works on is what is highlighted.
+  return node->isSelected() ? node->text(0) : node->text(0) + " (not highlighted)";
 }
 
 bool Active(QWidget* window) {
@@ -253,6 +283,136 @@ class LabBrowserAndEditorTest : public QObject {
     editor->Command2->click();
     QVERIFY(!editor->TreeView1->findItems(added, Qt::MatchExactly).isEmpty());
     namesWhole(editor->TreeView1);
+  }
+
+  // Remove takes the node the keys moved to, from the list and from the
+  // tree alike: a click, then the Down key, then Remove took the clicked lab
+  // from the list and the highlighted one from the tree.
+  void removeTakesTheHighlightedLab() {
+    LabListEditorWindow* editor = Editor(&LabBrowserWindow::mnuRem);
+    QVERIFY(editor);
+    QTreeWidget* tree = editor->TreeView1;
+    auto before = InTheList();
+    QCOMPARE(Shown(tree), before);
+    QTreeWidgetItem* routing = tree->topLevelItem(0);
+    QVERIFY(routing->childCount() >= 3);
+    const QString clicked = routing->child(0)->text(0), highlighted = routing->child(1)->text(0);
+    MouseClick(tree, routing->child(0));
+    QCOMPARE(Current(tree), clicked);
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(Current(tree), highlighted);
+    {
+      uitest::MessageBoxAnswer yes(QMessageBox::Yes);
+      editor->Command3->click();
+      QVERIFY(yes.Answered());
+      QCOMPARE(yes.text(), "Are you sure you want to remove " + highlighted);
+    }
+    auto& labs = before.front().labs;
+    labs.erase(labs.begin() + 1);
+    QCOMPARE(InTheList(), before);
+    QCOMPARE(Shown(tree), before);
+    // Nothing is chosen after a removal, and the tree taking the keys again
+    // chooses nothing by itself.
+    QCOMPARE(Current(tree), QString("(none)"));
+    tree->setFocus();
+    {
+      uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+      editor->Command3->click();
+      QVERIFY(ok.Answered());
+      QCOMPARE(ok.text(), QString("please select either section or lab"));
+    }
+    QCOMPARE(InTheList(), before);
+  }
+
+  // In every mode, with the node chosen by the keys, each change reaches the
+  // list and the tree shows what the list then holds, the changed node
+  // still current where it is still there.
+  void everyChangeLeavesTheTreeAsTheListHolds() {
+    auto reopen = [this](LabListEditorWindow* open, QAction* LabBrowserWindow::*item) -> LabListEditorWindow* {
+      open->Command5->click();  // Back: the browser again, with its editing items
+      auto* labs = Only<LabBrowserWindow>();
+      if (!labs) return nullptr;
+      (labs->*item)->trigger();
+      auto* editor = Only<LabListEditorWindow>();
+      return editor && QTest::qWaitForWindowActive(editor) ? editor : nullptr;
+    };
+    // Add Section: the name typed where the keys start.
+    LabListEditorWindow* editor = Editor(&LabBrowserWindow::mnuAddSec);
+    QVERIFY(editor);
+    QTRY_COMPARE(QApplication::focusWidget(), editor->Text1);
+    QTest::keyClicks(editor->Text1, "Voice");
+    editor->Command2->click();
+    QVERIFY2(Shown(editor->TreeView1) == InTheList(), "add section");
+    QCOMPARE(InTheList().back().name, std::string("Voice"));
+
+    // Add Lab: the section chosen by the keys, from the top of the tree.
+    editor = reopen(editor, &LabBrowserWindow::mnuAddLab);
+    QVERIFY(editor);
+    QTreeWidget* tree = editor->TreeView1;
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);  // the first section
+    QTest::keyClick(tree, Qt::Key_Down);  // the second: WAN, closed
+    QCOMPARE(Current(tree), QString("WAN"));
+    const QString page = QString::fromStdString((common::DataDir() / "labs" / "frame-relay.html").string());
+    auto dialog = LabListEditorWindow::ChoosePage();
+    LabListEditorWindow::ChoosePage() = [&](QWidget*) { return page; };
+    editor->Command1->click();
+    LabListEditorWindow::ChoosePage() = dialog;
+    QTest::keyClicks(editor->Text2, "Frame relay again");
+    editor->Command4->click();
+    QVERIFY2(Shown(editor->TreeView1) == InTheList(), "add lab");
+    QCOMPARE(InTheList()[1].labs.back(), std::string("Frame relay again"));
+    QCOMPARE(Current(tree), QString("WAN"));
+
+    // Edit: a lab reached by the keys fills the boxes; its new name reaches
+    // the list and stays current.
+    editor = reopen(editor, &LabBrowserWindow::mnuEdit);
+    QVERIFY(editor);
+    tree = editor->TreeView1;
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+    QTest::keyClick(tree, Qt::Key_Down);   // Routing
+    QTest::keyClick(tree, Qt::Key_Right);  // opened
+    QTest::keyClick(tree, Qt::Key_Down);   // its first lab
+    QTest::keyClick(tree, Qt::Key_Down);   // its second
+    const QString second = QString::fromStdString(InTheList()[0].labs[1]);
+    QCOMPARE(Current(tree), second);
+    QCOMPARE(editor->Text2->text(), second);
+    QVERIFY(!editor->Text3->text().isEmpty());
+    editor->Text2->setText("EIGRP, renamed");
+    editor->Command6->click();
+    QVERIFY2(Shown(editor->TreeView1) == InTheList(), "edit lab");
+    QCOMPARE(InTheList()[0].labs[1], std::string("EIGRP, renamed"));
+    QCOMPARE(Current(tree), QString("EIGRP, renamed"));
+    // Up to the section, which the keys choose for a rename.
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Up);
+    QTest::keyClick(tree, Qt::Key_Up);
+    QCOMPARE(Current(tree), QString("Routing"));
+    QCOMPARE(editor->Text1->text(), QString("Routing"));
+    editor->Text1->setText("Routing protocols");
+    editor->Command6->click();
+    QVERIFY2(Shown(editor->TreeView1) == InTheList(), "edit section");
+    QCOMPARE(InTheList()[0].name, std::string("Routing protocols"));
+    QCOMPARE(Current(tree), QString("Routing protocols"));
+
+    // Remove: the last section, reached by the End key.
+    editor = reopen(editor, &LabBrowserWindow::mnuRem);
+    QVERIFY(editor);
+    tree = editor->TreeView1;
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+    QTest::keyClick(tree, Qt::Key_Down);  // with nothing chosen yet, any move chooses the first
+    QCOMPARE(Current(tree), QString("Routing protocols"));
+    QTest::keyClick(tree, Qt::Key_End);
+    QCOMPARE(Current(tree), QString("Voice"));
+    auto expected = InTheList();
+    expected.pop_back();
+    {
+      uitest::MessageBoxAnswer yes(QMessageBox::Yes);
+      editor->Command3->click();
+      QVERIFY(yes.Answered());
+    }
+    QVERIFY2(Shown(editor->TreeView1) == InTheList(), "remove section");
+    QCOMPARE(InTheList(), expected);
   }
 
   // Each mode puts the keys where its work starts: the name to type for the
