@@ -90,6 +90,11 @@ void Designer::PaintDevice(const std::string& model, const std::string& host, lo
   picture.push_back({PaintItem::Kind::Text, host, x, y + kDeviceBox});
 }
 
+void Designer::PaintLabel(const std::string& iface, long long x, long long y, long long n, long long row) {
+  const DevicePosRow& at = DevicePos[row];
+  picture.push_back({PaintItem::Kind::Text, IntLabelText(iface), x, y, 0, 0, n, RoundEven(at.X()), RoundEven(at.Y())});
+}
+
 void Designer::EndDrop() {
   pointer = Pointer::Default;
   MoveArmed = false;

@@ -22,6 +22,9 @@ struct PaintItem {
   Kind kind = Kind::Text;
   std::string text;
   long long x = 0, y = 0, x2 = 0, y2 = 0;
+  // An interface label: the link (from 1) whose end it names, 0 for other
+  // words; and the top-left of the icon of the device at that end.
+  long long link = 0, iconX = 0, iconY = 0;
   bool operator==(const PaintItem&) const = default;
 };
 
@@ -107,6 +110,8 @@ class Designer {
   void ShowPopup();
   long long RowOfHost(const std::string& host) const;
   void PaintDevice(const std::string& model, const std::string& host, long long x, long long y);
+  // The label of link n's end at the device of that DevicePos row, stored at (x, y).
+  void PaintLabel(const std::string& iface, long long x, long long y, long long n, long long row);
   void Repaint();
   void EndDrop();
   common::Db& db_;

@@ -68,11 +68,11 @@ void Designer::DrawNetwork() {
     DevicePos.emplace_back();
   }
   for (auto& r : IpRows(db_, "connected = 1 AND label_x <> 0"))
-    picture.push_back({PaintItem::Kind::Text, IntLabelText(r.interfacetype), r.label_x, r.label_y});
-  for (auto& r : db_.Query("SELECT i.interfacetype, s.label_x, s.label_y FROM ip i JOIN sub_int_det s "
-                           "ON i.\"index\" = s.ref ORDER BY s.rowid")
+    PaintLabel(r.interfacetype, r.label_x, r.label_y, r.lineno, RowOfHost(r.hostname));
+  for (auto& r : db_.Query("SELECT i.interfacetype, s.label_x, s.label_y, s.lineno, i.hostname FROM ip i "
+                           "JOIN sub_int_det s ON i.\"index\" = s.ref ORDER BY s.rowid")
                      .rows)
-    picture.push_back({PaintItem::Kind::Text, IntLabelText(r[0].Text()), r[1].Int(), r[2].Int()});
+    PaintLabel(r[0].Text(), r[1].Int(), r[2].Int(), r[3].Int(), RowOfHost(r[4].Text()));
   RedrawOnly = false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,12 @@ struct Box {
 };
 struct Segment {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const Segment&) const = default;
 };
 // True when the line passes through the box or touches its edge.
 bool Crosses(const Segment& line, const Box& box);
+// How far the line passes from the box: 0 when it crosses it.
+double Distance(const Segment& line, const Box& box);
 // Clear: on the canvas (not left of or above it), meeting no box of
 // `taken` and crossed by none of `lines`.
 bool StandsClear(const Box& box, const std::vector<Box>& taken, const std::vector<Segment>& lines);
@@ -75,9 +79,27 @@ bool StandsClear(const Box& box, const std::vector<Box>& taken, const std::vecto
 // the first try, up to `reach` pixels away; else the first try.
 Box StandClear(const std::vector<Box>& tries, const std::vector<Box>& taken, const std::vector<Segment>& lines,
                double reach);
+Box StandClear(const std::vector<Box>& tries, const std::function<bool(const Box&)>& clear, double reach);
 // How far an interface label may move from where its end placed it: about
 // two labels' widths.
 double LabelReach(const Box& label);
+
+// An interface label stands beside its own link when it stands clear and
+// lies nearer to that link (one of `lines`) than to any other, by more than
+// a few pixels: it is then read with its own link.
+bool StandsBeside(const Box& label, const Segment& own, const std::vector<Box>& taken,
+                  const std::vector<Segment>& lines);
+// The places an interface label, `w` by `h`, tries along its own link, on
+// either side of it and a few pixels off it, from where the link leaves the
+// icon `icon` of the device the label is at, out to the link's middle: by
+// the icon first, on the side with more room from the other `lines`.
+std::vector<Box> LabelPlaces(const Segment& own, const Box& icon, double w, double h,
+                             const std::vector<Segment>& lines);
+// Where an interface label is printed: the first of its places that stands
+// beside its own link; else the nearest such place around the first, up to
+// LabelReach; else the first.
+Box PlaceLabel(const Segment& own, const Box& icon, double w, double h, const std::vector<Box>& taken,
+               const std::vector<Segment>& lines);
 
 // The places a device's name, `w` by `h`, tries beside its icon at (x, y):
 // under it first, where the name has always stood, then above it, to its

@@ -46,13 +46,15 @@ void Designer::DrawLabelAfterDrag(long long n, long long row, long long farRow, 
     db_.Exec("UPDATE sub_int_det SET label_x = ?, label_y = ? WHERE ref = ? AND todevice = ? AND tointerface = ?",
              {p.x, p.y, IpIndexOf(db_, host, iface), farHost, farIface});
   }
-  picture.push_back({PaintItem::Kind::Text, IntLabelText(iface), p.x, p.y});
+  PaintLabel(iface, p.x, p.y, n, row);
 }
 
 void Designer::DrawIntAfterDrag(long long n, const std::string& host) {
   auto erase = [&](const LinkEnd& e) {
-    PaintItem label{PaintItem::Kind::Text, IntLabelText(e.iface), e.label_x, e.label_y};
-    picture.erase(std::remove(picture.begin(), picture.end(), label), picture.end());
+    const std::string text = IntLabelText(e.iface);
+    std::erase_if(picture, [&](const PaintItem& i) {
+      return i.kind == PaintItem::Kind::Text && i.link == n && i.text == text && i.x == e.label_x && i.y == e.label_y;
+    });
   };
   LinkEnd end = FindEnd(db_, n, host);
   if (!end.found) return;

@@ -1,6 +1,8 @@
 // Label texts, label places, hit boxes and picture names.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "designer/Geometry.h"
 
 using namespace designer;
@@ -78,6 +80,46 @@ TEST(Geometry, NamesStandClearOfLinksLeavingInEveryDirection) {
       near.w += 8;
       near.h += 8;
       EXPECT_TRUE(near.Meets(name)) << dx << "," << dy << " of " << lines.size();
+    }
+  }
+}
+
+// Labels of links that leave one device the same way each stand beside
+// their own link, by the icon, in that link's half: not stacked where the
+// caps put them all, off the links.
+TEST(Geometry, LabelsAtOneDeviceStandBesideTheirOwnLinks) {
+  const Box icon{160, 160, kDeviceBox, kDeviceBox};
+  const double w = 14, h = 13;  // "S0"
+  const std::vector<std::vector<Segment>> cases = {
+      {{165, 165, 425, 245}, {165, 165, 405, 295}},                        // nearly parallel
+      {{165, 165, 265, 425}, {165, 165, 205, 425}},                        // steeply down
+      {{165, 165, 425, 265}, {165, 165, 385, 335}, {165, 165, 305, 405}},  // three the same way
+      {{165, 165, 165, 20}, {165, 165, 165, 320}, {165, 165, 360, 175}},   // up, down and right
+      {{180, 180, 40, 170}, {180, 180, 185, 185}},                         // one too short for its label
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const auto& links = cases[c];
+    std::vector<Box> taken{icon};
+    for (std::size_t k = 0; k < links.size(); ++k) {
+      const Segment& own = links[k];
+      const Box label = PlaceLabel(own, icon, w, h, taken, links);
+      taken.push_back(label);
+      const double length = std::hypot(own.x2 - own.x1, own.y2 - own.y1);
+      if (length < 2 * w) continue;  // no room: placed somewhere, checked by nothing
+      const double mine = Distance(own, label);
+      EXPECT_LE(mine, 4) << "case " << c << ", link " << k;
+      EXPECT_FALSE(Crosses(own, label)) << "case " << c << ", link " << k;
+      for (const Segment& other : links) {
+        if (other == own) continue;
+        EXPECT_GT(Distance(other, label), mine + 2) << "case " << c << ", link " << k;
+      }
+      for (std::size_t j = 0; j + 1 < taken.size(); ++j) {
+        EXPECT_FALSE(taken[j].Meets(label)) << "case " << c << ", link " << k;
+      }
+      // By its own end: its middle in the link's half at the icon.
+      const double mx = label.x + w / 2, my = label.y + h / 2;
+      EXPECT_LT(std::hypot(mx - own.x1, my - own.y1), std::hypot(mx - own.x2, my - own.y2))
+          << "case " << c << ", link " << k;
     }
   }
 }

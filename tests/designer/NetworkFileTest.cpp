@@ -101,8 +101,12 @@ TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
   EXPECT_EQ(Row("SW1", "FastEthernet1").todevice, "NA");
   // The redraw prints every stored label.
   auto s1 = SubIntRows(db, "i.hostname = 'R1'").front();
-  PaintItem label{PaintItem::Kind::Text, "S1", s1.label_x, s1.label_y};
-  EXPECT_EQ(std::count(w->picture.begin(), w->picture.end(), label), 1);
+  EXPECT_EQ(std::count_if(w->picture.begin(), w->picture.end(),
+                          [&](const PaintItem& p) {
+                            return p.kind == PaintItem::Kind::Text && p.text == "S1" && p.x == s1.label_x &&
+                                   p.y == s1.label_y && p.link == s1.lineno;
+                          }),
+            1);
 }
 
 // Two routers on one serial link, as the designer writes them.

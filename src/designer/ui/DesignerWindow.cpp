@@ -274,9 +274,9 @@ void DesignerWindow::Refresh() {
   const QPalette& pal = palette();
   // A device's name is the text painted right after its icon; every other
   // text is an interface label.
-  std::vector<Box> taken;                                       // icons, and the words once placed
-  std::vector<std::pair<QGraphicsSimpleTextItem*, Box>> names;  // with their icon
-  std::vector<QGraphicsSimpleTextItem*> labels;
+  std::vector<Box> taken;                                                     // icons, and the words once placed
+  std::vector<std::pair<QGraphicsSimpleTextItem*, Box>> names;                // with their icon
+  std::vector<std::pair<QGraphicsSimpleTextItem*, const PaintItem*>> labels;  // with what names their end
   std::optional<Box> icon;
   for (auto& item : core_->picture) {
     std::optional<Box> drawnIcon;
@@ -294,7 +294,7 @@ void DesignerWindow::Refresh() {
         if (icon)
           names.emplace_back(t, *icon);
         else
-          labels.push_back(t);
+          labels.emplace_back(t, &item);
         break;
       }
       case PaintItem::Kind::Stroke:
@@ -309,14 +309,34 @@ void DesignerWindow::Refresh() {
   const auto& lines = core_->m.LinkLines;
   const std::size_t finished = core_->LinkInProgress && !lines.empty() ? lines.size() - 1 : lines.size();
   for (std::size_t k = 0; k < finished; ++k) links.push_back({lines[k].x1, lines[k].y1, lines[k].x2, lines[k].y2});
-  // Names first, beside their icons; then the labels, which move only where
-  // they would print over something: the stored place, which the network
-  // file keeps, stays as it was.
+  // Names first, beside their icons; then each label beside its own link, by
+  // the icon at its end, however many links leave that device the same way.
+  // The stored place, which the network file keeps, stays as it was.
   for (auto& [name, at] : names) {
     const QRectF r = name->sceneBoundingRect();
     StandClearAt(name, NamePlaces(at.x, at.y, r.width(), r.height()), taken, links);
   }
-  for (auto* label : labels) StandClearAt(label, {BoxOf(label->sceneBoundingRect())}, taken, links);
+  std::vector<const PaintItem*> printed;
+  for (auto& [label, item] : labels) {
+    // The frame-relay links over one line share its label at each end.
+    auto same = [item](const PaintItem* p) {
+      return p->link == item->link && p->text == item->text && p->iconX == item->iconX && p->iconY == item->iconY;
+    };
+    if (item->link > 0 && std::any_of(printed.begin(), printed.end(), same)) {
+      delete label;
+      continue;
+    }
+    printed.push_back(item);
+    const QRectF r = label->sceneBoundingRect();
+    if (item->link < 1 || item->link > static_cast<long long>(finished)) {
+      StandClearAt(label, {BoxOf(r)}, taken, links);
+      continue;
+    }
+    const Box icon{static_cast<double>(item->iconX), static_cast<double>(item->iconY), kDeviceBox, kDeviceBox};
+    const Box at = PlaceLabel(links[item->link - 1], icon, r.width(), r.height(), taken, links);
+    label->moveBy(at.x - r.x(), at.y - r.y());
+    taken.push_back(at);
+  }
   scene->setSceneRect(scene->sceneRect().united(QRectF(QPointF(0, 0), scene->itemsBoundingRect().bottomRight())));
   for (const auto& line : lines)
     scene->addLine(line.x1, line.y1, line.x2, line.y2, QPen(LinkColor(line.color, pal), 1));

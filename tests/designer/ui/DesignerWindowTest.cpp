@@ -406,8 +406,8 @@ class DesignerWindowTest : public QObject {
   // Device names and interface labels stand clear of every icon, link and
   // other name or label, whichever way the links leave a device (a link
   // leaving downward ran through the name under the icon). A name stays by
-  // its icon; a label stays by its end of a link, and what the network file
-  // keeps stays where the end placed it.
+  // its icon; a label stays beside its own link at its own device, and what
+  // the network file keeps stays where the end placed it.
   void wordsStandClearOfIconsAndLinks_data() {
     QTest::addColumn<QList<QPointF>>("others");  // linked to R1 at (160, 160)
     QTest::newRow("below") << QList<QPointF>{{160, 300}};
@@ -422,6 +422,12 @@ class DesignerWindowTest : public QObject {
     QTest::newRow("close and up left") << QList<QPointF>{{100, 95}};
     QTest::newRow("three around") << QList<QPointF>{{40, 40}, {330, 70}, {200, 320}};
     QTest::newRow("down, up and right") << QList<QPointF>{{160, 320}, {160, 10}, {360, 170}};
+    // Links that leave R1 the same way: their labels at R1 were placed at
+    // one spot, and all but the first then stacked up off their links.
+    QTest::newRow("two the same way") << QList<QPointF>{{400, 300}, {300, 400}};
+    QTest::newRow("two nearly parallel") << QList<QPointF>{{420, 240}, {400, 290}};
+    QTest::newRow("two steeply down") << QList<QPointF>{{260, 420}, {200, 420}};
+    QTest::newRow("three the same way") << QList<QPointF>{{420, 260}, {380, 330}, {300, 400}};
   }
   void wordsStandClearOfIconsAndLinks() {
     QFETCH(QList<QPointF>, others);
@@ -442,16 +448,19 @@ class DesignerWindowTest : public QObject {
     for (auto& r : db_->Query("SELECT hostname, xpos, ypos FROM devicenames").rows)
       iconOf[QString::fromStdString(r[0].Text())] = QRectF(r[1].Int(), r[2].Int(), 30, 30);
     QList<QRectF> icons, words, labels;
+    QList<QString> labelTexts;
     QMap<QString, QRectF> names;
     QList<QLineF> links;
     for (QGraphicsItem* i : w_->scene->items()) {
       if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(i)) icons << p->sceneBoundingRect();
       if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i)) {
         words << t->sceneBoundingRect();
-        if (iconOf.contains(t->text()))
+        if (iconOf.contains(t->text())) {
           names[t->text()] = t->sceneBoundingRect();
-        else
+        } else {
           labels << t->sceneBoundingRect();
+          labelTexts << t->text();
+        }
       }
       if (auto* l = qgraphicsitem_cast<QGraphicsLineItem*>(i)) links << l->line();
     }
@@ -466,6 +475,17 @@ class DesignerWindowTest : public QObject {
       return std::hypot(std::max({a.left() - b.right(), 0.0, b.left() - a.right()}),
                         std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()}));
     };
+    // The least distance between a line and a box, by steps along the line.
+    auto distance = [](const QLineF& line, const QRectF& box) {
+      double best = 1e9;
+      const int steps = std::max(1, static_cast<int>(line.length()));
+      for (int k = 0; k <= steps; ++k) {
+        const QPointF p = line.pointAt(static_cast<double>(k) / steps);
+        best = std::min(best, std::hypot(std::max({box.left() - p.x(), 0.0, p.x() - box.right()}),
+                                         std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()})));
+      }
+      return best;
+    };
     const QString tag = QTest::currentDataTag();
     for (int a = 0; a < words.size(); ++a) {
       const QRectF& w = words[a];
@@ -478,6 +498,26 @@ class DesignerWindowTest : public QObject {
       QVERIFY2(own <= 4, qPrintable(tag + ": " + n.key()));
       for (auto i = iconOf.begin(); i != iconOf.end(); ++i)
         if (i.key() != n.key()) QVERIFY2(own < gap(n.value(), i.value()), qPrintable(tag + ": " + n.key()));
+    }
+    // Each label is read with its own link, by its own device: nearer to that
+    // link than to any other, and nearer to that device's icon than to any other.
+    for (int k = 0; k < labels.size(); ++k) {
+      const QRectF& label = labels[k];
+      QString device;
+      for (auto i = iconOf.begin(); i != iconOf.end(); ++i)
+        if (device.isEmpty() || gap(label, i.value()) < gap(label, iconOf[device])) device = i.key();
+      const QString where = tag + ": " + labelTexts[k] + " at " + device;
+      QVERIFY2(gap(label, iconOf[device]) <= 40, qPrintable(where));
+      long long lineno = 0;
+      for (auto& row : designer::IpRows(*db_, "connected = 1 AND hostname = ?", {device.toStdString()}))
+        if (QString::fromStdString(designer::IntLabelText(row.interfacetype)) == labelTexts[k]) lineno = row.lineno;
+      QVERIFY2(lineno > 0, qPrintable(where));
+      const auto& line = w_->core().m.LinkLines.at(lineno - 1);
+      const QLineF own(line.x1, line.y1, line.x2, line.y2);
+      const double mine = distance(own, label);
+      QVERIFY2(mine <= 6, qPrintable(where));
+      for (const QLineF& other : links)
+        if (other != own) QVERIFY2(distance(other, label) > mine + 2, qPrintable(where));
     }
     for (const QRectF& label : labels) {
       qreal nearest = 1e9;
