@@ -205,6 +205,8 @@ struct PanelResize : QObject {
 
 }  // namespace
 
+double ReadableScale(double fit) { return std::max(std::min(1.0, fit), kReadablePictureScale); }
+
 void FitPictures(QTextBrowser* browser) {
   QTextDocument* doc = browser->document();
   const qreal room = browser->viewport()->width() - 2 * doc->documentMargin() - 2;
@@ -226,7 +228,7 @@ void FitPictures(QTextBrowser* browser) {
     QSizeF natural =
         p.format.hasProperty(kNaturalSize) ? p.format.property(kNaturalSize).toSizeF() : NaturalSize(p.format, image);
     if (natural.isEmpty()) continue;
-    const qreal scale = std::max(std::min<qreal>(1, room / natural.width()), kReadablePictureScale);
+    const qreal scale = ReadableScale(room / natural.width());
     QSize shown = (natural * scale).toSize();
     QTextImageFormat fitted = p.format;
     fitted.setProperty(kNaturalSize, natural);

@@ -62,6 +62,9 @@ void ShowPage(QTextBrowser* browser, const std::filesystem::path& page);
 void KeepPicturesInside(QTextBrowser* browser);
 void FitPictures(QTextBrowser* browser);
 inline constexpr double kReadablePictureScale = 0.75;
+// The scale a picture is shown at where `fit` would fit it in its room:
+// down to fit, never up, and never below kReadablePictureScale.
+double ReadableScale(double fit);
 
 // The simulator's name wherever a caption is not given for a window or a
 // message of its own.

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
 
 #include "common/TextFile.h"
 #include "store/NetDiagram.h"
@@ -50,7 +52,13 @@ NetDiagramWindow::NetDiagramWindow(store::Session& s, QWidget* parent) : QWidget
   auto* line = Place(new QFrame(this), 0, 1200, 11880, 15);
   line->setFrameShape(QFrame::HLine);
 
-  Image1 = Place(new QLabel(this), 120, 1320, 8775, 6255);
+  // The picture is shown whole where it fits, else scaled down, but never
+  // below the scale at which the lab pages show their pictures: a larger
+  // picture scrolls, so that its labels and addresses still read.
+  auto* pictureArea = Place(new QScrollArea(this), 120, 1320, 8775, 6255);
+  pictureArea->setFrameShape(QFrame::NoFrame);
+  pictureArea->setAlignment(Qt::AlignCenter);
+  Image1 = new QLabel;
   Image1->setAlignment(Qt::AlignCenter);
   // Only a file can be a picture: a folder, a device or a pipe would not
   // load, or would never end loading.
@@ -60,11 +68,15 @@ NetDiagramWindow::NetDiagramWindow(store::Session& s, QWidget* parent) : QWidget
   if (picture.isNull()) {
     Image1->setWordWrap(true);
     Image1->setText(QStringLiteral("The network diagram %1 cannot be shown.").arg(Q(s_.NetDiagramPicture)));
+    pictureArea->setWidgetResizable(true);
   } else {
-    Image1->setPixmap(picture.size().boundedTo(Image1->size()) == picture.size()
-                          ? picture
-                          : picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QSizeF room = pictureArea->size(), own = picture.size();
+    const double scale = windows::ReadableScale(std::min(room.width() / own.width(), room.height() / own.height()));
+    if (scale < 1) picture = picture.scaled((own * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Image1->setPixmap(picture);
+    Image1->resize(picture.size());
   }
+  pictureArea->setWidget(Image1);
 
   Label1 = Place(new QLabel(QStringLiteral("Select Device to Configure:"), this), 9120, 1440, 2775, 255);
   Label1->setFont(Arial(8.25));

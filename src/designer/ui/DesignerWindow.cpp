@@ -356,11 +356,20 @@ void DesignerWindow::Refresh() {
   }
 }
 
+QRectF DesignerWindow::PictureArea() const {
+  // A few pixels of canvas around what is drawn.
+  constexpr qreal kMargin = 10;
+  const QRectF drawn = scene->itemsBoundingRect();
+  if (drawn.isEmpty()) return scene->sceneRect();
+  return drawn.adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(scene->sceneRect()).toAlignedRect();
+}
+
 std::string DesignerWindow::PictureBytes() {
-  QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
+  const QRectF area = PictureArea();
+  QImage image(area.size().toSize(), QImage::Format_RGB32);
   image.fill(palette().color(QPalette::Base));
   QPainter painter(&image);
-  scene->render(&painter);
+  scene->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
   painter.end();
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -64,6 +64,10 @@ class DesignerWindow : public QMainWindow {
   std::string SelectedNode() const;
   // Paints the logic's picture and lines into the scene.
   void Refresh();
+  // The part of the canvas the export's picture holds: what is drawn, not
+  // the empty canvas around it that a large window adds, which the
+  // console's diagram would otherwise shrink the drawing to show.
+  QRectF PictureArea() const;
   // The drawing with its links as PNG bytes, as the export saves it; empty
   // when it cannot be drawn.
   std::string PictureBytes();

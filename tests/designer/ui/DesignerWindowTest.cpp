@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,8 @@
 #include <filesystem>
 
 #include "common/Paths.h"
+#include "configfiles/NetworkLoads.h"
+#include "console/ui/NetDiagramWindow.h"
 #include "designer/AddressAssignment.h"
 #include "designer/ConnectionRemoval.h"
 #include "designer/DesignTables.h"
@@ -244,8 +249,11 @@ class DesignerWindowTest : public QObject {
     QImageReader picture(User("lab.jpg"));
     QCOMPARE(picture.format(), QByteArray("png"));
     QImage image = picture.read();
-    // The link is in the picture, in the colour it is drawn in.
-    QCOMPARE(image.pixelColor(165, 65), QColor(0x94, 0x94, 0x00));
+    // The picture holds the drawing, with the link in the colour it is drawn in.
+    const QRectF area = w_->PictureArea();
+    QCOMPARE(image.size(), area.size().toSize());
+    QVERIFY(area.contains(w_->scene->itemsBoundingRect()));
+    QCOMPARE(image.pixelColor((QPointF(165, 65) - area.topLeft()).toPoint()), QColor(0x94, 0x94, 0x00));
   }
 
   void closeAsksToSave_data() {
@@ -526,6 +534,61 @@ class DesignerWindowTest : public QObject {
             std::min(nearest, QLineF(label.topLeft(), QPointF(stored.At(r, 0).Int(), stored.At(r, 1).Int())).length());
       QVERIFY2(nearest <= 2 * label.width() + 40, qPrintable(tag));
     }
+  }
+
+  // The console's diagram of a network exported from an enlarged designer
+  // shows its labels no smaller than the lab pictures' words are shown on
+  // the lab pages: the picture held the whole enlarged canvas, and the
+  // diagram shrank it to fit, labels and all, to a third.
+  void exportedDiagramReads_data() {
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("second");
+    QTest::newRow("drawn in a corner") << QPointF(60, 60) << QPointF(300, 160);
+    QTest::newRow("drawn across the window") << QPointF(40, 40) << QPointF(1100, 850);
+  }
+  void exportedDiagramReads() {
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    w_->resize(1600, 1000);
+    QTRY_VERIFY(w_->scene->sceneRect().width() >= 1150 && w_->scene->sceneRect().height() >= 900);
+    Place("2501", first);
+    Place("2501", second);
+    ui_->picks = {"Serial0", "Serial0"};
+    Select("Serial");
+    Drop(first + QPointF(5, 5));
+    Click(second + QPointF(5, 5));
+    qreal label = 0;  // the height of a label as drawn
+    for (QGraphicsItem* i : w_->scene->items())
+      if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i); t && t->text() == "S0")
+        label = std::max(label, t->sceneBoundingRect().height());
+    QVERIFY(label > 0);
+    const QString exported = User("wide.exp");
+    ui_->files = {exported.toStdString()};
+    w_->mnuExpCon->trigger();
+    QVERIFY2(ui_->told.empty(), ui_->told.empty() ? "" : ui_->told.back().c_str());
+
+    // As the console's Open Exported File and its diagram button show it.
+    store::Session s(*db_);
+    configfiles::OpenExportedFile(s, exported.toStdString());
+    QCOMPARE(QString::fromStdString(s.NetDiagramPicture), User("wide.jpg"));
+    console::ui::NetDiagramWindow diagram(s);
+    diagram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+    const QImage picture(User("wide.jpg"));
+    const QPixmap shown = diagram.Image1->pixmap();
+    QVERIFY(!picture.isNull() && !shown.isNull());
+    const qreal scale = static_cast<qreal>(shown.width()) / picture.width();
+    // The lab pictures' words: 8 point DejaVu Sans, shown no smaller than
+    // kReadablePictureScale.
+    const qreal labWords = QFontMetricsF(QFont("DejaVu Sans", 8)).height() * windows::kReadablePictureScale;
+    QVERIFY2(label * scale >= labWords - 0.5,
+             qPrintable(QString("labels %1 px high, the lab pictures' words %2").arg(label * scale).arg(labWords)));
+    // All of the picture can be brought into view.
+    auto* area = diagram.findChild<QScrollArea*>();
+    QVERIFY(area);
+    QVERIFY(area->horizontalScrollBar()->maximum() + area->viewport()->width() >= shown.width());
+    QVERIFY(area->verticalScrollBar()->maximum() + area->viewport()->height() >= shown.height());
   }
 
   // Every kind of link is drawn in a colour that stands out from the white
