@@ -403,9 +403,7 @@ const std::vector<Case>& Alternatives() {
         Instead("2950 switchport access vlan 10", {"sw acc vlan 10"})},
        ""},
       // A VLAN name in the wrong letter case, renamed as the answer says.
-      {"VLANs and a trunk on the 2950",
-       {Instead("2950 vlan 10 name Sales", {"!vlan 10 name sales", kMendLines})},
-       ""},
+      {"VLANs and a trunk on the 2950", {Instead("2950 vlan 10 name Sales", {"!vlan 10 name sales", kMendLines})}, ""},
       {"Management address of the 2950",
        {Instead("2950 ip address 192.168.1.2 255.255.255.0", {"ip add 192.168.1.2 255.255.255.0"})},
        ""},
@@ -456,9 +454,7 @@ std::vector<Case> WrongDefaults(std::vector<std::string>& missing) {
           missing.push_back(s[1].Text() + ": " + at);
           continue;
         }
-        out.push_back({s[1].Text(),
-                       {Instead(at, {"!" + wrong->line})},
-                       "asks for " + wrong->asked + "."});
+        out.push_back({s[1].Text(), {Instead(at, {"!" + wrong->line})}, "asks for " + wrong->asked + "."});
       }
   }
   return out;
