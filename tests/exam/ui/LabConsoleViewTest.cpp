@@ -27,14 +27,8 @@ using namespace exam::ui;
 
 namespace {
 
-template <class W>
-W* Visible() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
-  return nullptr;
-}
-
-void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using examuitest::Settle;
+using examuitest::Visible;
 
 int LineCount(const std::string& text) {
   int n = 1;
@@ -123,8 +117,9 @@ class LabConsoleViewTest : public QObject {
           QTextCursor cursor(block);
           cursor.setPosition(block.position() + at);
           const QRect r = box->cursorRect(cursor);
-          QVERIFY2(view.contains(r.topLeft()) && view.contains(r.bottomRight()),
-                   qPrintable(QStringLiteral("%1: \"%2\" at %3").arg(QString::fromStdString(sublab), block.text()).arg(at)));
+          QVERIFY2(
+              view.contains(r.topLeft()) && view.contains(r.bottomRight()),
+              qPrintable(QStringLiteral("%1: \"%2\" at %3").arg(QString::fromStdString(sublab), block.text()).arg(at)));
         }
       console->close();
       Settle();
