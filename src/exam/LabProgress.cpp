@@ -177,8 +177,8 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
         return held.Same(asked) || held.PartOf(asked);
       };
       // What this place held comes back first: the line of the instruction
-      // that asks for it, or the line taken back with "no", in its
-      // shortest form the device takes.
+      // that asks for it, or the line taken back with "no", in its longest
+      // form the device takes (a shorter one may take back more).
       std::vector<std::vector<std::string>> tries;
       auto addTry = [&](std::vector<std::string> undo) {
         undo.insert(undo.end(), there.begin(), there.end());
@@ -187,7 +187,7 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
       for (const auto& g : goals_)
         if (g.device == c.device && g.facts.count(c.key) && g.writers.count(c.key)) addTry(g.writers.at(c.key).lines);
       auto words = common::Split(c.line.command, ' ');
-      for (std::size_t n = 1; n <= words.size() && words[0] != "no"; ++n)
+      for (std::size_t n = words.size(); n >= 1 && words[0] != "no"; --n)
         addTry({"no " + common::Join(std::vector<std::string>(words.begin(), words.begin() + n), " ")});
       mend.lines = FirstThatWorks(
           c.console, tries, [&](const DeviceFacts& f) { return putThere(f) && FactIn(f, c.key, c.was).Same(c.was); });
