@@ -171,9 +171,11 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
       std::vector<std::string> there;
       if (!writer->second.entry.empty()) there.push_back(writer->second.entry);
       there.insert(there.end(), writer->second.lines.begin(), writer->second.lines.end());
+      // Names of their own: a lambda may not capture a structured binding everywhere we build.
+      const FactKey& askedKey = other;
       const Fact& asked = goal;
       auto putThere = [&](const DeviceFacts& f) {
-        Fact held = FactIn(f, other, asked);
+        Fact held = FactIn(f, askedKey, asked);
         return held.Same(asked) || held.PartOf(asked);
       };
       // What this place held comes back first: the line of the instruction
