@@ -40,11 +40,35 @@ std::vector<FactKey> ChangedFacts(const DeviceFacts& before, const DeviceFacts& 
   return changed;
 }
 
+std::string EntryKey(const std::string& labDevice, const std::string& context) { return labDevice + "|" + context; }
+
+void TypeInstruction(NetworkConsole& console, const LabInstruction& ins, std::map<std::string, std::string>& entries,
+                     const RowTyped& typed) {
+  for (const auto& row : ins.rows) {
+    if (console.LabDevice() != ins.device || console.Prompt() != row.prompt) console.MoveTo(ins.device, row.prompt);
+    if (row.prompt.empty()) {
+      console.LeaveMenu();
+      continue;
+    }
+    const ConsolePlace at{console.Prompt(), console.Context()};
+    auto line = console.Type(row.command);
+    const std::string context = console.Context();
+    if (line.taken && !context.empty() && context != at.context)
+      entries[EntryKey(console.LabDevice(), context)] = row.command;
+    typed(row, line, at);
+  }
+}
+
 std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector<LabInstruction>& instructions) {
   std::vector<InstructionGoal> goals;
   // Typed for the reckoning only: everything rolls back when it is done.
   common::Transaction trial(network.db());
   NetworkConsole console(network.db());
+  std::map<std::string, std::string> entries;
+  auto entryOf = [&](const std::string& context) {
+    auto e = entries.find(EntryKey(console.LabDevice(), context));
+    return context.empty() || e == entries.end() ? std::string() : e->second;
+  };
   for (const auto& ins : instructions) {
     InstructionGoal goal;
     goal.device = ins.device;
@@ -55,28 +79,36 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
     }
     const ExpectedRow& first = ins.rows.front();
     if (console.LabDevice() != ins.device || console.Prompt() != first.prompt) console.MoveTo(ins.device, first.prompt);
+    goal.start = console.Where();
+    goal.startEntry = entryOf(console.Context());
     const DeviceFacts before = console.Facts();
-    for (const auto& row : ins.rows) {
-      if (console.Prompt() != row.prompt) console.MoveTo(ins.device, row.prompt);
-      if (row.prompt.empty()) {
-        console.LeaveMenu();
-        continue;
-      }
-      const ConsolePlace at{console.Prompt(), console.Context()};
-      auto line = console.Type(row.command);
-      if (!line.taken) {
-        goal.refused.push_back(row.command);
-        continue;
-      }
-      if (!line.wrote && ConsolePlace{console.Prompt(), console.Context()} == at)
-        goal.typedLines.push_back(line.command);
-    }
-    const DeviceFacts after = console.Facts();
-    for (const auto& key : ChangedFacts(before, after)) {
-      const Fact& like = after.count(key) ? after.at(key) : before.at(key);
-      goal.facts[key] = FactIn(after, key, like);
+    DeviceFacts held = before;
+    TypeInstruction(console, ins, entries,
+                    [&](const ExpectedRow& row, const NetworkConsole::Line& line, const ConsolePlace& at) {
+                      if (!line.taken) {
+                        goal.refused.push_back(row.command);
+                        return;
+                      }
+                      if (!line.wrote) {
+                        if (ConsolePlace{console.Prompt(), console.Context()} == at)
+                          goal.typedLines.push_back(line.command);
+                        return;
+                      }
+                      DeviceFacts now = console.Facts();
+                      for (const auto& key : ChangedFacts(held, now)) {
+                        FactWriter& writer = goal.writers[key];
+                        writer.lines.push_back(row.command);
+                        writer.entry = entryOf(at.context);
+                      }
+                      held = std::move(now);
+                    });
+    for (const auto& key : ChangedFacts(before, held)) {
+      const Fact& like = held.count(key) ? held.at(key) : before.at(key);
+      goal.facts[key] = FactIn(held, key, like);
       goal.before[key] = FactIn(before, key, like);
     }
+    std::erase_if(goal.writers, [&](const auto& w) { return !goal.facts.count(w.first); });
+    goal.after = std::move(held);
     const ExpectedRow& last = ins.rows.back();
     if (goal.facts.empty() || Depth(last.next) < Depth(last.prompt))
       goal.place = ConsolePlace{console.Prompt(), console.Context()};

@@ -4,6 +4,8 @@
 // left as it was found.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,11 +23,28 @@ struct ConsolePlace {
   friend bool operator==(const ConsolePlace&, const ConsolePlace&) = default;
 };
 
+// The expected lines that leave a fact, and the one that entered the
+// interface, line or routing process they are typed in (empty in global
+// configuration): what a learner types to put the fact right.
+struct FactWriter {
+  std::vector<std::string> lines;
+  std::string entry;
+};
+
 struct InstructionGoal {
   std::string device;
   // Each fact the instruction's lines change, with the value they leave,
-  // and the value it had before them.
+  // and the value it had before them. A fact they write with the value the
+  // device already held is added once a learner's line changes it
+  // (LabProgress), with that value as both.
   DeviceFacts facts, before;
+  std::map<FactKey, FactWriter> writers;
+  // Where the console stood before the instruction's first line (and the
+  // line that entered that place), and what the device held after its
+  // last: its lines can be typed again from there.
+  NetworkConsole::Place start;
+  std::string startEntry;
+  DeviceFacts after;
   // Where the console must stand once the facts hold: set for an
   // instruction that changes no fact (enter a mode) or whose last line
   // leaves a mode ("then leave configuration mode").
@@ -39,6 +58,18 @@ struct InstructionGoal {
 };
 
 std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector<LabInstruction>& instructions);
+
+// Types an instruction's expected lines on `console`, which stands where
+// the instruction starts, each where it is typed (the console moved to its
+// device and prompt when it stands elsewhere; the switch menu's row is the
+// menu's choice). After each line the device took, `typed` is called with
+// the row, what the device made of it and the place it was typed at;
+// `entries` keeps the line that entered each sub-mode, by device and place.
+using RowTyped = std::function<void(const ExpectedRow&, const NetworkConsole::Line&, const ConsolePlace&)>;
+void TypeInstruction(NetworkConsole& console, const LabInstruction& ins, std::map<std::string, std::string>& entries,
+                     const RowTyped& typed);
+// The key under which `entries` keeps the line that entered a place of a device.
+std::string EntryKey(const std::string& labDevice, const std::string& context);
 
 // Facts that differ between two readings of a device, in either.
 std::vector<FactKey> ChangedFacts(const DeviceFacts& before, const DeviceFacts& after);

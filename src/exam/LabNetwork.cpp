@@ -66,6 +66,12 @@ bool NetworkConsole::MoveTo(const std::string& labDevice, const std::string& pro
   return true;
 }
 
+void NetworkConsole::StandAt(const Place& place) {
+  labDevice_ = place.labDevice;
+  s_.pos = place.pos;
+  menu_ = place.menu;
+}
+
 void NetworkConsole::LeaveMenu() {
   menu_ = false;
   s_.pos.Mode = store::ConsoleMode::User;
@@ -143,6 +149,14 @@ LabNetwork::LabNetwork(const std::filesystem::path& database) : db_(common::Db::
 void LabNetwork::Reset() {
   console_ = std::make_unique<NetworkConsole>(db_);
   store::NetworkReset::PutDefaultNetwork(console_->session());
+  // The simulator's default network has its switch's management interface
+  // up; a switch starts it shut down, and the guided labs teach the
+  // no shutdown that brings it up.
+  if (auto sw = net::tables::FirstDeviceOfIndex(console_->session().Tables(), 2)) {
+    NetworkConsole config(db_);
+    if (config.MoveTo(*sw, "(config)#"))
+      for (const char* line : {"interface vlan 1", "shutdown"}) config.Type(line);
+  }
 }
 
 }  // namespace exam

@@ -45,6 +45,16 @@ class NetworkConsole {
   // session's end, logout, reload) is not run here.
   Line Type(const std::string& text);
 
+  // Where the console stands: another console of the same network put
+  // there types as this one would.
+  struct Place {
+    std::string labDevice;
+    store::Position pos;
+    bool menu = false;
+  };
+  Place Where() const { return {labDevice_, s_.pos, menu_}; }
+  void StandAt(const Place& place);
+
   const std::string& LabDevice() const { return labDevice_; }
   std::string Prompt() const;
   std::string HostName() const { return s_.pos.CurHostName; }
@@ -67,7 +77,8 @@ class LabNetwork {
  public:
   // Throws common::DbError when the simulator's database cannot be read.
   explicit LabNetwork(const std::filesystem::path& database);
-  // The default network again, and a console that has visited no device.
+  // The default network again, its switch's VLAN 1 interface shut down as
+  // a switch starts it, and a console that has visited no device.
   void Reset();
   NetworkConsole& console() { return *console_; }
   common::Db& db() { return db_; }

@@ -60,8 +60,9 @@ TEST_F(AreaTypedLinesTest, VlansVtpAndSwitchPorts) {
   Lines({"vlan 5", "vlan 12 name Sales", "vlan 12 name Other", "no vlan 5", "vtp client", "vlan 6"});
   EXPECT_EQ(Printed("VLAN  5  added:\r\n    Name:  VLAN0005"), 1);
   EXPECT_EQ(Printed("VLAN  12  added:\r\n    Name:  Sales"), 1);
+  EXPECT_EQ(Printed("VLAN  12  modified:\r\n    Name:  Other"), 1);
   EXPECT_EQ(Printed("switch should be either in server or transparent mode to configure vlan"), 1);
-  EXPECT_EQ(Read("SELECT vlan_num, vlan_name FROM vlan_info"), Rows{"12 Sales"});
+  EXPECT_EQ(Read("SELECT vlan_num, vlan_name FROM vlan_info"), Rows{"12 Other"});
   EXPECT_EQ(Var("vtp_mode", "2950"), "client");
 
   Lines({"vtp transparent", "vlan 6", "interface FastEthernet 0/3", "switchport access vlan 12",

@@ -217,7 +217,7 @@ TEST_F(LabValues, ValuesAreTheDevicesAsTypedABannerWithAnyDelimiter) {
   EXPECT_TRUE(Took("banner motd #AUTHORISED ACCESS ONLY#"));
   EXPECT_EQ(Said(),
             "banner motd: AUTHORISED ACCESS ONLY, where this instruction asks for Authorised access only. Letter case "
-            "counts here.");
+            "counts here. To mend it, type:\r\n    banner motd #Authorised access only#");
   EXPECT_TRUE(Took("banner motd #Authorised access#"));
   EXPECT_EQ(lab.CurInstructionNo, 2);
   EXPECT_TRUE(Took("BANNER MOTD ^Authorised access only^"));
@@ -226,7 +226,7 @@ TEST_F(LabValues, ValuesAreTheDevicesAsTypedABannerWithAnyDelimiter) {
   EXPECT_TRUE(Took("password CONSOLE"));
   EXPECT_EQ(Said(),
             "line console 0, password: CONSOLE, where this instruction asks for Console. A password is "
-            "case-sensitive.");
+            "case-sensitive. To mend it, type:\r\n    password Console");
   EXPECT_TRUE(Took("pass Console"));
   EXPECT_TRUE(Took("login"));
   EXPECT_TRUE(Took("end"));

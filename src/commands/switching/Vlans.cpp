@@ -17,6 +17,13 @@ std::string DefaultVlanName(long long n) {
   return "VLAN" + digits;
 }
 
+// The VLAN holds exactly that name, letter case included.
+bool HasVlanNamed(store::Session& s, long long n, const std::string& name) {
+  for (const auto& vlan : net::tables::Vlans(s.Tables()))
+    if (vlan.number == n) return vlan.name == name;
+  return false;
+}
+
 }  // namespace
 
 // A device whose VTP mode is unknown (no variable, no column) is refused
@@ -38,10 +45,14 @@ void ConfigVlan(store::Session& s, const Args& args) {
   if (remove) {
     net::tables::DeleteVlan(s.Tables(), *n);
   } else if (!net::tables::HasVlan(s.Tables(), *n)) {
-    // An existing VLAN keeps its name: a later name is not a rename.
     std::string name = args.Word(0).value_or(DefaultVlanName(*n));
     net::tables::AddVlan(s.Tables(), *n, name);
     s.CmdResponse = "VLAN  " + std::to_string(*n) + "  added:\r\n    Name:  " + name;
+  } else if (auto name = args.Word(0); name && !HasVlanNamed(s, *n, *name)) {
+    // A name typed for an existing VLAN renames it, as a switch does; the
+    // number alone leaves its name as it is.
+    net::tables::RenameVlan(s.Tables(), *n, *name);
+    s.CmdResponse = "VLAN  " + std::to_string(*n) + "  modified:\r\n    Name:  " + *name;
   }
   unit.Commit();
 }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -78,7 +79,10 @@ LabMenuWindow::LabMenuWindow(Program& program) {
 }
 
 ConsoleEdit::ConsoleEdit(exam::LabConsole& console, QWidget* parent) : QPlainTextEdit(parent), console_(console) {
-  setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long line goes on below, as on a terminal: the window cannot be
+  // widened, and an answer read to its end is one a learner can follow.
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setToolTip(QStringLiteral("Please enter device commands one at time at the prompt."));
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::Monospace);
@@ -282,9 +286,9 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
   layout->addWidget(Image1, 1);
   auto* bar = new QHBoxLayout;
   bar->addWidget(new QLabel(QStringLiteral("Select the Device to Configure it"), this));
+  // The list offers the sublab's devices only: nothing typed joins it.
   Combo1 = new QComboBox(this);
-  Combo1->setEditable(true);
-  Combo1->setEditText(QStringLiteral("devices"));
+  Combo1->setPlaceholderText(QStringLiteral("devices"));
   Command1 = new QPushButton(QStringLiteral("Select && Exit"), this);
   Command1->setToolTip(QStringLiteral("Exit Network Diagram."));
   bar->addWidget(Combo1);
@@ -302,8 +306,14 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
       Image1->setPixmap(pix);
   });
   for (auto& d : exam::LabDiagram::DeviceList(program.lab)) Combo1->addItem(QString::fromStdString(d));
-  Combo1->setEditText(QStringLiteral("devices"));
+  Combo1->setCurrentIndex(-1);
   windows::CloseOnEscape(this);
+  // Return takes the device chosen, as Select & Exit does.
+  for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* select = new QShortcut(QKeySequence(key), this);
+    select->setContext(Qt::WindowShortcut);
+    connect(select, &QShortcut::activated, Command1, &QAbstractButton::click);
+  }
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!console_) {
       close();
@@ -356,7 +366,7 @@ FlashCardWindow::FlashCardWindow(Program& program, const std::string& sublab) {
   // The cards line their columns up with blanks.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   rtfData->setFont(fixed);
-  rtfData->setLineWrapMode(QPlainTextEdit::NoWrap);
+  rtfData->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   layout->addWidget(rtfData, 1);
   auto* bar = new QHBoxLayout;
   Command2 = new QPushButton(QStringLiteral("&Print"), this);

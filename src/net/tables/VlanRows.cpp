@@ -10,6 +10,10 @@ void AddVlan(store::Tables t, long long number, const std::string& name) {
   t.db->Exec("INSERT INTO vlan_info (vlan_num, vlan_name) VALUES (?, ?)", {number, name});
 }
 
+void RenameVlan(store::Tables t, long long number, const std::string& name) {
+  t.db->Exec("UPDATE vlan_info SET vlan_name = ? WHERE vlan_num = ?", {name, number});
+}
+
 void DeleteVlan(store::Tables t, long long number) { t.db->Exec("DELETE FROM vlan_info WHERE vlan_num = ?", {number}); }
 
 std::vector<VlanRow> Vlans(store::Tables t) {

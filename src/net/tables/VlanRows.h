@@ -10,6 +10,7 @@ namespace net::tables {
 
 bool HasVlan(store::Tables t, long long number);
 void AddVlan(store::Tables t, long long number, const std::string& name);
+void RenameVlan(store::Tables t, long long number, const std::string& name);
 void DeleteVlan(store::Tables t, long long number);
 
 struct VlanRow {

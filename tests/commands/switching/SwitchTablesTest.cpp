@@ -26,21 +26,30 @@ class SwitchTablesTest : public AreaTest {
   Rows Vlans() { return Read("SELECT vlan_num, vlan_name FROM vlan_info ORDER BY rowid"); }
 };
 
-TEST_F(SwitchTablesTest, VlansAreAddedOnceAndRemoved) {
+TEST_F(SwitchTablesTest, VlansAreAddedOnceRenamedAndRemoved) {
   Vlan("vlan 5", "vlan _");
   EXPECT_EQ(s.CmdResponse, "VLAN  5  added:\r\n    Name:  VLAN0005");
+  // A name typed for an existing VLAN renames it; the number alone, or the
+  // name it has, changes nothing.
+  Vlan("vlan 5 name sales", "vlan _ name _");
+  EXPECT_EQ(s.CmdResponse, "VLAN  5  modified:\r\n    Name:  sales");
   Vlan("vlan 5 name Sales", "vlan _ name _");
-  EXPECT_EQ(s.CmdResponse, "nill") << "an existing VLAN keeps its name";
+  EXPECT_EQ(s.CmdResponse, "VLAN  5  modified:\r\n    Name:  Sales") << "letter case is part of the name";
+  s.CmdResponse = "nill";
+  Vlan("vlan 5 name Sales", "vlan _ name _");
+  EXPECT_EQ(s.CmdResponse, "nill");
+  Vlan("vlan 5", "vlan _");
+  EXPECT_EQ(s.CmdResponse, "nill");
   Vlan("vlan 12 name Sales", "vlan _ name _");
   EXPECT_EQ(s.CmdResponse, "VLAN  12  added:\r\n    Name:  Sales");
   Vlan("vlan 100", "vlan _");
   Vlan("vlan 1005", "vlan _");
-  EXPECT_EQ(Vlans(), (Rows{"5 VLAN0005", "12 Sales", "100 VLAN0100", "1005 VLAN1005"}));
+  EXPECT_EQ(Vlans(), (Rows{"5 Sales", "12 Sales", "100 VLAN0100", "1005 VLAN1005"}));
 
   Vlan("no vlan 12", "no vlan _");
   Vlan("no vlan 77", "no vlan _");
   EXPECT_EQ(s.CmdResponse, "nill");
-  EXPECT_EQ(Vlans(), (Rows{"5 VLAN0005", "100 VLAN0100", "1005 VLAN1005"}));
+  EXPECT_EQ(Vlans(), (Rows{"5 Sales", "100 VLAN0100", "1005 VLAN1005"}));
 }
 
 TEST_F(SwitchTablesTest, OnlyServerAndTransparentModesChangeVlans) {

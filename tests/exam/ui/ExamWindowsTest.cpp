@@ -712,14 +712,14 @@ class ExamWindowsTest : public QObject {
     QVERIFY(diagram);
     // A device without "*" is refused by a message over the diagram, and
     // changes nothing.
-    diagram->Combo1->setEditText(QStringLiteral("R2"));
+    diagram->Combo1->setCurrentIndex(diagram->Combo1->findText(QStringLiteral("R2")));
     CloseMessage(&seen);
     diagram->Command1->click();
     QCOMPARE(seen.text, QStringLiteral("Please select appropriate device (denoted by *)"));
     QCOMPARE(seen.owner.data(), static_cast<QWidget*>(diagram));
     QCOMPARE(program_->lab.CurLabDevice, std::string("R1"));
 
-    diagram->Combo1->setEditText(QStringLiteral("R1*"));
+    diagram->Combo1->setCurrentIndex(diagram->Combo1->findText(QStringLiteral("R1*")));
     diagram->Command1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(console.data()));

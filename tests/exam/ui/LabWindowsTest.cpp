@@ -26,14 +26,8 @@ namespace {
 const QString kFirst = QStringLiteral("R1 host name and passwords");
 const QString kSecond = QStringLiteral("Banner and console timeout on R2");
 
-template <class W>
-W* Visible() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
-  return nullptr;
-}
-
-void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using examuitest::Settle;
+using examuitest::Visible;
 
 // What a sublab's side windows show: the caption, the device its first
 // instruction is typed on, the card's heading.

@@ -3,6 +3,7 @@
 // the main window shown.
 #pragma once
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -26,5 +27,16 @@ inline std::unique_ptr<exam::ui::Program> StartProgram(const QTemporaryDir& home
   program->Main()->show();
   return program;
 }
+
+// The visible top-level window of kind W, if one is shown.
+template <class W>
+W* Visible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
+  return nullptr;
+}
+
+// The windows closed so far are gone.
+inline void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace examuitest

@@ -61,12 +61,7 @@ bool Active(QWidget* window) {
   return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
-template <class W>
-W* Visible() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
-  return nullptr;
-}
+using examuitest::Visible;
 
 // Every item of `items` (and of their menus) has an access key; with
 // `distinct`, no key is taken twice in a menu. (The exam menu's own

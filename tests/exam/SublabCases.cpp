@@ -1,0 +1,463 @@
+#include "SublabCases.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "common/Text.h"
+#include "exam/ExpectedRows.h"
+#include "exam/InstructionGoals.h"
+#include "exam/LabDb.h"
+#include "exam/LabNetwork.h"
+#include "interpreter/Interpreter.h"
+#include "support/TestDb.h"
+
+namespace examtest {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+common::Db LabDbCopy() {
+  testsupport::DataDir();
+  return common::Db::OpenCopy(exam::LabDatabaseFile().string());
+}
+
+void TypeMend(ShippedSublab& learner, Walked& out) {
+  for (const auto& line : MendLines(out.said)) {
+    out.mendLines.push_back(line);
+    learner.Type(line);
+    if (!learner.lab.CmdMatched) out.mendRefused.push_back(line + ": " + learner.lab.NotTakenAnswer);
+    out.everDone = out.everDone || learner.lab.LabDone;
+  }
+}
+
+// Other lines that set what `line` sets: the line with or without "no",
+// another number in place of its last, and each word the device offers in
+// place of its last (a keyword, or a value its placeholder names).
+std::vector<std::string> OtherForms(exam::LabNetwork& network, const exam::NetworkConsole::Place& place,
+                                    const std::string& line) {
+  auto words = common::Split(line, ' ');
+  std::vector<std::string> out;
+  out.push_back(words[0] == "no" ? line.substr(3) : "no " + line);
+  if (words.size() < 2) return out;
+  const std::string prefix = common::Join(std::vector<std::string>(words.begin(), words.end() - 1), " ");
+  long long n = 0;
+  if (common::ParseInt(words.back(), n))
+    for (long long other : {n + 4, n + 1}) out.push_back(prefix + " " + std::to_string(other));
+  exam::NetworkConsole help(network.db());
+  help.StandAt(place);
+  help.session().CmdLine = prefix + " ";
+  const std::string offered = interpreter::ShowContextHelp(help.session()).text;
+  for (const auto& entry : common::Split(offered, '\n')) {
+    auto first = common::SplitWords(common::Trim(entry));
+    if (first.empty()) continue;
+    std::vector<std::string> choices{first[0]};
+    if (first[0].starts_with("<")) {
+      // A placeholder: the values its description names.
+      choices.clear();
+      auto said = network.db().Scalar("SELECT description FROM tblevalsyntax WHERE placeholder = ?", {first[0]});
+      std::string text = said ? said->Text() : std::string();
+      for (char& ch : text)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = ' ';
+      choices = common::SplitWords(text);
+    }
+    for (const auto& choice : choices)
+      if (!common::IEquals(choice, words.back())) out.push_back(prefix + " " + choice);
+  }
+  return out;
+}
+
+struct WrongValue {
+  std::string line, asked;
+};
+
+// A form of `line` that, typed where it stands, changes a setting that
+// `line` typed after it puts back: a wrong value of what `line` writes.
+std::optional<WrongValue> AnotherValue(exam::LabNetwork& network, const exam::NetworkConsole::Place& place,
+                                       const std::string& line, const exam::DeviceFacts& before) {
+  for (const auto& form : OtherForms(network, place, line)) {
+    common::Transaction tried(network.db());
+    exam::NetworkConsole trial(network.db());
+    trial.StandAt(place);
+    const std::string prompt = trial.Prompt(), context = trial.Context();
+    if (!trial.Type(form).taken || trial.Prompt() != prompt || trial.Context() != context) continue;
+    auto changed = exam::ChangedFacts(before, trial.Facts());
+    if (changed.empty() || !trial.Type(line).taken) continue;
+    auto back = trial.Facts();
+    for (const auto& key : changed) {
+      const exam::Fact& like = before.count(key) ? before.at(key) : back.at(key);
+      exam::Fact asked = exam::FactIn(before, key, like);
+      if (exam::FactIn(back, key, like).Same(asked)) return WrongValue{form, asked.Text()};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ListedLine> ListedLines(const std::string& sublab) {
+  auto db = LabDbCopy();
+  auto index = db.Scalar("SELECT \"index\" FROM sublab WHERE sublabnane = ?", {sublab});
+  std::vector<ListedLine> out;
+  if (!index) return out;
+  for (const auto& ins : exam::ReadLabInstructions(db, index->Int()))
+    for (const auto& row : ins.rows) out.push_back({ins.device, row.command});
+  return out;
+}
+
+std::vector<std::string> ShippedSublabNames() {
+  auto db = LabDbCopy();
+  std::vector<std::string> out;
+  for (const auto& r : db.Query("SELECT sublabnane FROM sublab ORDER BY \"index\"").rows) out.push_back(r[0].Text());
+  return out;
+}
+
+Change Instead(std::string at, std::vector<std::string> lines) { return {std::move(at), std::move(lines), false}; }
+Change After(std::string at, std::vector<std::string> lines) { return {std::move(at), std::move(lines), true}; }
+
+std::vector<ListedLine> CaseLines(const Case& c, std::string& error) {
+  std::vector<ListedLine> lines = ListedLines(c.sublab);
+  if (lines.empty()) error = c.sublab + " lists no line";
+  for (const auto& change : c.changes) {
+    auto at = std::find_if(lines.begin(), lines.end(),
+                           [&](const ListedLine& l) { return l.device + " " + l.text == change.at; });
+    if (at == lines.end()) {
+      error = c.sublab + " lists no line " + change.at;
+      return {};
+    }
+    std::vector<ListedLine> added;
+    for (const auto& text : change.lines) added.push_back({at->device, text});
+    if (change.after) {
+      lines.insert(at + 1, added.begin(), added.end());
+    } else {
+      at = lines.erase(at);
+      lines.insert(at, added.begin(), added.end());
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> MendLines(const std::string& answer) {
+  std::vector<std::string> out;
+  bool under = false;
+  for (const auto& line : common::Split(answer, '\n')) {
+    std::string text = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+    if (under && text.starts_with("    ")) {
+      out.push_back(common::Trim(text));
+      continue;
+    }
+    under = text.ends_with("type:");
+  }
+  return out;
+}
+
+Walked Walk(const Case& c, bool followMend) {
+  Walked out;
+  const std::vector<ListedLine> lines = CaseLines(c, out.error);
+  if (!out.error.empty()) return out;
+  ShippedSublab learner(c.sublab);
+  for (const auto& line : lines) {
+    if (line.text == kMendLines) {
+      TypeMend(learner, out);
+      continue;
+    }
+    if (line.device != learner.lab.CurLabDevice) {
+      if (learner.lab.InstructionDevice != line.device) continue;
+      learner.FollowInstruction();
+    }
+    bool named = line.text.starts_with("!");
+    std::string answer = learner.Type(named ? line.text.substr(1) : line.text);
+    out.everDone = out.everDone || learner.lab.LabDone;
+    if (!named) continue;
+    out.said = answer;
+    if (followMend) TypeMend(learner, out);
+  }
+  out.done = learner.lab.LabDone;
+  out.text = learner.console->Text();
+  return out;
+}
+
+const std::vector<Case>& Faults() {
+  static const std::vector<Case> cases = {
+      // A password is the device's as typed.
+      {"R1 host name and passwords",
+       {Instead("R1 enable secret vantry", {"!enable secret Vantry"})},
+       "enable secret: Vantry, where this instruction asks for vantry. A password is case-sensitive. To mend it, "
+       "type:\r\n    enable secret vantry"},
+      // So is a host name: the prompt shows it as typed.
+      {"R1 host name and passwords",
+       {Instead("R1 hostname Branch1", {"!hostname branch1"})},
+       "host name: branch1, where this instruction asks for Branch1. A router keeps its name as typed"},
+      {"Banner and console timeout on R2",
+       {Instead("R2 exec-timeout 5 0", {"!exec-timeout 50 0"})},
+       "line console 0, exec-timeout: 50 0, where this instruction asks for 5 0."},
+      // Shut down again right after it was brought up.
+      {"Addressing R1's interfaces",
+       {After("R1 no shutdown", {"!shutdown"})},
+       "This undoes instruction 2: Ethernet0: shutdown, where it asks for no shutdown."},
+      // Another mask.
+      {"Addressing R1's interfaces",
+       {Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.0"})},
+       "Serial0 ip address: 10.1.1.1 255.255.255.0, where this instruction asks for 10.1.1.1 255.255.255.252."},
+      // The address of the next instruction typed on the interface of the
+      // one before: that one's address comes back first.
+      {"Addressing the serial links of R2 and R3",
+       {Instead("R2 interface serial 1", {"interface serial 0"}),
+        Instead("R2 ip address 10.2.2.1 255.255.255.252", {"!ip address 10.2.2.1 255.255.255.252"})},
+       "This undoes instruction 2: Serial0 ip address: 10.2.2.1 255.255.255.252, where it asks for 10.1.1.2 "
+       "255.255.255.252. Instruction 3 asks for that on Serial1, not on Serial0. To put it there, type:\r\n"
+       "    ip address 10.1.1.2 255.255.255.252\r\n    interface serial 1\r\n    ip address 10.2.2.1 255.255.255.252"},
+      // Ethernet's address typed while still in Serial 0.
+      {"RIP between R1 and R2",
+       {Instead("R1 interface ethernet 0", {}),
+        Instead("R1 ip address 192.168.1.1 255.255.255.0", {"!ip address 192.168.1.1 255.255.255.0"})},
+       "This undoes instruction 2: Serial0 ip address: 192.168.1.1 255.255.255.0, where it asks for 10.1.1.1 "
+       "255.255.255.252. Instruction 3 asks for that on Ethernet0, not on Serial0. To put it there, type:\r\n"
+       "    ip address 10.1.1.1 255.255.255.252\r\n    interface ethernet 0\r\n    ip address 192.168.1.1 "
+       "255.255.255.0"},
+      // The wrong interface, which the lab asks nothing of: its address is
+      // taken away first.
+      {"EIGRP between R2 and R3",
+       {Instead("R2 interface serial 1", {"interface serial 0"}),
+        Instead("R2 ip address 10.2.2.1 255.255.255.252", {"!ip address 10.2.2.1 255.255.255.252"})},
+       "This instruction asks for that on Serial1, not on Serial0. To put it there, type:\r\n    no ip address\r\n"
+       "    interface serial 1\r\n    ip address 10.2.2.1 255.255.255.252"},
+      {"OSPF area 0 between R2 and R3",
+       {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"!network 10.2.2.0 0.0.0.3 area 1"})},
+       "router ospf 1, runs on: Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
+      {"OSPF with a stub area",
+       {Instead("R1 area 1 stub", {"!area 1 stub no-summary"})},
+       "router ospf 1, area 1: stub no-summary, where this instruction asks for stub."},
+      // The list in another order lets 192.168.1.0 through; the interface's
+      // line is kept for its own instruction.
+      {"A standard access list on R2",
+       {Instead("R2 access-list 10 deny 192.168.1.0 0.0.0.255",
+                {"access-list 10 permit any", "access-list 10 deny 192.168.1.0 0.0.0.255"}),
+        Instead("R2 ip access-group 10 out", {"!ip access-group 10 out"})},
+       "Taken for instruction 3, which comes later."},
+      {"A standard access list on R2",
+       {Instead("R2 access-list 10 deny 192.168.1.0 0.0.0.255",
+                {"!access-list 10 permit any", "access-list 10 deny 192.168.1.0 0.0.0.255"})},
+       "access-list 10: permit any, where this instruction asks for deny 192.168.1.0 0.0.0.255; permit any. Each entry "
+       "typed goes to the end of the list. To write it again in the order asked, type:\r\n    no access-list 10\r\n"
+       "    access-list 10 deny 192.168.1.0 0.0.0.255\r\n    access-list 10 permit any"},
+      // The list taken away after it was applied.
+      {"A standard access list on R2",
+       {After("R2 ip access-group 10 out", {"exit", "!no access-list 10"})},
+       "This undoes instruction 2: access-list 10: no entries, where it asks for deny 192.168.1.0 0.0.0.255; permit "
+       "any."},
+      // A deny any first cuts everyone off.
+      {"An inbound access list on R3",
+       {Instead("R3 access-list 20 permit 10.2.2.1", {"!access-list 20 deny any", "access-list 20 permit 10.2.2.1"})},
+       "access-list 20: deny any, where this instruction asks for permit 10.2.2.1; deny any."},
+      // The outside of the translation on the inside interface.
+      {"NAT with a pool on R1",
+       {Instead("R1 ip nat inside", {"!ip nat outside"})},
+       "Ethernet0 ip nat: outside, where this instruction asks for inside."},
+      // A pool of one address without overload translates one host at a time.
+      {"Port address translation on R1",
+       {Instead("R1 ip nat inside source list 1 pool ONE overload", {"!ip nat inside source list 1 pool ONE"})},
+       "ip nat pool ONE, ip nat inside source list: 1, where this instruction asks for 1 overload."},
+      {"Frame relay with point-to-point sub-interfaces",
+       {Instead("R2 frame-relay interface-dlci 201", {"!frame-relay interface-dlci 102"})},
+       "Serial0.1 frame-relay interface-dlci: 102, where this instruction asks for 201."},
+      // The sub-interface's address typed on Serial 0: the device takes no
+      // sub-interface while Serial 0 holds an address, and the sub-interface
+      // is entered with its type.
+      {"Frame relay with point-to-point sub-interfaces",
+       {Instead("R1 interface serial 0.1 point-to-point", {}),
+        Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.252"})},
+       "This instruction asks for that on Serial0.1, not on Serial0. To put it there, type:\r\n    no ip address\r\n"
+       "    interface serial 0.1 point-to-point\r\n    ip address 10.1.1.1 255.255.255.252"},
+      {"VLANs and a trunk on the 2950",
+       {Instead("2950 switchport access vlan 20", {"!switchport access vlan 10"})},
+       "FastEthernet0/3 switchport access vlan: 10, where this instruction asks for 20."},
+      // A VLAN name is the switch's as typed; the line typed again renames it.
+      {"VLANs and a trunk on the 2950",
+       {Instead("2950 vlan 10 name Sales", {"!vlan 10 name sales"})},
+       "vlan 10, name: sales, where this instruction asks for Sales. Letter case counts here. To mend it, type:\r\n"
+       "    vlan 10 name Sales"},
+      {"Management address of the 2950",
+       {Instead("2950 ip default-gateway 192.168.1.1", {"!ip default-gateway 192.168.1.254"})},
+       "ip default-gateway: 192.168.1.254, where this instruction asks for 192.168.1.1."},
+      // The management interface shut down again: a switch starts it shut,
+      // and the lab asks for it up.
+      {"Management address of the 2950",
+       {After("2950 no shutdown", {"!shutdown"})},
+       "This undoes instruction 2: vlan 1: shutdown, where it asks for no shutdown."},
+      // Its address alone does not do the instruction.
+      {"Management address of the 2950",
+       {Instead("2950 no shutdown", {}),
+        Instead("2950 ip default-gateway 192.168.1.1", {"!ip default-gateway 192.168.1.1"})},
+       "Taken for instruction 3, which comes later."},
+      // A VTP domain is matched with its letter case.
+      {"VTP and the VLAN database",
+       {Instead("2950 vtp domain Vantry", {"!vtp domain vantry"})},
+       "vtp domain: vantry, where this instruction asks for Vantry. Switches share VLANs only within a domain of "
+       "exactly that name, letter case included."},
+      // Server is the mode a switch starts in; another mode is still wrong.
+      {"VTP and the VLAN database",
+       {Instead("2950 vtp server", {"!vtp transparent"})},
+       "vtp mode: transparent, where this instruction asks for server."},
+      {"Switch set-up from the console menu",
+       {Instead("S1 hostname Floor1", {"!hostname floor1"})},
+       "host name: floor1, where this instruction asks for Floor1."},
+      // Port security turned off again.
+      {"Port security from the console menu",
+       {After("S1 switchport port-security violation shutdown", {"!no switchport port-security"})},
+       "This undoes instruction 2: FastEthernet0/4 switchport port-security: disable, where it asks for enable."},
+      // One address and shutting down are what a port starts with, so the
+      // instruction holds as soon as port security is on; another value
+      // takes its credit back.
+      {"Port security from the console menu",
+       {Instead("S1 switchport port-security maximum 1", {"!switchport port-security maximum 5"})},
+       "This undoes instruction 2: FastEthernet0/4 switchport port-security maximum: 5, where it asks for 1."},
+      {"Port security from the console menu",
+       {Instead("S1 switchport port-security violation shutdown", {"!switchport port-security violation protect"})},
+       "This undoes instruction 2: FastEthernet0/4 switchport port-security violation: protect, where it asks for "
+       "shutdown."},
+      // Typed before port security is turned on, the instruction was never done.
+      {"Port security from the console menu",
+       {Instead("S1 switchport port-security", {"!switchport port-security maximum 5", "switchport port-security"}),
+        Instead("S1 switchport port-security maximum 1", {})},
+       "FastEthernet0/4 switchport port-security maximum: 5, where this instruction asks for 1."},
+  };
+  return cases;
+}
+
+const std::vector<Case>& Alternatives() {
+  static const std::vector<Case> cases = {
+      {"R1 host name and passwords",
+       {Instead("R1 enable secret vantry", {"E SEC vantry"}),
+        Instead("R1 copy running-config startup-config", {"write memory"})},
+       ""},
+      // Any delimiter ends a banner.
+      {"Banner and console timeout on R2",
+       {Instead("R2 banner motd #Authorised access only#", {"banner motd ^Authorised access only^"})},
+       ""},
+      // Serial 0 before Ethernet 0, and a setting the lab does not ask for.
+      {"Addressing R1's interfaces",
+       {Instead("R1 interface serial 0", {}), Instead("R1 ip address 10.1.1.1 255.255.255.252", {}),
+        Instead("R1 clock rate 64000", {}),
+        Instead("R1 interface ethernet 0",
+                {"interface serial 0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shutdown",
+                 "!description uplink", "interface ethernet 0"})},
+       "Taken, but this lab does not ask for Serial0 description."},
+      {"Addressing the serial links of R2 and R3",
+       {Instead("R2 interface serial 0", {"int s0"}),
+        Instead("R2 ip address 10.1.1.2 255.255.255.252", {"ip add 10.1.1.2 255.255.255.252"})},
+       ""},
+      // The answer's way out of an address typed on the interface before.
+      {"Addressing the serial links of R2 and R3",
+       {Instead("R2 interface serial 1", {}),
+        Instead("R2 ip address 10.2.2.1 255.255.255.252", {"!ip address 10.2.2.1 255.255.255.252", kMendLines})},
+       ""},
+      // RIP takes the classful network of any of its addresses.
+      {"RIP between R1 and R2", {Instead("R2 network 10.0.0.0", {"network 10.1.1.0"})}, ""},
+      {"EIGRP between R2 and R3", {Instead("R3 network 10.0.0.0", {"net 10.2.2.0"})}, ""},
+      // The interface's own address, which puts it in the same area.
+      {"OSPF area 0 between R2 and R3",
+       {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"network 10.2.2.1 0.0.0.0 area 0"}),
+        Instead("R3 network 10.2.2.0 0.0.0.3 area 0", {"network 10.2.2.2 0.0.0.0 area 0"})},
+       ""},
+      {"OSPF with a stub area",
+       {Instead("R1 network 192.168.1.0 0.0.0.255 area 1", {}),
+        Instead("R1 area 1 stub", {"area 1 stub", "network 192.168.1.1 0.0.0.0 area 1"})},
+       ""},
+      // The long forms of any.
+      {"A standard access list on R2",
+       {Instead("R2 access-list 10 permit any", {"access-list 10 permit 0.0.0.0 255.255.255.255"})},
+       ""},
+      // A list begun in the wrong order, taken away and written again as the
+      // answer says.
+      {"A standard access list on R2",
+       {Instead("R2 access-list 10 deny 192.168.1.0 0.0.0.255", {"!access-list 10 permit any", kMendLines}),
+        Instead("R2 access-list 10 permit any", {})},
+       ""},
+      {"An inbound access list on R3",
+       {Instead("R3 access-list 20 permit 10.2.2.1", {"access-list 20 permit 10.2.2.1 0.0.0.0"}),
+        Instead("R3 access-list 20 deny any", {"access-list 20 deny 0.0.0.0 255.255.255.255"})},
+       ""},
+      // A router keeps an entry's address masked by its wildcard.
+      {"NAT with a pool on R1",
+       {Instead("R1 access-list 1 permit 192.168.1.0 0.0.0.255", {"access-list 1 permit 192.168.1.5 0.0.0.255"})},
+       ""},
+      // The interfaces marked before the translation is written.
+      {"Port address translation on R1",
+       {Instead("R1 access-list 1 permit 192.168.1.0 0.0.0.255",
+                {"interface ethernet 0", "ip nat inside", "interface serial 0", "ip nat outside", "exit",
+                 "access-list 1 permit 192.168.1.0 0.0.0.255"})},
+       ""},
+      {"Frame relay with point-to-point sub-interfaces",
+       {Instead("R1 interface serial 0.1 point-to-point", {"int s0.1 point"})},
+       ""},
+      // The sub-interface's address typed on Serial 0, then mended as the
+      // answer says.
+      {"Frame relay with point-to-point sub-interfaces",
+       {Instead("R1 interface serial 0.1 point-to-point", {}),
+        Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.252", kMendLines})},
+       ""},
+      {"VLANs and a trunk on the 2950",
+       {Instead("2950 interface FastEthernet 0/2", {"int fa0/2"}),
+        Instead("2950 switchport access vlan 10", {"sw acc vlan 10"})},
+       ""},
+      // A VLAN name in the wrong letter case, renamed as the answer says.
+      {"VLANs and a trunk on the 2950", {Instead("2950 vlan 10 name Sales", {"!vlan 10 name sales", kMendLines})}, ""},
+      {"Management address of the 2950",
+       {Instead("2950 ip address 192.168.1.2 255.255.255.0", {"ip add 192.168.1.2 255.255.255.0"})},
+       ""},
+      {"VTP and the VLAN database",
+       {Instead("2950 vtp domain Vantry", {"vtp password secret", "vtp domain Vantry"}),
+        Instead("2950 vtp password secret", {})},
+       ""},
+      // Server is the mode the switch starts in: the lab asks for no line.
+      {"VTP and the VLAN database", {Instead("2950 vtp server", {})}, ""},
+      // A global command typed in a configuration sub-mode.
+      {"Switch set-up from the console menu",
+       {Instead("S1 enable secret vantry", {}), After("S1 line console 0", {"enable secret vantry", "line console 0"})},
+       ""},
+      {"Port security from the console menu",
+       {Instead("S1 switchport port-security", {}),
+        After("S1 switchport port-security violation shutdown", {"switchport port-security"})},
+       ""},
+  };
+  return cases;
+}
+
+std::vector<Case> WrongDefaults(std::vector<std::string>& missing) {
+  auto labs = LabDbCopy();
+  exam::LabNetwork network(exam::SimulatorDatabaseFile());
+  std::vector<Case> out;
+  for (const auto& s : labs.Query("SELECT \"index\", sublabnane FROM sublab ORDER BY \"index\"").rows) {
+    network.Reset();
+    exam::NetworkConsole& console = network.console();
+    for (const auto& ins : exam::ReadLabInstructions(labs, s[0].Int()))
+      for (const auto& row : ins.rows) {
+        if (console.LabDevice() != ins.device || console.Prompt() != row.prompt) console.MoveTo(ins.device, row.prompt);
+        if (row.prompt.empty()) {
+          console.LeaveMenu();
+          continue;
+        }
+        const auto place = console.Where();
+        const std::string prompt = console.Prompt(), context = console.Context();
+        const exam::DeviceFacts before = console.Facts();
+        auto line = console.Type(row.command);
+        // A line that wrote and changed nothing the device holds, where it
+        // stands: it wrote a value the device held.
+        if (!line.taken || !line.wrote || console.Prompt() != prompt || console.Context() != context ||
+            !exam::ChangedFacts(before, console.Facts()).empty())
+          continue;
+        const std::string at = ins.device + " " + row.command;
+        auto wrong = AnotherValue(network, place, row.command, before);
+        if (!wrong) {
+          missing.push_back(s[1].Text() + ": " + at);
+          continue;
+        }
+        out.push_back({s[1].Text(), {Instead(at, {"!" + wrong->line})}, "asks for " + wrong->asked + "."});
+      }
+  }
+  return out;
+}
+
+}  // namespace examtest

@@ -1,0 +1,79 @@
+// Ways a learner works through a shipped sublab: its expected lines, in the
+// order listed, with some lines replaced or added. The faults never reach
+// DONE and the console says what is wrong; the alternatives reach DONE.
+// Shared by the core tests and the window tests, which show the longest
+// answer of each sublab in the lab console's window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ExamSupport.h"
+
+namespace examtest {
+
+struct ListedLine {
+  std::string device, text;
+};
+
+// The sublab's expected lines, device by device.
+std::vector<ListedLine> ListedLines(const std::string& sublab);
+// The shipped sublabs' names, in sublab order.
+std::vector<std::string> ShippedSublabNames();
+
+// In place of the listed line "DEVICE COMMAND" (its first one), the lines
+// given (none: it is left out); with `after`, those lines follow it. A line
+// led by "!" is the one whose answer the case names; the line kMendLines
+// stands for the lines that answer tells to type, each typed in turn.
+struct Change {
+  std::string at;
+  std::vector<std::string> lines;
+  bool after = false;
+};
+Change Instead(std::string at, std::vector<std::string> lines);
+Change After(std::string at, std::vector<std::string> lines);
+inline constexpr const char* kMendLines = "<the lines the answer names>";
+
+struct Case {
+  std::string sublab;
+  std::vector<Change> changes;
+  std::string said;  // printed under the line led by "!"; empty: nothing is checked
+};
+
+// The lines of a case as the learner types them, device by device.
+std::vector<ListedLine> CaseLines(const Case& c, std::string& error);
+
+// The lines an answer tells the learner to type: those under a sentence
+// that ends in "type:", each on a line of its own, indented.
+std::vector<std::string> MendLines(const std::string& answer);
+
+struct Walked {
+  bool done = false, everDone = false;
+  std::string said;  // under the line led by "!"
+  // The lines an answer named, with what the console printed under each
+  // that the device did not take.
+  std::vector<std::string> mendLines, mendRefused;
+  std::string text;
+  std::string error;  // the case does not fit its sublab
+};
+
+// Types a case as a learner at the lab console; a line of another device
+// moves the console there through the diagram, and where the diagram
+// refuses (its instruction is not current) that device's lines are not
+// typed. With `followMend`, the lines the named answer tells to type are
+// typed right after it.
+Walked Walk(const Case& c, bool followMend = false);
+
+// What a learner may get wrong, and what the console says about it.
+const std::vector<Case>& Faults();
+// Other lines that leave the devices as the listed ones do.
+const std::vector<Case>& Alternatives();
+// For every expected line that writes a value its device already holds,
+// another value of that setting in its place (another number, another
+// keyword the device takes there, the line with or without "no"), found by
+// trying them on the lab's network; the answer names the value asked.
+// `missing` names each such line for which no other value was found.
+std::vector<Case> WrongDefaults(std::vector<std::string>& missing);
+
+}  // namespace examtest

@@ -1,0 +1,168 @@
+// What the lab console's window shows a learner: the longest answer of
+// every shipped sublab, the lines of its mend included, stands whole inside
+// the console of a window that fits a 1024x768 screen (the answers used to
+// run off its right edge in a console that does not scroll sideways by
+// itself). Return in the network diagram's device box presses Select & Exit,
+// and nothing typed there joins the list.
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <map>
+#include <optional>
+
+#include "ExamSupport.h"
+#include "StartProgram.h"
+#include "SublabCases.h"
+#include "exam/LabWindows.h"
+#include "exam/ui/LabWindows.h"
+#include "exam/ui/QuestionView.h"
+
+using namespace exam::ui;
+
+namespace {
+
+using examuitest::Settle;
+using examuitest::Visible;
+
+int LineCount(const std::string& text) {
+  int n = 1;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+  return n;
+}
+
+}  // namespace
+
+class LabConsoleViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  std::optional<common::Db> db_;
+  std::unique_ptr<Program> program_;
+
+  LabConsoleWindow* Open(const std::string& sublab) {
+    program_->OpenLabMenu();
+    program_->lab.SelectedSublab = sublab;
+    program_->OpenLabConsole();
+    return program_->LabConsole();
+  }
+
+ private slots:
+  void init() { program_ = examuitest::StartProgram(home_, db_); }
+  void cleanup() {
+    program_.reset();
+    db_.reset();
+  }
+
+  void theLongestAnswerOfEverySublabIsOnScreen() {
+    // The longest answer each sublab gives among the ways to go wrong.
+    std::vector<examtest::Case> cases = examtest::Faults();
+    std::vector<std::string> missing;
+    for (auto& c : examtest::WrongDefaults(missing)) cases.push_back(std::move(c));
+    std::map<std::string, std::pair<examtest::Case, std::string>> longest;
+    for (const auto& c : cases) {
+      examtest::Walked w = examtest::Walk(c);
+      QVERIFY2(w.error.empty(), w.error.c_str());
+      auto& kept = longest[c.sublab];
+      if (w.said.size() > kept.second.size()) kept = {c, w.said};
+    }
+    for (const auto& name : examtest::ShippedSublabNames()) QVERIFY2(longest.count(name), name.c_str());
+
+    for (const auto& [sublab, worst] : longest) {
+      const auto& [c, said] = worst;
+      LabConsoleWindow* console = Open(sublab);
+      QVERIFY(console);
+      // The window fits the screen whole: it cannot be widened.
+      QVERIFY(console->frameGeometry().width() <= 1024 && console->frameGeometry().height() <= 768);
+      exam::LabState& lab = program_->lab;
+      exam::LabConsole& core = console->core();
+      examtest::RecordingUi ui;
+      if (!lab.SwitchMenuMode) core.Enter();
+      std::string error;
+      for (const auto& line : examtest::CaseLines(c, error)) {
+        if (line.device != lab.CurLabDevice) {
+          if (lab.InstructionDevice != line.device) continue;
+          core.OpenDiagram();
+          exam::LabDiagram::SelectDevice(lab, core, lab.InstructionDevice + "*", ui);
+        }
+        if (!line.text.starts_with("!")) {
+          core.Type(line.text);
+          core.Enter();
+          continue;
+        }
+        // The named line as the learner types it into the window.
+        console->Refresh();
+        QTest::keyClicks(console->txtRC, QString::fromStdString(line.text.substr(1)));
+        QTest::keyClick(console->txtRC, Qt::Key_Return);
+        break;
+      }
+      QPlainTextEdit* box = console->txtRC;
+      const QString shown = box->toPlainText();
+      QVERIFY2(shown.endsWith(FromCrLf(said)), (sublab + ": " + said).c_str());
+      // Every character of the answer and of the prompt under it, in the
+      // console's view, with nothing to scroll sideways.
+      QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+      const QRect view = box->viewport()->rect();
+      QTextBlock block = box->document()->lastBlock();
+      for (int n = 0; n <= LineCount(said); ++n) block = block.previous();
+      // Down to the prompt line; the empty line under it is the caret's next.
+      for (block = block.next(); block.isValid() && block != box->document()->lastBlock(); block = block.next())
+        for (int at = 0; at <= block.length() - 1; ++at) {
+          QTextCursor cursor(block);
+          cursor.setPosition(block.position() + at);
+          const QRect r = box->cursorRect(cursor);
+          QVERIFY2(
+              view.contains(r.topLeft()) && view.contains(r.bottomRight()),
+              qPrintable(QStringLiteral("%1: \"%2\" at %3").arg(QString::fromStdString(sublab), block.text()).arg(at)));
+        }
+      console->close();
+      Settle();
+    }
+  }
+
+  void returnInTheDeviceBoxPressesSelectAndExit() {
+    LabConsoleWindow* console = Open("RIP between R1 and R2");
+    QVERIFY(console);
+    QTest::keyClick(console->txtRC, Qt::Key_Return);
+    const QString before = console->txtRC->toPlainText();
+
+    // Nothing chosen: the window closes and nothing changes.
+    console->cmdShowNetDgm->click();
+    QPointer<LabDiagramWindow> diagram = Visible<LabDiagramWindow>();
+    QVERIFY(diagram);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(diagram));
+    QCOMPARE(diagram->Combo1->currentText(), QString());
+    QCOMPARE(diagram->Combo1->placeholderText(), QStringLiteral("devices"));
+    QTest::keyClick(diagram->Combo1, Qt::Key_Return);
+    Settle();
+    QTRY_VERIFY(!diagram || !diagram->isVisible());
+    QCOMPARE(console->txtRC->toPlainText(), before);
+    QVERIFY(console->isEnabled());
+
+    // Typed text only picks a device of the list; Return takes the one chosen.
+    console->cmdShowNetDgm->click();
+    diagram = Visible<LabDiagramWindow>();
+    QVERIFY(diagram);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(diagram));
+    const int devices = diagram->Combo1->count();
+    QTest::keyClicks(diagram->Combo1, QStringLiteral("R9"));
+    QCOMPARE(diagram->Combo1->count(), devices);
+    QCOMPARE(diagram->Combo1->findText(QStringLiteral("R9")), -1);
+    diagram->Combo1->setCurrentIndex(diagram->Combo1->findText(QStringLiteral("R1*")));
+    QTest::keyClick(diagram->Combo1, Qt::Key_Return);
+    Settle();
+    QTRY_VERIFY(!diagram || !diagram->isVisible());
+    QVERIFY(console->isEnabled());
+    QCOMPARE(program_->lab.CurLabDevice, std::string("R1"));
+    QCOMPARE(console->txtRC->toPlainText(), before + QStringLiteral("R1>\n"));
+  }
+};
+
+QTEST_MAIN(LabConsoleViewTest)
+#include "LabConsoleViewTest.moc"
