@@ -263,7 +263,7 @@ show running-config
 unechoed:    \
 )"},
 
-    {"OneInterfaceShowsMissing", "A show of one interface is there for some lists only", "network", "", R"(
+    {"OneInterfaceShowsMissing", "Some shows do not take one interface", "network", "", R"(
 {DEVICE 2950}
 show ip interface brief
 => Command Not Found
