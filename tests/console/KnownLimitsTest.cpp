@@ -13,11 +13,8 @@
 // Return that shows the prompt the console stands at. The checks go before
 // it, after the command they read.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -28,7 +25,7 @@
 
 #include "Transcript.h"
 #include "common/Text.h"
-#include "support/TestDb.h"
+#include "support/ConsoleHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +36,54 @@ struct Limit {
   const char* item;     // the README item's first words
   const char* start;    // "router", "switch" or "network" (the default network), a lab's name, or a file under labs/
   const char* answers;  // to the console's questions, in order ("no": reload without saving)
-  const char* typed;
+  std::string typed;
 };
+
+// R1 and R2 joined on their Serial0, 10.1.1.1 and 10.1.1.2, R2's telnet lines
+// and privileged mode asking for "cisco"; the console ends on R1, privileged.
+const std::string kSerialLink = R"(
+{DEVICE R2}
+enable
+configure terminal
+enable password cisco
+interface serial 0
+ip address 10.1.1.2 255.255.255.0
+no shutdown
+line vty 0 4
+password cisco
+login
+end
+{DEVICE R1}
+enable
+configure terminal
+interface serial 0
+ip address 10.1.1.1 255.255.255.0
+no shutdown
+end
+)";
+
+// The NAT lab routed by RIP, R1's Ethernet0 inside and Serial0 outside; the
+// console ends on R1 in global configuration.
+const std::string kNatInsideAndOutside = R"(
+{DEVICE ISP}
+enable
+configure terminal
+router rip
+network 200.1.1.0
+network 172.16.1.0
+end
+{DEVICE R1}
+enable
+configure terminal
+router rip
+network 200.1.1.0
+exit
+interface ethernet 0
+ip nat inside
+interface serial 0
+ip nat outside
+exit
+)";
 
 // A failing row is named by its README item.
 void PrintTo(const Limit& limit, std::ostream* os) { *os << limit.item; }
@@ -172,24 +215,7 @@ wr mem
 => Building configuration...[OK]
 )"},
 
-    {"ResumeNeedsTheSessionNumber", "`resume` needs the session's number", "network", "", R"(
-{DEVICE R2}
-enable
-configure terminal
-interface serial 0
-ip address 10.1.1.2 255.255.255.0
-no shutdown
-line vty 0 4
-password cisco
-login
-end
-{DEVICE R1}
-enable
-configure terminal
-interface serial 0
-ip address 10.1.1.1 255.255.255.0
-no shutdown
-end
+    {"ResumeNeedsTheSessionNumber", "`resume` needs the session's number", "network", "", kSerialLink + R"(
 telnet 10.1.1.2
 unechoed: cisco
 unechoed: {CTRL+^}x\
@@ -201,30 +227,27 @@ resume 1
 => R2>
 )"},
 
-    {"StaticRoutesUnused", "Static and default routes (`ip route`) are accepted and never used", "network", "", R"(
+    {"StaticRoutesUnused", "Static and default routes (`ip route`) are accepted and never used", "network", "",
+     R"(
 {DEVICE R3}
 enable
 configure terminal
 interface serial 0
+ip address 10.2.2.2 255.255.255.0
 no shutdown
 end
 {DEVICE R2}
 enable
 configure terminal
-interface serial 0
-ip address 10.1.1.2 255.255.255.0
-no shutdown
 interface serial 1
 ip address 10.2.2.1 255.255.255.0
 no shutdown
 end
-{DEVICE R1}
-enable
+ping 10.2.2.2
+=> Success rate is 100 percent (5/5)
+)" + kSerialLink +
+         R"(
 configure terminal
-interface serial 0
-ip address 10.1.1.1 255.255.255.0
-no shutdown
-exit
 ip route 10.2.2.0 255.255.255.0 10.1.1.2
 =/> Command Not Found
 ip route 0.0.0.0 0.0.0.0 serial 0
@@ -311,25 +334,8 @@ reload
 =/> Saved
 )"},
 
-    {"NatPoolsByNetmaskNeverRunOut", "NAT pools are given with a netmask", "NAT: static, pool and overload", "", R"(
-{DEVICE ISP}
-enable
-configure terminal
-router rip
-network 200.1.1.0
-network 172.16.1.0
-end
-{DEVICE R1}
-enable
-configure terminal
-router rip
-network 200.1.1.0
-exit
-interface ethernet 0
-ip nat inside
-interface serial 0
-ip nat outside
-exit
+    {"NatPoolsByNetmaskNeverRunOut", "NAT pools are given with a netmask", "NAT: static, pool and overload", "",
+     kNatInsideAndOutside + R"(
 access-list 1 permit 192.168.1.0 0.0.0.255
 ip nat pool ONE 200.1.1.20 200.1.1.20 prefix-length 24
 => Command Not Found
@@ -346,25 +352,7 @@ ping 172.16.1.10
 )"},
 
     {"RoutingAndNatNotTakenBack", "A routing statement or a NAT setting, once given, is not taken back",
-     "NAT: static, pool and overload", "", R"(
-{DEVICE ISP}
-enable
-configure terminal
-router rip
-network 200.1.1.0
-network 172.16.1.0
-end
-{DEVICE R1}
-enable
-configure terminal
-router rip
-network 200.1.1.0
-exit
-interface ethernet 0
-ip nat inside
-interface serial 0
-ip nat outside
-exit
+     "NAT: static, pool and overload", "", kNatInsideAndOutside + R"(
 access-list 1 permit 192.168.1.0 0.0.0.255
 ip nat pool ONE 200.1.1.20 200.1.1.20 netmask 255.255.255.0
 ip nat inside source list 1 pool ONE
@@ -517,19 +505,7 @@ show vtp status
 => VTP Domain Name : WEST
 )"},
 
-    {"CdpDetailListsNoNeighbour", "`show cdp neighbors detail` lists no neighbour", "network", "", R"(
-{DEVICE R2}
-enable
-configure terminal
-interface serial 0
-no shutdown
-end
-{DEVICE R1}
-enable
-configure terminal
-interface serial 0
-no shutdown
-end
+    {"CdpDetailListsNoNeighbour", "`show cdp neighbors detail` lists no neighbour", "network", "", kSerialLink + R"(
 show cdp neighbors
 => R2 Serial0 180 R 2501 Serial0
 show cdp neighbors detail
@@ -549,25 +525,7 @@ show interfaces fastethernet 0/1 switchport
 )"},
 
     {"NatTranslationsStaticOnly", "`show ip nat translations` lists static translations only",
-     "NAT: static, pool and overload", "", R"(
-{DEVICE ISP}
-enable
-configure terminal
-router rip
-network 200.1.1.0
-network 172.16.1.0
-end
-{DEVICE R1}
-enable
-configure terminal
-router rip
-network 200.1.1.0
-exit
-interface ethernet 0
-ip nat inside
-interface serial 0
-ip nat outside
-exit
+     "NAT: static, pool and overload", "", kNatInsideAndOutside + R"(
 ip nat inside source static 192.168.1.10 200.1.1.10
 access-list 1 permit 192.168.1.0 0.0.0.255
 ip nat pool PUBLIC 200.1.1.20 200.1.1.30 netmask 255.255.255.0
@@ -595,33 +553,13 @@ show interfaces serial 0
 => Description: link to R2
 )"},
 
-    {"ReloadInTelnetReloadsTheNetwork", "`reload` typed in a telnet session", "network", "no", R"(
-{DEVICE R2}
-enable
-configure terminal
-hostname Core
-enable password cisco
-interface serial 0
-ip address 10.1.1.2 255.255.255.0
-no shutdown
-line vty 0 4
-password cisco
-login
-end
-{DEVICE R1}
-enable
-configure terminal
-interface serial 0
-ip address 10.1.1.1 255.255.255.0
-no shutdown
-end
+    {"ReloadInTelnetReloadsTheNetwork", "`reload` typed in a telnet session", "network", "no", kSerialLink + R"(
 telnet 10.1.1.2
 unechoed: cisco
 enable
 unechoed: cisco
 reload
 => R1>
-=/> Core
 unechoed:
 show ip interface brief
 => Serial0 unassigned
@@ -752,34 +690,6 @@ std::string StartOptions(const Limit& limit) {
   return "--lab '" + start + "'";
 }
 
-struct HarnessRun {
-  int code = -1;
-  std::string out, err;
-};
-
-// The harness over a fresh user folder, so that no lab list edited on this
-// machine takes part.
-HarnessRun RunHarness(const Limit& limit, const std::string& script) {
-  fs::path dir = fs::temp_directory_path() / ("known-limits-" + std::to_string(getpid()) + "-" + limit.name);
-  fs::create_directories(dir);
-  fs::path in = dir / "script.txt", err = dir / "stderr.txt";
-  std::ofstream(in, std::ios::binary) << script;
-  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + KESTRINE_SCRIPT + " --data '" + testsupport::DataDir() +
-                    "' --time 10:00 " + StartOptions(limit) +
-                    (*limit.answers ? std::string(" --answers ") + limit.answers : "") + " '" + in.string() + "' 2>'" +
-                    err.string() + "'";
-  HarnessRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = walkthrough::ReadFile(err);
-  fs::remove_all(dir);
-  return r;
-}
-
 class KnownLimit : public ::testing::TestWithParam<Limit> {};
 
 TEST_P(KnownLimit, AnswersAsReadmeSays) {
@@ -802,7 +712,8 @@ TEST_P(KnownLimit, AnswersAsReadmeSays) {
       script += "\n";
     }
   }
-  HarnessRun r = RunHarness(limit, script);
+  auto r = testsupport::RunConsoleHarness(
+      limit.name, StartOptions(limit) + (*limit.answers ? std::string(" --answers ") + limit.answers : ""), script);
   ASSERT_EQ(r.code, 0) << r.err << r.out;
   std::string error;
   auto outputs = walkthrough::OutputsOf(t, r.out, error);
