@@ -745,7 +745,7 @@ TEST(KnownLimits, EveryReadmeItemIsHeldByARow) {
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
     SCOPED_TRACE(items[i]);
-    ASSERT_FALSE(rowsOf[i].empty()) << "no row types this README item";
+    EXPECT_FALSE(rowsOf[i].empty()) << "no row types this README item";
     for (const auto& said : Quoted(items[i])) {
       bool checked = std::any_of(rowsOf[i].begin(), rowsOf[i].end(), [&](const Limit* limit) {
         if (said == limit->start) return true;
