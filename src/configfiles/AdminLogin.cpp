@@ -137,8 +137,19 @@ AdminLogin::AdminLogin() {
       clearPasswordKept_ = why;
   } else if (settings.Has(kSection, kHashKey)) {
     // Even an empty or damaged hash is a password that was set: it admits
-    // nobody rather than the default.
-    AdminPasswordHash = settings.Get(kSection, kHashKey);
+    // nobody rather than the default, and says so. The value is not quoted:
+    // a password may have been written there by mistake.
+    const std::string stored = settings.Get(kSection, kHashKey);
+    if (!IsPasswordHash(stored)) {
+      AdminPasswordHash = kMatchesNothing;
+      refusal_ = "The password_hash under [admin] in " + file +
+                 (common::Trim(stored).empty() ? std::string(" is empty") : std::string(" is no password hash")) +
+                 ", so nobody can log in until it is mended: a line password=... under [admin] sets a new password, "
+                 "which is kept as its hash from the next login on.";
+      if (!common::Trim(stored).empty() || ClearPasswordInFile(settings)) refusal_ += kClearUntilThen;
+      return;
+    }
+    AdminPasswordHash = stored;
   }
 }
 

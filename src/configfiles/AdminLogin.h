@@ -5,10 +5,11 @@
 // so that no password stays on the disk. A settings file that is there but
 // cannot be read (UTF-16 included; its lines may end in CR LF, LF or CR), one
 // that keeps the administrator's keys under another header than "admin", or
-// whose [admin] section holds a line or key the login cannot take, admits
-// nobody and says why, and whether a password stays in the clear meanwhile:
-// the default would otherwise let in anyone who damaged the file, and a
-// password set by hand would be passed over without a word.
+// whose [admin] section holds a line or key the login cannot take or a
+// password hash that is empty or damaged, admits nobody and says why, and
+// whether a password stays in the clear meanwhile: the default would
+// otherwise let in anyone who damaged the file, and a password set by hand
+// would be passed over without a word.
 #pragma once
 
 #include <filesystem>

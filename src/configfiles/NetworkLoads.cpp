@@ -79,7 +79,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
     c.Advance();
     ExportSteps(s, text, file, c);
-    net::tables::KeepStatementsOfStoredMarks(s.Tables());
+    net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
   });
 }
@@ -116,7 +116,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
                         LoadNatPoolInfo})
       loader(s, text);
     net::tables::EncapsulateMainsOfFrameRelaySubInterfaces(s.Tables());
-    net::tables::KeepStatementsOfStoredMarks(s.Tables());
+    net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
     c.Advance();
     c.Advance();

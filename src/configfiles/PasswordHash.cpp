@@ -56,6 +56,22 @@ Bytes Derive(const std::string& password, const Bytes& salt, int iterations, std
   return out;
 }
 
+struct StoredHash {
+  int iterations = 0;
+  Bytes salt, hash;
+};
+
+std::optional<StoredHash> ParseStored(const std::string& stored) {
+  auto parts = common::Split(stored, '$');
+  long long iterations = 0;
+  if (parts.size() != 4 || parts[0] != kScheme || !common::ParseInt(parts[1], iterations) || iterations < 1 ||
+      iterations > kMostIterations)
+    return std::nullopt;
+  auto salt = FromHex(parts[2]), hash = FromHex(parts[3]);
+  if (!salt || !hash || hash->size() < kHashBytes / 2 || hash->size() > 64) return std::nullopt;
+  return StoredHash{static_cast<int>(iterations), std::move(*salt), std::move(*hash)};
+}
+
 }  // namespace
 
 std::string HashPassword(const std::string& password, int iterations) {
@@ -66,21 +82,18 @@ std::string HashPassword(const std::string& password, int iterations) {
          Hex(Derive(password, salt, iterations, kHashBytes));
 }
 
+bool IsPasswordHash(const std::string& stored) { return ParseStored(stored).has_value(); }
+
 bool PasswordMatches(const std::string& password, const std::string& stored) {
-  auto parts = common::Split(stored, '$');
-  long long iterations = 0;
-  if (parts.size() != 4 || parts[0] != kScheme || !common::ParseInt(parts[1], iterations) || iterations < 1 ||
-      iterations > kMostIterations)
-    return false;
-  auto salt = FromHex(parts[2]), hash = FromHex(parts[3]);
-  if (!salt || !hash || hash->size() < kHashBytes / 2 || hash->size() > 64) return false;
+  auto parsed = ParseStored(stored);
+  if (!parsed) return false;
   Bytes derived;
   try {
-    derived = Derive(password, *salt, static_cast<int>(iterations), hash->size());
+    derived = Derive(password, parsed->salt, parsed->iterations, parsed->hash.size());
   } catch (const std::runtime_error&) {
     return false;
   }
-  return CRYPTO_memcmp(derived.data(), hash->data(), hash->size()) == 0;
+  return CRYPTO_memcmp(derived.data(), parsed->hash.data(), parsed->hash.size()) == 0;
 }
 
 }  // namespace configfiles

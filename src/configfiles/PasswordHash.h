@@ -13,6 +13,9 @@ inline constexpr int kPasswordHashIterations = 600000;
 // std::runtime_error when no random salt can be had.
 std::string HashPassword(const std::string& password, int iterations = kPasswordHashIterations);
 
+// `stored` is a stored form as above, with an iteration count within reason.
+bool IsPasswordHash(const std::string& stored);
+
 // `password` is the one `stored` was made from. A stored form that is not
 // the above (damaged, or an iteration count out of reason) matches nothing.
 // The hashes are compared in constant time.

@@ -80,6 +80,30 @@ std::vector<InterfaceGroup> DefaultSlotGroups(Db& db, const std::string& model) 
   return out;
 }
 
+std::vector<std::string> SwitchInterfaceNames(const std::string& model) {
+  if (model != "2950" && model != "1912") return {};
+  std::vector<std::string> out;
+  const std::string stem = model == "2950" ? "FastEthernet0/" : "Ethernet0/";
+  for (int p = 1; p <= 12; ++p) out.push_back(stem + std::to_string(p));
+  if (model == "1912") out.insert(out.end(), {"FastEthernet0/26", "FastEthernet0/27"});
+  out.push_back(model == "2950" ? "FastEthernet1" : "Ethernet0");
+  return out;
+}
+
+ModelInterfaces ModelInterfaces::Of(Db& db, const std::string& model) {
+  ModelInterfaces out{model, SwitchInterfaceNames(model), {}};
+  if (!out.builtIn.empty()) return out;
+  for (auto& r : db.Query(std::string(kCatalogue) + "ORDER BY s.slot_number, f.rowid", {model}).rows) {
+    // Built-in interfaces are named by their type alone, a slot's by the
+    // slot and the type, as a placed device gets them.
+    const bool builtIn = r[0].Text() == "default_slot";
+    const std::string stem = builtIn ? r[1].Text() : r[0].Text() + "/" + r[1].Text();
+    for (long long k = 0; k < r[2].Int(); ++k)
+      (builtIn ? out.builtIn : out.optional).push_back(stem + std::to_string(k));
+  }
+  return out;
+}
+
 std::optional<SlotGroup> ParseSlotChoice(const std::string& entry) {
   auto slash = entry.find('/');
   if (slash == std::string::npos) return std::nullopt;

@@ -40,6 +40,20 @@ struct InterfaceGroup {
 };
 std::vector<InterfaceGroup> DefaultSlotGroups(common::Db& db, const std::string& model);
 
+// The ports a placed switch gets, its management interface last; none for
+// a model that is no switch.
+std::vector<std::string> SwitchInterfaceNames(const std::string& model);
+
+// The interfaces a device of a model has: every one a placed device gets
+// (a switch's ports, the built-in interfaces of the others), and every one
+// it may have besides (those of the optional slots). Both empty for a model
+// the catalogue lacks.
+struct ModelInterfaces {
+  std::string model;
+  std::vector<std::string> builtIn, optional;
+  static ModelInterfaces Of(common::Db& db, const std::string& model);
+};
+
 // A slot dialog entry ("WAN 1/2 Serial") read as the interfaces it gives:
 // stem "WAN 1/Serial", count 2, category "Serial". nullopt for an entry that
 // gives none (empty, no "/", no count and type, a count that is no number).

@@ -179,17 +179,13 @@ void Designer::AddPortsToIpTble() {
         "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
         {name, store::kNotApplicableMarker, store::kNotApplicableMarker, m.SelHostName, NextIpIndex(db_)});
   };
-  std::string stem = model == "2950" ? "FastEthernet0/" : "Ethernet0/";
-  for (int p = 1; p <= 12; ++p) port(stem + std::to_string(p));
-  if (model == "1912") {
-    port("FastEthernet0/26");
-    port("FastEthernet0/27");
-  }
+  auto names = SwitchInterfaceNames(model);
+  for (std::size_t k = 0; k + 1 < names.size(); ++k) port(names[k]);
+  // The management interface takes no link.
   db_.Exec(
       "INSERT INTO ip (interfacetype, hostname, todevice, tointerface, int_category, \"index\") "
       "VALUES (?, ?, ?, ?, 'Ethernet', ?)",
-      {model == "2950" ? "FastEthernet1" : "Ethernet0", m.SelHostName, store::kNotApplicableMarker,
-       store::kNotApplicableMarker, NextIpIndex(db_)});
+      {names.back(), m.SelHostName, store::kNotApplicableMarker, store::kNotApplicableMarker, NextIpIndex(db_)});
 }
 
 void Designer::PressOnCanvas(int button, double X, double Y) {

@@ -6,6 +6,8 @@
 #include "designer/Designer.h"
 #include "designer/ExportRules.h"
 #include "net/NetworkBuild.h"
+#include "net/tables/DesignedRoutingRows.h"
+#include "net/tables/DeviceRows.h"
 #include "store/Markers.h"
 
 namespace designer {
@@ -13,13 +15,15 @@ namespace designer {
 using common::Db;
 
 namespace {
-constexpr const char* kRoutingTables[] = {"route_ip", "ospf_ip", "eigrp_ip"};
-constexpr const char* kDeviceTables[] = {"rout_dev", "ospf_dev", "eigrp_dev"};
+
+// The export stages the drawing in the console's live tables, whatever set
+// the console has in force.
+store::Tables Staged(Db& db) { return {&db, store::TableSet::Live}; }
 
 long long DeviceNumber(Db& db, const std::string& host) {
-  auto v = db.Scalar("SELECT dev_no FROM rout_dev WHERE dev_name = ?", {host});
-  return v ? v->Int() : 0;
+  return net::tables::RoutingDeviceNumber(Staged(db), host).value_or(0);
 }
+
 }  // namespace
 
 void StageExport(Db& db) {
@@ -30,14 +34,12 @@ void StageExport(Db& db) {
   db.Exec(
       "INSERT INTO configdata (Config_Variable, \"default\") "
       "SELECT Config_Variable, COALESCE(\"default\", '') FROM config_template ORDER BY rowid");
-  for (const char* t : kDeviceTables) db.Exec(std::string("DELETE FROM ") + t);
-  for (const char* t : kRoutingTables) db.Exec(std::string("DELETE FROM ") + t);
+  net::tables::EmptyRoutingRows(Staged(db));
 
   for (std::size_t k = 0; k < hosts.size(); ++k) {
     long long number = static_cast<long long>(k) + 1;
     db.Exec("INSERT INTO configdata_devices (pos, hostname) VALUES (?, ?)", {number, hosts[k]});
-    for (const char* t : kDeviceTables)
-      db.Exec(std::string("INSERT INTO ") + t + " (dev_no, dev_name) VALUES (?, ?)", {number, hosts[k]});
+    net::tables::InsertDesignedDevice(Staged(db), number, hosts[k]);
   }
   db.Exec(
       "INSERT OR IGNORE INTO configdata_values (Config_Variable, hostname, value) "
@@ -59,23 +61,18 @@ void StageExport(Db& db) {
   for (auto& r : IpRows(db, "todevice <> ?", {store::kNotApplicableMarker})) {
     ++n;
     bool linked = r.connected && !r.todevice.empty();
-    for (const char* t : kRoutingTables)
-      db.Exec(std::string("INSERT INTO ") + t +
-                  " (int_name, ip, mask, next_hop_devname, next_hop_intname, int_status, ref, \"index\") "
-                  "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
-              {r.interfacetype, r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
-               r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd, linked ? r.todevice : store::kUnassignedMarker,
-               linked ? r.tointerface : store::kUnassignedMarker, DeviceNumber(db, r.hostname), n});
+    net::tables::InsertDesignedInterface(
+        Staged(db),
+        {r.interfacetype, r.ipadd.empty() ? store::kUnassignedMarker : r.ipadd,
+         r.maskadd.empty() ? store::kUnassignedMarker : r.maskadd, linked ? r.todevice : store::kUnassignedMarker,
+         linked ? r.tointerface : store::kUnassignedMarker, DeviceNumber(db, r.hostname), n});
   }
   auto subs = db.Query(
       "SELECT i.hostname, i.interfacetype, s.sun_int_num, s.todevice, s.tointerface, s.to_sub_int_num "
       "FROM ip i JOIN sub_int_det s ON i.\"index\" = s.ref ORDER BY s.rowid");
   for (auto& r : subs.rows)
-    for (const char* t : kRoutingTables)
-      db.Exec(
-          std::string("INSERT INTO ") + t + " (int_name, next_hop_devname, next_hop_intname, ref) VALUES (?, ?, ?, ?)",
-          {r[1].Text() + "." + r[2].Text(), r[3].Text(), r[4].Text() + "." + r[5].Text(),
-           DeviceNumber(db, r[0].Text())});
+    net::tables::InsertDesignedSubInterface(Staged(db), DeviceNumber(db, r[0].Text()), r[1].Text() + "." + r[2].Text(),
+                                            r[3].Text(), r[4].Text() + "." + r[5].Text());
 }
 
 std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string& description) {
@@ -92,8 +89,7 @@ std::vector<std::string> ExportLines(Db& db, bool descEntered, const std::string
     for (auto& r : values.rows) out.push_back(r[0].Text() + ":" + r[1].Text());
   }
   // The records are the console's live routing tables, just staged.
-  const store::Tables staged{&db, store::TableSet::Live};
-  configfiles::InterfaceSections(staged, net::BuildNetwork(staged), out);
+  configfiles::InterfaceSections(Staged(db), net::BuildNetwork(Staged(db)), out);
   out.push_back("<description>");
   if (descEntered) {
     std::size_t b = 0;

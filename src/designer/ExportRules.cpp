@@ -1,5 +1,7 @@
 #include "designer/ExportRules.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 #include "configfiles/DeviceNames.h"
 #include "configfiles/LineEscapes.h"
@@ -13,6 +15,30 @@ std::optional<std::string> DeviceExportFault(common::Db& db, const std::string& 
   // The console's reader takes a device only under a model of its catalogue.
   if (!db.Scalar("SELECT 1 FROM devicetemplate WHERE \"index\" = ?", {model}))
     return "the device " + common::Excerpt(host) + " has no model of the catalogue";
+  return std::nullopt;
+}
+
+namespace {
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  return std::any_of(names.begin(), names.end(), [&](auto& n) { return common::IEquals(n, name); });
+}
+
+}  // namespace
+
+std::optional<std::string> InterfaceModelFault(const ModelInterfaces& model, const std::string& host,
+                                               const std::string& iface) {
+  if (Holds(model.builtIn, iface) || Holds(model.optional, iface)) return std::nullopt;
+  return "the interface " + common::Excerpt(iface) + " of " + common::Excerpt(host) + " is none that a " +
+         common::Excerpt(model.model) + " has";
+}
+
+std::optional<std::string> MissingInterfaceFault(const ModelInterfaces& model, const std::string& host,
+                                                 const std::vector<std::string>& ifaces) {
+  for (auto& name : model.builtIn)
+    if (!Holds(ifaces, name))
+      return "the device " + common::Excerpt(host) + " lacks the interface " + name + " that every " +
+             common::Excerpt(model.model) + " has";
   return std::nullopt;
 }
 
@@ -34,8 +60,17 @@ std::optional<std::string> DescriptionExportFault(const std::string& description
 }
 
 std::optional<std::string> DrawingExportFault(common::Db& db, bool descEntered, const std::string& description) {
-  for (auto& r : db.Query("SELECT hostname, ref FROM devicenames ORDER BY \"index\"").rows)
+  for (auto& r : db.Query("SELECT hostname, ref FROM devicenames ORDER BY \"index\"").rows) {
     if (auto fault = DeviceExportFault(db, r[0].Text(), r[1].Int())) return fault;
+    const std::string host = r[0].Text();
+    const auto model = ModelInterfaces::Of(db, ModelOfHost(db, host));
+    std::vector<std::string> ifaces;
+    for (auto& f : IpRows(db, "hostname = ?", {host})) {
+      if (auto fault = InterfaceModelFault(model, host, f.interfacetype)) return fault;
+      ifaces.push_back(f.interfacetype);
+    }
+    if (auto fault = MissingInterfaceFault(model, host, ifaces)) return fault;
+  }
   auto valueFault = [](const std::string& host, const std::string& iface,
                        const std::string& value) -> std::optional<std::string> {
     if (auto fault = RecordValueExportFault(value))

@@ -6,14 +6,25 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Db.h"
+#include "designer/Catalogue.h"
 
 namespace designer {
 
 // A device of the drawing: its name and the catalogue number of its model
 // (0 when it was given none).
 std::optional<std::string> DeviceExportFault(common::Db& db, const std::string& host, long long model);
+
+// The interfaces of device `host` must be those of its model, or the
+// console would take the device for a model it is not: each one of them
+// (`iface`) among the model's, and every interface a placed device of the
+// model gets among them (`ifaces`).
+std::optional<std::string> InterfaceModelFault(const ModelInterfaces& model, const std::string& host,
+                                               const std::string& iface);
+std::optional<std::string> MissingInterfaceFault(const ModelInterfaces& model, const std::string& host,
+                                                 const std::vector<std::string>& ifaces);
 
 // A value that the export writes on a line of its own in an interface
 // record (an interface's name, its address or mask, the device and

@@ -24,7 +24,6 @@ constexpr const char* kSubIntMarker = "<sub_int_inforamtion>";
 constexpr const char* kCounterMarker = "<deviceindex>";
 constexpr const char* kDescriptionMarker = "<description>";
 constexpr const char* kLinkMarker = "<connectors>";
-constexpr std::size_t kSubIntColumns = 10;
 
 std::string Flag(bool v) { return v ? "True" : "False"; }
 
@@ -175,6 +174,30 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
   // Device section.
   long long ref = 0;
   std::string host, model;
+  ModelInterfaces modelInterfaces;  // what a device of `model` has
+  bool ownModelLine = false;        // a model line since the last device
+  // The device being read: where its host line stands, whether it took the
+  // model of the device before it, and its interfaces so far.
+  bool deviceOpen = false;
+  std::size_t hostAt = 0;
+  bool modelOfTheOneBefore = false;
+  std::vector<std::string> hostInterfaces;
+  // A device whose model line is missing takes the model of the device
+  // before it: its interfaces then tell that it is not of that model.
+  auto modelFault = [&](std::size_t at, const std::optional<std::string>& fault) {
+    if (!fault) return false;
+    in.Fail(at, *fault + (modelOfTheOneBefore ? " (" + common::Excerpt(host) +
+                                                    " has no model line of its own and takes the model of the "
+                                                    "device before it)"
+                                              : std::string()));
+    return true;
+  };
+  // True when the device that ends here lacks an interface of its model.
+  auto deviceEnds = [&] {
+    if (!deviceOpen) return false;
+    deviceOpen = false;
+    return modelFault(hostAt, MissingInterfaceFault(modelInterfaces, host, hostInterfaces));
+  };
   std::size_t i = 0;
   for (; i < lines.size() && lines[i] != kSubIntMarker;) {
     const std::string& l = lines[i];
@@ -193,8 +216,12 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
         in.Fail(i, "the model " + common::Excerpt(name) + " is not one of the designer's models");
         return std::nullopt;
       }
+      if (deviceEnds()) return std::nullopt;
+      modelInterfaces = ModelInterfaces::Of(db, model);
+      ownModelLine = true;
       ++i;
     } else if (!l.empty() && l[0] == '[') {
+      if (deviceEnds()) return std::nullopt;
       NetworkFileData::Device d;
       d.host = host = l.size() >= 2 ? l.substr(1, l.size() - 2) : "";
       d.ref = ref;
@@ -211,6 +238,11 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
         }
       if (!in.Whole(i + 1, d.x) || !in.Whole(i + 2, d.y)) return std::nullopt;
       data.devices.push_back(d);
+      deviceOpen = true;
+      hostAt = i;
+      modelOfTheOneBefore = !ownModelLine;
+      ownModelLine = false;
+      hostInterfaces.clear();
       i += 3;
     } else {
       if (host.empty() && data.devices.empty()) {
@@ -223,6 +255,8 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       }
       IpRow r;
       r.interfacetype = lines[i];
+      if (modelFault(i, InterfaceModelFault(modelInterfaces, host, r.interfacetype))) return std::nullopt;
+      hostInterfaces.push_back(r.interfacetype);
       r.ipadd = lines[i + 1];
       r.maskadd = lines[i + 2];
       r.hostname = host;
@@ -254,33 +288,44 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       interfaceAt.push_back(i);
       // A switch's management interface takes no link: the file keeps no
       // marker for an unlinked interface, so it comes back here.
-      std::string management = model == "2950" ? "FastEthernet1" : model == "1912" ? "Ethernet0" : "";
-      if (!r.connected && r.todevice.empty() && !management.empty() && r.interfacetype == management)
+      const auto ports = SwitchInterfaceNames(model);
+      if (!r.connected && r.todevice.empty() && !ports.empty() && r.interfacetype == ports.back())
         r.todevice = r.tointerface = store::kNotApplicableMarker;
       data.interfaces.push_back(r);
       i += 11;
     }
   }
+  if (deviceEnds()) return std::nullopt;
 
-  // Sub-interface section.
+  // Sub-interface section: a record's lines hold the saved columns of
+  // sub_int_det in their order, as the writer wrote them.
+  const auto subCols = net::tables::TableColumns::Of(db, "sub_int_det");
+  auto column = [&](const char* name) { return static_cast<std::size_t>(subCols.Index(name)); };
   std::size_t s = in.Find(kSubIntMarker);
   std::size_t end = in.Find(kCounterMarker, s);
   std::vector<std::string> record;
   std::size_t recordAt = s + 1;
   auto closeRecord = [&](std::size_t at) {
-    record.resize(kSubIntColumns);
-    // ref, sun_int_num, lineno, label_x, label_y, to_sub_int_num
-    long long n[6] = {};
-    const std::size_t numeric[6] = {0, 1, 4, 5, 6, 9};
-    for (int k = 0; k < 6; ++k) {
-      const std::string& v = record[numeric[k]];
-      if (!v.empty() && !common::ParseInt(common::Trim(v), n[k]))
-        return in.Fail(at, "\"" + common::Excerpt(v) + "\" is not a whole number");
+    record.resize(subCols.size());
+    std::vector<std::optional<common::Value>> cells;
+    for (auto& v : record) cells.emplace_back(v);
+    // The columns the designer reads as numbers; an empty line is 0.
+    SubIntRow r;
+    const std::pair<const char*, long long*> numbers[] = {
+        {"ref", &r.ref},         {"sun_int_num", &r.sun_int_num}, {"lineno", &r.lineno},
+        {"label_x", &r.label_x}, {"label_y", &r.label_y},         {"to_sub_int_num", &r.to_sub_int_num}};
+    for (auto [name, number] : numbers) {
+      const std::string& v = record[column(name)];
+      if (!v.empty() && !common::ParseInt(common::Trim(v), *number))
+        return in.Fail(recordAt + column(name), "\"" + common::Excerpt(v) + "\" is not a whole number");
+      cells[column(name)] = common::Value(*number);
     }
-    for (std::size_t k : {2u, 3u})
-      if (auto fault = RecordValueExportFault(record[k])) return in.Fail(recordAt + k, *fault);
-    data.subInts.push_back({n[0], n[1], record[2], record[3], n[2], n[3], n[4], n[5]});
-    data.subIntSpare.push_back({record[7], record[8]});
+    r.todevice = record[column("todevice")];
+    r.tointerface = record[column("tointerface")];
+    for (const char* name : {"todevice", "tointerface"})
+      if (auto fault = RecordValueExportFault(record[column(name)])) return in.Fail(recordAt + column(name), *fault);
+    data.subInts.push_back(r);
+    data.subIntCells.push_back(std::move(cells));
     subIntAt.push_back(recordAt);
     record.clear();
     recordAt = at + 1;
@@ -289,7 +334,7 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
   for (std::size_t k = s + 1; k < end && k < lines.size(); ++k) {
     if (lines[k].rfind("EOR", 0) == 0) {
       if (!closeRecord(k)) return std::nullopt;
-    } else if (record.size() < kSubIntColumns) {
+    } else if (record.size() < subCols.size()) {
       record.push_back(lines[k]);
     }
   }
@@ -368,8 +413,9 @@ std::optional<NetworkFileData> ReadNetworkFile(Db& db, const std::filesystem::pa
       return std::nullopt;
     }
     if (r.lineno > linkCount) {
-      in.Fail(subIntAt[k] + 4, "link " + std::to_string(r.lineno) + " of a sub-interface is not among the file's " +
-                                   std::to_string(linkCount) + " links");
+      in.Fail(subIntAt[k] + column("lineno"), "link " + std::to_string(r.lineno) +
+                                                  " of a sub-interface is not among the file's " +
+                                                  std::to_string(linkCount) + " links");
       return std::nullopt;
     }
   }
@@ -386,12 +432,8 @@ void LoadNetworkTables(Db& db, const NetworkFileData& data) {
         "int_category, label_x, label_y, \"index\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {r.interfacetype, r.ipadd, r.maskadd, r.hostname, r.connected, r.todevice, r.tointerface, r.lineno,
          r.int_category, r.label_x, r.label_y, r.index});
-  for (std::size_t k = 0; k < data.subInts.size(); ++k) {
-    auto& r = data.subInts[k];
-    db.Exec("INSERT INTO sub_int_det VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {r.ref, r.sun_int_num, r.todevice, r.tointerface, r.lineno, r.label_x, r.label_y, data.subIntSpare[k][0],
-             data.subIntSpare[k][1], r.to_sub_int_num});
-  }
+  const auto subCols = net::tables::TableColumns::Of(db, "sub_int_det");
+  for (auto& cells : data.subIntCells) net::tables::InsertRecordRow(db, subCols, cells);
 }
 
 }  // namespace designer

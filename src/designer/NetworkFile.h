@@ -22,8 +22,9 @@ struct NetworkFileData {
   };
   std::vector<Device> devices;
   std::vector<IpRow> interfaces;
-  std::vector<SubIntRow> subInts;  // with the two spare columns below
-  std::vector<std::array<std::string, 2>> subIntSpare;
+  std::vector<SubIntRow> subInts;
+  // The same records' values by the saved columns of sub_int_det.
+  std::vector<std::vector<std::optional<common::Value>>> subIntCells;
   std::optional<std::array<long long, 3>> counters;
   std::string description;
   std::vector<LinkLine> lines;

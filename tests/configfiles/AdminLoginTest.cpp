@@ -123,14 +123,41 @@ TEST_F(ConfigTest, ANewClearPasswordTakesThePlaceOfTheHash) {
 }
 
 // A hash line that was set admits nobody when it is empty or damaged, the
-// default password included.
-TEST_F(ConfigTest, ADamagedHashAdmitsNobody) {
-  for (const char* stored : {"", "velox", "pbkdf2-sha256$1$zz$00"}) {
-    WriteSettings(std::string("[admin]\r\npassword_hash=") + stored + "\r\n");
+// default password included, and says why without showing what it holds
+// (a password written there by mistake would stay in the clear).
+TEST_F(ConfigTest, ADamagedHashAdmitsNobodyAndSaysWhy) {
+  const auto file = AdminLogin::SettingsFile().string();
+  struct Case {
+    const char* stored;
+    const char* why;
+    bool clear;
+  } cases[] = {
+      {"", " is empty, so nobody can log in", false},
+      {"garbage", " is no password hash, so nobody can log in", true},
+      {"velox", " is no password hash", true},
+      {"pbkdf2-sha256$1$zz$00", " is no password hash", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const std::string bytes = std::string("[admin]\r\npassword_hash = ") + c.stored + "\r\n";
+    WriteSettings(bytes);
     AdminLogin login;
-    EXPECT_FALSE(login.Accepts("velox", "velox")) << stored;
-    EXPECT_FALSE(login.Accepts("velox", stored)) << stored;
+    EXPECT_FALSE(login.Accepts("velox", "velox"));
+    EXPECT_FALSE(login.Accepts("velox", c.stored));
+    EXPECT_NE(login.Refusal().find("The password_hash under [admin] in " + file + c.why), std::string::npos)
+        << login.Refusal();
+    EXPECT_NE(login.Refusal().find("password=... under [admin]"), std::string::npos) << login.Refusal();
+    EXPECT_EQ(login.Refusal().find("in the clear") != std::string::npos, c.clear) << login.Refusal();
+    if (*c.stored) {
+      EXPECT_EQ(login.Refusal().find(c.stored), std::string::npos) << login.Refusal();
+    }
+    EXPECT_EQ(Bytes(AdminLogin::SettingsFile()), bytes);
   }
+  // A sound hash beside it is no refusal.
+  WriteSettings("[admin]\r\npassword_hash = " + HashPassword("s3cret", 1000) + "\r\n");
+  AdminLogin sound;
+  EXPECT_EQ(sound.Refusal(), "");
+  EXPECT_TRUE(sound.Accepts("velox", "s3cret"));
 }
 
 // A file that cannot be rewritten (a full disk) keeps the clear password,

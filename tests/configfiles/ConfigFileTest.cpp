@@ -38,8 +38,7 @@ void FillEveryTable(store::Session& s, common::Db& db) {
       "UPDATE frame_map SET subint_ip = '172.16.1.1', subint_mask = '255.255.255.252', dlci_num = 100, "
       "broadcast = 1, protocol_name = 'ip', dest_ipadd = '172.16.1.2'");
   db.Exec("UPDATE int_det SET shutdown = 'up', encap_short = 'framerelay' WHERE int_name = 'Serial0/0'");
-  db.Exec("UPDATE ospf_dev SET virtual_link = 1, transit_area = 5, vlink_to_router = '9.9.9.9' WHERE dev_no = 1");
-  // The statement that asks for it, as a file of this version keeps it.
+  // A virtual link, as a file of this version keeps it: its statement.
   vars.Set("ospf_areas", db.Scalar("SELECT dev_name FROM ospf_dev WHERE dev_no = 1")->Text(), "5 virtual-link 9.9.9.9");
   db.Exec("INSERT INTO nat_inout (inside_local, inside_global, ref) VALUES ('192.168.10.10', '200.1.1.1', 1)");
   db.Exec("INSERT INTO access_list VALUES (1, '192.168.10.0', '0.0.0.255', 1, 1), (1, 'any', 'any', 0, 1)");
@@ -77,7 +76,7 @@ TEST_F(ConfigTest, SavedNetworkLoadsBackIntoEveryTableAndSavesToTheSameFile) {
   EXPECT_EQ(vars.Get("banner_motd", "Core"), "at: 10:30: no entry");
   EXPECT_EQ(Rows("SELECT * FROM vlan_info"), (std::vector<Strings>{{"10", "sales"}, {"20", ""}}));
   EXPECT_EQ(Rows("SELECT deny FROM access_list ORDER BY rowid"), (std::vector<Strings>{{"1"}, {"0"}}));
-  EXPECT_EQ(One("SELECT vlink_to_router FROM ospf_dev WHERE dev_no = 1"), "9.9.9.9");
+  EXPECT_EQ(vars.Get("ospf_areas", One("SELECT dev_name FROM ospf_dev WHERE dev_no = 1")), "5 virtual-link 9.9.9.9");
   EXPECT_EQ(One("SELECT nat_status FROM nat_dev WHERE dev_no = 1"), "1");
   EXPECT_EQ(One("SELECT count(*) FROM int_device"), "2");  // the PC keeps no interface rows
   EXPECT_EQ(One("SELECT shutdown FROM int_det WHERE int_name = 'Serial0/0' AND ref = 1"), "up");
@@ -368,6 +367,8 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
                            "R1",
                            "9.9.9.9",
                            "True",
+                           "2",
+                           "10.0.0.9",
                            "EOR",
                            "nat device",
                            "nat mapping",
@@ -389,8 +390,10 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
   LoadConfig(s, File("hand.con", lines));
   EXPECT_EQ(Rows("SELECT * FROM vlan_info ORDER BY rowid"), (std::vector<Strings>{{"10", ""}, {"20", "eor"}}));
   EXPECT_EQ(Rows("SELECT * FROM mac_addr"), (std::vector<Strings>{{"1", "UA", "static", "fa0/1"}}));
-  EXPECT_EQ(Rows("SELECT device_id, virtual_link FROM ospf_dev WHERE dev_name = 'R1'"),
-            (std::vector<Strings>{{"9.9.9.9", "1"}}));
+  // A file without routing statements keeps its virtual links as marks:
+  // they come back as the statement.
+  EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_name = 'R1'"), "9.9.9.9");
+  EXPECT_EQ(store::RouterVariables(db, s.tables).Get("ospf_areas", "R1"), "2 virtual-link 10.0.0.9");
   // The entry for device number 0 belongs to no device and is not kept.
   EXPECT_EQ(Rows("SELECT * FROM access_list"), (std::vector<Strings>{{"5", "any", "any", "1", "1"}}));
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
@@ -489,12 +492,26 @@ TEST_F(ConfigTest, AFileWithOnlyTheOldRoutingMarksLoadsAsTheirStatements) {
   EXPECT_EQ(m.routing.Neighbours(m.network.FindDevice("R3")->id, net::Protocol::Rip).size(), 1u)
       << "R3 and R4 run RIP on their link";
 
-  // Saved again, the file keeps its statements and loads the same way.
+  // Once read, the marks are back at their defaults: only the statements
+  // say what runs where.
+  EXPECT_EQ(One("SELECT count(*) FROM ospf_ip WHERE nw_protocol <> 'd' OR int_area_num <> -1 OR int_area_type <> 'N' "
+                "OR con_to_backbone <> 0 OR nxt_int_area_num <> -1"),
+            "0");
+  EXPECT_EQ(One("SELECT count(*) FROM route_ip WHERE nw_protocol <> 'd'"), "0");
+  EXPECT_EQ(One("SELECT count(*) FROM ospf_dev WHERE virtual_link <> 0 OR vlink_to_router <> 'UA'"), "0");
+
+  // Saved again, the file keeps its statements and loads the same way; a
+  // router left without any (R4's RIP taken back) stays so, whatever mark
+  // its rows may carry.
+  vars.Set("rip_networks", "R4", "nill");
+  mark("route_ip", "nw_protocol = 'r'", "R4", "Serial0");
   auto again = dir / "again.con";
   ASSERT_TRUE(SaveConfig(s, again));
   LoadConfig(s, again);
-  EXPECT_EQ(store::RouterVariables(db, s.tables).Get("ospf_networks", "R1"),
-            "192.168.1.1 0.0.0.0 3;10.0.12.1 0.0.0.0 0");
+  store::RouterVariables reloaded(db, s.tables);
+  EXPECT_EQ(reloaded.Get("ospf_networks", "R1"), "192.168.1.1 0.0.0.0 3;10.0.12.1 0.0.0.0 0");
+  EXPECT_EQ(reloaded.Get("rip_networks", "R3"), "10.0.0.0");
+  EXPECT_EQ(reloaded.Get("rip_networks", "R4"), "nill");
 }
 
 }  // namespace

@@ -158,16 +158,29 @@ TEST(SavedColumns, EachListBeginsWithTheColumnsFilesWereSavedWith) {
   EXPECT_EQ(Joined(FrozenFaults([](std::string_view t) { return net::tables::SavedColumnsOf(t); })), "");
 }
 
+// The probe goes where the frozen list ends, before its ref, where the
+// schema puts a new column: columns appended to the list since (as the guide
+// says) stand after it and change nothing, while one inserted before the
+// frozen end fails here as it fails the test above.
 TEST(SavedColumns, ANameInsertedBeforeTheEndIsReportedWithWhatToDo) {
-  Columns grown = *net::tables::SavedColumnsOf("int_det");
-  grown.insert(grown.end() - 1, "hold_queue");  // before ref, where the schema puts it
-  auto listOf = [&](std::string_view t) { return t == "int_det" ? &grown : net::tables::SavedColumnsOf(t); };
-  EXPECT_EQ(Joined(FrozenFaults(listOf)),
-            "the list of int_det holds hold_queue where files hold ref: append a column at the end of the list of "
-            "int_det in src/net/tables/SavedColumns.cpp, never between the columns there\n");
-  grown.erase(grown.end() - 2);
-  grown.push_back("hold_queue");  // appended: files saved before still read
-  EXPECT_EQ(Joined(FrozenFaults(listOf)), "");
+  const Columns& frozen =
+      std::find_if(kFrozen.begin(), kFrozen.end(), [](auto& t) { return t.first == "int_det"; })->second;
+  const Columns now = *net::tables::SavedColumnsOf("int_det");
+  Columns appended = now;
+  appended.push_back("next_setting");  // a column appended as the guide says
+  for (const Columns& list : {now, appended}) {
+    SCOPED_TRACE(std::string(list.back()));
+    Columns grown = list;
+    const auto at = static_cast<std::ptrdiff_t>(frozen.size()) - 1;
+    grown.insert(grown.begin() + at, "hold_queue");
+    auto listOf = [&](std::string_view t) { return t == "int_det" ? &grown : net::tables::SavedColumnsOf(t); };
+    EXPECT_EQ(Joined(FrozenFaults(listOf)),
+              "the list of int_det holds hold_queue where files hold ref: append a column at the end of the list of "
+              "int_det in src/net/tables/SavedColumns.cpp, never between the columns there\n");
+    grown.erase(grown.begin() + at);
+    grown.push_back("hold_queue");  // appended: files saved before still read
+    EXPECT_EQ(Joined(FrozenFaults(listOf)), "");
+  }
 }
 
 TEST(SavedColumns, AColumnTheListLacksIsReportedWithWhatToDo) {

@@ -1,11 +1,14 @@
 #include "SavedCorpus.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
 #include "console/Keys.h"
 #include "store/NetDiagram.h"
 #include "store/NetworkReset.h"
@@ -56,6 +59,11 @@ bool TypeLine(store::Session& s, console::Terminal& con, const std::string& line
 }
 
 std::string Replay(const fs::path& file, const std::vector<std::string>& typed) {
+  return ReplayEdited(file, {}, false, typed);
+}
+
+std::string ReplayEdited(const fs::path& file, const std::vector<std::string>& edit, bool saveAndLoad,
+                         const std::vector<std::string>& typed) {
   FreshConsole fresh;
   store::Session& s = fresh.s;
   console::Terminal& con = fresh.con;
@@ -67,6 +75,21 @@ std::string Replay(const fs::path& file, const std::vector<std::string>& typed) 
   // The console goes on at the loaded network's device, as the window shows
   // it once the load is done.
   con.CatchUpWithLoads();
+  for (const auto& line : edit)
+    if (!TypeLine(s, con, line)) return "no device " + line;
+  if (saveAndLoad) {
+    const fs::path saved = fs::temp_directory_path() / ("saved-corpus-edit-" + std::to_string(::getpid()) + ".con");
+    std::string why;
+    if (!configfiles::SaveConfig(s, saved, &why)) return "not saved: " + why;
+    try {
+      configfiles::LoadConfig(s, saved);
+    } catch (const configfiles::LoadError& e) {
+      fs::remove(saved);
+      return std::string("its save refused: ") + e.what();
+    }
+    fs::remove(saved);
+    con.CatchUpWithLoads();
+  }
   const std::size_t start = con.tctConsole().Text().size();
   for (const auto& line : typed)
     if (!TypeLine(s, con, line)) return "no device " + line;

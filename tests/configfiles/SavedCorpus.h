@@ -1,8 +1,10 @@
 // The frozen corpus of saved files (tests/configfiles/saved): each NAME.con
 // beside the lines a learner types after loading it (NAME.typed: one line
 // each, "{DEVICE NAME}" moves the console) and what the console showed for
-// them when the file was frozen (NAME.seen). The test and the tool that
-// writes the corpus replay a file the same way.
+// them when the file was frozen (NAME.seen); some also beside a change a
+// learner types on the file (NAME.edit) that must hold once the network is
+// saved and loaded again. The test and the tool that writes the corpus
+// replay a file the same way.
 #pragma once
 
 #include <filesystem>
@@ -45,5 +47,11 @@ std::string EarlierBuildLab(const std::string& stem);
 // printed from its first prompt on, with plain line breaks. A refused file
 // gives "refused: " and the reason.
 std::string Replay(const std::filesystem::path& file, const std::vector<std::string>& typed);
+
+// As Replay, with `edit` typed first, then Save Config to a file of its own
+// and Load Config of that file when `saveAndLoad` is true: what the console
+// printed for `typed` alone.
+std::string ReplayEdited(const std::filesystem::path& file, const std::vector<std::string>& edit, bool saveAndLoad,
+                         const std::vector<std::string>& typed);
 
 }  // namespace savedcorpus

@@ -104,6 +104,58 @@ TEST_P(EarlierBuild, TheFinishedLabPingsAsItsPagePromises) {
   }
 }
 
+std::vector<fs::path> EditedFiles() {
+  std::vector<fs::path> files;
+  for (const auto& file : CorpusFiles()) {
+    fs::path edit = file;
+    if (fs::exists(edit.replace_extension(".edit"))) files.push_back(file);
+  }
+  return files;
+}
+
+class Edited : public ::testing::TestWithParam<fs::path> {};
+
+// A change a learner types on a file (NAME.edit) holds through Save Config
+// and Load Config: every line of NAME.typed then prints what it printed
+// right after the change, and the change did change something.
+TEST_P(Edited, TheChangeHoldsThroughSaveAndLoad) {
+  const fs::path file = GetParam();
+  fs::path typedFile = file, editFile = file;
+  const auto typed = savedcorpus::ReadLines(typedFile.replace_extension(".typed"));
+  const auto edit = savedcorpus::ReadLines(editFile.replace_extension(".edit"));
+  const std::string unchanged = savedcorpus::ReplayEdited(file, {}, false, typed);
+  const std::string changed = savedcorpus::ReplayEdited(file, edit, false, typed);
+  ASSERT_NE(changed, unchanged) << file.filename() << ": the change shows nowhere";
+  const std::string reloaded = savedcorpus::ReplayEdited(file, edit, true, typed);
+  EXPECT_TRUE(reloaded == changed) << file.filename()
+                                   << " after Save Config and Load Config: " << FirstDifference(changed, reloaded);
+}
+
+// The routes of the process a change took off a router, listed before the
+// change and gone after it, Save Config and Load Config.
+TEST(EditedFile, TheRoutesOfAProcessTakenOffStayGone) {
+  const struct {
+    const char* file;
+    const char* device;
+    char code;  // the routes' code in the routing table
+  } cases[] = {{"ospf-stub-vlink-264488d", "R1", 'O'}, {"frame-relay-264488d", "Branch", 'R'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = fs::path(SAVED_CORPUS_DIR) / (std::string(c.file) + ".con");
+    fs::path editFile = file;
+    const auto edit = savedcorpus::ReadLines(editFile.replace_extension(".edit"));
+    const std::vector<std::string> look = {"{DEVICE " + std::string(c.device) + "}", "enable", "show ip route"};
+    auto routes = [&](const std::string& shown) {
+      int n = 0;
+      for (const auto& line : Split(shown)) n += line.size() > 1 && line[0] == c.code && line[1] == ' ';
+      return n;
+    };
+    EXPECT_GT(routes(savedcorpus::ReplayEdited(file, {}, false, look)), 0);
+    const std::string after = savedcorpus::ReplayEdited(file, edit, true, look);
+    EXPECT_EQ(routes(after), 0) << after;
+  }
+}
+
 std::string NameOf(const ::testing::TestParamInfo<fs::path>& info) {
   std::string name = info.param.stem().string();
   for (char& c : name)
@@ -113,5 +165,6 @@ std::string NameOf(const ::testing::TestParamInfo<fs::path>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedCorpus, ::testing::ValuesIn(CorpusFiles()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Files, EarlierBuild, ::testing::ValuesIn(FilesOfEarlierBuilds()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Files, Edited, ::testing::ValuesIn(EditedFiles()), NameOf);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "DesignFixture.h"
 #include "common/TextFile.h"
+#include "designer/Catalogue.h"
 #include "designer/NetworkFile.h"
 #include "support/Deadline.h"
 
@@ -109,62 +110,102 @@ TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
             1);
 }
 
+// The file holds a sub-interface link's columns in the order of their saved
+// list, whatever order the schema gives them: written under one order and
+// read under its reverse, the links come back the same.
+TEST_F(NetworkFileTest, SubInterfaceLinksReadBackWhateverTheSchemasOrder) {
+  Draw();
+  db.Exec("UPDATE sub_int_det SET dlci_num = 100 + rowid, encap = 'ietf'");
+  fs::path file = dir.path / "net.dgm";
+  ASSERT_TRUE(w->SaveNetwork(file.string()));
+  const char* rows =
+      "SELECT ref, sun_int_num, todevice, tointerface, lineno, label_x, label_y, dlci_num, encap, to_sub_int_num "
+      "FROM sub_int_det ORDER BY rowid";
+  auto dump = [&] {
+    std::vector<std::string> out;
+    for (auto& r : db.Query(rows).rows) {
+      std::string line;
+      for (auto& v : r) line += v.Text() + "|";
+      out.push_back(line);
+    }
+    return out;
+  };
+  const auto before = dump();
+  ASSERT_EQ(before.size(), 2u);
+
+  std::string columns;
+  auto layout = db.Query("SELECT name, type, dflt_value FROM pragma_table_info('sub_int_det')").rows;
+  for (auto r = layout.rbegin(); r != layout.rend(); ++r)
+    columns +=
+        std::string(columns.empty() ? "" : ", ") + (*r)[0].Text() + " " + (*r)[1].Text() + " DEFAULT " + (*r)[2].Text();
+  db.Exec("DROP TABLE sub_int_det");
+  db.Exec("CREATE TABLE sub_int_det (" + columns + ")");
+  w = std::make_unique<Designer>(db, ui);
+  ui.files = {file.string()};
+  w->OpenFromFile();
+  ASSERT_TRUE(ui.told.empty()) << ui.told.back();
+  EXPECT_EQ(dump(), before);
+}
+
+using Lines = std::vector<std::string>;
+
+// An interface record as the designer writes it: unlinked unless a peer is given.
+Lines Record(const std::string& name, const std::string& category, long long index, const std::string& address = "",
+             const std::string& mask = "", const std::string& peer = "", long long link = 0) {
+  const bool linked = !peer.empty();
+  return {
+      name,     address, mask, linked ? "True" : "False", linked ? peer : "", linked ? name : "", std::to_string(link),
+      category, "0",     "0",  std::to_string(index)};
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+  Lines out;
+  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 // Two routers on one serial link, as the designer writes them.
-const std::vector<std::string> kTwoRouters = {"<2501>",
-                                              "[R9]",
-                                              " 10 ",
-                                              " 10 ",  // 1-4
-                                              "Serial0",
-                                              "10.0.0.1",
-                                              "255.0.0.0",
-                                              "True",
-                                              "R8",
-                                              "Serial0",
-                                              "1",
-                                              "Serial",
-                                              "0",
-                                              "0",
-                                              "1",  // 5-15
-                                              "[R8]",
-                                              " 100 ",
-                                              " 10 ",  // 16-18
-                                              "Serial0",
-                                              "10.0.0.2",
-                                              "255.0.0.0",
-                                              "True",
-                                              "R9",
-                                              "Serial0",
-                                              "1",
-                                              "Serial",
-                                              "0",
-                                              "0",
-                                              "2",  // 19-29
-                                              "<sub_int_inforamtion>",
-                                              "<deviceindex>",
-                                              " 2 ",
-                                              " 0 ",
-                                              " 0 ",
-                                              "<description>",
-                                              "",  // 30-36
-                                              "<connectors>",
-                                              " 15 ",
-                                              " 105 ",
-                                              " 15 ",
-                                              " 15 ",
-                                              "-2147483630 "};  // 37-42
+const Lines kTwoRouters = Joined({
+    {"<2501>", "[R9]", " 10 ", " 10 "},                                                    // 1-4
+    Record("Serial0", "Serial", 1, "10.0.0.1", "255.0.0.0", "R8", 1),                      // 5-15
+    Record("Ethernet0", "Ethernet", 3),                                                    // 16-26
+    Record("Serial1", "Serial", 4),                                                        // 27-37
+    {"[R8]", " 100 ", " 10 "},                                                             // 38-40
+    Record("Serial0", "Serial", 2, "10.0.0.2", "255.0.0.0", "R9", 1),                      // 41-51
+    Record("Ethernet0", "Ethernet", 5),                                                    // 52-62
+    Record("Serial1", "Serial", 6),                                                        // 63-73
+    {"<sub_int_inforamtion>", "<deviceindex>", " 2 ", " 0 ", " 0 ", "<description>", ""},  // 74-80
+    {"<connectors>", " 15 ", " 105 ", " 15 ", " 15 ", "-2147483630 "},                     // 81-86
+});
 
 TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
   Draw();
   fs::path file = dir.path / "bad.dgm";
-  using Lines = std::vector<std::string>;
   auto with = [](std::size_t line, const std::string& text) {
     Lines l = kTwoRouters;
     l[line - 1] = text;
     return l;
   };
+  auto without = [](std::size_t from, std::size_t to) {
+    Lines l = kTwoRouters;
+    l.erase(l.begin() + static_cast<long>(from - 1), l.begin() + static_cast<long>(to));
+    return l;
+  };
+  // A device after the two routers (a switch with every port, a PC), with
+  // its model line or without it.
+  auto withDevice = [](const std::string& model, bool modelLine) {
+    Lines device = {"[X1]", " 200 ", " 10 "};
+    if (modelLine) device.insert(device.begin(), "<" + model + ">");
+    long long index = 7;
+    for (auto& name : SwitchInterfaceNames(model)) device = Joined({device, Record(name, "Ethernet", index++)});
+    if (model == "PC") device = Joined({device, Record("Ethernet0", "Ethernet", index)});
+    Lines l = kTwoRouters;
+    l.insert(l.begin() + 73, device.begin(), device.end());
+    return l;
+  };
   auto subInt = [](const Lines& record) {
     Lines l = kTwoRouters;
-    l.insert(l.begin() + 30, record.begin(), record.end());
+    l.insert(l.begin() + 74, record.begin(), record.end());
     return l;
   };
   struct Case {
@@ -173,21 +214,23 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
     const char* reason;
   } cases[] = {
       {"empty file", {}, "line 1: this is not a network file"},
-      {"no section at all", Lines(kTwoRouters.begin(), kTwoRouters.begin() + 29), "line 1: this is not a network file"},
+      {"no section at all", Lines(kTwoRouters.begin(), kTwoRouters.begin() + 73), "line 1: this is not a network file"},
       {"model not in the catalogue", with(1, "<2502>"), "line 1: the model 2502 is not"},
       {"link number beyond the links", with(11, "2"), "line 11: link 2 of R9 Serial0"},
-      {"connected without links", Lines(kTwoRouters.begin(), kTwoRouters.begin() + 36),
+      {"connected without links", Lines(kTwoRouters.begin(), kTwoRouters.begin() + 80),
        "line 8: the interface Serial0 of R9 is connected, but the file has no <connectors>"},
-      {"two interfaces numbered alike", with(29, "1"), "line 29: two interfaces have the number 1"},
+      {"two interfaces numbered alike", with(51, "1"), "line 51: two interfaces have the number 1"},
       {"sub-interface of no interface", subInt({"7", "1", "R8", "Serial0", "1", "0", "0", "0", "", "1", "EOR"}),
-       "line 31: the sub-interface link names interface number 7"},
+       "line 75: the sub-interface link names interface number 7"},
       {"sub-interface link beyond the links", subInt({"1", "1", "R8", "Serial0", "3", "0", "0", "0", "", "1", "EOR"}),
-       "line 35: link 3 of a sub-interface"},
+       "line 79: link 3 of a sub-interface"},
+      {"sub-interface number not a number", subInt({"1", "x", "R8", "Serial0", "1", "0", "0", "0", "", "1", "EOR"}),
+       "line 76: \"x\" is not a whole number"},
       {"position not a number", with(4, " x "), "line 4: \" x \" is not a whole number"},
       // Names the console would refuse in the export.
       {"host without a name", with(2, "[]"), "line 2: the device has no name"},
-      {"host named as a section", with(16, "[ospf information]"),
-       "line 16: the device name ospf information is no name a file can hold"},
+      {"host named as a section", with(38, "[ospf information]"),
+       "line 38: the device name ospf information is no name a file can hold"},
       {"connected neither True nor False", with(8, "Maybe"), "line 8: \"Maybe\" is neither True nor False"},
       {"ends inside an interface", Lines{"<2501>", "[R9]", " 10 ", " 10 ", "Serial0", "", "", "<sub_int_inforamtion>"},
        "ends inside an interface"},
@@ -195,20 +238,32 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       // What the export would refuse, refused on open.
       {"no model line before the first device", Lines(kTwoRouters.begin() + 1, kTwoRouters.end()),
        "line 1: the device R9 has no model of the catalogue"},
+      // A device's interfaces must be its model's: a device whose model line
+      // is gone would be taken for the router before it.
+      {"a switch's model line deleted", withDevice("2950", false),
+       "line 77: the interface FastEthernet0/1 of X1 is none that a 2501 has (X1 has no model line of its own and "
+       "takes the model of the device before it)"},
+      {"a PC's model line deleted", withDevice("PC", false),
+       "line 74: the device X1 lacks the interface Serial0 that every 2501 has (X1 has no model line of its own"},
+      {"an interface its model lacks", with(41, "Serial2"),
+       "line 41: the interface Serial2 of R8 is none that a 2501 has"},
+      {"an interface of its model missing", without(63, 73), "line 38: the device R8 lacks the interface Serial1"},
       {"an address that reads as a record", with(6, "<x>"),
        "line 6: the value <x> would read as the start of a record"},
       {"a carriage return inside an address", with(6, "10.0.0.1\r2"), "line 6: the value 10.0.0.1"},
       {"a peer interface that reads as a section", with(10, "<ospf information>"),
        "line 10: the value <ospf information> would read"},
       {"a sub-interface peer that reads as a record",
-       subInt({"1", "1", "<R8>", "Serial0", "1", "0", "0", "0", "", "1", "EOR"}), "line 33: the value <R8> would read"},
-      {"a description line that reads as a marker", with(36, "<routing information>"),
-       "line 36: the network description holds the line \"<routing information>\""},
+       subInt({"1", "1", "<R8>", "Serial0", "1", "0", "0", "0", "", "1", "EOR"}), "line 77: the value <R8> would read"},
+      {"a description line that reads as a marker", with(80, "<routing information>"),
+       "line 80: the network description holds the line \"<routing information>\""},
   };
-  // The table's base is itself a good file.
-  ASSERT_TRUE(common::WriteTextLines(file, kTwoRouters));
+  // The table's bases are themselves good files.
   std::string error;
-  ASSERT_TRUE(ReadNetworkFile(db, file, error)) << error;
+  for (const Lines& good : {kTwoRouters, withDevice("2950", true), withDevice("PC", true)}) {
+    ASSERT_TRUE(common::WriteTextLines(file, good));
+    ASSERT_TRUE(ReadNetworkFile(db, file, error)) << error;
+  }
 
   auto before = db.Query("SELECT * FROM ip ORDER BY rowid").rows.size();
   for (auto& c : cases) {

@@ -87,7 +87,7 @@ long long ReachTest::DevNo(const std::string& dev) {
 void ReachTest::At(const std::string& dev) {
   // The routing marks set by hand stand for a file saved before the
   // statements were kept: loading one turns them into statements.
-  net::tables::KeepStatementsOfStoredMarks(s.Tables());
+  net::tables::TakeRoutingOfStoredMarks(s.Tables());
   ASSERT_TRUE(store::SelectConsoleDevice(s, store::DeviceBy::Column, dev, store::HomeRule::SetToNew,
                                          store::PromptRule::KindPrompt));
   if (s.pos.CurDeviceKind != store::DeviceKind::Pc) s.pos.Mode = store::ConsoleMode::Privileged;

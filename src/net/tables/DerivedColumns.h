@@ -5,6 +5,9 @@
 // Nothing stores them: a file takes them from the network model when it is
 // written, so that files keep the lines they always had and every producer
 // of files gives them the same values. Readers of a file pass them by.
+// The routing marks of files saved before the statements were kept
+// (StoredCoverage.h) are none of these: a load turns them into statements
+// and puts them back at their defaults, so that they are saved as such.
 #pragma once
 
 #include <optional>

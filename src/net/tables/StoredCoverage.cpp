@@ -1,7 +1,9 @@
 #include "net/tables/StoredCoverage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,21 @@ void Add(std::vector<std::string>& list, const std::string& statement) {
   if (std::find(list.begin(), list.end(), statement) == list.end()) list.push_back(statement);
 }
 
-}  // namespace
+// Some router of the tables keeps a routing statement.
+bool AnyRouterKeepsStatements(store::Tables t) {
+  store::RouterVariables vars(*t.db, t.set);
+  const char* variables[] = {kRipNetworks, kEigrpNetworks, kOspfNetworks, kOspfAreas};
+  for (std::size_t v = 0; v < std::size(variables); ++v)
+    for (auto& cell : vars.Row(variables[v])) {
+      if (cell.pristine) continue;
+      std::optional<std::string> texts[4];
+      texts[v] = cell.value;
+      if (ParseRoutingStatements(texts[0], texts[1], texts[2], texts[3]).Any()) return true;
+    }
+  return false;
+}
 
+// The statements of each router's marks, kept in its variables.
 void KeepStatementsOfStoredMarks(store::Tables t) {
   struct Marks {
     std::vector<std::string> rip, eigrp, ospf, areas;
@@ -63,11 +78,29 @@ void KeepStatementsOfStoredMarks(store::Tables t) {
     if (std::none_of(variables.begin(), variables.end(), [&](const std::string& x) { return common::IEquals(x, v); }))
       vars.AddVariable(v);
   for (const auto& [device, marks] : byDevice) {
-    if (!vars.HasDevice(device) || KeptRoutingStatements(t, device).Any()) continue;
+    if (!vars.HasDevice(device)) continue;
     for (auto [variable, list] : {std::pair(kRipNetworks, &marks.rip), std::pair(kEigrpNetworks, &marks.eigrp),
                                   std::pair(kOspfNetworks, &marks.ospf), std::pair(kOspfAreas, &marks.areas)})
       if (!list->empty()) vars.Set(variable, device, common::Join(*list, ";"));
   }
+}
+
+// Every mark at the value a new row takes.
+void ClearStoredMarks(store::Tables t) {
+  const std::string unmarked = "nw_protocol = 'd'";
+  t.db->Exec("UPDATE " + t.T(Tbl::RouteIp) + " SET " + unmarked);
+  t.db->Exec("UPDATE " + t.T(Tbl::EigrpIp) + " SET " + unmarked);
+  t.db->Exec("UPDATE " + t.T(Tbl::OspfIp) + " SET " + unmarked +
+             ", int_area_num = -1, int_area_type = 'N', con_to_backbone = 0, nxt_int_area_num = -1, "
+             "nxt_int_area_type = 'N', nxt_con_to_backbone = 0");
+  t.db->Exec("UPDATE " + t.T(Tbl::OspfDev) + " SET virtual_link = 0, transit_area = 0, vlink_to_router = 'UA'");
+}
+
+}  // namespace
+
+void TakeRoutingOfStoredMarks(store::Tables t) {
+  if (!AnyRouterKeepsStatements(t)) KeepStatementsOfStoredMarks(t);
+  ClearStoredMarks(t);
 }
 
 }  // namespace net::tables

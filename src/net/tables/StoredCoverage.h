@@ -9,10 +9,16 @@
 
 namespace net::tables {
 
-// For every router of the tables in force that keeps no routing statement:
-// RIP and EIGRP take the classful network of each interface they marked,
-// OSPF each marked address alone ("A 0.0.0.0 N") in its area, with the
-// router's stub areas and its virtual link.
-void KeepStatementsOfStoredMarks(store::Tables t);
+// Run once a file is read into the tables in force. A file carries its
+// routing as marks only when none of its routers keeps a routing statement:
+// then each router gets the statements of its marks (RIP and EIGRP the
+// classful network of each interface they marked, OSPF each marked address
+// alone, "A 0.0.0.0 N", in its area, with the router's stub areas and its
+// virtual link). A file that keeps statements says by them what runs where,
+// and a router of it without any runs nothing, whatever marks it carries.
+// Either way the marks then go back to their defaults: nothing else reads
+// them, and a file saved later must not carry what a statement taken back
+// had left behind.
+void TakeRoutingOfStoredMarks(store::Tables t);
 
 }  // namespace net::tables
