@@ -224,7 +224,7 @@ TEST_F(TelnetSessionsTest, ShortFormsOpenResumeAndCloseTheSameSession) {
 
 // A session left in a routing process's mode comes back in that process,
 // whatever process the console's own router was in meanwhile: under OSPF
-// the RIP form of "network" is refused and the OSPF form taken.
+// the RIP form of "network" is incomplete and the OSPF form taken.
 TEST_F(TelnetSessionsTest, AResumedSessionKeepsItsRoutingProcess) {
   Telnet("R2");
   Lines({"enable", "en", "configure terminal", "router ospf 1"});
@@ -232,7 +232,7 @@ TEST_F(TelnetSessionsTest, AResumedSessionKeepsItsRoutingProcess) {
   Lines({"configure terminal", "router rip", "end"});
   Lines({"resume 1"});
   EXPECT_EQ(Prompt(), "R2(config-router)#");
-  EXPECT_EQ(Answer("network 10.2.2.0"), "Command Not Found");
+  EXPECT_EQ(Answer("network 10.2.2.0"), "incomplete command");
   EXPECT_EQ(Answer("network 10.2.2.0 0.0.0.255 area 0"), "");
   Lines({"end", "exit"});
   EXPECT_EQ(Prompt(), "R1#");
