@@ -354,7 +354,7 @@ Interface                   IP-Address     OK?   Method     Status    Protocol
 Ethernet0    unassigned      YES  Manual   administratively down   down
 Serial0    192.168.7.1      YES  Manual   administratively down   down
 Serial1    192.168.8.1      YES  Manual   administratively down   down
-loopback0    9.9.9.9      YES  Manual   up   up
+Loopback0    9.9.9.9      YES  Manual   up   up
 R1#
 R2>
 R2>enable
