@@ -22,9 +22,9 @@ class LoopbackNameTest : public testsupport::ConsoleWithOutput {
   void Configure(const std::string& entry) {
     Lines({"enable", "configure terminal"});
     Type(entry);
-    Lines({"ip address 172.31.1.1 255.255.255.0", "exit", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
-           "no shutdown", "router ospf 1", "network 172.31.1.0 0.0.0.255 area 0",
-           "network 192.168.1.0 0.0.0.255 area 0", "end"});
+    Lines({"ip address 172.31.1.1 255.255.255.0", "exit", "interface ethernet 0",
+           "ip address 192.168.1.1 255.255.255.0", "no shutdown", "router ospf 1",
+           "network 172.31.1.0 0.0.0.255 area 0", "network 192.168.1.0 0.0.0.255 area 0", "end"});
   }
   void ExpectTheRoutersSpelling() {
     const std::string brief = Show("show ip interface brief"), route = AllPages("show ip route"),
