@@ -38,7 +38,8 @@ class RouterModeHelpTest : public testsupport::ConsoleOverShippedDb {
 };
 
 TEST_F(RouterModeHelpTest, EachProcessIsOfferedWhatItTakes) {
-  // A line that may end where it also goes on lists its end so.
+  // The network alone ends where OSPF's form goes on: its end is listed as
+  // the end of a line that may go on.
   const std::string cr = Pad40("carriage return", "") + "\n";
   struct Case {
     std::string process, typed, help, answer;
