@@ -6,7 +6,9 @@
 #include "commands/switching/VlanInterfaceSteps.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/InterfaceKind.h"
 #include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
 #include "store/VlanInterfaces.h"
 
@@ -31,6 +33,13 @@ std::string Hex(std::uint32_t value) {
   return text;
 }
 
+// Multicast (224 to 239), the loopback range (127) and the reserved class E
+// (240 and up) name no single host.
+bool HostClass(std::uint32_t address) {
+  const std::uint32_t first = address >> 24;
+  return first != 127 && first < 224;
+}
+
 // As the router prints its interfaces: "Serial1", "Ethernet0".
 std::string Shown(std::string name) {
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
@@ -43,11 +52,15 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
                                           const std::string& intName) {
   auto a = common::ParseIpv4(address), m = common::ParseIpv4(mask);
   if (!a || !m) return std::nullopt;
+  if (!HostClass(*a)) return "Not a valid host address - " + address;
   // A zero mask leaves no network: the router refuses it as it does a broken one.
   if (*m == 0 || !Contiguous(*m)) return "Bad mask " + Hex(*m) + " for address " + address;
   // /31 and /32 have no host part to spare: every address of them is a host.
+  // A LAN interface needs room in its subnet for the hosts it serves: a
+  // router gives it no single address.
   int prefix = PrefixLength(*m);
-  if (prefix <= 30 && (*a == (*a & *m) || *a == (*a | ~*m)))
+  if ((prefix <= 30 && (*a == (*a & *m) || *a == (*a | ~*m))) ||
+      (prefix == 32 && net::IsEthernet(net::tables::InterfaceKindOf(s.Tables(), s.pos.CurDeviceColumn, intName))))
     return "Bad mask /" + std::to_string(prefix) + " for address " + address;
 
   // Two subnets overlap when the wider one holds the other.

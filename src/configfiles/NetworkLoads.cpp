@@ -5,6 +5,7 @@
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
 #include "net/tables/FrameRelayOfSubInterfaces.h"
+#include "net/tables/LoopbackSpelling.h"
 #include "net/tables/StoredCoverage.h"
 #include "net/tables/SubInterfaceSpelling.h"
 #include "store/NetworkReset.h"
@@ -81,6 +82,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     ExportSteps(s, text, file, c);
     net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
+    net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
   });
 }
 
@@ -118,6 +120,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     net::tables::EncapsulateMainsOfFrameRelaySubInterfaces(s.Tables());
     net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
+    net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
     c.Advance();
     c.Advance();
     c.Advance();

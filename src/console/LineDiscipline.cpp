@@ -88,17 +88,13 @@ void Terminal::EnterKey() {
     s_.term.ConsolePwdEntry = false;
     return CheckTypedPassword(s_.term.ExpectedPwd);
   }
-  if (s_.term.EnablePwdEntry) {
-    s_.term.EnablePwdEntry = false;
-    return CheckTypedPassword(w.EnablePwd);
-  }
+  if (s_.term.EnablePwdEntry) return CheckEnablePassword();
   if (s_.term.MorePaging) return NextPagedLine();
   TypedLine();
 }
 
 void Terminal::StartReturn() {
   ReadConsolePassword();
-  ReadEnablePassword();
   box_.Append(CRLF + s_.pos.Prompt);
   afterKey_ = AfterKey::EndOfOutput;
   s_.term.AwaitingReturn = false;
@@ -121,6 +117,7 @@ void Terminal::TypedLine() {
 
   modeBeforeLine_ = s_.pos.Mode;
   deviceBeforeLine_ = s_.pos.CurDeviceColumn;
+  lineMovedSession_ = false;
   auto& c = s_.cmd;
   if (!s_.CmdLine.empty()) {
     const HistoryMark before = AddToHistory(s_.CmdLine);
@@ -128,9 +125,6 @@ void Terminal::TypedLine() {
     interp_.ExecuteCommand(s_);
     // A way out of a mode is no line to recall.
     if (c.WholeWordLine) ForgetSince(before);
-    // The password the device left by a telnet still owed is not the far
-    // device's.
-    if (s_.telnet.Depth() > depthBefore) w.EnablePwdSet = false;
     if (c.Request == store::ConsoleRequest::Logout) {
       c.Request = store::ConsoleRequest::None;
       w.LoggedOut = true;
@@ -142,6 +136,7 @@ void Terminal::TypedLine() {
       c.Request = store::ConsoleRequest::None;
       ReturnFrom(s_.telnet.CloseCurrent());
     }
+    lineMovedSession_ = s_.telnet.Depth() != depthBefore;
   } else {
     if (w.HistoryCount > 0) {
       w.HistoryFwdPos = 0;
@@ -161,15 +156,15 @@ void Terminal::ComposeResult() {
   ClearBreakFlags();
   auto& c = s_.cmd;
   if (c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous) {
-    // Across a telnet session, the line that makes the console privileged on
-    // the device it was typed on asks that device's own enable password; a
-    // device without one lets nobody up from a vty line.
+    // The line that makes the console privileged on the device it was typed
+    // on is "enable": it asks that device's enable password, every time the
+    // device has one. A line that enters or leaves a session (a resume, an
+    // exit from a telnet to the router itself) lands where that session's
+    // login left it and asks nothing.
+    bool askEnable = false;
     if (modeBeforeLine_ == ConsoleMode::User && s_.pos.Mode == ConsoleMode::Privileged &&
-        deviceBeforeLine_ == s_.pos.CurDeviceColumn && s_.telnet.InSession() && !w.EnablePwdSet) {
-      ReadEnablePassword();
-      s_.pos.Mode = ConsoleMode::User;  // privileged only once the password is right
-      if (!w.EnablePwdSet) s_.CmdResponse = "% No password set";
-    }
+        deviceBeforeLine_ == s_.pos.CurDeviceColumn && !lineMovedSession_)
+      askEnable = AskEnablePassword();
     if (s_.CmdResponse != store::kNillMarker) {
       T += s_.CmdResponse + CRLF;
       s_.CmdResponse = store::kNillMarker;
@@ -177,14 +172,8 @@ void Terminal::ComposeResult() {
     const store::ConsoleRequest request = std::exchange(c.Request, store::ConsoleRequest::None);
     if (request == store::ConsoleRequest::Reload) return ReloadDialog(std::move(T));
     if (request == store::ConsoleRequest::ConfirmDisconnect) return AskToCloseSession(std::move(T), c.RequestedSession);
-    if (w.EnablePwdSet || s_.term.VtyPwdPending) {
-      if (w.EnablePwdSet) {
-        s_.term.EnablePwdEntry = true;
-        OpenPasswordEntry(w.EnablePwdLength);
-        w.EnablePwdSet = false;
-      } else {
-        s_.term.VtyPwdPending = false;
-      }
+    if (askEnable || s_.term.VtyPwdPending) {
+      if (!askEnable) s_.term.VtyPwdPending = false;
       // Output held back for the prompt would otherwise print after the
       // next line.
       s_.term.PagedOutput.clear();
@@ -233,7 +222,6 @@ void Terminal::ReloadDialog(std::string T) {
     s_.term.PagedOutput = std::string("Building configuration") + CRLF + CRLF + CRLF +
                           "Simulated Bootstrap, Version 5.0, RELEASE SOF " + CRLF;
     T += CRLF + s_.term.PagedOutput;
-    ReadEnablePassword();
   } else if (answer == common::Ui::Answer::No) {
     s_.pos.Mode = ConsoleMode::User;
     s_.term.PagedOutput = std::string(CRLF) + CRLF + "Simulated Bootstrap, Version 5.0, RELEASE SOF" + CRLF;

@@ -39,14 +39,33 @@ void Terminal::ReadConsolePassword() {
 }
 
 // The secret is read after the password, so it wins when both are set.
-void Terminal::ReadEnablePassword() {
+// Both are read afresh at every "enable": one set a moment ago counts.
+bool Terminal::ReadEnablePassword() {
+  bool set = false;
   for (const char* variable : {"enable_password", "secret_password"}) {
     std::string pwd = DevicePassword(variable);
     if (pwd == store::kNillMarker) continue;
     w.EnablePwd = pwd;
-    w.EnablePwdSet = true;
-    w.EnablePwdLength = static_cast<long long>(CharCount(pwd));
+    set = true;
   }
+  return set;
+}
+
+bool Terminal::AskEnablePassword() {
+  if (ReadEnablePassword()) {
+    s_.pos.Mode = store::ConsoleMode::User;  // privileged only once the password is right
+    s_.term.EnablePwdEntry = true;
+    OpenPasswordEntry(static_cast<long long>(CharCount(w.EnablePwd)));
+    w.EnablePwdTries = 0;
+    return true;
+  }
+  // A device without one lets nobody up from a vty line; its console is
+  // open to whoever stands at it.
+  if (s_.telnet.InSession()) {
+    s_.pos.Mode = store::ConsoleMode::User;
+    s_.CmdResponse = "% No password set";
+  }
+  return false;
 }
 
 void Terminal::PasswordCharacter(const std::string& ch) {
@@ -78,6 +97,14 @@ void Terminal::CheckTypedPassword(const std::string& expected) {
   afterKey_ = AfterKey::EndOfOutput;
 }
 
+// As a router does, the enable prompt gives up after three wrong passwords
+// and leaves the console where "enable" found it.
+void Terminal::CheckEnablePassword() {
+  s_.term.EnablePwdEntry = false;
+  CheckPassword(s_, box_, w.EnablePwd, ++w.EnablePwdTries >= kEnablePasswordTries);
+  afterKey_ = AfterKey::EndOfOutput;
+}
+
 void Terminal::EndPasswordEntry() {
   s_.term.ConsolePwdEntry = s_.term.ConsolePwdCheck = s_.term.EnablePwdEntry = false;
   s_.term.VtyPwdPending = false;
@@ -85,14 +112,17 @@ void Terminal::EndPasswordEntry() {
   s_.term.PwdChars.clear();
 }
 
-void CheckPassword(store::Session& s, TextBox& box, const std::string& expected) {
+void CheckPassword(store::Session& s, TextBox& box, const std::string& expected, bool lastTry) {
   std::string typed;
   for (long long i = 0; i < s.term.PwdCharCount && i < static_cast<long long>(s.term.PwdChars.size()); ++i)
     typed += s.term.PwdChars[i];
   // What was typed is not kept once it has been compared.
   for (auto& c : s.term.PwdChars) c.clear();
   s.term.PwdCharCount = 0;
-  if (typed != expected) {
+  if (typed != expected && lastTry) {
+    s.CmdResponse.clear();
+    box.Append(std::string("% Bad secrets") + CRLF + s.pos.CurHostName + store::PromptOf(s.pos.Mode));
+  } else if (typed != expected) {
     if (s.term.ConsolePwdCheck) {
       s.term.ConsolePwdEntry = true;
       s.term.ConsolePwdCheck = false;

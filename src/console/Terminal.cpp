@@ -117,12 +117,8 @@ bool Terminal::CatchUpWithLoads() {
   if (s_.NetworkLoadCount == w.NetworkLoadsSeen) return false;
   w.NetworkLoadsSeen = s_.NetworkLoadCount;
   s_.telnet.Clear();
-  const bool starting = s_.term.AwaitingReturn;
   s_.pos.Prompt = ThePrompt();
   DeviceSelected();
-  // The console starts on the loaded device: its enable password is asked
-  // as the start Return would have read it.
-  if (starting) ReadEnablePassword();
   return true;
 }
 

@@ -18,6 +18,8 @@ namespace console {
 
 // Lines shown per page of long output.
 inline constexpr int kPageLines = 20;
+// Wrong passwords the enable prompt takes before it gives up.
+inline constexpr int kEnablePasswordTries = 3;
 // The lines of an output, without the empty one after a final line break.
 std::vector<std::string> OutputLines(const std::string& output);
 
@@ -25,9 +27,8 @@ std::vector<std::string> OutputLines(const std::string& output);
 struct WindowVariables {
   int PageLastLine = 19;  // index in MoreLines of the last paged line shown
   bool LoggedOut = false;
-  bool EnablePwdSet = false;  // the next accepted line asks for the enable password
-  long long EnablePwdLength = 0;
-  std::string EnablePwd;
+  std::string EnablePwd;          // what the open enable prompt expects
+  int EnablePwdTries = 0;         // wrong passwords typed at it so far
   bool EscapePending = false;     // Ctrl+^ typed; an x ends the telnet session
   long long HistoryCount = 0;     // index of the next history entry
   long long HistoryBackPos = -1;  // entry shown by the next Up; -1: none
@@ -159,12 +160,18 @@ class Terminal {
 
   // Password entry.
   void ReadConsolePassword();
-  void ReadEnablePassword();
+  // The device's enable secret, else its enable password, into EnablePwd;
+  // false when it has neither.
+  bool ReadEnablePassword();
+  // The line typed was "enable": the console asks the device's enable
+  // password, if it has one, before it is privileged. True when it asks.
+  bool AskEnablePassword();
   std::string DevicePassword(const std::string& variable) const;
   void OpenPasswordEntry(long long length);
   void PasswordCharacter(const std::string& ch);
   void PasswordBackspace();
   void CheckTypedPassword(const std::string& expected);
+  void CheckEnablePassword();
   void EndPasswordEntry();
   bool InPasswordEntry() const { return s_.term.ConsolePwdEntry || s_.term.EnablePwdEntry; }
   // A question whose answer is one key is waiting; the arrows do not move
@@ -180,14 +187,17 @@ class Terminal {
   TextBox box_;
   AfterKey afterKey_ = AfterKey::Nothing;
   std::string label2_;
-  // The mode and device the line being handled was typed in.
+  // The mode and device the line being handled was typed in, and whether
+  // it went into a telnet session or out of one.
   store::ConsoleMode modeBeforeLine_ = store::ConsoleMode::None;
   std::string deviceBeforeLine_;
+  bool lineMovedSession_ = false;
 };
 
 // Compares the characters typed at the password prompt with `expected` and
-// writes the console: "wrong Password" and the prompt again, or the device
-// prompt in user mode (console-line and vty check) or privileged mode.
-void CheckPassword(store::Session& s, TextBox& box, const std::string& expected);
+// writes the console: "wrong Password" and the prompt again ("% Bad secrets"
+// and the device prompt as it was on the `lastTry`), or the device prompt in
+// user mode (console-line and vty check) or privileged mode.
+void CheckPassword(store::Session& s, TextBox& box, const std::string& expected, bool lastTry = false);
 
 }  // namespace console

@@ -10,10 +10,10 @@ namespace {
 
 const std::string kFirstColumns =
     "\"index\", command, enabled, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
-    "helptext, newprompt, action, implied, whole";
+    "helptext, newprompt, action, implied, whole, processes";
 const std::string kWordColumns =
     "\"index\", command, 0, hasvars, varcount, varname1, varname2, varname3, varname4, morewords, response, "
-    "commanddesc, '', action, implied, 0";
+    "commanddesc, '', action, implied, 0, processes";
 
 std::vector<TreeRow> Rows(const common::Recordset& rs) {
   std::vector<TreeRow> out;
@@ -33,6 +33,7 @@ std::vector<TreeRow> Rows(const common::Recordset& rs) {
     t.action = r[13].Text();
     t.implied = r[14].Text();
     t.whole = r[15].Flag();
+    t.processes = r[16].Text();
     out.push_back(std::move(t));
   }
   return out;
@@ -44,9 +45,25 @@ std::string Table(int n) { return "tblsublabcmds" + std::to_string(n); }
 
 bool IsPlaceholder(const std::string& command) { return !command.empty() && command[0] == '<'; }
 
-CommandTree::CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode) : db_(db), mode_(mode) {
+CommandTree::CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode,
+                         std::optional<store::Protocol> process)
+    : db_(db), mode_(mode), process_(process) {
   // The tree's rows hold the kind as its number; no kind matches no row.
   kind_ = kind == store::DeviceKind::None ? -1 : store::DeviceKindNumber(kind);
+}
+
+CommandTree::CommandTree(common::Db& db, const store::Position& at)
+    : CommandTree(db, at.CurDeviceKind, at.Mode,
+                  at.Mode == store::ConsoleMode::RouterConfig ? at.CurRouterProtocol : std::nullopt) {}
+
+// A router mode entered without a process named holds every line.
+bool CommandTree::Holds(const TreeRow& r) const {
+  if (r.processes.empty() || !process_) return true;
+  static const char* const kNames[] = {"rip", "ospf", "eigrp"};  // as store::Protocol numbers them
+  const std::string name = kNames[static_cast<int>(*process_)];
+  for (const auto& word : common::SplitWords(r.processes))
+    if (common::IEquals(word, name)) return true;
+  return false;
 }
 
 const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {
@@ -84,37 +101,43 @@ bool IsEndMarker(const TreeRow& r) { return r.command == kEndMarker; }
 std::vector<TreeRow> CommandTree::FirstWords(const std::string& prefix) {
   std::vector<TreeRow> out;
   for (auto& r : Level(0, 0))
-    if (!r.whole && common::IStartsWith(r.command, prefix)) out.push_back(r);
+    if (!r.whole && Holds(r) && common::IStartsWith(r.command, prefix)) out.push_back(r);
   return ByKeyword(std::move(out));
 }
 
 std::optional<TreeRow> CommandTree::WholeWord(const std::string& word) {
   for (auto& r : Level(0, 0))
-    if (r.whole && common::IEquals(r.command, word)) return r;
+    if (r.whole && Holds(r) && common::IEquals(r.command, word)) return r;
   return std::nullopt;
 }
 
 std::vector<TreeRow> CommandTree::Keywords(int table, long long parent, const std::string& prefix) {
   std::vector<TreeRow> out;
   for (auto& r : Level(table, parent))
-    if (!IsPlaceholder(r.command) && !IsEndMarker(r) && common::IStartsWith(r.command, prefix)) out.push_back(r);
+    if (!IsPlaceholder(r.command) && !IsEndMarker(r) && Holds(r) && common::IStartsWith(r.command, prefix))
+      out.push_back(r);
   return ByKeyword(std::move(out));
 }
 
 std::vector<TreeRow> CommandTree::Placeholders(int table, long long parent) {
   std::vector<TreeRow> out;
   for (auto& r : Level(table, parent))
-    if (IsPlaceholder(r.command)) out.push_back(r);
+    if (IsPlaceholder(r.command) && Holds(r)) out.push_back(r);
   return out;
 }
 
 std::optional<TreeRow> CommandTree::EndMarker(int table, long long parent) {
   for (auto& r : Level(table, parent))
-    if (IsEndMarker(r)) return r;
+    if (IsEndMarker(r) && Holds(r)) return r;
   return std::nullopt;
 }
 
-std::vector<TreeRow> CommandTree::Children(int table, long long parent) { return ByKeyword(Level(table, parent)); }
+std::vector<TreeRow> CommandTree::Children(int table, long long parent) {
+  std::vector<TreeRow> out;
+  for (auto& r : Level(table, parent))
+    if (Holds(r)) out.push_back(r);
+  return ByKeyword(std::move(out));
+}
 
 const TreeRow* CommandTree::Exact(const std::vector<TreeRow>& rows, const std::string& word) {
   for (auto& r : rows)

@@ -14,6 +14,8 @@
 #include "common/Db.h"
 #include "store/ConsoleMode.h"
 #include "store/DeviceKind.h"
+#include "store/Position.h"
+#include "store/Protocol.h"
 
 namespace interpreter {
 
@@ -31,14 +33,23 @@ struct TreeRow {
   std::string action;                                     // what the command runs when it ends here
   std::string implied;                                    // the value every variable takes ("": the typed values)
   bool whole = false;  // first word only: taken only typed in full, and left out of the help
+  // The routing processes the row holds under, as "rip ospf eigrp" names
+  // them; empty for all (every row outside the router mode).
+  std::string processes;
 };
 
 inline constexpr const char* kEndMarker = "end_cmd";
 inline constexpr int kWordTables = 9;  // tblsublabcmds1 .. tblsublabcmds9
 
+// Every read below leaves out the rows that do not hold under the routing
+// process the router mode is in, so the walk and the help offer the same
+// lines: RIP's and EIGRP's network alone, OSPF's with its wildcard and area.
 class CommandTree {
  public:
-  CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode);
+  CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode,
+              std::optional<store::Protocol> process = std::nullopt);
+  // The tree of the mode the position is in, under its routing process.
+  CommandTree(common::Db& db, const store::Position& at);
 
   // First words of the mode that begin with `prefix` (letter case ignored),
   // ordered by keyword; those taken only whole are not among them.
@@ -61,12 +72,14 @@ class CommandTree {
  private:
   // Rows under `parent` in `table` (0: the first words of the mode), in source order.
   const std::vector<TreeRow>& Level(int table, long long parent);
+  bool Holds(const TreeRow& r) const;
   common::Db& db_;
   // Shared with the database's kept reads, so a line pays no copy of a level
   // that an earlier line read.
   std::map<std::pair<int, long long>, std::shared_ptr<const std::vector<TreeRow>>> levels_;
   long long kind_ = 0;
   store::ConsoleMode mode_;
+  std::optional<store::Protocol> process_;
 };
 
 bool IsPlaceholder(const std::string& command);

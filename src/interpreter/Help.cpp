@@ -25,7 +25,7 @@ std::string HelpLine(const std::string& keyword, const std::string& help) {
 // The help's own walk over the typed words: it lists, it never executes.
 class ContextHelp {
  public:
-  explicit ContextHelp(Session& s) : s_(s), tree_(*s.db, s.pos.CurDeviceKind, s.pos.Mode) {}
+  explicit ContextHelp(Session& s) : s_(s), tree_(*s.db, s.pos) {}
 
   std::vector<std::string> Run() {
     const std::string& line = s_.CmdLine;
@@ -151,7 +151,7 @@ ConsoleAddition ShowContextHelp(Session& s) {
 
 ConsoleAddition ShowSupportedCommands(Session& s) {
   std::vector<std::string> lines{"list of supported Commands in this mode:"};
-  CommandTree tree(*s.db, s.pos.CurDeviceKind, s.pos.Mode);
+  CommandTree tree(*s.db, s.pos);
   for (auto& r : tree.FirstWords("")) {
     if (!r.enabled) continue;
     std::string line = r.command;

@@ -51,10 +51,7 @@ namespace {
 class Walk {
  public:
   Walk(Session& s, const Changes& changes)
-      : s_(s),
-        changes_(changes),
-        tree_(*s.db, s.pos.CurDeviceKind, s.pos.Mode),
-        words_(common::Split(s.CmdLine, ' ')) {}
+      : s_(s), changes_(changes), tree_(*s.db, s.pos), words_(common::Split(s.CmdLine, ' ')) {}
 
   void Run() {
     auto& cmd = s_.cmd;
@@ -287,7 +284,7 @@ commands::Args OneKeyword(const std::string& keyword) {
 void OneWord(Session& s, const Changes& changes) {
   auto& cmd = s.cmd;
   const std::string& word = s.CmdLine;
-  CommandTree tree(*s.db, s.pos.CurDeviceKind, s.pos.Mode);
+  CommandTree tree(*s.db, s.pos);
   if (auto whole = word.empty() ? std::nullopt : tree.WholeWord(word)) {
     // Its action alone decides the mode and the context it leaves.
     cmd.CmdFound = cmd.CmdEnabled = cmd.WholeWordLine = true;

@@ -256,11 +256,14 @@ Access1(config-if)#shutdown
 Access1(config-if)#no shutdown
 Access1(config-if)#end
 Access1#)"},
-    // Addresses a router refuses, in its own words, with nothing stored: a
+    // Addresses a router refuses, in its own words, with nothing stored: an
+    // address of no single host (multicast, the loopback range, class E), a
     // mask of scattered bits, the subnet's own network or broadcast address,
-    // a subnet overlapping another interface's (sub-interfaces and loopbacks
-    // included). A switch's VLAN 1 and a PC take the first two only; an
-    // address held by another device keeps its own message.
+    // a /32 on an Ethernet interface (a loopback takes one), a subnet
+    // overlapping another interface's (sub-interfaces and loopbacks
+    // included). A switch's VLAN 1 takes the first three only, a PC's
+    // Ethernet the /32 too; an address held by another device keeps its own
+    // message.
     {"AddressRefusals", "network", R"(enable
 configure terminal
 interface serial 0
@@ -290,6 +293,12 @@ enable
 configure terminal
 interface ethernet 0
 ip address 10.20.0.1 255.255.255.0
+ip address 224.0.0.1 255.255.255.0
+ip address 239.255.255.254 255.255.255.0
+ip address 127.0.0.1 255.0.0.0
+ip address 240.0.0.1 255.255.255.0
+ip address 255.255.255.254 255.255.255.0
+ip address 10.20.0.9 255.255.255.255
 exit
 interface serial 0.1 point-to-point
 ip address 10.20.0.2 255.255.255.0
@@ -307,12 +316,15 @@ show ip interface brief
 enable
 configure terminal
 interface vlan 1
+ip address 127.0.0.1 255.255.255.0
 ip address 10.40.0.0 255.255.255.0
 ip address 10.40.0.5 255.0.255.0
 ip address 10.40.0.5 255.255.255.0
 end
 {DEVICE PC1}
 
+ip address 224.0.0.5 255.255.255.0
+ip address 10.50.0.5 255.255.255.255
 ip address 10.50.0.255 255.255.255.0
 ip address 10.50.0.5 255.255.0.255
 ip address 10.50.0.5 255.255.255.0
@@ -354,7 +366,7 @@ Interface                   IP-Address     OK?   Method     Status    Protocol
 Ethernet0    unassigned      YES  Manual   administratively down   down
 Serial0    192.168.7.1      YES  Manual   administratively down   down
 Serial1    192.168.8.1      YES  Manual   administratively down   down
-loopback0    9.9.9.9      YES  Manual   up   up
+Loopback0    9.9.9.9      YES  Manual   up   up
 R1#
 R2>
 R2>enable
@@ -362,6 +374,18 @@ R2#configure terminal
 Enter configuration commands, one per line.  End with CNTL/Z.
 R2(config)#interface ethernet 0
 R2(config-if)#ip address 10.20.0.1 255.255.255.0
+R2(config-if)#ip address 224.0.0.1 255.255.255.0
+Not a valid host address - 224.0.0.1
+R2(config-if)#ip address 239.255.255.254 255.255.255.0
+Not a valid host address - 239.255.255.254
+R2(config-if)#ip address 127.0.0.1 255.0.0.0
+Not a valid host address - 127.0.0.1
+R2(config-if)#ip address 240.0.0.1 255.255.255.0
+Not a valid host address - 240.0.0.1
+R2(config-if)#ip address 255.255.255.254 255.255.255.0
+Not a valid host address - 255.255.255.254
+R2(config-if)#ip address 10.20.0.9 255.255.255.255
+Bad mask /32 for address 10.20.0.9
 R2(config-if)#exit
 R2(config)#interface serial 0.1 point-to-point
 R2(config-subif)#ip address 10.20.0.2 255.255.255.0
@@ -390,6 +414,8 @@ R2#
 2950#configure terminal
 Enter configuration commands, one per line.  End with CNTL/Z.
 2950(config)#interface vlan 1
+2950(config-if)#ip address 127.0.0.1 255.255.255.0
+Not a valid host address - 127.0.0.1
 2950(config-if)#ip address 10.40.0.0 255.255.255.0
 Bad mask /24 for address 10.40.0.0
 2950(config-if)#ip address 10.40.0.5 255.0.255.0
@@ -398,6 +424,10 @@ Bad mask 0xFF00FF00 for address 10.40.0.5
 2950(config-if)#end
 2950#
 PC1:
+PC1:ip address 224.0.0.5 255.255.255.0
+Not a valid host address - 224.0.0.5
+PC1:ip address 10.50.0.5 255.255.255.255
+Bad mask /32 for address 10.50.0.5
 PC1:ip address 10.50.0.255 255.255.255.0
 Bad mask /24 for address 10.50.0.255
 PC1:ip address 10.50.0.5 255.255.0.255

@@ -59,7 +59,6 @@ TEST_F(ConsoleAfterLoadTest, TheFirstLineAfterEachKindOfLoadRuns) {
 
 // Over the start text too the console goes on at the loaded device: the
 // first line typed runs there, and a Return typed first is an empty line.
-// The loaded device's enable secret is asked as the start Return would.
 TEST_F(ConsoleAfterLoadTest, ALoadOverTheStartTextStartsTheConsole) {
   for (bool windowCatchesUp : {true, false}) {
     SCOPED_TRACE(windowCatchesUp ? "the window catches up" : "a key catches up");
@@ -74,17 +73,43 @@ TEST_F(ConsoleAfterLoadTest, ALoadOverTheStartTextStartsTheConsole) {
     EXPECT_TRUE(Screen().ends_with("to start\n" + prompt + "xyz\nCommand Not Found\n" + prompt + "\n" + prompt + "\n"))
         << Screen();
   }
+}
 
+// A loaded router's enable secret is asked by enable, every time, and by no
+// other line: not by the Return the start text asks for, not by a show, not
+// after a reload. A wrong one leaves the console in user mode.
+TEST_F(ConsoleAfterLoadTest, TheLoadedRoutersSecretIsAskedByEnableAlone) {
   con.Open();
-  Lines({"", "enable", "configure terminal", "enable secret s3cret", "end"});
+  Lines({"", "enable", "configure terminal", "hostname Edge", "enable secret class", "end"});
   const auto saved = dir / "secret.con";
   ASSERT_TRUE(SaveConfig(s, saved));
   con.Open();
   LoadConfig(s, saved);
+  Lines({"", "show clock"});
+  EXPECT_NE(Screen().find("to start\nEdge>\nEdge>show clock\n10:0:0 "), std::string::npos) << Screen();
+  EXPECT_EQ(testsupport::CountPrinted(con, "password:"), 0) << Screen();
+  EXPECT_EQ(testsupport::LastPrompt(con), "Edge>");
+
   Lines({"enable"});
-  EXPECT_TRUE(Screen().ends_with("to start\nR1>enable\npassword:\n")) << Screen();
-  Lines({"s3cret"});
-  EXPECT_EQ(s.pos.Mode, store::ConsoleMode::Privileged);
+  EXPECT_TRUE(Screen().ends_with("Edge>enable\npassword:\n")) << Screen();
+  Lines({"clas"});
+  EXPECT_TRUE(Screen().ends_with("password:****\nwrong Password\npassword:\n")) << Screen();
+  EXPECT_EQ(s.pos.Mode, store::ConsoleMode::User);
+  Lines({"class"});
+  EXPECT_EQ(testsupport::LastPrompt(con), "Edge#");
+
+  // A secret set since is the one asked after disable.
+  Lines({"configure terminal", "enable secret other", "end", "disable", "enable"});
+  EXPECT_EQ(testsupport::LastPrompt(con), "password:");
+  Lines({"class", "other"});
+  EXPECT_TRUE(Screen().ends_with("wrong Password\npassword:*****\nEdge#\n")) << Screen();
+
+  ui.answers = {common::Ui::Answer::Yes};
+  Lines({"reload", "show clock"});
+  EXPECT_EQ(testsupport::LastPrompt(con), "Edge>");
+  EXPECT_EQ(testsupport::CountPrinted(con, "password:"), 4) << "asked by the two enables alone";
+  Lines({"enable", "other"});
+  EXPECT_EQ(testsupport::LastPrompt(con), "Edge#");
 }
 
 }  // namespace

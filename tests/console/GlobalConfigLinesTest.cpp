@@ -37,6 +37,9 @@ TEST_F(GlobalConfigLinesTest, AGlobalLineInASubModeRunsInGlobalConfiguration) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.device + " " + c.subMode + " " + c.line);
+    // Each on the default network as it opens: a password an earlier case
+    // set would be asked by "enable".
+    SetUp();
     At(c.device);
     Lines({"enable", "configure terminal"});
     Line(c.enter);

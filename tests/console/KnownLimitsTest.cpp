@@ -190,16 +190,14 @@ line vty 0 4
 =/> Command Not Found
 )"},
 
-    // The help of the EIGRP network line is the console's to mend; the row
-    // holds what the item says of the answers.
     {"IncompleteShortForms", "A few forms met elsewhere are refused", "router", "", R"(
 enable
 configure terminal
 router eigrp 1
 network 10.0.0.0 0.0.0.255
-=> incomplete command
+=> Command Not Found
 network 10.0.0.0
-=/> incomplete command
+=/> Command Not Found
 exit
 line console 0
 exec-timeout 5
@@ -310,18 +308,6 @@ show interfaces serial 0
 )"},
 
     // Goes with the item when the enable password is asked each time.
-    {"EnablePasswordAskedOnce", "The enable password is asked once", "router", "", R"(
-enable
-configure terminal
-enable password later
-end
-disable
-enable
-=/> password
-show clock
-=/> Command Not Found
-)"},
-
     {"ReloadBringsBackTheLoadedNetwork", "`reload` answered No to saving brings back", "router", "no", R"(
 enable
 configure terminal

@@ -53,27 +53,69 @@ TEST_F(ConsoleTest, ADeviceChosenInTheDiagramDropsThePasswordPrompt) {
   EXPECT_TRUE(Screen().ends_with("\nR2>zzz\nCommand Not Found\nR2>\n"));
 }
 
-TEST_F(ConsoleTest, EnablePasswordIsAskedOnceAfterTheNextAcceptedLine) {
+// "mode #" typed at ">" stands for enable: the line that makes the console
+// privileged on the device it was typed on.
+TEST_F(ConsoleTest, EnableAsksTheEnablePasswordEveryTimeAndNoOtherLineDoes) {
   fake.lines["say"] = {.response = "hello"};
   fake.lines["reload"] = {.action = [](store::Session& s) { s.cmd.Request = store::ConsoleRequest::Reload; }};
   Open();
   SetPassword("enable_password", "en");
   SetPassword("secret_password", "sec");
-  Type("\nzzz\nshow 3\n");  // a line not found does not count
-  EXPECT_TRUE(Screen().ends_with("R1>zzz\nCommand Not Found\nR1>show 3\npassword:\n"));
+  Type("\nsay\n");  // the start Return and any other line ask nothing
+  EXPECT_TRUE(Screen().ends_with("to start\nR1>say\nhello\nR1>\n")) << Screen();
+  Type("mode #\n");
+  EXPECT_TRUE(Screen().ends_with("R1>mode #\npassword:\n"));
   EXPECT_TRUE(s.term.EnablePwdEntry);
+  EXPECT_EQ(s.pos.Mode, store::ConsoleMode::User);
   Type("en\n");  // the secret takes the password's place
   EXPECT_TRUE(Screen().ends_with("password:**\nwrong Password\npassword:\n"));
+  EXPECT_EQ(s.pos.Mode, store::ConsoleMode::User);
   Type("sec\n");
   EXPECT_TRUE(Screen().ends_with("password:***\nR1#\n"));
-  // The output held back for the prompt does not turn up later.
-  Type("say\nmode >\nsay\n");
-  EXPECT_TRUE(Screen().ends_with("R1#say\nhello\nR1#mode >\nR1>say\nhello\nR1>\n"));
+  // Asked again after disable; the output held back for the prompt does
+  // not turn up later.
+  Type("say\nmode >\nmode #\nsec\nsay\n");
+  EXPECT_TRUE(Screen().ends_with("R1#say\nhello\nR1#mode >\nR1>mode #\npassword:***\nR1#say\nhello\nR1#\n"))
+      << Screen();
 
-  // A reload answered Yes reads the passwords again.
+  // A reload answered Yes asks nothing until enable.
   ui.answers = {Answer::Yes};
-  Type("reload\nsay\n");
-  EXPECT_TRUE(Screen().ends_with("R1>say\nhello\npassword:\n"));
+  Type("reload\nsay\nmode #\n");
+  EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>mode #\npassword:\n")) << Screen();
+}
+
+// Three wrong passwords give up, as a router does: the console stays in
+// user mode and takes lines again.
+TEST_F(ConsoleTest, TheEnablePromptGivesUpAfterThreeWrongPasswords) {
+  fake.lines["say"] = {.response = "hello"};
+  Open();
+  SetPassword("secret_password", "sec");
+  Type("\nmode #\nabc\n\n");
+  EXPECT_TRUE(Screen().ends_with("R1>mode #\npassword:***\nwrong Password\npassword:\nwrong Password\npassword:\n"))
+      << Screen();
+  EXPECT_TRUE(s.term.EnablePwdEntry);
+  Type("se\n");
+  EXPECT_TRUE(Screen().ends_with("wrong Password\npassword:**\n% Bad secrets\nR1>\n")) << Screen();
+  EXPECT_FALSE(s.term.EnablePwdEntry);
+  EXPECT_EQ(s.pos.Mode, store::ConsoleMode::User);
+  Type("say\n");
+  EXPECT_TRUE(Screen().ends_with("R1>say\nhello\nR1>\n"));
+  // The next enable has its three tries again.
+  Type("mode #\nx\nsec\n");
+  EXPECT_TRUE(Screen().ends_with("wrong Password\npassword:***\nR1#\n")) << Screen();
+}
+
+// A password given after the console started is asked by the next enable;
+// a device without one is privileged at once.
+TEST_F(ConsoleTest, EnableAsksOnlyADeviceThatHasAPassword) {
+  Open();
+  Type("\nmode #\n");
+  EXPECT_TRUE(Screen().ends_with("R1>mode #\nR1#\n"));
+  SetPassword("enable_password", "en");
+  Type("mode >\nmode #\n");
+  EXPECT_TRUE(Screen().ends_with("R1>mode #\npassword:\n"));
+  Type("en\n");
+  EXPECT_TRUE(Screen().ends_with("password:**\nR1#\n"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class TelnetSessionsTest : public testsupport::ConsoleOverShippedDb {
     Lines({"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
            "router rip", "network 10.2.2.0", "end"});
     At("R1");
-    Lines({"enable"});
+    Lines({"enable", "en"});
   }
 
   void Lines(std::initializer_list<std::string_view> lines) { testsupport::TypeLines(con, lines); }
@@ -224,7 +224,7 @@ TEST_F(TelnetSessionsTest, ShortFormsOpenResumeAndCloseTheSameSession) {
 
 // A session left in a routing process's mode comes back in that process,
 // whatever process the console's own router was in meanwhile: under OSPF
-// the RIP form of "network" is refused and the OSPF form taken.
+// the RIP form of "network" is incomplete and the OSPF form taken.
 TEST_F(TelnetSessionsTest, AResumedSessionKeepsItsRoutingProcess) {
   Telnet("R2");
   Lines({"enable", "en", "configure terminal", "router ospf 1"});
@@ -232,7 +232,7 @@ TEST_F(TelnetSessionsTest, AResumedSessionKeepsItsRoutingProcess) {
   Lines({"configure terminal", "router rip", "end"});
   Lines({"resume 1"});
   EXPECT_EQ(Prompt(), "R2(config-router)#");
-  EXPECT_EQ(Answer("network 10.2.2.0"), "Command Not Found");
+  EXPECT_EQ(Answer("network 10.2.2.0"), "incomplete command");
   EXPECT_EQ(Answer("network 10.2.2.0 0.0.0.255 area 0"), "");
   Lines({"end", "exit"});
   EXPECT_EQ(Prompt(), "R1#");
@@ -270,7 +270,7 @@ TEST_F(TelnetSessionsTest, ADeviceWithoutAVtyPasswordRefusesTheTelnet) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from + " to " + c.target);
     At(c.from);
-    Lines({"enable"});
+    Lines({"enable", "en"});
     EXPECT_EQ(Answer("telnet " + c.target),
               "Password required, but none set\n\n[Connection to " + c.target + " closed by foreign host]");
     EXPECT_EQ(Prompt(), c.from + "#");
@@ -284,14 +284,14 @@ TEST_F(TelnetSessionsTest, ADeviceWithoutAVtyPasswordRefusesTheTelnet) {
   EXPECT_EQ(Telnet("10.2.2.2"), "R3>");
 }
 
-// A session asks the far device's own enable password; a device without
-// one answers enable from a vty line with "% No password set" and stays in
-// user mode, as a router does.
+// A session asks the far device's own enable password, at every enable; a
+// device without one answers enable from a vty line with "% No password
+// set" and stays in user mode, as a router does.
 TEST_F(TelnetSessionsTest, EnableInASessionNeedsTheFarDevicesEnablePassword) {
   At("R3");
   Lines({"enable", "configure terminal", "line vty 0 4", "password vty", "login", "end"});
   At("R1");
-  Lines({"enable"});
+  Lines({"enable", "en"});
   ASSERT_EQ(Telnet("10.2.2.2"), "R3>");
   EXPECT_EQ(Answer("enable"), "% No password set");
   EXPECT_EQ(Prompt(), "R3>");
@@ -311,8 +311,10 @@ TEST_F(TelnetSessionsTest, EnableInASessionNeedsTheFarDevicesEnablePassword) {
   EXPECT_EQ(Prompt(), "password:") << "asked again after disable";
   Lines({"en"});
   EXPECT_EQ(Prompt(), "R2#");
-  // The console's own router asks nothing it was not asked at its start.
+  // The console's own router asks its own, as often.
   Lines({"exit", "disable", "enable"});
+  EXPECT_EQ(Prompt(), "password:");
+  Lines({"en"});
   EXPECT_EQ(Prompt(), "R1#");
 }
 

@@ -136,4 +136,33 @@ TEST(CommandTreeBuild, OnlyACompleteOneWordCommandIsTakenWhole) {
   }
 }
 
+// A router mode section may keep its lines to some routing processes
+// (tests/console/RouterModeHelpTest.cpp types them); a word offered where
+// nothing may follow it, or processes anywhere but in the router mode, stop
+// the build.
+TEST(CommandTreeBuild, RouterModeLinesKeptToProcesses) {
+  const std::string tree =
+      "[router (config-router)#]\nnetwork ... | net\n"
+      "[router (config-router)# rip eigrp]\nnetwork <A.B.C.D> => accepted | address\n"
+      "[router (config-router)# ospf]\nnetwork <A.B.C.D> <A.B.C.D> => accepted | wildcard\n";
+  EXPECT_EQ(Compile(tree), "");
+
+  struct Case {
+    std::string tree;
+    int line;  // the line refused
+    const char* refused;
+  } cases[] = {
+      {"[router (config-router)#]\narea ... | area\n[router (config-router)# ospf]\narea <AREA_ID> => accepted | id\n",
+       2, "under rip eigrp"},
+      {"[router (config)# ospf]\nhostname => accepted | name\n", 1, "routing processes"},
+      {"[router (config-router)# (config)# ospf]\nexit => accepted | leave\n", 1, "routing processes"},
+      {"[router (config-router)# isis]\nexit => accepted | leave\n", 1, "isis"},
+  };
+  for (const auto& c : cases) {
+    std::string error = Compile(c.tree);
+    EXPECT_NE(error.find(":" + std::to_string(c.line) + ": "), std::string::npos) << c.tree << " -> " << error;
+    EXPECT_NE(error.find(c.refused), std::string::npos) << c.tree << " -> " << error;
+  }
+}
+
 }  // namespace

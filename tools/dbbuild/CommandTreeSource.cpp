@@ -1,5 +1,6 @@
 #include "CommandTreeSource.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,14 +26,29 @@ const char* const kEndMarker = "end_cmd";
 bool IsMode(const std::string& text) { return store::ModeOfPrompt(text) != store::ConsoleMode::None; }
 const std::set<std::string> kImpliedValues = {"up", "down", "enable", "disable", "unassigned", "trunk"};
 const std::map<std::string, int> kKinds = {{"router", 1}, {"switch", 2}, {"pc", 3}};
+// The routing processes a router mode's line may be kept to, one bit each;
+// a line of no process in particular holds under all of them.
+const std::vector<std::string> kProcesses = {"rip", "ospf", "eigrp"};
+constexpr unsigned kAllProcesses = (1u << 3) - 1;
+const char* const kRouterMode = "(config-router)#";
+
+// As the tree tables keep it: "" for every process, else their names.
+std::string ProcessText(unsigned set) {
+  if (set == kAllProcesses) return "";
+  std::string out;
+  for (std::size_t i = 0; i < kProcesses.size(); ++i)
+    if (set & (1u << i)) out += (out.empty() ? "" : " ") + kProcesses[i];
+  return out;
+}
 
 struct Node {
   std::string word;
   std::string help;
   bool declared = false;
-  bool ends = false;      // the command may end at this word
-  bool disabled = false;  // a known first word that is not simulated
-  bool whole = false;     // taken only typed in full, and left out of the help
+  bool ends = false;                   // the command may end at this word
+  bool disabled = false;               // a known first word that is not simulated
+  bool whole = false;                  // taken only typed in full, and left out of the help
+  unsigned processes = kAllProcesses;  // the routing processes its line holds under
   std::vector<std::string> vars;
   std::string response;
   bool hasResponse = false;
@@ -47,6 +63,19 @@ struct Node {
     for (auto& c : children)
       if (common::IEquals(c->word, w)) return c.get();
     return nullptr;
+  }
+
+  // Where the word is offered: under its own line's processes and wherever
+  // a longer line through it holds.
+  unsigned Offered() const {
+    unsigned set = processes;
+    for (auto& c : children) set |= c->Offered();
+    return set;
+  }
+  unsigned OfferedByChildren() const {
+    unsigned set = 0;
+    for (auto& c : children) set |= c->Offered();
+    return set;
   }
 };
 
@@ -139,21 +168,31 @@ class Compiler {
   }
 
  private:
-  // [kinds modes]: device kinds (router, switch, pc) and mode prompts, in any order.
+  // [kinds modes processes]: device kinds (router, switch, pc) and mode
+  // prompts, in any order; in the router mode alone, the routing processes
+  // (rip, ospf, eigrp) its lines are kept to.
   void Section(const std::string& line, std::size_t n) {
     if (line.back() != ']') throw SourceError(file_, n, "a section reads [kinds modes]");
     std::vector<int> kinds;
     std::vector<std::string> modes;
+    unsigned processes = 0;
     for (auto& t : common::SplitWords(line.substr(1, line.size() - 2))) {
       auto it = kKinds.find(t);
+      auto process = std::find(kProcesses.begin(), kProcesses.end(), t);
       if (it != kKinds.end())
         kinds.push_back(it->second);
       else if (IsMode(t))
         modes.push_back(t);
+      else if (process != kProcesses.end())
+        processes |= 1u << (process - kProcesses.begin());
       else
-        throw SourceError(file_, n, "neither a device kind nor a mode: " + t);
+        throw SourceError(file_, n, "neither a device kind, a mode nor a routing process: " + t);
     }
     if (kinds.empty() || modes.empty()) throw SourceError(file_, n, "a section names device kinds and modes");
+    if (processes != 0 && (modes.size() != 1 || modes.front() != kRouterMode))
+      throw SourceError(file_, n,
+                        std::string("only the ") + kRouterMode + " mode's lines are kept to routing processes");
+    sectionProcesses_ = processes == 0 ? kAllProcesses : processes;
     section_.clear();
     for (int k : kinds)
       for (auto& m : modes) section_.push_back(TreeOf(k, m));
@@ -191,6 +230,7 @@ class Compiler {
     if (path.size() > kMaxWords) throw SourceError(file_, n, "more than ten words");
     Node proto;
     proto.ends = true;
+    proto.processes = sectionProcesses_;
     for (; k < toks.size(); ++k) {
       const auto& t = toks[k];
       if (t == "...") {
@@ -262,6 +302,7 @@ class Compiler {
     node->ends = proto.ends;
     node->disabled = proto.disabled;
     node->whole = proto.whole;
+    node->processes = proto.processes;
     node->vars = proto.vars;
     node->response = proto.response;
     node->hasResponse = proto.hasResponse;
@@ -297,6 +338,11 @@ class Compiler {
   void CheckNode(const Tree& t, const Node& x, std::size_t depth) {
     bool kids = !x.children.empty();
     if (!x.ends && !kids) throw SourceError(file_, x.line, "\"...\" but no line continues \"" + x.path + "\"");
+    // Help would offer the word where nothing may follow it.
+    if (!x.ends && (x.processes & ~x.OfferedByChildren()) != 0)
+      throw SourceError(file_, x.line,
+                        "\"...\" but no line continues \"" + x.path + "\" under " +
+                            ProcessText(x.processes & ~x.OfferedByChildren()));
     if (x.disabled && (depth > 0 || kids || !x.vars.empty() || !x.ends))
       throw SourceError(file_, x.line, "only a one-word command without variables can be disabled");
     // A line taken only whole is the console's way out of a mode: its action
@@ -372,7 +418,7 @@ class Compiler {
     db_.Exec(
         "INSERT INTO tblsublabcmds (\"index\", ref, commandprompt, command, newprompt, enabled, hasvars, path, "
         "sourceline, varcount, varname1, varname2, varname3, morewords, response, helptext, varname4, implied, "
-        "action, whole) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        "action, whole, processes) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {index,
          t.kind,
          t.mode,
@@ -392,7 +438,8 @@ class Compiler {
          Var(ownVars ? r.vars : std::vector<std::string>{}, 3),
          ownVars ? r.implied : std::string(),
          kids && r.ends ? std::string() : r.action,
-         r.whole});
+         r.whole,
+         ProcessText(r.Offered())});
     if (r.ends && kids) EmitEnd(1, index, r);
     for (auto& c : r.children) EmitWord(1, index, *c);
   }
@@ -402,31 +449,33 @@ class Compiler {
     bool ownVars = x.ends && !kids;
     std::vector<std::string> vars = ownVars ? x.vars : std::vector<std::string>{};
     long long index = ++next_[table];
-    db_.Exec(
-        "INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
-            " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
-            "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1), Var(vars, 2),
-         kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
-         static_cast<long long>(x.line), kids && x.ends ? std::string() : x.action,
-         ownVars ? x.implied : std::string()});
+    db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
+                 " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
+                 "commanddesc, ref, varname4, path, sourceline, action, implied, processes) "
+                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+             {index, x.word, !vars.empty(), static_cast<long long>(vars.size()), Var(vars, 0), Var(vars, 1),
+              Var(vars, 2), kids, x.hasResponse ? x.response : "nill", x.help, parent, Var(vars, 3), x.path,
+              static_cast<long long>(x.line), kids && x.ends ? std::string() : x.action,
+              ownVars ? x.implied : std::string(), ProcessText(x.Offered())});
     if (x.ends && kids) EmitEnd(table + 1, index, x);
     for (auto& c : x.children) EmitWord(table + 1, index, *c);
   }
 
   // The marker that lets a command end at a word that also has further words;
-  // it carries the word's action, as a word without further words does. A
-  // word that cannot end a command keeps its action on its own row: there it
-  // is the refusal of a line that goes on from it into no command.
+  // it carries the word's action, as a word without further words does, and
+  // holds under the processes of the word's own line. A word that cannot end
+  // a command keeps its action on its own row: there it is the refusal of a
+  // line that goes on from it into no command.
   void EmitEnd(std::size_t table, long long parent, const Node& x) {
     long long index = ++next_[table];
     const auto& v = x.vars;
-    db_.Exec(
-        "INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
-            " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
-            "commanddesc, ref, varname4, path, sourceline, action, implied) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {index, kEndMarker, !v.empty(), static_cast<long long>(v.size()), Var(v, 0), Var(v, 1), Var(v, 2), false,
-         "null", "", parent, Var(v, 3), x.path, static_cast<long long>(x.line), x.action, x.implied});
+    db_.Exec("INSERT INTO " + db_.Ident("tblsublabcmds" + std::to_string(table)) +
+                 " (\"index\", command, hasvars, varcount, varname1, varname2, varname3, morewords, response, "
+                 "commanddesc, ref, varname4, path, sourceline, action, implied, processes) "
+                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+             {index, kEndMarker, !v.empty(), static_cast<long long>(v.size()), Var(v, 0), Var(v, 1), Var(v, 2), false,
+              "null", "", parent, Var(v, 3), x.path, static_cast<long long>(x.line), x.action, x.implied,
+              ProcessText(x.processes)});
   }
 
   common::Db& db_;
@@ -437,6 +486,7 @@ class Compiler {
   std::map<std::string, std::set<std::string>> settingColumns_;  // table -> lower-case setting columns
   std::vector<std::unique_ptr<Tree>> trees_;
   std::vector<Tree*> section_;
+  unsigned sectionProcesses_ = kAllProcesses;
   long long next_[kMaxWords] = {};
 };
 

@@ -7,6 +7,7 @@
 #include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
+#include "net/tables/LoopbackSpelling.h"
 
 namespace commands {
 
@@ -32,7 +33,7 @@ bool FindInterfaceTable(ConfigLine& line) {
 void CreateLoopbackRows(ConfigLine& line) {
   Session& s = line.session;
   if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s.Tables(), s.pos.CurDeviceColumn)) return;
-  std::string name = "loopback" + std::to_string(s.pos.LoopbackNum);
+  const std::string name = net::tables::LoopbackName(s.pos.LoopbackNum);
   net::tables::InsertInterfaceSettings(s.Tables(), line.interfaceIndex, name);
   net::tables::InsertInterfaceRows(s.Tables(), line.interfaceIndex, name);
 }
@@ -44,7 +45,7 @@ void EnterLoopback(Context& c) {
   Session& s = c.session;
   if (enterInterface.apply) enterInterface.apply(c);
   if (!s.cmd.CmdFound) return;
-  if (net::tables::DeviceHasInterface(*s.db, s.pos.CurDeviceColumn, "loopback" + std::to_string(s.pos.LoopbackNum)))
+  if (net::tables::DeviceHasInterface(*s.db, s.pos.CurDeviceColumn, net::tables::LoopbackName(s.pos.LoopbackNum)))
     return;
   c.out = "Only one Loopback Interface is supported";
   s.pos.Mode = store::ConsoleMode::Config;

@@ -29,16 +29,10 @@ void EnterRouter(Context& c) {
 void ReadRemoveRouter(Context& c) { c.session.pos.CurRouterProtocol = ProtocolNamed(c.args); }
 void RemoveRouter(Context& c) { routing::RemoveRoutingProtocol(c.session); }
 
-// RIP and EIGRP take the network alone, OSPF its wildcard and area as well.
-void ReadNetwork(Context& c) {
-  const bool networkAlone = c.args.Values().size() == 1;
-  const auto p = c.session.pos.CurRouterProtocol;
-  const bool ospf = p == net::Protocol::Ospf;
-  if ((p && !ospf && !networkAlone) || (ospf && networkAlone)) c.Refuse();
-}
-
 // The statement is kept: the network model works out what it covers, now
-// and after every later address, link or area statement.
+// and after every later address, link or area statement. The tree takes
+// each process's own form of it: the network alone for RIP and EIGRP, with
+// its wildcard and area for OSPF.
 void Network(Context& c) {
   Session& s = c.session;
   const auto p = s.pos.CurRouterProtocol;
@@ -82,7 +76,7 @@ void SetDlci(Context& c) { routing::SetIntDlciNum(c.session, c.args.Number(0).va
 void AddRoutingActions(ActionTable& t) {
   t["router.enter"] = {.read = EnterRouter};
   t["router.remove"] = {.read = ReadRemoveRouter, .apply = RemoveRouter};
-  t["router.network"] = {.read = ReadNetwork, .apply = Network};
+  t["router.network"] = {.apply = Network};
   t["ospf.area"] = {.apply = Area};
   t["frame-relay.map"] = {.read = ReadOnSerial, .apply = MapFrameRelay};
   t["frame-relay.unmap"] = {.read = ReadOnSerial, .apply = UnmapFrameRelay};

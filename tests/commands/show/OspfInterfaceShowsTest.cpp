@@ -78,7 +78,7 @@ TEST_F(OspfInterfaceShowsTest, OnlyTheInterfacesOspfRunsOnEachWithTheTypeOfItsKi
     SCOPED_TRACE(loaded ? "saved and loaded back" : "as typed");
     for (const auto& c : cases) EXPECT_NE(At("R1", c.line).find(c.shown), std::string::npos) << c.line;
     const std::string all = At("R1", "show ip ospf interface");
-    EXPECT_EQ(PerHeadedInterface(AllPages("show ip ospf interface"), ", Area "), "Ethernet0 0;loopback0 0;Serial0 1;");
+    EXPECT_EQ(PerHeadedInterface(AllPages("show ip ospf interface"), ", Area "), "Ethernet0 0;Loopback0 0;Serial0 1;");
     EXPECT_EQ(all.find("Serial1"), std::string::npos) << "no statement covers it";
     EXPECT_EQ(all.find("POINT_TO_POINT", all.find("Ethernet0")), all.find("POINT_TO_POINT", all.find("Serial0")))
         << "the Ethernet is a broadcast network";

@@ -267,7 +267,7 @@ TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {
   EXPECT_EQ(Show("show interfaces loopback 0"), "Loopback Interface");
   Lines({"configure terminal", "interface loopback 0", "ip address 1.1.1.1 255.255.255.255", "end"});
   const std::string loopback = Show("show interfaces loopback 0");
-  EXPECT_NE(loopback.find("Interface: loopback0" + CRLF + "  Hardware is Loopback" + CRLF + "  Line status: up"),
+  EXPECT_NE(loopback.find("Interface: Loopback0" + CRLF + "  Hardware is Loopback" + CRLF + "  Line status: up"),
             std::string::npos)
       << loopback;
   EXPECT_EQ(Show("show interfaces loopback 1"), "Loopback Interface") << "a router has one loopback";
