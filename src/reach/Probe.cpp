@@ -108,7 +108,8 @@ class Forwarder {
     const net::Device& dev = n_.device(d);
     if (dev.kind == store::DeviceKind::Router) {
       auto route = r_.Lookup(d, dst);
-      if (!route) return false;
+      // A summary's own route leads nowhere (Null0).
+      if (!route || route->paths.empty()) return false;
       out = route->Forwarded().out;
       next = route->Forwarded().via.value_or(dst);
       return true;
