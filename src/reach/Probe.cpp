@@ -57,6 +57,8 @@ class Forwarder {
         w.at = cur;
         return w;
       }
+      // A router without "ip routing" takes in only what is for itself.
+      if (in && !n_.device(cur).routing) break;
       IfaceId out = 0;
       Addr next = 0;
       if (!NextHop(cur, w.packet.dst, out, next)) break;
