@@ -18,6 +18,14 @@ namespace {
 
 using net::Addr;
 
+net::Device Router(int r) {
+  net::Device d;
+  d.id = r;
+  d.name = "R" + std::to_string(r);
+  d.kind = store::DeviceKind::Router;
+  return d;
+}
+
 class Builder {
  public:
   explicit Builder(unsigned seed) : rng_(seed) {}
@@ -25,11 +33,7 @@ class Builder {
   net::Network Make() {
     const int routers = Pick(3, 9);
     for (int r = 0; r < routers; ++r) {
-      net::Device d;
-      d.id = r;
-      d.name = "R" + std::to_string(r);
-      d.kind = store::DeviceKind::Router;
-      n_.devices.push_back(d);
+      n_.devices.push_back(Router(r));
       rip_.push_back(Chance(25));
     }
     const int areas = Pick(1, 3);
@@ -155,13 +159,7 @@ class ClassfulBuilder {
 
   net::Network Make() {
     const int routers = Pick(3, 24);
-    for (int r = 0; r < routers; ++r) {
-      net::Device d;
-      d.id = r;
-      d.name = "R" + std::to_string(r);
-      d.kind = store::DeviceKind::Router;
-      n_.devices.push_back(d);
-    }
+    for (int r = 0; r < routers; ++r) n_.devices.push_back(Router(r));
     std::vector<std::pair<int, int>> links;
     // A chain through every router within 10.0.0.0 now and then, else a
     // tree across the three networks.
