@@ -11,7 +11,6 @@
 #include "common/Db.h"
 #include "common/Paths.h"
 #include "interpreter/ReachabilityDriver.h"
-#include "store/RouterVariables.h"
 #include "store/Session.h"
 #include "support/GeneratedNetwork.h"
 
@@ -74,8 +73,6 @@ void AfterChange(benchmark::State& state, bool show) {
   store::Session s(db);
   const int n = static_cast<int>(state.range(0));
   auto net = testsupport::Generate(s, Topology::Chain, n);
-  store::RouterVariables vars(*s.db, s.tables);
-  for (int i = 0; i < n; ++i) vars.Set("ospf_networks", "R" + std::to_string(i), "10.0.0.0 0.255.255.255 0");
   for (auto _ : state) {
     s.network = store::KeptNetwork{};
     if (show) {

@@ -8,66 +8,105 @@
 
 namespace net {
 
-namespace {
+long long EigrpWay::Metric() const { return EigrpMetric(bandwidth, delay); }
 
-struct Way {
-  long long bandwidth = 0, delay = 0;
-  long long Metric() const { return EigrpMetric(bandwidth, delay); }
-  // The way a neighbour offers, taken in by `in`.
-  Way Through(const Interface& in) const {
-    LinkFigures link = FiguresOf(in);
-    return {std::min(bandwidth, link.bandwidthKbit), delay + link.delayMicroseconds};
-  }
-};
+EigrpWay EigrpWay::Through(const Interface& in) const {
+  LinkFigures link = FiguresOf(in);
+  return {std::min(bandwidth, link.bandwidthKbit), delay + link.delayMicroseconds};
+}
 
-}  // namespace
+EigrpRoutes::EigrpRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent,
+                         const ClassfulBorders& borders)
+    : n_(n), adjacent_(adjacent), borders_(borders) {}
 
-std::vector<std::optional<Learned>> EigrpToward(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent,
-                                                const std::vector<IfaceId>& origins) {
-  const std::size_t count = n.devices.size();
-  std::vector<std::optional<Way>> best(count);
-  std::vector<bool> done(count, false), origin(count, false);
+EigrpRoutes::Toward EigrpRoutes::CostsToward(const Prefix& p) const {
+  const std::size_t count = n_.devices.size();
+  const auto rule = ClassfulBorders::RuleFor(p, Protocol::Eigrp);
+  Toward t;
+  t.best.resize(count);
+  t.own.assign(count, false);
+  t.routes.resize(count);
+  std::vector<bool> done(count, false);
+  std::vector<DeviceId> settled;
   using Entry = std::tuple<long long, DeviceId>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> todo;
-  for (IfaceId id : origins) {
-    const Interface& f = n.iface(id);
-    const auto o = static_cast<std::size_t>(f.device);
-    if (origin[o]) continue;
-    origin[o] = true;
-    LinkFigures own = FiguresOf(f);
-    best[o] = Way{own.bandwidthKbit, own.delayMicroseconds};
-    todo.emplace(best[o]->Metric(), f.device);
-  }
+  // The routers that advertise the network on an interface of their own
+  // (for a summary, on one of its subnets), each at its best such interface;
+  // what they hold themselves they never take from a neighbour.
+  for (const auto* list : {&p.origins[Index(Protocol::Eigrp)], &p.within[Index(Protocol::Eigrp)]})
+    for (IfaceId id : *list) {
+      const Interface& f = n_.iface(id);
+      const auto o = static_cast<std::size_t>(f.device);
+      const LinkFigures figures = FiguresOf(f);
+      const EigrpWay way{figures.bandwidthKbit, figures.delayMicroseconds};
+      if (t.best[o] && t.best[o]->Metric() <= way.Metric()) continue;
+      t.best[o] = way;
+      t.own[o] = true;
+      todo.emplace(way.Metric(), f.device);
+    }
   // In order of metric, each router's best is settled before it passes it on.
   while (!todo.empty()) {
     auto [metric, x] = todo.top();
     todo.pop();
     if (done[static_cast<std::size_t>(x)]) continue;
     done[static_cast<std::size_t>(x)] = true;
-    const Way wx = *best[static_cast<std::size_t>(x)];
-    for (const Adjacency& a : adjacent[static_cast<std::size_t>(x)]) {
-      const DeviceId y = n.iface(a.remote).device;
-      if (done[static_cast<std::size_t>(y)]) continue;
-      const Way wy = wx.Through(n.iface(a.remote));
-      auto& slot = best[static_cast<std::size_t>(y)];
+    settled.push_back(x);
+    const EigrpWay wx = *t.best[static_cast<std::size_t>(x)];
+    for (const Adjacency& a : adjacent_[static_cast<std::size_t>(x)]) {
+      const DeviceId y = n_.iface(a.remote).device;
+      const auto at = static_cast<std::size_t>(y);
+      if (done[at] || t.own[at] || !borders_.Takes(rule, y, a.remote)) continue;
+      const EigrpWay wy = wx.Through(n_.iface(a.remote));
+      auto& slot = t.best[at];
       if (slot && slot->Metric() <= wy.Metric()) continue;
       slot = wy;
       todo.emplace(wy.Metric(), y);
     }
   }
-  // Every neighbour whose way gives the router its best metric is a
-  // successor: equal metrics share the traffic.
-  std::vector<std::optional<Learned>> out(count);
-  for (std::size_t y = 0; y < count; ++y) {
-    if (!best[y] || origin[y]) continue;
-    Learned l{best[y]->Metric(), false, {}};
-    for (const Adjacency& b : adjacent[y]) {
-      const auto& offered = best[static_cast<std::size_t>(n.iface(b.remote).device)];
-      if (offered && offered->Through(n.iface(b.local)).Metric() == l.metric) l.hops.push_back(b);
+  // In the order settled: a neighbour's own route is known before it is
+  // asked whether it offers the network back (split horizon).
+  for (const DeviceId d : settled) {
+    const auto y = static_cast<std::size_t>(d);
+    const long long metric = t.best[y]->Metric();
+    if (rule.major && !rule.subnet && borders_.Inside(d, *rule.major, Protocol::Eigrp)) {
+      // A router that holds subnets of the network summarises it where it
+      // runs EIGRP beyond it; else it holds no route to the whole network.
+      if (borders_.Beyond(d, *rule.major, Protocol::Eigrp)) t.routes[y] = Learned{metric, false, {}, true};
+      continue;
     }
-    std::sort(l.hops.begin(), l.hops.end());
-    if (!l.hops.empty()) out[y] = std::move(l);
+    if (t.own[y]) continue;
+    // Every neighbour whose way gives the router its best metric is a
+    // successor: equal metrics share the traffic.
+    Learned l{metric, false, {}};
+    for (const EigrpFeasible& f : Feasible(p, t, d))
+      if (f.successor) l.hops.push_back(f.hop);
+    if (!l.hops.empty()) t.routes[y] = std::move(l);
   }
+  return t;
+}
+
+std::vector<EigrpFeasible> EigrpRoutes::Feasible(const Prefix& p, const Toward& t, DeviceId d) const {
+  std::vector<EigrpFeasible> out;
+  const auto at = static_cast<std::size_t>(d);
+  if (!t.best[at] || t.own[at]) return out;
+  const auto rule = ClassfulBorders::RuleFor(p, Protocol::Eigrp);
+  const long long fd = t.best[at]->Metric();
+  for (const Adjacency& b : adjacent_[at]) {
+    const auto x = static_cast<std::size_t>(n_.iface(b.remote).device);
+    if (!t.best[x] || !borders_.Takes(rule, d, b.local)) continue;
+    // Split horizon: the neighbour keeps quiet where its own way goes.
+    if (const auto& theirs = t.routes[x];
+        theirs &&
+        std::any_of(theirs->hops.begin(), theirs->hops.end(), [&](const Adjacency& h) { return h.local == b.remote; }))
+      continue;
+    const long long reported = t.best[x]->Metric();
+    const long long distance = t.best[x]->Through(n_.iface(b.local)).Metric();
+    if (distance == fd || reported < fd) out.push_back({b, distance, reported, distance == fd});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const EigrpFeasible& a, const EigrpFeasible& b) {
+    return std::tuple(!a.successor, a.successor ? 0 : a.distance, a.hop) <
+           std::tuple(!b.successor, b.successor ? 0 : b.distance, b.hop);
+  });
   return out;
 }
 

@@ -97,6 +97,9 @@ struct Device {
   store::DeviceKind kind = store::DeviceKind::None;
   std::vector<IfaceId> interfaces;  // ordered by name
   std::optional<Addr> gateway;
+  // "ip routing": without it a router forwards nothing and runs no routing
+  // process, and answers only for itself.
+  bool routing = true;
   std::vector<VirtualLinkRequest> virtualLinks;
   // The router id: its highest loopback address, else the highest address
   // of an interface that is up; empty when it has none.

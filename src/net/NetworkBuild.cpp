@@ -128,6 +128,13 @@ Network BuildNetwork(store::Tables t) {
     d.gateway = common::ParseIpv4(var("default_gateway", d.name));
     if (d.kind == store::DeviceKind::Switch) AddSwitchInterfaces(n, d.id, vars);
   }
+  // "no ip routing" is a router's.
+  for (const auto& cell : vars.Row("ip_routing"))
+    if (!cell.pristine && common::IEquals(cell.value, "disable"))
+      if (auto it = n.byName.find(common::ToLower(cell.device)); it != n.byName.end()) {
+        Device& d = n.devices[static_cast<std::size_t>(it->second)];
+        if (d.kind == store::DeviceKind::Router) d.routing = false;
+      }
 
   for (const Interface& f : n.interfaces)
     if (f.address) n.byAddress.emplace(*f.address, f.id);

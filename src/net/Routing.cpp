@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "net/EigrpRoutes.h"
-
 namespace net {
 
 namespace {
@@ -42,13 +40,6 @@ std::array<std::vector<std::vector<Adjacency>>, kProtocols> Neighbourhood(const 
   return out;
 }
 
-WayGraph HopGraph(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent) {
-  WayGraph g(n.devices.size());
-  for (std::size_t d = 0; d < adjacent.size(); ++d)
-    for (const Adjacency& a : adjacent[d]) g.Add(static_cast<DeviceId>(d), Edge{n.iface(a.remote).device, 1, a});
-  return g;
-}
-
 }  // namespace
 
 Subnet OspfSubnet(const Interface& f) {
@@ -59,7 +50,9 @@ Subnet OspfSubnet(const Interface& f) {
 Routing::Routing(const Network& n)
     : n_(n),
       neighbours_(Neighbourhood(n)),
-      rip_(HopGraph(n, neighbours_[Index(Protocol::Rip)])),
+      borders_(n),
+      rip_(n, neighbours_[Index(Protocol::Rip)], borders_),
+      eigrp_(n, neighbours_[Index(Protocol::Eigrp)], borders_),
       ospf_(n, neighbours_[Index(Protocol::Ospf)]) {
   FindPrefixes();
 }
@@ -83,6 +76,21 @@ void Routing::FindPrefixes() {
         ospf_.IsBorder(f.device))
       at(Subnet{0, 0}).stubDefault = true;
   }
+  // RIP and EIGRP carry a subnet beyond its classful network as the network
+  // itself: the network is known wherever one of its subnets is.
+  std::map<PrefixKey, std::array<std::vector<IfaceId>, kProtocols>> within;
+  for (const auto& [key, p] : prefixes_) {
+    auto major = SubnetOf(p.subnet);
+    if (!major) continue;
+    for (Protocol proto : {Protocol::Rip, Protocol::Eigrp}) {
+      const auto& origins = p.origins[Index(proto)];
+      auto& list = within[{major->network, major->mask}][Index(proto)];
+      list.insert(list.end(), origins.begin(), origins.end());
+    }
+  }
+  for (auto& [key, lists] : within)
+    if (!lists[Index(Protocol::Rip)].empty() || !lists[Index(Protocol::Eigrp)].empty())
+      at(Subnet{key.first, key.second}).within = std::move(lists);
   std::set<Addr, std::greater<>> masks;
   for (const auto& [key, p] : prefixes_) masks.insert(key.second);
   masks_.assign(masks.begin(), masks.end());
@@ -97,7 +105,7 @@ const std::vector<Adjacency>& Routing::Neighbours(DeviceId d, Protocol p) const 
 }
 
 Route Routing::Made(const Prefix& p, RouteSource source, const Learned& l) const {
-  Route r{p.subnet, source, l.interArea, l.metric, {}};
+  Route r{p.subnet, source, l.interArea, l.metric, {}, l.summary};
   for (const Adjacency& h : l.hops) r.paths.push_back({h.local, n_.iface(h.remote).address});
   return r;
 }
@@ -110,28 +118,28 @@ std::optional<Route> Routing::Connected(DeviceId d, const Prefix& p) const {
   return r;
 }
 
-std::optional<Learned> Routing::LearnedToward(DeviceId d, const Prefix& p, Protocol proto) const {
-  const auto& origins = p.origins[Index(proto)];
-  if (origins.empty() && !(proto == Protocol::Ospf && p.stubDefault)) return std::nullopt;
+const EigrpRoutes::Toward& Routing::EigrpToward(const Prefix& p) const {
   Toward& t = toward_[{p.subnet.network, p.subnet.mask}];
-  const auto at = static_cast<std::size_t>(d);
+  if (!t.eigrp) t.eigrp = eigrp_.CostsToward(p);
+  return *t.eigrp;
+}
+
+std::optional<Learned> Routing::LearnedToward(DeviceId d, const Prefix& p, Protocol proto) const {
+  if (p.origins[Index(proto)].empty() && !p.Split(proto) && !(proto == Protocol::Ospf && p.stubDefault))
+    return std::nullopt;
   switch (proto) {
     case Protocol::Rip: {
-      if (!t.rip) {
-        std::vector<WayGraph::Seed> seeds;
-        for (IfaceId id : origins) seeds.push_back({n_.iface(id).device, 0});
-        t.rip = rip_.CostsToward(seeds);
-      }
-      auto hops = rip_.NextHops(*t.rip, d);
-      if (hops.empty()) return std::nullopt;
-      return Learned{(*t.rip)[at], false, std::move(hops)};
+      Toward& t = toward_[{p.subnet.network, p.subnet.mask}];
+      if (!t.rip) t.rip = rip_.CostsToward(p);
+      return rip_.RouteAt(p, *t.rip, d);
     }
-    case Protocol::Ospf:
+    case Protocol::Ospf: {
+      Toward& t = toward_[{p.subnet.network, p.subnet.mask}];
       if (!t.ospf) t.ospf = ospf_.CostsToward(p);
       return ospf_.RouteAt(*t.ospf, d);
+    }
     case Protocol::Eigrp:
-      if (!t.eigrp) t.eigrp = EigrpToward(n_, neighbours_[Index(Protocol::Eigrp)], origins);
-      return (*t.eigrp)[at];
+      return EigrpToward(p).routes[static_cast<std::size_t>(d)];
   }
   return std::nullopt;
 }
@@ -139,18 +147,7 @@ std::optional<Learned> Routing::LearnedToward(DeviceId d, const Prefix& p, Proto
 const Routing::Own& Routing::OwnRoutes(DeviceId d) const {
   if (auto it = own_.find(d); it != own_.end()) return it->second;
   Own own;
-  const WayGraph::FromOne hops = rip_.WaysFrom(d);
-  for (const auto& [key, p] : prefixes_) {
-    std::optional<Learned> best;
-    for (IfaceId id : p.origins[Index(Protocol::Rip)]) {
-      const DeviceId o = n_.iface(id).device;
-      const long long c = hops.cost[static_cast<std::size_t>(o)];
-      if (c < 0 || (best && c > best->metric)) continue;
-      if (!best || c < best->metric) best = Learned{c, false, {}};
-      MergeHops(best->hops, hops.First(o));
-    }
-    if (best && best->metric > 0 && !best->hops.empty()) own.rip.emplace(key, std::move(*best));
-  }
+  own.rip = rip_.RoutesFrom(d, prefixes_);
   own.ospf = ospf_.RoutesFrom(d, prefixes_);
   return own_.emplace(d, std::move(own)).first->second;
 }
@@ -198,6 +195,30 @@ std::vector<Route> Routing::RoutesOf(DeviceId d, Protocol proto) const {
   std::vector<Route> out;
   for (const auto& [key, p] : prefixes_)
     if (auto l = Learns(d, key, p, proto)) out.push_back(Made(p, SourceOf(proto), *l));
+  return out;
+}
+
+std::vector<EigrpEntry> Routing::EigrpTopology(DeviceId d) const {
+  std::vector<EigrpEntry> out;
+  const auto at = static_cast<std::size_t>(d);
+  for (const auto& [key, p] : prefixes_) {
+    const auto& origins = p.origins[Index(Protocol::Eigrp)];
+    if (origins.empty() && !p.Split(Protocol::Eigrp)) continue;
+    const EigrpRoutes::Toward& t = EigrpToward(p);
+    EigrpEntry e{p.subnet, 0, std::nullopt, false, {}};
+    for (IfaceId id : origins)
+      if (n_.iface(id).device == d && !e.connected) e.connected = id;
+    if (e.connected) {
+      e.feasibleDistance = t.best[at]->Metric();
+    } else if (const auto& route = t.routes[at]) {
+      e.feasibleDistance = route->metric;
+      e.summary = route->summary;
+      e.ways = eigrp_.Feasible(p, t, d);
+    } else {
+      continue;
+    }
+    out.push_back(std::move(e));
+  }
   return out;
 }
 

@@ -1,8 +1,9 @@
 // The routes each router holds: its connected networks, and per routing
 // process what it learns from neighbours. Two routers are neighbours of a
 // process when their interfaces on one segment both run it on the same
-// subnet (and, for OSPF, in the same area). RIP counts hops, EIGRP its
-// composite metric, OSPF its costs area by area (OspfRoutes.h). Of the
+// subnet (and, for OSPF, in the same area). RIP counts hops (RipRoutes.h),
+// EIGRP its composite metric (EigrpRoutes.h), both within the classful
+// borders (Classful.h), OSPF its costs area by area (OspfRoutes.h). Of the
 // processes that reach a network a router takes the one it trusts most:
 // EIGRP, then OSPF, then RIP; and it forwards by the longest matching
 // network. Routes are worked out when first asked for and kept with the
@@ -16,9 +17,12 @@
 #include <optional>
 #include <vector>
 
+#include "net/Classful.h"
+#include "net/EigrpRoutes.h"
 #include "net/Network.h"
 #include "net/OspfRoutes.h"
 #include "net/Prefixes.h"
+#include "net/RipRoutes.h"
 #include "net/WayGraph.h"
 
 namespace net {
@@ -39,7 +43,21 @@ struct Route {
   long long metric = 0;    // the process's own: OSPF cost, RIP hops, EIGRP composite
   // The equal-cost ways, in interface order; a router forwards by the first.
   std::vector<NextHop> paths;
+  // EIGRP's own summary of a classful network: no way, what it covers and
+  // no longer route does is dropped (Null0).
+  bool summary = false;
   const NextHop& Forwarded() const { return paths.front(); }
+};
+
+// A network in a router's EIGRP topology table with its feasible distance:
+// on an interface of the router's own, its summary, or reached through its
+// successors and feasible successors.
+struct EigrpEntry {
+  Subnet subnet;
+  long long feasibleDistance = 0;
+  std::optional<IfaceId> connected;
+  bool summary = false;
+  std::vector<EigrpFeasible> ways;
 };
 
 class Routing {
@@ -68,12 +86,16 @@ class Routing {
   // Every route process p gives device d, whether or not another process's
   // route to the same network wins, in numeric order of the networks.
   std::vector<Route> RoutesOf(DeviceId d, Protocol p) const;
+  // Device d's EIGRP topology table, in numeric order of the networks.
+  std::vector<EigrpEntry> EigrpTopology(DeviceId d) const;
 
  private:
   const Network& n_;
   // Per process, each device's adjacencies.
   std::array<std::vector<std::vector<Adjacency>>, kProtocols> neighbours_;
-  WayGraph rip_;  // one hop per adjacency
+  ClassfulBorders borders_;
+  RipRoutes rip_;
+  EigrpRoutes eigrp_;
   OspfRoutes ospf_;
   Prefixes prefixes_;
   std::vector<Addr> masks_;  // the distinct masks in use, longest first
@@ -86,9 +108,10 @@ class Routing {
   struct Toward {
     std::optional<std::vector<long long>> rip;
     std::optional<OspfRoutes::Toward> ospf;
-    std::optional<std::vector<std::optional<Learned>>> eigrp;
+    std::optional<EigrpRoutes::Toward> eigrp;
   };
   mutable std::map<PrefixKey, Toward> toward_;
+  const EigrpRoutes::Toward& EigrpToward(const Prefix& p) const;
   std::optional<Learned> LearnedToward(DeviceId d, const Prefix& p, Protocol proto) const;
   // Per router, its RIP and OSPF routes to every network; kept once asked for.
   struct Own {

@@ -129,7 +129,8 @@ void WorkOutRouting(store::Tables t, Network& n) {
   const auto kept = KeptRoutingStatementsOfAll(t);
   std::vector<RoutingStatements> byDevice(n.devices.size());
   for (Device& d : n.devices) {
-    if (d.kind != store::DeviceKind::Router) continue;
+    // Without "ip routing" the statements are kept, and run again once it is back.
+    if (d.kind != store::DeviceKind::Router || !d.routing) continue;
     auto statements = kept.find(common::ToLower(d.name));
     if (statements == kept.end()) continue;
     auto& st = byDevice[static_cast<std::size_t>(d.id)];

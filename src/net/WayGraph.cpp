@@ -34,7 +34,7 @@ const std::vector<Adjacency>& WayGraph::FromOne::First(DeviceId d) const {
   return set < 0 ? kNone : sets[static_cast<std::size_t>(set)];
 }
 
-WayGraph::FromOne WayGraph::WaysFrom(DeviceId from) const {
+WayGraph::FromOne WayGraph::WaysFrom(DeviceId from, const Takes& takes, long long limit) const {
   FromOne w;
   w.cost.assign(out_.size(), -1);
   w.firstSet.assign(out_.size(), -1);
@@ -51,6 +51,7 @@ WayGraph::FromOne WayGraph::WaysFrom(DeviceId from) const {
     for (const Edge& e : Out(u)) {
       const auto v = static_cast<std::size_t>(e.to);
       const long long c = cost + e.cost;
+      if ((limit >= 0 && c > limit) || (takes && !takes(u, e))) continue;
       int offered = w.firstSet[static_cast<std::size_t>(u)];
       if (u == from) {
         offered = static_cast<int>(w.sets.size());
@@ -72,7 +73,8 @@ WayGraph::FromOne WayGraph::WaysFrom(DeviceId from) const {
   return w;
 }
 
-std::vector<long long> WayGraph::CostsToward(const std::vector<Seed>& seeds) const {
+std::vector<long long> WayGraph::CostsToward(const std::vector<Seed>& seeds, const Takes& takes,
+                                             long long limit) const {
   std::vector<long long> cost(out_.size(), -1);
   Queue todo;
   for (const Seed& s : seeds) {
@@ -86,7 +88,9 @@ std::vector<long long> WayGraph::CostsToward(const std::vector<Seed>& seeds) con
     todo.pop();
     if (c > cost[static_cast<std::size_t>(u)]) continue;
     for (const auto& [from, at] : in_[static_cast<std::size_t>(u)]) {
-      const long long via = c + out_[static_cast<std::size_t>(from)][at].cost;
+      const Edge& e = out_[static_cast<std::size_t>(from)][at];
+      const long long via = c + e.cost;
+      if ((limit >= 0 && via > limit) || (takes && !takes(from, e))) continue;
       auto& cf = cost[static_cast<std::size_t>(from)];
       if (cf >= 0 && cf <= via) continue;
       cf = via;
@@ -96,13 +100,13 @@ std::vector<long long> WayGraph::CostsToward(const std::vector<Seed>& seeds) con
   return cost;
 }
 
-std::vector<Adjacency> WayGraph::NextHops(const std::vector<long long>& cost, DeviceId d) const {
+std::vector<Adjacency> WayGraph::NextHops(const std::vector<long long>& cost, DeviceId d, const Takes& takes) const {
   std::vector<Adjacency> hops;
   const long long own = cost[static_cast<std::size_t>(d)];
   if (own < 0) return hops;
   for (const Edge& e : Out(d)) {
     const long long there = cost[static_cast<std::size_t>(e.to)];
-    if (there >= 0 && there + e.cost == own) hops.push_back(e.hop);
+    if (there >= 0 && there + e.cost == own && (!takes || takes(d, e))) hops.push_back(e.hop);
   }
   std::sort(hops.begin(), hops.end());
   hops.erase(std::unique(hops.begin(), hops.end()), hops.end());

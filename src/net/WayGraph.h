@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,11 @@ class WayGraph {
   const std::vector<Edge>& Out(DeviceId d) const { return out_[static_cast<std::size_t>(d)]; }
   std::size_t size() const { return out_.size(); }
 
+  // Whether a router takes what the router at the far end of its edge `e`
+  // advertises; empty: every edge counts. A way only goes over edges its
+  // routers take, and none costs more than a limit (-1: no limit).
+  using Takes = std::function<bool(DeviceId receiver, const Edge& e)>;
+
   // Ways from `from` to every router: the least cost (-1: none) and the
   // equal-cost first hops of each, in order.
   struct FromOne {
@@ -45,7 +51,7 @@ class WayGraph {
     std::vector<std::vector<Adjacency>> sets;  // shared between routers reached by the same first hops
     const std::vector<Adjacency>& First(DeviceId d) const;
   };
-  FromOne WaysFrom(DeviceId from) const;
+  FromOne WaysFrom(DeviceId from, const Takes& takes = {}, long long limit = -1) const;
 
   // A router a way may end at, with what the rest of it costs there.
   struct Seed {
@@ -53,9 +59,10 @@ class WayGraph {
     long long cost = 0;
   };
   // The least cost from every router to the nearest seed (-1: none).
-  std::vector<long long> CostsToward(const std::vector<Seed>& seeds) const;
+  std::vector<long long> CostsToward(const std::vector<Seed>& seeds, const Takes& takes = {},
+                                     long long limit = -1) const;
   // The hops of `d` that begin a least-cost way toward the seeds, in order.
-  std::vector<Adjacency> NextHops(const std::vector<long long>& cost, DeviceId d) const;
+  std::vector<Adjacency> NextHops(const std::vector<long long>& cost, DeviceId d, const Takes& takes = {}) const;
 
  private:
   std::vector<std::vector<Edge>> out_;

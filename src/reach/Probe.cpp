@@ -57,6 +57,8 @@ class Forwarder {
         w.at = cur;
         return w;
       }
+      // A router without "ip routing" takes in only what is for itself.
+      if (in && !n_.device(cur).routing) break;
       IfaceId out = 0;
       Addr next = 0;
       if (!NextHop(cur, w.packet.dst, out, next)) break;
@@ -108,7 +110,8 @@ class Forwarder {
     const net::Device& dev = n_.device(d);
     if (dev.kind == store::DeviceKind::Router) {
       auto route = r_.Lookup(d, dst);
-      if (!route) return false;
+      // A summary's own route leads nowhere (Null0).
+      if (!route || route->paths.empty()) return false;
       out = route->Forwarded().out;
       next = route->Forwarded().via.value_or(dst);
       return true;

@@ -18,6 +18,14 @@ namespace {
 
 using net::Addr;
 
+net::Device Router(int r) {
+  net::Device d;
+  d.id = r;
+  d.name = "R" + std::to_string(r);
+  d.kind = store::DeviceKind::Router;
+  return d;
+}
+
 class Builder {
  public:
   explicit Builder(unsigned seed) : rng_(seed) {}
@@ -25,11 +33,7 @@ class Builder {
   net::Network Make() {
     const int routers = Pick(3, 9);
     for (int r = 0; r < routers; ++r) {
-      net::Device d;
-      d.id = r;
-      d.name = "R" + std::to_string(r);
-      d.kind = store::DeviceKind::Router;
-      n_.devices.push_back(d);
+      n_.devices.push_back(Router(r));
       rip_.push_back(Chance(25));
     }
     const int areas = Pick(1, 3);
@@ -104,7 +108,7 @@ class Builder {
 std::string Text(const net::Route& r) {
   std::string out = common::FormatIpv4(r.subnet.network) + "/" + common::FormatIpv4(r.subnet.mask) + " " +
                     std::to_string(static_cast<int>(r.source)) + (r.interArea ? " IA " : " ") +
-                    std::to_string(r.metric);
+                    std::to_string(r.metric) + (r.summary ? " summary" : "");
   for (const auto& p : r.paths) out += " via " + std::to_string(p.out) + "," + common::FormatIpv4(p.via.value_or(0));
   return out;
 }
@@ -144,6 +148,132 @@ TEST(RoutingAgreementTest, TheTableListsWhatEachRouterForwardsBy) {
   EXPECT_GT(defaults, 20);
   EXPECT_GT(multiPath, 20);
   EXPECT_GT(routes, 3000);
+}
+
+// Routers running RIP and EIGRP over links in a few classful networks (a
+// class A, a class B and a class C one, subnetted with more than one mask),
+// some of them chains longer than RIP's 15 hops, with LANs of their own.
+class ClassfulBuilder {
+ public:
+  explicit ClassfulBuilder(unsigned seed) : rng_(seed) {}
+
+  net::Network Make() {
+    const int routers = Pick(3, 24);
+    for (int r = 0; r < routers; ++r) n_.devices.push_back(Router(r));
+    std::vector<std::pair<int, int>> links;
+    // A chain through every router within 10.0.0.0 now and then, else a
+    // tree across the three networks.
+    chain_ = Chance(30);
+    const bool chain = chain_;
+    for (int r = 1; r < routers; ++r) links.emplace_back(chain ? r - 1 : Pick(0, r - 1), r);
+    for (int extra = Pick(0, routers / 3); extra > 0; --extra) {
+      int a = Pick(0, routers - 1), b = Pick(0, routers - 1);
+      if (a != b) links.emplace_back(a, b);
+    }
+    for (const auto& [a, b] : links) {
+      const auto [network, mask] =
+          chain_ ? std::pair(0x0A000000u | (static_cast<Addr>(next_++) << 8), 0xFFFFFF00u) : Subnet();
+      const int segment = static_cast<int>(n_.segments.size());
+      n_.segments.emplace_back();
+      Add(a, network | 1, mask, segment);
+      Add(b, network | 2, mask, segment);
+    }
+    for (int r = 0; r < routers; ++r)
+      if (Chance(40)) {
+        const auto [network, mask] = Subnet();
+        Add(r, network | 1, mask, -1);
+      }
+    return std::move(n_);
+  }
+
+ private:
+  std::mt19937 rng_;
+  net::Network n_;
+  int next_ = 0;
+  bool chain_ = false;
+
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+  bool Chance(int percent) { return Pick(1, 100) <= percent; }
+
+  // A fresh subnet of 10.0.0.0, 172.16.0.0 or 192.168.1.0.
+  std::pair<Addr, Addr> Subnet() {
+    const Addr n = static_cast<Addr>(next_++);
+    switch (Pick(0, 2)) {
+      case 0:
+        return {0x0A000000u | (n << 8), Chance(50) ? 0xFFFFFF00u : 0xFFFFFFFCu};
+      case 1:
+        return {0xAC100000u | (n << 8), 0xFFFFFF00u};
+      default:
+        return {0xC0A80100u | ((n % 16) << 4), 0xFFFFFFF0u};
+    }
+  }
+
+  void Add(int device, Addr address, Addr mask, int segment) {
+    net::Interface f;
+    f.id = static_cast<net::IfaceId>(n_.interfaces.size());
+    f.device = device;
+    f.name = "If" + std::to_string(f.id);
+    f.kind = segment < 0 ? net::InterfaceKind::Ethernet
+                         : (Chance(20) ? net::InterfaceKind::FastEthernet : net::InterfaceKind::Serial);
+    f.address = address;
+    f.mask = mask;
+    f.up = f.protocolUp = !Chance(chain_ ? 1 : 5);
+    f.status = f.up ? net::LineStatus::Up : net::LineStatus::Down;
+    if (Chance(20)) f.bandwidth = Pick(0, 1) ? 512 : 64;
+    f.covered[net::Index(net::Protocol::Rip)] = Chance(chain_ ? 98 : 80);
+    f.covered[net::Index(net::Protocol::Eigrp)] = Chance(60);
+    f.segment = segment;
+    if (segment >= 0) n_.segments[static_cast<std::size_t>(segment)].push_back(f.id);
+    n_.devices[static_cast<std::size_t>(device)].interfaces.push_back(f.id);
+    n_.byAddress.emplace(address, f.id);
+    n_.interfaces.push_back(f);
+  }
+};
+
+TEST(RoutingAgreementTest, ClassfulSummariesAndRipsLimitAgreeBetweenTableAndForwarding) {
+  int summaries = 0, classful = 0, farthest = 0, routes = 0;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const net::Network n = ClassfulBuilder(seed).Make();
+    std::set<std::pair<Addr, Addr>> networks{
+        {0x0A000000u, 0xFF000000u}, {0xAC100000u, 0xFFFF0000u}, {0xC0A80100u, 0xFFFFFF00u}};
+    for (const auto& f : n.interfaces) networks.insert({*f.address & f.mask, f.mask});
+    const net::Routing tables(n), forwarding(n);
+    for (const auto& d : n.devices) {
+      std::map<std::pair<Addr, Addr>, std::string> listed;
+      const auto table = tables.TableOf(d.id);
+      for (const auto& r : table) {
+        listed[{r.subnet.network, r.subnet.mask}] = Text(r);
+        ++routes;
+        summaries += r.summary;
+        classful += !r.summary && r.source != net::RouteSource::Connected && r.subnet.mask == 0xFFFF0000u;
+        if (r.source == net::RouteSource::Rip) {
+          EXPECT_LE(r.metric, 15) << Text(r);
+          farthest += r.metric == 15;
+        }
+      }
+      for (const auto& [network, mask] : networks) {
+        auto forwarded = forwarding.RouteTo(d.id, net::Subnet{network, mask});
+        auto it = listed.find({network, mask});
+        EXPECT_EQ(forwarded ? Text(*forwarded) : "none", it == listed.end() ? "none" : it->second)
+            << "R" << d.id << " to " << common::FormatIpv4(network) << "/" << common::FormatIpv4(mask);
+        // A packet to the network's second address goes by the longest
+        // network the table lists for it.
+        const Addr probe = network | 2;
+        const net::Route* longest = nullptr;
+        for (const auto& r : table)
+          if (r.subnet.Contains(probe) && (!longest || r.subnet.mask > longest->subnet.mask)) longest = &r;
+        auto lookup = forwarding.Lookup(d.id, probe);
+        EXPECT_EQ(lookup ? Text(*lookup) : "none", longest ? Text(*longest) : "none")
+            << "R" << d.id << " to " << common::FormatIpv4(probe);
+      }
+    }
+  }
+  // The networks drawn reach what the rules are about.
+  EXPECT_GT(summaries, 500);
+  EXPECT_GT(classful, 500);
+  EXPECT_GT(farthest, 5);
+  EXPECT_GT(routes, 10000);
 }
 
 }  // namespace

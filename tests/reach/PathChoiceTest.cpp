@@ -54,8 +54,10 @@ TEST_F(PathChoiceTest, OspfTakesTheCheapestWayAndBandwidthChangesIt) {
 // EIGRP's topology table names the way the echo takes. In the ring R2's
 // network is one serial link from R1, or two by R3; with 64 kbit/s typed at
 // both ends of the R1-R2 link the composite by R3 is the lower one, and the
-// successor and the traceroute both go round by R3. Each successor carries
-// the composite through it and the neighbour's own.
+// successor and the traceroute both go round by R3. Each way carries the
+// composite through it and the neighbour's own; R2's own (its loopback's)
+// is below R1's, so the slow link stays in the table as a feasible
+// successor.
 TEST_F(PathChoiceTest, EigrpTopologyNamesTheWayTracerouteTakes) {
   Ring();
   for (const char* r : {"R1", "R2", "R3"}) Configure(r, {"router eigrp 1", "network 10.0.0.0", "network 192.168.2.0"});
@@ -68,11 +70,11 @@ TEST_F(PathChoiceTest, EigrpTopologyNamesTheWayTracerouteTakes) {
   Configure("R2", {"interface serial 0", "bandwidth 64"});
   EXPECT_EQ(Traced("R1", "192.168.2.1"), (Hops{"10.0.13.1", "10.0.13.3", "10.0.23.3", "10.0.23.2", "192.168.2.1"}));
   const std::string topology = Answer("R1", "show ip eigrp topology");
-  EXPECT_NE(
-      topology.find("P 192.168.2.0/24, 1 successors, FD is 2809856\n        via 10.0.13.3 (2809856/2297856), Serial0"),
-      std::string::npos)
+  EXPECT_NE(topology.find("P 192.168.2.0/24, 1 successors, FD is 2809856\n"
+                          "        via 10.0.13.3 (2809856/2297856), Serial0\n"
+                          "        via 10.0.12.2 (40640000/128256), Serial1"),
+            std::string::npos)
       << topology;
-  EXPECT_EQ(topology.find("via 10.0.12.2 ("), std::string::npos) << "the slow link carries no successor";
 }
 
 // RIP counts routers, not bandwidth: R4's Ethernet network is one router

@@ -41,16 +41,16 @@ class RoutesTypedTest : public reachtest::TypedNetwork {
   }
 };
 
-// RIP lists both two-hop ways to R4's loopback, and the echo takes the
-// first; EIGRP, trusted more, takes over every network with its composite
-// metric and its one best way.
+// RIP lists both two-hop ways to R4's loopback, summarised by R4 to its
+// classful network 4.0.0.0/8, and the echo takes the first; EIGRP, trusted
+// more, takes over every network with its composite metric and its one
+// best way.
 TEST_F(RoutesTypedTest, RipAndEigrpRoutesWithTheirMetricsAndEveryEqualWay) {
   Square();
   for (const char* r : {"R1", "R2", "R3", "R4"}) Configure(r, {"router rip", "network 10.0.0.0", "network 4.0.0.0"});
   EXPECT_TRUE(Lists("R1",
-                    "     4.0.0.0/32 is subnetted, 1 subnets\n"
-                    "R       4.4.4.4 [120/2] via 10.0.12.2, 00:00:08, Serial0\n"
-                    "                [120/2] via 10.0.13.3, 00:00:08, Serial1\n"
+                    "R    4.0.0.0/8 [120/2] via 10.0.12.2, 00:00:08, Serial0\n"
+                    "               [120/2] via 10.0.13.3, 00:00:08, Serial1\n"
                     "     10.0.0.0/24 is subnetted, 4 subnets\n"
                     "C       10.0.12.0 is directly connected, Serial0\n"
                     "C       10.0.13.0 is directly connected, Serial1\n"
@@ -58,15 +58,14 @@ TEST_F(RoutesTypedTest, RipAndEigrpRoutesWithTheirMetricsAndEveryEqualWay) {
                     "R       10.0.34.0 [120/1] via 10.0.13.3, 00:00:08, Serial1\n"));
   EXPECT_EQ(Traced("R1", "4.4.4.4"), (Hops{"10.0.12.1", "10.0.12.2", "10.0.24.2", "10.0.24.4", "4.4.4.4"}));
   Configure("R4", {"no router rip"});
-  EXPECT_FALSE(Lists("R1", "4.4.4.4")) << "nobody advertises it any more";
+  EXPECT_FALSE(Lists("R1", "4.0.0.0")) << "nobody advertises it any more";
   EXPECT_FALSE(Reaches("R1", "4.4.4.4"));
 
   Configure("R4", {"router rip", "network 10.0.0.0", "network 4.0.0.0"});
   for (const char* r : {"R1", "R2", "R3", "R4"})
     Configure(r, {"router eigrp 1", "network 10.0.0.0", "network 4.0.0.0"});
   EXPECT_TRUE(Lists("R1",
-                    "     4.0.0.0/32 is subnetted, 1 subnets\n"
-                    "D       4.4.4.4 [90/2323456] via 10.0.13.3, 00:00:08, Serial1\n"
+                    "D    4.0.0.0/8 [90/2323456] via 10.0.13.3, 00:00:08, Serial1\n"
                     "     10.0.0.0/24 is subnetted, 4 subnets\n"
                     "C       10.0.12.0 is directly connected, Serial0\n"
                     "C       10.0.13.0 is directly connected, Serial1\n"

@@ -44,6 +44,21 @@ class TypedNetwork : public testsupport::ConsoleOverShippedDb {
     const auto at = screen.rfind(typed);
     return at == std::string::npos ? "<no line>" : screen.substr(at + typed.size());
   }
+  // Everything one line prints on `device` (a router's privileged prompt or
+  // a PC's), every page of it, without the pager's marks.
+  std::string Said(const std::string& device, const std::string& line) {
+    At(device);
+    if (s.pos.CurDeviceKind == store::DeviceKind::Router) Lines({"enable"});
+    const std::string typed = testsupport::LastPrompt(con) + line + "\n";
+    Lines({line});
+    for (int page = 0; page < 50 && s.term.MorePaging; ++page) con.Type(console::Key::Char(" "));
+    const std::string screen = testsupport::Screen(con);
+    const auto at = screen.rfind(typed);
+    if (at == std::string::npos) return "<no line>";
+    std::string text = screen.substr(at + typed.size());
+    for (auto at = text.find("--MORE--\n"); at != std::string::npos; at = text.find("--MORE--\n")) text.erase(at, 9);
+    return text;
+  }
   bool Reaches(const std::string& from, const std::string& target) {
     return Answer(from, "ping " + target).find(kReached) != std::string::npos;
   }

@@ -30,8 +30,9 @@ class Builder {
       s_.db->Exec("INSERT INTO " + s_.T(t) + " (dev_no, dev_name) VALUES (?, ?)", {i + 1, name});
     vars_.AddDevice(name);
     vars_.Set("hostname", name, name);
-    // Every link sits in 10.0.0.0, RIP's one classful network.
-    vars_.Set("rip_networks", name, "10.0.0.0");
+    // Every link sits in 10.0.0.0, all in OSPF's backbone: RIP would not
+    // reach past 15 hops.
+    vars_.Set("ospf_networks", name, "10.0.0.0 0.255.255.255 0");
     ports_.push_back(0);
     net_.neighbours.emplace_back();
   }
@@ -58,7 +59,7 @@ class Builder {
                       " (\"index\", int_name, ip, mask, next_hop_devname, next_hop_intname, next_hopip, next_hopmask, "
                       "metric, nw_protocol, int_status, ref) VALUES (0, ?, ?, '255.255.255.252', ?, ?, ?, "
                       "'255.255.255.252', 1, ?, 1, ?)",
-                  {in, ip, Name(peer), peerIn, peerIp, t == Tbl::RouteIp ? "r" : "d", dev + 1});
+                  {in, ip, Name(peer), peerIn, peerIp, t == Tbl::OspfIp ? "o" : "d", dev + 1});
   }
   store::Session& s_;
   GeneratedNetwork& net_;

@@ -1,6 +1,6 @@
 // Networks of many routers generated in the live tables, for the path
 // search's scale tests and benchmarks: chains, rings and grids of serial
-// links, every interface up, running RIP with metric 1.
+// links, every interface up, running OSPF in area 0.
 #pragma once
 
 #include <string>

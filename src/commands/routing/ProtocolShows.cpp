@@ -97,6 +97,8 @@ void Ospf(const net::Model& m, const net::Device& d, const net::RoutingStatement
 void IpProtocols(Session& s, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
   const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  // Without "ip routing" no process runs, whatever the router keeps.
+  if (d && !d->routing) return;
   const net::RoutingStatements st = net::KeptRoutingStatements(s.Tables(), s.pos.CurDeviceColumn);
   auto section = [&out](auto write) {
     if (!out.empty()) out.push_back(" ");

@@ -1,6 +1,7 @@
 // show ip rip database and the EIGRP shows, read from the network model:
 // the networks each process brings the router (its own, and the routes it
-// forwards by, with the model's metrics), its neighbours and its interfaces.
+// forwards by, with the model's metrics), EIGRP's topology table, its
+// neighbours and its interfaces.
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -9,7 +10,7 @@
 
 #include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
-#include "net/Costs.h"
+#include "net/Classful.h"
 #include "net/Current.h"
 
 namespace commands::show {
@@ -29,8 +30,8 @@ std::string Prefix(const net::Subnet& s) {
   return common::FormatIpv4(s.network) + "/" + std::to_string(PrefixLength(s.mask));
 }
 
-// A network as one process knows it on one router: on an interface of its
-// own where the process runs, or by the routes the model gives the router.
+// A network as RIP knows it on one router: on an interface of its own
+// where RIP runs, or by the routes the model gives the router.
 struct Known {
   net::Subnet subnet;
   std::optional<net::IfaceId> connected;
@@ -42,17 +43,17 @@ bool Runs(const net::Network& n, const net::Interface& f, net::Protocol p) {
   return f.covered[net::Index(p)] && f.address && n.Usable(f);
 }
 
-KnownNetworks NetworksOf(const net::Model& m, const net::Device& d, net::Protocol p) {
+KnownNetworks RipNetworksOf(const net::Model& m, const net::Device& d) {
   const net::Network& n = m.network;
   KnownNetworks out;
   for (net::IfaceId id : d.interfaces) {
     const net::Interface& f = n.iface(id);
-    if (!Runs(n, f, p)) continue;
+    if (!Runs(n, f, net::Protocol::Rip)) continue;
     Known& k = out[{f.subnet()->network, f.subnet()->mask}];
     k.subnet = *f.subnet();
     if (!k.connected) k.connected = id;
   }
-  for (const net::Route& r : m.routing.RoutesOf(d.id, p)) {
+  for (const net::Route& r : m.routing.RoutesOf(d.id, net::Protocol::Rip)) {
     if (r.paths.empty() || !r.Forwarded().via) continue;
     Known& k = out[{r.subnet.network, r.subnet.mask}];
     k.subnet = r.subnet;
@@ -63,42 +64,18 @@ KnownNetworks NetworksOf(const net::Model& m, const net::Device& d, net::Protoco
 
 const net::Device* ShownDevice(Session& s) { return net::CurrentModel(s).network.FindDevice(s.pos.CurDeviceColumn); }
 
-// EIGRP's composite to a network on an interface of the router's own.
-long long ConnectedMetric(const net::Interface& f) {
-  const net::LinkFigures figures = net::FiguresOf(f);
-  return net::EigrpMetric(figures.bandwidthKbit, figures.delayMicroseconds);
-}
-
-// What the neighbour at `via` reports for `subnet`: its own distance to it.
-std::optional<long long> ReportedDistance(const net::Model& m, net::Addr via, const net::Subnet& subnet) {
-  const net::Network& n = m.network;
-  for (net::IfaceId holder : n.Holders(via)) {
-    const net::Device& neighbour = n.device(n.iface(holder).device);
-    for (net::IfaceId id : neighbour.interfaces) {
-      const net::Interface& f = n.iface(id);
-      if (Runs(n, f, net::Protocol::Eigrp) && f.subnet() == subnet) return ConnectedMetric(f);
-    }
-    for (const net::Route& r : m.routing.RoutesOf(neighbour.id, net::Protocol::Eigrp))
-      if (r.subnet == subnet) return r.metric;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 void RipDatabase(Session& s, Scratch& out) {
   const net::Device* d = ShownDevice(s);
   if (!d) return;
   const net::Model& m = net::CurrentModel(s);
-  std::optional<std::uint32_t> major;
-  for (const auto& [key, k] : NetworksOf(m, *d, net::Protocol::Rip)) {
-    auto classful = common::ClassfulNetwork(k.subnet.network);
+  std::optional<net::Subnet> major;
+  for (const auto& [key, k] : RipNetworksOf(m, *d)) {
+    auto classful = net::MajorNetwork(k.subnet.network);
     if (classful && classful != major) {
       major = classful;
-      const std::uint32_t classMask = *major >= 0xC0000000u   ? 0xFFFFFF00u
-                                      : *major >= 0x80000000u ? 0xFFFF0000u
-                                                              : 0xFF000000u;
-      out.push_back(Prefix({*major, classMask}) + "    auto-summary");
+      out.push_back(Prefix(*major) + "    auto-summary");
     }
     if (k.connected) {
       out.push_back(Prefix(k.subnet) + "    directly connected, " + m.network.iface(*k.connected).name);
@@ -125,8 +102,9 @@ void EigrpNeighbors(Session& s, Scratch& out) {
                   PadTo(m.network.iface(a.local).name, 16) + "  13 00:00:08   40   240  0  3");
 }
 
-// Each network with its successors: the routes the router forwards by, each
-// with the feasible distance through it and the neighbour's own distance.
+// Each network with its feasible distance and the ways the model gives the
+// router: its own interface, its summary, or its successors and feasible
+// successors, each with the distance through it and the neighbour's own.
 void EigrpTopology(Session& s, Scratch& out) {
   const net::Device* d = ShownDevice(s);
   const std::string id = d && !d->routerId.empty() ? d->routerId : "0.0.0.0";
@@ -137,24 +115,25 @@ void EigrpTopology(Session& s, Scratch& out) {
   out.push_back(" ");
   if (!d) return;
   const net::Model& m = net::CurrentModel(s);
-  for (const auto& [key, k] : NetworksOf(m, *d, net::Protocol::Eigrp)) {
-    if (k.connected) {
-      const net::Interface& f = m.network.iface(*k.connected);
-      out.push_back("P " + Prefix(k.subnet) + ", 1 successors, FD is " + std::to_string(ConnectedMetric(f)));
-      out.push_back("        via Connected, " + f.name);
+  for (const net::EigrpEntry& e : m.routing.EigrpTopology(d->id)) {
+    const std::string fd = std::to_string(e.feasibleDistance);
+    const auto successors =
+        e.connected || e.summary
+            ? 1
+            : std::count_if(e.ways.begin(), e.ways.end(), [](const net::EigrpFeasible& f) { return f.successor; });
+    out.push_back("P " + Prefix(e.subnet) + ", " + std::to_string(successors) + " successors, FD is " + fd);
+    if (e.connected) {
+      out.push_back("        via Connected, " + m.network.iface(*e.connected).name);
       continue;
     }
-    std::size_t successors = 0;
-    for (const net::Route& r : k.routes) successors += r.paths.size();
-    out.push_back("P " + Prefix(k.subnet) + ", " + std::to_string(successors) + " successors, FD is " +
-                  std::to_string(k.routes.front().metric));
-    for (const net::Route& r : k.routes)
-      for (const net::NextHop& hop : r.paths) {
-        auto reported = ReportedDistance(m, *hop.via, k.subnet);
-        out.push_back("        via " + common::FormatIpv4(*hop.via) + " (" + std::to_string(r.metric) + "/" +
-                      (reported ? std::to_string(*reported) : std::string("0")) + "), " +
-                      m.network.iface(hop.out).name);
-      }
+    if (e.summary) {
+      out.push_back("        via Summary (" + fd + "/0), Null0");
+      continue;
+    }
+    for (const net::EigrpFeasible& f : e.ways)
+      out.push_back("        via " + common::FormatIpv4(*m.network.iface(f.hop.remote).address) + " (" +
+                    std::to_string(f.distance) + "/" + std::to_string(f.reported) + "), " +
+                    m.network.iface(f.hop.local).name);
   }
 }
 

@@ -67,6 +67,9 @@ std::string RouteLines(const net::Network& n, const net::Route& r, std::size_t w
   std::string head = code + Blanks(width > code.size() ? width - code.size() : 1) +
                      common::FormatIpv4(r.subnet.network) +
                      (withMask ? "/" + std::to_string(MaskLength(r.subnet.mask)) : std::string()) + " ";
+  // A summary of the router's own leads to Null0, in the timer style of
+  // the learned routes.
+  if (r.summary) return CRLF + head + "is a summary, 00:00:08, Null0";
   std::string text;
   for (std::size_t i = 0; i < r.paths.size(); ++i) {
     const net::NextHop& hop = r.paths[i];
@@ -97,8 +100,9 @@ void IpRoute(Session& s, Scratch& out) {
   const std::vector<net::Route> table = d ? m.routing.TableOf(d->id) : std::vector<net::Route>{};
 
   std::string text = kRouteCodes;
-  const auto gateway = std::find_if(table.begin(), table.end(),
-                                    [](const net::Route& r) { return r.subnet.mask == 0 && r.Forwarded().via; });
+  const auto gateway = std::find_if(table.begin(), table.end(), [](const net::Route& r) {
+    return r.subnet.mask == 0 && !r.paths.empty() && r.Forwarded().via;
+  });
   text += CRLF + std::string("Gateway of last resort is ") +
           (gateway == table.end() ? std::string("not set")
                                   : common::FormatIpv4(*gateway->Forwarded().via) + " to network 0.0.0.0") +

@@ -103,11 +103,12 @@ TEST_F(ProcessesTypedTest, RipAndEigrpShowTheirNeighboursAndLearnedNetworks) {
             "0   10.1.1.2                Serial0           13 00:00:08   40   240  0  3");
   // Composites of the links crossed: R3's Ethernet network costs R3 281600
   // and R2 2195456 (the slowest link a serial one), R1 a serial delay more.
+  // R3 advertises it into 10.0.0.0 as its classful network.
   const std::string topology = Joined(Show("show ip eigrp topology"));
   EXPECT_NE(
       topology.find("P 10.1.1.0/24, 1 successors, FD is 2169856|        via Connected, Serial0|"
                     "P 10.2.2.0/24, 1 successors, FD is 2681856|        via 10.1.1.2 (2681856/2169856), Serial0|"
-                    "P 172.16.3.0/24, 1 successors, FD is 2707456|        via 10.1.1.2 (2707456/2195456), Serial0"),
+                    "P 172.16.0.0/16, 1 successors, FD is 2707456|        via 10.1.1.2 (2707456/2195456), Serial0"),
       std::string::npos)
       << topology;
   EXPECT_EQ(topology.find("192.168.1.0"), std::string::npos) << "Ethernet0 runs no EIGRP";

@@ -1,0 +1,58 @@
+#include "net/Classful.h"
+
+#include "common/Ipv4.h"
+
+namespace net {
+
+std::optional<Subnet> MajorNetwork(Addr a) {
+  auto network = common::ClassfulNetwork(a);
+  if (!network) return std::nullopt;
+  const Addr first = a >> 24;
+  const Addr mask = first < 128 ? 0xFF000000u : first < 192 ? 0xFFFF0000u : 0xFFFFFF00u;
+  return Subnet{*network, mask};
+}
+
+std::optional<Subnet> SubnetOf(const Subnet& s) {
+  auto major = MajorNetwork(s.network);
+  if (!major || s.mask <= major->mask) return std::nullopt;
+  return major;
+}
+
+ClassfulBorders::ClassfulBorders(const Network& n) : n_(n), held_(n.devices.size()) {
+  for (const Interface& f : n.interfaces) {
+    if (!f.address || f.switchPort || !n.Usable(f)) continue;
+    auto major = MajorNetwork(*f.address);
+    held_[static_cast<std::size_t>(f.device)].push_back({major ? major->network : 0, f.covered});
+  }
+}
+
+bool ClassfulBorders::Inside(DeviceId d, const Subnet& major, Protocol p) const {
+  for (const Held& h : held_[static_cast<std::size_t>(d)])
+    if (h.major == major.network && (p == Protocol::Rip || h.covered[Index(p)])) return true;
+  return false;
+}
+
+bool ClassfulBorders::Beyond(DeviceId d, const Subnet& major, Protocol p) const {
+  for (const Held& h : held_[static_cast<std::size_t>(d)])
+    if (h.major != major.network && h.covered[Index(p)]) return true;
+  return false;
+}
+
+ClassfulBorders::Rule ClassfulBorders::RuleFor(const Prefix& s, Protocol p) {
+  if (auto major = SubnetOf(s.subnet)) return {major, true, p};
+  if (s.Split(p)) return {s.subnet, false, p};
+  return {std::nullopt, false, p};
+}
+
+bool ClassfulBorders::Takes(const Rule& r, DeviceId receiver, IfaceId local) const {
+  if (!r.major) return true;
+  const Interface& f = n_.iface(local);
+  const bool within = f.address && r.major->Contains(*f.address);
+  // A subnet stays within its network; the summary is taken only where
+  // none of the network is held, and among those that hold some of it
+  // only their subnets' ways count (the summary's own figures).
+  if (r.subnet) return within;
+  return within || !Inside(receiver, *r.major, r.protocol);
+}
+
+}  // namespace net
