@@ -1,10 +1,51 @@
 #include "net/Current.h"
 
+#include <algorithm>
+
+#include "common/Ipv4.h"
+#include "common/Text.h"
 #include "net/NetworkBuild.h"
+#include "net/RoutingStatements.h"
+#include "net/tables/DeviceRows.h"
+#include "net/tables/InterfaceRows.h"
+#include "net/tables/LoadedRouterIds.h"
 
 namespace net {
 
-Model::Model(Network n) : network(std::move(n)), routing(network) {}
+namespace {
+
+std::shared_ptr<const OspfMemory> Remembered(const store::Session& s) {
+  return std::static_pointer_cast<const OspfMemory>(s.remembered.ospf);
+}
+
+// The router ids a load gives, for routers whose process has none yet: a
+// configuration file's own, and for an exported network each router's
+// highest address. A lab's routers choose theirs when they start.
+std::map<std::string, Addr> LoadedRouterIds(store::Session& s, const Network& n) {
+  if (!s.LiveTablesInForce()) return {};
+  switch (s.LastLoadKind) {
+    case store::Session::LoadKind::ConfigFile:
+      return tables::LoadedRouterIds(s.Tables());
+    case store::Session::LoadKind::ExportFile:
+      break;
+    case store::Session::LoadKind::Lab:
+    case store::Session::LoadKind::None:
+      return {};
+  }
+  std::map<std::string, Addr> out;
+  for (const Device& d : n.devices)
+    for (IfaceId id : d.interfaces)
+      if (const auto& a = n.iface(id).address) {
+        auto [it, added] = out.emplace(common::ToLower(d.name), *a);
+        if (!added) it->second = std::max(it->second, *a);
+      }
+  return out;
+}
+
+}  // namespace
+
+Model::Model(Network n, OspfMemory& memory)
+    : network(std::move(n)), routing(network), ospf(memory.Elect(network, routing)) {}
 
 const Model& CurrentModel(store::Session& s) {
   const store::Tables t = s.Tables();
@@ -19,10 +60,15 @@ const Model& CurrentModel(store::Session& s) {
     }
   }
   std::shared_ptr<Model> model;
+  std::shared_ptr<OspfMemory> memory;
   std::vector<std::string> read;
   {
     common::Db::ReadLog log(*t.db);
-    model = std::make_shared<Model>(BuildNetwork(t));
+    Network n = BuildNetwork(t);
+    const auto before = Remembered(s);
+    memory = before ? std::make_shared<OspfMemory>(*before) : std::make_shared<OspfMemory>();
+    memory->KeepRouterIds(n, before ? std::map<std::string, Addr>{} : LoadedRouterIds(s, n));
+    model = std::make_shared<Model>(std::move(n), *memory);
     read = log.Columns();
   }
   model->read = t.db->Watch(read);
@@ -31,7 +77,50 @@ const Model& CurrentModel(store::Session& s) {
   kept.writes = writes;
   kept.tables = t.set;
   kept.db = t.db;
+  s.remembered.ospf = memory;
   return *model;
+}
+
+void NoteTypedLine(store::Session& s) {
+  const std::uint64_t writes = s.db->WriteCount();
+  if (writes == s.remembered.writesSeen) return;
+  s.remembered.writesSeen = writes;
+  const auto memory = Remembered(s);
+  const std::string& device = s.pos.CurDeviceColumn;
+  if (!memory || !memory->Knows(device)) return;
+  const store::Tables t = s.Tables();
+  const RoutingStatements st = KeptRoutingStatements(t, device);
+  auto next = std::make_shared<OspfMemory>(*memory);
+  const auto number = tables::RoutingDeviceNumber(t, device);
+  if (st.ospf.empty() || !number) {
+    next->Forget(device);
+  } else {
+    // What still puts each of its interfaces where it was: its own setting,
+    // its address and mask, and the area and stub flag its statements give.
+    const auto links = tables::InterfaceLinksOf(t, *number);
+    const auto subnets = tables::InterfaceSubnets(t, *number);
+    for (const OspfMemory::Place& p : memory->PlacesOf(device)) {
+      auto named = [&](const auto& row) { return common::IEquals(row.intName, p.interface); };
+      auto link = std::find_if(links.begin(), links.end(), named);
+      auto subnet = std::find_if(subnets.begin(), subnets.end(), [&](const tables::InterfaceSubnet& r) {
+        return common::IEquals(r.name, p.interface);
+      });
+      auto type = st.areaTypes.find(p.area);
+      const bool stub = type != st.areaTypes.end() && type->second != AreaType::Normal;
+      const bool stays = link != links.end() && link->up && subnet != subnets.end() && subnet->address == p.address &&
+                         subnet->mask == p.mask && OspfAreaOf(st, p.address) == p.area && stub == p.stub;
+      if (!stays) next->Leave(device, p.interface);
+    }
+  }
+  s.remembered.ospf = next;
+}
+
+void ResetRouter(store::Session& s, const std::string& device) {
+  const auto memory = Remembered(s);
+  if (!memory || !memory->Knows(device)) return;
+  auto next = std::make_shared<OspfMemory>(*memory);
+  next->Forget(device);
+  s.remembered.ospf = next;
 }
 
 }  // namespace net

@@ -53,6 +53,11 @@ RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& devi
 // network ("network 10.1.1.0" stands for 10.0.0.0).
 bool ClassfulCovers(Addr address, Addr mask, Addr network);
 
+// The area the router's OSPF statements put an address in: the first
+// statement in its list that matches it decides, as a router adopts the
+// first area of its network list.
+std::optional<long long> OspfAreaOf(const RoutingStatements& st, Addr address);
+
 // Marks, per interface of every router, the processes its statements run on
 // it, its OSPF area and that area's type as the router declared it. The
 // first OSPF statement in the router's list that matches an address decides
