@@ -4,6 +4,7 @@
 #include "configfiles/ConfigReader.h"
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
+#include "net/Current.h"
 #include "net/tables/FrameRelayOfSubInterfaces.h"
 #include "net/tables/StoredCoverage.h"
 #include "net/tables/SubInterfaceSpelling.h"
@@ -81,6 +82,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     ExportSteps(s, text, file, c);
     net::tables::KeepStatementsOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
+    net::RememberLoadedRouterIds(s);
   });
 }
 
@@ -118,6 +120,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     net::tables::EncapsulateMainsOfFrameRelaySubInterfaces(s.Tables());
     net::tables::KeepStatementsOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
+    net::RememberLoadedRouterIds(s);
     c.Advance();
     c.Advance();
     c.Advance();

@@ -1,6 +1,7 @@
 #include "net/Current.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
@@ -16,30 +17,6 @@ namespace {
 
 std::shared_ptr<const OspfMemory> Remembered(const store::Session& s) {
   return std::static_pointer_cast<const OspfMemory>(s.remembered.ospf);
-}
-
-// The router ids a load gives, for routers whose process has none yet: a
-// configuration file's own, and for an exported network each router's
-// highest address. A lab's routers choose theirs when they start.
-std::map<std::string, Addr> LoadedRouterIds(store::Session& s, const Network& n) {
-  if (!s.LiveTablesInForce()) return {};
-  switch (s.LastLoadKind) {
-    case store::Session::LoadKind::ConfigFile:
-      return tables::LoadedRouterIds(s.Tables());
-    case store::Session::LoadKind::ExportFile:
-      break;
-    case store::Session::LoadKind::Lab:
-    case store::Session::LoadKind::None:
-      return {};
-  }
-  std::map<std::string, Addr> out;
-  for (const Device& d : n.devices)
-    for (IfaceId id : d.interfaces)
-      if (const auto& a = n.iface(id).address) {
-        auto [it, added] = out.emplace(common::ToLower(d.name), *a);
-        if (!added) it->second = std::max(it->second, *a);
-      }
-  return out;
 }
 
 }  // namespace
@@ -67,7 +44,7 @@ const Model& CurrentModel(store::Session& s) {
     Network n = BuildNetwork(t);
     const auto before = Remembered(s);
     memory = before ? std::make_shared<OspfMemory>(*before) : std::make_shared<OspfMemory>();
-    memory->KeepRouterIds(n, before ? std::map<std::string, Addr>{} : LoadedRouterIds(s, n));
+    memory->KeepRouterIds(n);
     model = std::make_shared<Model>(std::move(n), *memory);
     read = log.Columns();
   }
@@ -115,12 +92,37 @@ void NoteTypedLine(store::Session& s) {
   s.remembered.ospf = next;
 }
 
+void RememberLoadedRouterIds(store::Session& s) {
+  const store::Tables t = s.Tables();
+  std::map<std::string, Addr> ids;
+  switch (s.LastLoadKind) {
+    case store::Session::LoadKind::ConfigFile:
+      ids = tables::LoadedRouterIds(t);
+      break;
+    case store::Session::LoadKind::ExportFile:
+      for (const auto& r : tables::RoutingRecords(t))
+        if (r.address) {
+          auto [it, added] = ids.emplace(common::ToLower(r.device), *r.address);
+          if (!added) it->second = std::max(it->second, *r.address);
+        }
+      break;
+    case store::Session::LoadKind::Lab:
+    case store::Session::LoadKind::None:
+      break;
+  }
+  const std::set<std::string> running = DevicesRunningOspf(t);
+  std::erase_if(ids, [&](const auto& id) { return !running.count(id.first); });
+  s.remembered.ospf = std::make_shared<OspfMemory>(std::move(ids));
+}
+
 void ResetRouter(store::Session& s, const std::string& device) {
   const auto memory = Remembered(s);
   if (!memory || !memory->Knows(device)) return;
   auto next = std::make_shared<OspfMemory>(*memory);
   next->Forget(device);
   s.remembered.ospf = next;
+  // Nothing the model reads has changed, but its router ids and roles have.
+  s.network.model.reset();
 }
 
 }  // namespace net

@@ -46,4 +46,11 @@ void NoteTypedLine(store::Session& s);
 // comes back to its networks as a newcomer.
 void ResetRouter(store::Session& s, const std::string& device);
 
+// A network was just loaded into the live tables (the loaded file's kind in
+// s.LastLoadKind): the OSPF processes that came with it start with the ids
+// the load gives them, a configuration file's own and, for an exported
+// network, each router's highest address; a lab's routers, and processes
+// typed later, choose theirs when they start.
+void RememberLoadedRouterIds(store::Session& s);
+
 }  // namespace net

@@ -19,7 +19,7 @@ bool Elects(const Network& n, const Interface& f) {
 
 }  // namespace
 
-void OspfMemory::KeepRouterIds(Network& n, const std::map<std::string, Addr>& loaded) {
+void OspfMemory::KeepRouterIds(Network& n) {
   std::map<std::string, Addr> kept;
   for (Device& d : n.devices) {
     if (!d.ospfProcess) continue;
@@ -27,8 +27,6 @@ void OspfMemory::KeepRouterIds(Network& n, const std::map<std::string, Addr>& lo
     std::optional<Addr> id;
     if (auto it = routerIds_.find(key); it != routerIds_.end())
       id = it->second;
-    else if (auto at = loaded.find(key); at != loaded.end())
-      id = at->second;
     else
       id = common::ParseIpv4(d.routerId);
     if (!id) continue;

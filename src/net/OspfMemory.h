@@ -32,13 +32,17 @@ namespace net {
 
 class OspfMemory {
  public:
+  OspfMemory() = default;
+  // The routers of a network just loaded, whose processes came with it,
+  // with the ids the load gives them (by lower-case device name).
+  explicit OspfMemory(std::map<std::string, Addr> loadedRouterIds) : routerIds_(std::move(loadedRouterIds)) {}
+
   // --- When the model is built ---
 
   // Gives each router that runs an OSPF process its id: the one the process
-  // keeps, else the one a load gave it (`loaded`, by lower-case device
-  // name), else the one it starts with now, its worked-out id. A process
+  // keeps, else the one it starts with now, its worked-out id. A process
   // without an id does not start, and one that no longer runs is forgotten.
-  void KeepRouterIds(Network& n, const std::map<std::string, Addr>& loaded);
+  void KeepRouterIds(Network& n);
 
   // The broadcast networks' roles: kept while their holders stay, the
   // backup promoted where the DR left, elected where a role is empty (the

@@ -53,6 +53,13 @@ RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& devi
                                 vars.Get(kOspfNetworks, device), vars.Get(kOspfAreas, device));
 }
 
+std::set<std::string> DevicesRunningOspf(store::Tables t) {
+  std::set<std::string> out;
+  for (auto& cell : store::RouterVariables(*t.db, t.set).Row(kOspfNetworks))
+    if (!cell.pristine && !StatementTexts(cell.value).empty()) out.insert(common::ToLower(cell.device));
+  return out;
+}
+
 namespace {
 
 // Every device's kept statements, each of the four variables read once for

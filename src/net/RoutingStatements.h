@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, 
                                          const std::optional<std::string>& areas);
 // The statements a device keeps in the tables in force.
 RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& device);
+
+// The devices that keep an OSPF network statement (lower-case names).
+std::set<std::string> DevicesRunningOspf(store::Tables t);
 
 // RIP and EIGRP are classful: a typed network covers an interface when it is
 // the interface's subnet, or lies in the interface address's class A, B or C
