@@ -67,28 +67,34 @@ void NoteTypedLine(store::Session& s) {
   if (!memory || !memory->Knows(device)) return;
   const store::Tables t = s.Tables();
   const RoutingStatements st = KeptRoutingStatements(t, device);
-  auto next = std::make_shared<OspfMemory>(*memory);
   const auto number = tables::RoutingDeviceNumber(t, device);
   if (st.ospf.empty() || !number) {
+    auto next = std::make_shared<OspfMemory>(*memory);
     next->Forget(device);
-  } else {
-    // What still puts each of its interfaces where it was: its own setting,
-    // its address and mask, and the area and stub flag its statements give.
-    const auto links = tables::InterfaceLinksOf(t, *number);
-    const auto subnets = tables::InterfaceSubnets(t, *number);
-    for (const OspfMemory::Place& p : memory->PlacesOf(device)) {
-      auto named = [&](const auto& row) { return common::IEquals(row.intName, p.interface); };
-      auto link = std::find_if(links.begin(), links.end(), named);
-      auto subnet = std::find_if(subnets.begin(), subnets.end(), [&](const tables::InterfaceSubnet& r) {
-        return common::IEquals(r.name, p.interface);
-      });
-      auto type = st.areaTypes.find(p.area);
-      const bool stub = type != st.areaTypes.end() && type->second != AreaType::Normal;
-      const bool stays = link != links.end() && link->up && subnet != subnets.end() && subnet->address == p.address &&
-                         subnet->mask == p.mask && OspfAreaOf(st, p.address) == p.area && stub == p.stub;
-      if (!stays) next->Leave(device, p.interface);
-    }
+    s.remembered.ospf = next;
+    return;
   }
+  // What still puts each of its interfaces where it was: its own setting,
+  // its address and mask, and the area and stub flag its statements give.
+  const auto places = memory->PlacesOf(device);
+  if (places.empty()) return;
+  const auto links = tables::InterfaceLinksOf(t, *number);
+  const auto subnets = tables::InterfaceSubnets(t, *number);
+  std::vector<std::string> left;
+  for (const OspfMemory::Place& p : places) {
+    auto link = std::find_if(links.begin(), links.end(),
+                             [&](const tables::InterfaceLink& r) { return common::IEquals(r.intName, p.interface); });
+    auto subnet = std::find_if(subnets.begin(), subnets.end(),
+                               [&](const tables::InterfaceSubnet& r) { return common::IEquals(r.name, p.interface); });
+    auto type = st.areaTypes.find(p.area);
+    const bool stub = type != st.areaTypes.end() && type->second != AreaType::Normal;
+    const bool stays = link != links.end() && link->up && subnet != subnets.end() && subnet->address == p.address &&
+                       subnet->mask == p.mask && OspfAreaOf(st, p.address) == p.area && stub == p.stub;
+    if (!stays) left.push_back(p.interface);
+  }
+  if (left.empty()) return;
+  auto next = std::make_shared<OspfMemory>(*memory);
+  for (const std::string& interface : left) next->Leave(device, interface);
   s.remembered.ospf = next;
 }
 

@@ -55,8 +55,7 @@ std::vector<AreaDatabase> DatabasesOf(const Model& m, DeviceId d) {
         const Interface& f = n.iface(g);
         if (!InArea(n, f, area)) continue;
         ++links;
-        if (NetworkTypeOf(f) == OspfNetworkType::PointToPoint)
-          for (const Adjacency& a : r.Neighbours(x, Protocol::Ospf)) links += a.local == g ? 1 : 0;
+        if (NetworkTypeOf(f) == OspfNetworkType::PointToPoint) links += static_cast<int>(OspfNeighboursOn(r, f).size());
         const OspfSegment* segment = m.ospf.Of(g);
         if (segment && segment->dr == g && segment->members.size() > 1) db.networks.push_back({*f.address, id});
       }

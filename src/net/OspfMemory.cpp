@@ -45,6 +45,8 @@ OspfSegments OspfMemory::Elect(const Network& n, const Routing& r) {
   auto keyOf = [&](const Interface& f) {
     return Key{common::ToLower(n.device(f.device).name), common::ToLower(f.name)};
   };
+  // Router ids rank as numbers; two routers that share one (a slip of the
+  // learner's) are told apart by their addresses on the network.
   auto rank = [&](IfaceId id) {
     const Interface& f = n.iface(id);
     return std::tuple(common::ParseIpv4(n.device(f.device).routerId).value_or(0), f.address.value_or(0), id);
@@ -57,8 +59,8 @@ OspfSegments OspfMemory::Elect(const Network& n, const Routing& r) {
     if (placed[static_cast<std::size_t>(f.id)] || !Elects(n, f)) continue;
     OspfSegment segment;
     segment.members.push_back(f.id);
-    for (const Adjacency& a : r.Neighbours(f.device, Protocol::Ospf))
-      if (a.local == f.id && Elects(n, n.iface(a.remote))) segment.members.push_back(a.remote);
+    for (IfaceId far : OspfNeighboursOn(r, f))
+      if (Elects(n, n.iface(far))) segment.members.push_back(far);
     std::sort(segment.members.begin(), segment.members.end());
     for (IfaceId id : segment.members) placed[static_cast<std::size_t>(id)] = true;
 

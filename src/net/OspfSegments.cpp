@@ -20,6 +20,13 @@ OspfNetworkType NetworkTypeOf(const Interface& f) {
 
 bool OspfRunsOn(const Interface& f) { return f.covered[Index(Protocol::Ospf)] && f.area.has_value(); }
 
+std::vector<IfaceId> OspfNeighboursOn(const Routing& r, const Interface& f) {
+  std::vector<IfaceId> out;
+  for (const Adjacency& a : r.Neighbours(f.device, Protocol::Ospf))
+    if (a.local == f.id) out.push_back(a.remote);
+  return out;
+}
+
 const OspfSegment* OspfSegments::Of(IfaceId f) const {
   const auto at = static_cast<std::size_t>(f);
   if (at >= of_.size() || of_[at] < 0) return nullptr;

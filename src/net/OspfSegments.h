@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/Network.h"
+#include "net/Routing.h"
 
 namespace net {
 
@@ -18,6 +19,9 @@ OspfNetworkType NetworkTypeOf(const Interface& f);
 
 // A statement covers the interface and gives it an area.
 bool OspfRunsOn(const Interface& f);
+
+// The far ends of the interface's OSPF adjacencies, in the model's order.
+std::vector<IfaceId> OspfNeighboursOn(const Routing& r, const Interface& f);
 
 enum class OspfRole { DesignatedRouter, Backup, Other };
 

@@ -46,14 +46,6 @@ std::string RoleName(net::OspfRole role) {
   return "DROTHER";
 }
 
-// The far ends of the interface's OSPF adjacencies, in the model's order.
-std::vector<net::IfaceId> NeighboursOn(const net::Model& m, const net::Interface& f) {
-  std::vector<net::IfaceId> out;
-  for (const net::Adjacency& a : m.routing.Neighbours(f.device, net::Protocol::Ospf))
-    if (a.local == f.id) out.push_back(a.remote);
-  return out;
-}
-
 // "FULL/DR", "FULL/BDR", "FULL/DROTHER" with the designated router or its
 // backup, "2WAY/DROTHER" between two others, "FULL/  -" on a
 // point-to-point link.
@@ -98,7 +90,7 @@ void Describe(const net::Model& m, const net::Interface& f, const std::string& i
   out.push_back("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
   out.push_back("  Index " + index + ", flood queue length 0");
   out.push_back("  Last flood scan length is 1, maximum is 1");
-  const auto neighbours = NeighboursOn(m, f);
+  const auto neighbours = net::OspfNeighboursOn(m.routing, f);
   std::vector<std::string> adjacent;
   for (net::IfaceId id : neighbours) {
     if (!m.ospf.FullyAdjacent(f.id, id)) continue;
@@ -157,7 +149,7 @@ void OspfNeighborStates(Session& s, Scratch& out) {
   if (!d) return;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& local = m.network.iface(id);
-    for (net::IfaceId farId : NeighboursOn(m, local)) {
+    for (net::IfaceId farId : net::OspfNeighboursOn(m.routing, local)) {
       const net::Interface& far = m.network.iface(farId);
       out.push_back(RouterIdOf(m.network, far.id) + "       1    " + PadTo(NeighbourState(m, local, far), 13) +
                     "00:00:36          " + common::FormatIpv4(far.address.value_or(0)) + "    " + local.name);

@@ -19,8 +19,8 @@ class OspfMemoryTest : public showtest::OspfLan {
   // gives its state there.
   std::string Roles() {
     std::string out;
-    for (auto [router, lan] : {std::pair("R1", "fastethernet 0/0"), std::pair("R2", "ethernet 0/0"),
-                               std::pair("R3", "ethernet 0")}) {
+    for (auto [router, lan] :
+         {std::pair("R1", "fastethernet 0/0"), std::pair("R2", "ethernet 0/0"), std::pair("R3", "ethernet 0")}) {
       const std::string shown = At(router, std::string("show ip ospf interface ") + lan);
       const auto at = shown.find("State ");
       if (at == std::string::npos) continue;
