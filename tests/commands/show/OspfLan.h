@@ -1,9 +1,10 @@
-// The network of labs/ospf-lan.lab typed as a learner types it: R1 (2620),
-// R2 (2610) and R3 (2503) on one switch in area 0, with loopbacks 1.1.1.1,
-// 2.2.2.2 and 3.3.3.3 outside OSPF giving their router ids; R1 joined to R2
-// by a serial link as well, and to R4 (2503, loopback 4.4.4.4 in area 0) by
-// another; R3 borders area 1, its serial link to R5 (2610), whose LAN port
-// (no cable) is in area 1 too and which has no loopback.
+// OSPF typed on the show tests' own labs. OspfLan is the network of
+// labs/ospf-lan.lab typed as a learner types it: R1 (2620), R2 (2610) and
+// R3 (2503) on one switch in area 0, with loopbacks 1.1.1.1, 2.2.2.2 and
+// 3.3.3.3 outside OSPF giving their router ids; R1 joined to R2 by a serial
+// link as well, and to R4 (2503, loopback 4.4.4.4 in area 0) by another; R3
+// borders area 1, its serial link to R5 (2610), whose LAN port (no cable)
+// is in area 1 too and which has no loopback.
 #pragma once
 
 #include <filesystem>
@@ -14,11 +15,11 @@
 
 namespace showtest {
 
-class OspfLan : public testsupport::ConsoleWithOutput {
+// A lab of the show tests' own, typed into router by router.
+class OspfConsole : public testsupport::ConsoleWithOutput {
  protected:
-  void SetUp() override {
-    ConsoleWithOutput::SetUp();
-    configfiles::OpenExportedFile(s, std::filesystem::path(SHOW_TEST_LAB_DIR) / "ospf-lan.exp");
+  void Load(const std::string& lab) {
+    configfiles::OpenExportedFile(s, std::filesystem::path(SHOW_TEST_LAB_DIR) / (lab + ".exp"));
     Type("");
   }
   void Configure(const std::string& router, std::initializer_list<const char*> lines) {
@@ -27,10 +28,19 @@ class OspfLan : public testsupport::ConsoleWithOutput {
     Lines(lines);
     Type("end");
   }
+  // Every page of what the line prints, its lines joined with "|".
   std::string At(const std::string& router, const std::string& show) {
     MoveTo(router);
     Type("enable");
     return Joined(AllPages(show));
+  }
+};
+
+class OspfLan : public OspfConsole {
+ protected:
+  void SetUp() override {
+    OspfConsole::SetUp();
+    Load("ospf-lan");
   }
 
   void R1() {

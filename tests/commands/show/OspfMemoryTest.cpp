@@ -28,6 +28,16 @@ class OspfMemoryTest : public showtest::OspfLan {
     }
     return out;
   }
+  // `reload`, answered Yes to saving.
+  void Reload(const std::string& router) {
+    struct Yes : common::Ui {
+      Answer Ask(const std::string&, const std::string&, Buttons, Icon) override { return Answer::Yes; }
+    } yes;
+    s.ui = &yes;
+    MoveTo(router);
+    Lines({"enable", "reload"});
+    s.ui = nullptr;
+  }
   std::string RouterId(const std::string& router) {
     const std::string shown = At(router, "show ip ospf");
     const auto at = shown.find(" with ID ");
@@ -59,12 +69,7 @@ TEST_F(OspfMemoryTest, TheDesignatedRouterKeepsItsRoleUntilItLeaves) {
   EXPECT_NE(At("R1", "show ip ospf neighbor").find("|2.2.2.2       1    FULL/BDR     "), std::string::npos);
 
   // A router that reloads comes back as a newcomer too.
-  struct Yes : common::Ui {
-    Answer Ask(const std::string&, const std::string&, Buttons, Icon) override { return Answer::Yes; }
-  } yes;
-  s.ui = &yes;
-  MoveTo("R3");
-  Lines({"enable", "reload"});
+  Reload("R3");
   EXPECT_EQ(Roles(), "R1 BDR;R2 DR;R3 DROTHER;");
 }
 
@@ -86,12 +91,7 @@ TEST_F(OspfMemoryTest, AProcessKeepsItsRouterIdUntilItStartsAgain) {
   Configure("R5", {"interface ethernet 0/0", "no shutdown"});
   EXPECT_EQ(RouterId("R5"), "10.3.5.5");
 
-  struct Yes : common::Ui {
-    Answer Ask(const std::string&, const std::string&, Buttons, Icon) override { return Answer::Yes; }
-  } yes;
-  s.ui = &yes;
-  MoveTo("R5");
-  Lines({"enable", "reload"});
+  Reload("R5");
   EXPECT_EQ(RouterId("R5"), "192.168.5.1") << "a reload starts the process again";
 }
 
