@@ -4,6 +4,7 @@
 #include "configfiles/ConfigReader.h"
 #include "configfiles/LoadSteps.h"
 #include "configfiles/SectionLoaders.h"
+#include "net/Current.h"
 #include "net/tables/FrameRelayOfSubInterfaces.h"
 #include "net/tables/LoopbackSpelling.h"
 #include "net/tables/StoredCoverage.h"
@@ -83,6 +84,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
     net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
+    net::RememberLoadedRouterIds(s);
   });
 }
 
@@ -121,6 +123,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
     net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
+    net::RememberLoadedRouterIds(s);
     c.Advance();
     c.Advance();
     c.Advance();

@@ -8,6 +8,7 @@
 #include "console/StartText.h"
 #include "console/Terminal.h"
 #include "interpreter/ReachActions.h"
+#include "net/Current.h"
 #include "store/Markers.h"
 #include "store/NetworkReset.h"
 #include "store/SelectConsoleDevice.h"
@@ -218,6 +219,9 @@ void Terminal::ReloadDialog(std::string T) {
                                    common::Ui::Buttons::YesNoCancel, common::Ui::Icon::None)
                       : common::Ui::Answer::Cancel;
   if (answer == common::Ui::Answer::Yes) {
+    // The router starts again with its configuration: its OSPF process
+    // chooses its id afresh and rejoins its networks as a newcomer.
+    net::ResetRouter(s_, s_.pos.CurDeviceColumn);
     s_.pos.Mode = ConsoleMode::User;
     s_.term.PagedOutput = std::string("Building configuration") + CRLF + CRLF + CRLF +
                           "Simulated Bootstrap, Version 5.0, RELEASE SOF " + CRLF;

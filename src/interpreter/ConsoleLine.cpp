@@ -1,4 +1,5 @@
 #include "interpreter/Interpreter.h"
+#include "net/Current.h"
 #include "store/Markers.h"
 
 namespace interpreter {
@@ -26,9 +27,7 @@ void RunInGlobalConfiguration(store::Session& s, const Changes& changes) {
   s.CmdResponse = response;
 }
 
-}  // namespace
-
-void ExecuteConsoleLine(store::Session& s, const Changes& changes) {
+void RunConsoleLine(store::Session& s, const Changes& changes) {
   const store::ConsoleMode mode = s.pos.Mode;
   const store::ConfigContext context = store::ConfigContext::Of(s.pos);
   ExecuteCommand(s, changes);
@@ -39,6 +38,13 @@ void ExecuteConsoleLine(store::Session& s, const Changes& changes) {
   s.pos.Mode = mode;
   context.RestoreTo(s.pos);
   if (!s.cmd.CmdFound && store::IsConfigSubMode(s.pos.Mode)) RunInGlobalConfiguration(s, changes);
+}
+
+}  // namespace
+
+void ExecuteConsoleLine(store::Session& s, const Changes& changes) {
+  RunConsoleLine(s, changes);
+  net::NoteTypedLine(s);
 }
 
 }  // namespace interpreter

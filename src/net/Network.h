@@ -101,8 +101,11 @@ struct Device {
   // process, and answers only for itself.
   bool routing = true;
   std::vector<VirtualLinkRequest> virtualLinks;
+  // It runs an OSPF process: a network statement of OSPF is kept.
+  bool ospfProcess = false;
   // The router id: its highest loopback address, else the highest address
-  // of an interface that is up; empty when it has none.
+  // of an interface that is up; empty when it has none. An OSPF process
+  // keeps the id it started with (OspfMemory.h).
   std::string routerId;
 };
 

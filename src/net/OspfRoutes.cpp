@@ -34,26 +34,33 @@ std::optional<long long> Advertises(long long area, AreaType type, const std::op
   return backbone;
 }
 
+enum class Offered { Refused, Shared, Taken };
+
 // A route offered to a router: an intra-area one holds against any
 // inter-area one, then the lower cost wins, and equal costs share hops.
-void Offer(std::optional<Learned>& best, long long cost, bool interArea, const std::vector<Adjacency>& hops) {
+Offered Offer(std::optional<Learned>& best, long long cost, bool interArea, const std::vector<Adjacency>& hops) {
   if (best) {
     if (best->interArea != interArea) {
-      if (interArea) return;
+      if (interArea) return Offered::Refused;
     } else if (cost > best->metric) {
-      return;
+      return Offered::Refused;
     } else if (cost == best->metric) {
       MergeHops(best->hops, hops);
-      return;
+      return Offered::Shared;
     }
   }
   best = Learned{cost, interArea, hops};
+  return Offered::Taken;
 }
 
 }  // namespace
 
 OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent)
-    : n_(n), areas_(n.devices.size()), border_(n.devices.size(), false), virtualLinks_(n.devices.size()) {
+    : n_(n),
+      areas_(n.devices.size()),
+      border_(n.devices.size(), false),
+      backboneAdjacent_(n.devices.size(), false),
+      virtualLinks_(n.devices.size()) {
   for (const Interface& f : n.interfaces) {
     if (!f.covered[Index(Protocol::Ospf)] || !f.area || !n.Usable(f) || !f.address) continue;
     areas_[static_cast<std::size_t>(f.device)].emplace(*f.area, f.areaType);
@@ -63,6 +70,7 @@ OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency
     for (const Adjacency& a : adjacent[d]) {
       const Interface& local = n.iface(a.local);
       if (!local.area) continue;
+      if (*local.area == 0) backboneAdjacent_[d] = true;
       graphs_.try_emplace(*local.area, n.devices.size())
           .first->second.Add(static_cast<DeviceId>(d), Edge{n.iface(a.remote).device, OspfCost(local), a});
     }
@@ -72,6 +80,7 @@ OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency
     // backbone alone passes nothing on.
     const bool backbone = areas_[d].count(0) > 0 || !virtualLinks_[d].empty();
     border_[d] = backbone && std::any_of(areas_[d].begin(), areas_[d].end(), [](auto& a) { return a.first != 0; });
+    if (!virtualLinks_[d].empty()) backboneAdjacent_[d] = true;
     for (const VirtualLink& v : virtualLinks_[d])
       graphs_.try_emplace(0, n.devices.size())
           .first->second.Add(static_cast<DeviceId>(d), Edge{v.peer, v.cost, v.firstHop});
@@ -90,7 +99,7 @@ std::set<long long> OspfRoutes::IntraAreas(DeviceId d) const {
 }
 
 std::set<long long> OspfRoutes::InterAreas(DeviceId d) const {
-  if (IsBorder(d)) return {0};
+  if (IsBorder(d) && backboneAdjacent_[static_cast<std::size_t>(d)]) return {0};
   return IntraAreas(d);
 }
 
@@ -235,25 +244,56 @@ const OspfRoutes::Advertised& OspfRoutes::Advertisements(const Prefixes& all) co
   return *advertised_;
 }
 
-std::map<PrefixKey, Learned> OspfRoutes::RoutesFrom(DeviceId d, const Prefixes& all) const {
+const std::map<PrefixKey, long long>* OspfRoutes::SummariesFrom(DeviceId border, long long area,
+                                                                const Prefixes& all) const {
+  const Advertised& a = Advertisements(all);
+  if (area == 0) {
+    auto it = a.backbone.find(border);
+    return it == a.backbone.end() ? nullptr : &it->second;
+  }
+  auto it = a.into.find({area, border});
+  return it == a.into.end() ? nullptr : &it->second;
+}
+
+std::map<PrefixKey, OspfRoutes::Chosen> OspfRoutes::Choose(DeviceId d, const Prefixes& all) const {
   std::map<long long, WayGraph::FromOne> from;
   for (long long area : IntraAreas(d)) from.emplace(area, Graph(area).WaysFrom(d));
-  std::map<PrefixKey, std::optional<Learned>> best;
+  std::map<PrefixKey, Chosen> best;
+  auto offer = [&](const PrefixKey& key, long long cost, bool interArea, const std::vector<Adjacency>& hops,
+                   DeviceId source) {
+    Chosen& c = best[key];
+    switch (Offer(c.route, cost, interArea, hops)) {
+      case Offered::Taken:
+        c.sources = {source};
+        break;
+      case Offered::Shared:
+        c.sources.insert(source);
+        break;
+      case Offered::Refused:
+        break;
+    }
+  };
   for (const auto& [key, p] : all)
     for (IfaceId id : p.origins[Index(Protocol::Ospf)]) {
       const Interface& f = n_.iface(id);
       auto w = from.find(*f.area);
       if (w == from.end() || w->second.cost[static_cast<std::size_t>(f.device)] < 0) continue;
-      Offer(best[key], w->second.cost[static_cast<std::size_t>(f.device)] + OspfCost(f), false,
-            w->second.First(f.device));
+      offer(key, w->second.cost[static_cast<std::size_t>(f.device)] + OspfCost(f), false, w->second.First(f.device),
+            f.device);
     }
   const Advertised& a = Advertisements(all);
   for (long long area : InterAreas(d)) {
     const WayGraph::FromOne& w = from.at(area);
+    // What the router floods into the area itself it does not take back
+    // from the area (a stub area's default route, which a border router
+    // cut from the backbone would otherwise take from the area's other
+    // border router).
+    auto own = a.into.find({area, d});
     auto offerFrom = [&](DeviceId border, const std::map<PrefixKey, long long>& routes) {
       const long long to = w.cost[static_cast<std::size_t>(border)];
       if (border == d || to < 0) return;
-      for (const auto& [key, c] : routes) Offer(best[key], to + c, true, w.First(border));
+      for (const auto& [key, c] : routes)
+        if (own == a.into.end() || !own->second.count(key)) offer(key, to + c, true, w.First(border), border);
     };
     if (area == 0)
       for (const auto& [border, routes] : a.backbone) offerFrom(border, routes);
@@ -261,9 +301,19 @@ std::map<PrefixKey, Learned> OspfRoutes::RoutesFrom(DeviceId d, const Prefixes& 
       for (auto it = a.into.lower_bound({area, 0}); it != a.into.end() && it->first.first == area; ++it)
         offerFrom(it->first.second, it->second);
   }
+  std::erase_if(best, [](const auto& entry) { return !entry.second.route || entry.second.route->hops.empty(); });
+  return best;
+}
+
+std::map<PrefixKey, Learned> OspfRoutes::RoutesFrom(DeviceId d, const Prefixes& all) const {
   std::map<PrefixKey, Learned> out;
-  for (auto& [key, route] : best)
-    if (route && !route->hops.empty()) out.emplace(key, std::move(*route));
+  for (auto& [key, chosen] : Choose(d, all)) out.emplace(key, std::move(*chosen.route));
+  return out;
+}
+
+std::map<PrefixKey, std::set<DeviceId>> OspfRoutes::SourcesFrom(DeviceId d, const Prefixes& all) const {
+  std::map<PrefixKey, std::set<DeviceId>> out;
+  for (auto& [key, chosen] : Choose(d, all)) out.emplace(key, std::move(chosen.sources));
   return out;
 }
 

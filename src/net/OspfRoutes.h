@@ -7,8 +7,9 @@
 // other areas, into another area every route but those of that area itself,
 // and into a totally stubby area nothing but a default route, which it also
 // gives a stub area. A router takes an intra-area route whatever an
-// inter-area one costs; a border router takes inter-area routes from the
-// backbone only.
+// inter-area one costs; a border router with an adjacency in the backbone
+// (or a virtual link) takes inter-area routes from the backbone only, one
+// cut from the backbone from every area it is in.
 //
 // The same rules answer two questions: every router's route to one network
 // (what a probe forwarding hop by hop asks), and one router's route to every
@@ -59,6 +60,13 @@ class OspfRoutes {
 
   // Router d's routes to every network OSPF carries.
   std::map<PrefixKey, Learned> RoutesFrom(DeviceId d, const Prefixes& all) const;
+  // For each of them, the routers whose advertisements give it: the router
+  // holding the network within an area, else the border router.
+  std::map<PrefixKey, std::set<DeviceId>> SourcesFrom(DeviceId d, const Prefixes& all) const;
+
+  // The summaries a border router floods into an area: each network with
+  // its cost from the border router; nullptr when it floods none there.
+  const std::map<PrefixKey, long long>* SummariesFrom(DeviceId border, long long area, const Prefixes& all) const;
 
  private:
   const Network& n_;
@@ -66,6 +74,7 @@ class OspfRoutes {
   // with the area's type as the router declared it.
   std::vector<std::map<long long, AreaType>> areas_;
   std::vector<bool> border_;
+  std::vector<bool> backboneAdjacent_;    // a neighbour in the backbone, or a virtual link
   std::map<long long, WayGraph> graphs_;  // per area; the backbone's holds the virtual links
   std::vector<std::vector<VirtualLink>> virtualLinks_;
 
@@ -86,6 +95,13 @@ class OspfRoutes {
   };
   const Advertised& Advertisements(const Prefixes& all) const;
   mutable std::optional<Advertised> advertised_;
+
+  // A router's best route to each network, with the routers that give it.
+  struct Chosen {
+    std::optional<Learned> route;
+    std::set<DeviceId> sources;
+  };
+  std::map<PrefixKey, Chosen> Choose(DeviceId d, const Prefixes& all) const;
 };
 
 }  // namespace net

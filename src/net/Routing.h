@@ -74,6 +74,11 @@ class Routing {
   using VirtualLink = net::VirtualLink;
   const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const { return ospf_.VirtualLinksOf(d); }
 
+  // OSPF's areas and border routers, and the networks the routers know of
+  // (its link-state databases read both).
+  const OspfRoutes& Ospf() const { return ospf_; }
+  const Prefixes& Networks() const { return prefixes_; }
+
   // The route device d forwards `dst` by: the longest matching network it
   // has a route to.
   std::optional<Route> Lookup(DeviceId d, Addr dst) const;

@@ -53,6 +53,13 @@ RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& devi
                                 vars.Get(kOspfNetworks, device), vars.Get(kOspfAreas, device));
 }
 
+std::set<std::string> DevicesRunningOspf(store::Tables t) {
+  std::set<std::string> out;
+  for (auto& cell : store::RouterVariables(*t.db, t.set).Row(kOspfNetworks))
+    if (!cell.pristine && !StatementTexts(cell.value).empty()) out.insert(common::ToLower(cell.device));
+  return out;
+}
+
 namespace {
 
 // Every device's kept statements, each of the four variables read once for
@@ -80,6 +87,12 @@ bool ClassfulCovers(Addr address, Addr mask, Addr network) {
   return own && typed && *own == *typed;
 }
 
+std::optional<long long> OspfAreaOf(const RoutingStatements& st, Addr address) {
+  for (const OspfNetwork& o : st.ospf)
+    if (common::MatchWildcard(address, o.address, o.wildcard)) return o.area;
+  return std::nullopt;
+}
+
 void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& byDevice) {
   for (Interface& f : n.interfaces) {
     f.covered = {};
@@ -93,11 +106,7 @@ void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& by
       if (ClassfulCovers(a, f.mask, network)) f.covered[Index(Protocol::Rip)] = true;
     for (Addr network : st.eigrp)
       if (ClassfulCovers(a, f.mask, network)) f.covered[Index(Protocol::Eigrp)] = true;
-    for (const OspfNetwork& o : st.ospf)
-      if (common::MatchWildcard(a, o.address, o.wildcard)) {
-        f.area = o.area;
-        break;
-      }
+    f.area = OspfAreaOf(st, a);
     if (!f.area) continue;
     f.covered[Index(Protocol::Ospf)] = true;
     if (auto t = st.areaTypes.find(*f.area); t != st.areaTypes.end()) f.areaType = t->second;
@@ -136,6 +145,7 @@ void WorkOutRouting(store::Tables t, Network& n) {
     auto& st = byDevice[static_cast<std::size_t>(d.id)];
     st = statements->second;
     d.virtualLinks = st.virtualLinks;
+    d.ospfProcess = !st.ospf.empty();
   }
   ApplyRoutingStatements(n, byDevice);
   for (Device& d : n.devices) d.routerId = RouterIdOf(n, d);

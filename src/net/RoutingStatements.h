@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,18 @@ RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, 
 // The statements a device keeps in the tables in force.
 RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& device);
 
+// The devices that keep an OSPF network statement (lower-case names).
+std::set<std::string> DevicesRunningOspf(store::Tables t);
+
 // RIP and EIGRP are classful: a typed network covers an interface when it is
 // the interface's subnet, or lies in the interface address's class A, B or C
 // network ("network 10.1.1.0" stands for 10.0.0.0).
 bool ClassfulCovers(Addr address, Addr mask, Addr network);
+
+// The area the router's OSPF statements put an address in: the first
+// statement in its list that matches it decides, as a router adopts the
+// first area of its network list.
+std::optional<long long> OspfAreaOf(const RoutingStatements& st, Addr address);
 
 // Marks, per interface of every router, the processes its statements run on
 // it, its OSPF area and that area's type as the router declared it. The

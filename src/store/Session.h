@@ -39,6 +39,15 @@ struct KeptNetwork {
   const common::Db* db = nullptr;
 };
 
+// What the routers remember between changes (src/net/OspfMemory.h), which
+// no table holds: kept across rebuilds of the network model, and forgotten
+// where the routers would lose it, at a reset or a load of the network.
+struct RouterMemory {
+  std::shared_ptr<const void> ospf;
+  // The database's writes when the last typed line was looked at.
+  std::uint64_t writesSeen = 0;
+};
+
 struct Session {
   explicit Session(common::Db& database) : db(&database) {}
 
@@ -100,6 +109,7 @@ struct Session {
   // The lab browser's and the lab list editor's flags.
   LabBrowserFlags labBrowser;
   KeptNetwork network;
+  RouterMemory remembered;
 };
 
 }  // namespace store

@@ -2,8 +2,9 @@
 // of its release prints it: RIP and EIGRP routes with their metrics, every
 // equal-cost way, OSPF's inter-area routes marked, loopbacks as host
 // routes, a stub area's default route from its border router, an
-// intra-area route before a cheaper inter-area one, and the area of the
-// first network statement that matches. Traceroute and ping follow the
+// intra-area route before a cheaper inter-area one, the area of the first
+// network statement that matches, and a border router cut from the backbone
+// taking every area's summaries. Traceroute and ping follow the
 // routes listed; each listed route stands beside one that must not be.
 #include "TypedNetwork.h"
 
@@ -161,6 +162,59 @@ TEST_F(RoutesTypedTest, TheFirstMatchingNetworkStatementGivesTheArea) {
     EXPECT_EQ(Answer("R1", "show ip ospf").find("Area 1") != std::string::npos, c.adjacent);
     EXPECT_EQ(bool(Lists("R1", "O       10.5.5.5/32 [110/65] via 10.1.1.2")), c.adjacent);
   }
+}
+
+// A ring of four routers of other models: R1 (2620) and R4 (2620) border
+// area 2, the link between them; the rest of the ring and every LAN are in
+// the backbone, and R2's loopback in area 3. R3's end of its link to R4 is
+// shut: R4 keeps its LAN in the backbone but has no neighbour there.
+class BorderRouterTest : public RoutesTypedTest {
+ protected:
+  void Ring() {
+    Load("abr-ring");
+    Configure("R1", {"interface fastethernet 0/0", "ip address 192.168.1.1 255.255.255.0", "no shutdown",
+                     "interface serial 0/0", "ip address 10.0.1.1 255.255.255.0", "no shutdown", "interface serial 0/1",
+                     "ip address 10.0.4.2 255.255.255.0", "no shutdown", "router ospf 1",
+                     "network 192.168.1.0 0.0.0.255 area 0", "network 10.0.1.0 0.0.0.255 area 0",
+                     "network 10.0.4.0 0.0.0.255 area 2"});
+    Configure("R2", {"interface ethernet 0/0", "ip address 192.168.2.1 255.255.255.0", "no shutdown",
+                     "interface serial 0/0", "ip address 10.0.1.2 255.255.255.0", "no shutdown", "interface serial 0/1",
+                     "ip address 10.0.2.1 255.255.255.0", "no shutdown", "interface loopback 0",
+                     "ip address 172.16.2.2 255.255.255.255", "router ospf 1", "network 192.168.2.0 0.0.0.255 area 0",
+                     "network 10.0.0.0 0.255.255.255 area 0", "network 172.16.2.2 0.0.0.0 area 3"});
+    Configure("R3", {"interface ethernet 0", "ip address 192.168.3.1 255.255.255.0", "no shutdown",
+                     "interface serial 0", "ip address 10.0.2.2 255.255.255.0", "no shutdown", "interface serial 1",
+                     "ip address 10.0.3.1 255.255.255.0", "shutdown", "router ospf 1",
+                     "network 0.0.0.0 255.255.255.255 area 0"});
+    Configure("R4", {"interface fastethernet 0/0", "ip address 192.168.4.1 255.255.255.0", "no shutdown",
+                     "interface serial 0/0", "ip address 10.0.3.2 255.255.255.0", "no shutdown", "interface serial 0/1",
+                     "ip address 10.0.4.1 255.255.255.0", "no shutdown", "router ospf 1",
+                     "network 192.168.4.0 0.0.0.255 area 0", "network 10.0.3.0 0.0.0.255 area 0",
+                     "network 10.0.4.0 0.0.0.255 area 2"});
+  }
+};
+
+// Cut from the backbone, R4 takes what R1 summarises into area 2: the
+// backbone's networks, R2's area 3 beyond it, and the way back to whoever
+// pings it from there. R1, with its neighbour in the backbone, takes the
+// backbone's summaries only: R4's LAN, which reaches R1 only as R4's
+// summary into area 2, stays out of its table. Once R4 has a neighbour in
+// the backbone it goes by the backbone alone, even to R2's area 3, which
+// area 2 offers at the same cost.
+TEST_F(BorderRouterTest, ACutBorderRouterTakesEveryAreasSummaries) {
+  Ring();
+  EXPECT_TRUE(Lists("R4", "O IA    172.16.2.2 [110/129] via 10.0.4.2, 00:00:08, Serial0/1\n"));
+  EXPECT_TRUE(Lists("R4", "O IA 192.168.2.0/24 [110/138] via 10.0.4.2, 00:00:08, Serial0/1\n"));
+  EXPECT_EQ(Traced("R4", "192.168.2.1"), (Hops{"10.0.4.1", "10.0.4.2", "10.0.1.1", "10.0.1.2", "192.168.2.1"}));
+  EXPECT_TRUE(Reaches("R2", "10.0.4.1")) << "R4 answers by area 2";
+
+  EXPECT_FALSE(Lists("R1", "192.168.4.0"));
+  EXPECT_FALSE(Reaches("R1", "192.168.4.1"));
+
+  Configure("R3", {"interface serial 1", "no shutdown"});
+  EXPECT_TRUE(Lists("R4", "O IA    172.16.2.2 [110/129] via 10.0.3.1, 00:00:08, Serial0/0\n"));
+  EXPECT_FALSE(Lists("R4", "via 10.0.4.2")) << "nothing by area 2's summaries";
+  EXPECT_TRUE(Reaches("R1", "192.168.4.1")) << "by the backbone, through R3";
 }
 
 }  // namespace

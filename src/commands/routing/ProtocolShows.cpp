@@ -1,12 +1,13 @@
 // show ip protocols: each routing process of the router with the network
-// statements it was given, as the router keeps them, and the neighbours it
-// hears from.
+// statements it was given, as the router keeps them, and where it hears of
+// its routes.
 #include <algorithm>
 #include <map>
 
 #include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
 #include "net/Current.h"
+#include "net/OspfDatabase.h"
 #include "net/RoutingStatements.h"
 
 namespace commands::show {
@@ -15,14 +16,21 @@ using store::Session;
 
 namespace {
 
-// The neighbours the process hears from, by the model's adjacencies.
-void Sources(const net::Model& m, const net::Device* d, net::Protocol p, const char* distance, Scratch& out) {
+void SourcesHead(Scratch& out) {
   out.push_back("  Routing Information Sources:");
   out.push_back("    Gateway         Distance      Last Update");
+}
+
+void Source(const std::string& gateway, const char* distance, Scratch& out) {
+  out.push_back("    " + PadTo(gateway, 16) + PadTo(distance, 14) + "00:00:08");
+}
+
+// The neighbours the process hears from, by the model's adjacencies.
+void Sources(const net::Model& m, const net::Device* d, net::Protocol p, const char* distance, Scratch& out) {
+  SourcesHead(out);
   if (!d) return;
   for (const net::Adjacency& a : m.routing.Neighbours(d->id, p))
-    out.push_back("    " + PadTo(common::FormatIpv4(*m.network.iface(a.remote).address), 16) + PadTo(distance, 14) +
-                  "00:00:08");
+    Source(common::FormatIpv4(*m.network.iface(a.remote).address), distance, out);
 }
 
 // RIP and EIGRP are classful: the router keeps "network 10.1.1.0" as the
@@ -72,7 +80,7 @@ void Ospf(const net::Model& m, const net::Device& d, const net::RoutingStatement
   std::map<long long, net::AreaType> areas;
   for (net::IfaceId i : d.interfaces) {
     const net::Interface& f = m.network.iface(i);
-    if (f.covered[net::Index(net::Protocol::Ospf)] && f.area) areas[*f.area] = f.areaType;
+    if (net::OspfRunsOn(f)) areas[*f.area] = f.areaType;
   }
   // A totally stubby area is a stub area.
   const auto stub =
@@ -88,7 +96,11 @@ void Ospf(const net::Model& m, const net::Device& d, const net::RoutingStatement
   for (const net::OspfNetwork& o : st.ospf)
     out.push_back("    " + common::FormatIpv4(o.address) + " " + common::FormatIpv4(o.wildcard) + " area " +
                   std::to_string(o.area));
-  Sources(m, &d, net::Protocol::Ospf, "110", out);
+  // OSPF hears of routes from the routers that advertise them, by their
+  // ids, wherever they are: each router whose advertisement gives a route
+  // of the routing table, once.
+  SourcesHead(out);
+  for (const net::Addr id : net::OspfSources(m, d.id)) Source(common::FormatIpv4(id), "110", out);
   out.push_back("  Distance: (default is 110)");
 }
 

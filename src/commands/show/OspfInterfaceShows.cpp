@@ -1,14 +1,14 @@
 // show ip ospf interface and show ip ospf neighbor: the interfaces OSPF runs
-// on and the neighbours it has there, with the roles elected on each
-// broadcast segment, all as the network model holds them.
+// on and the neighbours it has there, with the roles held on each broadcast
+// network, all as the network model holds them.
 #include <bit>
 #include <map>
 
 #include "commands/show/LineStates.h"
-#include "commands/show/OspfRoles.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "net/Costs.h"
+#include "net/Current.h"
 
 namespace commands::show {
 
@@ -22,6 +22,39 @@ std::string Heading(const net::Interface& f) {
 
 std::string RouterIdOf(const net::Network& n, net::IfaceId id) { return n.device(n.iface(id).device).routerId; }
 
+std::string NetworkTypeName(net::OspfNetworkType type) {
+  switch (type) {
+    case net::OspfNetworkType::Broadcast:
+      return "BROADCAST";
+    case net::OspfNetworkType::Loopback:
+      return "LOOPBACK";
+    case net::OspfNetworkType::PointToPoint:
+      break;
+  }
+  return "POINT_TO_POINT";
+}
+
+std::string RoleName(net::OspfRole role) {
+  switch (role) {
+    case net::OspfRole::DesignatedRouter:
+      return "DR";
+    case net::OspfRole::Backup:
+      return "BDR";
+    case net::OspfRole::Other:
+      break;
+  }
+  return "DROTHER";
+}
+
+// "FULL/DR", "FULL/BDR", "FULL/DROTHER" with the designated router or its
+// backup, "2WAY/DROTHER" between two others, "FULL/  -" on a
+// point-to-point link.
+std::string NeighbourState(const net::Model& m, const net::Interface& local, const net::Interface& far) {
+  const net::OspfSegment* segment = m.ospf.Of(local.id);
+  if (!segment) return "FULL/  -";
+  return std::string(m.ospf.FullyAdjacent(local.id, far.id) ? "FULL/" : "2WAY/") + RoleName(segment->RoleOf(far.id));
+}
+
 // "Designated Router (ID) 10.0.0.3, Interface address 10.0.0.3".
 std::string Elected(const net::Network& n, const char* title, net::IfaceId id) {
   return std::string("  ") + title + " (ID) " + RouterIdOf(n, id) + ", Interface address " +
@@ -32,35 +65,38 @@ std::string Elected(const net::Network& n, const char* title, net::IfaceId id) {
 // on the router.
 void Describe(const net::Model& m, const net::Interface& f, const std::string& index, Scratch& out) {
   const net::Network& n = m.network;
-  const OspfNetworkType type = NetworkTypeOf(f);
+  const net::OspfNetworkType type = net::NetworkTypeOf(f);
   out.push_back(Heading(f));
   out.push_back("  Internet Address " + common::FormatIpv4(f.address.value_or(0)) + "/" +
                 std::to_string(std::popcount(f.mask)) + ", Area " + std::to_string(*f.area));
   out.push_back("  Process ID 1, Router ID " + n.device(f.device).routerId + ", Network Type " + NetworkTypeName(type) +
                 ", Cost: " + std::to_string(net::OspfCost(f)));
-  if (type == OspfNetworkType::Loopback) {
+  if (type == net::OspfNetworkType::Loopback) {
     out.push_back("  Loopback interface is treated as a stub Host");
     return;
   }
-  const bool broadcast = type == OspfNetworkType::Broadcast;
-  const Election e = ElectionOn(m, f);
-  std::string state = !n.Usable(f) ? "DOWN" : broadcast ? RoleOn(e, f.id) : "POINT_TO_POINT";
+  const bool broadcast = type == net::OspfNetworkType::Broadcast;
+  const net::OspfSegment* segment = m.ospf.Of(f.id);
+  std::string state = !n.Usable(f) ? "DOWN"
+                      : !broadcast ? "POINT_TO_POINT"
+                      : segment    ? RoleName(segment->RoleOf(f.id))
+                                   : "DROTHER";
   out.push_back("  Transmit Delay is 1 sec, State " + state + (broadcast ? ", Priority 1" : ","));
-  if (e.dr && broadcast) {
-    out.push_back(Elected(n, "Designated Router", *e.dr));
-    out.push_back(e.bdr ? Elected(n, "Backup Designated router", *e.bdr)
-                        : std::string("  No backup designated router on this network"));
+  if (segment) {
+    out.push_back(Elected(n, "Designated Router", *segment->dr));
+    out.push_back(segment->bdr ? Elected(n, "Backup Designated router", *segment->bdr)
+                               : std::string("  No backup designated router on this network"));
   }
   out.push_back("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
   out.push_back("  Index " + index + ", flood queue length 0");
   out.push_back("  Last flood scan length is 1, maximum is 1");
-  const auto neighbours = OspfNeighboursOn(m, f);
+  const auto neighbours = net::OspfNeighboursOn(m.routing, f);
   std::vector<std::string> adjacent;
   for (net::IfaceId id : neighbours) {
-    if (broadcast && !e.Elected(f.id) && !e.Elected(id)) continue;
+    if (!m.ospf.FullyAdjacent(f.id, id)) continue;
     std::string line = "    Adjacent with neighbor " + RouterIdOf(n, id);
-    if (broadcast && id == e.dr) line += "  (Designated Router)";
-    if (broadcast && id == e.bdr) line += "  (Backup Designated Router)";
+    if (segment && id == segment->dr) line += "  (Designated Router)";
+    if (segment && id == segment->bdr) line += "  (Backup Designated Router)";
     adjacent.push_back(line);
   }
   out.push_back("  Neighbor Count is " + std::to_string(neighbours.size()) + ", Adjacent neighbor count is " +
@@ -79,7 +115,7 @@ std::vector<std::pair<const net::Interface*, std::string>> OspfInterfacesOf(cons
   int onRouter = 0;
   for (net::IfaceId id : d.interfaces) {
     const net::Interface& f = n.iface(id);
-    if (!OspfRunsOn(f)) continue;
+    if (!net::OspfRunsOn(f)) continue;
     out.push_back({&f, std::to_string(++inArea[*f.area]) + "/" + std::to_string(++onRouter)});
   }
   return out;
@@ -113,7 +149,7 @@ void OspfNeighborStates(Session& s, Scratch& out) {
   if (!d) return;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& local = m.network.iface(id);
-    for (net::IfaceId farId : OspfNeighboursOn(m, local)) {
+    for (net::IfaceId farId : net::OspfNeighboursOn(m.routing, local)) {
       const net::Interface& far = m.network.iface(farId);
       out.push_back(RouterIdOf(m.network, far.id) + "       1    " + PadTo(NeighbourState(m, local, far), 13) +
                     "00:00:36          " + common::FormatIpv4(far.address.value_or(0)) + "    " + local.name);

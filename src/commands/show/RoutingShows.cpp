@@ -1,6 +1,6 @@
-// show ip route, show ip ospf (neighbor, database) and show ip nat
+// show ip route, show ip ospf (and its database) and show ip nat
 // translations: the routing table as the network model holds it, the OSPF
-// process and the NAT translations.
+// process and its link-state databases, and the NAT translations.
 #include <algorithm>
 #include <bit>
 #include <map>
@@ -12,6 +12,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
+#include "net/OspfDatabase.h"
 #include "net/tables/NatRows.h"
 #include "store/Markers.h"
 
@@ -153,7 +154,7 @@ void IpOspf(Session& s, Scratch& out) {
   std::map<long long, Area> areas;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& f = n.iface(id);
-    if (!f.covered[net::Index(net::Protocol::Ospf)] || !f.area) continue;
+    if (!net::OspfRunsOn(f)) continue;
     Area& area = areas[*f.area];
     ++area.interfaces;
     area.type = f.areaType;
@@ -185,51 +186,36 @@ std::string AreaHead(const std::string& words, const std::string& area) {
          "Link ID               ADV Router        Age         Seq#              Checksum      Link Count";
 }
 
-std::string LinkLine(const std::string& id, const std::string& count) {
-  return CRLF + id + Blanks(7) + id + "         128" + "          0x80000007    0XCEFF" + count;
+std::string LinkLine(const std::string& id, const std::string& advertiser, const std::string& count) {
+  return CRLF + id + Blanks(7) + advertiser + "         128" + "          0x80000007    0XCEFF" + count;
 }
 
 }  // namespace
 
+// Each area's database as the model floods it: the router links, the
+// networks their designated routers advertise, and the summaries border
+// routers flood into the area.
 void OspfDatabase(Session& s, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Network& n = m.network;
-  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
   if (!d || d->routerId.empty()) return;
-  auto ospf = [&](const net::Interface& f) { return f.covered[net::Index(net::Protocol::Ospf)] && f.area; };
-  std::set<long long> areas;
-  for (net::IfaceId id : d->interfaces)
-    if (ospf(n.iface(id))) areas.insert(*n.iface(id).area);
-  if (areas.empty()) return;
-
-  const std::string& routerId = d->routerId;
-  std::string text = "        OSPF Router with ID (" + routerId + ") (process ID 1)";
-  auto upIn = [&](const net::Device& dev, long long area) {
-    std::vector<const net::Interface*> links;
-    for (net::IfaceId id : dev.interfaces) {
-      const net::Interface& f = n.iface(id);
-      if (ospf(f) && *f.area == area && n.Usable(f)) links.push_back(&f);
+  const auto databases = net::DatabasesOf(m, d->id);
+  if (databases.empty()) return;
+  const std::string heading = Blanks(24);
+  std::string text = "        OSPF Router with ID (" + d->routerId + ") (process ID 1)";
+  for (const net::AreaDatabase& db : databases) {
+    const std::string number = std::to_string(db.area);
+    text += AreaHead(heading + "Router Link States (Area ", number);
+    for (const net::RouterLsa& r : db.routers) {
+      const std::string id = common::FormatIpv4(r.routerId);
+      text += LinkLine(id, id, Blanks(9) + std::to_string(r.links));
     }
-    return links;
-  };
-  for (long long area : areas) {
-    const std::string number = std::to_string(area);
-    const auto links = upIn(*d, area);
-    if (!links.empty()) {
-      text += AreaHead("                        Router Link States (Area ", number) + LinkLine(routerId, "         5");
-      for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Ospf)) {
-        const net::Interface& far = n.iface(a.remote);
-        if (n.iface(a.local).area != area || net::IsEthernet(far.kind)) continue;
-        int count = 0;
-        for (const net::Interface* f : upIn(n.device(far.device), area))
-          count += f->kind == net::InterfaceKind::Serial ? 2 : 1;
-        text += LinkLine(n.device(far.device).routerId, Blanks(9) + std::to_string(count));
-      }
-    }
-    bool ethernet = std::any_of(links.begin(), links.end(),
-                                [](const net::Interface* f) { return f->kind == net::InterfaceKind::Ethernet; });
-    if (ethernet)
-      text += AreaHead("                        Net Link States (Area ", number) + LinkLine(routerId, "         5");
+    if (!db.networks.empty()) text += AreaHead(heading + "Net Link States (Area ", number);
+    for (const net::NetworkLsa& l : db.networks)
+      text += LinkLine(common::FormatIpv4(l.address), common::FormatIpv4(l.routerId), "");
+    if (!db.summaries.empty()) text += AreaHead(heading + "Summary Net Link States (Area ", number);
+    for (const net::SummaryLsa& l : db.summaries)
+      text += LinkLine(common::FormatIpv4(l.network), common::FormatIpv4(l.routerId), "");
   }
   out.push_back(text);
 }

@@ -1,6 +1,7 @@
 // OSPF on the default network's routers as a learner types it, seen from
-// both ends of a link: router ids, adjacency by area and stub flag, the
-// area counts of the shows, and what a shut interface takes away.
+// both ends of a link: router ids as a process keeps them, adjacency by area
+// and stub flag, the area counts of the shows, and what a shut interface
+// takes away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,22 +46,31 @@ class OspfTypedTest : public testsupport::ConsoleWithOutput {
   }
 };
 
-// The highest loopback address, whatever the other addresses; without a
-// loopback the highest address of an interface that is up.
-TEST_F(OspfTypedTest, TheRouterIdIsTheHighestLoopbackElseTheHighestUpAddress) {
+// A process starts with the highest loopback address, whatever the other
+// addresses, else the highest address of an interface that is up; it keeps
+// that id, though the interface that gave it shuts or a loopback comes,
+// until it is removed and typed again.
+TEST_F(OspfTypedTest, TheRouterIdIsChosenWhenTheProcessStartsAndKept) {
   Addresses();
-  Configure("R1", {"router ospf 1", "network 10.1.1.0 0.0.0.255 area 0"});
-  Configure("R2", {"router ospf 1", "network 10.1.1.0 0.0.0.255 area 0"});
+  const std::initializer_list<const char*> process = {"router ospf 1", "network 10.1.1.0 0.0.0.255 area 0"};
+  Configure("R1", process);
+  Configure("R2", process);
   EXPECT_TRUE(Full("R2", "192.168.1.1"));
   EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 192.168.1.1|"), std::string::npos);
   EXPECT_NE(At("R2", "show ip ospf").find("with ID 10.2.2.1|"), std::string::npos);
 
-  Configure("R1", {"interface ethernet 0", "shutdown"});
-  EXPECT_TRUE(Full("R2", "10.1.1.1")) << "a shut interface's address is no id";
+  Configure("R1", {"interface ethernet 0", "shutdown", "interface loopback 0", "ip address 1.1.1.1 255.255.255.255"});
+  EXPECT_TRUE(Full("R2", "192.168.1.1")) << "the process keeps the id it started with";
+  EXPECT_NE(At("R1", "show ip ospf").find("with ID 192.168.1.1|"), std::string::npos);
 
-  Configure("R1", {"interface loopback 0", "ip address 1.1.1.1 255.255.255.255"});
+  Configure("R1", {"interface loopback 0", "no ip address", "exit", "no router ospf 1"});
+  Configure("R1", process);
+  EXPECT_TRUE(Full("R2", "10.1.1.1")) << "a shut interface's address is no id";
+  EXPECT_FALSE(Full("R2", "192.168.1.1"));
+
+  Configure("R1", {"interface loopback 0", "ip address 1.1.1.1 255.255.255.255", "exit", "no router ospf 1"});
+  Configure("R1", process);
   EXPECT_TRUE(Full("R2", "1.1.1.1")) << "the loopback wins though its address is lower";
-  EXPECT_FALSE(Full("R2", "10.1.1.1"));
   EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 1.1.1.1|"), std::string::npos);
   EXPECT_NE(At("R1", "show ip ospf").find("with ID 1.1.1.1|"), std::string::npos);
   EXPECT_NE(At("R1", "show ip ospf database").find("OSPF Router with ID (1.1.1.1)"), std::string::npos);

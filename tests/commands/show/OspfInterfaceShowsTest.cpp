@@ -7,25 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "configfiles/NetworkLoads.h"
-#include "support/ConsoleOutput.h"
+#include "OspfLan.h"
 #include "support/SaveAndLoad.h"
 
 namespace {
 
-class OspfInterfaceShowsTest : public testsupport::ConsoleWithOutput {
+class OspfInterfaceShowsTest : public showtest::OspfConsole {
  protected:
-  void Configure(const std::string& router, std::initializer_list<const char*> lines) {
-    MoveTo(router);
-    Lines({"enable", "configure terminal"});
-    Lines(lines);
-    Type("end");
-  }
-  std::string At(const std::string& router, const std::string& show) {
-    MoveTo(router);
-    Type("enable");
-    return Joined(AllPages(show));
-  }
   // The neighbour list without its heading: "ID STATE ADDRESS INTERFACE;" per line.
   std::string Neighbours(const std::string& router) {
     std::string out;
@@ -91,8 +79,7 @@ TEST_F(OspfInterfaceShowsTest, OnlyTheInterfacesOspfRunsOnEachWithTheTypeOfItsKi
 // backup; two others stay at two-way with each other. When the designated
 // router's Ethernet goes, the backup takes over and the next id backs it up.
 TEST_F(OspfInterfaceShowsTest, TheRouterIdsElectTheDesignatedRouterAndItsBackup) {
-  configfiles::OpenExportedFile(s, std::filesystem::path(SHOW_TEST_LAB_DIR) / "routers-on-one-segment.exp");
-  Type("");
+  Load("routers-on-one-segment");
   Configure("R1", {"interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "no shutdown", "interface serial 0",
                    "ip address 10.1.1.1 255.255.255.252", "no shutdown", "interface loopback 0",
                    "ip address 192.168.0.1 255.255.255.255", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"});

@@ -112,7 +112,12 @@ TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
   EXPECT_NE(database.find("|10.2.2.1       10.2.2.1         128          0x80000007    0XCEFF         4|"),
             std::string::npos)
       << database;
-  EXPECT_NE(database.find("Net Link States (Area 0)"), std::string::npos) << "R1's Ethernet is up in the area";
+  // R1's Ethernet, alone on its network, is one more link of its own: no
+  // designated router advertises a network nobody else is on.
+  EXPECT_NE(database.find("|192.168.1.1       192.168.1.1         128          0x80000007    0XCEFF         3"),
+            std::string::npos)
+      << database;
+  EXPECT_EQ(database.find("Net Link States"), std::string::npos) << database;
 
   // A neighbour whose interface is down takes its networks out of the table.
   for (const char* t : {"route_ip_def", "ospf_ip_def"})
