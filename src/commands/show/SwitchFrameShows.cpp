@@ -107,7 +107,6 @@ void VlanBrief(Session& s, Scratch& out) {
 void FrameRelayMaps(Session& s, Scratch& out) {
   const std::string& device = s.pos.CurDeviceColumn;
   for (const auto& map : net::tables::FrameMaps(s.Tables(), device)) {
-    s.pos.CurIntName = map.interface;
     if (map.subInterface) {
       const long long dlci = map.interfaceDlci != 0 ? map.interfaceDlci : map.dlci;
       if (dlci == 0) continue;  // no circuit yet
@@ -119,20 +118,20 @@ void FrameRelayMaps(Session& s, Scratch& out) {
                     (CircuitActive(s, device, name, dlci) ? "active" : "inactive"));
       continue;
     }
-    auto line = LineOf(s, device, s.pos.CurIntName);
-    std::string text = s.pos.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " +
+    auto line = LineOf(s, device, map.interface);
+    std::string text = map.interface + " (" + (line ? line->status : std::string("down")) + ") : ip " +
                        map.destination + " dlci " + std::to_string(map.dlci) + " ,static,";
     if (map.broadcast) text += " Broadcast, ";
     if (map.type) text += *map.type;
-    const bool active = MapActive(s, device, s.pos.CurIntName, map.destination, map.dlci);
+    const bool active = MapActive(s, device, map.interface, map.destination, map.dlci);
     out.push_back(text + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
 
-std::string SubInterfaceListing(Session& s) {
+std::string SubInterfaceListing(Session& s, const std::string& intName) {
   std::vector<net::tables::FrameMapRow> rows;
   for (auto& map : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn))
-    if (map.subInterface && common::IEquals(map.interface, s.pos.CurIntName)) rows.push_back(std::move(map));
+    if (map.subInterface && common::IEquals(map.interface, intName)) rows.push_back(std::move(map));
   if (rows.empty()) return {};
   // The interface as the router spells it, whatever letters the command took.
   const std::string name = rows.front().interface;

@@ -51,7 +51,7 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
             "Ethernet0    unassigned      YES  Manual   administratively down   down|"
             "Serial0    10.1.1.1      YES  Manual   administratively down   down|"
             "Serial1    unassigned      YES  Manual   administratively down   down");
-  EXPECT_EQ(s.pos.CurIntName, "Serial1") << "left at the last interface shown";
+  EXPECT_EQ(s.pos.CurIntName, "") << "a show lists the interfaces without moving the console to them";
   const std::string all = Show("show interfaces");
   EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
   EXPECT_NE(all.find("Interface: Serial0" + CRLF + "  Encapsulation: hdlc"), std::string::npos) << all;
