@@ -46,9 +46,10 @@ Transcript ParseTranscript(const std::string& text) {
       return t;
     };
     if (line.empty() || line[0] == '#') continue;
-    if (Starts(line, "lab ")) {
-      if (!t.lab.empty() || !t.steps.empty()) return fail("the lab is named once, before the first step");
-      t.lab = Trimmed(line.substr(4));
+    if (Starts(line, "lab ") || Starts(line, "load ")) {
+      if (!t.lab.empty() || !t.load.empty() || !t.steps.empty())
+        return fail("the lab is named once, before the first step");
+      (Starts(line, "lab ") ? t.lab : t.load) = Trimmed(line.substr(line.find(' ') + 1));
     } else if (Starts(line, "=>") || Starts(line, "=/>")) {
       bool present = Starts(line, "=>");
       if (t.steps.empty() || !t.steps.back().device.empty()) return fail("a check needs a typed command before it");
@@ -61,7 +62,7 @@ Transcript ParseTranscript(const std::string& text) {
       t.steps.push_back({line, "", n, {}});
     }
   }
-  if (t.lab.empty()) t.error = "no lab named";
+  if (t.lab.empty() && t.load.empty()) t.error = "no lab named";
   return t;
 }
 

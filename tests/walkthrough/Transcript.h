@@ -2,6 +2,9 @@
 // command must print. One text file per lab:
 //
 //   lab NAME            the lab loaded first, as Load the Lab does (first line)
+//   load NAME           or a network file loaded first, as Open Exported File
+//                       does: the test that runs the transcript says where
+//                       NAME is found
 //   # text              a comment
 //   {DEVICE NAME}       the console moves to that device (Select & Exit)
 //   => TEXT             the output of the command before holds TEXT
@@ -35,6 +38,7 @@ struct Step {
 
 struct Transcript {
   std::string lab;
+  std::string load;
   std::vector<Step> steps;
   std::string error;  // empty when the file is well formed
 };

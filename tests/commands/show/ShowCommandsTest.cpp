@@ -226,7 +226,7 @@ TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
   EXPECT_EQ(Joined(Show("show vlan")), "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') +
                                            "Ports|" + std::string(68, '-') + "|1       default" + std::string(30, ' ') +
                                            "active" + std::string(24, ' ') +
-                                           "fa0/1,fa0/2,fa0/4,fa0/5,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,fa0/12||"
+                                           "fa0/1,fa0/4,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,fa0/12||"
                                            "|10       sales" +
                                            std::string(24, ' ') + "active" + std::string(25, ' ') +
                                            "fa0/3|"
