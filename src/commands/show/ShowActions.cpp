@@ -50,7 +50,6 @@ void PerInterfaceStep(Context& c) {
 }
 
 constexpr char kRouterVersion[] = "show Router version", kSwitchVersion[] = "show Switch version";
-constexpr char kRouterUsers[] = "show Router users", kSwitchUsers[] = "show Switch users";
 constexpr char kRouterTerminal[] = "show Router terminal", kSwitchTerminal[] = "show Switch terminal";
 constexpr char kRouterCdpDetail[] = "show Router cdp neighbors detail",
                kSwitchCdpDetail[] = "show Switch cdp neighbors detail";
@@ -119,7 +118,7 @@ void AddShowActions(ActionTable& t) {
   t["show.ip-interface-brief"] = {.apply = IpInterfaceBriefOfKind};
   // Routers and switches
   t["show.version"] = {.apply = TemplateOfKind<kRouterVersion, kSwitchVersion>};
-  t["show.users"] = {.apply = TemplateOfKind<kRouterUsers, kSwitchUsers>};
+  t["show.users"] = LayoutAction<Users>();
   t["show.terminal"] = {.apply = TemplateOfKind<kRouterTerminal, kSwitchTerminal>};
   t["show.sessions"] = LayoutAction<Sessions>();
   t["show.cdp-neighbors"] = LayoutAction<CdpNeighbors>();

@@ -128,5 +128,7 @@ std::vector<Pvc> Pvcs(store::Session& s, long long dlci);
 // --- neighbours and telnet sessions
 void CdpNeighbors(store::Session& s, Scratch& out);
 void Sessions(store::Session& s, Scratch& out);
+// show/UsersShow.cpp: the lines in use on the device.
+void Users(store::Session& s, Scratch& out);
 
 }  // namespace commands::show
