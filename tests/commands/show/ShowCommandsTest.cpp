@@ -8,6 +8,7 @@
 
 #include "common/Db.h"
 #include "common/Text.h"
+#include "configfiles/NetworkLoads.h"
 #include "console/Terminal.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -78,6 +79,45 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
             std::string::npos)
       << config;
   EXPECT_NE(config.rfind("|End|Edge#"), std::string::npos) << config;
+}
+
+// A LAN port's encapsulation is ARPA in every layout that shows one, on a
+// 2501's Ethernet0, a 2620's FastEthernet0/0 and a switch's port, whatever
+// was typed on it; a serial interface shows the one typed on it.
+TEST_F(ShowCommandsTest, LanPortsAreArpaInEveryLayout) {
+  // The encapsulation line of `interface`'s block ("Interface: NAME") in
+  // every page of `show`, or of its only block when `interface` is empty.
+  auto encapsulation = [&](const std::string& show, const std::string& interface) {
+    const std::string text = AllPages(show);
+    std::size_t at = interface.empty() ? 0 : text.find("Interface: " + interface + CRLF);
+    if (at == std::string::npos) return "no " + interface + " in " + text;
+    at = text.find("Encapsulation", at);
+    if (at == std::string::npos) return "no encapsulation in " + text;
+    return text.substr(at, text.find(CRLF, at) - at);
+  };
+  struct Case {
+    const char *show, *interface, *shown;
+  };
+  auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(encapsulation(c.show, c.interface), c.shown) << c.show << " " << c.interface;
+  };
+  Lines({"enable", "configure terminal", "interface ethernet 0", "encapsulation ppp", "interface serial 0",
+         "encapsulation ppp", "end"});
+  check({{"show interfaces", "Ethernet0", "Encapsulation: ARPA"},
+         {"show interfaces", "Serial0", "Encapsulation: ppp"},
+         {"show interfaces", "Serial1", "Encapsulation: hdlc"},
+         {"show cdp interface", "Ethernet0", "Encapsulation: ARPA"},
+         {"show interfaces ethernet 0", "", "Encapsulation ARPA, loopback not set"}});
+  MoveTo("2950");
+  Type("enable");
+  check({{"show interfaces FastEthernet 0/2", "", "Encapsulation ARPA, loopback not set"}});
+
+  configfiles::OpenExportedFile(s, testsupport::DataDir() + "/labs/frame-relay.exp");
+  MoveTo("Branch");
+  Type("enable");
+  check({{"show interfaces", "FastEthernet0/0", "Encapsulation: ARPA"},
+         {"show interfaces", "Serial0/0", "Encapsulation: hdlc"},
+         {"show interfaces fastethernet 0/0", "", "Encapsulation ARPA, loopback not set"}});
 }
 
 TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
