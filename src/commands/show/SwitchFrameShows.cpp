@@ -41,6 +41,15 @@ bool IsVlanOne(const std::string& v) {
   return common::ParseInt(common::Trim(v), n) && n == 1;
 }
 
+// The encapsulation a map's frames carry: the one typed on the map, else
+// the interface's own (encapsulation frame-relay [ietf]).
+std::string MapEncapsulation(Session& s, const net::tables::FrameMapRow& map) {
+  std::string type = map.type ? *map.type : std::string();
+  if (!common::IEquals(type, "cisco") && !common::IEquals(type, "ietf"))
+    type = net::tables::InterfaceSetting(s.Tables(), s.pos.CurDeviceColumn, map.interface, "frame_type").value_or("");
+  return common::IEquals(type, "ietf") ? "IETF" : "CISCO";
+}
+
 // "1,10,20"; VLANs in a row as a range: "1-3,10".
 std::string VlanList(const std::vector<int>& vlans) {
   std::vector<std::string> parts;
@@ -120,7 +129,7 @@ void VlanBrief(Session& s, Scratch& out) {
 
 // A map typed on a main interface is static; it is active while its circuit
 // reaches a far end that is up. A point-to-point sub-interface is listed by
-// its own DLCI, as a router lists it, with its status on the line below.
+// its own DLCI. Both as a router lists them, the status on a line below.
 void FrameRelayMaps(Session& s, Scratch& out) {
   const std::string& device = s.pos.CurDeviceColumn;
   for (const auto& map : net::tables::FrameMaps(s.Tables(), device)) {
@@ -136,12 +145,12 @@ void FrameRelayMaps(Session& s, Scratch& out) {
       continue;
     }
     auto line = LineOf(s, device, map.interface);
-    std::string text = map.interface + " (" + (line ? line->status : std::string("down")) + ") : ip " +
-                       map.destination + " dlci " + std::to_string(map.dlci) + " ,static,";
-    if (map.broadcast) text += " Broadcast, ";
-    if (map.type) text += *map.type;
+    out.push_back(map.interface + " (" + (line ? line->status : std::string("down")) + "): ip " + map.destination +
+                  " dlci " + std::to_string(map.dlci) + ", static,");
+    const std::string indent(14, ' ');
+    if (map.broadcast) out.push_back(indent + "broadcast,");
     const bool active = MapActive(s, device, map.interface, map.destination, map.dlci);
-    out.push_back(text + ", status defined, " + (active ? "active" : "inactive"));
+    out.push_back(indent + MapEncapsulation(s, map) + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
 

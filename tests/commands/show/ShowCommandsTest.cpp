@@ -177,9 +177,11 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown",
          "frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map ip 10.1.1.3 103 cisco", "end"});
   // Typed maps are static; R2 is not set for frame relay, so no circuit is active.
-  EXPECT_EQ(Show("show frame-relay map"),
-            "Serial0 (up) : ip 10.1.1.2 dlci 102 ,static, Broadcast, , status defined, inactive" + CRLF +
-                "Serial0 (up) : ip 10.1.1.3 dlci 103 ,static,cisco, status defined, inactive");
+  const std::string indent(14, ' ');
+  EXPECT_EQ(Show("show frame-relay map"), "Serial0 (up): ip 10.1.1.2 dlci 102, static," + CRLF + indent + "broadcast," +
+                                              CRLF + indent + "CISCO, status defined, inactive" + CRLF +
+                                              "Serial0 (up): ip 10.1.1.3 dlci 103, static," + CRLF + indent +
+                                              "CISCO, status defined, inactive");
   EXPECT_EQ(Show("show frame-relay pvc 555"), "PVC Statistics for interface");
   const std::string every = Show("show frame-relay pvc");  // no DLCI: every circuit, in the order typed
   const auto at102 = every.find("DLCI = 102 "), at103 = every.find("DLCI = 103 ");
