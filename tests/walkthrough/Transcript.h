@@ -18,6 +18,7 @@
 // disabled, as "#=> TEXT" under a comment "# waits for issue N: what".
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,30 @@ std::string ScriptOf(const Transcript& t);
 
 // A file's whole content, bytes as stored.
 std::string ReadFile(const std::string& path);
+
+// The transcripts (.txt) of a folder, by name, and the name a test of one
+// takes: its stem with every character but letters and digits as "_".
+std::vector<std::filesystem::path> TranscriptFiles(const std::filesystem::path& dir);
+std::string TestNameOf(const std::filesystem::path& transcript);
+
+// What the console harness printed, its exit code and what it said on
+// standard error.
+struct HarnessRun {
+  int code = -1;
+  std::string out, err;
+};
+// The harness `harness` run with `options` (data folder, clock, the lab or
+// file loaded), typing `script`; the user's folder is a fresh one, so no
+// edited lab list or setting of this machine takes part.
+HarnessRun RunHarness(const std::string& harness, const std::string& options, const std::string& script);
+
+// Runs of blanks as one blank, so that a check does not depend on the
+// columns a show output aligns.
+std::string Squeezed(const std::string& s);
+
+// Each check of `t` that the outputs of its steps (OutputsOf) fail, said
+// with its line, the command and what it printed.
+std::vector<std::string> FailedChecks(const Transcript& t, const std::vector<std::string>& outputs);
 
 // The console text split by step: what each step's command printed, from
 // after its echo up to the echo of the next step's command.
