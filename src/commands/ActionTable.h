@@ -32,8 +32,14 @@ struct Context {
   store::Session& session;
   const Args& args;
   std::string& out;  // printed after the line unless "nill": session.CmdResponse
+  // What the line is about, as the walk read it: the console's device, and
+  // the interface the line names or the mode configures ("" when none; a
+  // loopback with its number). A step hands these on as arguments, so no
+  // step moves the console to reach an interface.
+  const std::string device;
+  const std::string interface;
 
-  Context(store::Session& s, const Args& a) : session(s), args(a), out(s.CmdResponse) {}
+  Context(store::Session& s, const Args& a);
   store::ConsoleMode Mode() const { return session.pos.Mode; }
   // The line reads as one the console does not know; nothing is applied.
   void Refuse() const { session.cmd.CmdFound = false; }

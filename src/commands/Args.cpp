@@ -18,6 +18,16 @@ constexpr std::array<std::string_view, 21> kNumbers = {
     "<MAX_MACADD>", "<AREA_ID>",   "<PROC_ID>",     "<CLOCK_RATE>", "<BANDWIDTH>", "<DLCI_NUM>",   "<LOOPBACK_NUM>",
 };
 
+// The placeholders whose word names an interface of the device.
+constexpr std::array<std::string_view, 6> kInterfaces = {
+    "<PORT_NUMBER>",
+    "<PORT_NUMBER>.<SUBINT_NUM>",
+    "<SLOT_NUMBER>/<PORT_NUMBER>",
+    "<SLOT_NUMBER>/<PORT_NUMBER>.<SUBINT_NUM>",
+    "<LOOPBACK_NUM>",
+    "<PNUM>",
+};
+
 }  // namespace
 
 ArgKind KindOfPlaceholder(std::string_view placeholder) {
@@ -39,6 +49,12 @@ void Args::AddValue(std::string placeholder, std::string text) {
 
 bool Args::Has(std::string_view keyword) const {
   return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
+
+bool Args::NamesInterface() const {
+  return std::any_of(values_.begin(), values_.end(), [](const Arg& a) {
+    return std::find(kInterfaces.begin(), kInterfaces.end(), a.placeholder) != kInterfaces.end();
+  });
 }
 
 const Arg* Args::Nth(ArgKind kind, std::size_t i) const {

@@ -42,6 +42,9 @@ class Args {
 
   // The keyword typed, as the tree spells it ("inside", "virtual-link").
   bool Has(std::string_view keyword) const;
+  // A value of the line names an interface: a port, a slot and port, a
+  // sub-interface, a loopback or a switch port.
+  bool NamesInterface() const;
   // The keywords of the line, first to last.
   const std::vector<std::string>& Keywords() const { return keywords_; }
   // Every accepted value, in typed order.

@@ -40,24 +40,31 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
   return taken;
 }
 
-bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
+bool SetInterfaceAddress(store::Session& s, const std::string& intName, const std::string& address,
+                         const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) return false;
   long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
-  if (no == 0 || !tables::HasInterfaceRow(s.Tables(), no, s.pos.CurIntName)) return false;
+  if (no == 0 || !tables::HasInterfaceRow(s.Tables(), no, intName)) return false;
 
   // What follows from the address (the router id, what the peer sees of
   // it) the network model works out.
-  tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, address, mask);
+  tables::WriteInterfaceAddress(s.Tables(), no, intName, address, mask);
   return true;
 }
 
-bool RemoveIpAddress(store::Session& s) {
+bool RemoveIpAddress(store::Session& s, const std::string& intName) {
   long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
   if (no == 0) return false;
 
-  tables::WriteInterfaceAddress(s.Tables(), no, s.pos.CurIntName, std::nullopt, std::nullopt);
-  tables::ClearInterfaceSettingsAddress(s.Tables(), no, s.pos.CurIntName);
+  tables::WriteInterfaceAddress(s.Tables(), no, intName, std::nullopt, std::nullopt);
+  tables::ClearInterfaceSettingsAddress(s.Tables(), no, intName);
   return true;
 }
+
+bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
+  return SetInterfaceAddress(s, s.pos.CurIntName, address, mask);
+}
+
+bool RemoveIpAddress(store::Session& s) { return RemoveIpAddress(s, s.pos.CurIntName); }
 
 }  // namespace commands

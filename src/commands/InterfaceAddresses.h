@@ -1,8 +1,8 @@
 // An interface address lives in the interface's rows of the three routing
 // tables (and, for a router, its int_det row); what follows from it, the
 // router id and what the link peer sees, the network model works out. These
-// operations act for the console's device (CurDeviceColumn) and interface
-// (CurIntName).
+// operations act for the console's device (CurDeviceColumn); the check of a
+// taken address, for the interface the console is in (CurIntName).
 #pragma once
 
 #include <string>
@@ -17,13 +17,20 @@ namespace commands {
 // "held": the callers check addresses before they ask.
 bool IsAddressAssigned(store::Session& s, const std::string& address);
 
-// Writes the address and mask into the interface's rows. False, with nothing
-// written, when the address or mask is not four numbers 0 to 255, or the
-// tables know neither the device nor the interface.
-bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask);
+// Writes the address and mask into the rows of the device's interface
+// `intName`. False, with nothing written, when the address or mask is not
+// four numbers 0 to 255, or the tables know neither the device nor the
+// interface.
+bool SetInterfaceAddress(store::Session& s, const std::string& intName, const std::string& address,
+                         const std::string& mask);
 
-// Marks the interface unaddressed (routing tables and int_det). False, with
-// nothing written, when the tables do not know the device.
+// Marks the device's interface `intName` unaddressed (routing tables and
+// int_det). False, with nothing written, when the tables do not know the
+// device.
+bool RemoveIpAddress(store::Session& s, const std::string& intName);
+
+// The same for the interface the console is in (CurIntName).
+bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask);
 bool RemoveIpAddress(store::Session& s);
 
 }  // namespace commands

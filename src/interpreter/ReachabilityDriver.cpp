@@ -44,9 +44,9 @@ std::string TraceText(const reach::Outcome& o, bool fromHost, net::Addr target) 
 
 }  // namespace
 
-void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& typed) {
+reach::Outcome RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& typed) {
   // The tree marks the commands incomplete without a target.
-  if (typed.empty()) return;
+  if (typed.empty()) return {};
   const net::Model& m = net::CurrentModel(s);
   const net::Device* from = m.network.FindDevice(s.pos.CurDeviceColumn);
   bool dotted = false;
@@ -81,6 +81,7 @@ void RunReachabilityDriver(Session& s, reach::Probe probe, const std::string& ty
         s.CmdResponse = "% Unrecognized host or address, or protocol not running.";
       break;
   }
+  return outcome;
 }
 
 }  // namespace interpreter

@@ -1,6 +1,7 @@
 // The session side of telnet and resume: which sessions are open, the vty
 // password a device needs before it lets a telnet in, and the return into a
 // session that was stepped out of.
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "interpreter/ReachActions.h"
 #include "store/Markers.h"
@@ -73,7 +74,7 @@ void TelnetFromConsole(store::Session& s, const std::string& address) {
   ConsoleBefore before(s);
   SessionVariables variables(s);
   s.CmdResponse = store::kNillMarker;
-  RunReachabilityDriver(s, reach::Probe::Telnet, address);
+  const reach::Outcome reached = RunReachabilityDriver(s, reach::Probe::Telnet, address);
   // The driver answers only when no device was reached.
   if (s.CmdResponse != store::kNillMarker) return;
 
@@ -92,6 +93,7 @@ void TelnetFromConsole(store::Session& s, const std::string& address) {
   session.fromColumn = before.column;
   session.fromMode = before.mode;
   session.toColumn = s.pos.CurDeviceColumn;
+  if (reached.source) session.fromAddress = common::FormatIpv4(*reached.source);
   s.telnet.Open(std::move(session));
 }
 

@@ -135,6 +135,10 @@ class Network {
   // Members of each segment: every interface that sends and receives there
   // (router and PC interfaces, switch management interfaces), by id.
   std::vector<std::vector<IfaceId>> segments;
+  // The VLANs that exist, in number order: VLAN 1 and each one the switches'
+  // VLAN table holds. A trunk carries every one of them: none is pruned or
+  // kept off a trunk.
+  std::vector<int> vlans;
 
   const Device* FindDevice(const std::string& name) const;
   const Interface* FindInterface(DeviceId d, const std::string& name) const;

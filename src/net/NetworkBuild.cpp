@@ -22,6 +22,7 @@
 #include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/NatRows.h"
+#include "net/tables/VlanRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -120,6 +121,12 @@ Network BuildNetwork(store::Tables t) {
       if (main != ids.end()) f.main = main->second;
     }
   }
+
+  // The VLAN table is the network's switches' own, not one device's.
+  std::set<int> vlans{1};
+  for (long long v : tables::VlanNumbers(t))
+    if (v > 0) vlans.insert(static_cast<int>(v));
+  n.vlans.assign(vlans.begin(), vlans.end());
 
   // Per device: gateway, switch ports and VLAN interfaces.
   store::RouterVariables vars(*t.db, t.set);

@@ -156,6 +156,7 @@ Outcome SendEcho(const net::Model& m, DeviceId from, Addr dst) {
   if (!back.delivered || back.at != from || back.packet.src != dst) return o;
   o.reached = true;
   o.target = there.at;
+  o.source = there.packet.src;
   return o;
 }
 

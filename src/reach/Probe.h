@@ -17,8 +17,10 @@ struct Outcome {
   // The echo's way: for every cable it crossed, the address it left by and
   // the address it entered by (a translated destination as entered).
   std::vector<net::Addr> path;
-  // The device that answered.
+  // The device that answered, and the address it saw the echo come from
+  // (a translated source as translated).
   std::optional<net::DeviceId> target;
+  std::optional<net::Addr> source;
 };
 
 // Sends an echo from `from` to `dst` and its reply back, hop by hop: at

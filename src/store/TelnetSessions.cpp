@@ -18,6 +18,12 @@ const TelnetSession& TelnetSessions::Open(TelnetSession session) {
   };
   session.number = 1;
   while (taken(session.number)) ++session.number;
+  auto vtyTaken = [&](int vty) {
+    return std::any_of(open_.begin(), open_.end(),
+                       [&](const TelnetSession& o) { return o.toColumn == session.toColumn && o.vty == vty; });
+  };
+  session.vty = 0;
+  while (vtyTaken(session.vty)) ++session.vty;
   chain_.push_back(session.id);
   open_.push_back(std::move(session));
   return open_.back();
@@ -93,6 +99,28 @@ std::vector<TelnetSession> TelnetSessions::OfCurrentLine() const {
   for (const auto& o : open_)
     if (o.owner == CurrentLine()) out.push_back(o);
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+  return out;
+}
+
+const TelnetSession* TelnetSessions::Current() const {
+  if (chain_.empty()) return nullptr;
+  for (const auto& o : open_)
+    if (o.id == chain_.back()) return &o;
+  return nullptr;
+}
+
+std::string TelnetSessions::ConsoleLineDevice(const std::string& here) const {
+  if (chain_.empty()) return here;
+  for (const auto& o : open_)
+    if (o.id == chain_.front()) return o.fromColumn;
+  return here;
+}
+
+std::vector<TelnetSession> TelnetSessions::Into(const std::string& column) const {
+  std::vector<TelnetSession> out;
+  for (const auto& o : open_)
+    if (o.toColumn == column) out.push_back(o);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.vty < b.vty; });
   return out;
 }
 

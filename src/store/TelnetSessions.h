@@ -34,8 +34,12 @@ struct TelnetSession {
   // Where it was typed, and in which mode that device was left.
   std::string fromColumn;
   ConsoleMode fromMode = ConsoleMode::User;
-  // Where it leads, and the mode the far device was left in by Ctrl+^ x.
+  // Where it leads, the vty line it takes there (the lowest one free on that
+  // device), the address the far device sees it come from, and the mode
+  // the far device was left in by Ctrl+^ x.
   std::string toColumn;
+  int vty = 0;
+  std::string fromAddress;
   ConsoleMode leftMode = ConsoleMode::User;
   ConfigContext leftContext;
   // Internal: which line owns it (0 = the console's own) and its own id.
@@ -67,6 +71,13 @@ class TelnetSessions {
   bool Disconnect(int number);
   // The sessions of the line the console is on, by number.
   std::vector<TelnetSession> OfCurrentLine() const;
+  // The session the console is in; null on its own line.
+  const TelnetSession* Current() const;
+  // The device whose console line the console is: where its outermost
+  // session was typed, or `here` when it is in none.
+  std::string ConsoleLineDevice(const std::string& here) const;
+  // Every open session into device `column`, by vty line.
+  std::vector<TelnetSession> Into(const std::string& column) const;
   // Session `number` of the line the console is on; null when it has none.
   const TelnetSession* OpenOnCurrentLine(int number) const;
   // Any open session has this number (on any line).

@@ -94,14 +94,16 @@ TEST_F(LineProtocolTypedTest, FrameRelayOnMainInterfacesLeftAnyWay) {
       side(pair.far, "10.1.1.2", "10.1.1.1", false);
       EXPECT_FALSE(Pings(pair.near, "10.1.1.2")) << "the far end has no map yet";
       EXPECT_EQ(StatusOf(Brief(pair.near, pair.shownName)), "up   down");
-      EXPECT_NE(Shown(pair.near, "show frame-relay map").find(",static, Broadcast, , status defined, inactive"),
+      EXPECT_NE(Shown(pair.near, "show frame-relay map")
+                    .find("broadcast," + CRLF + std::string(14, ' ') + "CISCO, status defined, inactive"),
                 std::string::npos);
 
       side(pair.far, "10.1.1.2", "10.1.1.1", true);
       EXPECT_TRUE(Pings(pair.near, "10.1.1.2"));
       EXPECT_TRUE(Pings(pair.far, "10.1.1.1"));
       EXPECT_EQ(StatusOf(Brief(pair.far, pair.shownName)), "up   up");
-      EXPECT_NE(Shown(pair.far, "show frame-relay map").find(",static, Broadcast, , status defined, active"),
+      EXPECT_NE(Shown(pair.far, "show frame-relay map")
+                    .find("broadcast," + CRLF + std::string(14, ' ') + "CISCO, status defined, active"),
                 std::string::npos);
       EXPECT_NE(Shown(pair.far, "show frame-relay pvc 102").find("PVC STATUS = ACTIVE"), std::string::npos);
     }

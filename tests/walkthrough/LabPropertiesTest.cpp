@@ -292,13 +292,7 @@ Script ByDevice(const Lab& lab, std::vector<std::string> order,
   return out;
 }
 
-std::vector<fs::path> TranscriptFiles() {
-  std::vector<fs::path> files;
-  for (auto& e : fs::directory_iterator(WALKTHROUGH_DIR))
-    if (e.path().extension() == ".txt") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<fs::path> TranscriptFiles() { return walkthrough::TranscriptFiles(WALKTHROUGH_DIR); }
 
 class LabProperties : public ::testing::TestWithParam<fs::path> {
  protected:
@@ -377,11 +371,6 @@ TEST_P(LabProperties, TheFinishedLabSavedAndLoadedBackAnswersTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Labs, LabProperties, ::testing::ValuesIn(TranscriptFiles()),
-                         [](const ::testing::TestParamInfo<fs::path>& info) {
-                           std::string name = info.param.stem().string();
-                           std::replace_if(
-                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<fs::path>& info) { return TestNameOf(info.param); });
 
 }  // namespace

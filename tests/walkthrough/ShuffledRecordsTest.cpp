@@ -4,11 +4,9 @@
 // written order. The order records happen to be stored in is no part of
 // the network.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,20 +25,9 @@ namespace {
 
 // The harness with `file` loaded (Open Exported File), typing `script`.
 std::string RunLoaded(const fs::path& file, const std::string& script) {
-  fs::path dir = fs::temp_directory_path() / ("shuffled-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::path in = dir / "script.txt";
-  std::ofstream(in, std::ios::binary) << script;
-  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + KESTRINE_SCRIPT + " --data '" + testsupport::DataDir() +
-                    "' --time 10:00 --load '" + file.string() + "' '" + in.string() + "' 2>/dev/null";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  fs::remove_all(dir);
-  return out;
+  return RunHarness(KESTRINE_SCRIPT,
+                    "--data '" + testsupport::DataDir() + "' --time 10:00 --load '" + file.string() + "'", script)
+      .out;
 }
 
 // A line without its line break.
@@ -90,13 +77,7 @@ std::string Reordered(const std::string& text, Order order) {
   return out;
 }
 
-std::vector<fs::path> TranscriptFiles() {
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(WALKTHROUGH_DIR))
-    if (e.path().extension() == ".txt") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<fs::path> TranscriptFiles() { return walkthrough::TranscriptFiles(WALKTHROUGH_DIR); }
 
 class ShuffledRecords : public ::testing::TestWithParam<fs::path> {};
 
@@ -146,10 +127,6 @@ TEST_P(ShuffledRecords, GiveTheSameAnswersToEveryProbe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Labs, ShuffledRecords, ::testing::ValuesIn(TranscriptFiles()),
-                         [](const ::testing::TestParamInfo<fs::path>& info) {
-                           std::string n = info.param.stem().string();
-                           std::replace(n.begin(), n.end(), '-', '_');
-                           return n;
-                         });
+                         [](const ::testing::TestParamInfo<fs::path>& info) { return TestNameOf(info.param); });
 
 }  // namespace

@@ -1,11 +1,8 @@
 // The shipped simulator labs, each walked through from its page: loaded
 // with --lab, typed device by device, every promised result checked.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,33 +20,13 @@ using namespace walkthrough;
 
 namespace {
 
-struct HarnessRun {
-  int code = -1;
-  std::string out, err;
-};
-
-// The harness with the lab loaded, typing `script`; the user's folder is a
-// fresh one, so no edited lab list of this machine takes part.
+// The harness with the lab loaded, typing `script`.
 HarnessRun RunHarness(const std::string& lab, const std::string& script) {
-  fs::path dir = fs::temp_directory_path() / ("walkthrough-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::path in = dir / "script.txt", err = dir / "stderr.txt";
-  std::ofstream(in, std::ios::binary) << script;
   std::string quoted = "'";
   for (char c : lab) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   quoted += "'";
-  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + KESTRINE_SCRIPT + " --data '" + testsupport::DataDir() +
-                    "' --time 10:00 --lab " + quoted + " '" + in.string() + "' 2>'" + err.string() + "'";
-  HarnessRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = ReadFile(err);
-  fs::remove_all(dir);
-  return r;
+  return walkthrough::RunHarness(KESTRINE_SCRIPT,
+                                 "--data '" + testsupport::DataDir() + "' --time 10:00 --lab " + quoted, script);
 }
 
 // The values of the "labname" lines of a lab list file, in order.
@@ -79,22 +56,7 @@ std::vector<std::pair<std::string, std::string>> LabPages() {
   return pages;
 }
 
-std::vector<fs::path> TranscriptFiles() {
-  std::vector<fs::path> files;
-  for (auto& e : fs::directory_iterator(WALKTHROUGH_DIR))
-    if (e.path().extension() == ".txt") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-// Collapses runs of blanks, so that a check does not depend on the
-// columns a show output aligns.
-std::string Squeezed(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
-  return out;
-}
+std::vector<fs::path> TranscriptFiles() { return walkthrough::TranscriptFiles(WALKTHROUGH_DIR); }
 
 class LabWalkthrough : public ::testing::TestWithParam<fs::path> {};
 
@@ -106,23 +68,11 @@ TEST_P(LabWalkthrough, EveryPromisedResultShows) {
   std::string error;
   auto outputs = OutputsOf(t, r.out, error);
   ASSERT_EQ(error, "") << r.out;
-  for (std::size_t i = 0; i < t.steps.size(); ++i)
-    for (const auto& e : t.steps[i].expect) {
-      bool found = Squeezed(outputs[i]).find(Squeezed(e.text)) != std::string::npos;
-      EXPECT_EQ(found, e.present) << GetParam().filename().string() << " line " << e.line << ": \"" << t.steps[i].typed
-                                  << "\" should " << (e.present ? "" : "not ") << "print \"" << e.text
-                                  << "\"; it printed:\n"
-                                  << outputs[i];
-    }
+  for (const auto& failed : FailedChecks(t, outputs)) ADD_FAILURE() << GetParam().filename().string() << " " << failed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Labs, LabWalkthrough, ::testing::ValuesIn(TranscriptFiles()),
-                         [](const ::testing::TestParamInfo<fs::path>& info) {
-                           std::string name = info.param.stem().string();
-                           std::replace_if(
-                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<fs::path>& info) { return TestNameOf(info.param); });
 
 // Every lab the browser lists has its lab file and loads, its page and
 // picture exist, and a transcript walks it, typing every command the page

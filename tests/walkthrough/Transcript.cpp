@@ -1,5 +1,11 @@
 #include "Transcript.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -46,9 +52,10 @@ Transcript ParseTranscript(const std::string& text) {
       return t;
     };
     if (line.empty() || line[0] == '#') continue;
-    if (Starts(line, "lab ")) {
-      if (!t.lab.empty() || !t.steps.empty()) return fail("the lab is named once, before the first step");
-      t.lab = Trimmed(line.substr(4));
+    if (Starts(line, "lab ") || Starts(line, "load ")) {
+      if (!t.lab.empty() || !t.load.empty() || !t.steps.empty())
+        return fail("the lab is named once, before the first step");
+      (Starts(line, "lab ") ? t.lab : t.load) = Trimmed(line.substr(line.find(' ') + 1));
     } else if (Starts(line, "=>") || Starts(line, "=/>")) {
       bool present = Starts(line, "=>");
       if (t.steps.empty() || !t.steps.back().device.empty()) return fail("a check needs a typed command before it");
@@ -61,7 +68,7 @@ Transcript ParseTranscript(const std::string& text) {
       t.steps.push_back({line, "", n, {}});
     }
   }
-  if (t.lab.empty()) t.error = "no lab named";
+  if (t.lab.empty() && t.load.empty()) t.error = "no lab named";
   return t;
 }
 
@@ -110,6 +117,60 @@ std::vector<std::string> OutputsOf(const Transcript& t, const std::string& conso
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::filesystem::path> TranscriptFiles(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".txt") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string TestNameOf(const std::filesystem::path& transcript) {
+  std::string name = transcript.stem().string();
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+}
+
+HarnessRun RunHarness(const std::string& harness, const std::string& options, const std::string& script) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("transcript-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path in = dir / "script.txt", err = dir / "stderr.txt";
+  std::ofstream(in, std::ios::binary) << script;
+  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + harness + " " + options + " '" + in.string() + "' 2>'" +
+                    err.string() + "'";
+  HarnessRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = ReadFile(err);
+  fs::remove_all(dir);
+  return r;
+}
+
+std::string Squeezed(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+  return out;
+}
+
+std::vector<std::string> FailedChecks(const Transcript& t, const std::vector<std::string>& outputs) {
+  std::vector<std::string> failed;
+  for (std::size_t i = 0; i < t.steps.size() && i < outputs.size(); ++i)
+    for (const auto& e : t.steps[i].expect) {
+      bool found = Squeezed(outputs[i]).find(Squeezed(e.text)) != std::string::npos;
+      if (found != e.present)
+        failed.push_back("line " + std::to_string(e.line) + ": \"" + t.steps[i].typed + "\" should " +
+                         (e.present ? "" : "not ") + "print \"" + e.text + "\"; it printed:\n" + outputs[i]);
+    }
+  return failed;
 }
 
 }  // namespace walkthrough

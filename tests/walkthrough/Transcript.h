@@ -2,6 +2,9 @@
 // command must print. One text file per lab:
 //
 //   lab NAME            the lab loaded first, as Load the Lab does (first line)
+//   load NAME           or a network file loaded first, as Open Exported File
+//                       does: the test that runs the transcript says where
+//                       NAME is found
 //   # text              a comment
 //   {DEVICE NAME}       the console moves to that device (Select & Exit)
 //   => TEXT             the output of the command before holds TEXT
@@ -15,6 +18,7 @@
 // disabled, as "#=> TEXT" under a comment "# waits for issue N: what".
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,7 @@ struct Step {
 
 struct Transcript {
   std::string lab;
+  std::string load;
   std::vector<Step> steps;
   std::string error;  // empty when the file is well formed
 };
@@ -47,6 +52,30 @@ std::string ScriptOf(const Transcript& t);
 
 // A file's whole content, bytes as stored.
 std::string ReadFile(const std::string& path);
+
+// The transcripts (.txt) of a folder, by name, and the name a test of one
+// takes: its stem with every character but letters and digits as "_".
+std::vector<std::filesystem::path> TranscriptFiles(const std::filesystem::path& dir);
+std::string TestNameOf(const std::filesystem::path& transcript);
+
+// What the console harness printed, its exit code and what it said on
+// standard error.
+struct HarnessRun {
+  int code = -1;
+  std::string out, err;
+};
+// The harness `harness` run with `options` (data folder, clock, the lab or
+// file loaded), typing `script`; the user's folder is a fresh one, so no
+// edited lab list or setting of this machine takes part.
+HarnessRun RunHarness(const std::string& harness, const std::string& options, const std::string& script);
+
+// Runs of blanks as one blank, so that a check does not depend on the
+// columns a show output aligns.
+std::string Squeezed(const std::string& s);
+
+// Each check of `t` that the outputs of its steps (OutputsOf) fail, said
+// with its line, the command and what it printed.
+std::vector<std::string> FailedChecks(const Transcript& t, const std::vector<std::string>& outputs);
 
 // The console text split by step: what each step's command printed, from
 // after its echo up to the echo of the next step's command.

@@ -107,14 +107,10 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
     return RefuseUnknownInterface(s, name);
 
   tables::SetSubInterfaceMapAddress(s.Tables(), index, s.pos.CurSubIntNum, tables::AddressAndMask{address, mask});
-  // The routing rows are an interface address's like any other; the
-  // address routine works on CurIntName. The circuit to the far end the
-  // network model works out from the DLCIs and subnets.
-  std::string main = s.pos.CurIntName;
-  s.pos.CurIntName = name;
-  bool written = SetInterfaceAddress(s, address, mask);
-  s.pos.CurIntName = main;
-  if (!written) return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
+  // The routing rows are an interface address's like any other. The circuit
+  // to the far end the network model works out from the DLCIs and subnets.
+  if (!SetInterfaceAddress(s, name, address, mask))
+    return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
   unit.Commit();
 }
 
@@ -134,11 +130,7 @@ void RemoveSubIntIpAddress(store::Session& s) {
   // link to the peer stay, so the learner can address it again without
   // recabling anything.
   tables::SetSubInterfaceMapAddress(s.Tables(), index, s.pos.CurSubIntNum, std::nullopt);
-  std::string main = s.pos.CurIntName;
-  s.pos.CurIntName = name;
-  bool removed = RemoveIpAddress(s);
-  s.pos.CurIntName = main;
-  if (!removed) return RefuseUnknownDevice(s);
+  if (!RemoveIpAddress(s, name)) return RefuseUnknownDevice(s);
   unit.Commit();
 }
 

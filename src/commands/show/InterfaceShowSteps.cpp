@@ -1,6 +1,5 @@
 #include "commands/show/InterfaceShowSteps.h"
 
-#include "commands/CurrentInterface.h"
 #include "commands/show/LineStates.h"
 #include "commands/show/ShowOutputs.h"
 #include "commands/show/TemplateFields.h"
@@ -18,14 +17,15 @@ using namespace show;
 // sub-interfaces are frame relay circuits, as the listing says.
 void Serial(Context& c) {
   Session& s = c.session;
-  std::string listing = SubInterfaceListing(s);
-  auto encap = net::tables::InterfaceSetting(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName, "encap_short");
+  std::string listing = SubInterfaceListing(s, c.interface);
+  auto encap = net::tables::InterfaceSetting(s.Tables(), c.device, c.interface, "encap_short");
   bool frameRelay = !listing.empty() || encap == "framerelay";
-  ShowTemplate(s, frameRelay ? kFrameRelayInterface : kSerialInterface, {.lead = std::move(listing)});
+  ShowTemplate(s, frameRelay ? kFrameRelayInterface : kSerialInterface,
+               {.interface = c.interface, .lead = std::move(listing)});
 }
 
-void Ethernet(Context& c) { ShowTemplate(c.session, kEthernetInterface); }
-void Bri(Context& c) { ShowTemplate(c.session, kBriInterface); }
+void Ethernet(Context& c) { ShowTemplate(c.session, kEthernetInterface, {.interface = c.interface}); }
+void Bri(Context& c) { ShowTemplate(c.session, kBriInterface, {.interface = c.interface}); }
 // The interface of the VLAN typed; one the switch does not have is no
 // interface it knows.
 void Vlan(Context& c) {
@@ -36,18 +36,18 @@ void Vlan(Context& c) {
 // A loopback the router does not have (it has one at most) is said so.
 void Loopback(Context& c) {
   Session& s = c.session;
-  if (!ModelInterface(s, s.pos.CurDeviceColumn, CurrentInterface(s.pos))) {
+  if (!ModelInterface(s, c.device, c.interface)) {
     StartShow(s);
     s.term.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;
   }
-  ShowTemplate(s, kLoopbackInterface);
+  ShowTemplate(s, kLoopbackInterface, {.interface = c.interface});
 }
 
 // A switch port's blocks name the port's variables without the port: the
 // port typed in the command completes them (FastEthernet0/3_vlan).
 void SwitchPort(Context& c, const char* block) {
-  ShowTemplate(c.session, block, {.portPrefix = PortPrefix(c.args.Word(0).value_or(""))});
+  ShowTemplate(c.session, block, {.interface = c.interface, .portPrefix = PortPrefix(c.args.Word(0).value_or(""))});
 }
 
 // A router's FastEthernet interface in a slot, or a switch's port.
@@ -55,7 +55,7 @@ void FastEthernet(Context& c) {
   if (c.session.pos.CurDeviceKind == store::DeviceKind::Switch)
     SwitchPort(c, kSwitchPort);
   else
-    ShowTemplate(c.session, kFastEthernetInterface);
+    ShowTemplate(c.session, kFastEthernetInterface, {.interface = c.interface});
 }
 
 void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
@@ -69,7 +69,7 @@ void FrameRelayPvc(Context& c) {
     s.term.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
     return;
   }
-  ShowTemplate(s, kPvc, {.pvcBlock = true, .pvcs = std::move(pvcs)});
+  ShowTemplate(s, kPvc, {.interface = c.interface, .pvcBlock = true, .pvcs = std::move(pvcs)});
 }
 
 }  // namespace

@@ -11,15 +11,6 @@ using store::Session;
 
 namespace {
 
-// Calls `each` with every interface row of the device, CurIntName set to it.
-template <typename Each>
-void ForEachInterface(Session& s, Each each) {
-  for (const auto& row : net::tables::DeviceInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn)) {
-    s.pos.CurIntName = row.name;
-    each(row);
-  }
-}
-
 // One interface as the summaries list it, with its line from the model; one
 // the model does not know carries nothing and is down.
 struct Listed {
@@ -30,14 +21,15 @@ struct Listed {
 // The device's interfaces, each main interface followed by its sub-interfaces.
 std::vector<Listed> ListedInterfaces(Session& s) {
   std::vector<Listed> out;
-  ForEachInterface(s, [&](const auto& i) {
-    auto line = LineOf(s, s.pos.CurDeviceColumn, i.name).value_or(ShownLine{"down", "down"});
+  const std::string& device = s.pos.CurDeviceColumn;
+  for (const auto& i : net::tables::DeviceInterfaceSettings(s.Tables(), device)) {
+    auto line = LineOf(s, device, i.name).value_or(ShownLine{"down", "down"});
     out.push_back({i.name, ShownOrUnassigned(i.address), line});
-    for (const net::Interface* sub : SubInterfacesOf(s, s.pos.CurDeviceColumn, i.name))
+    for (const net::Interface* sub : SubInterfacesOf(s, device, i.name))
       out.push_back({sub->name,
                      sub->address ? common::FormatIpv4(*sub->address) : "unassigned",
                      {StatusWord(sub->status), sub->protocolUp ? "up" : "down"}});
-  });
+  }
   return out;
 }
 
@@ -61,12 +53,12 @@ void RunningConfig(Session& s, Scratch& out) {
                 CRLF + "no service password-encryption" + CRLF + "!");
   out.push_back("hostname" + std::string(CRLF) + s.pos.CurHostName);
   out.push_back(std::string("!") + CRLF + "ip subnet - zero" + CRLF + "!" + CRLF + "!");
-  ForEachInterface(s, [&](const auto& i) {
+  for (const auto& i : net::tables::DeviceInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn)) {
     out.push_back("interface " + i.name + CRLF + "ip address" + CRLF + ShownOrUnassigned(i.address) + CRLF +
                   "mask address" + CRLF + ShownOrUnassigned(i.mask) + CRLF + "description" + CRLF +
                   ShownOrUnassigned(i.description));
     out.push_back(std::string("no ip directed-broadcast") + CRLF + "no fair - queue" + CRLF + "!" + CRLF + "!");
-  });
+  }
   out.push_back(std::string("ip classless") + CRLF + "no ip http server" + CRLF + "no scheduler allocate" + CRLF +
                 "End");
 }

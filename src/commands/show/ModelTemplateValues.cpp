@@ -37,6 +37,11 @@ std::optional<std::string> ModelTemplateValue(store::Session& s, const std::stri
     return std::nullopt;
   const net::Model& m = net::CurrentModel(s);
   const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  if (name == kEncapsulationField) {
+    const net::Interface* f = d ? m.network.FindInterface(d->id, intName) : nullptr;
+    if (f && net::IsEthernet(f->kind)) return std::string("ARPA");
+    return std::nullopt;
+  }
   if (name == kBandwidthField || name == "in_acl" || name == "out_acl" || name == "nat_state")
     return OfInterface(d ? m.network.FindInterface(d->id, intName) : nullptr, name);
   if (name == "device_id") return d && !d->routerId.empty() ? d->routerId : std::string("unassigned");

@@ -130,9 +130,9 @@ void OspfInterfaces(Session& s, Scratch& out) {
   for (const auto& [f, index] : OspfInterfacesOf(m.network, *d)) Describe(m, *f, index, out);
 }
 
-void OspfInterface(Session& s, Scratch& out) {
+void OspfInterface(Session& s, const std::string& intName, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Interface* named = ModelInterface(s, s.pos.CurDeviceColumn, s.pos.CurIntName);
+  const net::Interface* named = ModelInterface(s, s.pos.CurDeviceColumn, intName);
   if (!named) return;
   for (const auto& [f, index] : OspfInterfacesOf(m.network, m.network.device(named->device)))
     if (f == named) return Describe(m, *f, index, out);

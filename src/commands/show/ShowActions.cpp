@@ -3,7 +3,6 @@
 // startup-config", "write erase". A command typed on routers and switches
 // alike picks its output by the kind of the console's device.
 #include "commands/ActionTable.h"
-#include "commands/CurrentInterface.h"
 #include "commands/show/InterfaceShowSteps.h"
 #include "commands/show/IsdnShowSteps.h"
 #include "commands/show/LineStates.h"
@@ -37,12 +36,12 @@ std::string OfKind(const Session& s, const char* router, const char* forSwitch) 
 
 template <const char* router, const char* forSwitch>
 void TemplateOfKind(Context& c) {
-  ShowTemplate(c.session, OfKind(c.session, router, forSwitch));
+  ShowTemplate(c.session, OfKind(c.session, router, forSwitch), {.interface = c.interface});
 }
 
 template <const char* name>
 void TemplateStep(Context& c) {
-  ShowTemplate(c.session, name);
+  ShowTemplate(c.session, name, {.interface = c.interface});
 }
 
 template <const char* name>
@@ -51,7 +50,6 @@ void PerInterfaceStep(Context& c) {
 }
 
 constexpr char kRouterVersion[] = "show Router version", kSwitchVersion[] = "show Switch version";
-constexpr char kRouterUsers[] = "show Router users", kSwitchUsers[] = "show Switch users";
 constexpr char kRouterTerminal[] = "show Router terminal", kSwitchTerminal[] = "show Switch terminal";
 constexpr char kRouterCdpDetail[] = "show Router cdp neighbors detail",
                kSwitchCdpDetail[] = "show Switch cdp neighbors detail";
@@ -67,9 +65,8 @@ constexpr char kWriteTerminal[] = "write terminal";
 void OspfInterfaceOfLine(Context& c) {
   Session& s = c.session;
   if (c.args.Values().empty()) return ShowLayout(s, OspfInterfaces);
-  CompleteCurrentInterface(s.pos);
-  if (!ModelInterface(s, s.pos.CurDeviceColumn, s.pos.CurIntName)) return c.Refuse();
-  ShowLayout(s, OspfInterface);
+  if (!ModelInterface(s, c.device, c.interface)) return c.Refuse();
+  ShowLayout(s, [&](Session& session, Scratch& out) { OspfInterface(session, c.interface, out); });
 }
 
 void VirtualLinks(Context& c) { ShowPerInterface(c.session, kOspfVirtualLinks, {.firstOnly = true}); }
@@ -82,7 +79,7 @@ void IpInterfaceBriefOfKind(Context& c) {
   else if (s.pos.CurDeviceKind == DeviceKind::Switch)
     ShowLayout(s, SwitchIpInterfaceBrief);
   else
-    ShowTemplate(s, kPcIpConfiguration, {.values = WorkstationValues(s)});
+    ShowTemplate(s, kPcIpConfiguration, {.interface = c.interface, .values = WorkstationValues(s)});
 }
 
 void RunningConfigOfKind(Context& c) {
@@ -90,7 +87,7 @@ void RunningConfigOfKind(Context& c) {
   if (s.pos.CurDeviceKind == DeviceKind::Router)
     ShowLayout(s, RunningConfig);
   else if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    ShowTemplate(s, kSwitchRunningConfig, {.values = SwitchConfigValues(s)});
+    ShowTemplate(s, kSwitchRunningConfig, {.interface = c.interface, .values = SwitchConfigValues(s)});
 }
 
 // A router lists every interface; a switch shows its own block.
@@ -98,7 +95,7 @@ void InterfacesOfKind(Context& c) {
   if (c.session.pos.CurDeviceKind == DeviceKind::Router)
     ShowPerInterface(c.session, kRouterInterfaces);
   else
-    ShowTemplate(c.session, OfKind(c.session, "", kSwitchInterfaces));
+    ShowTemplate(c.session, OfKind(c.session, "", kSwitchInterfaces), {.interface = c.interface});
 }
 
 void Trunks(Session& s, Scratch&) { s.term.PagedOutput = TrunkPorts(s); }
@@ -121,7 +118,7 @@ void AddShowActions(ActionTable& t) {
   t["show.ip-interface-brief"] = {.apply = IpInterfaceBriefOfKind};
   // Routers and switches
   t["show.version"] = {.apply = TemplateOfKind<kRouterVersion, kSwitchVersion>};
-  t["show.users"] = {.apply = TemplateOfKind<kRouterUsers, kSwitchUsers>};
+  t["show.users"] = LayoutAction<Users>();
   t["show.terminal"] = {.apply = TemplateOfKind<kRouterTerminal, kSwitchTerminal>};
   t["show.sessions"] = LayoutAction<Sessions>();
   t["show.cdp-neighbors"] = LayoutAction<CdpNeighbors>();

@@ -2,7 +2,6 @@
 // console to page.
 #include <filesystem>
 
-#include "commands/CurrentInterface.h"
 #include "commands/show/ShowOutputs.h"
 #include "common/Paths.h"
 
@@ -55,12 +54,8 @@ std::optional<std::vector<TemplateBlock>> Templates(const Session& s) {
   return ParseTemplates(*lines);
 }
 
-// What every show starts from: an empty output and, for a loopback
-// interface named without its number, the number it was given.
-void StartShow(Session& s) {
-  s.term.PagedOutput.clear();
-  CompleteCurrentInterface(s.pos);
-}
+// What every show starts from: an empty output.
+void StartShow(Session& s) { s.term.PagedOutput.clear(); }
 
 namespace {
 
@@ -78,7 +73,7 @@ void FromTemplates(Session& s, Scratch& out, Expand expand) {
 
 }  // namespace
 
-void ShowLayout(Session& s, Layout layout) {
+void ShowLayout(Session& s, const std::function<void(Session&, Scratch&)>& layout) {
   StartShow(s);
   Scratch out;
   layout(s, out);

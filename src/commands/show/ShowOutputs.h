@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ struct Pvc {
 
 // What the template expansions are told beyond the block's name.
 struct KeyOptions {
+  std::string interface = {};   // the interface the blocks are about: the one the line names
   std::string lead = {};        // the output ahead of the blocks
   std::string portPrefix = {};  // switch-port blocks: every name is looked up under this prefix
   bool pvcBlock = false;        // the PVC block, once per circuit: int_num and dlci_num alone
@@ -56,9 +58,9 @@ struct PerInterfaceOptions {
 // The three ways a show builds its output, each from an empty PagedOutput
 // and each handing it to the console (HandOff): by its own layout, by
 // expanding the template blocks named `name` once, or once for each
-// interface of the device with that interface as CurIntName. A template
-// file that cannot be read is said so.
-void ShowLayout(store::Session& s, Layout layout);
+// interface of the device, each block about that interface. A template
+// file that cannot be read is said so. None of them moves the console.
+void ShowLayout(store::Session& s, const std::function<void(store::Session&, Scratch&)>& layout);
 // The start of each of them, for a show that answers with a line of its own
 // instead and so hands nothing over.
 void StartShow(store::Session& s);
@@ -90,10 +92,10 @@ void IpRoute(store::Session& s, Scratch& out);
 void IpOspf(store::Session& s, Scratch& out);
 void OspfDatabase(store::Session& s, Scratch& out);
 // show/OspfInterfaceShows.cpp: every interface OSPF runs on, the one
-// CurIntName names (or that OSPF does not run there), and the neighbours
+// `intName` names (or that OSPF does not run there), and the neighbours
 // with their states.
 void OspfInterfaces(store::Session& s, Scratch& out);
-void OspfInterface(store::Session& s, Scratch& out);
+void OspfInterface(store::Session& s, const std::string& intName, Scratch& out);
 void OspfNeighborStates(store::Session& s, Scratch& out);
 void NatTranslations(store::Session& s, Scratch& out);
 
@@ -117,13 +119,16 @@ void SwitchIpInterfaceBrief(store::Session& s, Scratch& out);
 std::map<std::string, std::string> SwitchConfigValues(store::Session& s);
 // "show interfaces vlan N": false when the switch has no interface of VLAN N.
 bool ShowVlanInterface(store::Session& s, int vlan);
-// The listing of CurIntName's sub-interfaces; empty when it has none.
-std::string SubInterfaceListing(store::Session& s);
+// The listing of the sub-interfaces of the device's interface `intName`;
+// empty when it has none.
+std::string SubInterfaceListing(store::Session& s, const std::string& intName);
 // The device's circuits, in table order: the one with `dlci`, or every one when `dlci` is 0.
 std::vector<Pvc> Pvcs(store::Session& s, long long dlci);
 
 // --- neighbours and telnet sessions
 void CdpNeighbors(store::Session& s, Scratch& out);
 void Sessions(store::Session& s, Scratch& out);
+// show/UsersShow.cpp: the lines in use on the device.
+void Users(store::Session& s, Scratch& out);
 
 }  // namespace commands::show

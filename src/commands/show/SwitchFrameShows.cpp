@@ -19,15 +19,47 @@ constexpr int kSwitchPorts = 12;
 
 std::string Port(int n) { return "fa0/" + std::to_string(n); }
 
-// The ports whose value of `variable` passes `test`, joined by commas.
+bool IsTrunk(store::RouterVariables& vars, const std::string& device, int n) {
+  auto mode = vars.Get("FastEthernet0/" + std::to_string(n) + "_trunk_opmode", device);
+  return mode && *mode == "trunk";
+}
+
+// The access ports whose VLAN passes `test`, joined by commas. A trunk
+// carries every VLAN and is listed under none.
 template <typename Test>
-std::string PortsWhere(store::RouterVariables& vars, const std::string& device, const char* variable, Test test) {
+std::string AccessPorts(store::RouterVariables& vars, const std::string& device, Test test) {
   std::vector<std::string> ports;
   for (int n = 1; n <= kSwitchPorts; ++n) {
-    auto value = vars.Get("FastEthernet0/" + std::to_string(n) + "_" + variable, device);
-    if (value && test(*value)) ports.push_back(Port(n));
+    auto value = vars.Get("FastEthernet0/" + std::to_string(n) + "_vlan", device);
+    if (value && test(*value) && !IsTrunk(vars, device, n)) ports.push_back(Port(n));
   }
   return common::Join(ports, ",");
+}
+
+bool IsVlanOne(const std::string& v) {
+  long long n = 0;
+  return common::ParseInt(common::Trim(v), n) && n == 1;
+}
+
+// The encapsulation a map's frames carry: the one typed on the map, else
+// the interface's own (encapsulation frame-relay [ietf]).
+std::string MapEncapsulation(Session& s, const net::tables::FrameMapRow& map) {
+  std::string type = map.type ? *map.type : std::string();
+  if (!common::IEquals(type, "cisco") && !common::IEquals(type, "ietf"))
+    type = net::tables::InterfaceSetting(s.Tables(), s.pos.CurDeviceColumn, map.interface, "frame_type").value_or("");
+  return common::IEquals(type, "ietf") ? "IETF" : "CISCO";
+}
+
+// "1,10,20"; VLANs in a row as a range: "1-3,10".
+std::string VlanList(const std::vector<int>& vlans) {
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < vlans.size();) {
+    std::size_t j = i;
+    while (j + 1 < vlans.size() && vlans[j + 1] == vlans[j] + 1) ++j;
+    parts.push_back(std::to_string(vlans[i]) + (j > i ? "-" + std::to_string(vlans[j]) : ""));
+    i = j + 1;
+  }
+  return common::Join(parts, ",");
 }
 
 }  // namespace
@@ -38,18 +70,18 @@ std::string TrunkPorts(Session& s) {
   std::string active = "Port   vlans allowed and active in management domain ";
   std::string forwarding = "Port   vlans in spanning tree forwarding state and not pruned";
   store::RouterVariables vars(*s.db, s.tables);
+  // Every VLAN that exists crosses a trunk, as pings in it do.
+  const std::string carried = VlanList(net::CurrentModel(s).network.vlans);
   // A trunk port trunks only while its line is up: one shut, or whose far
   // end is shut, is no trunk a switch lists.
   for (int n = 1; n <= kSwitchPorts; ++n) {
-    const std::string port = "FastEthernet0/" + std::to_string(n);
-    auto mode = vars.Get(port + "_trunk_opmode", s.pos.CurDeviceColumn);
-    if (!mode || *mode != "trunk") continue;
-    const auto line = LineOf(s, s.pos.CurDeviceColumn, port);
+    if (!IsTrunk(vars, s.pos.CurDeviceColumn, n)) continue;
+    const auto line = LineOf(s, s.pos.CurDeviceColumn, "FastEthernet0/" + std::to_string(n));
     if (!line || line->protocol != "up") continue;
     modes += CRLF + Port(n) + "  on          802.1q           trunking      1";
     allowed += CRLF + Port(n) + "  1-4094";
-    active += CRLF + Port(n) + "  1";
-    forwarding += CRLF + Port(n) + "  1";
+    active += CRLF + Port(n) + "  " + carried;
+    forwarding += CRLF + Port(n) + "  " + carried;
   }
   return modes + CRLF + CRLF + allowed + CRLF + CRLF + active + CRLF + CRLF + forwarding + CRLF;
 }
@@ -59,15 +91,12 @@ std::string VlanTable(Session& s) {
   const std::string& dev = s.pos.CurDeviceColumn;
   std::string text =
       "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports" + CRLF + std::string(68, '-');
-  std::string defaults = PortsWhere(vars, dev, "vlan", [](const std::string& v) {
-    long long n = 0;
-    return common::ParseInt(common::Trim(v), n) && n == 1;
-  });
+  std::string defaults = AccessPorts(vars, dev, IsVlanOne);
   text += CRLF + std::string("1       default") + std::string(30, ' ') + "active" + std::string(24, ' ') + defaults +
           CRLF + CRLF;
   for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
-    std::string ports = PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; });
+    std::string ports = AccessPorts(vars, dev, [&](const std::string& v) { return v == number; });
     text += CRLF + number + std::string(7, ' ') + vlan.name + std::string(24, ' ') + "active" + std::string(25, ' ') +
             ports + CRLF;
   }
@@ -86,13 +115,10 @@ void VlanBrief(Session& s, Scratch& out) {
   };
   out.push_back("VLAN Name                             Status    Ports");
   out.push_back("---- -------------------------------- --------- -------------------------------");
-  line("1", "default", PortsWhere(vars, dev, "vlan", [](const std::string& v) {
-         long long n = 0;
-         return common::ParseInt(common::Trim(v), n) && n == 1;
-       }));
+  line("1", "default", AccessPorts(vars, dev, IsVlanOne));
   for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
-    line(number, vlan.name, PortsWhere(vars, dev, "vlan", [&](const std::string& v) { return v == number; }));
+    line(number, vlan.name, AccessPorts(vars, dev, [&](const std::string& v) { return v == number; }));
   }
   for (const char* reserved :
        {"1002 fddi-default", "1003 token-ring-default", "1004 fddinet-default", "1005 trnet-default"}) {
@@ -103,11 +129,10 @@ void VlanBrief(Session& s, Scratch& out) {
 
 // A map typed on a main interface is static; it is active while its circuit
 // reaches a far end that is up. A point-to-point sub-interface is listed by
-// its own DLCI, as a router lists it, with its status on the line below.
+// its own DLCI. Both as a router lists them, the status on a line below.
 void FrameRelayMaps(Session& s, Scratch& out) {
   const std::string& device = s.pos.CurDeviceColumn;
   for (const auto& map : net::tables::FrameMaps(s.Tables(), device)) {
-    s.pos.CurIntName = map.interface;
     if (map.subInterface) {
       const long long dlci = map.interfaceDlci != 0 ? map.interfaceDlci : map.dlci;
       if (dlci == 0) continue;  // no circuit yet
@@ -119,20 +144,20 @@ void FrameRelayMaps(Session& s, Scratch& out) {
                     (CircuitActive(s, device, name, dlci) ? "active" : "inactive"));
       continue;
     }
-    auto line = LineOf(s, device, s.pos.CurIntName);
-    std::string text = s.pos.CurIntName + " (" + (line ? line->status : std::string("down")) + ") : ip " +
-                       map.destination + " dlci " + std::to_string(map.dlci) + " ,static,";
-    if (map.broadcast) text += " Broadcast, ";
-    if (map.type) text += *map.type;
-    const bool active = MapActive(s, device, s.pos.CurIntName, map.destination, map.dlci);
-    out.push_back(text + ", status defined, " + (active ? "active" : "inactive"));
+    auto line = LineOf(s, device, map.interface);
+    out.push_back(map.interface + " (" + (line ? line->status : std::string("down")) + "): ip " + map.destination +
+                  " dlci " + std::to_string(map.dlci) + ", static,");
+    const std::string indent(14, ' ');
+    if (map.broadcast) out.push_back(indent + "broadcast,");
+    const bool active = MapActive(s, device, map.interface, map.destination, map.dlci);
+    out.push_back(indent + MapEncapsulation(s, map) + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
 
-std::string SubInterfaceListing(Session& s) {
+std::string SubInterfaceListing(Session& s, const std::string& intName) {
   std::vector<net::tables::FrameMapRow> rows;
   for (auto& map : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn))
-    if (map.subInterface && common::IEquals(map.interface, s.pos.CurIntName)) rows.push_back(std::move(map));
+    if (map.subInterface && common::IEquals(map.interface, intName)) rows.push_back(std::move(map));
   if (rows.empty()) return {};
   // The interface as the router spells it, whatever letters the command took.
   const std::string name = rows.front().interface;

@@ -1,5 +1,6 @@
-// The two ways the show engine fills template blocks: once for the show, or
-// once per interface of the device with that interface as the current one.
+// The two ways the show engine fills template blocks: once for the show,
+// about the interface the line names, or once per interface of the device,
+// each time about that interface.
 #include "commands/show/LineStates.h"
 #include "commands/show/ModelTemplateValues.h"
 #include "commands/show/Show.h"
@@ -60,13 +61,14 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
     }
     return;
   }
+  const std::string& intName = options.interface;
   ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
     if (auto own = options.values.find(bare); own != options.values.end()) return own->second;
     const std::string name = options.portPrefix + bare;
-    if (auto v = ModelTemplateValue(s, s.pos.CurIntName, name)) return v;
-    if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
+    if (auto v = ModelTemplateValue(s, intName, name)) return v;
+    if (auto line = WorkedOutLine(s, intName, name)) return line;
     if (!settingsRead) {
-      settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+      settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, intName);
       settingsRead = true;
     }
     // The interface's own setting comes first: a device-wide variable of
@@ -82,13 +84,13 @@ void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks,
                            PerInterfaceOptions options, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   for (const auto& interface : net::tables::DeviceInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn)) {
-    s.pos.CurIntName = interface.name;
     if (options.frameRelayOnly && interface.encapsulation != "framerelay") continue;
-    auto settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+    const std::string& intName = interface.name;
+    auto settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, intName);
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
       // The router id and virtual links as the model works them out.
-      if (auto v = ModelTemplateValue(s, s.pos.CurIntName, name)) return v;
-      if (auto line = WorkedOutLine(s, s.pos.CurIntName, name)) return line;
+      if (auto v = ModelTemplateValue(s, intName, name)) return v;
+      if (auto line = WorkedOutLine(s, intName, name)) return line;
       if (auto v = settings.Get(name)) return v;
       return vars.Get(name, s.pos.CurDeviceColumn);
     };

@@ -48,6 +48,8 @@ inline constexpr char kPcGatewayField[] = "pc_gateway";
 // A router interface's figures as the model works them out from its kind
 // and a typed `bandwidth`: "BW 1544 Kbit, DLY 20000 usec,".
 inline constexpr char kBandwidthField[] = "bw_and_delay";
+// An interface's encapsulation: a LAN port's is ARPA whatever its row holds.
+inline constexpr char kEncapsulationField[] = "encap_short";
 
 // What a switch port's fields are looked up under: "FastEthernet0/3" for
 // the port "0/3".

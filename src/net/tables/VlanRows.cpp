@@ -23,4 +23,11 @@ std::vector<VlanRow> Vlans(store::Tables t) {
   return out;
 }
 
+std::vector<long long> VlanNumbers(store::Tables t) {
+  std::vector<long long> out;
+  for (const auto& r : t.db->Query("SELECT DISTINCT vlan_num FROM vlan_info ORDER BY vlan_num").rows)
+    out.push_back(r[0].Int());
+  return out;
+}
+
 }  // namespace net::tables

@@ -19,5 +19,7 @@ struct VlanRow {
 };
 // In the order they were typed.
 std::vector<VlanRow> Vlans(store::Tables t);
+// Their numbers alone, in number order: what the network model reads.
+std::vector<long long> VlanNumbers(store::Tables t);
 
 }  // namespace net::tables

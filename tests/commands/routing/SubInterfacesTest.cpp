@@ -50,6 +50,18 @@ TEST_F(SubInterfacesTest, AnAddressGoesToTheSubInterfaceOnly) {
   EXPECT_EQ(Routing("ip", "R1", "Serial0"), Three("UA"));
 }
 
+// The address is written to the sub-interface's rows by name: a failure
+// half way leaves the console in the interface it was in.
+TEST_F(SubInterfacesTest, AFailedAddressLeavesTheConsoleInItsInterface) {
+  ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
+  db.Exec(
+      "CREATE TRIGGER refuse BEFORE UPDATE ON route_ip_def WHEN NEW.int_name = 'Serial0.1' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  EXPECT_ANY_THROW(commands::routing::SetSubIntIpAddress(s, "10.1.1.1", "255.255.255.252"));
+  EXPECT_EQ(s.pos.CurIntName, "serial0");
+  EXPECT_EQ(s.pos.CurSubIntNum, 1);
+}
+
 TEST_F(SubInterfacesTest, AnAddressHeldAnywhereIsTaken) {
   ASSERT_TRUE(InSubInterface("R2", "serial0", 5));
   commands::routing::SetSubIntIpAddress(s, "10.5.5.5", "255.255.255.0");

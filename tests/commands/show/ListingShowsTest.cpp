@@ -262,6 +262,39 @@ TEST_F(ListingShowsTest, SessionsListTheOpenTelnetConnections) {
   EXPECT_EQ(Show("show sessions"), "% No connections open");
 }
 
+// show users marks the line the console types on: the console line of the
+// device it is cabled to, or the vty line its telnet took, with the address
+// the telnet came from; a device's console line stays listed while the
+// console telnets back into it.
+TEST_F(ListingShowsTest, UsersMarkTheLineTheConsoleTypesOn) {
+  SerialLink();
+  const std::string heading = "    Line       User       Host(s)              Idle       Location|";
+  const std::string console = "*  0 con 0                idle                 00:00:00";
+  EXPECT_EQ(Joined(Show("show users")), heading + console);
+  Lines({"configure terminal", "line vty 0 4", "password r1", "login", "end", "telnet 10.1.1.2", "vty"});
+  ASSERT_EQ(s.pos.CurDeviceColumn, "R2");
+  EXPECT_EQ(Joined(Show("show users")), heading + "*  2 vty 0                idle                 00:00:00 10.1.1.1");
+  Lines({"telnet 10.1.1.1", "r1"});
+  ASSERT_EQ(s.pos.CurDeviceColumn, "R1");
+  EXPECT_EQ(Joined(Show("show users")), heading + "   0 con 0                idle                 00:00:00|" +
+                                            "*  2 vty 0                idle                 00:00:00 10.1.1.2");
+  Lines({"exit", "exit"});
+  ASSERT_EQ(s.pos.CurDeviceColumn, "R1");
+  EXPECT_EQ(Joined(Show("show users")), heading + console) << "the sessions are closed";
+
+  // A switch numbers its vty lines from 1: it has no auxiliary line.
+  Lines({"configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "end"});
+  MoveTo("2950");
+  Lines({"enable", "configure terminal", "interface vlan 1", "ip address 192.168.1.2 255.255.255.0", "no shutdown",
+         "exit", "line vty 0 4", "password sw", "login", "end"});
+  EXPECT_EQ(Joined(Show("show users")), heading + console);
+  MoveTo("R1");
+  Lines({"telnet 192.168.1.2", "sw"});
+  ASSERT_EQ(s.pos.CurDeviceColumn, "2950");
+  EXPECT_EQ(Joined(Show("show users")),
+            heading + "*  1 vty 0                idle                 00:00:00 192.168.1.1");
+}
+
 // The routing table lists a neighbour's network where a ping can follow it:
 // area 2 (R2 - R3) does not touch the backbone until a virtual link across
 // area 1 (R1 - R2) joins it; R1's LAN is area 0.

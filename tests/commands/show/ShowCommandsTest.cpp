@@ -8,6 +8,7 @@
 
 #include "common/Db.h"
 #include "common/Text.h"
+#include "configfiles/NetworkLoads.h"
 #include "console/Terminal.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -51,7 +52,7 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
             "Ethernet0    unassigned      YES  Manual   administratively down   down|"
             "Serial0    10.1.1.1      YES  Manual   administratively down   down|"
             "Serial1    unassigned      YES  Manual   administratively down   down");
-  EXPECT_EQ(s.pos.CurIntName, "Serial1") << "left at the last interface shown";
+  EXPECT_EQ(s.pos.CurIntName, "") << "a show lists the interfaces without moving the console to them";
   const std::string all = Show("show interfaces");
   EXPECT_LT(all.find("Interface: Ethernet0"), all.find("Interface: Serial0")) << "every interface, in table order";
   EXPECT_NE(all.find("Interface: Serial0" + CRLF + "  Encapsulation: hdlc"), std::string::npos) << all;
@@ -78,6 +79,45 @@ TEST_F(ShowCommandsTest, InterfaceSummaryProtocolsAndRunningConfiguration) {
             std::string::npos)
       << config;
   EXPECT_NE(config.rfind("|End|Edge#"), std::string::npos) << config;
+}
+
+// A LAN port's encapsulation is ARPA in every layout that shows one, on a
+// 2501's Ethernet0, a 2620's FastEthernet0/0 and a switch's port, whatever
+// was typed on it; a serial interface shows the one typed on it.
+TEST_F(ShowCommandsTest, LanPortsAreArpaInEveryLayout) {
+  // The encapsulation line of `interface`'s block ("Interface: NAME") in
+  // every page of `show`, or of its only block when `interface` is empty.
+  auto encapsulation = [&](const std::string& show, const std::string& interface) {
+    const std::string text = AllPages(show);
+    std::size_t at = interface.empty() ? 0 : text.find("Interface: " + interface + CRLF);
+    if (at == std::string::npos) return "no " + interface + " in " + text;
+    at = text.find("Encapsulation", at);
+    if (at == std::string::npos) return "no encapsulation in " + text;
+    return text.substr(at, text.find(CRLF, at) - at);
+  };
+  struct Case {
+    const char *show, *interface, *shown;
+  };
+  auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(encapsulation(c.show, c.interface), c.shown) << c.show << " " << c.interface;
+  };
+  Lines({"enable", "configure terminal", "interface ethernet 0", "encapsulation ppp", "interface serial 0",
+         "encapsulation ppp", "end"});
+  check({{"show interfaces", "Ethernet0", "Encapsulation: ARPA"},
+         {"show interfaces", "Serial0", "Encapsulation: ppp"},
+         {"show interfaces", "Serial1", "Encapsulation: hdlc"},
+         {"show cdp interface", "Ethernet0", "Encapsulation: ARPA"},
+         {"show interfaces ethernet 0", "", "Encapsulation ARPA, loopback not set"}});
+  MoveTo("2950");
+  Type("enable");
+  check({{"show interfaces FastEthernet 0/2", "", "Encapsulation ARPA, loopback not set"}});
+
+  configfiles::OpenExportedFile(s, testsupport::DataDir() + "/labs/frame-relay.exp");
+  MoveTo("Branch");
+  Type("enable");
+  check({{"show interfaces", "FastEthernet0/0", "Encapsulation: ARPA"},
+         {"show interfaces", "Serial0/0", "Encapsulation: hdlc"},
+         {"show interfaces fastethernet 0/0", "", "Encapsulation ARPA, loopback not set"}});
 }
 
 TEST_F(ShowCommandsTest, OspfRoutesNeighboursAndDatabase) {
@@ -142,9 +182,11 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
   Lines({"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown",
          "frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map ip 10.1.1.3 103 cisco", "end"});
   // Typed maps are static; R2 is not set for frame relay, so no circuit is active.
-  EXPECT_EQ(Show("show frame-relay map"),
-            "Serial0 (up) : ip 10.1.1.2 dlci 102 ,static, Broadcast, , status defined, inactive" + CRLF +
-                "Serial0 (up) : ip 10.1.1.3 dlci 103 ,static,cisco, status defined, inactive");
+  const std::string indent(14, ' ');
+  EXPECT_EQ(Show("show frame-relay map"), "Serial0 (up): ip 10.1.1.2 dlci 102, static," + CRLF + indent + "broadcast," +
+                                              CRLF + indent + "CISCO, status defined, inactive" + CRLF +
+                                              "Serial0 (up): ip 10.1.1.3 dlci 103, static," + CRLF + indent +
+                                              "CISCO, status defined, inactive");
   EXPECT_EQ(Show("show frame-relay pvc 555"), "PVC Statistics for interface");
   const std::string every = Show("show frame-relay pvc");  // no DLCI: every circuit, in the order typed
   const auto at102 = every.find("DLCI = 102 "), at103 = every.find("DLCI = 103 ");
@@ -231,7 +273,7 @@ TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
   EXPECT_EQ(Joined(Show("show vlan")), "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') +
                                            "Ports|" + std::string(68, '-') + "|1       default" + std::string(30, ' ') +
                                            "active" + std::string(24, ' ') +
-                                           "fa0/1,fa0/2,fa0/4,fa0/5,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,fa0/12||"
+                                           "fa0/1,fa0/4,fa0/6,fa0/7,fa0/8,fa0/9,fa0/10,fa0/11,fa0/12||"
                                            "|10       sales" +
                                            std::string(24, ' ') + "active" + std::string(25, ' ') +
                                            "fa0/3|"
