@@ -84,11 +84,7 @@ void Terminal::PressCharacter(int keyAscii, const std::string& ch) {
 
 void Terminal::EnterKey() {
   if (s_.term.AwaitingReturn) return StartReturn();
-  if (s_.term.ConsolePwdEntry) {
-    s_.term.ConsolePwdCheck = true;
-    s_.term.ConsolePwdEntry = false;
-    return CheckTypedPassword(s_.term.ExpectedPwd);
-  }
+  if (s_.term.ConsolePwdEntry) return CheckLinePassword();
   if (s_.term.EnablePwdEntry) return CheckEnablePassword();
   if (s_.term.MorePaging) return NextPagedLine();
   TypedLine();
@@ -175,6 +171,7 @@ void Terminal::ComposeResult() {
     if (request == store::ConsoleRequest::ConfirmDisconnect) return AskToCloseSession(std::move(T), c.RequestedSession);
     if (askEnable || s_.term.VtyPwdPending) {
       if (!askEnable) s_.term.VtyPwdPending = false;
+      w.PwdTries = 0;  // a prompt opens with all its tries
       // Output held back for the prompt would otherwise print after the
       // next line.
       s_.term.PagedOutput.clear();
@@ -282,13 +279,17 @@ void Terminal::ClosingSteps() {
     box_.Write(StartLine());
     afterKey_ = AfterKey::CaretToLineEnd;
     w.LoggedOut = false;
-    s_.term.AwaitingReturn = true;
-    s_.pos.Prompt = s_.pos.CurHostName + store::PromptOf(ConsoleMode::User);
+    AwaitStartReturn();
   }
   w.EscapePending = false;
   s_.CmdResponse.clear();
   s_.cmd.CmdKeywords.fill("");
   s_.cmd.Request = store::ConsoleRequest::None;
+}
+
+void Terminal::AwaitStartReturn() {
+  s_.term.AwaitingReturn = true;
+  s_.pos.Prompt = s_.pos.CurHostName + store::PromptOf(ConsoleMode::User);
 }
 
 void Terminal::HelpKey() {

@@ -1,5 +1,8 @@
 // Password prompts: reading the device's passwords, the characters typed
 // at "password:" (echoed as "*"), and the check.
+#include <utility>
+
+#include "console/StartText.h"
 #include "console/Terminal.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -36,6 +39,7 @@ void Terminal::ReadConsolePassword() {
   s_.pos.Prompt = "password:";
   s_.term.ConsolePwdEntry = true;
   OpenPasswordEntry(static_cast<long long>(CharCount(pwd)));
+  w.PwdTries = 0;
 }
 
 // The secret is read after the password, so it wins when both are set.
@@ -56,7 +60,6 @@ bool Terminal::AskEnablePassword() {
     s_.pos.Mode = store::ConsoleMode::User;  // privileged only once the password is right
     s_.term.EnablePwdEntry = true;
     OpenPasswordEntry(static_cast<long long>(CharCount(w.EnablePwd)));
-    w.EnablePwdTries = 0;
     return true;
   }
   // A device without one lets nobody up from a vty line; its console is
@@ -92,17 +95,32 @@ void Terminal::PasswordBackspace() {
     s_.term.PwdChars[s_.term.PwdCharCount].clear();
 }
 
-void Terminal::CheckTypedPassword(const std::string& expected) {
-  CheckPassword(s_, box_, expected);
+// As a router does, a password prompt gives up after three wrong passwords.
+// The console line then waits for the Return that starts it, which asks
+// again; a vty line closes the telnet session, back where it was typed.
+void Terminal::CheckLinePassword() {
+  s_.term.ConsolePwdCheck = true;
+  s_.term.ConsolePwdEntry = false;
   afterKey_ = AfterKey::EndOfOutput;
+  if (!CheckPassword(s_, box_, s_.term.ExpectedPwd, ++w.PwdTries >= kPasswordTries)) return;
+  std::string T = std::string("% Bad passwords") + CRLF + CRLF;
+  if (s_.telnet.InSession()) {
+    const store::TelnetSession session = s_.telnet.CloseCurrent();
+    ReturnFrom(session);
+    box_.Append(T + "[Connection to " + session.address + " closed by foreign host]" + CRLF + ThePrompt());
+    return;
+  }
+  box_.Append(T + StartLine());
+  AwaitStartReturn();
+  afterKey_ = AfterKey::CaretToLineEnd;
 }
 
-// As a router does, the enable prompt gives up after three wrong passwords
-// and leaves the console where "enable" found it.
+// The enable prompt leaves the console where "enable" found it.
 void Terminal::CheckEnablePassword() {
   s_.term.EnablePwdEntry = false;
-  CheckPassword(s_, box_, w.EnablePwd, ++w.EnablePwdTries >= kEnablePasswordTries);
   afterKey_ = AfterKey::EndOfOutput;
+  if (CheckPassword(s_, box_, w.EnablePwd, ++w.PwdTries >= kPasswordTries))
+    box_.Append(std::string("% Bad secrets") + CRLF + ThePrompt());
 }
 
 void Terminal::EndPasswordEntry() {
@@ -112,35 +130,30 @@ void Terminal::EndPasswordEntry() {
   s_.term.PwdChars.clear();
 }
 
-void CheckPassword(store::Session& s, TextBox& box, const std::string& expected, bool lastTry) {
+bool CheckPassword(store::Session& s, TextBox& box, const std::string& expected, bool lastTry) {
   std::string typed;
   for (long long i = 0; i < s.term.PwdCharCount && i < static_cast<long long>(s.term.PwdChars.size()); ++i)
     typed += s.term.PwdChars[i];
   // What was typed is not kept once it has been compared.
   for (auto& c : s.term.PwdChars) c.clear();
   s.term.PwdCharCount = 0;
+  const bool lineCheck = std::exchange(s.term.ConsolePwdCheck, false);
   if (typed != expected && lastTry) {
     s.CmdResponse.clear();
-    box.Append(std::string("% Bad secrets") + CRLF + s.pos.CurHostName + store::PromptOf(s.pos.Mode));
-  } else if (typed != expected) {
-    if (s.term.ConsolePwdCheck) {
-      s.term.ConsolePwdEntry = true;
-      s.term.ConsolePwdCheck = false;
-    } else {
-      s.term.EnablePwdEntry = true;
-    }
-    box.Append(std::string("wrong Password") + CRLF + "password:");
-  } else {
-    s.CmdResponse.clear();
-    if (s.term.ConsolePwdCheck) {
-      // A PC has no user mode; its prompt stays ":".
-      s.pos.Mode = s.pos.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
-      s.term.ConsolePwdCheck = false;
-    } else {
-      s.pos.Mode = store::ConsoleMode::Privileged;
-    }
-    box.Append(s.pos.CurHostName + store::PromptOf(s.pos.Mode));
+    return true;
   }
+  if (typed != expected) {
+    (lineCheck ? s.term.ConsolePwdEntry : s.term.EnablePwdEntry) = true;
+    box.Append(std::string("wrong Password") + CRLF + "password:");
+    return false;
+  }
+  s.CmdResponse.clear();
+  if (lineCheck)  // a PC has no user mode; its prompt stays ":"
+    s.pos.Mode = s.pos.CurDeviceKind == store::DeviceKind::Pc ? store::ConsoleMode::Pc : store::ConsoleMode::User;
+  else
+    s.pos.Mode = store::ConsoleMode::Privileged;
+  box.Append(s.pos.CurHostName + store::PromptOf(s.pos.Mode));
+  return false;
 }
 
 }  // namespace console

@@ -18,8 +18,8 @@ namespace console {
 
 // Lines shown per page of long output.
 inline constexpr int kPageLines = 20;
-// Wrong passwords the enable prompt takes before it gives up.
-inline constexpr int kEnablePasswordTries = 3;
+// Wrong passwords a password prompt takes before it gives up.
+inline constexpr int kPasswordTries = 3;
 // The lines of an output, without the empty one after a final line break.
 std::vector<std::string> OutputLines(const std::string& output);
 
@@ -28,7 +28,7 @@ struct WindowVariables {
   int PageLastLine = 19;  // index in MoreLines of the last paged line shown
   bool LoggedOut = false;
   std::string EnablePwd;          // what the open enable prompt expects
-  int EnablePwdTries = 0;         // wrong passwords typed at it so far
+  int PwdTries = 0;               // wrong passwords typed at the open prompt so far
   bool EscapePending = false;     // Ctrl+^ typed; an x ends the telnet session
   long long HistoryCount = 0;     // index of the next history entry
   long long HistoryBackPos = -1;  // entry shown by the next Up; -1: none
@@ -117,6 +117,8 @@ class Terminal {
   void AskToCloseSession(std::string T, int number);
   void AnswerCloseQuestion(int keyAscii, const std::string& ch);
   void ClosingSteps();
+  // The console waits for the Return that starts it, as after a logout.
+  void AwaitStartReturn();
   void HelpKey();
   void CtrlZKey();
   void BackspaceKey();
@@ -170,7 +172,7 @@ class Terminal {
   void OpenPasswordEntry(long long length);
   void PasswordCharacter(const std::string& ch);
   void PasswordBackspace();
-  void CheckTypedPassword(const std::string& expected);
+  void CheckLinePassword();
   void CheckEnablePassword();
   void EndPasswordEntry();
   bool InPasswordEntry() const { return s_.term.ConsolePwdEntry || s_.term.EnablePwdEntry; }
@@ -195,9 +197,10 @@ class Terminal {
 };
 
 // Compares the characters typed at the password prompt with `expected` and
-// writes the console: "wrong Password" and the prompt again ("% Bad secrets"
-// and the device prompt as it was on the `lastTry`), or the device prompt in
-// user mode (console-line and vty check) or privileged mode.
-void CheckPassword(store::Session& s, TextBox& box, const std::string& expected, bool lastTry = false);
+// writes the console: "wrong Password" and the prompt again, or the device
+// prompt in user mode (console-line and vty check) or privileged mode. A
+// wrong password on the `lastTry` writes nothing and closes the prompt; true
+// then, and the caller writes how its prompt gives up.
+bool CheckPassword(store::Session& s, TextBox& box, const std::string& expected, bool lastTry = false);
 
 }  // namespace console

@@ -284,6 +284,57 @@ TEST_F(TelnetSessionsTest, ADeviceWithoutAVtyPasswordRefusesTheTelnet) {
   EXPECT_EQ(Telnet("10.2.2.2"), "R3>");
 }
 
+// As a router does, a login prompt gives up after three wrong passwords: the
+// console line goes back to its start, where Return asks again; a vty line
+// closes the telnet, back where it was typed, an outer session kept. Each
+// prompt opens with its three tries again.
+TEST_F(TelnetSessionsTest, ALoginPasswordPromptGivesUpAfterThreeWrongOnes) {
+  At("R1");
+  Lines({"enable", "en", "configure terminal", "line con 0", "password con", "login", "end"});
+  const std::string startLine = "Press \"Return\" to start";
+  struct Case {
+    std::string name;
+    std::vector<std::string_view> before;  // from R1# to where the prompt is asked
+    std::string open, right, landed, start, gaveUp;
+  } cases[] = {
+      {"console line", {"exit", "exit"}, "", "con", "R1>", startLine, "\n% Bad passwords\n\n" + startLine + "\n"},
+      {"vty",
+       {},
+       "telnet 10.1.1.2",
+       "vty",
+       "R2>",
+       "R1#",
+       "\n% Bad passwords\n\n[Connection to 10.1.1.2 closed by foreign host]\nR1#\n"},
+      {"vty in a session",
+       {"telnet 10.1.1.2", "vty"},
+       "telnet 10.1.1.1",
+       "vty",
+       "R1>",
+       "R2>",
+       "\n% Bad passwords\n\n[Connection to 10.1.1.1 closed by foreign host]\nR2>\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    At("R1");
+    Lines({"enable", "en"});
+    testsupport::TypeLines(con, c.before);
+    const std::size_t depth = s.telnet.Depth();
+    Lines({c.open, "x", "VTY"});
+    EXPECT_EQ(Prompt(), "password:");
+    Lines({c.right});
+    EXPECT_EQ(Prompt(), c.landed) << "right on the third try";
+    Lines({"exit"});
+    ASSERT_EQ(Prompt(), c.start);
+
+    Lines({c.open, "x", "VTY", "ab"});
+    EXPECT_TRUE(Screen().ends_with("password:**" + c.gaveUp)) << Screen();
+    EXPECT_FALSE(s.term.ConsolePwdEntry);
+    EXPECT_EQ(s.telnet.Depth(), depth) << "the session refused is closed, an outer one kept";
+    Lines({c.open, "x", c.right});
+    EXPECT_EQ(Prompt(), c.landed) << "asked again, with three tries";
+  }
+}
+
 // A session asks the far device's own enable password, at every enable; a
 // device without one answers enable from a vty line with "% No password
 // set" and stays in user mode, as a router does.
