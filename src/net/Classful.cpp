@@ -39,7 +39,7 @@ bool ClassfulBorders::Beyond(DeviceId d, const Subnet& major, Protocol p) const 
 }
 
 ClassfulBorders::Rule ClassfulBorders::RuleFor(const Prefix& s, Protocol p) {
-  if (auto major = SubnetOf(s.subnet)) return {major, true, p};
+  if (auto major = SubnetOf(s.subnet)) return {major, true, p, p == Protocol::Rip ? s.subnet.mask : 0};
   if (s.Split(p)) return {s.subnet, false, p};
   return {std::nullopt, false, p};
 }
@@ -47,7 +47,7 @@ ClassfulBorders::Rule ClassfulBorders::RuleFor(const Prefix& s, Protocol p) {
 bool ClassfulBorders::Takes(const Rule& r, DeviceId receiver, IfaceId local) const {
   if (!r.major) return true;
   const Interface& f = n_.iface(local);
-  const bool within = f.address && r.major->Contains(*f.address);
+  const bool within = f.address && r.major->Contains(*f.address) && (r.mask == 0 || f.mask == r.mask);
   // A subnet stays within its network; the summary is taken only where
   // none of the network is held, and among those that hold some of it
   // only their subnets' ways count (the summary's own figures).

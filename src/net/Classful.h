@@ -39,6 +39,7 @@ class ClassfulBorders {
     std::optional<Subnet> major;
     bool subnet = false;
     Protocol protocol = Protocol::Rip;
+    Addr mask = 0;  // RIP: the subnet's mask, which a link must share to carry it (0: any link)
   };
   static Rule RuleFor(const Prefix& s, Protocol p);
   // Whether router `receiver` takes the network from the neighbour beyond

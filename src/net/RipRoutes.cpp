@@ -1,5 +1,7 @@
 #include "net/RipRoutes.h"
 
+#include <utility>
+
 namespace net {
 
 namespace {
@@ -53,16 +55,17 @@ std::map<PrefixKey, Learned> RipRoutes::RoutesFrom(DeviceId d, const Prefixes& a
   // network with subnets: within it for a router that holds some of it,
   // toward its border routers for one that does not.
   std::optional<WayGraph::FromOne> plain;
-  std::map<Addr, WayGraph::FromOne> byMajor;
+  std::map<std::pair<Addr, Addr>, WayGraph::FromOne> byMajor;  // by network and the subnets' mask
   auto ways = [&](const ClassfulBorders::Rule& rule) -> const WayGraph::FromOne& {
     if (!rule.major) {
       if (!plain) plain = graph_.WaysFrom(d, {}, kFarthest);
       return *plain;
     }
-    auto it = byMajor.find(rule.major->network);
+    const std::pair key{rule.major->network, rule.mask};
+    auto it = byMajor.find(key);
     if (it == byMajor.end()) {
-      const ClassfulBorders::Rule walk{rule.major, false, Protocol::Rip};
-      it = byMajor.emplace(rule.major->network, graph_.WaysFrom(d, TakesFor(walk), kFarthest)).first;
+      const ClassfulBorders::Rule walk{rule.major, false, Protocol::Rip, rule.mask};
+      it = byMajor.emplace(key, graph_.WaysFrom(d, TakesFor(walk), kFarthest)).first;
     }
     return it->second;
   };

@@ -29,11 +29,13 @@ void ReachTest::Chain() {
   net().Device("R3", 1);
   net().Device("SW", 2);
   net().Device("PC1", 3);
+  // One mask throughout 10.0.0.0: RIP, whose updates carry none, passes a
+  // subnet on only over links of its own mask.
   net().Interface("R1", "Ethernet0", "10.0.0.1", "255.255.255.0");
-  net().Interface("R1", "Serial0", "10.1.1.1", "255.255.255.252");
-  net().Interface("R2", "Serial0", "10.1.1.2", "255.255.255.252");
-  net().Interface("R2", "Serial1", "10.2.2.1", "255.255.255.252");
-  net().Interface("R3", "Serial0", "10.2.2.2", "255.255.255.252");
+  net().Interface("R1", "Serial0", "10.1.1.1", "255.255.255.0");
+  net().Interface("R2", "Serial0", "10.1.1.2", "255.255.255.0");
+  net().Interface("R2", "Serial1", "10.2.2.1", "255.255.255.0");
+  net().Interface("R3", "Serial0", "10.2.2.2", "255.255.255.0");
   net().Interface("R3", "Ethernet0", "10.3.3.1", "255.255.255.0");
   net().Interface("SW", "FastEthernet0/1");
   net().Interface("SW", "FastEthernet0/2");
@@ -52,8 +54,8 @@ void ReachTest::Chain() {
 
 void ReachTest::Ring() {
   Chain();
-  net().Interface("R1", "Serial1", "10.4.4.1", "255.255.255.252");
-  net().Interface("R3", "Serial1", "10.4.4.2", "255.255.255.252");
+  net().Interface("R1", "Serial1", "10.4.4.1", "255.255.255.0");
+  net().Interface("R3", "Serial1", "10.4.4.2", "255.255.255.0");
   net().Link("R1", "Serial1", "R3", "Serial1");
 }
 

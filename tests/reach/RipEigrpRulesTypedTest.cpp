@@ -6,6 +6,7 @@
 // router's) that split horizon leaves it. Each thing listed or reached
 // stands beside one that must not be.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TypedNetwork.h"
@@ -142,6 +143,31 @@ TEST_F(RipEigrpRulesTest, EigrpSummarisesToNull0WhereASubnetLeavesItsNetwork) {
   EXPECT_FALSE(Reaches("R1", "172.16.99.1")) << "dropped at R4's summary";
   EXPECT_FALSE(Reaches("R5", "10.99.0.1")) << "dropped at R4's summary";
   EXPECT_TRUE(Reaches("R5", "10.0.12.1"));
+}
+
+// RIP's updates carry no mask: within 10.0.0.0 a subnet goes only over
+// links of its own mask. With R3 - R4 readdressed as a /25, R1 and R2 hear
+// nothing of it and R4 nothing of the /24 links, while the classful networks
+// beyond 10.0.0.0 still cross it, and PC1 still reaches R5's LAN.
+TEST_F(RipEigrpRulesTest, RipCarriesASubnetOnlyOverLinksOfItsMask) {
+  ClassfulChain("router rip");
+  for (auto [router, port, address] : {std::tuple("R3", "1", "10.0.34.3"), std::tuple("R4", "0", "10.0.34.4")}) {
+    At(router);
+    Lines({"enable", "configure terminal", std::string("interface serial ") + port,
+           std::string("ip address ") + address + " 255.255.255.128", "end"});
+  }
+  EXPECT_TRUE(Lists("R1", "R       10.0.23.0 [120/1] via 10.0.12.2, 00:00:08, Serial0/0\n"));
+  EXPECT_FALSE(Lists("R1", "10.0.34.0"));
+  EXPECT_FALSE(Lists("R2", "10.0.34.0"));
+  EXPECT_TRUE(Lists("R3", "C       10.0.34.0/25 is directly connected, Serial1\n"));
+  EXPECT_FALSE(Lists("R4", "10.0.23.0"));
+  EXPECT_FALSE(Lists("R4", "10.0.12.0"));
+  EXPECT_TRUE(Lists("R4", "R    192.168.1.0/24 [120/3] via 10.0.34.3, 00:00:08, Serial0\n"));
+  EXPECT_TRUE(Lists("R1", "R    172.16.0.0/16 [120/3] via 10.0.12.2, 00:00:08, Serial0/0\n"));
+
+  EXPECT_TRUE(Pings("PC1", "172.16.5.1"));
+  EXPECT_FALSE(Reaches("R1", "10.0.34.4"));
+  EXPECT_FALSE(Reaches("R4", "10.0.12.1"));
 }
 
 // 172.16.1.0/24 and 172.16.2.0/24 split by 192.168.12.0: each router
