@@ -1,5 +1,6 @@
 #include "common/Ipv4.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -8,10 +9,14 @@
 namespace common {
 
 std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
-  auto parts = Split(text, '.');
-  if (parts.size() != 4) return std::nullopt;
+  // Read in place: a model build parses an address for every interface and
+  // router id, and splitting into strings cost more than the rest of it.
   std::uint32_t v = 0;
-  for (auto& p : parts) {
+  int parts = 0;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find('.', at), text.size());
+    const std::string_view p = text.substr(at, end - at);
     // A leading zero ("010", "01") is refused: the same address would
     // otherwise have several spellings and slip past every equality test.
     if (p.empty() || p.size() > 3 || (p.size() > 1 && p[0] == '0')) return std::nullopt;
@@ -19,7 +24,11 @@ std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
     auto [e, ec] = std::from_chars(p.data(), p.data() + p.size(), n);
     if (ec != std::errc() || e != p.data() + p.size() || n > 255) return std::nullopt;
     v = (v << 8) | n;
+    if (++parts > 4) return std::nullopt;
+    if (end == text.size()) break;
+    at = end + 1;
   }
+  if (parts != 4) return std::nullopt;
   return v;
 }
 

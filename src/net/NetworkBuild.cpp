@@ -136,12 +136,11 @@ Network BuildNetwork(store::Tables t) {
     if (d.kind == store::DeviceKind::Switch) AddSwitchInterfaces(n, d.id, vars);
   }
   // "no ip routing" is a router's.
-  for (const auto& cell : vars.Row("ip_routing"))
-    if (!cell.pristine && common::IEquals(cell.value, "disable"))
-      if (auto it = n.byName.find(common::ToLower(cell.device)); it != n.byName.end()) {
-        Device& d = n.devices[static_cast<std::size_t>(it->second)];
-        if (d.kind == store::DeviceKind::Router) d.routing = false;
-      }
+  for (const auto& device : vars.DevicesWith("ip_routing", "disable"))
+    if (auto it = n.byName.find(common::ToLower(device)); it != n.byName.end()) {
+      Device& d = n.devices[static_cast<std::size_t>(it->second)];
+      if (d.kind == store::DeviceKind::Router) d.routing = false;
+    }
 
   for (const Interface& f : n.interfaces)
     if (f.address) n.byAddress.emplace(*f.address, f.id);

@@ -95,6 +95,17 @@ std::string RouterVariables::FindDevice(const std::string& variable, const std::
   return device ? device->Text() : std::string();
 }
 
+std::vector<std::string> RouterVariables::DevicesWith(const std::string& variable, const std::string& value) {
+  // A model build asks this for a setting few devices change: the variable's
+  // cells by their index, neither joined to the devices nor sorted.
+  common::Db::KeyScope key(db_, variable);
+  auto rs = db_.Query("SELECT Device_Name FROM " + values_ + " WHERE Config_Variable = ? AND value = ? COLLATE BINARY",
+                      {variable, value});
+  std::vector<std::string> out;
+  for (auto& r : rs.rows) out.push_back(r[0].Text());
+  return out;
+}
+
 void RouterVariables::AddVariable(const std::string& variable) {
   db_.Exec("INSERT INTO " + rows_ + " (Config_Variable) VALUES (?)", {variable});
   db_.Exec(

@@ -44,6 +44,9 @@ class RouterVariables {
   std::optional<std::string> StartingValue(const std::string& variable);
   // The first device whose value of `variable` equals `value` exactly.
   std::string FindDevice(const std::string& variable, const std::string& value);
+  // Every device whose value of `variable` equals `value` (not empty)
+  // exactly, in no set order.
+  std::vector<std::string> DevicesWith(const std::string& variable, const std::string& value);
 
   void AddVariable(const std::string& variable);
   // A new device column at the end; its values start unset.

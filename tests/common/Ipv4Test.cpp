@@ -13,6 +13,7 @@ TEST(Ipv4, ParseAcceptsOnlyFourNumbersUpTo255) {
       {"10.1.1", false},    {"10.1.1.1.1", false}, {"a.b.c.d", false},        {"10..1.1", false},
       {"", false},          {"-1.1.1.1", false},   {"1.1.1.1 ", false},       {"9999999999.1.1.1", false},
       {"10.1.1.01", false}, {"010.1.1.1", false},  {"10.00.1.1", false},      {"10.0.1.0", true},
+      {"10.1.1.1.", false}, {".10.1.1.1", false},
   };
   for (auto& c : cases) EXPECT_EQ(IsIpv4(c.text), c.ok) << c.text;
   EXPECT_EQ(FormatIpv4(*ParseIpv4("192.168.1.20")), "192.168.1.20");
