@@ -415,6 +415,24 @@ router eigrp 100
 => only autonomus no 1 is supported
 )"},
 
+    {"RipVersionOneWithSummaries", "RIP runs version 1 only", "router", "", R"(
+enable
+configure terminal
+router rip
+network 10.0.0.0
+=/> Command Not Found
+version 2
+=> Command Not Found
+no auto-summary
+=> Command Not Found
+exit
+router eigrp 1
+network 10.0.0.0
+=/> Command Not Found
+no auto-summary
+=> Command Not Found
+)"},
+
     {"AreasAsNumbers", "OSPF areas are given as numbers", "router", "", R"(
 enable
 configure terminal
