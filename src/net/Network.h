@@ -104,9 +104,9 @@ struct Device {
   // It runs an OSPF process: a network statement of OSPF is kept.
   bool ospfProcess = false;
   // The router id: its highest loopback address, else the highest address
-  // of an interface that is up; empty when it has none. An OSPF process
-  // keeps the id it started with (OspfMemory.h).
-  std::string routerId;
+  // of an interface that is up; none without one. An OSPF process keeps the
+  // id it started with (OspfMemory.h).
+  std::optional<Addr> routerId;
 };
 
 struct AclEntry {

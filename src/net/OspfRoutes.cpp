@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Ipv4.h"
 #include "net/Costs.h"
 
 namespace net {
@@ -104,11 +105,12 @@ std::set<long long> OspfRoutes::InterAreas(DeviceId d) const {
 }
 
 void OspfRoutes::FindVirtualLinks() {
-  std::map<std::string, DeviceId> byRouterId;
+  std::map<Addr, DeviceId> byRouterId;
   for (const Device& d : n_.devices)
-    if (!d.routerId.empty()) byRouterId.emplace(d.routerId, d.id);
-  auto named = [&](const std::string& id) -> std::optional<DeviceId> {
-    auto it = byRouterId.find(id);
+    if (d.routerId) byRouterId.emplace(*d.routerId, d.id);
+  auto named = [&](const std::string& typed) -> std::optional<DeviceId> {
+    const auto id = common::ParseIpv4(typed);
+    auto it = id ? byRouterId.find(*id) : byRouterId.end();
     if (it == byRouterId.end()) return std::nullopt;
     return it->second;
   };

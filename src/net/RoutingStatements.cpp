@@ -115,7 +115,7 @@ void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& by
 
 namespace {
 
-std::string RouterIdOf(const Network& n, const Device& d) {
+std::optional<Addr> RouterIdOf(const Network& n, const Device& d) {
   std::optional<Addr> loopback, any;
   for (IfaceId id : d.interfaces) {
     const Interface& f = n.iface(id);
@@ -123,8 +123,7 @@ std::string RouterIdOf(const Network& n, const Device& d) {
     if (!any || *f.address > *any) any = f.address;
     if (f.kind == InterfaceKind::Loopback && (!loopback || *f.address > *loopback)) loopback = f.address;
   }
-  if (loopback) return common::FormatIpv4(*loopback);
-  return any ? common::FormatIpv4(*any) : std::string();
+  return loopback ? loopback : any;
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void PutDefaultNetwork(Session& s) {
   std::string model;
   if (ReadDeviceKind(s, s.pos.CurDeviceColumn, kind, model)) s.pos.CurDeviceKind = kind;
   unit.Commit();
-  s.remembered = {};
+  s.network.reset();
 }
 
 void EmptyLiveNetwork(Session& s) {
@@ -66,7 +66,7 @@ void EmptyLiveNetwork(Session& s) {
   db.Exec("DELETE FROM access_list");
   db.Exec("DELETE FROM nat_pool");
   unit.Commit();
-  s.remembered = {};
+  s.network.reset();
 }
 
 }  // namespace store::NetworkReset

@@ -28,25 +28,14 @@
 #include "store/TelnetSessions.h"
 #include "store/TerminalState.h"
 
+namespace net {
+// The network model of the tables in force and what its routers remember
+// between lines (src/net/Current.h). The session holds it without knowing
+// it: only the network's own code reads or makes one.
+class NetworkState;
+}  // namespace net
+
 namespace store {
-
-// The network model (built in src/net) of the tables in force, kept from
-// one command to the next while nothing is written.
-struct KeptNetwork {
-  std::shared_ptr<const void> model;
-  std::uint64_t writes = 0;
-  TableSet tables = TableSet::Default;
-  const common::Db* db = nullptr;
-};
-
-// What the routers remember between changes (src/net/OspfMemory.h), which
-// no table holds: kept across rebuilds of the network model, and forgotten
-// where the routers would lose it, at a reset or a load of the network.
-struct RouterMemory {
-  std::shared_ptr<const void> ospf;
-  // The database's writes when the last typed line was looked at.
-  std::uint64_t writesSeen = 0;
-};
 
 struct Session {
   explicit Session(common::Db& database) : db(&database) {}
@@ -108,8 +97,10 @@ struct Session {
   ShowContext show;
   // The lab browser's and the lab list editor's flags.
   LabBrowserFlags labBrowser;
-  KeptNetwork network;
-  RouterMemory remembered;
+  // The network as it stands after the last line: kept from one command to
+  // the next, a new one made whenever it changes (a value, so that a line
+  // undone puts the old one back).
+  std::shared_ptr<const net::NetworkState> network;
 };
 
 }  // namespace store
