@@ -100,11 +100,12 @@ BENCHMARK(BM_ShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmar
 BENCHMARK(BM_PingBesideShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMillisecond);
 
 // A configuration line typed on the first router of the same OSPF chain, as
-// the console runs it. `ospf`: its Serial0 shut and opened by turns, which
-// the routers take in before the next line (the network is read again): to
-// cost no more than the first show ip route after a change at 1000 routers.
-// Otherwise its description, which the network does not read: the same
-// cost on 10 routers as on 1000, within 2 times.
+// the console runs it. `ospf`: its network statement given area 1 and area 0
+// by turns, which drops and brings back its adjacency: the routers take it
+// in before the next line (the network is read again), to cost no more than
+// the first show ip route after a change at 1000 routers. Otherwise its
+// enable password, which the network does not read: the same cost on 10
+// routers as on 1000, within 2 times.
 void TypedLine(benchmark::State& state, bool ospf) {
   common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
   common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
@@ -116,20 +117,24 @@ void TypedLine(benchmark::State& state, bool ospf) {
     interpreter::ExecuteConsoleLine(s);
   };
   type("configure terminal");
-  type("interface serial 0");
+  if (ospf) type("router ospf 1");
   const net::DeviceId r0 = net::CurrentModel(s).network.FindDevice("R0")->id;
-  bool shut = false;
+  bool apart = false;
   for (auto _ : state) {
     const auto kept = s.network->model;
-    shut = !shut;
-    type(!ospf ? "description #to R1#" : shut ? "shutdown" : "no shutdown");
-    if (s.network->model == kept) {
+    apart = !apart;
+    type(!ospf   ? "enable password topsail"
+         : apart ? "network 10.0.0.0 0.255.255.255 area 1"
+                 : "network 10.0.0.0 0.255.255.255 area 0");
+    if (!s.cmd.CmdFound) {
+      state.SkipWithError("the line was refused");
+    } else if (s.network->model == kept) {
       // Nothing was read again: the line must have changed nothing it reads.
       if (ospf) state.SkipWithError("the routers did not take the line in");
     } else if (!ospf) {
-      state.SkipWithError("a description built the network again");
-    } else if (net::CurrentModel(s).routing.Neighbours(r0, net::Protocol::Ospf).size() != (shut ? 0u : 1u)) {
-      state.SkipWithError("R0's adjacency does not follow its Serial0");
+      state.SkipWithError("a password built the network again");
+    } else if (net::CurrentModel(s).routing.Neighbours(r0, net::Protocol::Ospf).size() != (apart ? 0u : 1u)) {
+      state.SkipWithError("R0's adjacency does not follow its area");
     }
   }
 }

@@ -87,7 +87,7 @@ struct Interface {
 // router whose id is ID; in force when that router asks for it in turn.
 struct VirtualLinkRequest {
   long long area = 0;
-  std::string routerId;  // as typed
+  Addr routerId = 0;
 };
 
 struct Device {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/Ipv4.h"
 #include "net/Costs.h"
 
 namespace net {
@@ -108,9 +107,8 @@ void OspfRoutes::FindVirtualLinks() {
   std::map<Addr, DeviceId> byRouterId;
   for (const Device& d : n_.devices)
     if (d.routerId) byRouterId.emplace(*d.routerId, d.id);
-  auto named = [&](const std::string& typed) -> std::optional<DeviceId> {
-    const auto id = common::ParseIpv4(typed);
-    auto it = id ? byRouterId.find(*id) : byRouterId.end();
+  auto named = [&](Addr id) -> std::optional<DeviceId> {
+    auto it = byRouterId.find(id);
     if (it == byRouterId.end()) return std::nullopt;
     return it->second;
   };

@@ -41,8 +41,8 @@ RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, 
     if (w.size() < 2 || !common::ParseInt(w[0], area)) continue;
     if (w[1] == "stub" && area != 0)
       out.areaTypes[area] = w.size() == 3 && w[2] == "no-summary" ? AreaType::TotallyStubby : AreaType::Stub;
-    else if (w[1] == "virtual-link" && w.size() == 3)
-      out.virtualLinks.push_back({area, w[2]});
+    else if (w[1] == "virtual-link" && w.size() == 3 && common::IsIpv4(w[2]))
+      out.virtualLinks.push_back({area, *common::ParseIpv4(w[2])});
   }
   return out;
 }
