@@ -29,7 +29,8 @@ ClassfulBorders::ClassfulBorders(const Network& n) : n_(n), held_(n.devices.size
     if (!f.address || f.switchPort || !n.Usable(f)) continue;
     auto major = MajorNetwork(*f.address);
     Held h{major ? major->network : 0, {}};
-    for (int p = 0; p < kProtocols; ++p) h.covered[static_cast<std::size_t>(p)] = RunsOn(n, f, static_cast<Protocol>(p));
+    for (int p = 0; p < kProtocols; ++p)
+      h.covered[static_cast<std::size_t>(p)] = RunsOn(n, f, static_cast<Protocol>(p));
     held_[static_cast<std::size_t>(f.device)].push_back(h);
   }
 }

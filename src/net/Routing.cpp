@@ -91,8 +91,7 @@ void Routing::FindPrefixes() {
     if (!RunsOn(n_, f, Protocol::Ospf)) continue;
     at(OspfSubnet(f)).origins[Index(Protocol::Ospf)].push_back(f.id);
     // A stub area's border router gives the area a default route.
-    if (*f.area != 0 && f.areaType != AreaType::Normal && ospf_.IsBorder(f.device))
-      at(Subnet{0, 0}).stubDefault = true;
+    if (*f.area != 0 && f.areaType != AreaType::Normal && ospf_.IsBorder(f.device)) at(Subnet{0, 0}).stubDefault = true;
   }
   // RIP and EIGRP carry a subnet beyond its classful network as the network
   // itself: the network is known wherever one of its subnets is.
