@@ -226,6 +226,8 @@ TEST_P(OspfMemoryTest, TheRouterIdIsTakenWhenTheProcessIsTyped) {
       {"2610: the port shut between the process and its statements", "R5",
        join({r5, {"router ospf 1", "exit"}, shut, r5Process}), "192.168.5.1"},
       {"2503: a loopback after the process", "R3", join({r3, r3Process, loopback}), "10.3.5.3"},
+      {"2503: a loopback right after router ospf 1", "R3", join({r3, {"router ospf 1"}, loopback, r3Process}),
+       "10.3.5.3"},
       {"2503: a loopback before the process", "R3", join({r3, loopback, r3Process}), "3.3.3.3"},
       {"2503: the process typed again after the loopback", "R3",
        join({r3, r3Process, loopback, {"exit", "no router ospf 1"}, r3Process}), "3.3.3.3"},
