@@ -185,6 +185,7 @@ class Learner {
     if (undo->way == Way::Another) {
       c_.StandAt(at);
       for (const auto& slip : Lines(*undo, words, earlier)) Take(line, slip);
+      if (ReadHeld(c_) == after) Fault(line, "is not changed by another value");
       c_.StandAt(at);
       Take(line, line);
       if (const Held got = ReadHeld(c_); got != after)
