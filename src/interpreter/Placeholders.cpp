@@ -91,9 +91,11 @@ std::string SlotInterface(Session& s, const std::string& type, const std::string
 }
 
 // The word an interface name starts from: the type keyword after "interface",
-// after "show interfaces", or after "show ip ospf interface".
+// after "no interface", after "show interfaces", or after "show ip ospf
+// interface".
 std::string BaseWord(const Session& s, const std::string& kw1, const std::string& kw2) {
   const auto& kw = s.cmd.CmdKeywords;
+  if (kw[0] == "no") return kw2;
   if (kw[0] != "show") return kw1;
   return kw[1] == "ip" && kw[3] == "interface" ? kw[4] : kw2;
 }

@@ -337,73 +337,16 @@ ping 172.16.1.10
 => Success rate is 100 percent (5/5)
 )"},
 
-    {"RoutingAndNatNotTakenBack", "A routing statement or a NAT setting, once given, is not taken back",
-     "NAT: static, pool and overload", "", kNatInsideAndOutside + R"(
-access-list 1 permit 192.168.1.0 0.0.0.255
-ip nat pool ONE 200.1.1.20 200.1.1.20 netmask 255.255.255.0
-ip nat inside source list 1 pool ONE
-ip nat inside source static 192.168.1.10 200.1.1.10
-no ip nat pool ONE
-=> Command Not Found
-no ip nat inside source static 192.168.1.10 200.1.1.10
-=> Command Not Found
-no ip nat inside source list 1 pool ONE
-=/> Command Not Found
-interface serial 0
-no ip nat outside
-=> Command Not Found
-interface ethernet 0
-no ip nat inside
-=> Command Not Found
-exit
-router rip
-no network 200.1.1.0
-=> Command Not Found
-end
-show ip nat statistics
-=> access-list 1 pool ONE
-{DEVICE PC2}
-ping 172.16.1.10
-=> Success rate is 100 percent (5/5)
-)"},
-
-    {"SettingsWithoutNoForm", "Other settings have no `no` form either", "network", "", R"(
-{DEVICE R1}
+    {"NoHostnameGivesTheLoadedName", "`no hostname` gives a device back the name it has in the network", "router", "",
+     R"(
 enable
 configure terminal
-enable secret s3cret
-no enable secret
-=> Command Not Found
-enable password cisco
-no enable password
-=> Command Not Found
 hostname Edge
 no hostname
-=> Command Not Found
-hostname R1
-line console 0
-no login
-=> Command Not Found
-no password
-=> Command Not Found
-exit
-interface serial 0
-description uplink
-no description
-=> Command Not Found
-end
-{DEVICE 2950}
-enable
-configure terminal
-interface fastethernet 0/2
-switchport access vlan 10
-no switchport access vlan
-=> Command Not Found
-switchport access vlan 1
-end
-show interfaces fastethernet 0/2 switchport
-=> Access Mode VLAN: 1
-=/> Access Mode VLAN: 10
+=> R1(config)#
+=/> Router
+=/> Command Not Found
+unechoed:
 )"},
 
     {"ProcessOneOnly", "OSPF runs as process 1 and EIGRP as autonomous system 1 only", "router", "", R"(
