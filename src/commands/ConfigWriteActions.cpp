@@ -1,8 +1,9 @@
 // The steps around the write of the device's own configuration variables
-// (host name, port security, a switch interface's state, a port's VLAN),
+// (clock, host name, port security, a switch interface's state, a port's VLAN),
 // attached to the actions their tree lines name. An area whose actions also
 // act around a write registers those steps with its actions.
 #include "commands/ActionTable.h"
+#include "commands/device/DeviceClock.h"
 #include "commands/device/HostNameSteps.h"
 #include "commands/switching/PortSecuritySteps.h"
 #include "commands/switching/SwitchCommands.h"
@@ -11,6 +12,7 @@
 namespace commands {
 
 void AddConfigWriteActions(ActionTable& t) {
+  t["clock.set"] = {.beforeWrite = device::ClockSetBeforeWrite, .afterWrite = device::ClockSetAfterWrite};
   t["hostname.set"] = {.beforeWrite = device::HostNameBeforeWrite, .afterWrite = device::HostNameAfterWrite};
   t["port-security.disable"] = {.beforeWrite = switching::PortSecurityOffBeforeWrite};
   t["switch-interface.state"] = {.beforeWrite = switching::SwitchInterfaceStateBeforeWrite};
