@@ -182,6 +182,24 @@ Rule Range(long long lo, long long hi) {
   return Recording([lo, hi](const std::string& w) { return InRange(w, lo, hi); });
 }
 
+// A month by its number, or by its name in any case, shortened as far as it
+// stays one month's ("Jan", "f", "SEPT"; "Ju" could be June or July). The
+// number is recorded either way, so the clock reads one form.
+SyntaxOutcome Month(Session&, const std::string&, const std::string& w) {
+  static const char* const names[] = {"january", "february", "march",     "april",   "may",      "june",
+                                      "july",    "august",   "september", "october", "november", "december"};
+  long long number = 0;
+  if (Whole(w, number)) return number >= 1 && number <= 12 ? Accept({std::to_string(number)}) : Reject();
+  int found = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const std::string name = names[m - 1];
+    if (w.empty() || w.size() > name.size() || !IEquals(w, name.substr(0, w.size()))) continue;
+    if (found) return Reject();
+    found = m;
+  }
+  return found ? Accept({std::to_string(found)}) : Reject();
+}
+
 const std::map<std::string, Rule>& Rules() {
   static const std::map<std::string, Rule> rules = {
       // Every address and mask: an octet written with a leading zero is
@@ -245,7 +263,7 @@ const std::map<std::string, Rule>& Rules() {
          return p.size() == 3 && InRange(p[0], 0, 23) && InRange(p[1], 0, 59) && InRange(p[2], 0, 59);
        })},
       {"<DAY>", Range(1, 31)},
-      {"<MONTH>", Range(1, 12)},
+      {"<MONTH>", Month},
       {"<YEAR>", Range(2004, 2050)},
       {"<MAC_ADDR>", Recording([](const std::string& w) {
          auto groups = common::Split(w, '.');

@@ -179,6 +179,104 @@ passive-interface serial 0
 => Command Not Found
 )"},
 
+    {"CommandsOutsideTheHelpPage", "Most commands outside Help > Supported Commands", "network", "", R"(
+{DEVICE R1}
+enable
+debug ip rip
+=> Command Not Found
+undebug all
+=> Command Not Found
+debug
+=> command is disabled
+clear ip route *
+=> Command Not Found
+show ip route rip
+=> Command Not Found
+show running-config | include hostname
+=> Command Not Found
+copy startup-config running-config
+=> Command Not Found
+copy running-config tftp
+=> Command Not Found
+copy tftp running-config
+=> Command Not Found
+enable
+=> Command Not Found
+ping
+=> incomplete command
+configure terminal
+username R2 password cisco
+=> Command Not Found
+service password-encryption
+=> Command Not Found
+ip access-list standard OFFICE
+=> Command Not Found
+access-list 1 remark office
+=> Command Not Found
+config-register 0x2142
+=> Command Not Found
+interface serial 0
+encapsulation ppp
+ppp authentication chap
+=> Command Not Found
+ip ospf cost 10
+=> Command Not Found
+ip ospf hello-interval 5
+=> Command Not Found
+ip summary-address eigrp 1 10.0.0.0 255.0.0.0
+=> Command Not Found
+ip helper-address 10.1.1.2
+=> Command Not Found
+encapsulation frame-relay
+frame-relay lmi-type an
+=> Command Not Found
+frame-relay lmi-type ansi
+=/> Command Not Found
+exit
+line vty 0 4
+access-class 1 in
+=> Command Not Found
+logging synchronous
+=> Command Not Found
+exit
+router ospf 1
+router-id 1.1.1.1
+=> Command Not Found
+default-information originate
+=> Command Not Found
+exit
+router eigrp 1
+variance 2
+=> Command Not Found
+exit
+router rip
+timers basic 30 180 180 240
+=> Command Not Found
+end
+{DEVICE 2950}
+enable
+show spanning-tree
+=> Command Not Found
+configure terminal
+interface range fastethernet 0/1 - 5
+=> Command Not Found
+interface fastethernet 0/2
+spanning-tree portfast
+=> Command Not Found
+switchport trunk native vlan 99
+=> Command Not Found
+switchport trunk allowed vlan 10
+=> Command Not Found
+switchport port-security violation shut
+=> Command Not Found
+switchport port-security violation shutdown
+=/> Command Not Found
+duplex ful
+=> Command Not Found
+duplex full
+=/> Command Not Found
+)"},
+
     {"OnlyFiveTelnetLines", "The telnet lines are taken as `line vty 0 4` only", "router", "", R"(
 enable
 configure terminal

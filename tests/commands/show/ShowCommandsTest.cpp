@@ -294,6 +294,24 @@ TEST_F(ShowCommandsTest, HistoryClockAndTerminalOutputs) {
   EXPECT_NE(Show("show version").find("Uptime in minutes:" + CRLF + "0" + CRLF), std::string::npos);
 }
 
+// The running configuration lists ip subnet-zero, the default: typed as a
+// router takes it, the line is taken and changes nothing the configuration
+// shows; the line mistyped is refused.
+TEST_F(ShowCommandsTest, SubnetZeroIsTakenAsTheDefaultItIs) {
+  for (const char* device : {"R1", "2950"}) {
+    SCOPED_TRACE(device);
+    MoveTo(device);
+    Type("enable");
+    const std::string before = AllPages("show running-config");
+    ASSERT_NE(before.find("ip subnet"), std::string::npos) << before;
+    Type("configure terminal");
+    EXPECT_EQ(Show("ip subnet-zero"), "");
+    EXPECT_EQ(Show("ip subnet zero"), "Command Not Found");
+    Type("end");
+    EXPECT_EQ(AllPages("show running-config"), before);
+  }
+}
+
 TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {
   Lines({"enable", "configure terminal", "enable secret class", "line vty 0 4", "password vty", "end"});
   EXPECT_EQ(Show("show startup-config"), "not set") << "nothing saved yet";
