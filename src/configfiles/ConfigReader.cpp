@@ -71,10 +71,14 @@ std::string Quoted(std::string_view line) {
 }  // namespace
 
 std::vector<std::string> TemplateVariables(common::Db& db) {
-  std::vector<std::string> out;
-  for (auto& r : db.Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)
-    out.push_back(r[0].Text());
-  return out;
+  // Every load reads the template twice and nothing writes it: read once.
+  return *db.KeptValue<std::vector<std::string>>("config_template",
+                                                 "SELECT Config_Variable FROM config_template ORDER BY rowid", {},
+                                                 [](const common::Recordset& rs) {
+                                                   std::vector<std::string> out;
+                                                   for (auto& r : rs.rows) out.push_back(r[0].Text());
+                                                   return out;
+                                                 });
 }
 
 HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables, Flavour flavour) {

@@ -49,8 +49,8 @@ std::string NotEnclosedReason(std::string_view what, std::string_view line, char
   if (line.find_first_of("\r\n") != std::string_view::npos)
     return std::string(what) + " holds a carriage return after \"" + common::Excerpt(line) + "\"";
   const bool opens = !line.empty() && line.front() == open;
-  return std::string(what) + " \"" + common::Excerpt(line) + "\" lacks its " + (opens ? "closing" : "opening") +
-         " \"" + (opens ? close : open) + "\"";
+  return std::string(what) + " \"" + common::Excerpt(line) + "\" lacks its " + (opens ? "closing" : "opening") + " \"" +
+         (opens ? close : open) + "\"";
 }
 
 LoadError ConfigText::Error(std::size_t index, std::string reason) const {

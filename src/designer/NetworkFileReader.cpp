@@ -74,8 +74,8 @@ class NetworkFileReader {
   // Without any of its section markers the file is no network file, and
   // loading it would only empty the drawing.
   void CheckMarked() {
-    for (const char* marker : {kNetworkSubIntMarker, kNetworkCounterMarker, kNetworkDescriptionMarker,
-                               kNetworkLinkMarker})
+    for (const char* marker :
+         {kNetworkSubIntMarker, kNetworkCounterMarker, kNetworkDescriptionMarker, kNetworkLinkMarker})
       if (Find(marker) < lines_.size()) return;
     Fail(0, "this is not a network file: it has none of the sections " + std::string(kNetworkSubIntMarker) + ", " +
                 kNetworkCounterMarker + ", " + kNetworkDescriptionMarker + ", " + kNetworkLinkMarker);

@@ -249,8 +249,8 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
   };
   const std::size_t core = at(con, "[Core]");
   ASSERT_LT(core, con.size());
-  cases.push_back({"a device name line cut before its ]", replaced(con, core, "[Corx"), true, static_cast<int>(core) + 1,
-                   "the device name line \"[Corx\" lacks its closing \"]\""});
+  cases.push_back({"a device name line cut before its ]", replaced(con, core, "[Corx"), true,
+                   static_cast<int>(core) + 1, "the device name line \"[Corx\" lacks its closing \"]\""});
   cases.push_back({"a model line cut before its >", replaced(con, core - 1, con[core - 1].substr(0, 3)), true,
                    static_cast<int>(core), "the model line \"" + con[core - 1].substr(0, 3) + "\" lacks its closing"});
   cases.push_back({"an export file as a configuration", exp, true,

@@ -350,7 +350,8 @@ TEST_F(RoundTripTest, ADeviceNamedBeyondAsciiComesBackByItsName) {
   ASSERT_TRUE(taken);
   const Strings again = Lines(dir / "second.con");
   EXPECT_EQ(std::count(again.begin(), again.end(), "[" + name + "]"), 1);
-  EXPECT_EQ(std::count(again.begin(), again.end(), "<" + name + ">"), std::count(renamed.begin(), renamed.end(), "<" + name + ">"));
+  EXPECT_EQ(std::count(again.begin(), again.end(), "<" + name + ">"),
+            std::count(renamed.begin(), renamed.end(), "<" + name + ">"));
   FreshConsole console;
   configfiles::LoadConfig(console.s, dir / "second.con");
   EXPECT_EQ(devices(console.s).at(1), name);
