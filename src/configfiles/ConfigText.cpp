@@ -49,6 +49,9 @@ std::string NotEnclosedReason(std::string_view what, std::string_view line, char
   if (line.find_first_of("\r\n") != std::string_view::npos)
     return std::string(what) + " holds a carriage return after \"" + common::Excerpt(line) + "\"";
   const bool opens = !line.empty() && line.front() == open;
+  // "[R1] ", as a hand edit leaves it: the mark is there, not at the end.
+  if (opens && line.size() > 1 && line.find(close, 1) != std::string_view::npos)
+    return std::string(what) + " \"" + common::Excerpt(line) + "\" goes on after its closing \"" + close + "\"";
   return std::string(what) + " \"" + common::Excerpt(line) + "\" lacks its " + (opens ? "closing" : "opening") + " \"" +
          (opens ? close : open) + "\"";
 }

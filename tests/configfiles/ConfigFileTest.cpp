@@ -153,12 +153,15 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4, "takes a number"},
       {"file ends after a record's number", with(routing + 1, {"<1>"}, good.size() - routing - 1),
        static_cast<int>(routing) + 2, "cut short"},
-      // A line cut before its closing mark: once taken as R3, as R2 and
-      // half of its last character, or as a PC of the model before it.
+      // Lines cut before their closing mark, once taken as what stood
+      // before the cut: R3, R2 with half of its last character, a PC of
+      // the model of the block before it (a switch).
       {"name line cut before its ]", with(at("[R3]"), {"[R3x"}), static_cast<int>(at("[R3]")) + 1,
        "the device name line \"[R3x\" lacks its closing \"]\""},
       {"name line cut inside its last character", with(at("[R2]"), {"[R2\xC3\xA9"}), static_cast<int>(at("[R2]")) + 1,
        "the device name line \"[R2\xC3\xA9\" lacks its closing \"]\""},
+      {"name line with a blank after its ]", with(at("[R2]"), {"[R2] "}), static_cast<int>(at("[R2]")) + 1,
+       "the device name line \"[R2] \" goes on after its closing \"]\""},
       {"name line without its [", with(at("[R2]"), {"R2]"}), static_cast<int>(at("[R2]")) + 1,
        "the device name line \"R2]\" lacks its opening \"[\""},
       {"model line cut before its >", with(at("<PC>"), {"<PC"}), static_cast<int>(at("<PC>")) + 1,
