@@ -8,7 +8,7 @@
 // equal.
 //
 // Both consoles are opened once; every input starts from them as opened
-// (FuzzSupport.h, UndoneInput), so that an input costs its three loads and
+// (FuzzSupport.h, Savepoint), so that an input costs its three loads and
 // their checks.
 //
 // The named seeds are whole networks: the shipped labs (lab-*.exp), labs
@@ -21,8 +21,6 @@
 // name-cut.exp ("[R3x"), name-cut-in-a-character.exp ("[R2é"), model-cut.exp
 // ("<PC").
 #include <sqlite3.h>
-
-#include <optional>
 
 #include "FuzzSupport.h"
 #include "common/TextFile.h"
@@ -121,7 +119,7 @@ void CheckRoundTrip(store::Session& s) {
     fuzz::Fail(std::string("a file taken cannot be saved: ") + e.what());
   }
   common::WriteTextLines(saved, first);
-  fuzz::UndoneInput undone(other.db);
+  fuzz::Savepoint undone(other.db, "fuzz_round_trip");
   other.s = other.fresh;
   try {
     configfiles::LoadConfig(other.s, saved, {});
@@ -137,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::filesystem::path file = fuzz::ScratchFile(".con");
   static OpenedConsole c;
   fuzz::WriteBytes(file, data, size);
-  fuzz::UndoneInput undone(c.db);
+  fuzz::Savepoint input(c.db, "fuzz_input");  // never kept
   c.Reset();
   using Load = void (*)(store::Session&, const std::filesystem::path&, const configfiles::Progress&);
   for (Load load :
@@ -145,22 +143,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string console = ConsoleState(c.s, c.con);
     // A unit of work of the check's own around the load: undone, it shows
     // the tables as they were before the load, whatever the load left.
-    std::optional<common::Transaction> attempt(std::in_place, c.db);
+    fuzz::Savepoint attempt(c.db, "fuzz_load");
     const Writes writes = WritesSoFar(c.db);
     try {
       load(c.s, file, {});
     } catch (const configfiles::LoadError&) {
       if (ConsoleState(c.s, c.con) != console) fuzz::Fail("a refused file changed the table set or the console");
       if (WritesSoFar(c.db) == writes) {
-        attempt->Commit();  // nothing to undo; an undo would drop what the database keeps read
+        attempt.Keep();  // nothing to undo; an undo would drop what the database keeps read
         continue;
       }
       const std::string after = Tables(c.db);
-      attempt.reset();
+      attempt.Undo();
       if (Tables(c.db) != after) fuzz::Fail("a refused file changed the network");
       continue;
     }
-    attempt->Commit();
+    attempt.Keep();
     if (load != Load{configfiles::LoadLabFile}) CheckRoundTrip(c.s);
   }
   return 0;

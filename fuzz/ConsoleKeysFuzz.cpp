@@ -102,7 +102,7 @@ struct OpenedConsole {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static OpenedConsole c;
-  fuzz::UndoneInput undone(c.db);
+  fuzz::Savepoint input(c.db, "fuzz_input");  // never kept
   c.s = c.opened;
   c.ui.Reset();
   // The terminal as opened, on the console's session.

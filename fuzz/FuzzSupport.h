@@ -72,12 +72,37 @@ inline common::Db ShippedDb() { return common::Db::OpenCopy(common::SimulatorDat
 // each input then runs inside a unit of work that is never kept, so that
 // the next input finds every table as the first one did. An input costs its
 // own steps, not a copy of the database and an opening of the console.
-class UndoneInput {
+//
+// The unit is a savepoint of a fixed name: its statements are prepared once
+// for the run, where common::Transaction names each unit afresh. Undone
+// when left without Keep.
+class Savepoint {
  public:
-  explicit UndoneInput(common::Db& db) : unit_(db) {}
+  Savepoint(common::Db& db, std::string name) : db_(db), name_(std::move(name)) { db_.Exec("SAVEPOINT " + name_); }
+  ~Savepoint() {
+    try {
+      Undo();
+    } catch (...) {
+    }
+  }
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  void Keep() {
+    if (!open_) return;
+    open_ = false;
+    db_.Exec("RELEASE " + name_);
+  }
+  void Undo() {
+    if (!open_) return;
+    open_ = false;
+    db_.Exec("ROLLBACK TO " + name_);
+    db_.Exec("RELEASE " + name_);
+  }
 
  private:
-  common::Transaction unit_;  // left without Commit: undone
+  common::Db& db_;
+  std::string name_;
+  bool open_ = true;
 };
 
 // A property of the code under test does not hold: libFuzzer keeps the input.
