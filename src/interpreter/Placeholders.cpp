@@ -279,7 +279,7 @@ const std::map<std::string, Rule>& Rules() {
       {"<AREA_ID>", Range(0, kMaxSmallNumber)},
       {"<PROC_ID>", Range(1, 1)},
       {"<CLOCK_RATE>", Range(300, 8000000)},
-      {"<BANDWIDTH>", Range(0, 44736)},
+      {"<BANDWIDTH>", Range(1, 10000000)},
       {"<DLCI_NUM>", Range(16, 1007)},
       {"<SPID_NUM>", Recording([](const std::string& w) { return w.size() < 10; })},
       {"<DEST_PHONE>", Recording([](const std::string& w) {
