@@ -5,6 +5,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Classful.h"
 #include "net/RoutingStatements.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -70,9 +71,9 @@ void Forget(store::Session& s, const char* variable, Pick gone) {
 
 // The class A, B or C network of a RIP or EIGRP statement; none for an
 // address of no class.
-std::optional<std::uint32_t> ClassOf(const std::string& network) {
+std::optional<net::Subnet> ClassOf(const std::string& network) {
   auto a = common::ParseIpv4(network);
-  return a ? common::ClassfulNetwork(*a) : std::nullopt;
+  return a ? net::MajorNetwork(*a) : std::nullopt;
 }
 
 }  // namespace
