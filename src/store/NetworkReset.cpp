@@ -54,6 +54,7 @@ void PutDefaultNetwork(Session& s) {
   if (ReadDeviceKind(s, s.pos.CurDeviceColumn, kind, model)) s.pos.CurDeviceKind = kind;
   unit.Commit();
   s.network.reset();
+  s.remembered = {};
 }
 
 void EmptyLiveNetwork(Session& s) {
@@ -67,6 +68,7 @@ void EmptyLiveNetwork(Session& s) {
   db.Exec("DELETE FROM nat_pool");
   unit.Commit();
   s.network.reset();
+  s.remembered = {};
 }
 
 }  // namespace store::NetworkReset

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,15 @@ class NetworkState;
 }  // namespace net
 
 namespace store {
+
+// What the devices remember that no table holds, forgotten where they would
+// lose it, at a reset or a load of the network.
+struct DeviceMemory {
+  // Each device's clock as `clock set` left it: seconds ahead of the
+  // console's clock (behind when negative), by device column. A device not
+  // listed keeps the console's time.
+  std::map<std::string, long long> clockAhead;
+};
 
 struct Session {
   explicit Session(common::Db& database) : db(&database) {}
@@ -101,6 +111,7 @@ struct Session {
   // the next, a new one made whenever it changes (a value, so that a line
   // undone puts the old one back).
   std::shared_ptr<const net::NetworkState> network;
+  DeviceMemory remembered;
 };
 
 }  // namespace store
