@@ -64,7 +64,8 @@ class LabConsoleViewTest : public QObject {
     // The longest answer each sublab gives among the ways to go wrong.
     std::vector<examtest::Case> cases = examtest::Faults();
     std::vector<std::string> missing;
-    for (auto& c : examtest::WrongDefaults(missing)) cases.push_back(std::move(c));
+    for (const auto& name : examtest::ShippedSublabNames())
+      for (auto& c : examtest::WrongValues(name, missing)) cases.push_back(std::move(c));
     std::map<std::string, std::pair<examtest::Case, std::string>> longest;
     for (const auto& c : cases) {
       examtest::Walked w = examtest::Walk(c);
