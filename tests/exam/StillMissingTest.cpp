@@ -95,6 +95,23 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
   }
 }
 
+// VLAN 1 is the switch's own: no answer offers to rename or delete it.
+TEST_F(StillMissing, NoAnswerOffersToTakeVlanOneAway) {
+  GTEST_SKIP() << "waits for the VLAN 1 refusals";
+  const std::string sublab14 = "VLANs and a trunk on the 2950";
+  for (const char* slip : {"vlan 1 name Sales", "no vlan 1"}) {
+    SCOPED_TRACE(slip);
+    examtest::Walked w = examtest::Walk({sublab14, {After("2950 configure terminal", {std::string("!") + slip})}, ""});
+    ASSERT_EQ(w.error, "");
+    EXPECT_TRUE(Answer(w).starts_with(std::string(slip).starts_with("no") ? "Default VLAN 1 may not be deleted."
+                                                                          : "Default VLAN 1 may not have its name "
+                                                                            "changed."))
+        << Answer(w);
+    EXPECT_TRUE(examtest::MendLines(w.said).empty()) << Answer(w);
+    EXPECT_TRUE(w.done) << w.text;
+  }
+}
+
 // Show Network refuses a device other than the current instruction's, and
 // says which instruction holds the learner there and what it lacks.
 TEST_F(StillMissing, ShowNetworkRefusingADeviceNamesTheOpenInstruction) {
