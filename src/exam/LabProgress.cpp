@@ -191,22 +191,34 @@ LineMend LabProgress::TakeBackAndWrite(const NetworkConsole& console, std::size_
   const std::vector<Step> steps = WriterSteps(writer->second);
   const FactsHold puts = Puts(goal.device, key, goal.facts.at(key));
   plain = Works(*db_, console.Where(), LinesFrom(here, steps), puts);
+  // The learner's lines that changed the fact, or wrote where the
+  // instruction's lines write it (a statement that changed nothing, as a
+  // narrower one holds the interface), not the instruction's own.
   std::vector<std::vector<std::string>> tries, backs;
+  std::vector<Step> all;
   std::set<std::string> seen;
   auto learned = learned_.find(goal.device);
   if (learned != learned_.end())
     for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h) {
-      if (std::find(h->keys.begin(), h->keys.end(), key) == h->keys.end() || goal.lines.count(h->command) ||
-          !seen.insert(h->command).second)
+      const bool changedIt = std::find(h->keys.begin(), h->keys.end(), key) != h->keys.end();
+      if ((!changedIt && h->at != writer->second.at) || goal.lines.count(h->command) || !seen.insert(h->command).second)
         continue;
-      for (const auto& form : TakeBackForms(h->command)) {
+      const auto forms = TakeBackForms(h->command);
+      for (const auto& form : forms) {
         std::vector<Step> then{{h->at, h->entry, form}};
         tries.push_back(LinesFrom(here, then));
         backs.push_back(tries.back());
         then.insert(then.end(), steps.begin(), steps.end());
         tries.push_back(LinesFrom(here, then));
       }
+      if (!forms.empty()) all.push_back({h->at, h->entry, forms.front()});
     }
+  // All of them taken back, then the instruction's lines.
+  if (all.size() > 1) {
+    tries.push_back(LinesFrom(here, all));
+    all.insert(all.end(), steps.begin(), steps.end());
+    tries.push_back(LinesFrom(here, all));
+  }
   LineMend mend{"To mend it, type", FirstThatWorks(*db_, console.Where(), tries, puts)};
   // Stuck: a line of the learner's left the value, neither the
   // instruction's lines nor any mend put it right, and the device takes
@@ -423,9 +435,10 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   for (const auto& key : keys) {
     const Fact& fact = goal.facts.at(key);
     if (FactIn(held->second, key, fact).PartOf(fact)) continue;  // begun: the rest is to type
+    // Only where the instruction's own lines no longer do it.
     bool plain = false, stuckHere = false;
     LineMend back = TakeBackAndWrite(*console, i, key, plain, stuckHere);
-    if (!back.lines.empty()) return WithMend(text, back);
+    if (!back.lines.empty() && !plain) return WithMend(text, back);
     stuck = stuck || stuckHere;
   }
   if (stuck) text += " No line the console takes can finish it now. " + std::string(kStartAgain);
@@ -495,7 +508,7 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
     });
     if (moved && !asked) madeHere.insert(key.place);
   }
-  if (!changed.empty()) learned_[device].push_back({line.command, line.at, entryLine, changed});
+  if (line.wrote) learned_[device].push_back({line.command, line.at, entryLine, changed});
   auto like = [&](const FactKey& key) -> const Fact& {
     return held_[device].count(key) ? held_[device].at(key) : old.at(key);
   };

@@ -26,8 +26,16 @@ class ShippedSublabs : public ::testing::Test {
   examtest::FixtureLabs home_{""};
 };
 
+// The line whose answer a case names, as typed.
+std::string Named(const Case& c) {
+  for (const auto& change : c.changes)
+    for (const auto& line : change.lines)
+      if (line.starts_with("!")) return line.substr(1);
+  return "";
+}
+
 void ExpectNeverDoneAndSaid(const Case& c) {
-  SCOPED_TRACE(c.sublab + ": " + c.said);
+  SCOPED_TRACE(c.sublab + ": " + Named(c) + ": " + c.said);
   Walked w = examtest::Walk(c);
   ASSERT_EQ(w.error, "");
   EXPECT_FALSE(w.everDone) << w.text;

@@ -76,10 +76,11 @@ std::vector<std::string> OtherForms(exam::LabNetwork& network, const exam::Netwo
 // typed in its place, is taken there and leaves another value on a fact
 // the line changes (`after` is what the line leaves), or, where the line
 // changes nothing (it writes the value held), changes a fact that the line
-// typed after it puts back. The fact and what the device holds after the
-// form, or nothing.
+// typed after it puts back. The facts that differ (those the form changed
+// first, where the line changes something) and what the device holds after
+// the form, or nothing.
 struct WrongValue {
-  exam::FactKey key;
+  std::vector<exam::FactKey> keys;
   exam::DeviceFacts facts;
 };
 std::optional<WrongValue> AnotherValue(exam::LabNetwork& network, const exam::NetworkConsole::Place& place,
@@ -90,20 +91,30 @@ std::optional<WrongValue> AnotherValue(exam::LabNetwork& network, const exam::Ne
   trial.StandAt(place);
   const std::string prompt = trial.Prompt(), context = trial.Context();
   if (!trial.Type(form).taken || trial.Prompt() != prompt || trial.Context() != context) return std::nullopt;
-  const exam::DeviceFacts wrong = trial.Facts();
+  WrongValue out{{}, trial.Facts()};
+  const exam::DeviceFacts& wrong = out.facts;
   const auto written = exam::ChangedFacts(before, after);
-  for (const auto& key : written) {
-    const exam::Fact& like = after.count(key) ? after.at(key) : before.at(key);
-    if (!exam::FactIn(wrong, key, like).Same(exam::FactIn(after, key, like))) return WrongValue{key, wrong};
+  auto differs = [&](const exam::FactKey& key, const exam::DeviceFacts& a, const exam::DeviceFacts& b) {
+    const exam::Fact& like = a.count(key) ? a.at(key) : b.count(key) ? b.at(key) : before.at(key);
+    return !exam::FactIn(a, key, like).Same(exam::FactIn(b, key, like));
+  };
+  if (!written.empty()) {
+    for (const auto& key : exam::ChangedFacts(before, wrong))
+      if (differs(key, wrong, after)) out.keys.push_back(key);
+    for (const auto& key : written)
+      if (differs(key, wrong, after) && std::find(out.keys.begin(), out.keys.end(), key) == out.keys.end())
+        out.keys.push_back(key);
+    if (out.keys.empty()) return std::nullopt;
+    return out;
   }
-  if (!written.empty()) return std::nullopt;
   auto changed = exam::ChangedFacts(before, wrong);
   if (changed.empty() || !trial.Type(line).taken) return std::nullopt;
   auto back = trial.Facts();
-  for (const auto& key : changed) {
-    const exam::Fact& like = before.count(key) ? before.at(key) : back.at(key);
-    if (exam::FactIn(back, key, like).Same(exam::FactIn(before, key, like))) return WrongValue{key, wrong};
-  }
+  for (const auto& key : changed)
+    if (!differs(key, back, before)) {
+      out.keys.push_back(key);
+      return out;
+    }
   return std::nullopt;
 }
 
@@ -552,11 +563,16 @@ std::vector<Case> WrongValues(const std::string& sublab, std::vector<std::string
           if (!wrong) continue;
           // The value the instruction asks for, as the console names it; a
           // fact no instruction changes is asked at the value held.
-          const exam::FactKey& key = wrong->key;
+          // The first fact the instruction asks for, or (a value held that
+          // the line writes again) the first.
+          auto named = std::find_if(wrong->keys.begin(), wrong->keys.end(),
+                                    [&](const exam::FactKey& k) { return goals[i].facts.count(k) > 0; });
+          const exam::FactKey& key = named != wrong->keys.end() ? *named : wrong->keys.front();
           auto goal = goals[i].facts.find(key);
-          const exam::Fact asked = goal != goals[i].facts.end()
-                                       ? goal->second
-                                       : exam::FactIn(before, key, after.count(key) ? after.at(key) : before.at(key));
+          const exam::Fact asked =
+              goal != goals[i].facts.end()
+                  ? goal->second
+                  : exam::FactIn(before, key, before.count(key) ? before.at(key) : wrong->facts.at(key));
           auto there = OtherPlace(wrong->facts, before, key, asked);
           std::string said =
               there ? "asks for that on " + (key.place.rfind("interface ", 0) == 0 ? key.place.substr(10) : key.place)
