@@ -190,7 +190,7 @@ std::vector<std::string> MendLines(const std::string& answer) {
   return out;
 }
 
-Walked Walk(const Case& c, bool followMend) {
+Walked Walk(const Case& c, bool followMend, bool toNamed) {
   Walked out;
   const std::vector<ListedLine> lines = CaseLines(c, out.error);
   if (!out.error.empty()) return out;
@@ -210,6 +210,7 @@ Walked Walk(const Case& c, bool followMend) {
     if (!named) continue;
     out.said = answer;
     if (followMend) TypeMend(learner, out);
+    if (toNamed) break;
   }
   out.done = learner.lab.LabDone;
   out.text = learner.console->Text();

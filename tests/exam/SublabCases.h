@@ -66,8 +66,9 @@ struct Walked {
 // moves the console there through the diagram, and where the diagram
 // refuses (its instruction is not current) that device's lines are not
 // typed. With `followMend`, the lines the named answer tells to type are
-// typed right after it.
-Walked Walk(const Case& c, bool followMend = false);
+// typed right after it; with `toNamed`, nothing is typed after the named
+// line.
+Walked Walk(const Case& c, bool followMend = false, bool toNamed = false);
 
 // What a learner may get wrong, and what the console says about it.
 const std::vector<Case>& Faults();
