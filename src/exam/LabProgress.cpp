@@ -434,7 +434,7 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   bool stuck = false;
   for (const auto& key : keys) {
     const Fact& fact = goal.facts.at(key);
-    if (FactIn(held->second, key, fact).PartOf(fact)) continue;  // begun: the rest is to type
+    if (held == held_.end() || FactIn(held->second, key, fact).PartOf(fact)) continue;  // begun: the rest is to type
     // Only where the instruction's own lines no longer do it.
     bool plain = false, stuckHere = false;
     LineMend back = TakeBackAndWrite(*console, i, key, plain, stuckHere);
