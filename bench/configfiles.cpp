@@ -1,14 +1,18 @@
 // Configuration files: loading and saving networks of 50, 500 and 2000
 // routers in a chain, every variable set and three interfaces each. Budget:
 // 50 devices load under 20 ms, and the cost per device (the "per_device"
-// counter) stays within a factor of 2 from 50 devices to 2000.
+// counter) stays within a factor of 1.5 from 50 devices to 2000. Each
+// checks its answer: the load gives the chain, the save the file it first
+// wrote.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/Paths.h"
+#include "common/TextFile.h"
 #include "configfiles/LoadSteps.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
@@ -79,14 +83,24 @@ fs::path ChainFile(store::Session& s, int routers) {
   return file;
 }
 
-// Times `step` over the saved chain file of state.range(0) routers.
-template <class Step>
-void OverChainFile(benchmark::State& state, Step step) {
+std::vector<std::string> FileLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  common::ReadTextLines(file, lines);
+  return lines;
+}
+
+// Times `step` over the saved chain file of state.range(0) routers, then
+// has `check` look at what the last step left: the session and the file as
+// first saved.
+template <class Step, class Check>
+void OverChainFile(benchmark::State& state, Step step, Check check) {
   auto db = Shipped();
   store::Session s(db);
   const int routers = static_cast<int>(state.range(0));
   fs::path file = ChainFile(s, routers);
+  const auto saved = FileLines(file);
   for (auto _ : state) step(s, file);
+  if (const char* wrong = check(s, file, saved, routers)) state.SkipWithError(wrong);
   state.counters["per_device"] =
       benchmark::Counter(routers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   fs::remove(file);
@@ -97,12 +111,23 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 void BM_LoadConfig(benchmark::State& state) {
-  OverChainFile(state, [](store::Session& s, const fs::path& file) { LoadConfig(s, file); });
+  OverChainFile(
+      state, [](store::Session& s, const fs::path& file) { LoadConfig(s, file); },
+      [](store::Session& s, const fs::path&, const std::vector<std::string>&, int routers) -> const char* {
+        const auto devices = store::RouterVariables(*s.db, s.tables).Devices();
+        const bool chain =
+            devices.size() == static_cast<std::size_t>(routers) && devices.back().substr(1) == std::to_string(routers);
+        return chain ? nullptr : "the loaded network is not the chain";
+      });
 }
 BENCHMARK(BM_LoadConfig)->Apply(Sizes);
 
 void BM_SaveConfig(benchmark::State& state) {
-  OverChainFile(state, [](store::Session& s, const fs::path& file) { SaveConfig(s, file); });
+  OverChainFile(
+      state, [](store::Session& s, const fs::path& file) { SaveConfig(s, file); },
+      [](store::Session&, const fs::path& file, const std::vector<std::string>& saved, int) -> const char* {
+        return FileLines(file) == saved ? nullptr : "a save of the unchanged chain wrote another file";
+      });
 }
 BENCHMARK(BM_SaveConfig)->Apply(Sizes);
 

@@ -6,6 +6,22 @@
 // configuration or an exported network must come back the same: saved,
 // loaded into a console opened afresh and saved again, the two saves are
 // equal.
+//
+// Both consoles are opened once; every input starts from them as opened
+// (FuzzSupport.h, Savepoint), so that an input costs its three loads and
+// their checks.
+//
+// The named seeds are whole networks: the shipped labs (lab-*.exp), labs
+// as earlier builds shipped them and saved files, each trimmed under the
+// 8 KB that scripts/fuzz gives this target's inputs (their device blocks
+// leave out the variables at "nill", which a block that lists no value
+// gives anyway, those of interfaces a router lacks, and the settings and
+// unlinked switch ports left at the template's defaults); and three lines
+// cut before their closing bracket, which every load must refuse:
+// name-cut.exp ("[R3x"), name-cut-in-a-character.exp ("[R2é"), model-cut.exp
+// ("<PC").
+#include <sqlite3.h>
+
 #include "FuzzSupport.h"
 #include "common/TextFile.h"
 #include "configfiles/ConfigText.h"
@@ -17,20 +33,25 @@
 
 namespace {
 
-// Everything a load may change: the schema and every row of every table,
-// the table set in force, where the console stands and what it shows.
-std::string NetworkAndConsole(store::Session& s, console::Terminal& con) {
+// The schema and every row of every table.
+std::string Tables(common::Db& db) {
   std::string out;
-  for (auto& t : s.db->Query("SELECT name, sql FROM sqlite_master ORDER BY name").rows) {
+  for (auto& t : db.Query("SELECT name, sql FROM sqlite_master ORDER BY name").rows) {
     out += t[0].Text() + "\n" + t[1].Text() + "\n";
     if (t[1].Text().rfind("CREATE TABLE", 0) != 0) continue;
     std::string quoted = "\"";
     for (char c : t[0].Text()) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    for (auto& r : s.db->Query("SELECT * FROM " + quoted + "\" ORDER BY rowid").rows) {
+    for (auto& r : db.Query("SELECT * FROM " + quoted + "\" ORDER BY rowid").rows) {
       for (auto& v : r) out += (v.IsNull() ? std::string("<null>") : v.Text()) + "|";
       out += "\n";
     }
   }
+  return out;
+}
+
+// The table set in force, where the console stands and what it shows.
+std::string ConsoleState(store::Session& s, console::Terminal& con) {
+  std::string out;
   const store::Position& p = s.pos;
   for (const std::string& v :
        {std::to_string(static_cast<int>(s.tables)), p.CurHostName, p.CurDeviceColumn, p.HomeDeviceColumn, p.Prompt,
@@ -42,8 +63,55 @@ std::string NetworkAndConsole(store::Session& s, console::Terminal& con) {
   return out;
 }
 
+// What moves whenever a statement may have changed a table: the statements
+// run to write (rollbacks among them), the rows any statement changed, the
+// schema's version. Where none moved, the tables are as they were.
+struct Writes {
+  std::uint64_t statements = 0;
+  sqlite3_int64 rows = 0;
+  long long schema = 0;
+  bool operator==(const Writes&) const = default;
+};
+
+Writes WritesSoFar(common::Db& db) {
+  return {db.WriteCount(), sqlite3_total_changes64(db.handle()), db.Scalar("PRAGMA schema_version")->Int()};
+}
+
+// The console the inputs are loaded into, opened once.
+struct OpenedConsole {
+  common::Db db = fuzz::ShippedDb();
+  store::Session s{db};
+  fuzz::RotatingUi ui;
+  console::FixedClock clock{10, 0};
+  console::Terminal con{s, nullptr, nullptr, &clock};
+  store::Session opened{db};  // the session as opened
+  OpenedConsole() {
+    s.ui = &ui;
+    con.Open();
+    opened = s;
+  }
+  // The terminal's own state is not changed by a load: no key is typed.
+  void Reset() {
+    s = opened;
+    ui.Reset();
+  }
+};
+
+// The console a taken file's save is loaded into: opened afresh, with the
+// default network in force.
+struct FreshConsole {
+  common::Db db = fuzz::ShippedDb();
+  store::Session s{db};
+  store::Session fresh{db};
+  FreshConsole() {
+    store::NetworkReset::PutDefaultNetwork(s);
+    fresh = s;
+  }
+};
+
 void CheckRoundTrip(store::Session& s) {
   static const std::filesystem::path saved = fuzz::ScratchFile("-saved.con");
+  static FreshConsole other;
   std::vector<std::string> first;
   try {
     first = configfiles::ConfigFileLines(s);
@@ -51,40 +119,47 @@ void CheckRoundTrip(store::Session& s) {
     fuzz::Fail(std::string("a file taken cannot be saved: ") + e.what());
   }
   common::WriteTextLines(saved, first);
-  common::Db db = fuzz::ShippedDb();
-  store::Session fresh(db);
-  store::NetworkReset::PutDefaultNetwork(fresh);
+  fuzz::Savepoint undone(other.db, "fuzz_round_trip");
+  other.s = other.fresh;
   try {
-    configfiles::LoadConfig(fresh, saved, {});
+    configfiles::LoadConfig(other.s, saved, {});
   } catch (const configfiles::LoadError& e) {
     fuzz::Fail(std::string("the save of a file taken is refused: ") + e.what());
   }
-  if (configfiles::ConfigFileLines(fresh) != first) fuzz::Fail("a file taken does not come back the same");
+  if (configfiles::ConfigFileLines(other.s) != first) fuzz::Fail("a file taken does not come back the same");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path file = fuzz::ScratchFile(".con");
+  static OpenedConsole c;
   fuzz::WriteBytes(file, data, size);
-  common::Db db = fuzz::ShippedDb();
-  store::Session s(db);
-  fuzz::RotatingUi ui;
-  s.ui = &ui;
-  console::FixedClock clock(10, 0);
-  console::Terminal con(s, nullptr, nullptr, &clock);
-  con.Open();
+  fuzz::Savepoint input(c.db, "fuzz_input");  // never kept
+  c.Reset();
   using Load = void (*)(store::Session&, const std::filesystem::path&, const configfiles::Progress&);
   for (Load load :
        {Load{configfiles::LoadConfig}, Load{configfiles::OpenExportedFile}, Load{configfiles::LoadLabFile}}) {
-    const std::string before = NetworkAndConsole(s, con);
+    const std::string console = ConsoleState(c.s, c.con);
+    // A unit of work of the check's own around the load: undone, it shows
+    // the tables as they were before the load, whatever the load left.
+    fuzz::Savepoint attempt(c.db, "fuzz_load");
+    const Writes writes = WritesSoFar(c.db);
     try {
-      load(s, file, {});
+      load(c.s, file, {});
     } catch (const configfiles::LoadError&) {
-      if (NetworkAndConsole(s, con) != before) fuzz::Fail("a refused file changed the network or the console");
+      if (ConsoleState(c.s, c.con) != console) fuzz::Fail("a refused file changed the table set or the console");
+      if (WritesSoFar(c.db) == writes) {
+        attempt.Keep();  // nothing to undo; an undo would drop what the database keeps read
+        continue;
+      }
+      const std::string after = Tables(c.db);
+      attempt.Undo();
+      if (Tables(c.db) != after) fuzz::Fail("a refused file changed the network");
       continue;
     }
-    if (load != Load{configfiles::LoadLabFile}) CheckRoundTrip(s);
+    attempt.Keep();
+    if (load != Load{configfiles::LoadLabFile}) CheckRoundTrip(c.s);
   }
   return 0;
 }

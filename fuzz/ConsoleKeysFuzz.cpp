@@ -80,19 +80,33 @@ class WatchedInterpreter : public console::CommandPort {
   }
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The console the keys are typed into, opened once.
+struct OpenedConsole {
   common::Db db = fuzz::ShippedDb();
-  store::Session s(db);
+  store::Session s{db};
   fuzz::RotatingUi ui;
-  s.ui = &ui;
-  console::FixedClock clock(10, 0);
+  console::FixedClock clock{10, 0};
   WatchedInterpreter interpreter;
   // No file is ever loaded here, so the services are the plain ones.
   console::ConsoleServices services;
-  console::Terminal con(s, &interpreter, &services, &clock);
-  con.Open();
+  console::Terminal con{s, &interpreter, &services, &clock};
+  store::Session opened{db};  // the session as opened
+  OpenedConsole() {
+    s.ui = &ui;
+    con.Open();
+    opened = s;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static OpenedConsole c;
+  fuzz::Savepoint input(c.db, "fuzz_input");  // never kept
+  c.s = c.opened;
+  c.ui.Reset();
+  // The terminal as opened, on the console's session.
+  console::Terminal con = c.con;
   for (std::size_t i = 0; i < size; ++i)
     if (auto key = KeyOf(data[i])) con.Type(*key);
   return 0;

@@ -33,11 +33,11 @@ std::string Hex(std::uint32_t value) {
   return text;
 }
 
-// Multicast (224 to 239), the loopback range (127) and the reserved class E
-// (240 and up) name no single host.
+// "This network" (0), the loopback range (127), multicast (224 to 239) and
+// the reserved class E (240 and up) name no single host.
 bool HostClass(std::uint32_t address) {
   const std::uint32_t first = address >> 24;
-  return first != 127 && first < 224;
+  return first != 0 && first != 127 && first < 224;
 }
 
 // As the router prints its interfaces: "Serial1", "Ethernet0".

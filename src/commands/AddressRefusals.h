@@ -1,9 +1,9 @@
 // The addresses a router will not put on an interface, refused with its own
 // words before anything is stored: an address that names no single host
-// (multicast, the loopback range, class E), a mask whose one bits are not
-// all at the front, the subnet's own network or broadcast address as a host
-// address, a /32 on an Ethernet interface, and a subnet that overlaps one of
-// the device's other interfaces.
+// (0.0.0.0/8, multicast, the loopback range, class E), a mask whose one bits
+// are not all at the front, the subnet's own network or broadcast address as
+// a host address, a /32 on an Ethernet interface, and a subnet that overlaps
+// one of the device's other interfaces.
 #pragma once
 
 #include <optional>

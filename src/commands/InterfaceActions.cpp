@@ -71,6 +71,10 @@ void RefuseAddressOnSwitchPort(Context& c) {
   if (switching::InSwitchPort(c.session)) c.Refuse();
 }
 
+// "no interface serial 0.1": the sub-interface goes, wherever the console
+// stands (a sub-mode takes the line into global configuration).
+void RemoveSubInterface(Context& c) { routing::RemoveSubInterface(c.session); }
+
 void EnterLine(Context& c) {
   for (const char* line : {"console", "vty", "aux"})
     if (c.args.Has(line)) c.session.pos.CurIntContext = std::string("line") + line;
@@ -81,6 +85,7 @@ void EnterLine(Context& c) {
 void AddInterfaceActions(ActionTable& t) {
   t["interface.enter"] = {.read = ReadInterface, .apply = EnterInterface};
   t["subinterface.enter-again"] = {.read = ReadSubInterfaceAgain};
+  t["subinterface.remove"] = {.apply = RemoveSubInterface};
   t["line.enter"] = {.read = EnterLine};
   t["address.set"] = {.read = RefuseAddressOnSwitchPort,
                       .apply = interfaces::AssignSubInterfaceAddress,
@@ -92,6 +97,7 @@ void AddInterfaceActions(ActionTable& t) {
                              .afterWrite = interfaces::InterfaceStateAfterWrite};
   t["interface.cdp"] = {.beforeWrite = interfaces::CdpBeforeWrite};
   t["interface.clear-setting"] = {.beforeWrite = interfaces::ClearSettingBeforeWrite};
+  t["interface.encapsulation"] = {.beforeWrite = interfaces::EncapsulationBeforeWrite};
   t["interface.isdn"] = {.beforeWrite = interfaces::IsdnBeforeWrite};
 }
 

@@ -64,12 +64,4 @@ bool Ipv4Less(std::string_view a, std::string_view b) {
   return a < b;
 }
 
-std::optional<std::uint32_t> ClassfulNetwork(std::uint32_t addr) {
-  std::uint32_t first = addr >> 24;
-  if (first >= 1 && first <= 126) return addr & 0xFF000000u;
-  if (first >= 128 && first <= 191) return addr & 0xFFFF0000u;
-  if (first >= 192 && first <= 223) return addr & 0xFFFFFF00u;
-  return std::nullopt;
-}
-
 }  // namespace common

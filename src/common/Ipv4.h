@@ -25,7 +25,4 @@ bool MatchWildcard(std::uint32_t address, std::uint32_t pattern, std::uint32_t w
 // Numeric order, so that 9.1.1.1 sorts before 10.1.1.1.
 bool Ipv4Less(std::string_view a, std::string_view b);
 
-// The class A, B or C network of an address; none for 0, 127 and 224 up.
-std::optional<std::uint32_t> ClassfulNetwork(std::uint32_t addr);
-
 }  // namespace common

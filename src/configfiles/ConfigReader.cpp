@@ -29,8 +29,6 @@ store::DeviceKind KindOf(const std::string& model) {
   return store::DeviceKind::None;
 }
 
-std::string Inner(const std::string& line) { return line.substr(1, line.size() - 2); }
-
 // One of the routing, OSPF and EIGRP sections, read on from `i` up to its
 // ending marker (consumed). The layout has been checked: the marker is there.
 void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, std::vector<InterfaceRecord>& out) {
@@ -43,18 +41,17 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
     }
     if (line.find('\r') != std::string::npos) throw text.Error(i, kCarriageReturnInRecord);
     if (!line.empty() && line[0] == '<') {
-      if (line.size() < 2 || line.back() != '>')
-        throw text.Error(i, "a record's device number needs its angle brackets");
+      auto number = Enclosed(line, '<', '>');
+      if (!number) throw text.Error(i, "a record's device number needs its angle brackets");
       long long no = 0;
-      if (!common::ParseInt(Inner(line), no))
-        throw text.Error(i, "'" + common::Excerpt(Inner(line)) + "' is no device number");
+      if (!common::ParseInt(*number, no)) throw text.Error(i, "'" + common::Excerpt(*number) + "' is no device number");
       if (no <= 0) throw text.Error(i, "device numbers start at 1");
       if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a record's device number");
-      const std::string& name = lines[i + 1];
-      if (name == end) throw text.Error(i, "the record that begins here ends before its device name");
-      if (name.size() < 2 || name.front() != '<' || name.back() != '>')
-        throw text.Error(i + 1, "a record's device name needs its angle brackets");
-      out.push_back({i, no, Inner(name), {}});
+      const std::string& nameLine = lines[i + 1];
+      if (nameLine == end) throw text.Error(i, "the record that begins here ends before its device name");
+      auto name = Enclosed(nameLine, '<', '>');
+      if (!name) throw text.Error(i + 1, "a record's device name needs its angle brackets");
+      out.push_back({i, no, *name, {}});
       i += 2;
       continue;
     }
@@ -74,10 +71,14 @@ std::string Quoted(std::string_view line) {
 }  // namespace
 
 std::vector<std::string> TemplateVariables(common::Db& db) {
-  std::vector<std::string> out;
-  for (auto& r : db.Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)
-    out.push_back(r[0].Text());
-  return out;
+  // Every load reads the template twice and nothing writes it: read once.
+  return *db.KeptValue<std::vector<std::string>>("config_template",
+                                                 "SELECT Config_Variable FROM config_template ORDER BY rowid", {},
+                                                 [](const common::Recordset& rs) {
+                                                   std::vector<std::string> out;
+                                                   for (auto& r : rs.rows) out.push_back(r[0].Text());
+                                                   return out;
+                                                 });
 }
 
 HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables, Flavour flavour) {
@@ -123,8 +124,11 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       throw text.Error(i, "the device blocks end at " + Quoted(line) + " instead of the picture line or " +
                               Quoted(marker::kRouting));
     if (!line.empty() && line[0] == '<') {
-      if (line.size() < 2) throw text.Error(i, "a model line needs its angle brackets");
-      std::string m = Inner(line);
+      // A model line cut short would name no model, and its device would
+      // quietly take the model of the block before it.
+      auto enclosed = Enclosed(line, '<', '>');
+      if (!enclosed) throw text.Error(i, NotEnclosedReason("the model line", line, '<', '>'));
+      const std::string& m = *enclosed;
       // A first block of no known model would give a device that knows no command.
       if (h.devices.empty() && KindOf(m) == store::DeviceKind::None)
         throw text.Error(i, common::Excerpt(m) + " is not a model of the catalogue");
@@ -136,8 +140,11 @@ HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string
       if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a model line");
       const std::string& nameLine = lines[i + 1];
       if (marker::IsSection(nameLine)) throw text.Error(i, "the device block ends before its name line");
-      if (nameLine.size() < 2) throw text.Error(i + 1, "a device name line needs its brackets");
-      std::string name = Inner(nameLine);
+      // A name line cut short would give the device what stands before the
+      // cut, half a character included.
+      auto enclosedName = Enclosed(nameLine, '[', ']');
+      if (!enclosedName) throw text.Error(i + 1, NotEnclosedReason("the device name line", nameLine, '[', ']'));
+      const std::string& name = *enclosedName;
       if (auto fault = DeviceNameFault(name)) throw text.Error(i + 1, *fault);
       if (!names.insert(ToLower(name)).second)
         throw text.Error(i + 1, "the device name " + common::Excerpt(name) + " is used twice");

@@ -39,6 +39,23 @@ bool marker::IsSection(std::string_view line) {
   return false;
 }
 
+std::optional<std::string> Enclosed(std::string_view line, char open, char close) {
+  if (line.size() < 2 || line.front() != open || line.back() != close) return std::nullopt;
+  return std::string(line.substr(1, line.size() - 2));
+}
+
+std::string NotEnclosedReason(std::string_view what, std::string_view line, char open, char close) {
+  // A carriage return inside the line hides the rest of it from a quote.
+  if (line.find_first_of("\r\n") != std::string_view::npos)
+    return std::string(what) + " holds a carriage return after \"" + common::Excerpt(line) + "\"";
+  const bool opens = !line.empty() && line.front() == open;
+  // "[R1] ", as a hand edit leaves it: the mark is there, not at the end.
+  if (opens && line.size() > 1 && line.find(close, 1) != std::string_view::npos)
+    return std::string(what) + " \"" + common::Excerpt(line) + "\" goes on after its closing \"" + close + "\"";
+  return std::string(what) + " \"" + common::Excerpt(line) + "\" lacks its " + (opens ? "closing" : "opening") + " \"" +
+         (opens ? close : open) + "\"";
+}
+
 LoadError ConfigText::Error(std::size_t index, std::string reason) const {
   return LoadError(file, static_cast<int>(index) + 1, std::move(reason));
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,6 +68,14 @@ inline constexpr std::string_view kSections[] = {
     kIntDevice, kIntDet, kVirtualLink, kNatDevice,   kNatMapping, kAccessList, kNatPool,      kSubInt};
 bool IsSection(std::string_view line);
 }  // namespace marker
+
+// A line that stands between two marks: a model "<2501>", a device name
+// "[R1]", a sub-interface record's host "<R1>". The text between them, or
+// nullopt when either mark is missing; a line cut short loses its closing
+// mark, and what stands before the cut is no name of the file.
+std::optional<std::string> Enclosed(std::string_view line, char open, char close);
+// Why such a line is refused: `what` names the line ("the model line").
+std::string NotEnclosedReason(std::string_view what, std::string_view line, char open, char close);
 
 // The two layouts: a configuration file (picture line and eleven record
 // sections after the description) and an export or lab file (sub-interface

@@ -98,6 +98,10 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
         break;
       case Records::SubInterfaces:
         if (!line.empty() && line[0] == '<') {
+          // A host cut short names no device: its sub-interface would find
+          // no interface and belong to none.
+          if (!Enclosed(line, '<', '>'))
+            throw text.Error(i, NotEnclosedReason("the sub-interface record's host line", line, '<', '>'));
           CheckSectionEnd(text, steps[at], recordStart, open);
           recordStart = i;
           open = 1;

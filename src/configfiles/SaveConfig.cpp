@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/LineEscapes.h"
@@ -23,21 +24,14 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
   store::RouterVariables vars(db, s.tables);
   auto devices = vars.Devices();
   auto variables = vars.Variables();
-  // One read per variable gives every device's value (pristine twins of the
-  // default set are not written).
-  std::vector<std::vector<std::string>> values(devices.size(), std::vector<std::string>(variables.size()));
-  for (std::size_t v = 0; v < variables.size(); ++v) {
-    std::size_t d = 0;
-    for (auto& cell : vars.Row(variables[v])) {
-      if (cell.pristine) continue;
-      if (d < devices.size()) values[d][v] = cell.value;
-      ++d;
-    }
-  }
+  // Read whole, once each, so that a device costs the same in a network of
+  // any size (pristine twins of the default set are not written).
+  const auto values = vars.AllValues(devices, variables);
+  const auto models = net::tables::CatalogueModels(s.Tables());
   std::string model;
   for (std::size_t d = 0; d < devices.size(); ++d) {
     // A device that `device` does not list takes the model of the block before.
-    if (auto m = net::tables::CatalogueModel(s.Tables(), devices[d])) model = *m;
+    if (auto m = models.find(common::ToLower(devices[d])); m != models.end()) model = m->second;
     out.push_back("<" + model + ">");
     out.push_back("[" + devices[d] + "]");
     for (std::size_t v = 0; v < variables.size(); ++v) {

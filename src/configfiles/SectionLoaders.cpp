@@ -196,7 +196,8 @@ void LoadSubIntInfo(store::Session& s, const ConfigText& text) {
       open = false;
       k = first;
       if (i + 1 >= sec.end) break;  // a host line without its interface line makes no row
-      std::string host = line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+      // The layout check has refused a host line without its closing mark.
+      std::string host = Enclosed(line, '<', '>').value_or(std::string());
       const std::string& intName = text.lines[++i];
       cells.assign(cols.size(), std::nullopt);
       // A sub-interface whose interface is not found gets no ref rather

@@ -14,6 +14,12 @@
 
 namespace designer {
 
+// The markers that open the sections after the devices, in the file's order.
+inline constexpr const char* kNetworkSubIntMarker = "<sub_int_inforamtion>";
+inline constexpr const char* kNetworkCounterMarker = "<deviceindex>";
+inline constexpr const char* kNetworkDescriptionMarker = "<description>";
+inline constexpr const char* kNetworkLinkMarker = "<connectors>";
+
 struct NetworkFileData {
   struct Device {
     long long ref = 0;

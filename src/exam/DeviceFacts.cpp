@@ -278,10 +278,9 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
   std::vector<std::string> rip, eigrp, ospf;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& f = n.iface(id);
-    if (f.covered[net::Index(net::Protocol::Rip)]) rip.push_back(f.name);
-    if (f.covered[net::Index(net::Protocol::Eigrp)]) eigrp.push_back(f.name);
-    if (f.covered[net::Index(net::Protocol::Ospf)] && f.area)
-      ospf.push_back(f.name + " in area " + std::to_string(*f.area));
+    if (net::Covers(f, net::Protocol::Rip)) rip.push_back(f.name);
+    if (net::Covers(f, net::Protocol::Eigrp)) eigrp.push_back(f.name);
+    if (net::Covers(f, net::Protocol::Ospf)) ospf.push_back(f.name + " in area " + std::to_string(*f.area));
   }
   if (!rip.empty()) out[{"router rip", "runs on"}] = Many(FactShape::Unordered, rip);
   if (!eigrp.empty()) out[{"router eigrp 1", "runs on"}] = Many(FactShape::Unordered, eigrp);

@@ -91,9 +91,11 @@ std::string SlotInterface(Session& s, const std::string& type, const std::string
 }
 
 // The word an interface name starts from: the type keyword after "interface",
-// after "show interfaces", or after "show ip ospf interface".
+// after "no interface", after "show interfaces", or after "show ip ospf
+// interface".
 std::string BaseWord(const Session& s, const std::string& kw1, const std::string& kw2) {
   const auto& kw = s.cmd.CmdKeywords;
+  if (kw[0] == "no") return kw2;
   if (kw[0] != "show") return kw1;
   return kw[1] == "ip" && kw[3] == "interface" ? kw[4] : kw2;
 }
@@ -180,6 +182,24 @@ Rule Range(long long lo, long long hi) {
   return Recording([lo, hi](const std::string& w) { return InRange(w, lo, hi); });
 }
 
+// A month by its number, or by its name in any case, shortened as far as it
+// stays one month's ("Jan", "f", "SEPT"; "Ju" could be June or July). The
+// number is recorded either way, so the clock reads one form.
+SyntaxOutcome Month(Session&, const std::string&, const std::string& w) {
+  static const char* const names[] = {"january", "february", "march",     "april",   "may",      "june",
+                                      "july",    "august",   "september", "october", "november", "december"};
+  long long number = 0;
+  if (Whole(w, number)) return number >= 1 && number <= 12 ? Accept({std::to_string(number)}) : Reject();
+  int found = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const std::string name = names[m - 1];
+    if (w.empty() || w.size() > name.size() || !IEquals(w, name.substr(0, w.size()))) continue;
+    if (found) return Reject();
+    found = m;
+  }
+  return found ? Accept({std::to_string(found)}) : Reject();
+}
+
 const std::map<std::string, Rule>& Rules() {
   static const std::map<std::string, Rule> rules = {
       // Every address and mask: an octet written with a leading zero is
@@ -243,7 +263,7 @@ const std::map<std::string, Rule>& Rules() {
          return p.size() == 3 && InRange(p[0], 0, 23) && InRange(p[1], 0, 59) && InRange(p[2], 0, 59);
        })},
       {"<DAY>", Range(1, 31)},
-      {"<MONTH>", Range(1, 12)},
+      {"<MONTH>", Month},
       {"<YEAR>", Range(2004, 2050)},
       {"<MAC_ADDR>", Recording([](const std::string& w) {
          auto groups = common::Split(w, '.');
@@ -259,7 +279,7 @@ const std::map<std::string, Rule>& Rules() {
       {"<AREA_ID>", Range(0, kMaxSmallNumber)},
       {"<PROC_ID>", Range(1, 1)},
       {"<CLOCK_RATE>", Range(300, 8000000)},
-      {"<BANDWIDTH>", Range(0, 44736)},
+      {"<BANDWIDTH>", Range(1, 10000000)},
       {"<DLCI_NUM>", Range(16, 1007)},
       {"<SPID_NUM>", Recording([](const std::string& w) { return w.size() < 10; })},
       {"<DEST_PHONE>", Recording([](const std::string& w) {

@@ -38,7 +38,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
   mnucont = mnuhelp->addAction(QStringLiteral("&Contents"), this, &MainWindow::ShowHelp);
   mnudisc = mnuhelp->addAction(QStringLiteral("&Disclaimer"), this, &MainWindow::ShowHelp);
-  mnuadmin = mnuhelp->addAction(QStringLiteral("&Administrator"), this, &MainWindow::OpenAdminLogin);
+  // About keeps A, as in every program's Help menu.
+  mnuadmin = mnuhelp->addAction(QStringLiteral("Ad&ministrator"), this, &MainWindow::OpenAdminLogin);
   mnuabout = mnuhelp->addAction(QStringLiteral("&About"), this, &MainWindow::ShowHelp);
 }
 

@@ -1,15 +1,21 @@
 #include "net/Classful.h"
 
-#include "common/Ipv4.h"
+#include "net/RoutingStatements.h"
 
 namespace net {
 
 std::optional<Subnet> MajorNetwork(Addr a) {
-  auto network = common::ClassfulNetwork(a);
-  if (!network) return std::nullopt;
   const Addr first = a >> 24;
-  const Addr mask = first < 128 ? 0xFF000000u : first < 192 ? 0xFFFF0000u : 0xFFFFFF00u;
-  return Subnet{*network, mask};
+  Addr mask = 0;
+  if (first >= 1 && first <= 126)
+    mask = 0xFF000000u;
+  else if (first >= 128 && first <= 191)
+    mask = 0xFFFF0000u;
+  else if (first >= 192 && first <= 223)
+    mask = 0xFFFFFF00u;
+  else
+    return std::nullopt;
+  return Subnet{a & mask, mask};
 }
 
 std::optional<Subnet> SubnetOf(const Subnet& s) {
@@ -22,7 +28,10 @@ ClassfulBorders::ClassfulBorders(const Network& n) : n_(n), held_(n.devices.size
   for (const Interface& f : n.interfaces) {
     if (!f.address || f.switchPort || !n.Usable(f)) continue;
     auto major = MajorNetwork(*f.address);
-    held_[static_cast<std::size_t>(f.device)].push_back({major ? major->network : 0, f.covered});
+    Held h{major ? major->network : 0, {}};
+    for (int p = 0; p < kProtocols; ++p)
+      h.covered[static_cast<std::size_t>(p)] = RunsOn(n, f, static_cast<Protocol>(p));
+    held_[static_cast<std::size_t>(f.device)].push_back(h);
   }
 }
 

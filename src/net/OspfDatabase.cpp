@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "common/Ipv4.h"
+#include "net/RoutingStatements.h"
 
 namespace net {
 
@@ -13,7 +14,7 @@ namespace {
 Addr IdOf(const Network& n, DeviceId d) { return common::ParseIpv4(n.device(d).routerId).value_or(0); }
 
 bool InArea(const Network& n, const Interface& f, long long area) {
-  return OspfRunsOn(f) && *f.area == area && n.Usable(f) && f.address;
+  return RunsOn(n, f, Protocol::Ospf) && *f.area == area;
 }
 
 // The routers flooding reaches from `d` within the area, `d` first.
@@ -41,7 +42,7 @@ std::vector<AreaDatabase> DatabasesOf(const Model& m, DeviceId d) {
   const Routing& r = m.routing;
   std::set<long long> areas;
   for (IfaceId id : n.device(d).interfaces)
-    if (const Interface& f = n.iface(id); OspfRunsOn(f) && n.Usable(f) && f.address) areas.insert(*f.area);
+    if (const Interface& f = n.iface(id); RunsOn(n, f, Protocol::Ospf)) areas.insert(*f.area);
   if (!r.VirtualLinksOf(d).empty()) areas.insert(0);
 
   std::vector<AreaDatabase> out;

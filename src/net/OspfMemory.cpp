@@ -5,6 +5,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/RoutingStatements.h"
 
 namespace net {
 
@@ -13,7 +14,7 @@ namespace {
 // Takes part in an election: OSPF runs on it, its line is up, and it is a
 // broadcast network's.
 bool Elects(const Network& n, const Interface& f) {
-  return OspfRunsOn(f) && n.Usable(f) && f.address && NetworkTypeOf(f) == OspfNetworkType::Broadcast &&
+  return RunsOn(n, f, Protocol::Ospf) && NetworkTypeOf(f) == OspfNetworkType::Broadcast &&
          !n.device(f.device).routerId.empty();
 }
 
@@ -59,7 +60,7 @@ OspfSegments OspfMemory::Elect(const Network& n, const Routing& r) {
     if (placed[static_cast<std::size_t>(f.id)] || !Elects(n, f)) continue;
     OspfSegment segment;
     segment.members.push_back(f.id);
-    for (IfaceId far : OspfNeighboursOn(r, f))
+    for (IfaceId far : r.OspfElectorsWith(f))
       if (Elects(n, n.iface(far))) segment.members.push_back(far);
     std::sort(segment.members.begin(), segment.members.end());
     for (IfaceId id : segment.members) placed[static_cast<std::size_t>(id)] = true;

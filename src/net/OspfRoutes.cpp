@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/Costs.h"
+#include "net/RoutingStatements.h"
 
 namespace net {
 
@@ -62,7 +63,7 @@ OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency
       backboneAdjacent_(n.devices.size(), false),
       virtualLinks_(n.devices.size()) {
   for (const Interface& f : n.interfaces) {
-    if (!f.covered[Index(Protocol::Ospf)] || !f.area || !n.Usable(f) || !f.address) continue;
+    if (!RunsOn(n, f, Protocol::Ospf)) continue;
     areas_[static_cast<std::size_t>(f.device)].emplace(*f.area, f.areaType);
     graphs_.try_emplace(*f.area, n.devices.size());
   }

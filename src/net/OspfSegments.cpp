@@ -1,5 +1,7 @@
 #include "net/OspfSegments.h"
 
+#include "net/RoutingStatements.h"
+
 namespace net {
 
 OspfNetworkType NetworkTypeOf(const Interface& f) {
@@ -18,7 +20,7 @@ OspfNetworkType NetworkTypeOf(const Interface& f) {
   return OspfNetworkType::PointToPoint;
 }
 
-bool OspfRunsOn(const Interface& f) { return f.covered[Index(Protocol::Ospf)] && f.area.has_value(); }
+bool OspfRunsOn(const Interface& f) { return Covers(f, Protocol::Ospf); }
 
 std::vector<IfaceId> OspfNeighboursOn(const Routing& r, const Interface& f) {
   std::vector<IfaceId> out;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "net/RoutingStatements.h"
+
 namespace net {
 
 namespace {
@@ -14,14 +16,30 @@ RouteSource SourceOf(Protocol p) {
   return p == Protocol::Rip ? RouteSource::Rip : p == Protocol::Ospf ? RouteSource::Ospf : RouteSource::Eigrp;
 }
 
-bool Joined(const Network& n, const Interface& a, const Interface& b, Protocol p) {
-  if (!a.covered[Index(p)] || !b.covered[Index(p)]) return false;
-  if (a.segment < 0 || a.segment != b.segment || !n.Usable(a) || !n.Usable(b)) return false;
-  auto sa = a.subnet(), sb = b.subnet();
-  if (!sa || !sb || !(*sa == *sb)) return false;
+// Two interfaces of process p would hear each other, lists aside: p runs on
+// both, on one segment and one subnet (OSPF: one area, one stub flag, as a
+// router drops the hellos of a neighbour that disagrees).
+bool Meet(const Network& n, const Interface& a, const Interface& b, Protocol p) {
+  if (!RunsOn(n, a, p) || !RunsOn(n, b, p)) return false;
+  if (a.segment < 0 || a.segment != b.segment || !(*a.subnet() == *b.subnet())) return false;
   if (p != Protocol::Ospf) return true;
   const bool stubA = a.areaType != AreaType::Normal, stubB = b.areaType != AreaType::Normal;
-  return a.area && b.area && *a.area == *b.area && stubA == stubB;
+  return *a.area == *b.area && stubA == stubB;
+}
+
+// An inbound list judges what the neighbour sends as it judges every packet
+// that comes in by the interface: by its source, the neighbour's address on
+// the shared subnet. An outbound list never judges the router's own packets.
+bool LetsIn(const Network& n, const Interface& at, const Interface& from) {
+  return !at.inAcl || Permits(n.FindAccessList(at.device, *at.inAcl), from.address);
+}
+
+// Router a takes b for a neighbour. RIP only listens: a learns from b when
+// b's updates get in, whatever b does with a's. OSPF and EIGRP neighbours
+// must hear each other's hellos, so a list on either end parts them both.
+bool Joined(const Network& n, const Interface& a, const Interface& b, Protocol p) {
+  if (!Meet(n, a, b, p) || !LetsIn(n, a, b)) return false;
+  return p == Protocol::Rip || LetsIn(n, b, a);
 }
 
 // Neighbours: pairs on one segment, in interface order.
@@ -69,12 +87,11 @@ void Routing::FindPrefixes() {
     Prefix& p = at(*sub);
     p.holders.push_back(f.id);
     for (Protocol proto : {Protocol::Rip, Protocol::Eigrp})
-      if (f.covered[Index(proto)]) p.origins[Index(proto)].push_back(f.id);
-    if (f.covered[Index(Protocol::Ospf)] && f.area) at(OspfSubnet(f)).origins[Index(Protocol::Ospf)].push_back(f.id);
+      if (RunsOn(n_, f, proto)) p.origins[Index(proto)].push_back(f.id);
+    if (!RunsOn(n_, f, Protocol::Ospf)) continue;
+    at(OspfSubnet(f)).origins[Index(Protocol::Ospf)].push_back(f.id);
     // A stub area's border router gives the area a default route.
-    if (f.covered[Index(Protocol::Ospf)] && f.area && *f.area != 0 && f.areaType != AreaType::Normal &&
-        ospf_.IsBorder(f.device))
-      at(Subnet{0, 0}).stubDefault = true;
+    if (*f.area != 0 && f.areaType != AreaType::Normal && ospf_.IsBorder(f.device)) at(Subnet{0, 0}).stubDefault = true;
   }
   // RIP and EIGRP carry a subnet beyond its classful network as the network
   // itself: the network is known wherever one of its subnets is.
@@ -96,8 +113,12 @@ void Routing::FindPrefixes() {
   masks_.assign(masks.begin(), masks.end());
 }
 
-bool Routing::OspfAdjacent(const Interface& a, const Interface& b) const {
-  return a.device != b.device && Joined(n_, a, b, Protocol::Ospf);
+std::vector<IfaceId> Routing::OspfElectorsWith(const Interface& f) const {
+  std::vector<IfaceId> out;
+  if (f.segment < 0) return out;
+  for (IfaceId id : n_.segments[static_cast<std::size_t>(f.segment)])
+    if (const Interface& g = n_.iface(id); g.device != f.device && Meet(n_, f, g, Protocol::Ospf)) out.push_back(id);
+  return out;
 }
 
 const std::vector<Adjacency>& Routing::Neighbours(DeviceId d, Protocol p) const {

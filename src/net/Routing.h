@@ -64,12 +64,19 @@ class Routing {
  public:
   explicit Routing(const Network& n);
 
-  // The one rule for OSPF neighbours: both ends up, on one segment, on one
-  // subnet, OSPF on both, the same area at both ends and the same stub flag
-  // (a router drops the hellos of a neighbour that disagrees).
-  bool OspfAdjacent(const Interface& a, const Interface& b) const;
-  // The adjacencies of device d under protocol p, in interface order.
+  // The one rule for neighbours, per process: both ends up, on one segment,
+  // on one subnet, the process on both (OSPF: the same area at both ends
+  // and the same stub flag, as a router drops the hellos of a neighbour that
+  // disagrees), and what the neighbour sends let in by the inbound list of
+  // the interface it comes in by (RIP one way: the router that hears;
+  // OSPF and EIGRP both ways, as each must hear the other's hellos).
+  // The adjacencies of device d under protocol p, in interface order: the
+  // neighbours it hears.
   const std::vector<Adjacency>& Neighbours(DeviceId d, Protocol p) const;
+  // The routers' interfaces on f's broadcast network that hold its election
+  // with f: those OSPF would join it to were no list applied. A list parts
+  // the pair it separates, not the network.
+  std::vector<IfaceId> OspfElectorsWith(const Interface& f) const;
 
   using VirtualLink = net::VirtualLink;
   const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const { return ospf_.VirtualLinksOf(d); }

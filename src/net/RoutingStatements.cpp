@@ -5,6 +5,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Classful.h"
 #include "net/tables/TypedBandwidths.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -81,9 +82,14 @@ std::map<std::string, RoutingStatements> KeptRoutingStatementsOfAll(store::Table
 
 }  // namespace
 
+bool Covers(const Interface& f, Protocol p) { return f.covered[Index(p)] && (p != Protocol::Ospf || f.area); }
+
+// Coverage is marked only on addressed interfaces that are not switch ports.
+bool RunsOn(const Network& n, const Interface& f, Protocol p) { return Covers(f, p) && f.address && n.Usable(f); }
+
 bool ClassfulCovers(Addr address, Addr mask, Addr network) {
   if ((address & mask) == network) return true;
-  auto own = common::ClassfulNetwork(address), typed = common::ClassfulNetwork(network);
+  auto own = MajorNetwork(address), typed = MajorNetwork(network);
   return own && typed && *own == *typed;
 }
 

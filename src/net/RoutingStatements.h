@@ -57,6 +57,13 @@ std::set<std::string> DevicesRunningOspf(store::Tables t);
 // network ("network 10.1.1.0" stands for 10.0.0.0).
 bool ClassfulCovers(Addr address, Addr mask, Addr network);
 
+// A statement of process `p` covers the interface (OSPF: and gives it an
+// area), whether or not its line is up: what the configuration shows list.
+bool Covers(const Interface& f, Protocol p);
+// Process `p` runs on the interface: a statement covers it and its line
+// protocol is up, so it sends and hears the process's packets there.
+bool RunsOn(const Network& n, const Interface& f, Protocol p);
+
 // The area the router's OSPF statements put an address in: the first
 // statement in its list that matches it decides, as a router adopts the
 // first area of its network list.

@@ -4,6 +4,8 @@
 #include <numeric>
 #include <set>
 
+#include "net/SwitchInterfaces.h"
+
 namespace net {
 
 namespace {
@@ -34,8 +36,10 @@ void BuildSegments(Network& n) {
   // Nodes: one per interface, then one per switch and VLAN.
   Sets sets;
   for (std::size_t i = 0; i < n.interfaces.size(); ++i) sets.Add();
+  // The VLANs a trunk carries: those that exist, of the ones in use.
   std::set<int> vlans{1};
-  for (const Interface& f : n.interfaces) vlans.insert(f.vlan);
+  for (const Interface& f : n.interfaces)
+    if (VlanExists(n, f.vlan)) vlans.insert(f.vlan);
   std::map<std::pair<DeviceId, int>, int> vlanNode;
   auto node = [&](DeviceId sw, int vlan) {
     auto [it, added] = vlanNode.emplace(std::pair(sw, vlan), 0);
@@ -47,7 +51,7 @@ void BuildSegments(Network& n) {
     const Device& d = n.device(f.device);
     // A switch's VLAN interface sits on its VLAN.
     if (d.kind == store::DeviceKind::Switch && !f.switchPort) sets.Join(f.id, node(d.id, f.vlan));
-    if (!n.Usable(f)) continue;
+    if (!n.Usable(f) || PortInactive(n, f)) continue;
     // Frame relay joins the ends of its circuits, not of the cable.
     if (f.frameRelay) {
       for (const Circuit& c : f.circuits)
@@ -58,7 +62,7 @@ void BuildSegments(Network& n) {
     const Interface& g = n.iface(*f.peer);
     // Each cable is joined once, from its lower end; both ends must be up.
     if (g.frameRelay || (g.id < f.id && g.peer == f.id)) continue;
-    if (!n.Usable(g)) continue;
+    if (!n.Usable(g) || PortInactive(n, g)) continue;
     if (!f.switchPort && !g.switchPort) {
       sets.Join(f.id, g.id);
       continue;

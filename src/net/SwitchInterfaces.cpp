@@ -1,5 +1,7 @@
 #include "net/SwitchInterfaces.h"
 
+#include <algorithm>
+
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "store/VlanInterfaces.h"
@@ -33,6 +35,14 @@ void AddSwitchInterfaces(Network& n, DeviceId sw, store::RouterVariables& vars) 
     n.devices[static_cast<std::size_t>(sw)].interfaces.push_back(m.id);
     n.interfaces.push_back(std::move(m));
   }
+}
+
+bool VlanExists(const Network& n, int vlan) {
+  return (vlan >= 1002 && vlan <= 1005) || std::binary_search(n.vlans.begin(), n.vlans.end(), vlan);
+}
+
+bool PortInactive(const Network& n, const Interface& port) {
+  return port.switchPort && !port.trunk && !VlanExists(n, port.vlan);
 }
 
 }  // namespace net

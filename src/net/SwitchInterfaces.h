@@ -1,6 +1,9 @@
 // A switch as the network sees it: its ports carry the frames of their VLAN
-// (a trunk every VLAN) and hold no address; the switch itself sends and
-// receives on its VLAN interfaces, each on the segment of its VLAN.
+// (a trunk every VLAN that exists) and hold no address; the switch itself
+// sends and receives on its VLAN interfaces, each on the segment of its VLAN.
+// A port keeps its VLAN when the VLAN is deleted: it stays in the missing
+// VLAN, inactive and forwarding nothing, until the VLAN is made again or the
+// port is moved.
 #pragma once
 
 #include "net/Network.h"
@@ -12,5 +15,12 @@ namespace net {
 // their VLAN, trunk and state, and adds one interface per VLAN interface
 // (Vlan1, and each other one typed).
 void AddSwitchInterfaces(Network& n, DeviceId sw, store::RouterVariables& vars);
+
+// VLAN 1, a VLAN of the switches' VLAN table, or one of the four media VLANs
+// every switch has.
+bool VlanExists(const Network& n, int vlan);
+
+// An access port whose VLAN does not exist: it forwards nothing.
+bool PortInactive(const Network& n, const Interface& port);
 
 }  // namespace net

@@ -72,6 +72,26 @@ std::vector<RouterVariables::Cell> RouterVariables::Row(const std::string& varia
   return out;
 }
 
+std::vector<std::vector<std::string>> RouterVariables::AllValues(const std::vector<std::string>& devices,
+                                                                 const std::vector<std::string>& variables) {
+  // A name may stand at several places: each of them takes its value.
+  auto places = [](const std::vector<std::string>& names) {
+    std::unordered_map<std::string, std::vector<std::size_t>> at;
+    for (std::size_t i = 0; i < names.size(); ++i) at[common::ToLower(names[i])].push_back(i);
+    return at;
+  };
+  const auto deviceAt = places(devices), variableAt = places(variables);
+  std::vector<std::vector<std::string>> out(devices.size(), std::vector<std::string>(variables.size()));
+  for (auto& r : db_.Query("SELECT Config_Variable, Device_Name, value FROM " + values_).rows) {
+    auto d = deviceAt.find(common::ToLower(r[1].Text()));
+    auto v = variableAt.find(common::ToLower(r[0].Text()));
+    if (d == deviceAt.end() || v == variableAt.end()) continue;
+    for (std::size_t di : d->second)
+      for (std::size_t vi : v->second) out[di][vi] = r[2].Text();
+  }
+  return out;
+}
+
 std::optional<std::string> RouterVariables::StartingValue(const std::string& variable) {
   auto v = db_.Scalar("SELECT \"default\" FROM config_template WHERE Config_Variable = ?", {variable});
   if (!v) return std::nullopt;

@@ -39,6 +39,12 @@ class RouterVariables {
   Values DeviceValues(const std::string& device);
   // The cells of a variable's row after Config_Variable; empty when it has no row.
   std::vector<Cell> Row(const std::string& variable);
+  // Every value at once, for a reader of the whole table: out[d][v] is the
+  // value of `variables[v]` for `devices[d]` (names compared without case),
+  // empty text where the device has no value of it. One read, whatever the
+  // size of the network.
+  std::vector<std::vector<std::string>> AllValues(const std::vector<std::string>& devices,
+                                                  const std::vector<std::string>& variables);
   // The value every device of a loaded network starts with (the
   // configuration template's); nullopt for a variable the template lacks.
   std::optional<std::string> StartingValue(const std::string& variable);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ struct KeptNetwork {
 // where the routers would lose it, at a reset or a load of the network.
 struct RouterMemory {
   std::shared_ptr<const void> ospf;
+  // Each device's clock as `clock set` left it: seconds ahead of the
+  // console's clock (behind when negative), by device column. A device not
+  // listed keeps the console's time.
+  std::map<std::string, long long> clockAhead;
   // The database's writes when the last typed line was looked at.
   std::uint64_t writesSeen = 0;
 };

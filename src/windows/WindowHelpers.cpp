@@ -65,6 +65,11 @@ void MakeFixedWindow(QWidget* window, int width, int height) {
   window->setFixedSize(width, height);
 }
 
+void MakeMaximisableWindow(QWidget* window) {
+  window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                         Qt::WindowCloseButtonHint);
+}
+
 namespace {
 
 QScreen* ScreenOf(QWidget* window) { return window->screen() ? window->screen() : QGuiApplication::primaryScreen(); }

@@ -32,6 +32,10 @@ void MakeFixedWindow(QWidget* window, int width, int height);
 // resize it down to what its layout needs.
 void MakeWindowWithin(QWidget* window, int width, int height);
 
+// A window the user may resize and maximise, but not minimise: a side
+// window minimised would leave its disabled opener with nothing to work in.
+void MakeMaximisableWindow(QWidget* window);
+
 // Gives `window` the size asked for where its screen has room, else as
 // much as the screen allows, never less than its layout needs.
 void ResizeWithin(QWidget* window, QSize size);

@@ -257,15 +257,19 @@ Access1(config-if)#no shutdown
 Access1(config-if)#end
 Access1#)"},
     // Addresses a router refuses, in its own words, with nothing stored: an
-    // address of no single host (multicast, the loopback range, class E), a
-    // mask of scattered bits, the subnet's own network or broadcast address,
-    // a /32 on an Ethernet interface (a loopback takes one), a subnet
-    // overlapping another interface's (sub-interfaces and loopbacks
-    // included). A switch's VLAN 1 takes the first three only, a PC's
-    // Ethernet the /32 too; an address held by another device keeps its own
-    // message.
+    // address of no single host (0.0.0.0/8, multicast, the loopback range,
+    // class E), a mask of scattered bits, the subnet's own network or
+    // broadcast address, a /32 on an Ethernet interface (a loopback takes
+    // one), a subnet overlapping another interface's (sub-interfaces and
+    // loopbacks included). A switch's VLAN 1 takes the first three only, a
+    // PC's Ethernet the /32 too; an address held by another device keeps its
+    // own message.
     {"AddressRefusals", "network", R"(enable
 configure terminal
+interface ethernet 0
+ip address 0.1.2.3 255.255.255.0
+ip address 0.0.0.0 255.255.255.0
+exit
 interface serial 0
 ip address 10.9.9.5 255.0.255.0
 ip address 10.9.9.5 0.0.0.0
@@ -317,6 +321,7 @@ enable
 configure terminal
 interface vlan 1
 ip address 127.0.0.1 255.255.255.0
+ip address 0.40.0.5 255.255.255.0
 ip address 10.40.0.0 255.255.255.0
 ip address 10.40.0.5 255.0.255.0
 ip address 10.40.0.5 255.255.255.0
@@ -324,6 +329,7 @@ end
 {DEVICE PC1}
 
 ip address 224.0.0.5 255.255.255.0
+ip address 0.50.0.5 255.255.255.0
 ip address 10.50.0.5 255.255.255.255
 ip address 10.50.0.255 255.255.255.0
 ip address 10.50.0.5 255.255.0.255
@@ -332,6 +338,12 @@ ip address 10.50.0.5 255.255.255.0
      R"(R1>enable
 R1#configure terminal
 Enter configuration commands, one per line.  End with CNTL/Z.
+R1(config)#interface ethernet 0
+R1(config-if)#ip address 0.1.2.3 255.255.255.0
+Not a valid host address - 0.1.2.3
+R1(config-if)#ip address 0.0.0.0 255.255.255.0
+Not a valid host address - 0.0.0.0
+R1(config-if)#exit
 R1(config)#interface serial 0
 R1(config-if)#ip address 10.9.9.5 255.0.255.0
 Bad mask 0xFF00FF00 for address 10.9.9.5
@@ -416,6 +428,8 @@ Enter configuration commands, one per line.  End with CNTL/Z.
 2950(config)#interface vlan 1
 2950(config-if)#ip address 127.0.0.1 255.255.255.0
 Not a valid host address - 127.0.0.1
+2950(config-if)#ip address 0.40.0.5 255.255.255.0
+Not a valid host address - 0.40.0.5
 2950(config-if)#ip address 10.40.0.0 255.255.255.0
 Bad mask /24 for address 10.40.0.0
 2950(config-if)#ip address 10.40.0.5 255.0.255.0
@@ -426,6 +440,8 @@ Bad mask 0xFF00FF00 for address 10.40.0.5
 PC1:
 PC1:ip address 224.0.0.5 255.255.255.0
 Not a valid host address - 224.0.0.5
+PC1:ip address 0.50.0.5 255.255.255.0
+Not a valid host address - 0.50.0.5
 PC1:ip address 10.50.0.5 255.255.255.255
 Bad mask /32 for address 10.50.0.5
 PC1:ip address 10.50.0.255 255.255.255.0

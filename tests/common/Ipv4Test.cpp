@@ -31,10 +31,5 @@ TEST(Ipv4, WildcardsAndNumericOrder) {
   EXPECT_TRUE(MatchWildcard(*ParseIpv4("10.1.5.9"), *ParseIpv4("10.1.0.0"), *ParseIpv4("0.0.255.255")));
   EXPECT_FALSE(MatchWildcard(*ParseIpv4("10.2.5.9"), *ParseIpv4("10.1.0.0"), *ParseIpv4("0.0.255.255")));
   EXPECT_TRUE(Ipv4Less("9.1.1.1", "10.1.1.1"));
-  EXPECT_EQ(FormatIpv4(*ClassfulNetwork(*ParseIpv4("10.2.3.4"))), "10.0.0.0");
-  EXPECT_EQ(FormatIpv4(*ClassfulNetwork(*ParseIpv4("172.16.3.4"))), "172.16.0.0");
-  EXPECT_EQ(FormatIpv4(*ClassfulNetwork(*ParseIpv4("200.1.3.4"))), "200.1.3.0");
-  for (const char* none : {"0.1.1.1", "127.0.0.1", "224.0.0.5"})
-    EXPECT_FALSE(ClassfulNetwork(*ParseIpv4(none))) << none;
   EXPECT_FALSE(Ipv4Less("10.1.1.1", "9.1.1.1"));
 }

@@ -153,6 +153,21 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4, "takes a number"},
       {"file ends after a record's number", with(routing + 1, {"<1>"}, good.size() - routing - 1),
        static_cast<int>(routing) + 2, "cut short"},
+      // Lines cut before their closing mark, once taken as what stood
+      // before the cut: R3, R2 with half of its last character, a PC of
+      // the model of the block before it (a switch).
+      {"name line cut before its ]", with(at("[R3]"), {"[R3x"}), static_cast<int>(at("[R3]")) + 1,
+       "the device name line \"[R3x\" lacks its closing \"]\""},
+      {"name line cut inside its last character", with(at("[R2]"), {"[R2\xC3\xA9"}), static_cast<int>(at("[R2]")) + 1,
+       "the device name line \"[R2\xC3\xA9\" lacks its closing \"]\""},
+      {"name line with a blank after its ]", with(at("[R2]"), {"[R2] "}), static_cast<int>(at("[R2]")) + 1,
+       "the device name line \"[R2] \" goes on after its closing \"]\""},
+      {"name line without its [", with(at("[R2]"), {"R2]"}), static_cast<int>(at("[R2]")) + 1,
+       "the device name line \"R2]\" lacks its opening \"[\""},
+      {"model line cut before its >", with(at("<PC>"), {"<PC"}), static_cast<int>(at("<PC>")) + 1,
+       "the model line \"<PC\" lacks its closing \">\""},
+      {"sub-interface host line cut before its >", with(good.size(), {"<R1", "Serial0", "1"}, 0),
+       static_cast<int>(good.size()) + 1, "the sub-interface record's host line \"<R1\" lacks its closing \">\""},
   };
   OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
   std::string before = Snapshot();
@@ -230,6 +245,17 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
   ASSERT_EQ(con[lastRouting].front(), '<');
   cases.push_back({"routing record without its device name", without(con, lastRouting + 1), true,
                    static_cast<int>(lastRouting) + 2, "device name needs its angle brackets"});
+  // A device name or model line cut before its closing mark.
+  auto replaced = [](Strings lines, std::size_t i, std::string line) {
+    lines[i] = std::move(line);
+    return lines;
+  };
+  const std::size_t core = at(con, "[Core]");
+  ASSERT_LT(core, con.size());
+  cases.push_back({"a device name line cut before its ]", replaced(con, core, "[Corx"), true,
+                   static_cast<int>(core) + 1, "the device name line \"[Corx\" lacks its closing \"]\""});
+  cases.push_back({"a model line cut before its >", replaced(con, core - 1, con[core - 1].substr(0, 3)), true,
+                   static_cast<int>(core), "the model line \"" + con[core - 1].substr(0, 3) + "\" lacks its closing"});
   cases.push_back({"an export file as a configuration", exp, true,
                    static_cast<int>(at(exp, "<subint information>")) + 1, "Open Exported File"});
   cases.push_back({"a configuration file as an export", con, false, static_cast<int>(at(con, "<vlan information>")) + 1,

@@ -323,6 +323,40 @@ TEST_F(RoundTripTest, DamagedFilesComeBackTheSameOrAreRefused) {
   }
 }
 
+// A device name beyond ASCII is the name a file gives back, whole: saved,
+// loaded afresh and saved again, R2é stays R2é in the store and in
+// both saves. (Cut before its "]", the same line is refused: ConfigFileTest.)
+TEST_F(RoundTripTest, ADeviceNamedBeyondAsciiComesBackByItsName) {
+  const fs::path saved = dir / "default.con";
+  {
+    FreshConsole console;
+    ASSERT_TRUE(configfiles::SaveConfig(console.s, saved));
+  }
+  const std::string name = "R2\xC3\xA9";
+  Strings renamed = Lines(saved);
+  int lines = 0;
+  for (auto& line : renamed)
+    if (line == "[R2]" || line == "<R2>") {
+      line = line.front() + name + line.back();
+      ++lines;
+    }
+  ASSERT_GT(lines, 1);
+  common::WriteTextLines(dir / "renamed.con", renamed);
+  bool taken = false;
+  auto devices = [](store::Session& s) { return store::RouterVariables(*s.db, s.tables).Devices(); };
+  EXPECT_EQ(RoundTrip(dir / "renamed.con", configfiles::LoadConfig, taken,
+                      [&](store::Session& s) { EXPECT_EQ(devices(s).at(1), name); }),
+            "");
+  ASSERT_TRUE(taken);
+  const Strings again = Lines(dir / "second.con");
+  EXPECT_EQ(std::count(again.begin(), again.end(), "[" + name + "]"), 1);
+  EXPECT_EQ(std::count(again.begin(), again.end(), "<" + name + ">"),
+            std::count(renamed.begin(), renamed.end(), "<" + name + ">"));
+  FreshConsole console;
+  configfiles::LoadConfig(console.s, dir / "second.con");
+  EXPECT_EQ(devices(console.s).at(1), name);
+}
+
 // Sub-interfaces drawn in the designer come with only their number: the
 // rest of their rows is what an empty line of a saved file gives.
 TEST_F(RoundTripTest, ADrawnSubInterfaceComesBackTheSame) {

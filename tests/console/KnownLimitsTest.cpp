@@ -179,6 +179,104 @@ passive-interface serial 0
 => Command Not Found
 )"},
 
+    {"CommandsOutsideTheHelpPage", "Most commands outside Help > Supported Commands", "network", "", R"(
+{DEVICE R1}
+enable
+debug ip rip
+=> Command Not Found
+undebug all
+=> Command Not Found
+debug
+=> command is disabled
+clear ip route *
+=> Command Not Found
+show ip route rip
+=> Command Not Found
+show running-config | include hostname
+=> Command Not Found
+copy startup-config running-config
+=> Command Not Found
+copy running-config tftp
+=> Command Not Found
+copy tftp running-config
+=> Command Not Found
+enable
+=> Command Not Found
+ping
+=> incomplete command
+configure terminal
+username R2 password cisco
+=> Command Not Found
+service password-encryption
+=> Command Not Found
+ip access-list standard OFFICE
+=> Command Not Found
+access-list 1 remark office
+=> Command Not Found
+config-register 0x2142
+=> Command Not Found
+interface serial 0
+encapsulation ppp
+ppp authentication chap
+=> Command Not Found
+ip ospf cost 10
+=> Command Not Found
+ip ospf hello-interval 5
+=> Command Not Found
+ip summary-address eigrp 1 10.0.0.0 255.0.0.0
+=> Command Not Found
+ip helper-address 10.1.1.2
+=> Command Not Found
+encapsulation frame-relay
+frame-relay lmi-type an
+=> Command Not Found
+frame-relay lmi-type ansi
+=/> Command Not Found
+exit
+line vty 0 4
+access-class 1 in
+=> Command Not Found
+logging synchronous
+=> Command Not Found
+exit
+router ospf 1
+router-id 1.1.1.1
+=> Command Not Found
+default-information originate
+=> Command Not Found
+exit
+router eigrp 1
+variance 2
+=> Command Not Found
+exit
+router rip
+timers basic 30 180 180 240
+=> Command Not Found
+end
+{DEVICE 2950}
+enable
+show spanning-tree
+=> Command Not Found
+configure terminal
+interface range fastethernet 0/1 - 5
+=> Command Not Found
+interface fastethernet 0/2
+spanning-tree portfast
+=> Command Not Found
+switchport trunk native vlan 99
+=> Command Not Found
+switchport trunk allowed vlan 10
+=> Command Not Found
+switchport port-security violation shut
+=> Command Not Found
+switchport port-security violation shutdown
+=/> Command Not Found
+duplex ful
+=> Command Not Found
+duplex full
+=/> Command Not Found
+)"},
+
     {"OnlyFiveTelnetLines", "The telnet lines are taken as `line vty 0 4` only", "router", "", R"(
 enable
 configure terminal
@@ -337,73 +435,16 @@ ping 172.16.1.10
 => Success rate is 100 percent (5/5)
 )"},
 
-    {"RoutingAndNatNotTakenBack", "A routing statement or a NAT setting, once given, is not taken back",
-     "NAT: static, pool and overload", "", kNatInsideAndOutside + R"(
-access-list 1 permit 192.168.1.0 0.0.0.255
-ip nat pool ONE 200.1.1.20 200.1.1.20 netmask 255.255.255.0
-ip nat inside source list 1 pool ONE
-ip nat inside source static 192.168.1.10 200.1.1.10
-no ip nat pool ONE
-=> Command Not Found
-no ip nat inside source static 192.168.1.10 200.1.1.10
-=> Command Not Found
-no ip nat inside source list 1 pool ONE
-=/> Command Not Found
-interface serial 0
-no ip nat outside
-=> Command Not Found
-interface ethernet 0
-no ip nat inside
-=> Command Not Found
-exit
-router rip
-no network 200.1.1.0
-=> Command Not Found
-end
-show ip nat statistics
-=> access-list 1 pool ONE
-{DEVICE PC2}
-ping 172.16.1.10
-=> Success rate is 100 percent (5/5)
-)"},
-
-    {"SettingsWithoutNoForm", "Other settings have no `no` form either", "network", "", R"(
-{DEVICE R1}
+    {"NoHostnameGivesTheLoadedName", "`no hostname` gives a device back the name it has in the network", "router", "",
+     R"(
 enable
 configure terminal
-enable secret s3cret
-no enable secret
-=> Command Not Found
-enable password cisco
-no enable password
-=> Command Not Found
 hostname Edge
 no hostname
-=> Command Not Found
-hostname R1
-line console 0
-no login
-=> Command Not Found
-no password
-=> Command Not Found
-exit
-interface serial 0
-description uplink
-no description
-=> Command Not Found
-end
-{DEVICE 2950}
-enable
-configure terminal
-interface fastethernet 0/2
-switchport access vlan 10
-no switchport access vlan
-=> Command Not Found
-switchport access vlan 1
-end
-show interfaces fastethernet 0/2 switchport
-=> Access Mode VLAN: 1
-=/> Access Mode VLAN: 10
+=> R1(config)#
+=/> Router
+=/> Command Not Found
+unechoed:
 )"},
 
     {"ProcessOneOnly", "OSPF runs as process 1 and EIGRP as autonomous system 1 only", "router", "", R"(

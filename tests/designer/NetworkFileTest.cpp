@@ -333,3 +333,35 @@ TEST_F(NetworkFileTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
     EXPECT_LT(error.size(), f.string().size() + 200) << error;
   }
 }
+
+// A host or model line cut before its closing mark is refused at its line:
+// the host would be what stands before the cut (R8 from "[R8x", half a
+// character from "[R9é"), the model one the catalogue lacks.
+TEST_F(NetworkFileTest, AHostOrModelLineWithoutItsClosingMarkIsRefused) {
+  Draw();
+  fs::path file = dir.path / "cut.dgm";
+  auto with = [](std::size_t line, const std::string& text) {
+    Lines l = kTwoRouters;
+    l[line - 1] = text;
+    return l;
+  };
+  const struct {
+    Lines lines;
+    const char* reason;
+  } cases[] = {
+      {with(38, "[R8x"), "line 38: the host line \"[R8x\" lacks its closing \"]\""},
+      {with(2, "[R9\xC3\xA9"), "line 2: the host line \"[R9\xC3\xA9\" lacks its closing \"]\""},
+      {with(1, "<2501"), "line 1: the model line \"<2501\" lacks its closing \">\""},
+  };
+  const auto before = db.Query("SELECT * FROM ip ORDER BY rowid").rows.size();
+  for (auto& c : cases) {
+    ASSERT_TRUE(common::WriteTextLines(file, c.lines));
+    ui.told.clear();
+    ui.files = {file.string()};
+    w->OpenFromFile();
+    ASSERT_EQ(ui.told.size(), 1u) << c.reason;
+    EXPECT_NE(ui.told.back().find(c.reason), std::string::npos) << ui.told.back();
+    EXPECT_EQ(db.Query("SELECT * FROM ip ORDER BY rowid").rows.size(), before) << c.reason;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM devicenames"), 3) << c.reason;
+  }
+}

@@ -99,7 +99,7 @@ const Case kCases[] = {
     {"2950", "(config)#", "mac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet 0/3", "ok", nullptr,
      "switch.static-mac"},
     // ten words complete at the tenth; eleven are too many
-    {"R1", "(config)#", "no ip nat inside source list 1 pool P1 overload", "ok", nullptr, ""},
+    {"R1", "(config)#", "no ip nat inside source list 1 pool P1 overload", "ok", nullptr, "nat.remove-pool"},
     {"R1", "(config)#", "no ip nat inside source list 1 pool P1 overload now", "not found", nullptr, ""},
     // typed words are plain text, never SQL
     {"R1", "(config)#", "hostname o'brien", "not found", nullptr, ""},

@@ -13,9 +13,9 @@
 namespace {
 
 // Folders allowed to name the network tables: the owner and the layer
-// below it. The designer and the exams keep databases of their own.
+// below it.
 bool Owner(const std::string& relative) {
-  for (const char* folder : {"net/", "store/", "designer/", "exam/", "common/"})
+  for (const char* folder : {"net/", "store/"})
     if (relative.rfind(folder, 0) == 0) return true;
   return false;
 }

@@ -1,5 +1,5 @@
 // The simulator's windows on a desktop: each placed wholly on the screen,
-// each menu with its access keys, each caption naming the program at most
+// each menu with access keys of its own, each caption naming the program at most
 // once (the desktop adds its name after every caption) and shown whole.
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +23,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
+#include "support/WindowChecks.h"
 #include "windows/WindowHelpers.h"
 
 using configfiles::ui::AdminMainWindow;
@@ -50,18 +51,6 @@ void CheckOnScreen(QWidget* window, const char* name) {
                                                                   .arg(window->frameGeometry().height())
                                                                   .arg(room.width())
                                                                   .arg(room.height())));
-}
-
-// Every item of `items` (and of their menus) has an access key. (The Help
-// menu's own captions give Administrator and About both Alt+A: pressing it
-// again moves from one to the other.)
-void CheckAccessKeys(const QList<QAction*>& items, const QString& where) {
-  for (QAction* item : items) {
-    if (item->isSeparator()) continue;
-    QString key = QKeySequence::mnemonic(item->text()).toString();
-    QVERIFY2(!key.isEmpty(), qPrintable(QString("%1: \"%2\" has no access key").arg(where, item->text())));
-    if (item->menu()) CheckAccessKeys(item->menu()->actions(), where + " > " + item->text());
-  }
 }
 
 // The caption as the desktop shows it names the program once.
@@ -127,24 +116,33 @@ class DesktopTest : public QObject {
     delete designer;
   }
 
-  void everyMenuHasAccessKeys() {
+  // Every item of every menu of the simulator's windows has an access key,
+  // and no two items of one menu (or of a menu bar) share one: the Help
+  // menu's Administrator and About both had A.
+  void everyMenuHasItsOwnAccessKeys() {
     QVERIFY(sim_.Start());
-    CheckAccessKeys(Main()->menuBar()->actions(), "main window");
+    QStringList faults = uitest::MenuFaults(Main(), "main window");
+
+    Main()->mnuTamsel->trigger();
+    QPointer<console::ui::TerminalWindow> console = Only<console::ui::TerminalWindow>();
+    QVERIFY(console);
+    faults << uitest::MenuFaults(console, "console");
+    console->cmdExit->click();
+    QTRY_VERIFY(!console);
+
     LabBrowserWindow* labs = AdministratorsBrowser();
     QVERIFY(labs && labs->mnuAddSec->isVisible());
-    CheckAccessKeys(labs->menuBar()->actions(), "lab browser");
+    faults << uitest::MenuFaults(labs, "lab browser");
     auto* admin = Only<AdminMainWindow>();
     QVERIFY(admin);
-    auto* adminMenus = admin->findChild<QMenuBar*>();
-    QVERIFY(adminMenus);
-    CheckAccessKeys(adminMenus->actions(), "administrator");
+    faults << uitest::MenuFaults(admin, "administrator");
     labs->close();
     admin->Command1->click();
+
     Main()->mnuload->trigger();
     auto* designer = Only<designer::ui::DesignerWindow>();
     QVERIFY(designer);
-    CheckAccessKeys(designer->menuBar()->actions(), "designer");
-
+    faults << uitest::MenuFaults(designer, "designer");
     // The device menu of a right click on the canvas: each item's own key
     // chooses it.
     designer::ui::DialogsUi dialogs(designer);
@@ -153,15 +151,30 @@ class DesktopTest : public QObject {
                                                                {Qt::Key_N, designer::PopupCommand::RemoveConnection},
                                                                {Qt::Key_R, designer::PopupCommand::RemoveDevice}};
     for (auto [key, command] : keys) {
-      QTimer::singleShot(0, [key = key] {
+      QTimer::singleShot(0, [key = key, &faults] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        CheckAccessKeys(menu->actions(), "designer's device menu");
+        if (key == Qt::Key_C) faults << uitest::AccessKeyFaults(menu->actions(), "designer's device menu");
         QTest::keyClick(menu, key);
         if (menu->isVisible()) menu->close();
       });
       QCOMPARE(dialogs.Popup(), command);
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  // The walk above finds what it is there to find.
+  void aSharedAccessKeyIsNamed() {
+    QMenuBar bar;
+    QMenu* help = bar.addMenu("&Help");
+    help->addAction("&Administrator");
+    help->addAction("&About");
+    help->addAction("Contents");
+    bar.addMenu("&Hidden")->menuAction()->setVisible(false);
+    QCOMPARE(uitest::AccessKeyFaults(bar.actions(), "window"),
+             QStringList({"window > &Help: \"&Administrator\" and \"&About\" share Alt+A",
+                          "window > &Help: \"Contents\" has no access key",
+                          "window: \"&Help\" and \"&Hidden\" share Alt+H"}));
   }
 
   // Messages and input boxes show their whole caption as the desktop shows

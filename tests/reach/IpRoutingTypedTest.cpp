@@ -1,8 +1,8 @@
 // "no ip routing" on a router between two LANs and a RIP neighbour: it
 // forwards nothing and runs no routing process, so it lists only its own
-// networks, its neighbour learns nothing from it and a PC's ping across it
-// fails, while it still answers for its own addresses; "ip routing" brings
-// it all back.
+// networks, its neighbour learns nothing from it, a PC's ping across it
+// fails and show protocols says its routing is disabled, while it still
+// answers for its own addresses; "ip routing" brings it all back.
 #include "TypedNetwork.h"
 
 namespace {
@@ -27,10 +27,15 @@ TEST_F(IpRoutingTypedTest, NoIpRoutingStopsForwardingAndLearningUntilIpRoutingIs
   };
   // As typed, and in capitals ("ip rout" would also be "ip route").
   const Case forms[] = {{"no ip routing", "ip routing"}, {"NO IP ROUTING", "IP ROUTING"}};
+  const std::string enabled = "Global values:\nInternet Protocol routing is enabled\n";
+  const std::string disabled = "Global values:\nInternet Protocol routing is disabled\n";
   for (const Case& form : forms) {
     SCOPED_TRACE(form.off);
     EXPECT_TRUE(Pings("PC1", "192.168.2.10"));
+    EXPECT_EQ(Said("R2", "show protocols").rfind(enabled, 0), 0u);
     Configure("R2", {form.off});
+    EXPECT_EQ(Said("R2", "show protocols").rfind(disabled, 0), 0u) << Said("R2", "show protocols");
+    EXPECT_EQ(Said("R3", "show protocols").rfind(enabled, 0), 0u) << "R3 routes on";
     const std::string table = Said("R2", "show ip route");
     EXPECT_NE(table.find("C       10.0.23.0 is directly connected, Serial0/0\n"
                          "C    192.168.1.0/24 is directly connected, Ethernet0/0\n"
@@ -46,6 +51,7 @@ TEST_F(IpRoutingTypedTest, NoIpRoutingStopsForwardingAndLearningUntilIpRoutingIs
     EXPECT_TRUE(Pings("R2", "10.0.23.3"));
 
     Configure("R2", {form.on});
+    EXPECT_EQ(Said("R2", "show protocols").rfind(enabled, 0), 0u);
     EXPECT_NE(Said("R2", "show ip route").find("R    192.168.3.0/24 [120/1] via 10.0.23.3, 00:00:08, Serial0/0\n"),
               std::string::npos);
     EXPECT_NE(Said("R3", "show ip route").find("R    192.168.2.0/24 [120/1] via 10.0.23.2, 00:00:08, Serial0\n"),

@@ -29,13 +29,17 @@ class PathChoiceTest : public reachtest::TypedNetwork {
     for (const char* r : {"R1", "R2", "R3", "R4"})
       Configure(r, {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0"});
   }
-  // R2 drops whatever enters it from R1.
-  void R2DropsFromR1() { Configure("R2", {"access-list 5 deny any", "interface serial 0", "ip access-group 5 in"}); }
+  // R4 drops what comes in from R2 with a source on R1's link to R2; R2's
+  // own hellos (from 10.0.24.2) pass, so the routing stays as it was.
+  void R4DropsR1sEchoesByR2() {
+    Configure("R4", {"access-list 5 deny 10.0.12.0 0.0.0.255", "access-list 5 permit any", "interface serial 0",
+                     "ip access-group 5 in"});
+  }
 };
 
 // Both ways from R1 to R4 are two routers long; by R3 costs 64 + 10, by R2
 // 64 + 64. A bandwidth of 64 kbit/s on R1's link to R3 makes that link cost
-// 1562, and the echo goes by R2, where a list drops it.
+// 1562, and the echo goes by R2, where a list on R4 drops it.
 TEST_F(PathChoiceTest, OspfTakesTheCheapestWayAndBandwidthChangesIt) {
   Square();
   OspfEverywhere();
@@ -45,10 +49,11 @@ TEST_F(PathChoiceTest, OspfTakesTheCheapestWayAndBandwidthChangesIt) {
   EXPECT_EQ(Traced("R1", "4.4.4.4"), (Hops{"10.0.12.1", "10.0.12.2", "10.0.24.2", "10.0.24.4", "4.4.4.4"}));
   EXPECT_NE(Answer("R1", "show ip route").find("O       4.4.4.4 [110/129] via 10.0.12.2"), std::string::npos);
 
-  R2DropsFromR1();
-  EXPECT_FALSE(Reaches("R1", "4.4.4.4")) << "the way by R2 meets its list";
+  R4DropsR1sEchoesByR2();
+  EXPECT_NE(Answer("R1", "show ip route").find("O       4.4.4.4 [110/129] via 10.0.12.2"), std::string::npos);
+  EXPECT_FALSE(Reaches("R1", "4.4.4.4")) << "the way by R2 meets R4's list";
   Configure("R1", {"interface serial 1", "no bandwidth"});
-  EXPECT_TRUE(Reaches("R1", "4.4.4.4")) << "R2's list is off the way by R3";
+  EXPECT_TRUE(Reaches("R1", "4.4.4.4")) << "R4's list is off the way by R3";
 }
 
 // EIGRP's topology table names the way the echo takes. In the ring R2's

@@ -429,7 +429,9 @@ TEST_F(TypedReachTest, TheNatLabTracesShowWhatEachSideSees) {
 }
 
 // A list applied inbound filters what enters by that interface, the
-// interface's own address and the router's others included.
+// interface's own address and the router's others included, and RIP's
+// updates with the rest: R2's deny of 10.1.1.1 drops R1's updates too, so
+// R2 no longer knows R1's LAN.
 TEST_F(TypedReachTest, AnInboundListFiltersPingsToTheRouterItself) {
   Addresses();
   Rip();
@@ -451,7 +453,7 @@ TEST_F(TypedReachTest, AnInboundListFiltersPingsToTheRouterItself) {
       {"PC1", "10.1.1.1", false},     // R1's other interface
       {"PC1", "192.168.1.2", true},   // the switch: on PC1's segment, nothing enters R1
       {"2950", "192.168.1.1", true},  // the switch's address is let in
-      {"2950", "10.1.1.2", true},     // and through R2's list as well
+      {"2950", "10.1.1.2", false},    // let in by R2's list, but R2 has no way back to 192.168.1.0
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " to " + c.target);

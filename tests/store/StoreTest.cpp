@@ -231,3 +231,35 @@ TEST_F(StoreTest, FindDeviceMatchesDeviceCellsExactlyInColumnOrder) {
   vars.AddVariable("lookup_test");
   EXPECT_EQ(vars.FindDevice("lookup_test", ""), first);
 }
+
+// The whole table read at once gives each device the value its variable's
+// row gives it, never a pristine twin's, on the default set and the live
+// one; names are compared without case, and a variable the device lacks
+// reads as empty text.
+TEST_F(StoreTest, AllValuesAreTheDeviceCellsOfEveryRow) {
+  Reset();
+  auto check = [](store::RouterVariables& vars) {
+    const auto devices = vars.Devices(), variables = vars.Variables();
+    const auto all = vars.AllValues(devices, variables);
+    for (std::size_t v = 0; v < variables.size(); ++v) {
+      std::size_t d = 0;
+      for (const auto& cell : vars.Row(variables[v])) {
+        if (cell.pristine) continue;
+        EXPECT_EQ(all[d++][v], cell.value) << variables[v] << " of " << cell.device;
+      }
+      EXPECT_EQ(d, devices.size()) << variables[v];
+    }
+  };
+  store::RouterVariables shipped(db, TableSet::Default);
+  ASSERT_TRUE(shipped.Set("hostname", "R2", "Edge"));
+  check(shipped);
+
+  testsupport::FixtureNetwork net(s);
+  net.Device("Core", 1);
+  net.Device("Edge", 1);
+  store::RouterVariables live(db, TableSet::Live);
+  ASSERT_TRUE(live.Set("hostname", "Edge", "Border"));
+  check(live);
+  const auto cased = live.AllValues({"EDGE", "nobody"}, {"HOSTNAME", "no such variable"});
+  EXPECT_EQ(cased, (std::vector<std::vector<std::string>>{{"Border", ""}, {"", ""}}));
+}

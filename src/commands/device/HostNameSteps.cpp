@@ -32,4 +32,15 @@ void HostNameAfterWrite(ConfigLine& line) {
   if (auto name = line.vars.Get("hostname", line.session.pos.CurDeviceColumn)) line.session.pos.CurHostName = *name;
 }
 
+bool HostNameResetBeforeWrite(ConfigLine& line) {
+  const std::string& device = line.session.pos.CurDeviceColumn;
+  if (HostNameTaken(line.vars, device, device)) {
+    line.out = kHostNameTaken;
+    return false;
+  }
+  line.WriteAll(device);
+  HostNameAfterWrite(line);
+  return false;
+}
+
 }  // namespace commands::device

@@ -15,6 +15,11 @@ bool ClearSettingBeforeWrite(ConfigLine& line) {
   return false;
 }
 
+bool EncapsulationBeforeWrite(ConfigLine& line) {
+  for (std::size_t i = 1; i < line.names.size(); ++i) line.write(i, store::kNotSetMarker);
+  return true;
+}
+
 bool IsdnBeforeWrite(ConfigLine& line) {
   if (CurrentInterfaceKind(line.session) == net::InterfaceKind::Bri) return true;
   line.Refuse();

@@ -9,8 +9,14 @@ namespace commands::interfaces {
 // "cdp enable" and "no cdp enable": the setting reads enabled or disabled.
 bool CdpBeforeWrite(ConfigLine& line);
 
-// "no clock rate", "no bandwidth": the setting is "Not Set" again.
+// "no clock rate", "no bandwidth", "no description", "no frame-relay
+// lmi-type": the setting is "Not Set" again.
 bool ClearSettingBeforeWrite(ConfigLine& line);
+
+// "encapsulation ppp|hdlc": the frame relay type an earlier "encapsulation
+// frame-relay" gave goes with it, so "encapsulation hdlc" takes that line
+// back whole.
+bool EncapsulationBeforeWrite(ConfigLine& line);
 
 // ISDN settings belong to BRI interfaces only.
 bool IsdnBeforeWrite(ConfigLine& line);

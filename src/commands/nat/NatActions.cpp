@@ -14,11 +14,17 @@ void Pool(Context& c) { nat::ConfigNatPool(c.session, c.args); }
 // "ip nat inside|outside ...": a static mapping or an interface's side.
 void Rule(Context& c) { nat::ConfigNat(c.session, c.args); }
 
+// Their "no" forms.
+void RemovePool(Context& c) { nat::RemoveNatPool(c.session, c.args); }
+void RemoveRule(Context& c) { nat::RemoveNat(c.session, c.args); }
+
 }  // namespace
 
 void AddNatActions(ActionTable& t) {
   t["nat.pool"] = {.apply = Pool};
   t["nat.rule"] = {.apply = Rule};
+  t["nat.remove-pool"] = {.apply = RemovePool};
+  t["nat.remove-rule"] = {.apply = RemoveRule};
   AddNatShows(t);
 }
 

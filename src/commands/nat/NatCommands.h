@@ -21,4 +21,12 @@ void ConfigNat(store::Session& s, const Args& args);
 // list ("ip nat inside source list N pool NAME"); both fill the same row.
 void ConfigNatPool(store::Session& s, const Args& args);
 
+// Their "no" forms, each taking back exactly what its line gave and
+// nothing when nothing matches: "no ip nat inside|outside source static A
+// B" that translation, "no ip nat inside|outside" the interface's side,
+// "no ip nat pool NAME [...]" the pool's range and "no ip nat inside source
+// list N pool NAME [overload]" its list (the pool goes once it has neither).
+void RemoveNat(store::Session& s, const Args& args);
+void RemoveNatPool(store::Session& s, const Args& args);
+
 }  // namespace commands::nat

@@ -28,25 +28,55 @@ void StaticTranslation(store::Session& s, std::optional<NatSide> side, const Arg
   if (side) net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
 }
 
-void InterfaceMark(store::Session& s, std::optional<NatSide> side) {
+void InterfaceMark(store::Session& s, std::optional<NatSide> side, bool mark) {
   if (!side) return;
   std::string intName = commands::CurrentInterface(s.pos);
   auto n = commands::DeviceWithInterface(s, intName);
   if (!n) return;
-  net::tables::MarkNatSide(s.Tables(), *n, intName, *side);
+  if (mark)
+    net::tables::MarkNatSide(s.Tables(), *n, intName, *side);
+  else
+    net::tables::UnmarkNatSide(s.Tables(), *n, intName, *side);
+}
+
+std::optional<NatSide> SideOf(const Args& args) {
+  return args.Has("inside")    ? std::optional(NatSide::Inside)
+         : args.Has("outside") ? std::optional(NatSide::Outside)
+                               : std::nullopt;
 }
 
 }  // namespace
 
+void RemoveNat(store::Session& s, const Args& args) {
+  const std::optional<NatSide> side = SideOf(args);
+  common::Transaction unit(*s.db);
+  if (s.pos.Mode != store::ConsoleMode::Config) {
+    InterfaceMark(s, side, false);
+  } else if (auto n = NatDeviceNumber(s); n && side) {
+    net::tables::RemoveNatStatic(s.Tables(), *n, *side, args.AddressText(0), args.AddressText(1));
+  }
+  unit.Commit();
+}
+
+void RemoveNatPool(store::Session& s, const Args& args) {
+  common::Transaction unit(*s.db);
+  auto n = NatDeviceNumber(s);
+  if (!n) return unit.Commit();
+  const std::string name = args.Word(0).value_or("");
+  if (!args.Has("source"))
+    net::tables::ClearNatPoolRange(s.Tables(), *n, name);
+  else if (auto list = args.Number(0))
+    net::tables::ClearNatPoolList(s.Tables(), *n, name, *list);
+  unit.Commit();
+}
+
 void ConfigNat(store::Session& s, const Args& args) {
-  const std::optional<NatSide> side = args.Has("inside")    ? std::optional(NatSide::Inside)
-                                      : args.Has("outside") ? std::optional(NatSide::Outside)
-                                                            : std::nullopt;
+  const std::optional<NatSide> side = SideOf(args);
   common::Transaction unit(*s.db);
   if (s.pos.Mode == store::ConsoleMode::Config)
     StaticTranslation(s, side, args);
   else
-    InterfaceMark(s, side);
+    InterfaceMark(s, side, true);
   unit.Commit();
 }
 

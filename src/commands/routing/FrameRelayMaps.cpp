@@ -93,17 +93,40 @@ void RemoveFrameRelayMap(store::Session& s, const Args& args) {
   unit.Commit();
 }
 
-void SetIntDlciNum(store::Session& s, long long dlci) {
+namespace {
+
+// The frame_ip index of the sub-interface the console configures; 0, with
+// the console's answer, when there is none.
+long long DlciSubInterface(store::Session& s) {
   if (s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
-    return;
+    return 0;
   }
-  common::Transaction unit(*s.db);
   long long index = FrameInterfaceIndex(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
-  if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum))
-    return RefuseUnknownInterface(s, SubInterfaceName(s));
+  if (index == 0) {
+    RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+  } else if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum)) {
+    RefuseUnknownInterface(s, SubInterfaceName(s));
+    index = 0;
+  }
+  return index;
+}
+
+}  // namespace
+
+void SetIntDlciNum(store::Session& s, long long dlci) {
+  common::Transaction unit(*s.db);
+  const long long index = DlciSubInterface(s);
+  if (index == 0) return;
   net::tables::SetSubInterfaceDlci(s.Tables(), index, s.pos.CurSubIntNum, dlci);
+  unit.Commit();
+}
+
+void RemoveIntDlciNum(store::Session& s, long long dlci) {
+  common::Transaction unit(*s.db);
+  const long long index = DlciSubInterface(s);
+  if (index == 0) return;
+  net::tables::RemoveSubInterfaceDlci(s.Tables(), index, s.pos.CurSubIntNum, dlci);
   unit.Commit();
 }
 

@@ -23,5 +23,8 @@ void RemoveFrameRelayMap(store::Session& s, const Args& args);
 
 // "frame-relay interface-dlci <dlci>" on the current sub-interface.
 void SetIntDlciNum(store::Session& s, long long dlci);
+// "no frame-relay interface-dlci <dlci>": the sub-interface gives up that
+// DLCI (another one it carries stays).
+void RemoveIntDlciNum(store::Session& s, long long dlci);
 
 }  // namespace commands::routing

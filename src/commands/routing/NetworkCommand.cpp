@@ -12,6 +12,12 @@ void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::s
   KeepNetworkStatement(s, address, wildcard, area);
 }
 
+void RemoveNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
+  if (!s.pos.CurRouterProtocol) return;
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
+  ForgetNetworkStatement(s, address, wildcard, area);
+}
+
 void RemoveRoutingProtocol(store::Session& s) {
   const auto p = s.pos.CurRouterProtocol;
   s.pos.CurRouterProtocol.reset();

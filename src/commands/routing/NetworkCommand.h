@@ -14,6 +14,11 @@ namespace commands::routing {
 // the tables do not know is refused.
 void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
 
+// "no network" under the process CurRouterProtocol: its statement goes
+// (RoutingStatements.h says which), and what it covered leaves the process
+// unless another statement covers it.
+void RemoveNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
+
 // "no router ..." for the process CurRouterProtocol: its statements go.
 // Empties CurRouterProtocol.
 void RemoveRoutingProtocol(store::Session& s);

@@ -6,6 +6,7 @@
 
 #include "commands/show/ShowStep.h"
 #include "common/Ipv4.h"
+#include "net/Classful.h"
 #include "net/Current.h"
 #include "net/OspfDatabase.h"
 #include "net/RoutingStatements.h"
@@ -37,7 +38,9 @@ void Sources(const net::Model& m, const net::Device* d, net::Protocol p, const c
 // class A network 10.0.0.0, each network once and in numeric order, whether
 // or not an interface of the router lies in it.
 std::vector<std::string> ClassfulStatements(std::vector<net::Addr> typed) {
-  for (net::Addr& a : typed) a = common::ClassfulNetwork(a).value_or(a);
+  for (net::Addr& a : typed) {
+    if (auto major = net::MajorNetwork(a)) a = major->network;
+  }
   std::sort(typed.begin(), typed.end());
   typed.erase(std::unique(typed.begin(), typed.end()), typed.end());
   std::vector<std::string> out;

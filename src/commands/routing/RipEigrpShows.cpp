@@ -12,6 +12,7 @@
 #include "common/Ipv4.h"
 #include "net/Classful.h"
 #include "net/Current.h"
+#include "net/RoutingStatements.h"
 
 namespace commands::show {
 
@@ -39,16 +40,12 @@ struct Known {
 };
 using KnownNetworks = std::map<std::pair<net::Addr, net::Addr>, Known>;  // in numeric order
 
-bool Runs(const net::Network& n, const net::Interface& f, net::Protocol p) {
-  return f.covered[net::Index(p)] && f.address && n.Usable(f);
-}
-
 KnownNetworks RipNetworksOf(const net::Model& m, const net::Device& d) {
   const net::Network& n = m.network;
   KnownNetworks out;
   for (net::IfaceId id : d.interfaces) {
     const net::Interface& f = n.iface(id);
-    if (!Runs(n, f, net::Protocol::Rip)) continue;
+    if (!net::RunsOn(n, f, net::Protocol::Rip)) continue;
     Known& k = out[{f.subnet()->network, f.subnet()->mask}];
     k.subnet = *f.subnet();
     if (!k.connected) k.connected = id;
@@ -148,7 +145,7 @@ void EigrpInterfaces(Session& s, Scratch& out) {
   const auto& adjacencies = m.routing.Neighbours(d->id, net::Protocol::Eigrp);
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& f = m.network.iface(id);
-    if (!Runs(m.network, f, net::Protocol::Eigrp)) continue;
+    if (!net::RunsOn(m.network, f, net::Protocol::Eigrp)) continue;
     const auto peers =
         std::count_if(adjacencies.begin(), adjacencies.end(), [&](const net::Adjacency& a) { return a.local == id; });
     out.push_back(PadTo(f.name, 13) + PadTo(std::to_string(peers), 7) + PadTo("0/0", 13) +

@@ -1,12 +1,14 @@
 // Routing processes, their networks, OSPF areas and frame relay.
 #include "commands/ActionTable.h"
 #include "commands/CurrentInterface.h"
+#include "commands/DeviceRows.h"
 #include "commands/routing/FrameRelayMaps.h"
 #include "commands/routing/FrameRelaySettings.h"
 #include "commands/routing/NetworkCommand.h"
 #include "commands/routing/OspfAreas.h"
 #include "commands/routing/RoutingStatements.h"
 #include "common/Text.h"
+#include "net/tables/DeviceRows.h"
 #include "net/tables/RoutingProtocolRows.h"
 
 namespace commands {
@@ -29,18 +31,30 @@ void EnterRouter(Context& c) {
 void ReadRemoveRouter(Context& c) { c.session.pos.CurRouterProtocol = ProtocolNamed(c.args); }
 void RemoveRouter(Context& c) { routing::RemoveRoutingProtocol(c.session); }
 
+// A network statement as typed. The tree takes each process's own form of
+// it: the network alone for RIP and EIGRP, with its wildcard and area for
+// OSPF.
+struct TypedNetwork {
+  std::string network, wildcard;
+  long long area = 0;
+};
+TypedNetwork NetworkOf(const Context& c) {
+  const bool ospf = c.session.pos.CurRouterProtocol == net::Protocol::Ospf;
+  return {c.args.AddressText(0), ospf ? c.args.AddressText(1) : "", ospf ? c.args.Number(0).value_or(0) : 0};
+}
+
 // The statement is kept: the network model works out what it covers, now
-// and after every later address, link or area statement. The tree takes
-// each process's own form of it: the network alone for RIP and EIGRP, with
-// its wildcard and area for OSPF.
+// and after every later address, link or area statement.
 void Network(Context& c) {
-  Session& s = c.session;
-  const auto p = s.pos.CurRouterProtocol;
-  const bool ospf = p == net::Protocol::Ospf;
-  const std::string network = c.args.AddressText(0);
-  const std::string wildcard = ospf ? c.args.AddressText(1) : "";
-  const long long area = ospf ? c.args.Number(0).value_or(0) : 0;
-  routing::ApplyNetworkCmd(s, network, wildcard, area);
+  const TypedNetwork n = NetworkOf(c);
+  routing::ApplyNetworkCmd(c.session, n.network, n.wildcard, n.area);
+}
+
+// "no network ...": the statement goes, and with it what it covered that no
+// other statement covers.
+void RemoveNetwork(Context& c) {
+  const TypedNetwork n = NetworkOf(c);
+  routing::RemoveNetworkCmd(c.session, n.network, n.wildcard, n.area);
 }
 
 void Area(Context& c) {
@@ -62,6 +76,18 @@ void Area(Context& c) {
   }
 }
 
+// "no area N stub [no-summary]", "no area N virtual-link ID": the statement
+// goes; one that is not kept changes nothing.
+void RemoveArea(Context& c) {
+  Session& s = c.session;
+  const long long area = c.args.Number(0).value_or(0);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
+  if (c.args.Has("virtual-link"))
+    routing::ForgetVirtualLinkStatement(s, area, c.args.AddressText(0));
+  else
+    routing::ForgetStubStatement(s, area, c.args.Has("no-summary"));
+}
+
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.
 void ReadOnSerial(Context& c) {
   if (CurrentInterfaceKind(c.session) != net::InterfaceKind::Serial) c.Refuse();
@@ -70,6 +96,7 @@ void ReadOnSerial(Context& c) {
 void MapFrameRelay(Context& c) { routing::SetFrameRelayMap(c.session, c.args); }
 void UnmapFrameRelay(Context& c) { routing::RemoveFrameRelayMap(c.session, c.args); }
 void SetDlci(Context& c) { routing::SetIntDlciNum(c.session, c.args.Number(0).value_or(0)); }
+void RemoveDlci(Context& c) { routing::RemoveIntDlciNum(c.session, c.args.Number(0).value_or(0)); }
 
 }  // namespace
 
@@ -77,10 +104,13 @@ void AddRoutingActions(ActionTable& t) {
   t["router.enter"] = {.read = EnterRouter};
   t["router.remove"] = {.read = ReadRemoveRouter, .apply = RemoveRouter};
   t["router.network"] = {.apply = Network};
+  t["router.remove-network"] = {.apply = RemoveNetwork};
   t["ospf.area"] = {.apply = Area};
+  t["ospf.remove-area"] = {.apply = RemoveArea};
   t["frame-relay.map"] = {.read = ReadOnSerial, .apply = MapFrameRelay};
   t["frame-relay.unmap"] = {.read = ReadOnSerial, .apply = UnmapFrameRelay};
   t["frame-relay.dlci"] = {.read = ReadOnSerial, .apply = SetDlci};
+  t["frame-relay.remove-dlci"] = {.read = ReadOnSerial, .apply = RemoveDlci};
   AddProtocolShows(t);
   AddRipEigrpShows(t);
   t["frame-relay.encapsulation"] = {.beforeWrite = FrameRelayEncapsulationBeforeWrite};

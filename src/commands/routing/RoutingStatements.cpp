@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Classful.h"
 #include "net/RoutingStatements.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -55,6 +57,25 @@ void Keep(store::Session& s, const char* variable, const std::string& statement,
   Store(s, s.pos.CurDeviceColumn, variable, statements);
 }
 
+// A kept statement is `statement`, blanks aside.
+bool Same(const std::string& held, const std::string& statement) {
+  return common::Join(common::SplitWords(held), " ") == statement;
+}
+
+// The statements of `variable` without those `gone` picks.
+template <typename Pick>
+void Forget(store::Session& s, const char* variable, Pick gone) {
+  auto statements = Kept(s, s.pos.CurDeviceColumn, variable);
+  if (std::erase_if(statements, gone) > 0) Store(s, s.pos.CurDeviceColumn, variable, statements);
+}
+
+// The class A, B or C network of a RIP or EIGRP statement; none for an
+// address of no class.
+std::optional<net::Subnet> ClassOf(const std::string& network) {
+  auto a = common::ParseIpv4(network);
+  return a ? net::MajorNetwork(*a) : std::nullopt;
+}
+
 }  // namespace
 
 void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
@@ -78,6 +99,39 @@ void KeepVirtualLinkStatement(store::Session& s, long long area, const std::stri
 void ForgetRoutingStatements(store::Session& s, std::optional<net::Protocol> p) {
   if (const char* variable = NetworksVariable(p)) Store(s, s.pos.CurDeviceColumn, variable, {});
   if (p == net::Protocol::Ospf) Store(s, s.pos.CurDeviceColumn, kOspfAreas, {});
+}
+
+void ForgetNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard,
+                            long long area) {
+  const auto p = s.pos.CurRouterProtocol;
+  const char* variable = NetworksVariable(p);
+  if (!variable) return;
+  if (p == net::Protocol::Ospf) {
+    const std::string statement = address + " " + wildcard + " " + std::to_string(area);
+    return Forget(s, variable, [&](const std::string& old) { return Same(old, statement); });
+  }
+  const auto typed = ClassOf(address);
+  Forget(s, variable, [&](const std::string& old) {
+    const std::string network = common::Trim(old);
+    return network == address || (typed && ClassOf(network) == typed);
+  });
+}
+
+void ForgetStubStatement(store::Session& s, long long area, bool noSummaryOnly) {
+  const std::string stub = std::to_string(area) + " stub";
+  if (!noSummaryOnly) return Forget(s, kOspfAreas, [&](const std::string& old) { return KeyOf(old, 2) == stub; });
+  // The area stays a stub; only its statement's no-summary goes.
+  auto statements = Kept(s, s.pos.CurDeviceColumn, kOspfAreas);
+  auto held = std::find_if(statements.begin(), statements.end(),
+                           [&](const std::string& old) { return Same(old, stub + " no-summary"); });
+  if (held == statements.end()) return;
+  *held = stub;
+  Store(s, s.pos.CurDeviceColumn, kOspfAreas, statements);
+}
+
+void ForgetVirtualLinkStatement(store::Session& s, long long area, const std::string& routerId) {
+  const std::string link = std::to_string(area) + " virtual-link " + routerId;
+  Forget(s, kOspfAreas, [&](const std::string& old) { return Same(old, link); });
 }
 
 }  // namespace commands::routing

@@ -134,4 +134,20 @@ void RemoveSubIntIpAddress(store::Session& s) {
   unit.Commit();
 }
 
+void RemoveSubInterface(store::Session& s) {
+  const std::string name = SubInterfaceName(s);
+  const long long number = s.pos.CurSubIntNum;
+  // The line named the sub-interface only: the console configures none.
+  s.pos.CurSubIntNum = -1;
+  common::Transaction unit(*s.db);
+  const long long index = FrameInterfaceIndex(s);
+  auto no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+  if (index == 0 || !no) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+  if (number < 1 || !net::tables::SubInterfaceMapExists(s.Tables(), index, number))
+    return RefuseUnknownInterface(s, name);
+  tables::RemoveSubInterfaceMap(s.Tables(), index, number);
+  tables::RemoveSubInterfaceRoutingRows(s.Tables(), *no, s.pos.CurDeviceColumn, name);
+  unit.Commit();
+}
+
 }  // namespace commands::routing

@@ -49,4 +49,11 @@ void SetSubIntIpAddress(store::Session& s, const std::string& address, const std
 // row and its routing rows; the sub-interface, its DLCI and its link stay.
 void RemoveSubIntIpAddress(store::Session& s);
 
+// "no interface serial 0.1": sub-interface CurSubIntNum of CurIntName goes
+// from the configuration with all it holds (address, DLCI, map, settings,
+// its rows in the routing tables), so its main interface may be addressed
+// again once it has none left. One that does not exist is refused with the
+// reason.
+void RemoveSubInterface(store::Session& s);
+
 }  // namespace commands::routing

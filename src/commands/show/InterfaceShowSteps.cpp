@@ -47,7 +47,9 @@ void Loopback(Context& c) {
 // A switch port's blocks name the port's variables without the port: the
 // port typed in the command completes them (FastEthernet0/3_vlan).
 void SwitchPort(Context& c, const char* block) {
-  ShowTemplate(c.session, block, {.interface = c.interface, .portPrefix = PortPrefix(c.args.Word(0).value_or(""))});
+  const std::string port = c.args.Word(0).value_or("");
+  ShowTemplate(c.session, block,
+               {.interface = c.interface, .portPrefix = PortPrefix(port), .values = SwitchPortValues(c.session, port)});
 }
 
 // A router's FastEthernet interface in a slot, or a switch's port.

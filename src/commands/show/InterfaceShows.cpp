@@ -42,7 +42,11 @@ void IpInterfaceBrief(Session& s, Scratch& out) {
 }
 
 void Protocols(Session& s, Scratch& out) {
-  out.push_back(std::string("Global values:") + CRLF + "Internet Protocol routing is enabled");
+  // "no ip routing" turns the router into a host: it says so.
+  const net::Device* d = net::CurrentModel(s).network.FindDevice(s.pos.CurDeviceColumn);
+  const bool routing = !d || d->routing;
+  out.push_back(std::string("Global values:") + CRLF + "Internet Protocol routing is " +
+                (routing ? "enabled" : "disabled"));
   for (const Listed& i : ListedInterfaces(s))
     out.push_back(i.name + " is" + CRLF + i.line.status + CRLF + "line protocol is " + CRLF + i.line.protocol);
 }

@@ -11,8 +11,13 @@ namespace commands::show {
 
 namespace {
 
+// A loopback carries the larger frames of its own encapsulation.
+int Mtu(const net::Interface* f) { return f && f->kind == net::InterfaceKind::Loopback ? 1514 : 1500; }
+
 // What belongs to the interface itself: its figures, lists and NAT side.
 std::optional<std::string> OfInterface(const net::Interface* f, const std::string& name) {
+  if (name == kMtuField) return "MTU " + std::to_string(Mtu(f)) + " bytes,";
+  if (name == kIpMtuField) return "MTU is " + std::to_string(Mtu(f)) + " bytes";
   if (!f) return std::nullopt;
   if (name == kBandwidthField) {
     // What a typed `bandwidth` changes: the figures the interface shows.
@@ -40,9 +45,11 @@ std::optional<std::string> ModelTemplateValue(store::Session& s, const std::stri
   if (name == kEncapsulationField) {
     const net::Interface* f = d ? m.network.FindInterface(d->id, intName) : nullptr;
     if (f && net::IsEthernet(f->kind)) return std::string("ARPA");
+    if (f && f->kind == net::InterfaceKind::Loopback) return std::string("LOOPBACK");
     return std::nullopt;
   }
-  if (name == kBandwidthField || name == "in_acl" || name == "out_acl" || name == "nat_state")
+  if (name == kBandwidthField || name == kMtuField || name == kIpMtuField || name == "in_acl" || name == "out_acl" ||
+      name == "nat_state")
     return OfInterface(d ? m.network.FindInterface(d->id, intName) : nullptr, name);
   if (name == "device_id") return d && !d->routerId.empty() ? d->routerId : std::string("unassigned");
   const auto* links = d ? &m.routing.VirtualLinksOf(d->id) : nullptr;

@@ -1,7 +1,7 @@
 // The values of the interface and OSPF show templates that the network model
 // holds (router id, the virtual link, the interface's bandwidth and delay,
-// the access lists applied to it, its NAT side and a LAN port's
-// encapsulation), in place of what the tables hold.
+// the access lists applied to it, its NAT side, a LAN port's and a
+// loopback's encapsulation, and its MTU), in place of what the tables hold.
 #pragma once
 
 #include <optional>
@@ -13,9 +13,9 @@
 namespace commands::show {
 
 // The names the model gives a value for, wherever a block names them.
-inline constexpr const char* kModelFields[] = {"device_id",       "virtual_link",  "transit_area",
-                                               "vlink_to_router", kBandwidthField, "in_acl",
-                                               "out_acl",         "nat_state",     kEncapsulationField};
+inline constexpr const char* kModelFields[] = {"device_id",         "virtual_link", "transit_area", "vlink_to_router",
+                                               kBandwidthField,     "in_acl",       "out_acl",      "nat_state",
+                                               kEncapsulationField, kMtuField,      kIpMtuField};
 
 // The value of template variable `name` for interface `intName` of the
 // console's device; none when the model does not decide `name` (the

@@ -11,6 +11,7 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Classful.h"
 #include "net/Current.h"
 #include "net/OspfDatabase.h"
 #include "net/tables/NatRows.h"
@@ -41,8 +42,8 @@ int MaskLength(net::Addr mask) { return std::popcount(mask); }
 // The mask of the address's class: A /8, B /16, C /24 (and a whole address
 // beyond them).
 net::Addr ClassfulMask(net::Addr a) {
-  const net::Addr first = a >> 24;
-  return first < 128 ? 0xFF000000u : first < 192 ? 0xFFFF0000u : first < 224 ? 0xFFFFFF00u : 0xFFFFFFFFu;
+  const auto major = net::MajorNetwork(a);
+  return major ? major->mask : 0xFFFFFFFFu;
 }
 
 std::string Code(const net::Route& r) {

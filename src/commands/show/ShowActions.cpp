@@ -92,10 +92,13 @@ void RunningConfigOfKind(Context& c) {
 
 // A router lists every interface; a switch shows its own block.
 void InterfacesOfKind(Context& c) {
-  if (c.session.pos.CurDeviceKind == DeviceKind::Router)
-    ShowPerInterface(c.session, kRouterInterfaces);
+  Session& s = c.session;
+  if (s.pos.CurDeviceKind == DeviceKind::Router)
+    ShowPerInterface(s, kRouterInterfaces);
+  else if (s.pos.CurDeviceKind == DeviceKind::Switch)
+    ShowTemplate(s, kSwitchInterfaces, {.interface = c.interface, .values = SwitchPortTableValues(s)});
   else
-    ShowTemplate(c.session, OfKind(c.session, "", kSwitchInterfaces), {.interface = c.interface});
+    ShowTemplate(s, {}, {.interface = c.interface});
 }
 
 void Trunks(Session& s, Scratch&) { s.term.PagedOutput = TrunkPorts(s); }

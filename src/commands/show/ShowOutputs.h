@@ -119,6 +119,11 @@ void SwitchIpInterfaceBrief(store::Session& s, Scratch& out);
 std::map<std::string, std::string> SwitchConfigValues(store::Session& s);
 // "show interfaces vlan N": false when the switch has no interface of VLAN N.
 bool ShowVlanInterface(store::Session& s, int vlan);
+// A port whose VLAN does not exist as the switch shows it: its access VLAN
+// marked inactive in the blocks of the port `port` ("0/3"), its status
+// inactive in the list of its ports.
+std::map<std::string, std::string> SwitchPortValues(store::Session& s, const std::string& port);
+std::map<std::string, std::string> SwitchPortTableValues(store::Session& s);
 // The listing of the sub-interfaces of the device's interface `intName`;
 // empty when it has none.
 std::string SubInterfaceListing(store::Session& s, const std::string& intName);

@@ -48,8 +48,13 @@ inline constexpr char kPcGatewayField[] = "pc_gateway";
 // A router interface's figures as the model works them out from its kind
 // and a typed `bandwidth`: "BW 1544 Kbit, DLY 20000 usec,".
 inline constexpr char kBandwidthField[] = "bw_and_delay";
-// An interface's encapsulation: a LAN port's is ARPA whatever its row holds.
+// An interface's encapsulation: a LAN port's is ARPA and a loopback's
+// LOOPBACK, whatever its row holds.
 inline constexpr char kEncapsulationField[] = "encap_short";
+// An interface's MTU as its kind gives it, as the interface lists show it
+// ("MTU 1514 bytes,") and the IP settings do ("MTU is 1514 bytes").
+inline constexpr char kMtuField[] = "mtu_bytes";
+inline constexpr char kIpMtuField[] = "ip_mtu";
 
 // What a switch port's fields are looked up under: "FastEthernet0/3" for
 // the port "0/3".

@@ -38,4 +38,9 @@ void AddStickyMacAddress(store::Session& s, const Args& args) {
   net::tables::AddStickyMacAddress(s.Tables(), s.pos.CurSwitchPort, args.Word(0).value_or(""));
 }
 
+void RemoveStickyMacAddress(store::Session& s, const Args& args) {
+  if (!KnownDevice(s)) return;
+  net::tables::DeleteStickyMacAddress(s.Tables(), s.pos.CurSwitchPort, args.Word(0).value_or(""));
+}
+
 }  // namespace commands::switching

@@ -16,6 +16,7 @@ void ConfigureVlan(Context& c) {
 void SetVtpMode(Context& c) { switching::SetVtpMode(c.session, c.args); }
 void AddStaticMac(Context& c) { switching::AddStaticMacEntry(c.session, c.args); }
 void AddStickyMac(Context& c) { switching::AddStickyMacAddress(c.session, c.args); }
+void RemoveStickyMac(Context& c) { switching::RemoveStickyMacAddress(c.session, c.args); }
 
 }  // namespace
 
@@ -24,6 +25,7 @@ void AddSwitchActions(ActionTable& t) {
   t["vtp.mode"] = {.apply = SetVtpMode};
   t["switch.static-mac"] = {.apply = AddStaticMac};
   t["switch.sticky-mac"] = {.apply = AddStickyMac};
+  t["switch.remove-sticky-mac"] = {.apply = RemoveStickyMac};
   AddSwitchShows(t);
 }
 

@@ -26,5 +26,7 @@ void AccessVlanAfterWrite(ConfigLine& line);
 // --- the switch's MAC address tables
 void AddStaticMacEntry(store::Session& s, const Args& args);
 void AddStickyMacAddress(store::Session& s, const Args& args);
+// "no switchport port-security mac-address sticky MAC": the port forgets it.
+void RemoveStickyMacAddress(store::Session& s, const Args& args);
 
 }  // namespace commands::switching

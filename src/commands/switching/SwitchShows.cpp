@@ -7,6 +7,7 @@
 #include "commands/show/TemplateFields.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/SwitchInterfaces.h"
 #include "net/tables/MacTableRows.h"
 #include "net/tables/PortSecurityRows.h"
 #include "store/Markers.h"
@@ -43,7 +44,29 @@ int PortNumber(const std::string& typed) {
   return common::ParseInt(slash == std::string::npos ? typed : typed.substr(slash + 1), n) ? static_cast<int>(n) : 0;
 }
 
+// The port of that number when its VLAN does not exist; nullptr otherwise.
+const net::Interface* InactivePort(Session& s, int n) {
+  const net::Interface* port = ModelInterface(s, s.pos.CurDeviceColumn, "FastEthernet0/" + std::to_string(n));
+  return port && net::PortInactive(net::CurrentModel(s).network, *port) ? port : nullptr;
+}
+
 }  // namespace
+
+std::map<std::string, std::string> SwitchPortValues(Session& s, const std::string& port) {
+  const net::Interface* inactive = InactivePort(s, PortNumber(port));
+  if (!inactive) return {};
+  return {{"_vlan", std::to_string(inactive->vlan) + " (Inactive)"}};
+}
+
+std::map<std::string, std::string> SwitchPortTableValues(Session& s) {
+  std::map<std::string, std::string> values;
+  for (int n = 1; n <= kPorts; ++n) {
+    const net::Interface* inactive = InactivePort(s, n);
+    // A port shut is disabled, whatever its VLAN.
+    if (inactive && inactive->up) values.emplace("FastEthernet0/" + std::to_string(n) + "_line", "inactive");
+  }
+  return values;
+}
 
 void MacAddressTable(Session& s, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);

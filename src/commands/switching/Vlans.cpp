@@ -41,6 +41,15 @@ void ConfigVlan(store::Session& s, const Args& args) {
     s.cmd.CmdFound = false;
     return;
   }
+  // VLAN 1 is the switch's own, listed or not: it keeps its name and stays.
+  // Typed alone it exists already.
+  if (*n == 1) {
+    if (remove)
+      s.CmdResponse = "Default VLAN 1 may not be deleted.";
+    else if (args.Word(0))
+      s.CmdResponse = "Default VLAN 1 may not have its name changed.";
+    return;
+  }
   common::Transaction unit(*s.db);
   if (remove) {
     net::tables::DeleteVlan(s.Tables(), *n);

@@ -83,22 +83,35 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   connect(Command3, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.Remove(); }); });
   connect(Command5, &QPushButton::clicked, this, &QWidget::close);
   windows::ReturnPressesButtons(this);
-  loadintotree();
-  Refresh();
   // The keys start where the mode's work starts: a name to type, or a node
-  // to choose.
+  // to choose. The mode's one operation is the window's default: Return in
+  // a box presses it, as in a dialog, once the name is typed.
+  QWidget* start = TreeView1;
+  QPushButton* operation = nullptr;
   switch (mode) {
     case configfiles::LabListEditor::Mode::AddSection:
-      Text1->setFocus();
+      start = Text1;
+      operation = Command2;
       break;
     case configfiles::LabListEditor::Mode::AddLab:
-      Text2->setFocus();
+      start = Text2;
+      operation = Command4;
       break;
     case configfiles::LabListEditor::Mode::Edit:
+      operation = Command6;
+      break;
     case configfiles::LabListEditor::Mode::Remove:
-      TreeView1->setFocus();
+      operation = Command3;
       break;
   }
+  operation->setDefault(true);
+  for (QLineEdit* box : {Text1, Text2, Text3})
+    connect(box, &QLineEdit::returnPressed, operation, [operation] {
+      if (operation->isEnabled()) operation->click();
+    });
+  loadintotree();
+  Refresh();
+  start->setFocus();
 }
 
 void LabListEditorWindow::loadintotree() {

@@ -2,17 +2,18 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "common/TextFile.h"
 #include "store/NetDiagram.h"
+#include "windows/FittedPicture.h"
 #include "windows/WindowHelpers.h"
 
 namespace console::ui {
@@ -20,12 +21,6 @@ namespace console::ui {
 using windows::Twips;
 
 namespace {
-
-template <class W>
-W* Place(W* w, int left, int top, int width, int height) {
-  w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-  return w;
-}
 
 QFont Arial(double points) {
   QFont f(QStringLiteral("Arial"));
@@ -39,58 +34,68 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 NetDiagramWindow::NetDiagramWindow(store::Session& s, QWidget* parent) : QWidget(parent), s_(s) {
   setWindowTitle(QStringLiteral("Form1"));
-  windows::MakeFixedWindow(this, Twips(11910), Twips(7695));
+  windows::MakeMaximisableWindow(this);
   setFont(Arial(9.75));
 
   Picture1 = windows::LogoPicture(this);
-  Picture1->move(0, 0);
-  Label5 = Place(new QLabel(QStringLiteral("Network Description:"), this), 3840, 0, 2055, 255);
+  Label5 = new QLabel(QStringLiteral("Network Description:"), this);
   Label5->setFont(Arial(11.25));
-  txtNetDesc = Place(new QPlainTextEdit(this), 5880, 0, 4100, 1215);
+  txtNetDesc = new QPlainTextEdit(this);
   txtNetDesc->setReadOnly(true);
+  txtNetDesc->setFixedHeight(Twips(1215));
   txtNetDesc->setPlainText(Q(s_.NetDescription).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  auto* line = Place(new QFrame(this), 0, 1200, 11880, 15);
+  auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
 
-  // The picture is shown whole where it fits, else scaled down, but never
-  // below the scale at which the lab pages show their pictures: a larger
-  // picture scrolls, so that its labels and addresses still read.
-  auto* pictureArea = Place(new QScrollArea(this), 120, 1320, 8775, 6255);
-  pictureArea->setFrameShape(QFrame::NoFrame);
-  pictureArea->setAlignment(Qt::AlignCenter);
-  Image1 = new QLabel;
-  Image1->setAlignment(Qt::AlignCenter);
+  // The window may be resized and maximised, and the picture follows it:
+  // a lab's picture wider than the window's first size is seen whole.
+  auto* pictureArea = new windows::FittedPicture(this);
+  Image1 = pictureArea->Shown();
   // Only a file can be a picture: a folder, a device or a pipe would not
   // load, or would never end loading.
   QPixmap picture;
   if (s_.NetDiagramPicture.starts_with('/') && common::IsReadableRegularFile(s_.NetDiagramPicture))
     picture.load(Q(s_.NetDiagramPicture));
-  if (picture.isNull()) {
-    Image1->setWordWrap(true);
-    Image1->setText(QStringLiteral("The network diagram %1 cannot be shown.").arg(Q(s_.NetDiagramPicture)));
-    pictureArea->setWidgetResizable(true);
-  } else {
-    const QSizeF room = pictureArea->size(), own = picture.size();
-    const double scale = windows::ReadableScale(std::min(room.width() / own.width(), room.height() / own.height()));
-    if (scale < 1) picture = picture.scaled((own * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Image1->setPixmap(picture);
-    Image1->resize(picture.size());
-  }
-  pictureArea->setWidget(Image1);
+  pictureArea->SetPicture(picture,
+                          QStringLiteral("The network diagram %1 cannot be shown.").arg(Q(s_.NetDiagramPicture)));
 
-  Label1 = Place(new QLabel(QStringLiteral("Select Device to Configure:"), this), 9120, 1440, 2775, 255);
+  Label1 = new QLabel(QStringLiteral("Select Device to Configure:"), this);
   Label1->setFont(Arial(8.25));
   // Only the host names of the network in force can be chosen.
-  cboDevices = Place(new QComboBox(this), 9120, 1800, 2000, 360);
+  cboDevices = new QComboBox(this);
   cboDevices->setPlaceholderText(QStringLiteral("Device list"));
   for (auto& host : store::NetDiagram::HostNames(s_)) cboDevices->addItem(Q(host));
-  cmdSelNExit = Place(new QPushButton(QStringLiteral("Select && Exit"), this), 10080, 2280, 1718, 450);
+  cmdSelNExit = new QPushButton(QStringLiteral("Select && Exit"), this);
   cmdSelNExit->setToolTip(QStringLiteral("Select the Device And Exit Network Diagram."));
-  Label2 = Place(new QLabel(QStringLiteral("Device Configuration Details"), this), 8880, 2880, 2775, 255);
+  Label2 = new QLabel(QStringLiteral("Device Configuration Details"), this);
   Label2->setFont(Arial(8.25));
-  List1 = Place(new QListWidget(this), 8880, 3240, 3015, 2700);
-  cmdClose = Place(new QPushButton(QStringLiteral("Close"), this), 10080, 6240, 1718, 450);
+  List1 = new QListWidget(this);
+  cmdClose = new QPushButton(QStringLiteral("Close"), this);
   cmdClose->setToolTip(QStringLiteral("Exit Network Diagram."));
+  for (QPushButton* b : {cmdSelNExit, cmdClose}) b->setMinimumSize(Twips(1718), Twips(450));
+  for (QWidget* w : std::initializer_list<QWidget*>{cboDevices, List1}) w->setFixedWidth(Twips(3015));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Picture1, 0, Qt::AlignTop);
+  top->addWidget(Label5, 0, Qt::AlignTop);
+  top->addWidget(txtNetDesc, 1);
+  auto* device = new QVBoxLayout;
+  device->addWidget(Label1);
+  device->addWidget(cboDevices);
+  device->addWidget(cmdSelNExit, 0, Qt::AlignRight);
+  device->addSpacing(Twips(150));
+  device->addWidget(Label2);
+  device->addWidget(List1, 1);
+  device->addWidget(cmdClose, 0, Qt::AlignRight);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(pictureArea, 1);
+  middle->addLayout(device);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(line);
+  layout->addLayout(middle, 1);
+  // It opens as large as the picture needs, where the screen has room.
+  windows::ResizeWithin(this, QSize(Twips(11910), Twips(7695)).expandedTo(sizeHint()));
 
   if (cboDevices->count() > 0) cboDevices->setCurrentIndex(0);
   ShowDetails(false);

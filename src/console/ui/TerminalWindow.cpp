@@ -168,6 +168,8 @@ void TerminalWindow::OpenSupportedCommands() {
 void TerminalWindow::OpenNetDiagram() {
   auto* diagram = new NetDiagramWindow(s_);
   diagram->move(x(), Twips(200));
+  // Opened as large as its picture needs, it stays wholly on the screen.
+  windows::PlaceOnScreen(diagram);
   connect(diagram, &NetDiagramWindow::DeviceSelected, this, &TerminalWindow::DeviceSelected);
   opened_ = diagram;
   windows::OpenFrom(this, diagram, [this] {

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -371,10 +372,15 @@ std::string DesignerWindow::PictureBytes() {
   QPainter painter(&image);
   scene->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
   painter.end();
+  // JPEG, as the picture's name says, at the quality of the shipped lab
+  // pictures: their thin lines and small words keep their shape. Without a
+  // JPEG writer nothing is made, and the export says the picture failed.
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return {};
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(92);
+  if (!writer.write(image)) return {};
   return bytes.toStdString();
 }
 

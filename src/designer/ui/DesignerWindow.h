@@ -68,7 +68,7 @@ class DesignerWindow : public QMainWindow {
   // the empty canvas around it that a large window adds, which the
   // console's diagram would otherwise shrink the drawing to show.
   QRectF PictureArea() const;
-  // The drawing with its links as PNG bytes, as the export saves it; empty
+  // The drawing with its links as JPEG bytes, as the export saves it; empty
   // when it cannot be drawn.
   std::string PictureBytes();
 

@@ -22,6 +22,7 @@
 #include "exam/ui/Printing.h"
 #include "exam/ui/Program.h"
 #include "exam/ui/QuestionView.h"
+#include "windows/FittedPicture.h"
 #include "windows/WindowHelpers.h"
 
 namespace exam::ui {
@@ -276,14 +277,16 @@ void LabConsoleWindow::changeEvent(QEvent* e) {
 LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
     : program_(program), console_(&console) {
   setWindowTitle(QString::fromStdString(console.Sublab()));
+  windows::MakeMaximisableWindow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(VantryLogo(this));
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   layout->addWidget(line);
-  Image1 = new QLabel(this);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(Image1, 1);
+  // The window may be resized and maximised, the picture following it.
+  auto* pictureArea = new windows::FittedPicture(this);
+  Image1 = pictureArea->Shown();
+  layout->addWidget(pictureArea, 1);
   auto* bar = new QHBoxLayout;
   bar->addWidget(new QLabel(QStringLiteral("Select the Device to Configure it"), this));
   // The list offers the sublab's devices only: nothing typed joins it.
@@ -294,17 +297,16 @@ LabDiagramWindow::LabDiagramWindow(Program& program, LabConsoleWindow& console)
   bar->addWidget(Combo1);
   bar->addWidget(Command1);
   layout->addLayout(bar);
-  windows::MakeFixedWindow(this, Twips(11880), Twips(8445));
 
+  QPixmap pix;
   Reported(this, [&] {
     auto picture = exam::LabDiagram::DiagramPicture(program.lab, console.Sublab());
-    QPixmap pix;
     if (picture && !common::WhyNotAFile(*picture)) pix.load(QString::fromStdString(picture->string()));
-    if (pix.isNull())
-      Image1->setText(QStringLiteral("The network diagram cannot be shown."));
-    else
-      Image1->setPixmap(pix);
   });
+  pictureArea->SetPicture(pix, QStringLiteral("The network diagram cannot be shown."));
+  // It opens as large as the picture needs, where the screen has room.
+  windows::ResizeWithin(this, QSize(Twips(11880), Twips(8445)).expandedTo(sizeHint()));
+  windows::PlaceOnScreen(this);
   for (auto& d : exam::LabDiagram::DeviceList(program.lab)) Combo1->addItem(QString::fromStdString(d));
   Combo1->setCurrentIndex(-1);
   windows::CloseOnEscape(this);

@@ -19,7 +19,8 @@ MainWindow::MainWindow(Program& program) : program_(program) {
   setPalette(pal);
 
   QMenu* mnuExam = menuBar()->addMenu(QStringLiteral("&Exam"));
-  const char* const exams[] = {"Vantry Practice E&xam #1", "Vantry Practice E&xam #2", "Vantry Practice Ex&am #3"};
+  // Each exam by its number: one key press chooses it.
+  const char* const exams[] = {"Vantry Practice Exam #&1", "Vantry Practice Exam #&2", "Vantry Practice Exam #&3"};
   for (int k = 0; k < 3; ++k) {
     mnuExamsub[k] = mnuExam->addAction(QString::fromUtf8(exams[k]));
     connect(mnuExamsub[k], &QAction::triggered, this, [this, k] { StartExam(k + 1); });

@@ -1,5 +1,7 @@
 #include "net/tables/DeviceCatalogue.h"
 
+#include "common/Text.h"
+
 namespace net::tables {
 
 void InsertCatalogueDevice(store::Tables t, store::DeviceKind kind, const std::string& model, const std::string& name) {
@@ -21,10 +23,11 @@ std::vector<std::pair<std::string, store::DeviceKind>> CatalogueKindsByName(stor
   return out;
 }
 
-std::optional<std::string> CatalogueModel(store::Tables t, const std::string& name) {
-  auto m = t.db->Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid", {name});
-  if (!m) return std::nullopt;
-  return m->Text();
+std::unordered_map<std::string, std::string> CatalogueModels(store::Tables t) {
+  std::unordered_map<std::string, std::string> out;
+  for (auto& r : t.db->Query("SELECT Device_Name, Dev_cat FROM device ORDER BY rowid").rows)
+    out.emplace(common::ToLower(r[0].Text()), r[1].Text());
+  return out;
 }
 
 }  // namespace net::tables

@@ -1,8 +1,8 @@
 // The `device` rows: each device's kind and model under its name.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,7 +20,8 @@ std::vector<std::pair<std::string, store::DeviceKind>> CatalogueKinds(store::Tab
 // order its rows were stored in.
 std::vector<std::pair<std::string, store::DeviceKind>> CatalogueKindsByName(store::Tables t);
 
-// The model of the first row listing that name; nothing for a name not listed.
-std::optional<std::string> CatalogueModel(store::Tables t, const std::string& name);
+// Each listed name's model, that of the first row listing it, by lower-case
+// name.
+std::unordered_map<std::string, std::string> CatalogueModels(store::Tables t);
 
 }  // namespace net::tables

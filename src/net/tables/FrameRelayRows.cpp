@@ -123,8 +123,17 @@ void SetSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, 
              {dlci, index, subIntNum});
 }
 
+void RemoveSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, long long dlci) {
+  t.db->Exec("UPDATE " + t.T(Tbl::FrameMap) + " SET intDlciNum = 0 WHERE ref = ? AND subint_num = ? AND intDlciNum = ?",
+             {index, subIntNum, dlci});
+}
+
 void AddSubInterfaceMap(store::Tables t, long long index, long long subIntNum) {
   t.db->Exec("INSERT INTO " + t.T(Tbl::FrameMap) + " (subint_num, ref) VALUES (?, ?)", {subIntNum, index});
+}
+
+void RemoveSubInterfaceMap(store::Tables t, long long index, long long subIntNum) {
+  t.db->Exec("DELETE FROM " + t.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = ?", {index, subIntNum});
 }
 
 void SetSubInterfaceMapAddress(store::Tables t, long long index, long long subIntNum,

@@ -67,9 +67,13 @@ void ClearSubInterfaceMap(store::Tables t, long long index, long long subIntNum,
 
 // "frame-relay interface-dlci" of a sub-interface.
 void SetSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, long long dlci);
+// Its "no" form: the sub-interface carries no DLCI when it carried `dlci`.
+void RemoveSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, long long dlci);
 
 // The row of a new sub-interface, with every other column at its default.
 void AddSubInterfaceMap(store::Tables t, long long index, long long subIntNum);
+// The sub-interface's row, and with it its address, DLCI, map and settings.
+void RemoveSubInterfaceMap(store::Tables t, long long index, long long subIntNum);
 
 // The sub-interface's address in its map row; nothing stores "UA" in both columns.
 void SetSubInterfaceMapAddress(store::Tables t, long long index, long long subIntNum,

@@ -2,6 +2,7 @@
 
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/MarkerValues.h"
+#include "store/Markers.h"
 
 namespace net::tables {
 
@@ -18,6 +19,13 @@ void AddNatStatic(store::Tables t, long long natDevice, NatSide side, const std:
   const char* columns = side == NatSide::Inside ? "inside_local, inside_global" : "outside_local, outside_global";
   t.db->Exec("INSERT INTO " + t.T(Tbl::NatInout) + " (" + columns + ", ref) VALUES (?, ?, ?)",
              {local, global, natDevice});
+}
+
+void RemoveNatStatic(store::Tables t, long long natDevice, NatSide side, const std::string& local,
+                     const std::string& global) {
+  const char* match =
+      side == NatSide::Inside ? "inside_local = ? AND inside_global = ?" : "outside_local = ? AND outside_global = ?";
+  t.db->Exec("DELETE FROM " + t.T(Tbl::NatInout) + " WHERE ref = ? AND " + match, {natDevice, local, global});
 }
 
 std::vector<NatStaticRow> NatStatics(store::Tables t, long long natDevice) {
@@ -45,6 +53,10 @@ void MarkNatSide(store::Tables t, long long router, const std::string& intName, 
       t,
       side == NatSide::Inside ? "nat_inside_int = 1, nat_outside_int = 0" : "nat_outside_int = 1, nat_inside_int = 0",
       {}, intName, router);
+}
+
+void UnmarkNatSide(store::Tables t, long long router, const std::string& intName, NatSide side) {
+  UpdateInterfaceRows(t, side == NatSide::Inside ? "nat_inside_int = 0" : "nat_outside_int = 0", {}, intName, router);
 }
 
 std::vector<std::string> NatSideInterfaces(store::Tables t, long long router, NatSide side) {
@@ -87,6 +99,31 @@ void SetNatPoolRange(store::Tables t, long long natDevice, const std::string& po
         "INSERT INTO nat_pool (pool_name, beg_in_global, end_in_global, subnet_mask, dev_ref) "
         "VALUES (?, ?, ?, ?, ?)",
         {pool, first, last, mask, natDevice});
+}
+
+namespace {
+
+// A pool row that holds neither a range nor a list says nothing any more.
+void DropEmptyPool(store::Tables t, long long natDevice, const std::string& pool) {
+  t.db->Exec("DELETE FROM nat_pool WHERE pool_name = ? AND dev_ref = ? AND accesslist_num <= 0 AND beg_in_global = ?",
+             {pool, natDevice, store::kUnassignedMarker});
+}
+
+}  // namespace
+
+void ClearNatPoolRange(store::Tables t, long long natDevice, const std::string& pool) {
+  const std::string none = store::kUnassignedMarker;
+  t.db->Exec(
+      "UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? WHERE pool_name = ? AND dev_ref = ?",
+      {none, none, none, pool, natDevice});
+  DropEmptyPool(t, natDevice, pool);
+}
+
+void ClearNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list) {
+  t.db->Exec(
+      "UPDATE nat_pool SET accesslist_num = 0, overload = 0 WHERE pool_name = ? AND dev_ref = ? AND accesslist_num = ?",
+      {pool, natDevice, list});
+  DropEmptyPool(t, natDevice, pool);
 }
 
 std::vector<NatPoolRow> NatPools(store::Tables t, long long natDevice) {

@@ -21,6 +21,11 @@ std::optional<long long> NatDeviceNumber(store::Tables t, const std::string& dev
 void AddNatStatic(store::Tables t, long long natDevice, NatSide side, const std::string& local,
                   const std::string& global);
 
+// "no ip nat inside|outside source static LOCAL GLOBAL": that translation
+// goes, every row of it, and no other.
+void RemoveNatStatic(store::Tables t, long long natDevice, NatSide side, const std::string& local,
+                     const std::string& global);
+
 struct NatStaticRow {
   std::optional<std::string> insideLocal, insideGlobal, outsideLocal, outsideGlobal;
 };
@@ -37,6 +42,9 @@ std::vector<InsideStaticOfDevice> InsideStatics(store::Tables t);
 // Marks the interface as the given side and clears the other: an interface
 // is inside or outside, never both.
 void MarkNatSide(store::Tables t, long long router, const std::string& intName, NatSide side);
+// "no ip nat inside|outside": the interface is no longer that side (an
+// interface of the other side stays so).
+void UnmarkNatSide(store::Tables t, long long router, const std::string& intName, NatSide side);
 // The router's interfaces marked as that side, in table order.
 std::vector<std::string> NatSideInterfaces(store::Tables t, long long router, NatSide side);
 
@@ -46,6 +54,12 @@ std::vector<std::string> NatSideInterfaces(store::Tables t, long long router, Na
 void SetNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list, bool overload);
 void SetNatPoolRange(store::Tables t, long long natDevice, const std::string& pool, const std::string& first,
                      const std::string& last, const std::string& mask);
+
+// "no ip nat pool NAME" takes the range off the pool's row, "no ip nat inside
+// source list N pool NAME" its list (when it is list N); a row left with
+// neither goes.
+void ClearNatPoolRange(store::Tables t, long long natDevice, const std::string& pool);
+void ClearNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list);
 
 struct NatPoolRow {
   std::string name;

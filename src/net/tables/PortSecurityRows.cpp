@@ -6,6 +6,10 @@ void AddStickyMacAddress(store::Tables t, const std::string& port, const std::st
   t.db->Exec("INSERT INTO port_security (port, mac_addr) VALUES (?, ?)", {port, mac});
 }
 
+void DeleteStickyMacAddress(store::Tables t, const std::string& port, const std::string& mac) {
+  t.db->Exec("DELETE FROM port_security WHERE port = ? AND mac_addr = ?", {port, mac});
+}
+
 std::vector<StickyMacRow> StickyMacAddresses(store::Tables t) {
   std::vector<StickyMacRow> out;
   for (const auto& r : t.db->Query("SELECT port, mac_addr FROM port_security ORDER BY rowid").rows)

@@ -11,6 +11,8 @@ namespace net::tables {
 
 // The port's maximum is not checked.
 void AddStickyMacAddress(store::Tables t, const std::string& port, const std::string& mac);
+// The port forgets that secure address (each time it was given).
+void DeleteStickyMacAddress(store::Tables t, const std::string& port, const std::string& mac);
 
 struct StickyMacRow {
   std::string port;  // as typed: "0/3" or "3"

@@ -9,6 +9,7 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "net/Classful.h"
 #include "net/RoutingStatements.h"
 #include "store/RouterVariables.h"
 
@@ -48,10 +49,10 @@ void KeepStatementsOfStoredMarks(store::Tables t) {
                                      {std::string(letter)})
                              .rows) {
       auto ip = common::ParseIpv4(r[1].Text());
-      auto classful = ip ? common::ClassfulNetwork(*ip) : std::nullopt;
+      auto classful = ip ? MajorNetwork(*ip) : std::nullopt;
       if (!classful) continue;
       Marks& m = byDevice[r[0].Text()];
-      Add(table == Tbl::RouteIp ? m.rip : m.eigrp, common::FormatIpv4(*classful));
+      Add(table == Tbl::RouteIp ? m.rip : m.eigrp, common::FormatIpv4(classful->network));
     }
   for (const auto& r : t.db->Query("SELECT d.dev_name, i.ip, i.int_area_num, i.int_area_type FROM " +
                                    t.T(Tbl::RoutDev) + " d INNER JOIN " + t.T(Tbl::OspfIp) +

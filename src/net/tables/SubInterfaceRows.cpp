@@ -20,4 +20,15 @@ void AddSubInterfaceRoutingRows(store::Tables t, long long no, const std::string
                {store::kUnassignedMarker, name, store::kUnassignedMarker, store::kUnassignedMarker, up ? 1 : 0, no});
 }
 
+void RemoveSubInterfaceRoutingRows(store::Tables t, long long no, const std::string& device, const std::string& name) {
+  for (auto tbl : kRoutingTables) {
+    t.db->Exec("DELETE FROM " + t.T(tbl) + " WHERE int_name = ? AND ref = ?", {name, no});
+    t.db->Exec("UPDATE " + t.T(tbl) +
+                   " SET next_hop_devname = ?, next_hop_intname = ?, next_hopip = ?, next_hopmask = ? "
+                   "WHERE next_hop_devname = ? AND next_hop_intname = ?",
+               {store::kUnassignedMarker, store::kUnassignedMarker, store::kUnassignedMarker, store::kUnassignedMarker,
+                device, name});
+  }
+}
+
 }  // namespace net::tables

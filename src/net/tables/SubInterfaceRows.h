@@ -14,4 +14,9 @@ namespace net::tables {
 // routing tables: unaddressed, unlinked, up or down as `up` says.
 void AddSubInterfaceRoutingRows(store::Tables t, long long no, const std::string& name, bool up);
 
+// "no interface": the sub-interface `name` of router `no` (named `device`)
+// leaves the three routing tables, and an interface of any router whose
+// link names it as its peer is left unlinked.
+void RemoveSubInterfaceRoutingRows(store::Tables t, long long no, const std::string& device, const std::string& name);
+
 }  // namespace net::tables

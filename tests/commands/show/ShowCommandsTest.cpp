@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 
 #include "common/Db.h"
@@ -13,6 +14,7 @@
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
 #include "support/ConsoleOutput.h"
+#include "support/SaveAndLoad.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -247,6 +249,81 @@ TEST_F(ShowCommandsTest, InterfaceBandwidthIsTheTypedOne) {
 
   Lines({"configure terminal", "interface serial 0", "no bandwidth", "end"});
   EXPECT_EQ(bandwidths(), "Ethernet0 10000;Serial0 1544;Serial1 1544;");
+
+  // A router takes 1 to 10000000 kbit/s; a value outside is refused and
+  // leaves the interface as it was.
+  struct Case {
+    const char* line;
+    const char* answer;
+    const char* shown;  // Serial0's BW, then its typed Bandwidth
+  } cases[] = {
+      {"bandwidth 0", "Command Not Found", "1544 Not Set"},
+      {"bandwidth 10000001", "Command Not Found", "1544 Not Set"},
+      {"bandwidth 1", "", "1 1"},
+      {"bandwidth 10000000", "", "10000000 10000000"},
+      {"band 0", "Command Not Found", "10000000 10000000"},
+  };
+  for (const Case& c : cases) {
+    Lines({"configure terminal", "interface serial 0"});
+    EXPECT_EQ(Show(c.line), c.answer) << c.line;
+    Lines({"end"});
+    const std::string text = AllPages("show interfaces");
+    const std::regex serial0("Interface: Serial0[\\s\\S]*?BW (\\d+) Kbit[\\s\\S]*?Bandwidth: ([^\\r]*)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, serial0)) << text;
+    EXPECT_EQ(m[1].str() + " " + m[2].str(), c.shown) << c.line;
+  }
+}
+
+// A loopback shows its own encapsulation and MTU wherever it is listed, and
+// the other interfaces theirs, on a 2501 and a 2620, and after a save and a
+// load back.
+TEST_F(ShowCommandsTest, ALoopbackShowsItsOwnEncapsulationAndMtuInEveryLayout) {
+  // The first line of `interface`'s block ("Interface: NAME") in every page
+  // of `show` (its only block when `interface` is empty) that starts with `start`.
+  auto line = [&](const std::string& show, const std::string& interface, const std::string& start) {
+    const std::string text = AllPages(show);
+    std::size_t at = interface.empty() ? 0 : text.find("Interface: " + interface + CRLF);
+    if (at == std::string::npos) return "no " + interface + " in " + text;
+    at = text.find(CRLF + start, at);
+    if (at == std::string::npos) return "no " + start + " in " + text;
+    at += CRLF.size();
+    return text.substr(at, text.find(CRLF, at) - at);
+  };
+  struct Case {
+    const char *show, *interface, *start, *shown;
+  };
+  auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(line(c.show, c.interface, c.start), c.shown) << c.show << " " << c.interface;
+  };
+  auto router = [&](const std::string& serial) {
+    check({{"show interfaces", "Loopback0", "  Encapsulation", "  Encapsulation: LOOPBACK"},
+           {"show interfaces", "Loopback0", "  MTU",
+            "  MTU 1514 bytes, BW 8000000 Kbit, DLY 5000 usec, rely 255/255, "
+            "load 1/255"},
+           {"show interfaces", serial.c_str(), "  Encapsulation", "  Encapsulation: hdlc"},
+           {"show interfaces", serial.c_str(), "  MTU",
+            "  MTU 1500 bytes, BW 1544 Kbit, DLY 20000 usec, rely 255/255, "
+            "load 1/255"},
+           {"show interfaces loopback 0", "", "  Encapsulation", "  Encapsulation LOOPBACK, loopback not set"},
+           {"show interfaces loopback 0", "", "  MTU",
+            "  MTU 1514 bytes, BW 8000000 Kbit, DLY 5000 usec, rely 255/255, "
+            "load 1/255"},
+           {"show cdp interface", "Loopback0", "  Encapsulation", "  Encapsulation: LOOPBACK"},
+           {"show ip interface", "Loopback0", "  MTU", "  MTU is 1514 bytes"},
+           {"show ip interface", serial.c_str(), "  MTU", "  MTU is 1500 bytes"}});
+  };
+  Lines({"enable", "configure terminal", "interface loopback 0", "ip address 1.1.1.1 255.255.255.255", "end"});
+  router("Serial0");
+  testsupport::SaveAndLoadBack(s, con);
+  MoveTo("R1");
+  Type("enable");
+  router("Serial0");
+
+  configfiles::OpenExportedFile(s, testsupport::DataDir() + "/labs/frame-relay.exp");
+  MoveTo("Branch");
+  Lines({"enable", "conf t", "int lo0", "ip add 2.2.2.2 255.255.255.255", "end"});
+  router("Serial0/0");
 }
 
 TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
@@ -292,6 +369,24 @@ TEST_F(ShowCommandsTest, HistoryClockAndTerminalOutputs) {
   EXPECT_EQ(Show("show history"), "enable" + CRLF + "show clock" + CRLF + "show clock" + CRLF + "show history");
   EXPECT_NE(Show("write terminal").find("hostname" + CRLF + "R1" + CRLF), std::string::npos);
   EXPECT_NE(Show("show version").find("Uptime in minutes:" + CRLF + "0" + CRLF), std::string::npos);
+}
+
+// The running configuration lists ip subnet-zero, the default: typed as a
+// router takes it, the line is taken and changes nothing the configuration
+// shows; the line mistyped is refused.
+TEST_F(ShowCommandsTest, SubnetZeroIsTakenAsTheDefaultItIs) {
+  for (const char* device : {"R1", "2950"}) {
+    SCOPED_TRACE(device);
+    MoveTo(device);
+    Type("enable");
+    const std::string before = AllPages("show running-config");
+    ASSERT_NE(before.find("ip subnet"), std::string::npos) << before;
+    Type("configure terminal");
+    EXPECT_EQ(Show("ip subnet-zero"), "");
+    EXPECT_EQ(Show("ip subnet zero"), "Command Not Found");
+    Type("end");
+    EXPECT_EQ(AllPages("show running-config"), before);
+  }
 }
 
 TEST_F(ShowCommandsTest, SavedConfigurationAndLoopback) {

@@ -415,6 +415,65 @@ class LabBrowserAndEditorTest : public QObject {
     QCOMPARE(InTheList(), expected);
   }
 
+  // Return in a box presses the mode's own button, the window's default,
+  // as in a dialog: it used to press nothing.
+  void returnInABoxPressesTheModesButton_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Add Section") << 0 << "Voice"
+                                 << "";
+    QTest::newRow("Add Section, no name") << 0 << ""
+                                          << "please enter the section name";
+    QTest::newRow("Add Lab") << 1 << "Frame relay again"
+                             << "";
+    QTest::newRow("Add Lab, no name") << 1 << ""
+                                      << "please fill the details properly";
+    QTest::newRow("Edit a section") << 2 << " protocols"
+                                    << "";
+  }
+  void returnInABoxPressesTheModesButton() {
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    QAction* LabBrowserWindow::*items[] = {&LabBrowserWindow::mnuAddSec, &LabBrowserWindow::mnuAddLab,
+                                           &LabBrowserWindow::mnuEdit};
+    LabListEditorWindow* editor = Editor(items[mode]);
+    QVERIFY(editor);
+    QPushButton* operation[] = {editor->Command2, editor->Command4, editor->Command6};
+    QLineEdit* box[] = {editor->Text1, editor->Text2, editor->Text1};
+    auto expected = InTheList();
+    if (mode > 0) {
+      // The first section, chosen as the user does; a lab's page by Browse.
+      MouseClick(editor->TreeView1, editor->TreeView1->topLevelItem(0));
+      auto dialog = LabListEditorWindow::ChoosePage();
+      LabListEditorWindow::ChoosePage() = [](QWidget*) {
+        return QString::fromStdString((common::DataDir() / "labs" / "frame-relay.html").string());
+      };
+      if (mode == 1) editor->Command1->click();
+      LabListEditorWindow::ChoosePage() = dialog;
+      box[mode]->setFocus();
+      box[mode]->end(false);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), box[mode]);
+    QTest::keyClicks(box[mode], typed);
+    if (!told.isEmpty()) {
+      uitest::MessageBoxAnswer ok(QMessageBox::Ok);
+      QTest::keyClick(box[mode], Qt::Key_Return);
+      QVERIFY(ok.Answered());
+      QCOMPARE(ok.text(), told);
+      QCOMPARE(InTheList(), expected);
+      return;
+    }
+    QTest::keyClick(box[mode], Qt::Key_Return);
+    if (mode == 0) expected.push_back({typed.toStdString(), {}});
+    if (mode == 1) expected[0].labs.push_back(typed.toStdString());
+    if (mode == 2) expected[0].name += typed.toStdString();
+    QCOMPARE(InTheList(), expected);
+    QCOMPARE(Shown(editor->TreeView1), expected);
+    QVERIFY(operation[mode]->isDefault());
+  }
+
   // Each mode puts the keys where its work starts: the name to type for the
   // two Add modes, the tree to choose from for Edit and Remove.
   void editorFocusFollowsItsMode_data() {

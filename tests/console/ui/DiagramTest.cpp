@@ -1,20 +1,30 @@
-// The network diagram window over the default network and a small live one.
+// The network diagram window over the default network and a small live one,
+// and the shipped networks' pictures on a 1024 by 768 screen.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/Paths.h"
 #include "console/ui/NetDiagramWindow.h"
 #include "store/NetDiagram.h"
 #include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "support/TestDb.h"
 #include "support/UiTestSupport.h"
+#include "support/WindowChecks.h"
 #include "windows/ShippedPages.h"
+#include "windows/WindowHelpers.h"
 
 using console::ui::NetDiagramWindow;
 
@@ -164,6 +174,67 @@ class DiagramTest : public QObject {
     QCOMPARE(selected.count(), 1);
     QCOMPARE(QString::fromStdString(s_->pos.Prompt), QString("R2>"));
     QVERIFY(!w.isVisible());
+  }
+
+  // Every picture the diagram shows of a shipped network, the default one
+  // and each lab's, is seen whole on a 1024 by 768 screen, as the window
+  // opens and maximised: the access lists', NAT's and OSPF stub's pictures
+  // were cut at the right of a fixed window, hiding devices and addresses.
+  // Smaller pictures keep their own size; none goes below the readable scale.
+  void everyShippedPictureIsSeenWhole_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("maximised");
+    QStringList pictures{QString::fromStdString(windows::DefaultDiagramPicture().string())};
+    const QDir labs(QString::fromStdString((common::DataDir() / "labs").string()));
+    for (const QString& name : labs.entryList({"*.jpg"}, QDir::Files, QDir::Name)) pictures << labs.filePath(name);
+    QVERIFY2(pictures.size() >= 9, qPrintable(pictures.join(", ")));
+    for (const QString& picture : pictures)
+      for (bool maximised : {false, true})
+        QTest::addRow("%s%s", qPrintable(QFileInfo(picture).fileName()), maximised ? ", maximised" : "")
+            << picture << maximised;
+  }
+  void everyShippedPictureIsSeenWhole() {
+    QFETCH(QString, picture);
+    QFETCH(bool, maximised);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(
+        screen.size() == QSize(1024, 768),
+        "runs on a 1024 by 768 screen: QT_QPA_PLATFORM=offscreen:configfile=tests/console/ui/screen-1024x768.json");
+    s_->NetDiagramPicture = picture.toStdString();
+    NetDiagramWindow w(*s_);
+    w.move(0, 13);  // where the console puts it
+    if (maximised)
+      w.showMaximized();
+    else
+      w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (maximised) QTRY_COMPARE(w.frameGeometry().size(), w.screen()->availableGeometry().size());
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+
+    const QString fault = uitest::PictureNotWhole(w.Image1, QImage(picture));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The device list and its buttons stay on the window beside it.
+    for (QWidget* part : std::initializer_list<QWidget*>{w.cboDevices, w.cmdSelNExit, w.List1, w.cmdClose})
+      QVERIFY(w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size())));
+  }
+
+  // Made smaller than its picture, the window shows the picture smaller,
+  // down to the readable scale, and scrolls past that; made larger again,
+  // the picture follows.
+  void thePictureFollowsTheWindowsSize() {
+    s_->NetDiagramPicture = (common::DataDir() / "labs" / "ospf-stub-vlink.jpg").string();
+    const QImage own(QString::fromStdString(s_->NetDiagramPicture));
+    NetDiagramWindow w(*s_);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* area = w.findChild<QScrollArea*>();
+    QVERIFY(area);
+    w.resize(w.minimumSizeHint());
+    QTRY_COMPARE(w.Image1->pixmap().width(), int(own.width() * windows::kReadablePictureScale));
+    QVERIFY(area->horizontalScrollBar()->maximum() + area->viewport()->width() >= w.Image1->width());
+    w.resize(1600, 900);
+    QTRY_COMPARE(w.Image1->pixmap().size(), own.size());
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
   }
 
   void selectOnALiveNetworkAlsoMovesTheHomeDevice() {

@@ -3,6 +3,7 @@
 // questions and dialogs are answered from a script.
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -246,14 +247,22 @@ class DesignerWindowTest : public QObject {
     w_->mnuExpCon->trigger();
     QVERIFY2(ui_->told.empty(), ui_->told.empty() ? "" : ui_->told.back().c_str());
     QVERIFY(QFile::exists(exported));
+    // The .jpg holds JPEG data, whatever reads it by its content.
+    QFile jpg(User("lab.jpg"));
+    QVERIFY(jpg.open(QIODevice::ReadOnly));
+    QCOMPARE(jpg.read(3), QByteArray("\xFF\xD8\xFF"));
     QImageReader picture(User("lab.jpg"));
-    QCOMPARE(picture.format(), QByteArray("png"));
+    picture.setDecideFormatFromContent(true);
+    QCOMPARE(picture.format(), QByteArray("jpeg"));
     QImage image = picture.read();
     // The picture holds the drawing, with the link in the colour it is drawn in.
     const QRectF area = w_->PictureArea();
     QCOMPARE(image.size(), area.size().toSize());
     QVERIFY(area.contains(w_->scene->itemsBoundingRect()));
-    QCOMPARE(image.pixelColor((QPointF(165, 65) - area.topLeft()).toPoint()), QColor(0x94, 0x94, 0x00));
+    // JPEG keeps a one-pixel line's hue, paler: its colours are stored at
+    // half the picture's resolution.
+    const QColor olive(0x94, 0x94, 0x00), link = image.pixelColor((QPointF(165, 65) - area.topLeft()).toPoint());
+    QVERIFY2(std::abs(link.hsvHue() - olive.hsvHue()) <= 10 && link.hsvSaturationF() >= 0.3, qPrintable(link.name()));
   }
 
   void closeAsksToSave_data() {

@@ -1,23 +1,28 @@
 // The lab console's side windows belong to the sublab being worked: a
 // sublab chosen in the menus while another is open never puts its answers,
 // card, diagram or score over the open console, and the side windows that
-// disable the console stay above it.
+// disable the console stay above it; the diagram is seen whole.
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <map>
 #include <optional>
 
 #include "StartProgram.h"
+#include "exam/LabWindows.h"
 #include "exam/ui/LabWindows.h"
+#include "support/WindowChecks.h"
 
 using namespace exam::ui;
 
@@ -237,6 +242,45 @@ class LabWindowsTest : public QObject {
     QVERIFY(!side);
     QVERIFY(console->isEnabled());
     QVERIFY(Active(console));
+  }
+
+  // Each sublab's diagram is seen whole on a 1024 by 768 screen, in the
+  // window as it opens and maximised, beside its device list.
+  void everySublabsDiagramIsSeenWhole_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("as opened") << false;
+    QTest::newRow("maximised") << true;
+  }
+  void everySublabsDiagramIsSeenWhole() {
+    QFETCH(bool, maximised);
+    QVERIFY2(
+        QGuiApplication::primaryScreen()->geometry().size() == QSize(1024, 768),
+        "runs on a 1024 by 768 screen: QT_QPA_PLATFORM=offscreen:configfile=tests/console/ui/screen-1024x768.json");
+    // One sublab for each picture the sublabs show.
+    std::map<std::string, QString> sublabOf;
+    for (auto& menu : exam::LabMenus::Open(program_->lab))
+      for (auto& sublab : menu.sublabs)
+        if (auto picture = exam::LabDiagram::DiagramPicture(program_->lab, sublab.name))
+          sublabOf.emplace(picture->string(), QString::fromStdString(sublab.name));
+    QVERIFY(!sublabOf.empty());
+    for (auto& [picture, sublab] : sublabOf) {
+      Choose(sublab, QMessageBox::Yes);
+      LabConsoleWindow* console = program_->LabConsole();
+      QVERIFY(console);
+      QPointer<LabDiagramWindow> diagram = OpenSide<LabDiagramWindow>(console->cmdShowNetDgm);
+      QVERIFY(diagram);
+      if (maximised) diagram->showMaximized();
+      QVERIFY(QTest::qWaitForWindowExposed(diagram));
+      const QRect room = diagram->screen()->availableGeometry();
+      if (maximised) QTRY_COMPARE(diagram->frameGeometry().size(), room.size());
+      QVERIFY2(room.contains(diagram->frameGeometry()), qPrintable(sublab));
+      const QString fault = uitest::PictureNotWhole(diagram->Image1, QImage(QString::fromStdString(picture)));
+      QVERIFY2(fault.isEmpty(), qPrintable(sublab + ": " + fault));
+      for (QWidget* part : std::initializer_list<QWidget*>{diagram->Combo1, diagram->Command1})
+        QVERIFY(diagram->rect().contains(QRect(part->mapTo(diagram, QPoint(0, 0)), part->size())));
+      diagram->close();
+      Settle();
+    }
   }
 };
 

@@ -3,13 +3,13 @@
 // the help's captions, the score sheet's headings and the flash card's print.
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -37,6 +37,7 @@
 #include "exam/ui/ScoreWindow.h"
 #include "exam/ui/StartWindows.h"
 #include "support/TestDb.h"
+#include "support/WindowChecks.h"
 #include "windows/WindowHelpers.h"
 
 using namespace exam::ui;
@@ -62,23 +63,6 @@ bool Active(QWidget* window) {
 }
 
 using examuitest::Visible;
-
-// Every item of `items` (and of their menus) has an access key; with
-// `distinct`, no key is taken twice in a menu. (The exam menu's own
-// captions give two exams Alt+X: pressing it again moves to the next.)
-void CheckAccessKeys(const QList<QAction*>& items, const QString& where, bool distinct) {
-  QMap<QString, QString> owners;
-  for (QAction* item : items) {
-    if (item->isSeparator()) continue;
-    QString key = QKeySequence::mnemonic(item->text()).toString();
-    QVERIFY2(!key.isEmpty(), qPrintable(QString("%1: \"%2\" has no access key").arg(where, item->text())));
-    QVERIFY2(
-        !distinct || !owners.contains(key),
-        qPrintable(QString("%1: %2 is taken by \"%3\" and \"%4\"").arg(where, key, owners.value(key), item->text())));
-    owners.insert(key, item->text());
-    if (item->menu()) CheckAccessKeys(item->menu()->actions(), where + " > " + item->text(), distinct);
-  }
-}
 
 }  // namespace
 
@@ -300,14 +284,31 @@ class WindowKeysTest : public QObject {
     QCOMPARE(offered, QDir::home().filePath(QStringLiteral("R1 host name and passwords flash card.pdf")));
   }
 
-  // Every menu reached from the menu bars has access keys, the lab menus
-  // made from the lab database's names too.
-  void everyMenuHasAccessKeys() {
-    CheckAccessKeys(program_->Main()->menuBar()->actions(), "main window", false);
+  // Every item of every menu of the program's windows has an access key,
+  // and no two items of one menu (or of a menu bar) share one, the lab
+  // menus made from the lab database's names too: the exam menu gave
+  // exams #1 and #2 both X.
+  void everyMenuHasItsOwnAccessKeys() {
+    QStringList faults = uitest::MenuFaults(program_->Main(), "main window");
     program_->OpenLabMenu();
     QVERIFY(program_->LabMenu());
     QVERIFY(program_->LabMenu()->mnulabex->actions().size() > 3);
-    CheckAccessKeys(program_->LabMenu()->menuBar()->actions(), "lab menus", true);
+    faults << uitest::MenuFaults(program_->LabMenu(), "lab menus");
+    // The lab console's text box offers its own menu on a right click.
+    LabConsoleWindow* console = OpenLab("R1 host name and passwords");
+    QVERIFY(console);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      shown = true;
+      faults << uitest::AccessKeyFaults(menu->actions(), "lab console's text box");
+      menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), console->txtRC->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(console->txtRC->viewport(), &click);
+    QVERIFY(shown);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   }
 
   void menuItemsFromData_data() {

@@ -1,0 +1,13 @@
+// The "no" forms of the settings kept in the device's own variables: the
+// setting goes back to what the device starts with, the configuration
+// template's value of each variable of the line ("no exec-timeout": 10
+// minutes and 0 seconds; "no enable secret", "no password": none).
+#pragma once
+
+#include "commands/ConfigLine.h"
+
+namespace commands::device {
+
+bool StartingValuesBeforeWrite(ConfigLine& line);
+
+}  // namespace commands::device

@@ -1,0 +1,381 @@
+// Slips taken back as on a router, typed at the consoles of the default
+// network and of the NAT lab: a sub-interface made where its main interface
+// was meant, a static translation typed the wrong way round, an OSPF network
+// put in the wrong area, a gateway and a timeout that were not wanted. Each
+// undo leaves the shows and pings as the right configuration alone leaves
+// them, also after a save and load; the slip left alone, or an undo that
+// names something else, leaves the fault in place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "configfiles/NetworkLoads.h"
+#include "support/ConsoleOutput.h"
+#include "support/SaveAndLoad.h"
+#include "support/TestDb.h"
+
+namespace {
+
+using Lines_ = std::vector<std::string>;
+
+class TakenBackTypedTest : public testsupport::ConsoleWithOutput {
+ protected:
+  // The lines typed at `device`; the console is moved there (to its user
+  // prompt) only from another device.
+  void At(const std::string& device, const Lines_& lines) {
+    if (s.pos.CurDeviceColumn != device) MoveTo(device);
+    for (const auto& l : lines) Type(l);
+  }
+  // What the console printed for each line, joined.
+  std::string Printed(const Lines_& lines) {
+    std::string out;
+    for (const auto& l : lines) out += Show(l) + "\n";
+    return out;
+  }
+  bool Pings(const std::string& from, const std::string& address) {
+    MoveTo(from);
+    Type("enable");
+    return Show("ping " + address).find("Success rate is 100 percent (5/5)") != std::string::npos;
+  }
+  std::string Shown(const std::string& device, const std::string& show) {
+    MoveTo(device);
+    Type("enable");
+    return AllPages(show);
+  }
+  // Runs of blanks and line breaks as one blank, so a check does not depend
+  // on the columns an output aligns.
+  static std::string Squeezed(std::string text) {
+    for (char& c : text)
+      if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    return common::CollapseBlanks(text);
+  }
+  static int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+  void LoadLab(const std::string& file) {
+    configfiles::LoadLabFile(s, std::filesystem::path(testsupport::DataDir()) / "labs" / file);
+    Type("");
+  }
+  void SaveAndLoadBack() { testsupport::SaveAndLoadBack(s, con); }
+};
+
+// Sub-lab 3 asks for Serial0's address; "interface serial 0.1
+// point-to-point" typed in its place made a sub-interface, after which
+// Serial0 refuses every address. Taken back in any of the forms a learner
+// types, from the sub-interface's own mode or from global configuration,
+// the sub-interface goes from every show and Serial0 carries the link.
+TEST_F(TakenBackTypedTest, ASubInterfaceMadeByMistakeGoesAndItsMainInterfaceTakesTheAddress) {
+  struct Case {
+    const char* undo;
+    bool fromGlobal;  // typed after "exit", else in the sub-interface's mode
+  };
+  for (const Case& c : {Case{"no interface serial 0.1", false}, Case{"no int s0.1", true},
+                        Case{"no interface serial 0.1 point-to-point", true}}) {
+    SCOPED_TRACE(c.undo);
+    SetUp();
+    At("R2", {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.252",
+              "no shutdown", "end"});
+    At("R1", {"enable", "configure terminal", "interface serial 0.1 point-to-point",
+              "ip address 10.1.1.1 255.255.255.252", "frame-relay interface-dlci 102"});
+    if (c.fromGlobal) Type("exit");
+    EXPECT_EQ(Show(c.undo), "");
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
+    EXPECT_EQ(Printed({"interface serial 0", "ip address 10.1.1.1 255.255.255.252", "no shutdown", "end"}), "\n\n\n\n");
+    auto answers = [this] {
+      const std::string brief = Shown("R1", "show ip interface brief");
+      const std::string serial = Shown("R1", "show interfaces serial 0");
+      EXPECT_EQ(brief.find("Serial0.1"), std::string::npos) << brief;
+      EXPECT_EQ(serial.find("Serial0.1"), std::string::npos) << serial;
+      EXPECT_NE(brief.find("Serial0    10.1.1.1"), std::string::npos) << brief;
+      EXPECT_TRUE(Pings("R1", "10.1.1.2"));
+    };
+    answers();
+    SaveAndLoadBack();
+    answers();
+  }
+}
+
+TEST_F(TakenBackTypedTest, ASubInterfaceLeftInPlaceOrAnotherOneNamedKeepsTheMainInterfaceUnaddressed) {
+  At("R1", {"enable", "configure terminal", "interface serial 0.1 point-to-point", "exit"});
+  EXPECT_EQ(Show("no interface serial 0.2"),
+            "% Interface Serial0.2 does not exist on this device; the command was not applied");
+  Type("interface serial 0");
+  EXPECT_EQ(Show("ip address 10.1.1.1 255.255.255.252"), "Please remove the subinterfaces to assign I.P address");
+  EXPECT_NE(Shown("R1", "show interfaces serial 0").find("interface Serial0.1 Point-to-Point"), std::string::npos);
+  // Gone once, it is gone: the same line again finds nothing.
+  At("R1", {"configure terminal", "no interface serial 0.1"});
+  EXPECT_EQ(Show("no interface serial 0.1"),
+            "% Interface Serial0.1 does not exist on this device; the command was not applied");
+}
+
+// Removing one end of a frame relay circuit takes the circuit down: the far
+// sub-interface no longer reaches it.
+TEST_F(TakenBackTypedTest, TheFarEndOfARemovedSubInterfaceLosesItsCircuit) {
+  for (const char* router : {"R1", "R2"}) {
+    const bool r1 = std::string(router) == "R1";
+    At(router, {"enable", "configure terminal", "interface serial 0", "encapsulation frame-relay", "no shutdown",
+                "interface serial 0.1 point-to-point",
+                r1 ? "ip address 172.16.1.1 255.255.255.252" : "ip address 172.16.1.2 255.255.255.252",
+                r1 ? "frame-relay interface-dlci 102" : "frame-relay interface-dlci 201", "end"});
+  }
+  EXPECT_TRUE(Pings("R2", "172.16.1.1"));
+  At("R1", {"enable", "configure terminal", "no interface serial 0.1", "end"});
+  EXPECT_FALSE(Pings("R2", "172.16.1.1"));
+  EXPECT_NE(Shown("R2", "show ip interface brief").find("Serial0.1    172.16.1.2      YES  Manual   up   down"),
+            std::string::npos);
+}
+
+// Sub-lab 11: the static translation typed the wrong way round goes, and
+// the right one is then the only entry; the wrong one left in place, or a
+// "no" with a typo, leaves both.
+TEST_F(TakenBackTypedTest, AWrongStaticTranslationTakenBackLeavesTheRightOneAlone) {
+  struct Case {
+    const char* name;
+    Lines_ undo;
+    int entries;  // of 192.168.1.10 in show ip nat translations
+    bool pcReaches;
+  };
+  const Case cases[] = {
+      {"taken back", {"no ip nat inside source static 200.1.1.10 192.168.1.10"}, 1, true},
+      {"left in place", {}, 2, true},
+      {"a typo in the undo", {"no ip nat inside source static 200.1.1.10 192.168.1.11"}, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    LoadLab("nat.exp");
+    At("ISP", {"enable", "configure terminal", "router rip", "network 200.1.1.0", "network 172.16.1.0", "end"});
+    At("R1",
+       {"enable", "configure terminal", "router rip", "network 200.1.1.0", "interface ethernet 0", "ip nat inside",
+        "interface serial 0", "ip nat outside", "exit", "ip nat inside source static 200.1.1.10 192.168.1.10"});
+    EXPECT_FALSE(Pings("PC1", "172.16.1.10"));
+    At("R1", {"enable", "configure terminal"});
+    for (const auto& line : c.undo) EXPECT_EQ(Show(line), "") << line;
+    At("R1", {"ip nat inside source static 192.168.1.10 200.1.1.10", "end"});
+    auto answers = [&] {
+      const std::string shown = Shown("R1", "show ip nat translations");
+      EXPECT_EQ(Count(shown, "192.168.1.10"), c.entries) << shown;
+      EXPECT_NE(Squeezed(shown).find("--- 200.1.1.10 192.168.1.10 ---"), std::string::npos) << shown;
+      EXPECT_EQ(Pings("PC1", "172.16.1.10"), c.pcReaches);
+    };
+    answers();
+    SaveAndLoadBack();
+    answers();
+  }
+}
+
+// A pool, its list and an interface's side taken back: the translations
+// they gave stop, and a router whose inside and outside go translates no more.
+TEST_F(TakenBackTypedTest, APoolItsListAndTheInterfaceSidesTakenBackStopTranslating) {
+  LoadLab("nat.exp");
+  At("ISP", {"enable", "configure terminal", "router rip", "network 200.1.1.0", "network 172.16.1.0", "end"});
+  At("R1", {"enable", "configure terminal", "router rip", "network 200.1.1.0", "interface ethernet 0", "ip nat inside",
+            "interface serial 0", "ip nat outside", "exit", "access-list 1 permit 192.168.1.0 0.0.0.255",
+            "ip nat pool PUBLIC 200.1.1.20 200.1.1.30 netmask 255.255.255.0",
+            "ip nat inside source list 1 pool PUBLIC overload", "end"});
+  EXPECT_TRUE(Pings("PC2", "172.16.1.10"));
+  struct Step {
+    Lines_ lines;  // typed in global configuration
+    bool pcReaches;
+    const char* stats;  // what show ip nat statistics then holds
+  };
+  const Step steps[] = {
+      {{"no ip nat inside source list 1 pool PUBLIC overload"}, false, "access-list not set pool PUBLIC"},
+      {{"ip nat inside source list 1 pool PUBLIC overload"}, true, "access-list 1 pool PUBLIC"},
+      {{"no ip nat pool PUBLIC"}, false, "start unassigned end unassigned"},
+      {{"ip nat pool PUBLIC 200.1.1.20 200.1.1.30 netmask 255.255.255.0"}, true, "start 200.1.1.20 end 200.1.1.30"},
+      // Another side named leaves the interface's own side.
+      {{"interface ethernet 0", "no ip nat outside"}, true, "Inside interfaces: Ethernet0"},
+      {{"interface ethernet 0", "no ip nat inside"}, false, "Inside interfaces: Hits"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.lines.back());
+    At("R1", {"enable", "configure terminal"});
+    for (const auto& line : step.lines) EXPECT_EQ(Show(line), "") << line;
+    Type("end");
+    EXPECT_EQ(Pings("PC2", "172.16.1.10"), step.pcReaches);
+    const std::string stats = Squeezed(Shown("R1", "show ip nat statistics"));
+    EXPECT_NE(stats.find(step.stats), std::string::npos) << stats;
+  }
+}
+
+// Sub-lab 7's slip: R2's half of the R2-R3 link put in area 1. Its "no"
+// form takes the statement back, after which the right line puts the link
+// in area 0: the adjacency comes up and R3's LAN is routed. The "no" of a
+// statement not kept (the right area named) changes nothing.
+TEST_F(TakenBackTypedTest, AnOspfNetworkInTheWrongAreaTakenBackMovesToTheRightOne) {
+  struct Case {
+    const char* name;
+    const char* undo;
+    const char* area;  // of R2's Serial1 afterwards
+  };
+  for (const Case& c : {Case{"taken back", "no network 10.2.2.0 0.0.0.3 area 1", "Area 0"},
+                        Case{"another area named", "no network 10.2.2.0 0.0.0.3 area 0", "Area 1"}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    At("R3", {"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.252",
+              "no shutdown", "interface ethernet 0", "ip address 172.16.3.1 255.255.255.0", "no shutdown",
+              "router ospf 1", "network 10.2.2.0 0.0.0.3 area 0", "network 172.16.3.0 0.0.0.255 area 0", "end"});
+    At("R2", {"enable", "configure terminal", "interface serial 1", "ip address 10.2.2.1 255.255.255.252",
+              "no shutdown", "router ospf 1", "network 10.2.2.0 0.0.0.3 area 1"});
+    EXPECT_EQ(Show(c.undo), "");
+    if (std::string(c.area) == "Area 0") Type("network 10.2.2.0 0.0.0.3 area 0");
+    Type("end");
+    const bool right = std::string(c.area) == "Area 0";
+    auto answers = [&] {
+      const std::string ospf = Shown("R2", "show ip ospf interface");
+      EXPECT_NE(ospf.find("Internet Address 10.2.2.1/30, " + std::string(c.area)), std::string::npos) << ospf;
+      EXPECT_EQ(Shown("R2", "show ip ospf neighbor").find("FULL") != std::string::npos, right);
+      EXPECT_EQ(Shown("R2", "show ip route").find("O       172.16.3.0 [110/74] via 10.2.2.2") != std::string::npos,
+                right);
+      EXPECT_EQ(Pings("R2", "172.16.3.1"), right);
+    };
+    answers();
+    SaveAndLoadBack();
+    answers();
+  }
+}
+
+// An interface leaves the area of a statement taken back only when no other
+// statement covers it: then the next statement that matches decides.
+TEST_F(TakenBackTypedTest, AnInterfaceAnotherStatementCoversStaysInTheProcess) {
+  At("R3", {"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.252", "no shutdown",
+            "end"});
+  At("R2", {"enable", "configure terminal", "interface serial 1", "ip address 10.2.2.1 255.255.255.252", "no shutdown",
+            "router ospf 1", "network 10.2.2.0 0.0.0.3 area 1", "network 10.0.0.0 0.255.255.255 area 0", "end"});
+  EXPECT_NE(Shown("R2", "show ip ospf interface").find("10.2.2.1/30, Area 1"), std::string::npos);
+  At("R2", {"configure terminal", "router ospf 1", "no network 10.2.2.0 0.0.0.3 area 1", "end"});
+  EXPECT_NE(Shown("R2", "show ip ospf interface").find("10.2.2.1/30, Area 0"), std::string::npos);
+  At("R2", {"configure terminal", "router ospf 1", "no network 10.0.0.0 0.255.255.255 area 0", "end"});
+  EXPECT_EQ(Shown("R2", "show ip ospf interface").find("Serial1"), std::string::npos);
+}
+
+// RIP and EIGRP: the network taken back, its routes go from the far router;
+// RIP and EIGRP hold a network by its class, so any address of it names it.
+TEST_F(TakenBackTypedTest, ARipOrEigrpNetworkTakenBackTakesItsRoutesAway) {
+  struct Case {
+    const char* process;
+    const char* undo;
+    const char* route;  // R1's route to R2's far link
+  };
+  for (const Case& c : {Case{"router rip", "no network 10.0.0.0", "R       10.2.2.0"},
+                        Case{"router rip", "no network 10.2.2.0", "R       10.2.2.0"},
+                        Case{"router eigrp 1", "no network 10.0.0.0", "D       10.2.2.0"}}) {
+    SCOPED_TRACE(c.undo);
+    SetUp();
+    At("R1", {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+              c.process, "network 10.0.0.0", "end"});
+    At("R3", {"enable", "configure terminal", "interface serial 0", "ip address 10.2.2.2 255.255.255.0", "no shutdown",
+              "end"});
+    At("R2", {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+              "interface serial 1", "ip address 10.2.2.1 255.255.255.0", "no shutdown", c.process, "network 10.0.0.0",
+              "end"});
+    EXPECT_NE(Shown("R1", "show ip route").find(c.route), std::string::npos);
+    At("R2", {"enable", "configure terminal", c.process});
+    EXPECT_EQ(Show(c.undo), "");
+    Type("end");
+    EXPECT_EQ(Shown("R1", "show ip route").find(c.route), std::string::npos);
+    SaveAndLoadBack();
+    EXPECT_EQ(Shown("R1", "show ip route").find(c.route), std::string::npos);
+  }
+}
+
+// "no ip default-gateway" on a PC and on a switch: the PC reaches no other
+// subnet, the switch's running configuration holds no gateway.
+TEST_F(TakenBackTypedTest, ADefaultGatewayTakenBackIsGone) {
+  At("R2",
+     {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown", "end"});
+  At("R1", {"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0",
+            "no shutdown", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "end"});
+  At("PC1", {"ip address 192.168.1.10 255.255.255.0", "ip default-gateway 192.168.1.1"});
+  EXPECT_TRUE(Pings("PC1", "10.1.1.1"));
+  At("PC1", {"no ip default-gateway"});
+  EXPECT_FALSE(Pings("PC1", "10.1.1.1"));
+  At("PC1", {"ip default-gateway 192.168.1.1"});
+  EXPECT_TRUE(Pings("PC1", "10.1.1.1"));
+
+  At("2950", {"enable", "configure terminal", "ip default-gateway 192.168.1.1", "end"});
+  EXPECT_NE(Squeezed(Shown("2950", "show running-config")).find("ip default-gateway 192.168.1.1"), std::string::npos);
+  At("2950", {"enable", "configure terminal", "no ip default-gateway", "end"});
+  EXPECT_EQ(Shown("2950", "show running-config").find("192.168.1.1"), std::string::npos);
+}
+
+// The line settings of sub-labs 1, 2 and 17 taken back: the console times
+// out after 10 minutes and asks for no password again; the enable secret
+// and the host name go as well.
+TEST_F(TakenBackTypedTest, LineAndDeviceSettingsTakenBackAreAsTheDeviceStarted) {
+  At("R2", {"enable", "configure terminal", "hostname Core", "enable secret vantry", "line console 0",
+            "exec-timeout 5 0", "password console", "login", "end"});
+  EXPECT_NE(Squeezed(Show("show terminal")).find("Idle timeout in minutes: 5"), std::string::npos);
+  // Left in place, the password is asked for when the console starts again.
+  At("R2", {"disable", "exit", ""});
+  EXPECT_EQ(testsupport::LastPrompt(con), "password:");
+  At("R2", {"console", "enable", "vantry", "configure terminal", "line console 0"});
+  for (const char* undo : {"no exec-timeout", "no password", "no login", "exit", "no enable secret", "no hostname"})
+    EXPECT_EQ(Show(undo), "") << undo;
+  EXPECT_EQ(s.pos.CurHostName, "R2");
+  Type("end");
+  EXPECT_NE(Squeezed(Show("show terminal")).find("Idle timeout in minutes: 10"), std::string::npos);
+  At("R2", {"disable", "exit", ""});
+  EXPECT_EQ(testsupport::LastPrompt(con), "R2>");
+  EXPECT_EQ(Show("enable"), "");
+  EXPECT_EQ(store::PromptOf(s.pos.Mode), "#");
+}
+
+// A switch port's settings of sub-labs 14 and 18 and of the switch lab,
+// each taken back by its "no" form: the port's shows read as before them.
+// The VLAN the access line made stays, as on a switch, until its own "no".
+TEST_F(TakenBackTypedTest, SwitchPortSettingsTakenBackReadAsThePortStarted) {
+  const Lines_ shows = {"show interfaces fastethernet 0/2", "show interfaces fastethernet 0/2 switchport",
+                        "show port-security", "show running-config", "show vlan brief"};
+  auto shown = [&] {
+    std::string out;
+    for (const auto& show : shows) out += Shown("2950", show);
+    return out;
+  };
+  const std::string before = shown();
+  At("2950", {"configure terminal", "vtp password secret", "interface fastethernet 0/2", "switchport access vlan 10",
+              "switchport mode trunk", "switchport port-security", "switchport port-security maximum 3",
+              "switchport port-security violation restrict",
+              "switchport port-security mac-address sticky 0010.7b00.0001", "description Uplink", "end"});
+  const std::string set = shown();
+  for (const char* part : {"Access Mode VLAN: 10", "Restrict", "0010.7b00.0001"})
+    EXPECT_NE(set.find(part), std::string::npos) << part;
+  At("2950", {"configure terminal", "interface fastethernet 0/2"});
+  for (const char* undo :
+       {"no switchport port-security mac-address sticky 0010.7b00.0001", "no switchport port-security violation",
+        "no switchport port-security maximum", "no switchport port-security", "no switchport mode trunk",
+        "no switchport access vlan", "no description", "exit", "no vtp password", "no vlan 10", "end"})
+    EXPECT_EQ(Show(undo), "") << undo;
+  EXPECT_EQ(shown(), before);
+}
+
+// A serial interface's and a sub-interface's settings of sub-labs 3 and 13,
+// each taken back by its "no" form (the encapsulation by the one a serial
+// interface starts with): the interface shows as before them.
+TEST_F(TakenBackTypedTest, InterfaceSettingsTakenBackShowAsBefore) {
+  const Lines_ shows = {"show interfaces serial 0", "show interfaces serial 1", "show frame-relay map"};
+  auto shown = [&] {
+    std::string out;
+    for (const auto& show : shows) out += Shown("R1", show);
+    return out;
+  };
+  At("R1", {"enable", "configure terminal", "interface serial 1.5 point-to-point", "end"});
+  const std::string before = shown();
+  At("R1", {"configure terminal", "interface serial 0", "description Uplink", "clock rate 64000",
+            "encapsulation frame-relay", "frame-relay lmi-type ansi", "interface serial 1.5 point-to-point",
+            "description Branch", "frame-relay interface-dlci 105", "end"});
+  const std::string set = shown();
+  for (const char* part : {"Uplink", "64000", "Branch", "105"}) EXPECT_NE(set.find(part), std::string::npos) << part;
+  At("R1", {"configure terminal", "interface serial 0"});
+  for (const char* undo : {"no description", "no clock rate", "no frame-relay lmi-type", "encapsulation hdlc",
+                           "interface serial 1.5", "no description", "no frame-relay interface-dlci 105", "end"})
+    EXPECT_EQ(Show(undo), "") << undo;
+  EXPECT_EQ(shown(), before);
+}
+
+}  // namespace
