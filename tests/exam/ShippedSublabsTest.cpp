@@ -96,7 +96,6 @@ TEST_F(ShippedSublabs, AnotherConfigurationThatDoesTheTaskReachesDone) {
 }
 
 TEST_F(ShippedSublabs, ASlipTakenBackAsTheAnswerSaysReachesDone) {
-  GTEST_SKIP() << "waits for the undo lines";
   for (const auto& c : examtest::TakenBack()) {
     SCOPED_TRACE(c.sublab + ": " + c.said);
     Walked w = examtest::Walk(c);

@@ -97,7 +97,6 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
 
 // VLAN 1 is the switch's own: no answer offers to rename or delete it.
 TEST_F(StillMissing, NoAnswerOffersToTakeVlanOneAway) {
-  GTEST_SKIP() << "waits for the VLAN 1 refusals";
   const std::string sublab14 = "VLANs and a trunk on the 2950";
   for (const char* slip : {"vlan 1 name Sales", "no vlan 1"}) {
     SCOPED_TRACE(slip);
