@@ -1,5 +1,7 @@
 #include "exam/LabMends.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 #include "exam/InstructionGoals.h"
 
@@ -16,6 +18,12 @@ std::vector<std::string> TakeBackForms(const std::string& command) {
   for (std::size_t n = words.size(); n >= 1; --n)
     out.push_back("no " + common::Join(std::vector<std::string>(words.begin(), words.begin() + n), " "));
   return out;
+}
+
+std::vector<std::string> PlaceTakeBackForms(const std::string& command) {
+  auto forms = TakeBackForms(command);
+  std::reverse(forms.begin(), forms.end());
+  return forms;
 }
 
 std::vector<std::string> LinesFrom(const ConsolePlace& from, const std::vector<Step>& steps) {

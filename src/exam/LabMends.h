@@ -32,6 +32,10 @@ struct Step {
 // command cut ever shorter ("no network 10.2.2.1 0.0.0.0 area 1", ...,
 // "no network"); a command led by "no" is taken back without it.
 std::vector<std::string> TakeBackForms(const std::string& command);
+// The ways to take away a place `command` made (a sub-interface, a
+// process), shortest first: the first the device takes names the place
+// alone ("no interface serial 0.1"), without the keywords that set it up.
+std::vector<std::string> PlaceTakeBackForms(const std::string& command);
 
 // The steps as a learner types them from `from`: each preceded by the lines
 // that bring the console to where it belongs (enable, configure terminal,

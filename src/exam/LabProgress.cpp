@@ -273,7 +273,7 @@ std::string LabProgress::BlockedBy(NetworkConsole& console, const std::string& d
   std::string text = "Instruction " + std::to_string(*blocked + 1) + " cannot be done while " + what + " stays.";
   LineMend back{"To take it back, type", {}};
   bool removable = false;
-  for (const auto& form : TakeBackForms(command)) {
+  for (const auto& form : PlaceTakeBackForms(command)) {
     if (!Blocked(console, device, {form})) {
       back.lines = {form};
       break;
@@ -333,7 +333,7 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
         if (!c.line.command.starts_with("no ")) addTry({form});
       auto made = made_.find(c.device);
       if (made != made_.end() && made->second.count(c.key.place))
-        for (const auto& form : TakeBackForms(made->second.at(c.key.place))) addTry({form});
+        for (const auto& form : PlaceTakeBackForms(made->second.at(c.key.place))) addTry({form});
       mend.lines =
           FirstThatWorks(*db_, c.console.Where(), tries, [&](const DeviceFacts& f) { return putThere(f) && keeps(f); });
       if (mend.lines.empty()) mend.lines = FirstThatWorks(*db_, c.console.Where(), {there}, putThere);

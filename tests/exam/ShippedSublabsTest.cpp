@@ -15,6 +15,7 @@
 #include "SublabCases.h"
 #include "common/Paths.h"
 #include "common/TextFile.h"
+#include "exam/LabMends.h"
 
 namespace {
 
@@ -34,12 +35,17 @@ std::string Named(const Case& c) {
   return "";
 }
 
+// The console takes a line that puts every slip of these tables right: none
+// is told to start the sublab again.
+void ExpectNoStartingAgain(const Walked& w) { EXPECT_EQ(w.text.find(exam::kStartAgain), std::string::npos) << w.text; }
+
 void ExpectNeverDoneAndSaid(const Case& c) {
   SCOPED_TRACE(c.sublab + ": " + Named(c) + ": " + c.said);
   Walked w = examtest::Walk(c);
   ASSERT_EQ(w.error, "");
   EXPECT_FALSE(w.everDone) << w.text;
   EXPECT_NE(w.said.find(c.said), std::string::npos) << w.said;
+  ExpectNoStartingAgain(w);
   if (examtest::MendLines(w.said).empty()) return;
   // Each line the answer names is taken where the learner stands, is not
   // called a setting the lab does not ask for, and undoes nothing done.
@@ -95,15 +101,20 @@ TEST_F(ShippedSublabs, AnotherConfigurationThatDoesTheTaskReachesDone) {
   }
 }
 
+// Each slip beside its twin, the same lines without those the answer
+// names, which never reaches DONE.
 TEST_F(ShippedSublabs, ASlipTakenBackAsTheAnswerSaysReachesDone) {
   for (const auto& c : examtest::TakenBack()) {
-    SCOPED_TRACE(c.sublab + ": " + c.said);
+    SCOPED_TRACE(c.sublab + ": " + Named(c));
     Walked w = examtest::Walk(c);
     ASSERT_EQ(w.error, "");
-    EXPECT_NE(w.said.find(c.said), std::string::npos) << w.said;
+    EXPECT_TRUE(examtest::Printed(w).ends_with(c.said)) << examtest::Printed(w);
     EXPECT_TRUE(w.mendRefused.empty()) << w.mendRefused.front();
     EXPECT_TRUE(w.mendNotAsked.empty()) << w.mendNotAsked.front();
     EXPECT_TRUE(w.done) << w.text;
+    Walked left = examtest::Walk(examtest::WithoutMend(c));
+    EXPECT_FALSE(left.everDone) << left.text;
+    ExpectNoStartingAgain(left);
   }
 }
 

@@ -14,15 +14,6 @@ using examtest::After;
 using examtest::Case;
 using examtest::Instead;
 
-// What the console printed under the line led by "!", above its new
-// prompt (and the DONE lines under it).
-std::string Answer(const examtest::Walked& w) {
-  std::string said = w.said.substr(0, w.said.find("\r\n\r\n\r\n\r\n"));
-  if (said.ends_with("\r\n")) said.resize(said.size() - 2);
-  auto prompt = said.rfind("\r\n");
-  return prompt == std::string::npos ? std::string() : said.substr(0, prompt);
-}
-
 struct Row {
   Case c;
   std::string answer;
@@ -90,25 +81,40 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
     SCOPED_TRACE(row.c.sublab + ": " + row.answer);
     examtest::Walked w = examtest::Walk(row.c);
     ASSERT_EQ(w.error, "");
-    EXPECT_EQ(Answer(w), row.answer);
+    EXPECT_EQ(examtest::Printed(w), row.answer);
     EXPECT_EQ(w.everDone, row.done) << w.text;
   }
 }
 
-// VLAN 1 is the switch's own: no answer offers to rename or delete it.
+// VLAN 1 is the switch's own: renaming or deleting it is refused, in
+// global configuration and in the VLAN database, and no answer offers to
+// rename or delete it; the learner's own VLAN put where another was asked
+// is offered to go.
 TEST_F(StillMissing, NoAnswerOffersToTakeVlanOneAway) {
-  const std::string sublab14 = "VLANs and a trunk on the 2950";
-  for (const char* slip : {"vlan 1 name Sales", "no vlan 1"}) {
-    SCOPED_TRACE(slip);
-    examtest::Walked w = examtest::Walk({sublab14, {After("2950 configure terminal", {std::string("!") + slip})}, ""});
+  struct Slip {
+    std::string sublab, at, line, answer;
+  };
+  const std::string sublab14 = "VLANs and a trunk on the 2950", sublab16 = "VTP and the VLAN database";
+  const Slip slips[] = {
+      {sublab14, "2950 configure terminal", "vlan 1 name Sales", "Default VLAN 1 may not have its name changed."},
+      {sublab14, "2950 configure terminal", "no vlan 1", "Default VLAN 1 may not be deleted."},
+      {sublab16, "2950 vlan database", "vlan 1 name Servers", "Default VLAN 1 may not have its name changed."},
+      {sublab16, "2950 vtp password secret", "no vlan 1", "Default VLAN 1 may not be deleted."},
+  };
+  for (const auto& slip : slips) {
+    SCOPED_TRACE(slip.sublab + ": " + slip.line);
+    examtest::Walked w = examtest::Walk({slip.sublab, {After(slip.at, {"!" + slip.line})}, ""});
     ASSERT_EQ(w.error, "");
-    EXPECT_TRUE(Answer(w).starts_with(std::string(slip).starts_with("no") ? "Default VLAN 1 may not be deleted."
-                                                                          : "Default VLAN 1 may not have its name "
-                                                                            "changed."))
-        << Answer(w);
-    EXPECT_TRUE(examtest::MendLines(w.said).empty()) << Answer(w);
+    EXPECT_TRUE(examtest::Printed(w).starts_with(slip.answer)) << examtest::Printed(w);
+    EXPECT_TRUE(examtest::MendLines(w.said).empty()) << examtest::Printed(w);
     EXPECT_TRUE(w.done) << w.text;
   }
+  // The twin: a VLAN of the learner's own holding the name asked.
+  examtest::Walked own =
+      examtest::Walk({sublab16, {Instead("2950 vlan 30 name Servers", {"!vlan 31 name Servers"})}, ""});
+  EXPECT_EQ(examtest::MendLines(own.said), (std::vector<std::string>{"no vlan 31", "vlan 30 name Servers"}))
+      << own.said;
+  EXPECT_FALSE(own.everDone) << own.text;
 }
 
 // Show Network refuses a device other than the current instruction's, and

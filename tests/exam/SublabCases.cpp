@@ -484,40 +484,86 @@ const std::vector<Case>& Alternatives() {
 }
 
 const std::vector<Case>& TakenBack() {
-  static const std::vector<Case> cases = {
-      // A sub-interface made by mistake goes again, and the interface meant
-      // is addressed after it.
-      {"Addressing R1's interfaces",
-       {Instead("R1 interface serial 0", {"!interface serial 0.1 point-to-point", kMendLines, "interface serial 0"})},
-       "Instruction 3 cannot be done while Serial0.1 stays. To take it back, type:\r\n    no interface serial 0.1"},
-      // Its address typed in it first: the answer takes the sub-interface
-      // away and puts the address where it belongs.
-      {"RIP between R1 and R2",
-       {Instead("R1 interface serial 0",
-                {"interface serial 0.1 point-to-point", "!ip address 10.1.1.1 255.255.255.252", kMendLines}),
-        Instead("R1 ip address 10.1.1.1 255.255.255.252", {})},
-       "This instruction asks for that on Serial0, not on Serial0.1. To put it there, type:\r\n    no interface "
-       "serial 0.1"},
-      {"NAT with a pool on R1",
-       {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
-                {"!ip nat inside source static 200.1.1.20 192.168.1.10", kMendLines})},
-       "To mend it, type:\r\n    no ip nat inside source static 200.1.1.20 192.168.1.10\r\n    ip nat inside source "
-       "static 192.168.1.10 200.1.1.20"},
-      // The right line typed after the wrong one: the wrong one goes.
-      {"NAT with a pool on R1",
-       {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
-                {"ip nat inside source static 200.1.1.20 192.168.1.10",
-                 "!ip nat inside source static 192.168.1.10 200.1.1.20", kMendLines})},
-       "To mend it, type:\r\n    no ip nat inside source static 200.1.1.20 192.168.1.10"},
-      {"OSPF area 0 between R2 and R3",
-       {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"!network 10.2.2.0 0.0.0.3 area 1", kMendLines})},
-       "To mend it, type:\r\n    no network 10.2.2.0 0.0.0.3 area 1\r\n    network 10.2.2.0 0.0.0.3 area 0"},
-      {"OSPF area 0 between R2 and R3",
-       {Instead("R2 network 10.2.2.0 0.0.0.3 area 0",
-                {"network 10.2.2.1 0.0.0.0 area 1", "!network 10.2.2.0 0.0.0.3 area 0", kMendLines})},
-       "To mend it, type:\r\n    no network 10.2.2.1 0.0.0.0 area 1"},
-  };
+  static const std::vector<Case> cases = [] {
+    std::vector<Case> out;
+    // A sub-interface made where a serial interface was meant, in every
+    // sublab that addresses one: the interface takes no address while it
+    // stays, so it goes again, and the interface meant is addressed after.
+    for (const auto& sublab : ShippedSublabNames()) {
+      const auto lines = ListedLines(sublab);
+      auto serial = std::adjacent_find(lines.begin(), lines.end(), [](const ListedLine& l, const ListedLine& next) {
+        return l.text.starts_with("interface serial ") && l.text.find('.') == std::string::npos &&
+               next.text.starts_with("ip address ");
+      });
+      if (serial == lines.end()) continue;
+      const std::string port = serial->text.substr(17);
+      out.push_back({sublab,
+                     {Instead(serial->device + " " + serial->text,
+                              {"!interface serial " + port + ".1 point-to-point", kMendLines, serial->text})},
+                     "cannot be done while Serial" + port +
+                         ".1 stays. To take it back, type:\r\n    no interface "
+                         "serial " +
+                         port + ".1"});
+    }
+    const std::vector<Case> typed = {
+        // Its address typed in it first: the answer takes the sub-interface
+        // away and puts the address where it belongs.
+        {"RIP between R1 and R2",
+         {Instead("R1 interface serial 0",
+                  {"interface serial 0.1 point-to-point", "!ip address 10.1.1.1 255.255.255.252", kMendLines}),
+          Instead("R1 ip address 10.1.1.1 255.255.255.252", {})},
+         "This instruction asks for that on Serial0, not on Serial0.1. To put it there, type:\r\n    no interface "
+         "serial 0.1\r\n    interface serial 0\r\n    ip address 10.1.1.1 255.255.255.252"},
+        // A static translation the wrong way round, or with a slip in an
+        // address: translations add up, so the wrong one goes first.
+        {"NAT with a pool on R1",
+         {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
+                  {"!ip nat inside source static 200.1.1.20 192.168.1.10", kMendLines})},
+         "To mend it, type:\r\n    no ip nat inside source static 200.1.1.20 192.168.1.10\r\n    ip nat inside "
+         "source static 192.168.1.10 200.1.1.20"},
+        {"NAT with a pool on R1",
+         {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
+                  {"!ip nat inside source static 192.168.1.10 200.1.1.2", kMendLines})},
+         "To mend it, type:\r\n    no ip nat inside source static 192.168.1.10 200.1.1.2\r\n    ip nat inside "
+         "source static 192.168.1.10 200.1.1.20"},
+        // The right line typed after the wrong one: the wrong one goes.
+        {"NAT with a pool on R1",
+         {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
+                  {"ip nat inside source static 200.1.1.20 192.168.1.10",
+                   "!ip nat inside source static 192.168.1.10 200.1.1.20", kMendLines})},
+         "To mend it, type:\r\n    no ip nat inside source static 200.1.1.20 192.168.1.10"},
+        // A network in the wrong OSPF area: the statement goes, then the
+        // one asked.
+        {"OSPF area 0 between R2 and R3",
+         {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"!network 10.2.2.0 0.0.0.3 area 1", kMendLines})},
+         "To mend it, type:\r\n    no network 10.2.2.0 0.0.0.3 area 1\r\n    network 10.2.2.0 0.0.0.3 area 0"},
+        // A narrower statement of its own holds the interface in the wrong
+        // area: the one asked changes nothing until it goes.
+        {"OSPF area 0 between R2 and R3",
+         {Instead("R2 network 10.2.2.0 0.0.0.3 area 0",
+                  {"network 10.2.2.1 0.0.0.0 area 1", "!network 10.2.2.0 0.0.0.3 area 0", kMendLines})},
+         "To mend it, type:\r\n    no network 10.2.2.1 0.0.0.0 area 1"},
+        {"OSPF with a stub area",
+         {Instead("R2 network 10.1.1.0 0.0.0.3 area 1", {"!network 10.1.1.0 0.0.0.3 area 0", kMendLines})},
+         "To mend it, type:\r\n    no network 10.1.1.0 0.0.0.3 area 0\r\n    network 10.1.1.0 0.0.0.3 area 1\r\n"
+         "    network 10.2.2.0 0.0.0.3 area 0"},
+    };
+    out.insert(out.end(), typed.begin(), typed.end());
+    return out;
+  }();
   return cases;
+}
+
+Case WithoutMend(Case c) {
+  for (auto& change : c.changes) std::erase(change.lines, std::string(kMendLines));
+  return c;
+}
+
+std::string Printed(const Walked& w) {
+  std::string said = w.said.substr(0, w.said.find("\r\n\r\n\r\n\r\n"));
+  if (said.ends_with("\r\n")) said.resize(said.size() - 2);
+  auto prompt = said.rfind("\r\n");
+  return prompt == std::string::npos ? std::string() : said.substr(0, prompt);
 }
 
 std::vector<Case> WrongValues(const std::string& sublab, std::vector<std::string>& missing) {

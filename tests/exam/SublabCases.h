@@ -79,6 +79,12 @@ const std::vector<Case>& Alternatives();
 // answer names the line that takes it back, and with the lines it names
 // typed, the lab reaches DONE.
 const std::vector<Case>& TakenBack();
+// The case without the lines its answer names: the slip left standing.
+Case WithoutMend(Case c);
+
+// What the console printed under the line led by "!", above its new prompt
+// (and the DONE lines under it).
+std::string Printed(const Walked& w);
 // For every expected line that sets something where it is typed, each
 // other value of that setting the device takes in its place (another
 // number, another keyword the device offers there, the line with or
