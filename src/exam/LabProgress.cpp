@@ -220,6 +220,26 @@ LineMend LabProgress::TakeBackAndWrite(const NetworkConsole& console, std::size_
     tries.push_back(LinesFrom(here, all));
   }
   LineMend mend{"To mend it, type", FirstThatWorks(*db_, console.Where(), tries, puts)};
+  // The value put on another place first, where the device then refuses it
+  // on the place asked (an address that overlaps the one on a sub-interface
+  // made by mistake): that line goes first. Tried last, so that work the
+  // learner did elsewhere is never taken back where it stops nothing.
+  if (!plain && mend.lines.empty() && learned != learned_.end()) {
+    std::vector<std::vector<std::string>> elsewhere;
+    std::set<std::pair<std::string, std::string>> tried;  // by place typed at and command
+    for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h) {
+      const bool sameSetting = std::any_of(h->keys.begin(), h->keys.end(), [&](const FactKey& k) {
+        return k.setting == key.setting && k.place != key.place;
+      });
+      if (!sameSetting || h->at == writer->second.at || !tried.insert({h->at.context, h->command}).second) continue;
+      for (const auto& form : TakeBackForms(h->command)) {
+        std::vector<Step> then{{h->at, h->entry, form}};
+        then.insert(then.end(), steps.begin(), steps.end());
+        elsewhere.push_back(LinesFrom(here, then));
+      }
+    }
+    mend.lines = FirstThatWorks(*db_, console.Where(), elsewhere, puts);
+  }
   // Stuck: a line of the learner's left the value, neither the
   // instruction's lines nor any mend put it right, and the device takes
   // none of the ways to take that line back.

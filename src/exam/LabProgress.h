@@ -104,7 +104,9 @@ class LabProgress {
   FactsHold Puts(const std::string& device, const FactKey& key, const Fact& goal) const;
   // Lines that put `key` of instruction `i` right from where `console`
   // stands by taking back a line of the learner's that changed it (the
-  // latest first), then writing it as the instruction does. `plain` tells
+  // latest first), or failing that one that set the same on another place
+  // (which may keep the device from taking it here), then writing it as
+  // the instruction does. `plain` tells
   // whether the instruction's own lines alone put it right; `stuck`, that
   // nothing puts it right and the device takes no way to take those lines
   // back.

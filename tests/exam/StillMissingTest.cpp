@@ -50,7 +50,8 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
       {{sublab5, {After("R1 network 192.168.1.0", {"!end"})}, ""}, "", true},
       // The first line of the answer's mend takes the address back: it is
       // no setting the lab does not ask for; a line of the learner's own
-      // there is.
+      // there is, and the mend comes again with what the instruction lacks,
+      // as the address on Serial0 keeps the sub-interface from being made.
       {{sublab13,
         {Instead("R1 interface serial 0.1 point-to-point",
                  {"ip address 10.1.1.1 255.255.255.252", "!no ip address", "interface serial 0.1 point-to-point"})},
@@ -63,7 +64,8 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
         ""},
        "Taken, but this lab does not ask for Serial0 description.\r\nInstruction 3 is not done yet: Serial0.1: not "
        "made yet, where it asks for frame-relay interface-dlci 102, ip address 10.1.1.1 255.255.255.252, no "
-       "shutdown.",
+       "shutdown. To mend it, type:\r\n    no ip address\r\n    interface serial 0.1 point-to-point\r\n    ip "
+       "address 10.1.1.1 255.255.255.252",
        true},
       // The console line's login named as a router's configuration reads.
       {{sublab17, {Instead("S1 login", {}), Instead("S1 end", {"!end"})}, ""},

@@ -514,6 +514,15 @@ const std::vector<Case>& TakenBack() {
           Instead("R1 ip address 10.1.1.1 255.255.255.252", {})},
          "This instruction asks for that on Serial0, not on Serial0.1. To put it there, type:\r\n    no interface "
          "serial 0.1\r\n    interface serial 0\r\n    ip address 10.1.1.1 255.255.255.252"},
+        // A sub-interface of another number made first, with the address:
+        // the one asked then refuses it, as it overlaps.
+        {"Frame relay with point-to-point sub-interfaces",
+         {Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.252", kMendLines}),
+          Instead("R1 interface serial 0.1 point-to-point",
+                  {"interface serial 0.2 point-to-point", "ip address 10.1.1.1 255.255.255.252",
+                   "interface serial 0.1 point-to-point"})},
+         "To mend it, type:\r\n    interface serial 0.2 point-to-point\r\n    no ip address\r\n    interface "
+         "serial 0.1 point-to-point\r\n    ip address 10.1.1.1 255.255.255.252"},
         // A static translation the wrong way round, or with a slip in an
         // address: translations add up, so the wrong one goes first.
         {"NAT with a pool on R1",
