@@ -10,7 +10,9 @@
 #include "commands/show/ShowOutputs.h"
 #include "common/Db.h"
 #include "common/Paths.h"
+#include "interpreter/Interpreter.h"
 #include "interpreter/ReachabilityDriver.h"
+#include "net/Current.h"
 #include "store/Session.h"
 #include "support/GeneratedNetwork.h"
 
@@ -35,7 +37,7 @@ void Command(benchmark::State& state, reach::Probe probe, bool rebuild) {
   auto net = testsupport::Generate(s, static_cast<Topology>(state.range(0)), static_cast<int>(state.range(1)));
   const int links = testsupport::LinksBetween(net, 0, net.targetRouter);
   for (auto _ : state) {
-    if (rebuild) s.network = store::KeptNetwork{};
+    if (rebuild) net::DropModel(s);
     s.CmdLine = (probe == reach::Probe::Ping ? "ping " : "traceroute ") + net.target;
     s.cmd = store::CommandResult{};
     interpreter::RunReachabilityDriver(s, probe, net.target);
@@ -74,7 +76,7 @@ void AfterChange(benchmark::State& state, bool show) {
   const int n = static_cast<int>(state.range(0));
   auto net = testsupport::Generate(s, Topology::Chain, n);
   for (auto _ : state) {
-    s.network = store::KeptNetwork{};
+    net::DropModel(s);
     if (show) {
       commands::show::Scratch out;
       commands::show::IpRoute(s, out);
@@ -96,5 +98,49 @@ void BM_ShowIpRoute(benchmark::State& state) { AfterChange(state, true); }
 void BM_PingBesideShowIpRoute(benchmark::State& state) { AfterChange(state, false); }
 BENCHMARK(BM_ShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PingBesideShowIpRoute)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMillisecond);
+
+// A configuration line typed on the first router of the same OSPF chain, as
+// the console runs it. `ospf`: its network statement given area 1 and area 0
+// by turns, which drops and brings back its adjacency: the routers take it
+// in before the next line (the network is read again), to cost no more than
+// the first show ip route after a change at 1000 routers. Otherwise its
+// enable password, which the network does not read: the same cost on 10
+// routers as on 1000, within 2 times.
+void TypedLine(benchmark::State& state, bool ospf) {
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  common::Db db = common::Db::OpenCopy(common::SimulatorDatabase().string());
+  store::Session s(db);
+  testsupport::Generate(s, Topology::Chain, static_cast<int>(state.range(0)));
+  auto type = [&](const std::string& line) {
+    s.CmdLine = line;
+    s.CmdResponse.clear();
+    interpreter::ExecuteConsoleLine(s);
+  };
+  type("configure terminal");
+  if (ospf) type("router ospf 1");
+  const net::DeviceId r0 = net::CurrentModel(s).network.FindDevice("R0")->id;
+  bool apart = false;
+  for (auto _ : state) {
+    const auto kept = s.network->model;
+    apart = !apart;
+    type(!ospf   ? "enable password topsail"
+         : apart ? "network 10.0.0.0 0.255.255.255 area 1"
+                 : "network 10.0.0.0 0.255.255.255 area 0");
+    if (!s.cmd.CmdFound) {
+      state.SkipWithError("the line was refused");
+    } else if (s.network->model == kept) {
+      // Nothing was read again: the line must have changed nothing it reads.
+      if (ospf) state.SkipWithError("the routers did not take the line in");
+    } else if (!ospf) {
+      state.SkipWithError("a password built the network again");
+    } else if (net::CurrentModel(s).routing.Neighbours(r0, net::Protocol::Ospf).size() != (apart ? 0u : 1u)) {
+      state.SkipWithError("R0's adjacency does not follow its area");
+    }
+  }
+}
+void BM_OspfLine(benchmark::State& state) { TypedLine(state, true); }
+void BM_LineBesideOspf(benchmark::State& state) { TypedLine(state, false); }
+BENCHMARK(BM_OspfLine)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineBesideOspf)->Arg(10)->Arg(1000)->ArgName("routers")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -84,7 +84,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
     net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
-    net::RememberLoadedRouterIds(s);
+    net::StartLoadedRouters(s);
   });
 }
 
@@ -123,7 +123,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
     net::tables::TakeRoutingOfStoredMarks(s.Tables());
     net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
     net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
-    net::RememberLoadedRouterIds(s);
+    net::StartLoadedRouters(s);
     c.Advance();
     c.Advance();
     c.Advance();

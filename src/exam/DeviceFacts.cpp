@@ -291,7 +291,8 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
                : type == net::AreaType::Stub        ? "stub"
                                                     : "");
   std::vector<std::string> links;
-  for (const auto& v : statements.virtualLinks) links.push_back("area " + std::to_string(v.area) + " " + v.routerId);
+  for (const auto& v : statements.virtualLinks)
+    links.push_back("area " + std::to_string(v.area) + " " + common::FormatIpv4(v.routerId));
   if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Many(FactShape::Unordered, links);
 }
 

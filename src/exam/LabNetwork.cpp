@@ -104,6 +104,7 @@ NetworkConsole::Line NetworkConsole::Type(const std::string& text) {
   }
   const store::Position before = s_.pos;
   const store::TelnetSessions sessions = s_.telnet;
+  const auto network = s_.network;
   const std::uint64_t writes = s_.db->WriteCount();
   common::Transaction line(*s_.db);
   std::string fault;
@@ -120,6 +121,7 @@ NetworkConsole::Line NetworkConsole::Type(const std::string& text) {
     out.answer = !fault.empty() ? fault : Taken(c) ? "not available in the lab console" : Refusal(s_);
     s_.pos = before;
     s_.telnet = sessions;
+    s_.network = network;
     s_.cmd = {};
     s_.term.PagedOutput.clear();
     s_.term.PagedOutputReady = s_.term.MorePaging = false;

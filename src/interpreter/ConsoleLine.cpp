@@ -40,11 +40,24 @@ void RunConsoleLine(store::Session& s, const Changes& changes) {
   if (!s.cmd.CmdFound && store::IsConfigSubMode(s.pos.Mode)) RunInGlobalConfiguration(s, changes);
 }
 
+// What the line did to the OSPF process of the router it was typed on: the
+// console standing in the process once the line has run has started it
+// (`router ospf 1`, or any line typed under it); `no router ospf 1` taken
+// removes it.
+net::OspfProcessLine OspfProcessLineOf(const store::Session& s) {
+  const auto& words = s.cmd.CmdKeywords;
+  if (Taken(s.cmd) && words[0] == "no" && words[1] == "router" && words[2] == "ospf")
+    return net::OspfProcessLine::Removed;
+  if (s.pos.Mode == store::ConsoleMode::RouterConfig && s.pos.CurRouterProtocol == store::Protocol::Ospf)
+    return net::OspfProcessLine::Entered;
+  return net::OspfProcessLine::None;
+}
+
 }  // namespace
 
 void ExecuteConsoleLine(store::Session& s, const Changes& changes) {
   RunConsoleLine(s, changes);
-  net::NoteTypedLine(s);
+  net::SettleAfterLine(s, OspfProcessLineOf(s));
 }
 
 }  // namespace interpreter

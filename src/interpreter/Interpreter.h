@@ -55,9 +55,9 @@ void ExecuteCommand(store::Session& s, const Changes& changes = {});
 // A line typed at the console: ExecuteCommand, and a line that a
 // configuration sub-mode does not know but global configuration does runs
 // there and leaves the console there, as if the sub-mode had been left with
-// exit. Any other line keeps the sub-mode and its refusal. The router the
-// line was typed on then notices what it did to its OSPF state
-// (net::NoteTypedLine). The guided labs read a line through the same steps,
+// exit. Any other line keeps the sub-mode and its refusal. The network then
+// takes in what the line changed (net::SettleAfterLine), before the next
+// line. The guided labs read a line through the same steps,
 // with `changes` that change nothing.
 void ExecuteConsoleLine(store::Session& s, const Changes& changes = {});
 

@@ -1,9 +1,16 @@
-// The network model of the tables in force, kept between commands: built
-// when first asked for, and built again after a write of anything it was
-// read from (a host name, a banner or a password leaves it standing), a
-// rollback, or a switch of the table set. What the routers remember between
-// changes (OspfMemory.h) lives beside it in the session: each build
-// reconciles with it, and a reset or a load of the network forgets it.
+// The network of the tables in force as it stands after the last line, kept
+// in the session as one NetworkState: its model, built when first asked for
+// and built again after a write of anything it was read from (a host name,
+// a banner or a password leaves it standing), a rollback, or a switch of the
+// table set; and what its routers remember between changes (OspfMemory.h),
+// which no table holds, reconciled with the network at each build. A reset
+// or a load of the network forgets it.
+//
+// The network settles after every typed line, as it would while the learner
+// types: a line that changes what the routers see (a process started or
+// removed, an interface up or down, an address, a statement, a loopback, a
+// switch port) is taken in before the next line, whether or not anything is
+// shown in between and whichever device the next line is typed on.
 #pragma once
 
 #include <cstdint>
@@ -33,24 +40,47 @@ struct Model {
   common::Db::Stamp stamp;
 };
 
+// What the session keeps of the network from one line to the next. A value:
+// a change makes a new one, so that a line undone puts the old one back.
+struct NetworkState {
+  // The model as last built, and the tables it was read from.
+  std::shared_ptr<const Model> model;
+  store::TableSet tables = store::TableSet::Default;
+  const common::Db* db = nullptr;
+  // What the routers remember, as they took in the network the model was
+  // built from.
+  OspfMemory ospf;
+};
+
 const Model& CurrentModel(store::Session& s);
 
-// A line typed at the console has run. The router it was typed on notices at
-// once what the line did to its OSPF process and to its own places on
-// broadcast networks (its interface shut, readdressed or moved to another
-// area, its process removed); the other routers, and what happens on other
-// devices, are seen at the next look. Costs the line's router alone.
-void NoteTypedLine(store::Session& s);
+// What a typed line did to the OSPF process of the router it was typed on.
+enum class OspfProcessLine {
+  None,
+  Entered,  // the console stands in the process: `router ospf N` starts it
+  Removed,  // `no router ospf N`
+};
+
+// A line typed at the console has run: the network takes in what it
+// changed. A process entered for the first time takes its router id from
+// the network as it stands; one removed leaves its networks at once. A line
+// that changes nothing the network is read from costs no build, nor does
+// one while no router runs OSPF (the model is then read at the next look).
+void SettleAfterLine(store::Session& s, OspfProcessLine line);
 
 // The router reloads: its OSPF process starts again with a new id, and it
 // comes back to its networks as a newcomer.
 void ResetRouter(store::Session& s, const std::string& device);
 
 // A network was just loaded into the live tables (the loaded file's kind in
-// s.LastLoadKind): the OSPF processes that came with it start with the ids
-// the load gives them, a configuration file's own and, for an exported
-// network, each router's highest address; a lab's routers, and processes
-// typed later, choose theirs when they start.
-void RememberLoadedRouterIds(store::Session& s);
+// s.LastLoadKind): the OSPF processes that came with it start together, a
+// configuration file's with the ids it stored, an exported network's and a
+// lab's each with its router's id as the loaded network gives it; then one
+// election is held on each broadcast network.
+void StartLoadedRouters(store::Session& s);
+
+// The model is read again at the next look, as after a change, the routers
+// keeping what they remember (for measuring a build).
+void DropModel(store::Session& s);
 
 }  // namespace net

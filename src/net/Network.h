@@ -87,7 +87,7 @@ struct Interface {
 // router whose id is ID; in force when that router asks for it in turn.
 struct VirtualLinkRequest {
   long long area = 0;
-  std::string routerId;  // as typed
+  Addr routerId = 0;
 };
 
 struct Device {
@@ -104,9 +104,9 @@ struct Device {
   // It runs an OSPF process: a network statement of OSPF is kept.
   bool ospfProcess = false;
   // The router id: its highest loopback address, else the highest address
-  // of an interface that is up; empty when it has none. An OSPF process
-  // keeps the id it started with (OspfMemory.h).
-  std::string routerId;
+  // of an interface that is up; none without one. An OSPF process keeps the
+  // id it started with (OspfMemory.h).
+  std::optional<Addr> routerId;
 };
 
 struct AclEntry {

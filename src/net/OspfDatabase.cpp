@@ -4,14 +4,13 @@
 #include <set>
 #include <tuple>
 
-#include "common/Ipv4.h"
 #include "net/RoutingStatements.h"
 
 namespace net {
 
 namespace {
 
-Addr IdOf(const Network& n, DeviceId d) { return common::ParseIpv4(n.device(d).routerId).value_or(0); }
+Addr IdOf(const Network& n, DeviceId d) { return n.device(d).routerId.value_or(0); }
 
 bool InArea(const Network& n, const Interface& f, long long area) {
   return RunsOn(n, f, Protocol::Ospf) && *f.area == area;

@@ -105,10 +105,10 @@ std::set<long long> OspfRoutes::InterAreas(DeviceId d) const {
 }
 
 void OspfRoutes::FindVirtualLinks() {
-  std::map<std::string, DeviceId> byRouterId;
+  std::map<Addr, DeviceId> byRouterId;
   for (const Device& d : n_.devices)
-    if (!d.routerId.empty()) byRouterId.emplace(d.routerId, d.id);
-  auto named = [&](const std::string& id) -> std::optional<DeviceId> {
+    if (d.routerId) byRouterId.emplace(*d.routerId, d.id);
+  auto named = [&](Addr id) -> std::optional<DeviceId> {
     auto it = byRouterId.find(id);
     if (it == byRouterId.end()) return std::nullopt;
     return it->second;

@@ -42,8 +42,8 @@ RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, 
     if (w.size() < 2 || !common::ParseInt(w[0], area)) continue;
     if (w[1] == "stub" && area != 0)
       out.areaTypes[area] = w.size() == 3 && w[2] == "no-summary" ? AreaType::TotallyStubby : AreaType::Stub;
-    else if (w[1] == "virtual-link" && w.size() == 3)
-      out.virtualLinks.push_back({area, w[2]});
+    else if (w[1] == "virtual-link" && w.size() == 3 && common::IsIpv4(w[2]))
+      out.virtualLinks.push_back({area, *common::ParseIpv4(w[2])});
   }
   return out;
 }
@@ -121,7 +121,7 @@ void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& by
 
 namespace {
 
-std::string RouterIdOf(const Network& n, const Device& d) {
+std::optional<Addr> RouterIdOf(const Network& n, const Device& d) {
   std::optional<Addr> loopback, any;
   for (IfaceId id : d.interfaces) {
     const Interface& f = n.iface(id);
@@ -129,8 +129,7 @@ std::string RouterIdOf(const Network& n, const Device& d) {
     if (!any || *f.address > *any) any = f.address;
     if (f.kind == InterfaceKind::Loopback && (!loopback || *f.address > *loopback)) loopback = f.address;
   }
-  if (loopback) return common::FormatIpv4(*loopback);
-  return any ? common::FormatIpv4(*any) : std::string();
+  return loopback ? loopback : any;
 }
 
 }  // namespace

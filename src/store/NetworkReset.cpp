@@ -53,6 +53,7 @@ void PutDefaultNetwork(Session& s) {
   std::string model;
   if (ReadDeviceKind(s, s.pos.CurDeviceColumn, kind, model)) s.pos.CurDeviceKind = kind;
   unit.Commit();
+  s.network.reset();
   s.remembered = {};
 }
 
@@ -66,6 +67,7 @@ void EmptyLiveNetwork(Session& s) {
   db.Exec("DELETE FROM access_list");
   db.Exec("DELETE FROM nat_pool");
   unit.Commit();
+  s.network.reset();
   s.remembered = {};
 }
 

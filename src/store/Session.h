@@ -29,28 +29,22 @@
 #include "store/TelnetSessions.h"
 #include "store/TerminalState.h"
 
+namespace net {
+// The network model of the tables in force and what its routers remember
+// between lines (src/net/Current.h). The session holds it without knowing
+// it: only the network's own code reads or makes one.
+class NetworkState;
+}  // namespace net
+
 namespace store {
 
-// The network model (built in src/net) of the tables in force, kept from
-// one command to the next while nothing is written.
-struct KeptNetwork {
-  std::shared_ptr<const void> model;
-  std::uint64_t writes = 0;
-  TableSet tables = TableSet::Default;
-  const common::Db* db = nullptr;
-};
-
-// What the routers remember between changes (src/net/OspfMemory.h), which
-// no table holds: kept across rebuilds of the network model, and forgotten
-// where the routers would lose it, at a reset or a load of the network.
-struct RouterMemory {
-  std::shared_ptr<const void> ospf;
+// What the devices remember that no table holds, forgotten where they would
+// lose it, at a reset or a load of the network.
+struct DeviceMemory {
   // Each device's clock as `clock set` left it: seconds ahead of the
   // console's clock (behind when negative), by device column. A device not
   // listed keeps the console's time.
   std::map<std::string, long long> clockAhead;
-  // The database's writes when the last typed line was looked at.
-  std::uint64_t writesSeen = 0;
 };
 
 struct Session {
@@ -113,8 +107,11 @@ struct Session {
   ShowContext show;
   // The lab browser's and the lab list editor's flags.
   LabBrowserFlags labBrowser;
-  KeptNetwork network;
-  RouterMemory remembered;
+  // The network as it stands after the last line: kept from one command to
+  // the next, a new one made whenever it changes (a value, so that a line
+  // undone puts the old one back).
+  std::shared_ptr<const net::NetworkState> network;
+  DeviceMemory remembered;
 };
 
 }  // namespace store

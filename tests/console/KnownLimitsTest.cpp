@@ -488,57 +488,6 @@ area 1 stub
 =/> Command Not Found
 )"},
 
-    {"OspfNoticesWhenRead", "OSPF's routers take in the network's changes", "routers-on-a-switch.exp", "", R"(
-{DEVICE R1}
-enable
-configure terminal
-interface fastethernet 0/0
-ip address 10.0.0.1 255.255.255.0
-no shutdown
-router ospf 1
-network 10.0.0.0 0.0.0.255 area 0
-end
-{DEVICE R2}
-enable
-configure terminal
-interface ethernet 0/0
-ip address 10.0.0.2 255.255.255.0
-no shutdown
-router ospf 1
-network 10.0.0.0 0.0.0.255 area 0
-end
-show ip ospf interface ethernet 0/0
-=> State DR
-{DEVICE SW1}
-enable
-configure terminal
-interface fastethernet 0/2
-shutdown
-no shutdown
-end
-{DEVICE R2}
-show ip ospf interface ethernet 0/0
-=> State DR
-{DEVICE SW1}
-enable
-configure terminal
-interface fastethernet 0/2
-shutdown
-end
-{DEVICE R1}
-show ip ospf interface fastethernet 0/0
-=> State DR
-{DEVICE SW1}
-enable
-configure terminal
-interface fastethernet 0/2
-no shutdown
-end
-{DEVICE R2}
-show ip ospf interface ethernet 0/0
-=> State BDR
-)"},
-
     {"SubInterfacesPointToPointWithoutLists", "Sub-interfaces are point-to-point only", "router", "", R"(
 enable
 configure terminal

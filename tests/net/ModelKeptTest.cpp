@@ -13,16 +13,16 @@ TEST(ModelKeptTest, KeptUntilTheTablesChange) {
   store::Session s(db);
   net::CurrentModel(s);
   // Held here, so that a new model cannot take the old one's place in memory.
-  const auto first = s.network.model;
+  const auto first = s.network->model;
   db.Query("SELECT * FROM " + s.T(store::Tbl::RouteIp));
   db.Exec("SAVEPOINT probe");
   db.Exec("RELEASE probe");
   net::CurrentModel(s);
-  EXPECT_EQ(s.network.model, first) << "reads and an empty savepoint change nothing";
+  EXPECT_EQ(s.network->model, first) << "reads and an empty savepoint change nothing";
 
   db.Exec("UPDATE " + s.T(store::Tbl::RouteIp) + " SET ip = '10.9.9.9', mask = '255.255.255.0' WHERE rowid = 1");
   const net::Model& changed = net::CurrentModel(s);
-  EXPECT_NE(s.network.model, first);
+  EXPECT_NE(s.network->model, first);
   EXPECT_FALSE(changed.network.Holders(0x0A090909).empty()) << "the written address is in the new model";
 
   db.Exec("SAVEPOINT undo");
@@ -34,10 +34,10 @@ TEST(ModelKeptTest, KeptUntilTheTablesChange) {
   EXPECT_FALSE(net::CurrentModel(s).network.Holders(0x0A090909).empty());
 
   net::CurrentModel(s);
-  const auto kept = s.network.model;
+  const auto kept = s.network->model;
   s.tables = s.tables == store::TableSet::Default ? store::TableSet::Live : store::TableSet::Default;
   net::CurrentModel(s);
-  EXPECT_NE(s.network.model, kept) << "the other table set is another network";
+  EXPECT_NE(s.network->model, kept) << "the other table set is another network";
 }
 
 }  // namespace

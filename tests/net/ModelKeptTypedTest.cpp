@@ -57,13 +57,13 @@ TEST_F(ModelKeptTypedTest, OnlyWhatTheNetworkReadsBuildsItAgain) {
     SCOPED_TRACE(c.what);
     SetUp();
     ASSERT_TRUE(R2Reaches("192.168.1.1"));
-    const auto before = s.network.model;
+    const auto before = s.network->model;
     MoveTo("R1");
     Lines({"enable", "configure terminal"});
     for (const char* line : c.lines) Type(line);
     Lines({"end"});
     net::CurrentModel(s);
-    EXPECT_EQ(s.network.model == before, c.kept);
+    EXPECT_EQ(s.network->model == before, c.kept);
     // Kept or built again, the model answers for the network as it now is.
     EXPECT_EQ(R2Reaches("192.168.1.1"), c.reached);
   }

@@ -124,12 +124,13 @@ TEST_F(ListsAndRoutingTest, AnInboundListThatDeniesTheNeighbourCutsItsRoutes) {
 }
 
 // Three OSPF routers on the switch of eigrp-segment, R1 (2610), R2 (2620)
-// and R3 (2503); R3 is DR, R2 BDR. R2's list denies R1 alone: that pair
+// and R3 (2503), started R3 first, then R2, then R1: R3 is DR, R2 BDR, as
+// roles are held by the routers already there. R2's list denies R1 alone: that pair
 // parts, each keeps R3, the election stands, and R1 reaches R2's side of
 // R4 by R3 where it went straight to R2.
 TEST_F(ListsAndRoutingTest, OnASwitchTheListPartsOnlyThePairItSeparates) {
   Load("eigrp-segment");
-  for (const char* r : {"R1", "R2", "R3"}) Run(r, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"});
+  for (const char* r : {"R3", "R2", "R1"}) Run(r, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"});
   Run("R4", {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "network 192.168.4.0 0.0.0.255 area 0"});
   const std::string r2 = "10.0.24.2       1    FULL/BDR     00:00:36          10.0.0.2    Ethernet0/0\n";
   const std::string r3 = "10.0.34.3       1    FULL/DR      00:00:36          10.0.0.3    Ethernet0/0\n";

@@ -7,8 +7,10 @@
 #include <regex>
 #include <string>
 
+#include "commands/show/ShowOutputs.h"
 #include "common/Text.h"
 #include "support/TypedConsole.h"
+#include "support/TypedTwice.h"
 
 namespace testsupport {
 
@@ -28,7 +30,14 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
     FinishPaging();
     for (char c : line) con.Type(console::Key::Char(std::string(1, c)));
     con.Type(console::Key::Of(console::KeyCode::Enter));
+    if (looks == Looks::AfterEveryLine) {
+      // What `show ip ospf` reads on the device at hand, without moving the console.
+      commands::show::Scratch shown;
+      commands::show::IpOspf(s, shown);
+    }
   }
+  // Whether the network is shown after every typed line (TypedTwice.h).
+  Looks looks = Looks::Never;
   void Lines(std::initializer_list<const char*> lines) {
     for (const char* line : lines) Type(line);
   }

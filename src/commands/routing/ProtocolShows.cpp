@@ -91,7 +91,7 @@ void Ospf(const net::Model& m, const net::Device& d, const net::RoutingStatement
   out.push_back("Routing Protocol is \"ospf 1\"");
   out.push_back("  Outgoing update filter list for all interfaces is not set");
   out.push_back("  Incoming update filter list for all interfaces is not set");
-  out.push_back("  Router ID " + d.routerId);
+  out.push_back("  Router ID " + common::FormatIpv4(*d.routerId));
   out.push_back("  Number of areas in this router is " + std::to_string(areas.size()) + ". " +
                 std::to_string(static_cast<long long>(areas.size()) - stub) + " normal " + std::to_string(stub) +
                 " stub 0 nssa");
@@ -123,7 +123,7 @@ void IpProtocols(Session& s, Scratch& out) {
   if (!st.eigrp.empty()) section([&] { Eigrp(m, d, st, out); });
   // Without a router id (no interface up with an address) the OSPF process
   // cannot start, and a router lists no process that is not running.
-  if (!st.ospf.empty() && d && !d->routerId.empty()) section([&] { Ospf(m, *d, st, out); });
+  if (!st.ospf.empty() && d && d->routerId) section([&] { Ospf(m, *d, st, out); });
 }
 
 }  // namespace commands::show

@@ -104,7 +104,7 @@ void EigrpNeighbors(Session& s, Scratch& out) {
 // successors, each with the distance through it and the neighbour's own.
 void EigrpTopology(Session& s, Scratch& out) {
   const net::Device* d = ShownDevice(s);
-  const std::string id = d && !d->routerId.empty() ? d->routerId : "0.0.0.0";
+  const std::string id = common::FormatIpv4(d && d->routerId ? *d->routerId : 0);
   out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + id + ")");
   out.push_back(" ");
   out.push_back("Codes: P - Passive, A - Active, U - Update, Q - Query, R - Reply,");

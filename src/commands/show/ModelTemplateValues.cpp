@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "commands/show/TemplateFields.h"
+#include "common/Ipv4.h"
 #include "net/Costs.h"
 #include "net/Current.h"
 
@@ -51,12 +52,13 @@ std::optional<std::string> ModelTemplateValue(store::Session& s, const std::stri
   if (name == kBandwidthField || name == kMtuField || name == kIpMtuField || name == "in_acl" || name == "out_acl" ||
       name == "nat_state")
     return OfInterface(d ? m.network.FindInterface(d->id, intName) : nullptr, name);
-  if (name == "device_id") return d && !d->routerId.empty() ? d->routerId : std::string("unassigned");
+  if (name == "device_id") return d && d->routerId ? common::FormatIpv4(*d->routerId) : std::string("unassigned");
   const auto* links = d ? &m.routing.VirtualLinksOf(d->id) : nullptr;
   const bool any = links && !links->empty();
   if (name == "virtual_link") return any ? "1" : "0";
   if (name == "transit_area") return any ? std::to_string(links->front().area) : "0";
-  return any ? m.network.device(links->front().peer).routerId : std::string("UA");
+  const auto peerId = any ? m.network.device(links->front().peer).routerId : std::nullopt;
+  return peerId ? common::FormatIpv4(*peerId) : std::string("UA");
 }
 
 }  // namespace commands::show

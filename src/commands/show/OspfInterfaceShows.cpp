@@ -20,7 +20,9 @@ std::string Heading(const net::Interface& f) {
   return f.name + " is " + StatusWord(f.status) + ", line protocol is " + (f.protocolUp ? "up" : "down");
 }
 
-std::string RouterIdOf(const net::Network& n, net::IfaceId id) { return n.device(n.iface(id).device).routerId; }
+std::string RouterIdOf(const net::Network& n, net::IfaceId id) {
+  return common::FormatIpv4(n.device(n.iface(id).device).routerId.value_or(0));
+}
 
 std::string NetworkTypeName(net::OspfNetworkType type) {
   switch (type) {
@@ -69,7 +71,7 @@ void Describe(const net::Model& m, const net::Interface& f, const std::string& i
   out.push_back(Heading(f));
   out.push_back("  Internet Address " + common::FormatIpv4(f.address.value_or(0)) + "/" +
                 std::to_string(std::popcount(f.mask)) + ", Area " + std::to_string(*f.area));
-  out.push_back("  Process ID 1, Router ID " + n.device(f.device).routerId + ", Network Type " + NetworkTypeName(type) +
+  out.push_back("  Process ID 1, Router ID " + RouterIdOf(n, f.id) + ", Network Type " + NetworkTypeName(type) +
                 ", Cost: " + std::to_string(net::OspfCost(f)));
   if (type == net::OspfNetworkType::Loopback) {
     out.push_back("  Loopback interface is treated as a stub Host");
@@ -110,7 +112,7 @@ void Describe(const net::Model& m, const net::Interface& f, const std::string& i
 std::vector<std::pair<const net::Interface*, std::string>> OspfInterfacesOf(const net::Network& n,
                                                                             const net::Device& d) {
   std::vector<std::pair<const net::Interface*, std::string>> out;
-  if (d.routerId.empty()) return out;
+  if (!d.routerId) return out;
   std::map<long long, int> inArea;
   int onRouter = 0;
   for (net::IfaceId id : d.interfaces) {

@@ -144,7 +144,7 @@ void IpOspf(Session& s, Scratch& out) {
   const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
   // Without a router id (no interface up with an address) the process
   // cannot start: a router shows no process that is not running.
-  if (!d || d->routerId.empty()) return;
+  if (!d || !d->routerId) return;
 
   // Each area's interfaces where OSPF runs; the area's type as the router
   // declared it.
@@ -164,7 +164,7 @@ void IpOspf(Session& s, Scratch& out) {
   int normal = 0, stub = 0;
   for (const auto& [number, area] : areas) ++(area.type == net::AreaType::Normal ? normal : stub);
 
-  std::string text = "Routing Process \"OSPF 1\" with ID " + d->routerId + CRLF +
+  std::string text = "Routing Process \"OSPF 1\" with ID " + common::FormatIpv4(*d->routerId) + CRLF +
                      "Supports only single TOS(TOS0) routes " + CRLF + "...." + CRLF +
                      "Number of areas in this router is " + std::to_string(areas.size()) + "." + "   " +
                      std::to_string(normal) + " normal " + std::to_string(stub) + " stub 0 nssa";
@@ -199,11 +199,11 @@ std::string LinkLine(const std::string& id, const std::string& advertiser, const
 void OspfDatabase(Session& s, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
   const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
-  if (!d || d->routerId.empty()) return;
+  if (!d || !d->routerId) return;
   const auto databases = net::DatabasesOf(m, d->id);
   if (databases.empty()) return;
   const std::string heading = Blanks(24);
-  std::string text = "        OSPF Router with ID (" + d->routerId + ") (process ID 1)";
+  std::string text = "        OSPF Router with ID (" + common::FormatIpv4(*d->routerId) + ") (process ID 1)";
   for (const net::AreaDatabase& db : databases) {
     const std::string number = std::to_string(db.area);
     text += AreaHead(heading + "Router Link States (Area ", number);

@@ -23,7 +23,8 @@ std::optional<common::Value> DerivedColumns::Of(std::string_view table, std::str
   const bool peer = (address || mask) && (Is(table, "route_ip") || Is(table, "ospf_ip") || Is(table, "eigrp_ip"));
   if (!routerId && !natStatus && !peer) return std::nullopt;
   const Device* d = n_.FindDevice(device);
-  if (routerId) return common::Value(d && !d->routerId.empty() ? d->routerId : std::string(store::kUnassignedMarker));
+  if (routerId)
+    return common::Value(d && d->routerId ? common::FormatIpv4(*d->routerId) : std::string(store::kUnassignedMarker));
   if (natStatus) return common::Value(d && n_.FindNat(d->id) ? 1 : 0);
   // The far end of the interface's cable, as the model links them.
   const Interface* f = d ? n_.FindInterface(d->id, intName) : nullptr;

@@ -72,7 +72,7 @@ class OspfAreasTest : public RoutingTest {
       const auto& links = m.routing.VirtualLinksOf(d.id);
       out.push_back(d.name + (links.empty() ? std::string(" 0 0 UA")
                                             : " 1 " + std::to_string(links.front().area) + " " +
-                                                  m.network.device(links.front().peer).routerId));
+                                                  common::FormatIpv4(*m.network.device(links.front().peer).routerId)));
     }
     return out;
   }

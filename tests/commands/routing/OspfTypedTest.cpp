@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ConsoleOutput.h"
 
@@ -46,34 +47,67 @@ class OspfTypedTest : public testsupport::ConsoleWithOutput {
   }
 };
 
+// Router ids typed twice, with a show after every line and with none
+// before each checkpoint (TypedTwice.h).
+class OspfRouterIdTest : public OspfTypedTest, public ::testing::WithParamInterface<testsupport::Looks> {
+ protected:
+  void SetUp() override {
+    OspfTypedTest::SetUp();
+    looks = GetParam();
+  }
+  void EachCheckpoint(const std::vector<testsupport::Checkpoint>& scenario) {
+    testsupport::EachCheckpoint([&] { OspfTypedTest::SetUp(); }, scenario);
+  }
+};
+
 // A process starts with the highest loopback address, whatever the other
 // addresses, else the highest address of an interface that is up; it keeps
 // that id, though the interface that gave it shuts or a loopback comes,
 // until it is removed and typed again.
-TEST_F(OspfTypedTest, TheRouterIdIsChosenWhenTheProcessStartsAndKept) {
-  Addresses();
+TEST_P(OspfRouterIdTest, TheRouterIdIsChosenWhenTheProcessStartsAndKept) {
   const std::initializer_list<const char*> process = {"router ospf 1", "network 10.1.1.0 0.0.0.255 area 0"};
-  Configure("R1", process);
-  Configure("R2", process);
-  EXPECT_TRUE(Full("R2", "192.168.1.1"));
-  EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 192.168.1.1|"), std::string::npos);
-  EXPECT_NE(At("R2", "show ip ospf").find("with ID 10.2.2.1|"), std::string::npos);
-
-  Configure("R1", {"interface ethernet 0", "shutdown", "interface loopback 0", "ip address 1.1.1.1 255.255.255.255"});
-  EXPECT_TRUE(Full("R2", "192.168.1.1")) << "the process keeps the id it started with";
-  EXPECT_NE(At("R1", "show ip ospf").find("with ID 192.168.1.1|"), std::string::npos);
-
-  Configure("R1", {"interface loopback 0", "no ip address", "exit", "no router ospf 1"});
-  Configure("R1", process);
-  EXPECT_TRUE(Full("R2", "10.1.1.1")) << "a shut interface's address is no id";
-  EXPECT_FALSE(Full("R2", "192.168.1.1"));
-
-  Configure("R1", {"interface loopback 0", "ip address 1.1.1.1 255.255.255.255", "exit", "no router ospf 1"});
-  Configure("R1", process);
-  EXPECT_TRUE(Full("R2", "1.1.1.1")) << "the loopback wins though its address is lower";
-  EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 1.1.1.1|"), std::string::npos);
-  EXPECT_NE(At("R1", "show ip ospf").find("with ID 1.1.1.1|"), std::string::npos);
-  EXPECT_NE(At("R1", "show ip ospf database").find("OSPF Router with ID (1.1.1.1)"), std::string::npos);
+  EachCheckpoint({
+      {"R1 and R2 running",
+       [&] {
+         Addresses();
+         Configure("R1", process);
+         Configure("R2", process);
+       },
+       [&] {
+         EXPECT_TRUE(Full("R2", "192.168.1.1"));
+         EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 192.168.1.1|"), std::string::npos);
+         EXPECT_NE(At("R2", "show ip ospf").find("with ID 10.2.2.1|"), std::string::npos);
+       }},
+      {"R1's Ethernet shut and a loopback",
+       [&] {
+         Configure("R1",
+                   {"interface ethernet 0", "shutdown", "interface loopback 0", "ip address 1.1.1.1 255.255.255.255"});
+       },
+       [&] {
+         EXPECT_TRUE(Full("R2", "192.168.1.1")) << "the process keeps the id it started with";
+         EXPECT_NE(At("R1", "show ip ospf").find("with ID 192.168.1.1|"), std::string::npos);
+       }},
+      {"the process typed again without the loopback",
+       [&] {
+         Configure("R1", {"interface loopback 0", "no ip address", "exit", "no router ospf 1"});
+         Configure("R1", process);
+       },
+       [&] {
+         EXPECT_TRUE(Full("R2", "10.1.1.1")) << "a shut interface's address is no id";
+         EXPECT_FALSE(Full("R2", "192.168.1.1"));
+       }},
+      {"the process typed again with the loopback",
+       [&] {
+         Configure("R1", {"interface loopback 0", "ip address 1.1.1.1 255.255.255.255", "exit", "no router ospf 1"});
+         Configure("R1", process);
+       },
+       [&] {
+         EXPECT_TRUE(Full("R2", "1.1.1.1")) << "the loopback wins though its address is lower";
+         EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 1.1.1.1|"), std::string::npos);
+         EXPECT_NE(At("R1", "show ip ospf").find("with ID 1.1.1.1|"), std::string::npos);
+         EXPECT_NE(At("R1", "show ip ospf database").find("OSPF Router with ID (1.1.1.1)"), std::string::npos);
+       }},
+  });
 }
 
 // show ip ospf interface gives each interface the cost its routes add up:
@@ -97,17 +131,28 @@ TEST_F(OspfTypedTest, EachInterfaceShowsTheCostItsRoutesAddUp) {
 // With no interface up that has an address, OSPF has no router id and its
 // process cannot start: the shows list no process (never an empty id). The
 // first interface up starts it with the statements already typed.
-TEST_F(OspfTypedTest, WithoutARouterIdTheProcessDoesNotRun) {
-  Configure("R1", {"interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "exit", "router ospf 1",
-                   "network 10.0.0.0 0.255.255.255 area 0"});
-  EXPECT_EQ(At("R1", "show ip ospf"), "");
-  EXPECT_EQ(At("R1", "show ip ospf database"), "");
-  EXPECT_EQ(At("R1", "show ip protocols"), "");
-
-  Configure("R1", {"interface ethernet 0", "no shutdown"});
-  EXPECT_EQ(At("R1", "show ip ospf").find("Routing Process \"OSPF 1\" with ID 10.1.1.1|"), 0u);
-  EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 10.1.1.1|"), std::string::npos);
-  EXPECT_NE(At("R1", "show ip ospf database").find("OSPF Router with ID (10.1.1.1)"), std::string::npos);
+TEST_P(OspfRouterIdTest, WithoutARouterIdTheProcessDoesNotRun) {
+  EachCheckpoint({
+      {"no interface up",
+       [&] {
+         Configure("R1", {"interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "exit", "router ospf 1",
+                          "network 10.0.0.0 0.255.255.255 area 0"});
+       },
+       [&] {
+         EXPECT_EQ(At("R1", "show ip ospf"), "");
+         EXPECT_EQ(At("R1", "show ip ospf database"), "");
+         EXPECT_EQ(At("R1", "show ip protocols"), "");
+       }},
+      {"the Ethernet up",
+       [&] {
+         Configure("R1", {"interface ethernet 0", "no shutdown"});
+       },
+       [&] {
+         EXPECT_EQ(At("R1", "show ip ospf").find("Routing Process \"OSPF 1\" with ID 10.1.1.1|"), 0u);
+         EXPECT_NE(At("R1", "show ip protocols").find("|  Router ID 10.1.1.1|"), std::string::npos);
+         EXPECT_NE(At("R1", "show ip ospf database").find("OSPF Router with ID (10.1.1.1)"), std::string::npos);
+       }},
+  });
 }
 
 // A neighbour must agree on the area and on the stub flag: R1 declaring
@@ -123,7 +168,7 @@ TEST_F(OspfTypedTest, AnAdjacencyNeedsTheSameStubFlagAtBothEnds) {
 
   Configure("R1", {"router ospf 1", "area 1 stub"});
   EXPECT_FALSE(Full("R2", "192.168.1.1"));
-  EXPECT_FALSE(Full("R1", "10.2.2.1"));
+  EXPECT_FALSE(Full("R1", "10.1.1.2"));
   EXPECT_FALSE(Pings("R3", "192.168.1.1"));
   EXPECT_EQ(At("R2", "show ip route").find("192.168.1.0"), std::string::npos);
   EXPECT_TRUE(Pings("R2", "10.1.1.1")) << "the link itself still carries";
@@ -153,7 +198,8 @@ TEST_F(OspfTypedTest, TheShowsCountStubAreasAlike) {
 // Coverage follows the interface: shut, it leaves the process (no
 // neighbour, no route over it); brought up again, it is back, with no
 // statement typed again. Typed before the addresses, the statements take
-// them once typed.
+// them once typed; R2's process, typed before any address, waits for one
+// and takes the first of a line up, 10.1.1.2, as its id.
 TEST_F(OspfTypedTest, CoverageFollowsAddressesAndInterfaceState) {
   Configure("R1", {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0"});
   Configure("R2", {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"});
@@ -163,16 +209,20 @@ TEST_F(OspfTypedTest, CoverageFollowsAddressesAndInterfaceState) {
   EXPECT_NE(At("R3", "show ip route").find("O    192.168.1.0/24 [110/138] via 10.2.2.1"), std::string::npos);
 
   Configure("R2", {"interface serial 0", "shutdown"});
-  EXPECT_FALSE(Full("R1", "10.2.2.1"));
+  EXPECT_FALSE(Full("R1", "10.1.1.2"));
   EXPECT_FALSE(Pings("R3", "192.168.1.1"));
   EXPECT_EQ(At("R3", "show ip route").find("192.168.1.0"), std::string::npos);
   Configure("R2", {"interface serial 0", "no shutdown"});
-  EXPECT_TRUE(Full("R1", "10.2.2.1"));
+  EXPECT_TRUE(Full("R1", "10.1.1.2"));
   EXPECT_TRUE(Pings("R3", "192.168.1.1"));
 
   Configure("R2", {"no router ospf 1"});
   EXPECT_FALSE(Pings("R3", "192.168.1.1"));
   EXPECT_EQ(At("R2", "show ip protocols").find("ospf"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedTwice, OspfRouterIdTest,
+                         ::testing::Values(testsupport::Looks::AfterEveryLine, testsupport::Looks::Never),
+                         testsupport::LooksName);
 
 }  // namespace

@@ -171,24 +171,57 @@ TEST_F(ProcessesTypedTest, OspfWildcardsCompareBitByBit) {
   EXPECT_EQ(areas(), "Ethernet0 1;Serial0 1;") << "10.1.0.0/22 holds both addresses";
 }
 
-TEST_F(ProcessesTypedTest, RouterIdsRankAsNumbersAndAVirtualLinkTakesTheIdShown) {
-  Addresses();
-  MoveTo("R2");
-  Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 9.9.9.9 255.255.255.0", "no shutdown",
-         "router ospf 1", "network 10.1.1.0 0.0.0.255 area 1", "network 10.2.2.0 0.0.0.255 area 2",
-         "network 9.9.9.0 0.0.0.255 area 2", "end"});
-  EXPECT_EQ(Show("show ip ospf").find("Routing Process \"OSPF 1\" with ID 10.2.2.1"), 0u)
-      << "10.2.2.1 is above 9.9.9.9";
-  MoveTo("R1");
-  Lines({"enable", "configure terminal", "router ospf 1", "network 192.168.1.0 0.0.0.255 area 0",
-         "network 10.1.1.0 0.0.0.255 area 1", "area 1 virtual-link 10.2.2.1", "end"});
-  MoveTo("R2");
-  Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 192.168.1.1", "end"});
-  EXPECT_NE(Show("show ip ospf virtual-links").find("Virtual link to router: 192.168.1.1"), std::string::npos)
-      << "R1 named R2 by the id show ip ospf gives";
-  MoveTo("R1");
-  Type("enable");
-  EXPECT_NE(Show("show ip ospf virtual-links").find("Virtual link to router: 10.2.2.1"), std::string::npos);
+// Router ids typed twice, with a show after every line and with none
+// before each checkpoint (TypedTwice.h).
+class ProcessesRouterIdTest : public ProcessesTypedTest, public ::testing::WithParamInterface<testsupport::Looks> {
+ protected:
+  void SetUp() override {
+    ProcessesTypedTest::SetUp();
+    looks = GetParam();
+  }
+};
+
+TEST_P(ProcessesRouterIdTest, RouterIdsRankAsNumbersAndAVirtualLinkTakesTheIdShown) {
+  testsupport::EachCheckpoint(
+      [&] { ProcessesTypedTest::SetUp(); },
+      {
+          {"R2's process",
+           [&] {
+             Addresses();
+             MoveTo("R2");
+             Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 9.9.9.9 255.255.255.0",
+                    "no shutdown", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 1",
+                    "network 10.2.2.0 0.0.0.255 area 2", "network 9.9.9.0 0.0.0.255 area 2", "end"});
+           },
+           [&] {
+             MoveTo("R2");
+             Type("enable");
+             EXPECT_EQ(Show("show ip ospf").find("Routing Process \"OSPF 1\" with ID 10.2.2.1"), 0u)
+                 << "10.2.2.1 is above 9.9.9.9";
+           }},
+          {"a virtual link named by that id",
+           [&] {
+             MoveTo("R1");
+             Lines({"enable", "configure terminal", "router ospf 1", "network 192.168.1.0 0.0.0.255 area 0",
+                    "network 10.1.1.0 0.0.0.255 area 1", "area 1 virtual-link 10.2.2.1", "end"});
+             MoveTo("R2");
+             Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 192.168.1.1", "end"});
+           },
+           [&] {
+             MoveTo("R2");
+             Type("enable");
+             EXPECT_NE(Show("show ip ospf virtual-links").find("Virtual link to router: 192.168.1.1"),
+                       std::string::npos)
+                 << "R1 named R2 by the id show ip ospf gives";
+             MoveTo("R1");
+             Type("enable");
+             EXPECT_NE(Show("show ip ospf virtual-links").find("Virtual link to router: 10.2.2.1"), std::string::npos);
+           }},
+      });
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedTwice, ProcessesRouterIdTest,
+                         ::testing::Values(testsupport::Looks::AfterEveryLine, testsupport::Looks::Never),
+                         testsupport::LooksName);
 
 }  // namespace

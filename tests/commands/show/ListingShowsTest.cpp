@@ -297,7 +297,9 @@ TEST_F(ListingShowsTest, UsersMarkTheLineTheConsoleTypesOn) {
 
 // The routing table lists a neighbour's network where a ping can follow it:
 // area 2 (R2 - R3) does not touch the backbone until a virtual link across
-// area 1 (R1 - R2) joins it; R1's LAN is area 0.
+// area 1 (R1 - R2) joins it; R1's LAN is area 0. R2's process started
+// before R3's end of their link came up: its id is 10.1.1.2, which R1's
+// virtual link names.
 TEST_F(ListingShowsTest, OspfRoutesFollowTheAreaRulesOfAPing) {
   Lines({"enable", "configure terminal", "interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown",
          "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "router ospf 1",
@@ -331,7 +333,7 @@ TEST_F(ListingShowsTest, OspfRoutesFollowTheAreaRulesOfAPing) {
   MoveTo("R2");
   Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 192.168.1.1", "end"});
   MoveTo("R1");
-  Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 10.2.2.1", "end"});
+  Lines({"enable", "configure terminal", "router ospf 1", "area 1 virtual-link 10.1.1.2", "end"});
   check(intoBackbone, true);
   check(acrossArea1, true);
 }

@@ -38,12 +38,12 @@ TEST_F(OspfDatabaseTest, EveryRouterOfAnAreaListsTheSameDatabase) {
   R4();
   R5();
   // R1: its LAN, and a serial link to a neighbour counted twice, two of
-  // them; R4: its serial link and its loopback. R3 is the LAN's designated
-  // router, the highest id there, and floods area 1's networks in.
+  // them; R4: its serial link and its loopback. R1, the first on the LAN,
+  // is its designated router; R3 floods area 1's networks in.
   const std::string area0 = "Router Link States (Area 0)" + kColumns + Lsa("1.1.1.1", "1.1.1.1", "5") +
                             Lsa("2.2.2.2", "2.2.2.2", "3") + Lsa("3.3.3.3", "3.3.3.3", "1") +
                             Lsa("4.4.4.4", "4.4.4.4", "3") + Head("Net Link States (Area 0)") +
-                            Lsa("10.0.0.3", "3.3.3.3") + Head("Summary Net Link States (Area 0)") +
+                            Lsa("10.0.0.1", "1.1.1.1") + Head("Summary Net Link States (Area 0)") +
                             Lsa("10.3.5.0", "3.3.3.3") + Lsa("192.168.5.0", "3.3.3.3");
   for (const char* router : {"R1", "R2", "R3", "R4"}) EXPECT_EQ(Area(router, 0), area0) << router;
 

@@ -12,8 +12,12 @@
 
 namespace {
 
-class OspfInterfaceShowsTest : public showtest::OspfConsole {
+class OspfInterfaceShowsTest : public showtest::OspfConsole, public ::testing::WithParamInterface<testsupport::Looks> {
  protected:
+  void SetUp() override {
+    OspfConsole::SetUp();
+    looks = GetParam();
+  }
   // The neighbour list without its heading: "ID STATE ADDRESS INTERFACE;" per line.
   std::string Neighbours(const std::string& router) {
     std::string out;
@@ -31,7 +35,7 @@ class OspfInterfaceShowsTest : public showtest::OspfConsole {
 
 // R1 on the default network: its Ethernet alone on its segment, Serial0 to
 // R2, a loopback, and Serial1 addressed but covered by no statement.
-TEST_F(OspfInterfaceShowsTest, OnlyTheInterfacesOspfRunsOnEachWithTheTypeOfItsKind) {
+TEST_P(OspfInterfaceShowsTest, OnlyTheInterfacesOspfRunsOnEachWithTheTypeOfItsKind) {
   Configure("R2", {"interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown", "router ospf 1",
                    "network 10.1.1.0 0.0.0.255 area 1"});
   Configure("R1", {"interface ethernet 0", "ip address 192.168.1.1 255.255.255.0", "no shutdown", "interface serial 0",
@@ -74,22 +78,25 @@ TEST_F(OspfInterfaceShowsTest, OnlyTheInterfacesOspfRunsOnEachWithTheTypeOfItsKi
   }
 }
 
-// Four routers on one switch: the highest router id is the designated
-// router whatever the addresses (R1's loopback 192.168.0.1), the next its
-// backup; two others stay at two-way with each other. When the designated
-// router's Ethernet goes, the backup takes over and the next id backs it up.
-TEST_F(OspfInterfaceShowsTest, TheRouterIdsElectTheDesignatedRouterAndItsBackup) {
-  Load("routers-on-one-segment");
-  Configure("R1", {"interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "no shutdown", "interface serial 0",
-                   "ip address 10.1.1.1 255.255.255.252", "no shutdown", "interface loopback 0",
-                   "ip address 192.168.0.1 255.255.255.255", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"});
-  Configure("R2", {"interface ethernet 0", "ip address 10.0.0.2 255.255.255.0", "no shutdown", "interface serial 0",
-                   "ip address 10.1.1.2 255.255.255.252", "no shutdown", "router ospf 1",
-                   "network 10.0.0.0 0.255.255.255 area 0"});
-  for (const char* r : {"R3", "R4"})
-    Configure(r, {"interface ethernet 0",
-                  r == std::string("R3") ? "ip address 10.0.0.3 255.255.255.0" : "ip address 10.0.0.4 255.255.255.0",
-                  "no shutdown", "router ospf 1", "network 10.0.0.0 0.0.0.255 area 0"});
+// Four routers on one switch, each typed in turn: R1, whose loopback
+// 192.168.0.1 is its router id whatever the addresses, comes first and is
+// the designated router, R2 the next and its backup; two others stay at
+// two-way with each other. When the designated router's Ethernet goes, the
+// backup takes over and the highest id left (by number) backs it up.
+TEST_P(OspfInterfaceShowsTest, TheRouterIdsElectTheDesignatedRouterAndItsBackup) {
+  auto configure = [&] {
+    Configure("R1",
+              {"interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "no shutdown", "interface serial 0",
+               "ip address 10.1.1.1 255.255.255.252", "no shutdown", "interface loopback 0",
+               "ip address 192.168.0.1 255.255.255.255", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"});
+    Configure("R2", {"interface ethernet 0", "ip address 10.0.0.2 255.255.255.0", "no shutdown", "interface serial 0",
+                     "ip address 10.1.1.2 255.255.255.252", "no shutdown", "router ospf 1",
+                     "network 10.0.0.0 0.255.255.255 area 0"});
+    for (const char* r : {"R3", "R4"})
+      Configure(r, {"interface ethernet 0",
+                    r == std::string("R3") ? "ip address 10.0.0.3 255.255.255.0" : "ip address 10.0.0.4 255.255.255.0",
+                    "no shutdown", "router ospf 1", "network 10.0.0.0 0.0.0.255 area 0"});
+  };
   const struct {
     const char* router;
     const char* neighbours;
@@ -140,9 +147,17 @@ TEST_F(OspfInterfaceShowsTest, TheRouterIdsElectTheDesignatedRouterAndItsBackup)
         }
     }
   };
-  expect(before);
-  Configure("R1", {"interface ethernet 0", "shutdown"});
-  expect(after);
+  testsupport::EachCheckpoint([&] { Load("routers-on-one-segment"); },
+                              {{"the four routers", configure, [&] { expect(before); }},
+                               {"R1's Ethernet shut",
+                                [&] {
+                                  Configure("R1", {"interface ethernet 0", "shutdown"});
+                                },
+                                [&] { expect(after); }}});
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedTwice, OspfInterfaceShowsTest,
+                         ::testing::Values(testsupport::Looks::AfterEveryLine, testsupport::Looks::Never),
+                         testsupport::LooksName);
 
 }  // namespace
