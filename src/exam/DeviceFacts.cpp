@@ -149,7 +149,9 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
     bool named = false;
     for (const auto& n : kVariables)
       if (common::IEquals(v, n.variable)) {
-        out[{n.place, n.setting}] = Single(value, n.caseMatters);
+        // A line asks for its password or not, as its configuration reads.
+        const bool login = std::string(n.setting) == "login";
+        out[{n.place, n.setting}] = login ? Single(Unset(value) ? "no login" : "login") : Single(value, n.caseMatters);
         named = true;
       }
     if (!named) out[{"", v}] = Single(value);
@@ -344,6 +346,8 @@ std::string FactName(const FactKey& key) {
   if (key.place.empty()) return key.setting;
   if (key.place.rfind("interface ", 0) == 0)
     return key.place.substr(10) + (key.setting == "shutdown" ? std::string() : " " + key.setting);
+  // Its value says it: "line console 0: no login".
+  if (key.setting == "login") return key.place;
   if (key.setting == "entries") return key.place;
   return key.place + ", " + key.setting;
 }

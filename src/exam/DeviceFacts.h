@@ -45,7 +45,9 @@ struct Fact {
 
 using DeviceFacts = std::map<FactKey, Fact>;
 
-// "Serial0 ip address", "access-list 10", "host name".
+// "Serial0 ip address", "access-list 10", "host name"; a setting whose value
+// names it goes by its place alone ("Serial0: shutdown", "line console 0:
+// no login").
 std::string FactName(const FactKey& key);
 
 // Every fact of the device the session's console is on, from the table set

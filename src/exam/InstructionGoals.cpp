@@ -4,19 +4,13 @@
 
 namespace exam {
 
-namespace {
-
-// How deep a prompt sits: the switch menu, user, privileged, global
-// configuration, a configuration sub-mode.
-int Depth(const std::string& prompt) {
+int PromptDepth(const std::string& prompt) {
   if (prompt.empty()) return 0;
   if (prompt == ">") return 1;
   if (prompt == "#") return 2;
   if (prompt == "(config)#") return 3;
   return 4;
 }
-
-}  // namespace
 
 Fact FactIn(const DeviceFacts& facts, const FactKey& key, const Fact& like) {
   auto it = facts.find(key);
@@ -89,6 +83,7 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
                         goal.refused.push_back(row.command);
                         return;
                       }
+                      std::vector<FactKey>& changed = goal.lines[line.command];
                       if (!line.wrote) {
                         if (ConsolePlace{console.Prompt(), console.Context()} == at)
                           goal.typedLines.push_back(line.command);
@@ -99,6 +94,8 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
                         FactWriter& writer = goal.writers[key];
                         writer.lines.push_back(row.command);
                         writer.entry = entryOf(at.context);
+                        writer.at = at;
+                        changed.push_back(key);
                       }
                       held = std::move(now);
                     });
@@ -110,7 +107,7 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
     std::erase_if(goal.writers, [&](const auto& w) { return !goal.facts.count(w.first); });
     goal.after = std::move(held);
     const ExpectedRow& last = ins.rows.back();
-    if (goal.facts.empty() || Depth(last.next) < Depth(last.prompt))
+    if (goal.facts.empty() || PromptDepth(last.next) < PromptDepth(last.prompt))
       goal.place = ConsolePlace{console.Prompt(), console.Context()};
     goals.push_back(std::move(goal));
   }

@@ -16,19 +16,13 @@
 
 namespace exam {
 
-// Where the console stands: the prompt and the interface, line or routing
-// process of a configuration sub-mode.
-struct ConsolePlace {
-  std::string prompt, context;
-  friend bool operator==(const ConsolePlace&, const ConsolePlace&) = default;
-};
-
-// The expected lines that leave a fact, and the one that entered the
-// interface, line or routing process they are typed in (empty in global
-// configuration): what a learner types to put the fact right.
+// The expected lines that leave a fact, where they are typed, and the one
+// that entered the interface, line or routing process there (empty in
+// global configuration): what a learner types to put the fact right.
 struct FactWriter {
   std::vector<std::string> lines;
   std::string entry;
+  ConsolePlace at;
 };
 
 struct InstructionGoal {
@@ -52,6 +46,9 @@ struct InstructionGoal {
   // Lines that change nothing a device holds and move no prompt (a show):
   // those count as typed, read as the device reads them.
   std::vector<std::string> typedLines;
+  // Every expected line the device took, read as it reads them, with the
+  // facts it changed (none for a line that wrote what the device held).
+  std::map<std::string, std::vector<FactKey>> lines;
   // Expected lines the device refuses: a fault of the lab's content.
   std::vector<std::string> refused;
   bool empty = false;  // the instruction has no expected command
@@ -70,6 +67,10 @@ void TypeInstruction(NetworkConsole& console, const LabInstruction& ins, std::ma
                      const RowTyped& typed);
 // The key under which `entries` keeps the line that entered a place of a device.
 std::string EntryKey(const std::string& labDevice, const std::string& context);
+
+// How deep a prompt sits: 0 the switch menu, 1 user, 2 privileged, 3 global
+// configuration, 4 a configuration sub-mode or the VLAN database.
+int PromptDepth(const std::string& prompt);
 
 // Facts that differ between two readings of a device, in either.
 std::vector<FactKey> ChangedFacts(const DeviceFacts& before, const DeviceFacts& after);

@@ -82,14 +82,18 @@ std::string NetworkConsole::Prompt() const { return menu_ ? std::string() : stor
 std::string NetworkConsole::Context() const {
   if (!store::IsConfigSubMode(s_.pos.Mode)) return "";
   const auto c = store::ConfigContext::Of(s_.pos);
+  // A routing process is its protocol; what an interface or line mode
+  // left behind before it is no part of it, nor the other way round.
+  if (s_.pos.Mode == store::ConsoleMode::RouterConfig)
+    return "router|" + (c.routerProtocol ? std::to_string(static_cast<int>(*c.routerProtocol)) : std::string());
   std::string out = c.intContext + "|" + c.intName + "|" + c.switchPort + "|" + std::to_string(c.subIntNum) + "|" +
                     std::to_string(c.portNum) + "|" + std::to_string(c.loopbackNum);
-  if (c.routerProtocol) out += "|" + std::to_string(static_cast<int>(*c.routerProtocol));
   return common::ToLower(out);
 }
 
 NetworkConsole::Line NetworkConsole::Type(const std::string& text) {
   Line out;
+  out.at = {Prompt(), Context()};
   s_.CmdLine = common::Trim(interpreter::TrimExtraSpaces(text));
   s_.CmdResponse = "";
   s_.term.PagedOutput.clear();

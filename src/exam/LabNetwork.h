@@ -15,6 +15,13 @@
 
 namespace exam {
 
+// Where the console stands: the prompt and the interface, line or routing
+// process of a configuration sub-mode.
+struct ConsolePlace {
+  std::string prompt, context;
+  friend bool operator==(const ConsolePlace&, const ConsolePlace&) = default;
+};
+
 // A console on the devices of that network. Each lab device ("R1", "S1")
 // is played by a device of the default network and keeps the mode and the
 // interface, line or routing process it was left in while the console is
@@ -39,6 +46,7 @@ class NetworkConsole {
     // The command the device read: every keyword in full, values as typed.
     std::string command;
     bool wrote = false;  // it changed the device's tables
+    ConsolePlace at;     // where it was typed
   };
   // Types one line at the console, as the simulator's console runs it. A
   // line that would take the console away from its device (telnet, a

@@ -1,7 +1,6 @@
 #include "exam/LabProgress.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "common/Db.h"
@@ -10,6 +9,9 @@
 namespace exam {
 
 namespace {
+
+const std::string kNotAsked = "Taken, but this lab does not ask for ";
+const std::string kLater = "Taken for ";
 
 std::string Numbered(std::size_t i) { return "instruction " + std::to_string(i + 1); }
 
@@ -48,6 +50,10 @@ std::string WithMend(std::string text, const LineMend& mend) {
   return text;
 }
 
+bool PlaceIn(const DeviceFacts& facts, const std::string& place) {
+  return std::any_of(facts.begin(), facts.end(), [&](const auto& f) { return f.first.place == place; });
+}
+
 }  // namespace
 
 LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instructions)
@@ -61,14 +67,22 @@ LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instru
     NetworkConsole look(network.db());
     if (look.MoveTo(ins.device, ">")) held_[ins.device] = look.Facts();
   }
+  start_ = held_;
   for (std::size_t i = 0; i < goals_.size(); ++i) complete_[i] = goals_[i].empty || (Holds(i) && !goals_[i].place);
+}
+
+std::vector<FactKey> LabProgress::Missing(std::size_t i) const {
+  const InstructionGoal& goal = goals_[i];
+  auto held = held_.find(goal.device);
+  std::vector<FactKey> out;
+  for (const auto& [key, fact] : goal.facts)
+    if (held == held_.end() || !FactIn(held->second, key, fact).Same(fact)) out.push_back(key);
+  return out;
 }
 
 bool LabProgress::Holds(std::size_t i) const {
   const InstructionGoal& goal = goals_[i];
-  auto held = held_.find(goal.device);
-  for (const auto& [key, fact] : goal.facts)
-    if (held == held_.end() || !FactIn(held->second, key, fact).Same(fact)) return false;
+  if (!Missing(i).empty()) return false;
   auto typed = typed_.find(goal.device);
   for (const auto& line : goal.typedLines)
     if (typed == typed_.end() || !typed->second.count(line)) return false;
@@ -106,22 +120,6 @@ std::size_t LabProgress::CompletedCount() const {
   return static_cast<std::size_t>(std::count(complete_.begin(), complete_.end(), true));
 }
 
-std::vector<std::string> LabProgress::FirstThatWorks(const NetworkConsole& console,
-                                                     const std::vector<std::vector<std::string>>& tries,
-                                                     const std::function<bool(const DeviceFacts&)>& holds) const {
-  for (const auto& lines : tries) {
-    if (lines.empty()) continue;
-    // Tried on the network as it stands, then undone.
-    common::Transaction tried(*db_);
-    NetworkConsole trial(*db_);
-    trial.StandAt(console.Where());
-    if (std::all_of(lines.begin(), lines.end(), [&](const std::string& l) { return trial.Type(l).taken; }) &&
-        holds(trial.Facts()))
-      return lines;
-  }
-  return {};
-}
-
 void LabProgress::FindWriters(const std::string& device, const FactKey& key, const Fact& now) {
   for (const auto& goal : goals_)
     if (goal.device == device && goal.facts.count(key)) return;
@@ -133,6 +131,7 @@ void LabProgress::FindWriters(const std::string& device, const FactKey& key, con
     const Fact left = FactIn(goal.after, key, now);
     if (now.Same(left)) continue;
     FactWriter writer;
+    std::string read;
     {
       common::Transaction tried(*db_);
       NetworkConsole trial(*db_);
@@ -144,6 +143,8 @@ void LabProgress::FindWriters(const std::string& device, const FactKey& key, con
                         if (!writer.lines.empty() || !line.taken || !line.wrote) return;
                         if (!FactIn(trial.Facts(), key, now).Same(left)) return;
                         writer.lines.push_back(row.command);
+                        writer.at = at;
+                        read = line.command;
                         auto entry = entries.find(EntryKey(device, at.context));
                         if (!at.context.empty() && entry != entries.end()) writer.entry = entry->second;
                       });
@@ -152,18 +153,175 @@ void LabProgress::FindWriters(const std::string& device, const FactKey& key, con
     goal.facts[key] = left;
     goal.before[key] = left;
     goal.writers[key] = std::move(writer);
+    goal.lines[read].push_back(key);
     asked = true;
   }
   if (!asked) unasked_[device].insert(key);
 }
 
+std::vector<Step> LabProgress::WriterSteps(const FactWriter& writer) {
+  std::vector<Step> steps;
+  for (const auto& line : writer.lines) steps.push_back({writer.at, writer.entry, line});
+  return steps;
+}
+
+FactsHold LabProgress::Puts(const std::string& device, const FactKey& key, const Fact& goal) const {
+  // Every fact an instruction asks for that the device holds now.
+  std::vector<std::pair<FactKey, Fact>> done;
+  auto held = held_.find(device);
+  for (const auto& g : goals_)
+    if (g.device == device && held != held_.end())
+      for (const auto& [k, fact] : g.facts)
+        if (k != key && FactIn(held->second, k, fact).Same(fact)) done.push_back({k, fact});
+  return [key, goal, done](const DeviceFacts& f) {
+    if (!FactIn(f, key, goal).Same(goal)) return false;
+    return std::all_of(done.begin(), done.end(),
+                       [&](const auto& d) { return FactIn(f, d.first, d.second).Same(d.second); });
+  };
+}
+
+LineMend LabProgress::TakeBackAndWrite(const NetworkConsole& console, std::size_t i, const FactKey& key, bool& plain,
+                                       bool& stuck) const {
+  const InstructionGoal& goal = goals_[i];
+  auto writer = goal.writers.find(key);
+  plain = true;  // cannot tell without the instruction's lines
+  stuck = false;
+  if (writer == goal.writers.end() || console.LabDevice() != goal.device) return {};
+  const ConsolePlace here{console.Prompt(), console.Context()};
+  const std::vector<Step> steps = WriterSteps(writer->second);
+  const FactsHold puts = Puts(goal.device, key, goal.facts.at(key));
+  plain = Works(*db_, console.Where(), LinesFrom(here, steps), puts);
+  // The learner's lines that changed the fact, or wrote where the
+  // instruction's lines write it (a statement that changed nothing, as a
+  // narrower one holds the interface), not the instruction's own.
+  std::vector<std::vector<std::string>> tries, backs;
+  std::vector<Step> all;
+  std::set<std::string> seen;
+  auto learned = learned_.find(goal.device);
+  if (learned != learned_.end())
+    for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h) {
+      const bool changedIt = std::find(h->keys.begin(), h->keys.end(), key) != h->keys.end();
+      if ((!changedIt && h->at != writer->second.at) || goal.lines.count(h->command) || !seen.insert(h->command).second)
+        continue;
+      const auto forms = TakeBackForms(h->command);
+      for (const auto& form : forms) {
+        std::vector<Step> then{{h->at, h->entry, form}};
+        tries.push_back(LinesFrom(here, then));
+        backs.push_back(tries.back());
+        then.insert(then.end(), steps.begin(), steps.end());
+        tries.push_back(LinesFrom(here, then));
+      }
+      if (!forms.empty()) all.push_back({h->at, h->entry, forms.front()});
+    }
+  // All of them taken back, then the instruction's lines.
+  if (all.size() > 1) {
+    tries.push_back(LinesFrom(here, all));
+    all.insert(all.end(), steps.begin(), steps.end());
+    tries.push_back(LinesFrom(here, all));
+  }
+  LineMend mend{"To mend it, type", FirstThatWorks(*db_, console.Where(), tries, puts)};
+  // The value put on another place first, where the device then refuses it
+  // on the place asked (an address that overlaps the one on a sub-interface
+  // made by mistake): that line goes first. Tried last, so that work the
+  // learner did elsewhere is never taken back where it stops nothing.
+  if (!plain && mend.lines.empty() && learned != learned_.end()) {
+    std::vector<std::vector<std::string>> elsewhere;
+    std::set<std::pair<std::string, std::string>> tried;  // by place typed at and command
+    for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h) {
+      const bool sameSetting = std::any_of(h->keys.begin(), h->keys.end(), [&](const FactKey& k) {
+        return k.setting == key.setting && k.place != key.place;
+      });
+      if (!sameSetting || h->at == writer->second.at || !tried.insert({h->at.context, h->command}).second) continue;
+      for (const auto& form : TakeBackForms(h->command)) {
+        std::vector<Step> then{{h->at, h->entry, form}};
+        then.insert(then.end(), steps.begin(), steps.end());
+        elsewhere.push_back(LinesFrom(here, then));
+      }
+    }
+    mend.lines = FirstThatWorks(*db_, console.Where(), elsewhere, puts);
+  }
+  // Stuck: a line of the learner's left the value, neither the
+  // instruction's lines nor any mend put it right, and the device takes
+  // none of the ways to take that line back.
+  if (!plain && mend.lines.empty() && !backs.empty())
+    stuck = FirstThatWorks(*db_, console.Where(), backs, [](const DeviceFacts&) { return true; }).empty();
+  return mend;
+}
+
+std::optional<std::size_t> LabProgress::Blocked(const NetworkConsole& console, const std::string& device,
+                                                const std::vector<std::string>& first) const {
+  // Typed on the network as it stands, then undone.
+  common::Transaction tried(*db_);
+  NetworkConsole trial(*db_);
+  trial.StandAt(console.Where());
+  for (const auto& text : first) {
+    auto line = trial.Type(text);
+    if (!line.taken || (!line.wrote && line.answer.size())) return Current();
+  }
+  for (std::size_t j = Current(); j < goals_.size(); ++j) {
+    const InstructionGoal& goal = goals_[j];
+    if (goal.empty || goal.device != device || complete_[j]) continue;
+    // The facts still to write, in the order of the lines that write them;
+    // a list begun is left to the learner.
+    const DeviceFacts facts = trial.Facts();
+    std::vector<std::pair<std::size_t, FactKey>> order;
+    for (const auto& [key, fact] : goal.facts) {
+      const Fact now = FactIn(facts, key, fact);
+      auto writer = goal.writers.find(key);
+      if (now.Same(fact) || (fact.shape != FactShape::Single && !now.items.empty()) || writer == goal.writers.end())
+        continue;
+      const auto& rows = instructions_[j].rows;
+      auto row = std::find_if(rows.begin(), rows.end(),
+                              [&](const ExpectedRow& r) { return r.command == writer->second.lines.front(); });
+      order.push_back({static_cast<std::size_t>(row - rows.begin()), key});
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [n, key] : order) {
+      for (const auto& step : WriterSteps(goal.writers.at(key))) TypeStep(trial, device, step);
+      if (trial.LabDevice() != device) trial.MoveTo(device, ">");
+      if (!FactIn(trial.Facts(), key, goal.facts.at(key)).Same(goal.facts.at(key))) return j;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string LabProgress::BlockedBy(NetworkConsole& console, const std::string& device, const std::string& place,
+                                   const std::string& command) {
+  const std::string what = PlaceName(place);
+  auto blocked = Blocked(console, device, {});
+  if (!blocked) return "";
+  std::string text = "Instruction " + std::to_string(*blocked + 1) + " cannot be done while " + what + " stays.";
+  LineMend back{"To take it back, type", {}};
+  bool removable = false;
+  for (const auto& form : PlaceTakeBackForms(command)) {
+    if (!Blocked(console, device, {form})) {
+      back.lines = {form};
+      break;
+    }
+    removable =
+        removable || Works(*db_, console.Where(), {form}, [&](const DeviceFacts& f) { return !PlaceIn(f, place); });
+  }
+  // Taken away, it still stops nothing less: something else does.
+  if (back.lines.empty() && removable) return "";
+  if (back.lines.empty())
+    text += " No line the console takes removes it. " + std::string(kStartAgain);
+  else
+    text = WithMend(text, back);
+  blocked_ = text;
+  blockedDevice_ = device;
+  return text;
+}
+
 std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
   if (c.now.items.empty()) return "";
+  const DeviceFacts& held = held_.at(c.device);
   for (std::size_t j = Current(); j < goals_.size(); ++j) {
     if (complete_[j] || goals_[j].device != c.device) continue;
     for (const auto& [other, goal] : goals_[j].facts) {
       if (other.setting != c.key.setting || other.place == c.key.place || other.place.empty()) continue;
       if (!c.now.Same(goal) && !c.now.PartOf(goal)) continue;
+      // Another place that holds the value already is no place to put it.
+      if (FactIn(held, other, goal).Same(goal)) continue;
       std::string text = (j == Current() ? std::string("This instruction") : "Instruction " + std::to_string(j + 1)) +
                          " asks for that on " + PlaceName(other.place) + ", not on " + PlaceName(c.key.place) + ".";
       auto writer = goals_[j].writers.find(other);
@@ -174,13 +332,16 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
       // Names of their own: a lambda may not capture a structured binding everywhere we build.
       const FactKey& askedKey = other;
       const Fact& asked = goal;
+      const FactsHold keeps = Puts(c.device, c.key, c.was);
+      const FactsHold keepsElse = Puts(c.device, askedKey, asked);
       auto putThere = [&](const DeviceFacts& f) {
-        Fact held = FactIn(f, askedKey, asked);
-        return held.Same(asked) || held.PartOf(asked);
+        Fact at = FactIn(f, askedKey, asked);
+        return (at.Same(asked) || at.PartOf(asked)) && keepsElse(f);
       };
       // What this place held comes back first: the line of the instruction
       // that asks for it, or the line taken back with "no", in its longest
-      // form the device takes (a shorter one may take back more).
+      // form the device takes (a shorter one may take back more); a place
+      // the learner made goes again.
       std::vector<std::vector<std::string>> tries;
       auto addTry = [&](std::vector<std::string> undo) {
         undo.insert(undo.end(), there.begin(), there.end());
@@ -188,12 +349,14 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
       };
       for (const auto& g : goals_)
         if (g.device == c.device && g.facts.count(c.key) && g.writers.count(c.key)) addTry(g.writers.at(c.key).lines);
-      auto words = common::Split(c.line.command, ' ');
-      for (std::size_t n = words.size(); n >= 1 && words[0] != "no"; --n)
-        addTry({"no " + common::Join(std::vector<std::string>(words.begin(), words.begin() + n), " ")});
-      mend.lines = FirstThatWorks(
-          c.console, tries, [&](const DeviceFacts& f) { return putThere(f) && FactIn(f, c.key, c.was).Same(c.was); });
-      if (mend.lines.empty()) mend.lines = FirstThatWorks(c.console, {there}, putThere);
+      for (const auto& form : TakeBackForms(c.line.command))
+        if (!c.line.command.starts_with("no ")) addTry({form});
+      auto made = made_.find(c.device);
+      if (made != made_.end() && made->second.count(c.key.place))
+        for (const auto& form : PlaceTakeBackForms(made->second.at(c.key.place))) addTry({form});
+      mend.lines =
+          FirstThatWorks(*db_, c.console.Where(), tries, [&](const DeviceFacts& f) { return putThere(f) && keeps(f); });
+      if (mend.lines.empty()) mend.lines = FirstThatWorks(*db_, c.console.Where(), {there}, putThere);
       mend.intro = "To put it there, type";
       return text;
     }
@@ -209,14 +372,18 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   }
   LineMend mend, there;
   if (!owner) {
+    // Back to what the device held when the sublab opened: a setting
+    // taken back (as often as not by a line the console offered).
+    auto start = start_.find(c.device);
+    if (start != start_.end() && c.now.Same(FactIn(start->second, c.key, c.now))) return "";
     std::string wrongPlace = WrongPlace(c, there);
     if (!wrongPlace.empty()) return WithMend(wrongPlace, there);
-    return "Taken, but this lab does not ask for " + FactName(c.key) + ".";
+    return kNotAsked + FactName(c.key) + ".";
   }
   const std::size_t i = *owner;
   const Fact& goal = goals_[i].facts.at(c.key);
   if (c.now.Same(goal) || c.now.PartOf(goal))
-    return i > Current() ? "Taken for " + Numbered(i) + ", which comes later." : std::string();
+    return i > Current() ? kLater + Numbered(i) + ", which comes later." : std::string();
   // Taking back a value that was not the one asked for starts it again.
   if (c.now.Same(goals_[i].before.at(c.key)) && !c.was.Same(goal) && !c.was.PartOf(goal)) return "";
   std::string note;
@@ -226,42 +393,119 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
     note = Says(c.key, c.now) + ", where " + (i == Current() ? std::string("this instruction") : Numbered(i)) +
            " asks for " + goal.Text() + ".";
   auto writer = goals_[i].writers.find(c.key);
-  auto asked = [&](const DeviceFacts& f) { return FactIn(f, c.key, goal).Same(goal); };
+  auto asked = Puts(c.device, c.key, goal);
   if (CaseOnly(c.now, goal)) {
     note += CaseReason(c.key);
     if (writer != goals_[i].writers.end()) {
       std::vector<std::string> entered = writer->second.lines;
       if (!writer->second.entry.empty()) entered.insert(entered.begin(), writer->second.entry);
-      mend = {"To mend it, type", FirstThatWorks(c.console, {writer->second.lines, entered}, asked)};
+      mend = {"To mend it, type", FirstThatWorks(*db_, c.console.Where(), {writer->second.lines, entered}, asked)};
     }
   } else if (OutOfOrder(c.key, c.now)) {
     note += " Each entry typed goes to the end of the list.";
     if (writer != goals_[i].writers.end()) {
       std::vector<std::string> again{"no " + c.key.place};
       again.insert(again.end(), writer->second.lines.begin(), writer->second.lines.end());
-      mend = {"To write it again in the order asked, type", FirstThatWorks(c.console, {again}, asked)};
+      mend = {"To write it again in the order asked, type", FirstThatWorks(*db_, c.console.Where(), {again}, asked)};
     }
+  } else if (i <= Current() || wasComplete[i]) {
+    // Its own line again does it where a value replaces the last; where
+    // statements or entries add up, the wrong one is taken back first.
+    bool plain = false, stuck = false;
+    LineMend back = TakeBackAndWrite(c.console, i, c.key, plain, stuck);
+    if (!back.lines.empty() && (!plain || c.now.shape != FactShape::Single))
+      mend = back;
+    else if (stuck)
+      note += " No line the console takes can put it right now. " + std::string(kStartAgain);
   }
   std::string wrongPlace = WrongPlace(c, there);
   if (!wrongPlace.empty()) note += " " + wrongPlace;
   return WithMend(note, mend.lines.empty() ? there : mend);
 }
 
-std::string LabProgress::StillMissing(std::size_t i) const {
+std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked) const {
   const InstructionGoal& goal = goals_[i];
   auto held = held_.find(goal.device);
   std::vector<std::string> missing;
-  for (const auto& [key, fact] : goal.facts) {
+  const std::vector<FactKey> keys = Missing(i);
+  // An interface not made yet is named once, with all it is asked to hold.
+  std::map<std::string, std::vector<std::string>> unmade;
+  for (const auto& key : keys) {
+    const Fact& fact = goal.facts.at(key);
+    if (key.place.starts_with("interface ") && (held == held_.end() || !PlaceIn(held->second, key.place))) {
+      const bool valueSaysIt = key.setting == "shutdown";
+      unmade[key.place].push_back(valueSaysIt ? fact.Text() : key.setting + " " + fact.Text());
+      continue;
+    }
     Fact now = held == held_.end() ? Fact{} : FactIn(held->second, key, fact);
-    if (!now.Same(fact)) missing.push_back(Says(key, now) + ", where it asks for " + fact.Text());
+    missing.push_back(Says(key, now) + ", where it asks for " + fact.Text());
   }
+  for (const auto& [place, asked] : unmade)
+    missing.push_back(PlaceName(place) + ": not made yet, where it asks for " + common::Join(asked, ", "));
+  auto typed = typed_.find(goal.device);
+  for (const auto& line : goal.typedLines)
+    if (typed == typed_.end() || !typed->second.count(line)) missing.push_back("it asks for " + line);
+  if (missing.empty() && goal.place && !stood_[i])
+    missing.push_back("it ends at the " + goal.place->prompt + " prompt");
   if (missing.empty()) return "";
-  return "Instruction " + std::to_string(i + 1) + " is not done yet: " + common::Join(missing, "; ") + ".";
+  std::string text = "Instruction " + std::to_string(i + 1) + " is not done yet: " + common::Join(missing, "; ") + ".";
+  if (!blocked_.empty() && blockedDevice_ == goal.device) return saidBlocked ? text : text + " " + blocked_;
+  if (!console) return text;
+  bool stuck = false;
+  for (const auto& key : keys) {
+    const Fact& fact = goal.facts.at(key);
+    if (held == held_.end() || FactIn(held->second, key, fact).PartOf(fact)) continue;  // begun: the rest is to type
+    // Only where the instruction's own lines no longer do it.
+    bool plain = false, stuckHere = false;
+    LineMend back = TakeBackAndWrite(*console, i, key, plain, stuckHere);
+    if (!back.lines.empty() && !plain) return WithMend(text, back);
+    stuck = stuck || stuckHere;
+  }
+  if (stuck) text += " No line the console takes can finish it now. " + std::string(kStartAgain);
+  return text;
+}
+
+std::string LabProgress::CurrentLacks() const {
+  const std::size_t current = Current();
+  return current < goals_.size() ? Lacks(current, nullptr, false) : std::string();
+}
+
+bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, const ConsolePlace& here,
+                             const std::vector<FactKey>& changed, const std::vector<std::string>& notes,
+                             bool unasked) const {
+  // A later instruction took the line.
+  if (std::any_of(notes.begin(), notes.end(), [](const std::string& n) { return n.starts_with(kLater); })) return true;
+  const InstructionGoal& goal = goals_[i];
+  if (goal.device != lastDevice_) return false;
+  // Something the lab does not ask for.
+  if (unasked) return true;
+  const bool moved = here != line.at;
+  const std::vector<FactKey> missing = Missing(i);
+  // A configuration line that changed nothing (a "no" of what was not
+  // there, a value held already, a line the device answered with a refusal
+  // of its own) is no step of the instruction unless it is one of its own.
+  if ((line.wrote || PromptDepth(here.prompt) >= 3) && !line.command.empty() && changed.empty() && !moved) {
+    auto own = goal.lines.find(line.command);
+    if (own == goal.lines.end()) return true;
+    for (const auto& key : own->second)
+      if (std::find(missing.begin(), missing.end(), key) != missing.end()) return true;
+  }
+  if (!moved) return false;
+  // It left the place where the instruction's work is still missing.
+  for (const auto& key : missing) {
+    auto writer = goal.writers.find(key);
+    if (writer != goal.writers.end() && writer->second.at == line.at) return true;
+  }
+  // It brought the console where the instruction ends, its work missing.
+  return notes.empty() && goal.place && *goal.place == here;
 }
 
 std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole::Line& line) {
   const std::vector<bool> wasComplete = complete_;
-  const std::string& device = console.LabDevice();
+  const std::string device = console.LabDevice();
+  lastDevice_ = device;
+  const ConsolePlace here{console.Prompt(), console.Context()};
+  const bool moved = here != line.at;
   std::vector<FactKey> changed;
   DeviceFacts old;
   if (line.wrote) {
@@ -270,6 +514,21 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
     old = std::exchange(held_[device], std::move(now));
   }
   if (!line.command.empty()) typed_[device].insert(line.command);
+  if (!line.command.empty() && moved && !here.context.empty()) entered_[EntryKey(device, here.context)] = line.command;
+  auto entry = entered_.find(EntryKey(device, line.at.context));
+  const std::string entryLine = line.at.context.empty() || entry == entered_.end() ? "" : entry->second;
+  // Places the line made: a place it entered that the lab asks nothing of
+  // is spoken of as a whole, not by the settings it starts with.
+  std::set<std::string> madeHere;
+  for (const auto& key : changed) {
+    if (key.place.empty() || PlaceIn(old, key.place) || !PlaceIn(held_[device], key.place)) continue;
+    made_[device][key.place] = line.command;
+    bool asked = std::any_of(goals_.begin(), goals_.end(), [&](const InstructionGoal& g) {
+      return g.device == device && PlaceIn(g.facts, key.place);
+    });
+    if (moved && !asked) madeHere.insert(key.place);
+  }
+  if (line.wrote) learned_[device].push_back({line.command, line.at, entryLine, changed});
   auto like = [&](const FactKey& key) -> const Fact& {
     return held_[device].count(key) ? held_[device].at(key) : old.at(key);
   };
@@ -277,21 +536,38 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   Judge(console);
 
   std::vector<std::string> notes;
-  for (const auto& key : changed) {
-    const Fact was = FactIn(old, key, like(key)), now = FactIn(held_[device], key, like(key));
-    std::string note = NoteOnChange({console, line, device, key, was, now}, wasComplete);
+  auto add = [&](const std::string& note) {
     if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+  };
+  for (const auto& place : madeHere) add(kNotAsked + PlaceName(place) + ".");
+  for (const auto& key : changed) {
+    if (madeHere.count(key.place)) continue;
+    const Fact was = FactIn(old, key, like(key)), now = FactIn(held_[device], key, like(key));
+    add(NoteOnChange({console, line, device, key, was, now}, wasComplete));
   }
-  // Standing where the current instruction ends, with its work not done:
-  // say what it still asks for.
-  const ConsolePlace here{console.Prompt(), console.Context()};
+  // Only what the lab does not ask for: nothing said names the instruction.
+  const bool unasked = !notes.empty() && std::all_of(notes.begin(), notes.end(),
+                                                     [](const std::string& n) { return n.starts_with(kNotAsked); });
+
+  // A change the lab does not ask for may stop an instruction being done
+  // (a sub-interface made by mistake takes its interface's address away):
+  // it is said with the line that takes it back, while it lasts.
+  if (line.wrote && !blocked_.empty() && blockedDevice_ == device && !Blocked(console, device, {})) blocked_.clear();
+  if (line.wrote && !madeHere.empty() && blocked_.empty())
+    add(BlockedBy(console, device, *madeHere.begin(), made_[device][*madeHere.begin()]));
+  bool saidBlocked = !blocked_.empty() && std::find(notes.begin(), notes.end(), blocked_) != notes.end();
+
+  // Where the line leaves the current instruction undone, what it lacks.
   const std::size_t current = Current();
-  if (current < goals_.size() && here != lastPlace_ && goals_[current].place && *goals_[current].place == here &&
-      goals_[current].device == device && notes.empty()) {
-    std::string missing = StillMissing(current);
-    if (!missing.empty()) notes.push_back(missing);
+  if (current < goals_.size() && !complete_[current] &&
+      LeftUndone(current, line, here, changed, notes, unasked && !saidBlocked)) {
+    const bool onDevice = goals_[current].device == device;
+    add(Lacks(current, onDevice ? &console : nullptr, saidBlocked));
+    saidBlocked = saidBlocked || blockedDevice_ == goals_[current].device;
   }
-  lastPlace_ = here;
+  // The device refused a line in its own words while the change lasts.
+  if (!saidBlocked && !blocked_.empty() && blockedDevice_ == device && !line.wrote && !moved && !line.answer.empty())
+    add(blocked_);
   return common::Join(notes, "\r\n");
 }
 

@@ -9,24 +9,18 @@
 // when all of them hold at once.
 #pragma once
 
-#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "exam/ExpectedRows.h"
 #include "exam/InstructionGoals.h"
+#include "exam/LabMends.h"
 #include "exam/LabNetwork.h"
 
 namespace exam {
-
-// Lines the console tells a learner to type, and the sentence that leads
-// them in.
-struct LineMend {
-  std::string intro;
-  std::vector<std::string> lines;
-};
 
 class LabProgress {
  public:
@@ -39,9 +33,17 @@ class LabProgress {
   // it only did the current instruction's work, or nothing): the value it
   // left where another was asked for, an instruction it undid, work of a
   // later instruction, or something the lab does not ask for; where the
-  // mend takes more than typing the asked value, the lines that mend it,
-  // each on a line of its own, tried first on the network as it stands.
+  // line leaves the current instruction undone (it changed nothing, left
+  // the place of work still missing there, or did a later instruction's
+  // work), what that instruction still lacks; where the mend takes more
+  // than typing the asked value, the lines that mend it, each on a line of
+  // its own, tried first on the network as it stands; where no line the
+  // device takes can mend it, how to start the sublab again.
   std::string AfterLine(NetworkConsole& console, const NetworkConsole::Line& line);
+
+  // What the current instruction still lacks, for a learner whose console
+  // is not on its device; empty when the lab is done.
+  std::string CurrentLacks() const;
 
   std::size_t InstructionCount() const { return instructions_.size(); }
   const LabInstruction& Instruction(std::size_t i) const { return instructions_[i]; }
@@ -60,33 +62,82 @@ class LabProgress {
     const FactKey& key;
     const Fact &was, &now;
   };
+  // A line of the learner's that changed facts: where it was typed, the
+  // line that entered that place, and what it changed.
+  struct Learned {
+    std::string command;
+    ConsolePlace at;
+    std::string entry;
+    std::vector<FactKey> keys;
+  };
+
   void Judge(const NetworkConsole& console);
   bool Holds(std::size_t i) const;
+  // The facts of instruction `i` its device does not hold.
+  std::vector<FactKey> Missing(std::size_t i) const;
   // The instructions on `device` whose lines, typed again on the network as
   // it stands, put `key` back to the value they left in the reckoning: they
   // ask for that value from now on.
   void FindWriters(const std::string& device, const FactKey& key, const Fact& now);
-  // Why the current instruction is not complete though the console stands
-  // where it ends.
-  std::string StillMissing(std::size_t i) const;
+
   std::string NoteOnChange(const Change& c, const std::vector<bool>& wasComplete) const;
   // Where an instruction not done asks for the value the line left
   // elsewhere, and how to put it there.
   std::string WrongPlace(const Change& c, LineMend& mend) const;
-  // The first of `tries` that, typed where the console stands, is taken
-  // line by line and leaves the device as `holds` asks; empty when none does.
-  std::vector<std::string> FirstThatWorks(const NetworkConsole& console,
-                                          const std::vector<std::vector<std::string>>& tries,
-                                          const std::function<bool(const DeviceFacts&)>& holds) const;
+  // The line leaves instruction `i`, the current one, undone: a later
+  // instruction took it, it set something the lab does not ask for
+  // (`unasked`), it changed nothing and is none of the instruction's own
+  // lines, it left the place where the instruction's work is still missing,
+  // or it brought the console where the instruction ends with its work
+  // missing.
+  bool LeftUndone(std::size_t i, const NetworkConsole::Line& line, const ConsolePlace& here,
+                  const std::vector<FactKey>& changed, const std::vector<std::string>& notes, bool unasked) const;
+  // "Instruction N is not done yet: ..." with what it lacks; with a
+  // console on its device, the lines that mend it or how to start again;
+  // what stops it being done, unless `saidBlocked` (the answer says it).
+  std::string Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked) const;
+
+  // The steps that write a fact as its instruction's lines do.
+  static std::vector<Step> WriterSteps(const FactWriter& writer);
+  // The device holds `goal` for `key` and every fact an instruction asks
+  // for that it held before (other than `key`): a mend undoes nothing.
+  FactsHold Puts(const std::string& device, const FactKey& key, const Fact& goal) const;
+  // Lines that put `key` of instruction `i` right from where `console`
+  // stands by taking back a line of the learner's that changed it (the
+  // latest first), or failing that one that set the same on another place
+  // (which may keep the device from taking it here), then writing it as
+  // the instruction does. `plain` tells
+  // whether the instruction's own lines alone put it right; `stuck`, that
+  // nothing puts it right and the device takes no way to take those lines
+  // back.
+  LineMend TakeBackAndWrite(const NetworkConsole& console, std::size_t i, const FactKey& key, bool& plain,
+                            bool& stuck) const;
+  // The first instruction from the current one on `device` that its own
+  // lines can no longer do on the network as it stands (after `first`,
+  // typed where `console` stands).
+  std::optional<std::size_t> Blocked(const NetworkConsole& console, const std::string& device,
+                                     const std::vector<std::string>& first) const;
+  // What the console says about a place the lab does not ask for, made by
+  // `command`, that stops an instruction being done: the line that takes
+  // it back, or, where the device takes none, how to start again.
+  std::string BlockedBy(NetworkConsole& console, const std::string& device, const std::string& place,
+                        const std::string& command);
 
   common::Db* db_;
   std::vector<LabInstruction> instructions_;
   std::vector<InstructionGoal> goals_;
-  std::map<std::string, DeviceFacts> held_;             // by lab device
-  std::map<std::string, std::set<std::string>> typed_;  // the commands typed, as the device read them, by lab device
-  std::map<std::string, std::set<FactKey>> unasked_;    // facts no instruction writes, by lab device
+  std::map<std::string, DeviceFacts> held_, start_;      // by lab device: now, and when the sublab opened
+  std::map<std::string, std::set<std::string>> typed_;   // the commands typed, as the device read them, by lab device
+  std::map<std::string, std::set<FactKey>> unasked_;     // facts no instruction writes, by lab device
+  std::map<std::string, std::vector<Learned>> learned_;  // by lab device, in the order typed
+  std::map<std::string, std::string> entered_;           // by EntryKey: the learner's line that entered the place
+  std::map<std::string, std::map<std::string, std::string>> made_;  // by lab device and place: the line that made it
   std::vector<bool> stood_, complete_;
-  ConsolePlace lastPlace_;  // where the console stood after the line before
+  std::string lastDevice_;  // the device of the line being judged
+  // Said while a change the lab does not ask for stops an instruction
+  // being done.
+  std::string blocked_;
+  std::string blockedDevice_;
 };
 
 }  // namespace exam

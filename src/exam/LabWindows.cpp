@@ -9,6 +9,7 @@
 #include "exam/ExamState.h"
 #include "exam/LabConsole.h"
 #include "exam/LabDb.h"
+#include "exam/LabProgress.h"
 #include "store/DataSource.h"
 
 namespace exam {
@@ -104,7 +105,12 @@ bool LabDiagram::SelectDevice(LabState& lab, LabConsole& console, const std::str
   // A refused choice leaves the console on its device: the lab goes on
   // there as before.
   if (chosen != lab.InstructionDevice) {
-    ui.Tell("Please select appropriate device (denoted by *)", "Select Device");
+    // Which instruction holds the learner on the marked device, and what
+    // it still lacks there.
+    std::string lacks = lab.Progress ? lab.Progress->CurrentLacks() : std::string();
+    for (std::size_t at = lacks.find("\r\n"); at != std::string::npos; at = lacks.find("\r\n", at))
+      lacks.replace(at, 2, "\n");
+    ui.Tell("Please select appropriate device (denoted by *)" + (lacks.empty() ? "" : "\n\n" + lacks), "Select Device");
     return false;
   }
   lab.CurLabDevice = chosen;

@@ -116,8 +116,13 @@ TEST_F(LabMatching, TheConsoleAnswersAsTheDevice) {
   // Taken and kept, but not what the instruction asks.
   EXPECT_TRUE(Took("enable secret other"));
   EXPECT_EQ(Said(), "enable secret: other, where this instruction asks for vantry.");
+  // A setting the lab does not ask for leaves the instruction as it was:
+  // what it still lacks follows.
   EXPECT_TRUE(Took("enable password vantry"));
-  EXPECT_EQ(Said(), "Taken, but this lab does not ask for enable password.");
+  EXPECT_EQ(Said(),
+            "Taken, but this lab does not ask for enable password.\r\nInstruction 2 is not done yet: enable secret: "
+            "other, where it asks for vantry; line console 0: no login, where it asks for login; line console 0, "
+            "password: not set, where it asks for console.");
   EXPECT_TRUE(Took("e   SEC vantry"));
   EXPECT_EQ(Said(), "");
   // A line that would take the console off the device is not run.

@@ -38,7 +38,10 @@ TEST_F(SideWindows, TheDiagramMovesTheConsoleOnlyToTheMarkedDevice) {
   // its prompt.
   std::string before = console.Text();
   EXPECT_FALSE(exam::LabDiagram::SelectDevice(lab, console, "R1", ui));
-  EXPECT_EQ(ui.messages.back(), "Please select appropriate device (denoted by *)");
+  // It says which instruction holds the marked device, and what it lacks.
+  EXPECT_EQ(ui.messages.back(),
+            "Please select appropriate device (denoted by *)\n\nInstruction 3 is not done yet: it asks for show "
+            "version.");
   EXPECT_EQ(ui.titles.back(), "Select Device");
   EXPECT_EQ(lab.CurLabDevice, "R1");
   EXPECT_EQ(lab.CurHostName, "Edge");

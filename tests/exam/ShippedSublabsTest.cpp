@@ -1,18 +1,21 @@
 // The shipped sublabs judged on what their lines leave on the devices:
 // configurations that do not do the task (a wrong value, interface, letter
-// case or order, a line that spoils what was done, another value of a
-// setting the lab asks for at the value the device starts with) never reach
-// DONE and the console says what is wrong, and every line it tells the
-// learner to type is one the device takes there; other configurations that
-// do the task (other orders, long and short forms, joined names, the
-// console's own mends) reach DONE.
+// case or order, a line that spoils what was done, every other value of
+// every setting the lines write) never reach DONE and the console says what
+// is wrong, and every line it tells the learner to type is one the device
+// takes there, not called a setting the lab does not ask for, undoing
+// nothing done; other configurations that do the task (other orders, long
+// and short forms, joined names, the console's own mends, slips taken back)
+// reach DONE.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "SublabCases.h"
 #include "common/Paths.h"
 #include "common/TextFile.h"
+#include "exam/LabMends.h"
 
 namespace {
 
@@ -24,37 +27,65 @@ class ShippedSublabs : public ::testing::Test {
   examtest::FixtureLabs home_{""};
 };
 
+// The line whose answer a case names, as typed.
+std::string Named(const Case& c) {
+  for (const auto& change : c.changes)
+    for (const auto& line : change.lines)
+      if (line.starts_with("!")) return line.substr(1);
+  return "";
+}
+
+// The console takes a line that puts every slip of these tables right: none
+// is told to start the sublab again.
+void ExpectNoStartingAgain(const Walked& w) { EXPECT_EQ(w.text.find(exam::kStartAgain), std::string::npos) << w.text; }
+
 void ExpectNeverDoneAndSaid(const Case& c) {
-  SCOPED_TRACE(c.sublab + ": " + c.said);
+  SCOPED_TRACE(c.sublab + ": " + Named(c) + ": " + c.said);
   Walked w = examtest::Walk(c);
   ASSERT_EQ(w.error, "");
   EXPECT_FALSE(w.everDone) << w.text;
   EXPECT_NE(w.said.find(c.said), std::string::npos) << w.said;
+  ExpectNoStartingAgain(w);
   if (examtest::MendLines(w.said).empty()) return;
-  // Each line the answer names is taken where the learner stands.
+  // Each line the answer names is taken where the learner stands, is not
+  // called a setting the lab does not ask for, and undoes nothing done.
   Walked mended = examtest::Walk(c, true);
   EXPECT_EQ(mended.mendLines, examtest::MendLines(w.said));
   EXPECT_TRUE(mended.mendRefused.empty()) << mended.mendRefused.front();
+  EXPECT_TRUE(mended.mendNotAsked.empty()) << mended.mendNotAsked.front();
+  EXPECT_GE(mended.doneAfterMend, mended.doneBeforeMend);
 }
 
 TEST_F(ShippedSublabs, AConfigurationThatDoesNotDoTheTaskNeverReachesDoneAndSaysWhy) {
   for (const auto& c : examtest::Faults()) ExpectNeverDoneAndSaid(c);
 }
 
-// A setting an instruction asks for at the value the device starts with
-// (a port's one address, a switch's server mode) is judged as any other.
-TEST_F(ShippedSublabs, AnotherValueOfASettingAskedAtItsStartingValueNeverReachesDone) {
+// Every other value of every setting a sublab's lines write, typed in its
+// place (another number, another keyword the device offers there, the line
+// with or without "no"), and so a setting asked at the value the device
+// starts with (a port's one address, a switch's server mode) too: the
+// answer names the value the instruction asks for, or the place it asks it
+// on.
+class SublabWrongValues : public ::testing::TestWithParam<std::string> {
+ protected:
+  examtest::FixtureLabs home_{""};
+};
+
+TEST_P(SublabWrongValues, EveryOtherValueIsNamedAndNeverReachesDone) {
   std::vector<std::string> missing;
-  auto cases = examtest::WrongDefaults(missing);
+  auto cases = examtest::WrongValues(GetParam(), missing);
   EXPECT_TRUE(missing.empty()) << "no other value found for " << missing.front();
-  std::set<std::string> sublabs;
-  for (const auto& c : cases) {
-    sublabs.insert(c.sublab);
-    ExpectNeverDoneAndSaid(c);
-  }
-  EXPECT_TRUE(sublabs.count("Port security from the console menu"));
-  EXPECT_TRUE(sublabs.count("VTP and the VLAN database"));
+  EXPECT_FALSE(cases.empty());
+  for (const auto& c : cases) ExpectNeverDoneAndSaid(c);
 }
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name;
+  for (char ch : info.param) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SublabWrongValues, ::testing::ValuesIn(examtest::ShippedSublabNames()), TestName);
 
 TEST_F(ShippedSublabs, AnotherConfigurationThatDoesTheTaskReachesDone) {
   for (const auto& c : examtest::Alternatives()) {
@@ -63,9 +94,27 @@ TEST_F(ShippedSublabs, AnotherConfigurationThatDoesTheTaskReachesDone) {
     ASSERT_EQ(w.error, "");
     EXPECT_TRUE(w.done) << w.text;
     EXPECT_TRUE(w.mendRefused.empty()) << w.mendRefused.front();
+    EXPECT_TRUE(w.mendNotAsked.empty()) << w.mendNotAsked.front();
     if (!c.said.empty()) {
       EXPECT_NE(w.said.find(c.said), std::string::npos) << w.said;
     }
+  }
+}
+
+// Each slip beside its twin, the same lines without those the answer
+// names, which never reaches DONE.
+TEST_F(ShippedSublabs, ASlipTakenBackAsTheAnswerSaysReachesDone) {
+  for (const auto& c : examtest::TakenBack()) {
+    SCOPED_TRACE(c.sublab + ": " + Named(c));
+    Walked w = examtest::Walk(c);
+    ASSERT_EQ(w.error, "");
+    EXPECT_TRUE(examtest::Printed(w).ends_with(c.said)) << examtest::Printed(w);
+    EXPECT_TRUE(w.mendRefused.empty()) << w.mendRefused.front();
+    EXPECT_TRUE(w.mendNotAsked.empty()) << w.mendNotAsked.front();
+    EXPECT_TRUE(w.done) << w.text;
+    Walked left = examtest::Walk(examtest::WithoutMend(c));
+    EXPECT_FALSE(left.everDone) << left.text;
+    ExpectNoStartingAgain(left);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 
 #include "common/Text.h"
@@ -24,12 +25,15 @@ common::Db LabDbCopy() {
 }
 
 void TypeMend(ShippedSublab& learner, Walked& out) {
+  out.doneBeforeMend = learner.lab.CompletedInstructions;
   for (const auto& line : MendLines(out.said)) {
     out.mendLines.push_back(line);
-    learner.Type(line);
+    std::string answer = learner.Type(line);
     if (!learner.lab.CmdMatched) out.mendRefused.push_back(line + ": " + learner.lab.NotTakenAnswer);
+    if (answer.find("this lab does not ask for") != std::string::npos) out.mendNotAsked.push_back(line + ": " + answer);
     out.everDone = out.everDone || learner.lab.LabDone;
   }
+  out.doneAfterMend = learner.lab.CompletedInstructions;
 }
 
 // Other lines that set what `line` sets: the line with or without "no",
@@ -68,29 +72,60 @@ std::vector<std::string> OtherForms(exam::LabNetwork& network, const exam::Netwo
   return out;
 }
 
+// Another value of what `line` writes where it stands: a form that,
+// typed in its place, is taken there and leaves another value on a fact
+// the line changes (`after` is what the line leaves), or, where the line
+// changes nothing (it writes the value held), changes a fact that the line
+// typed after it puts back. The facts that differ (those the form changed
+// first, where the line changes something) and what the device holds after
+// the form, or nothing.
 struct WrongValue {
-  std::string line, asked;
+  std::vector<exam::FactKey> keys;
+  exam::DeviceFacts facts;
 };
-
-// A form of `line` that, typed where it stands, changes a setting that
-// `line` typed after it puts back: a wrong value of what `line` writes.
 std::optional<WrongValue> AnotherValue(exam::LabNetwork& network, const exam::NetworkConsole::Place& place,
-                                       const std::string& line, const exam::DeviceFacts& before) {
-  for (const auto& form : OtherForms(network, place, line)) {
-    common::Transaction tried(network.db());
-    exam::NetworkConsole trial(network.db());
-    trial.StandAt(place);
-    const std::string prompt = trial.Prompt(), context = trial.Context();
-    if (!trial.Type(form).taken || trial.Prompt() != prompt || trial.Context() != context) continue;
-    auto changed = exam::ChangedFacts(before, trial.Facts());
-    if (changed.empty() || !trial.Type(line).taken) continue;
-    auto back = trial.Facts();
-    for (const auto& key : changed) {
-      const exam::Fact& like = before.count(key) ? before.at(key) : back.at(key);
-      exam::Fact asked = exam::FactIn(before, key, like);
-      if (exam::FactIn(back, key, like).Same(asked)) return WrongValue{form, asked.Text()};
-    }
+                                       const std::string& form, const std::string& line,
+                                       const exam::DeviceFacts& before, const exam::DeviceFacts& after) {
+  common::Transaction tried(network.db());
+  exam::NetworkConsole trial(network.db());
+  trial.StandAt(place);
+  const std::string prompt = trial.Prompt(), context = trial.Context();
+  if (!trial.Type(form).taken || trial.Prompt() != prompt || trial.Context() != context) return std::nullopt;
+  WrongValue out{{}, trial.Facts()};
+  const exam::DeviceFacts& wrong = out.facts;
+  const auto written = exam::ChangedFacts(before, after);
+  auto differs = [&](const exam::FactKey& key, const exam::DeviceFacts& a, const exam::DeviceFacts& b) {
+    const exam::Fact& like = a.count(key) ? a.at(key) : b.count(key) ? b.at(key) : before.at(key);
+    return !exam::FactIn(a, key, like).Same(exam::FactIn(b, key, like));
+  };
+  if (!written.empty()) {
+    for (const auto& key : exam::ChangedFacts(before, wrong))
+      if (differs(key, wrong, after)) out.keys.push_back(key);
+    for (const auto& key : written)
+      if (differs(key, wrong, after) && std::find(out.keys.begin(), out.keys.end(), key) == out.keys.end())
+        out.keys.push_back(key);
+    if (out.keys.empty()) return std::nullopt;
+    return out;
   }
+  auto changed = exam::ChangedFacts(before, wrong);
+  if (changed.empty() || !trial.Type(line).taken) return std::nullopt;
+  auto back = trial.Facts();
+  for (const auto& key : changed)
+    if (!differs(key, back, before)) {
+      out.keys.push_back(key);
+      return out;
+    }
+  return std::nullopt;
+}
+
+// The asked value left on another place of the same kind (a pool of
+// another name): the answer names the place asked.
+std::optional<std::string> OtherPlace(const exam::DeviceFacts& wrong, const exam::DeviceFacts& before,
+                                      const exam::FactKey& key, const exam::Fact& asked) {
+  for (const auto& [other, fact] : wrong)
+    if (other.setting == key.setting && other.place != key.place && fact.Same(asked) &&
+        !exam::FactIn(before, other, fact).Same(fact))
+      return other.place.rfind("interface ", 0) == 0 ? other.place.substr(10) : other.place;
   return std::nullopt;
 }
 
@@ -113,15 +148,18 @@ std::vector<std::string> ShippedSublabNames() {
   return out;
 }
 
-Change Instead(std::string at, std::vector<std::string> lines) { return {std::move(at), std::move(lines), false}; }
-Change After(std::string at, std::vector<std::string> lines) { return {std::move(at), std::move(lines), true}; }
+Change Instead(std::string at, std::vector<std::string> lines, std::size_t earlier) {
+  return {std::move(at), std::move(lines), false, earlier};
+}
+Change After(std::string at, std::vector<std::string> lines) { return {std::move(at), std::move(lines), true, 0}; }
 
 std::vector<ListedLine> CaseLines(const Case& c, std::string& error) {
   std::vector<ListedLine> lines = ListedLines(c.sublab);
   if (lines.empty()) error = c.sublab + " lists no line";
   for (const auto& change : c.changes) {
+    std::size_t skip = change.earlier;
     auto at = std::find_if(lines.begin(), lines.end(),
-                           [&](const ListedLine& l) { return l.device + " " + l.text == change.at; });
+                           [&](const ListedLine& l) { return l.device + " " + l.text == change.at && skip-- == 0; });
     if (at == lines.end()) {
       error = c.sublab + " lists no line " + change.at;
       return {};
@@ -152,7 +190,7 @@ std::vector<std::string> MendLines(const std::string& answer) {
   return out;
 }
 
-Walked Walk(const Case& c, bool followMend) {
+Walked Walk(const Case& c, bool followMend, bool toNamed) {
   Walked out;
   const std::vector<ListedLine> lines = CaseLines(c, out.error);
   if (!out.error.empty()) return out;
@@ -172,6 +210,7 @@ Walked Walk(const Case& c, bool followMend) {
     if (!named) continue;
     out.said = answer;
     if (followMend) TypeMend(learner, out);
+    if (toNamed) break;
   }
   out.done = learner.lab.LabDone;
   out.text = learner.console->Text();
@@ -196,6 +235,11 @@ const std::vector<Case>& Faults() {
       {"Addressing R1's interfaces",
        {After("R1 no shutdown", {"!shutdown"})},
        "This undoes instruction 2: Ethernet0: shutdown, where it asks for no shutdown."},
+      // A sub-interface made where the interface was meant: the interface
+      // takes no address while it stays.
+      {"Addressing R1's interfaces",
+       {Instead("R1 interface serial 0", {"!interface serial 0.1 point-to-point", "interface serial 0"})},
+       "Taken, but this lab does not ask for Serial0.1.\r\nInstruction 3 cannot be done while Serial0.1 stays."},
       // Another mask.
       {"Addressing R1's interfaces",
        {Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.0"})},
@@ -226,6 +270,12 @@ const std::vector<Case>& Faults() {
       {"OSPF area 0 between R2 and R3",
        {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"!network 10.2.2.0 0.0.0.3 area 1"})},
        "router ospf 1, runs on: Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
+      // A statement of its own for the interface, in the wrong area: it
+      // comes first, and the statement asked after it changes nothing.
+      {"OSPF area 0 between R2 and R3",
+       {Instead("R2 network 10.2.2.0 0.0.0.3 area 0",
+                {"!network 10.2.2.1 0.0.0.0 area 1", "network 10.2.2.0 0.0.0.3 area 0"})},
+       "router ospf 1, runs on: Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
       {"OSPF with a stub area",
        {Instead("R1 area 1 stub", {"!area 1 stub no-summary"})},
        "router ospf 1, area 1: stub no-summary, where this instruction asks for stub."},
@@ -255,6 +305,14 @@ const std::vector<Case>& Faults() {
       {"NAT with a pool on R1",
        {Instead("R1 ip nat inside", {"!ip nat outside"})},
        "Ethernet0 ip nat: outside, where this instruction asks for inside."},
+      // The static translation the wrong way round: the right line after it
+      // adds a second one.
+      {"NAT with a pool on R1",
+       {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
+                {"!ip nat inside source static 200.1.1.20 192.168.1.10",
+                 "ip nat inside source static 192.168.1.10 200.1.1.20"})},
+       "ip nat inside source static: 200.1.1.20 192.168.1.10, where this instruction asks for 192.168.1.10 "
+       "200.1.1.20."},
       // A pool of one address without overload translates one host at a time.
       {"Port address translation on R1",
        {Instead("R1 ip nat inside source list 1 pool ONE overload", {"!ip nat inside source list 1 pool ONE"})},
@@ -425,16 +483,114 @@ const std::vector<Case>& Alternatives() {
   return cases;
 }
 
-std::vector<Case> WrongDefaults(std::vector<std::string>& missing) {
+const std::vector<Case>& TakenBack() {
+  static const std::vector<Case> cases = [] {
+    std::vector<Case> out;
+    // A sub-interface made where a serial interface was meant, in every
+    // sublab that addresses one: the interface takes no address while it
+    // stays, so it goes again, and the interface meant is addressed after.
+    for (const auto& sublab : ShippedSublabNames()) {
+      const auto lines = ListedLines(sublab);
+      auto serial = std::adjacent_find(lines.begin(), lines.end(), [](const ListedLine& l, const ListedLine& next) {
+        return l.text.starts_with("interface serial ") && l.text.find('.') == std::string::npos &&
+               next.text.starts_with("ip address ");
+      });
+      if (serial == lines.end()) continue;
+      const std::string port = serial->text.substr(17);
+      out.push_back({sublab,
+                     {Instead(serial->device + " " + serial->text,
+                              {"!interface serial " + port + ".1 point-to-point", kMendLines, serial->text})},
+                     "cannot be done while Serial" + port +
+                         ".1 stays. To take it back, type:\r\n    no interface "
+                         "serial " +
+                         port + ".1"});
+    }
+    const std::vector<Case> typed = {
+        // Its address typed in it first: the answer takes the sub-interface
+        // away and puts the address where it belongs.
+        {"RIP between R1 and R2",
+         {Instead("R1 interface serial 0",
+                  {"interface serial 0.1 point-to-point", "!ip address 10.1.1.1 255.255.255.252", kMendLines}),
+          Instead("R1 ip address 10.1.1.1 255.255.255.252", {})},
+         "This instruction asks for that on Serial0, not on Serial0.1. To put it there, type:\r\n    no interface "
+         "serial 0.1\r\n    interface serial 0\r\n    ip address 10.1.1.1 255.255.255.252"},
+        // A sub-interface of another number made first, with the address:
+        // the one asked then refuses it, as it overlaps.
+        {"Frame relay with point-to-point sub-interfaces",
+         {Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.252", kMendLines}),
+          Instead("R1 interface serial 0.1 point-to-point",
+                  {"interface serial 0.2 point-to-point", "ip address 10.1.1.1 255.255.255.252",
+                   "interface serial 0.1 point-to-point"})},
+         "To mend it, type:\r\n    interface serial 0.2 point-to-point\r\n    no ip address\r\n    interface "
+         "serial 0.1 point-to-point\r\n    ip address 10.1.1.1 255.255.255.252"},
+        // A static translation the wrong way round, or with a slip in an
+        // address: translations add up, so the wrong one goes first.
+        {"NAT with a pool on R1",
+         {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
+                  {"!ip nat inside source static 200.1.1.20 192.168.1.10", kMendLines})},
+         "To mend it, type:\r\n    no ip nat inside source static 200.1.1.20 192.168.1.10\r\n    ip nat inside "
+         "source static 192.168.1.10 200.1.1.20"},
+        {"NAT with a pool on R1",
+         {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
+                  {"!ip nat inside source static 192.168.1.10 200.1.1.2", kMendLines})},
+         "To mend it, type:\r\n    no ip nat inside source static 192.168.1.10 200.1.1.2\r\n    ip nat inside "
+         "source static 192.168.1.10 200.1.1.20"},
+        // The right line typed after the wrong one: the wrong one goes.
+        {"NAT with a pool on R1",
+         {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
+                  {"ip nat inside source static 200.1.1.20 192.168.1.10",
+                   "!ip nat inside source static 192.168.1.10 200.1.1.20", kMendLines})},
+         "To mend it, type:\r\n    no ip nat inside source static 200.1.1.20 192.168.1.10"},
+        // A network in the wrong OSPF area: the statement goes, then the
+        // one asked.
+        {"OSPF area 0 between R2 and R3",
+         {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"!network 10.2.2.0 0.0.0.3 area 1", kMendLines})},
+         "To mend it, type:\r\n    no network 10.2.2.0 0.0.0.3 area 1\r\n    network 10.2.2.0 0.0.0.3 area 0"},
+        // A narrower statement of its own holds the interface in the wrong
+        // area: the one asked changes nothing until it goes.
+        {"OSPF area 0 between R2 and R3",
+         {Instead("R2 network 10.2.2.0 0.0.0.3 area 0",
+                  {"network 10.2.2.1 0.0.0.0 area 1", "!network 10.2.2.0 0.0.0.3 area 0", kMendLines})},
+         "To mend it, type:\r\n    no network 10.2.2.1 0.0.0.0 area 1"},
+        {"OSPF with a stub area",
+         {Instead("R2 network 10.1.1.0 0.0.0.3 area 1", {"!network 10.1.1.0 0.0.0.3 area 0", kMendLines})},
+         "To mend it, type:\r\n    no network 10.1.1.0 0.0.0.3 area 0\r\n    network 10.1.1.0 0.0.0.3 area 1\r\n"
+         "    network 10.2.2.0 0.0.0.3 area 0"},
+    };
+    out.insert(out.end(), typed.begin(), typed.end());
+    return out;
+  }();
+  return cases;
+}
+
+Case WithoutMend(Case c) {
+  for (auto& change : c.changes) std::erase(change.lines, std::string(kMendLines));
+  return c;
+}
+
+std::string Printed(const Walked& w) {
+  std::string said = w.said.substr(0, w.said.find("\r\n\r\n\r\n\r\n"));
+  if (said.ends_with("\r\n")) said.resize(said.size() - 2);
+  auto prompt = said.rfind("\r\n");
+  return prompt == std::string::npos ? std::string() : said.substr(0, prompt);
+}
+
+std::vector<Case> WrongValues(const std::string& sublab, std::vector<std::string>& missing) {
   auto labs = LabDbCopy();
   exam::LabNetwork network(exam::SimulatorDatabaseFile());
   std::vector<Case> out;
-  for (const auto& s : labs.Query("SELECT \"index\", sublabnane FROM sublab ORDER BY \"index\"").rows) {
+  for (const auto& s : labs.Query("SELECT \"index\", sublabnane FROM sublab WHERE sublabnane = ?", {sublab}).rows) {
+    const auto instructions = exam::ReadLabInstructions(labs, s[0].Int());
     network.Reset();
+    // What each instruction asks for: the value the answer names.
+    const auto goals = exam::WorkOutGoals(network, instructions);
     exam::NetworkConsole& console = network.console();
-    for (const auto& ins : exam::ReadLabInstructions(labs, s[0].Int()))
-      for (const auto& row : ins.rows) {
-        if (console.LabDevice() != ins.device || console.Prompt() != row.prompt) console.MoveTo(ins.device, row.prompt);
+    std::map<std::string, std::size_t> seen;  // listed lines typed so far, by "DEVICE COMMAND"
+    for (std::size_t i = 0; i < instructions.size(); ++i)
+      for (const auto& row : instructions[i].rows) {
+        const std::string at = instructions[i].device + " " + row.command;
+        const std::size_t earlier = seen[at]++;
+        if (console.LabDevice() != row.device || console.Prompt() != row.prompt) console.MoveTo(row.device, row.prompt);
         if (row.prompt.empty()) {
           console.LeaveMenu();
           continue;
@@ -442,19 +598,48 @@ std::vector<Case> WrongDefaults(std::vector<std::string>& missing) {
         const auto place = console.Where();
         const std::string prompt = console.Prompt(), context = console.Context();
         const exam::DeviceFacts before = console.Facts();
-        auto line = console.Type(row.command);
-        // A line that wrote and changed nothing the device holds, where it
-        // stands: it wrote a value the device held.
-        if (!line.taken || !line.wrote || console.Prompt() != prompt || console.Context() != context ||
-            !exam::ChangedFacts(before, console.Facts()).empty())
-          continue;
-        const std::string at = ins.device + " " + row.command;
-        auto wrong = AnotherValue(network, place, row.command, before);
-        if (!wrong) {
-          missing.push_back(s[1].Text() + ": " + at);
+        exam::DeviceFacts after;
+        bool setting = false;
+        {
+          common::Transaction tried(network.db());  // the other values are typed in its place
+          exam::NetworkConsole trial(network.db());
+          trial.StandAt(place);
+          auto line = trial.Type(row.command);
+          // Only a line that sets something where it stands has other values.
+          setting = line.taken && line.wrote && trial.Prompt() == prompt && trial.Context() == context;
+          after = trial.Facts();
+        }
+        if (!setting) {
+          console.Type(row.command);
           continue;
         }
-        out.push_back({s[1].Text(), {Instead(at, {"!" + wrong->line})}, "asks for " + wrong->asked + "."});
+        std::size_t found = 0;
+        for (const auto& form : OtherForms(network, place, row.command)) {
+          auto wrong = AnotherValue(network, place, form, row.command, before, after);
+          if (!wrong) continue;
+          // The value the instruction asks for, as the console names it; a
+          // fact no instruction changes is asked at the value held.
+          // The first fact the instruction asks for, or (a value held that
+          // the line writes again) the first.
+          auto named = std::find_if(wrong->keys.begin(), wrong->keys.end(),
+                                    [&](const exam::FactKey& k) { return goals[i].facts.count(k) > 0; });
+          const exam::FactKey& key = named != wrong->keys.end() ? *named : wrong->keys.front();
+          auto goal = goals[i].facts.find(key);
+          const exam::Fact asked =
+              goal != goals[i].facts.end()
+                  ? goal->second
+                  : exam::FactIn(before, key, before.count(key) ? before.at(key) : wrong->facts.at(key));
+          auto there = OtherPlace(wrong->facts, before, key, asked);
+          std::string said =
+              there ? "asks for that on " + (key.place.rfind("interface ", 0) == 0 ? key.place.substr(10) : key.place)
+                    : "asks for " + asked.Text();
+          out.push_back({s[1].Text(), {Instead(at, {"!" + form}, earlier)}, said});
+          ++found;
+        }
+        // A line that writes the value held has another value, or a
+        // learner could not go wrong there.
+        if (!found && exam::ChangedFacts(before, after).empty()) missing.push_back(s[1].Text() + ": " + at);
+        console.Type(row.command);
       }
   }
   return out;

@@ -715,7 +715,8 @@ class ExamWindowsTest : public QObject {
     diagram->Combo1->setCurrentIndex(diagram->Combo1->findText(QStringLiteral("R2")));
     CloseMessage(&seen);
     diagram->Command1->click();
-    QCOMPARE(seen.text, QStringLiteral("Please select appropriate device (denoted by *)"));
+    QCOMPARE(seen.text, QStringLiteral("Please select appropriate device (denoted by *)\n\nInstruction 1 is not done "
+                                       "yet: it ends at the (config)# prompt."));
     QCOMPARE(seen.owner.data(), static_cast<QWidget*>(diagram));
     QCOMPARE(program_->lab.CurLabDevice, std::string("R1"));
 

@@ -61,13 +61,16 @@ class LabConsoleViewTest : public QObject {
   }
 
   void theLongestAnswerOfEverySublabIsOnScreen() {
-    // The longest answer each sublab gives among the ways to go wrong.
+    // The longest answer each sublab gives among the ways to go wrong: the
+    // faults, the slips taken back and every other value of every setting.
     std::vector<examtest::Case> cases = examtest::Faults();
+    for (const auto& c : examtest::TakenBack()) cases.push_back(c);
     std::vector<std::string> missing;
-    for (auto& c : examtest::WrongDefaults(missing)) cases.push_back(std::move(c));
+    for (const auto& name : examtest::ShippedSublabNames())
+      for (auto& c : examtest::WrongValues(name, missing)) cases.push_back(std::move(c));
     std::map<std::string, std::pair<examtest::Case, std::string>> longest;
     for (const auto& c : cases) {
-      examtest::Walked w = examtest::Walk(c);
+      examtest::Walked w = examtest::Walk(c, false, true);
       QVERIFY2(w.error.empty(), w.error.c_str());
       auto& kept = longest[c.sublab];
       if (w.said.size() > kept.second.size()) kept = {c, w.said};
