@@ -22,6 +22,9 @@
 // ("<PC").
 #include <sqlite3.h>
 
+#include <map>
+#include <string_view>
+
 #include "FuzzSupport.h"
 #include "common/TextFile.h"
 #include "configfiles/ConfigText.h"
@@ -33,21 +36,83 @@
 
 namespace {
 
-// The schema and every row of every table.
-std::string Tables(common::Db& db) {
-  std::string out;
-  for (auto& t : db.Query("SELECT name, sql FROM sqlite_master ORDER BY name").rows) {
-    out += t[0].Text() + "\n" + t[1].Text() + "\n";
-    if (t[1].Text().rfind("CREATE TABLE", 0) != 0) continue;
-    std::string quoted = "\"";
-    for (char c : t[0].Text()) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    for (auto& r : db.Query("SELECT * FROM " + quoted + "\" ORDER BY rowid").rows) {
-      for (auto& v : r) out += (v.IsNull() ? std::string("<null>") : v.Text()) + "|";
-      out += "\n";
-    }
+// The schema and every row of every table, each value with its type, in
+// rowid order. Read straight from the engine into one buffer kept for the
+// run: a whole database read as values, one string each, cost a refused
+// file more than its load, and two dumps are equal exactly when these are.
+class Tables {
+ public:
+  explicit Tables(common::Db& db) : db_(db.handle()) {}
+  ~Tables() {
+    for (auto& [name, st] : rows_) sqlite3_finalize(st);
+    sqlite3_finalize(schema_);
   }
-  return out;
-}
+  Tables(const Tables&) = delete;
+  Tables& operator=(const Tables&) = delete;
+
+  // The dump, into `out` (its room kept from one dump to the next).
+  void Dump(std::string& out) {
+    out.clear();
+    if (!schema_) schema_ = Prepare("SELECT type, name, sql FROM sqlite_master ORDER BY name");
+    while (sqlite3_step(schema_) == SQLITE_ROW) {
+      const std::string_view type = Column(schema_, 0), name = Column(schema_, 1);
+      Put(out, name);
+      Put(out, Column(schema_, 2));
+      if (type == "table") Rows(std::string(name), out);
+    }
+    sqlite3_reset(schema_);
+  }
+
+ private:
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+      fuzz::Fail("the dump cannot read: " + std::string(sqlite3_errmsg(db_)));
+    return st;
+  }
+  static std::string_view Column(sqlite3_stmt* st, int i) {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))) : std::string_view();
+  }
+  static void Put(std::string& out, std::string_view bytes) {
+    const std::size_t n = bytes.size();
+    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    out.append(bytes);
+  }
+  void Rows(const std::string& table, std::string& out) {
+    auto it = rows_.find(table);
+    if (it == rows_.end()) {
+      std::string quoted = "\"";
+      for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      it = rows_.emplace(table, Prepare("SELECT * FROM " + quoted + "\" ORDER BY rowid")).first;
+    }
+    sqlite3_stmt* st = it->second;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const int columns = sqlite3_column_count(st);
+      out += static_cast<char>(columns);
+      for (int i = 0; i < columns; ++i) {
+        const int type = sqlite3_column_type(st, i);
+        out += static_cast<char>(type);
+        if (type == SQLITE_INTEGER) {
+          const sqlite3_int64 v = sqlite3_column_int64(st, i);
+          out.append(reinterpret_cast<const char*>(&v), sizeof v);
+        } else if (type == SQLITE_FLOAT) {
+          const double v = sqlite3_column_double(st, i);
+          out.append(reinterpret_cast<const char*>(&v), sizeof v);
+        } else if (type != SQLITE_NULL) {
+          Put(out, Column(st, i));
+        }
+      }
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) fuzz::Fail("the dump cannot read " + table + ": " + sqlite3_errmsg(db_));
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* schema_ = nullptr;
+  std::map<std::string, sqlite3_stmt*> rows_;
+};
 
 // The table set in force, where the console stands and what it shows.
 std::string ConsoleState(store::Session& s, console::Terminal& con) {
@@ -85,6 +150,7 @@ struct OpenedConsole {
   console::FixedClock clock{10, 0};
   console::Terminal con{s, nullptr, nullptr, &clock};
   store::Session opened{db};  // the session as opened
+  Tables tables{db};
   OpenedConsole() {
     s.ui = &ui;
     con.Open();
@@ -153,9 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         attempt.Keep();  // nothing to undo; an undo would drop what the database keeps read
         continue;
       }
-      const std::string after = Tables(c.db);
+      static std::string after, before;
+      c.tables.Dump(after);
       attempt.Undo();
-      if (Tables(c.db) != after) fuzz::Fail("a refused file changed the network");
+      c.tables.Dump(before);
+      if (before != after) fuzz::Fail("a refused file changed the network");
       continue;
     }
     attempt.Keep();

@@ -537,23 +537,28 @@ std::string Db::Ident(std::string_view name) {
   return "\"" + std::string(name) + "\"";
 }
 
-Transaction::Transaction(Db& db) : db_(db) {
-  static unsigned long counter = 0;
-  name_ = "unit" + std::to_string(++counter);
-  db_.Exec("SAVEPOINT " + name_);
-}
+// Every unit has the same name: units nest strictly, each one opened and
+// left within the one around it, and ROLLBACK TO and RELEASE reach the
+// innermost savepoint of a name, which is always the unit's own. So the
+// three statements are prepared once for the program, where a fresh name
+// for each unit filled the statement cache with texts used once.
+namespace {
+constexpr std::string_view kUnitBegin = "SAVEPOINT unit", kUnitUndo = "ROLLBACK TO unit", kUnitEnd = "RELEASE unit";
+}  // namespace
+
+Transaction::Transaction(Db& db) : db_(db) { db_.Exec(kUnitBegin); }
 
 Transaction::~Transaction() {
   if (!open_) return;
   try {
-    db_.Exec("ROLLBACK TO " + name_);
-    db_.Exec("RELEASE " + name_);
+    db_.Exec(kUnitUndo);
+    db_.Exec(kUnitEnd);
   } catch (...) {
   }
 }
 
 void Transaction::Commit() {
-  db_.Exec("RELEASE " + name_);
+  db_.Exec(kUnitEnd);
   open_ = false;
 }
 

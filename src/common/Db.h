@@ -247,7 +247,6 @@ class Transaction {
 
  private:
   Db& db_;
-  std::string name_;
   bool open_ = true;
 };
 

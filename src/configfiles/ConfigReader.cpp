@@ -235,17 +235,12 @@ void ApplyHeader(store::Session& s, const ConfigText& text, const HeaderSections
   auto& db = *s.db;
   store::RouterVariables vars(db, s.tables);
   std::vector<std::pair<std::string, store::RouterVariables::Values>> columns;
-  const auto variables = vars.Variables();
   for (auto& d : h.devices) {
     net::tables::InsertCatalogueDevice(s.Tables(), d.kind, d.model, d.name);
     columns.emplace_back(d.name, d.values);
-    // A variable the block does not list is unset, as on a new device.
-    std::unordered_set<std::string> listed;
-    for (auto& [key, value] : d.values) listed.insert(ToLower(key));
-    for (auto& v : variables)
-      if (!listed.count(ToLower(v))) columns.back().second.emplace_back(v, store::kNillMarker);
   }
-  vars.AddDevices(columns);
+  // A variable the block does not list is unset, as on a new device.
+  vars.AddDevices(columns, std::string(store::kNillMarker));
   ApplyRecords(s, text, h.routing, net::Protocol::Rip);
   net::tables::AddFrameAndSettingRows(s.Tables());
   ApplyRecords(s, text, h.ospf, net::Protocol::Ospf);

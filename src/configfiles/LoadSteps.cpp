@@ -49,7 +49,7 @@ void RebuildRouterVariables(store::Session& s) {
   store::RouterVariables vars(*s.db, s.tables);
   vars.DropAllDevices();
   vars.DropAllVariables();
-  for (auto& v : TemplateVariables(*s.db)) vars.AddVariable(v);
+  vars.AddTemplateVariables();
 }
 
 void ReadExportDescription(store::Session& s, const ConfigText& text) {

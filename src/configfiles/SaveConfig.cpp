@@ -35,6 +35,11 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
     out.push_back("<" + model + ">");
     out.push_back("[" + devices[d] + "]");
     for (std::size_t v = 0; v < variables.size(); ++v) {
+      // Nearly every value is one line, which is written as it is.
+      if (values[d][v].find('\n') == std::string::npos) {
+        out.push_back(variables[v] + ":" + values[d][v]);
+        continue;
+      }
       auto lines = ValueLines(values[d][v]);
       if (!lines)
         throw SaveRefused("the value of " + variables[v] + " on " + devices[d] +

@@ -1,6 +1,7 @@
 #include "store/RouterVariables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_map>
 
 #include "common/Text.h"
@@ -82,12 +83,26 @@ std::vector<std::vector<std::string>> RouterVariables::AllValues(const std::vect
   };
   const auto deviceAt = places(devices), variableAt = places(variables);
   std::vector<std::vector<std::string>> out(devices.size(), std::vector<std::string>(variables.size()));
+  // A save reads every cell of the network: each is looked up through one
+  // buffer and copied once, not copied and lowered into strings of its own.
+  std::string key;
+  auto lowered = [&key](const common::Value& v) -> const std::string& {
+    key = v.kind() == common::Value::Kind::Text ? v.Str() : v.Text();
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+  };
   for (auto& r : db_.Query("SELECT Config_Variable, Device_Name, value FROM " + values_).rows) {
-    auto d = deviceAt.find(common::ToLower(r[1].Text()));
-    auto v = variableAt.find(common::ToLower(r[0].Text()));
-    if (d == deviceAt.end() || v == variableAt.end()) continue;
+    auto d = deviceAt.find(lowered(r[1]));
+    if (d == deviceAt.end()) continue;
+    auto v = variableAt.find(lowered(r[0]));
+    if (v == variableAt.end()) continue;
     for (std::size_t di : d->second)
-      for (std::size_t vi : v->second) out[di][vi] = r[2].Text();
+      for (std::size_t vi : v->second) {
+        if (r[2].kind() == common::Value::Kind::Text)
+          out[di][vi] = r[2].Str();
+        else
+          out[di][vi] = r[2].Text();
+      }
   }
   return out;
 }
@@ -141,34 +156,52 @@ void RouterVariables::AddDevice(const std::string& device) {
       {device});
 }
 
-void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values>>& devices) {
+void RouterVariables::AddTemplateVariables() {
+  db_.Exec("INSERT INTO " + rows_ +
+           " (Config_Variable) SELECT coalesce(Config_Variable, '') FROM config_template ORDER BY rowid");
+  db_.Exec("INSERT OR IGNORE INTO " + values_ +
+           " (Config_Variable, Device_Name) SELECT t.Config_Variable, d.Device_Name "
+           "FROM config_template t CROSS JOIN " +
+           devices_ + " d");
+}
+
+void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values>>& devices,
+                                 const std::optional<std::string>& unlisted) {
   for (auto& d : devices)
     db_.Exec("INSERT INTO " + devices_ + " (pos, Device_Name) SELECT coalesce(max(pos), 0) + 1, ? FROM " + devices_,
              {d.first});
-  // Rows go in the order of the (variable, device) index, which keeps the
-  // inserts cheap, in statements of a few hundred rows.
+  // The values a device lists go in first, in the order of the (variable,
+  // device) index, which keeps the inserts cheap, in statements of a few
+  // hundred rows; the variables it does not list then take `unlisted` in one
+  // statement per device. A file lists a few of the template's variables.
   auto variables = Variables();
-  std::sort(variables.begin(), variables.end(),
-            [](const std::string& a, const std::string& b) { return common::ToLower(a) < common::ToLower(b); });
+  std::vector<std::string> lower;
+  lower.reserve(variables.size());
+  for (auto& v : variables) lower.push_back(common::ToLower(v));
+  std::vector<std::size_t> order(variables.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lower[a] < lower[b]; });
   // Each device's value per variable position; a name in other letter case
   // finds its variable too.
   std::unordered_map<std::string, std::size_t> position, lowerPosition;
   for (std::size_t i = 0; i < variables.size(); ++i) {
     position.emplace(variables[i], i);
-    lowerPosition.emplace(common::ToLower(variables[i]), i);
+    lowerPosition.emplace(lower[i], i);
   }
   std::vector<std::pair<std::string, std::vector<const std::string*>>> columns;
   for (auto& [device, values] : devices) {
-    columns.emplace_back(device, std::vector<const std::string*>(variables.size(), nullptr));
+    columns.emplace_back(common::ToLower(device), std::vector<const std::string*>(variables.size(), nullptr));
     for (auto& [variable, value] : values) {
       if (auto it = position.find(variable); it != position.end())
         columns.back().second[it->second] = &value;
-      else if (auto lower = lowerPosition.find(common::ToLower(variable)); lower != lowerPosition.end())
-        columns.back().second[lower->second] = &value;
+      else if (auto low = lowerPosition.find(common::ToLower(variable)); low != lowerPosition.end())
+        columns.back().second[low->second] = &value;
     }
   }
-  std::sort(columns.begin(), columns.end(),
-            [](const auto& a, const auto& b) { return common::ToLower(a.first) < common::ToLower(b.first); });
+  std::vector<std::size_t> deviceOrder(devices.size());
+  for (std::size_t i = 0; i < deviceOrder.size(); ++i) deviceOrder[i] = i;
+  std::sort(deviceOrder.begin(), deviceOrder.end(),
+            [&](std::size_t a, std::size_t b) { return columns[a].first < columns[b].first; });
   constexpr std::size_t kRowsPerStatement = 400;
   std::string sql;
   Params params;
@@ -180,16 +213,22 @@ void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values
     params.clear();
     rows = 0;
   };
-  for (std::size_t v = 0; v < variables.size(); ++v) {
-    for (auto& [device, values] : columns) {
+  for (std::size_t v : order) {
+    for (std::size_t d : deviceOrder) {
+      const std::string* value = columns[d].second[v];
+      if (!value) continue;
       sql += rows ? ",(?,?,?)" : "(?,?,?)";
       params.push_back(variables[v]);
-      params.push_back(device);
-      params.push_back(values[v] ? common::Value(*values[v]) : common::Value());
+      params.push_back(devices[d].first);
+      params.push_back(*value);
       if (++rows == kRowsPerStatement) flush();
     }
   }
   flush();
+  for (auto& d : devices)
+    db_.Exec("INSERT OR IGNORE INTO " + values_ +
+                 " (Config_Variable, Device_Name, value) SELECT Config_Variable, ?, ? FROM " + rows_,
+             {d.first, unlisted ? common::Value(*unlisted) : common::Value()});
 }
 
 void RouterVariables::DropAllDevices() {

@@ -55,12 +55,17 @@ class RouterVariables {
   std::vector<std::string> DevicesWith(const std::string& variable, const std::string& value);
 
   void AddVariable(const std::string& variable);
+  // Every variable of the configuration template, in its order, as
+  // AddVariable adds them one by one; in two statements, as every load does it.
+  void AddTemplateVariables();
   // A new device column at the end; its values start unset.
   void AddDevice(const std::string& device);
   // New device columns at the end, in the order given, with their values
   // (variables compared without case, the last of a name wins); the others
-  // start unset. Written in few statements, as a file load adds many devices.
-  void AddDevices(const std::vector<std::pair<std::string, Values>>& devices);
+  // take `unlisted` (unset when not given). Written in few statements, as a
+  // file load adds many devices.
+  void AddDevices(const std::vector<std::pair<std::string, Values>>& devices,
+                  const std::optional<std::string>& unlisted = std::nullopt);
   void DropAllDevices();
   void DropAllVariables();
   // Every device value takes its pristine twin's value (default set only).

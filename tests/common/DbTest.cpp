@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "common/Db.h"
 
@@ -63,6 +64,59 @@ TEST(Db, TransactionsNestAndRollBackWhenLeft) {
   }
   EXPECT_EQ(db.Scalar("SELECT group_concat(name) FROM t")->Text(), "kept");
   EXPECT_FALSE(db.InTransaction());
+}
+
+TEST(Db, NestedUnitsEachUndoOnlyTheirOwnWork) {
+  Db db = Sample();
+  auto names = [&] { return db.Scalar("SELECT coalesce(group_concat(name, ','), '') FROM t")->Text(); };
+  {
+    common::Transaction outer(db);
+    db.Exec("INSERT INTO t (name) VALUES ('outer')");
+    {
+      common::Transaction middle(db);
+      db.Exec("INSERT INTO t (name) VALUES ('middle')");
+      {
+        common::Transaction inner(db);
+        db.Exec("INSERT INTO t (name) VALUES ('inner')");
+        inner.Commit();
+      }
+      EXPECT_EQ(names(), "outer,middle,inner");
+    }  // the middle unit left: its work and the inner unit's kept work go
+    EXPECT_EQ(names(), "outer");
+    {
+      common::Transaction again(db);
+      db.Exec("INSERT INTO t (name) VALUES ('again')");
+      again.Commit();
+    }
+    outer.Commit();
+  }
+  EXPECT_EQ(names(), "outer,again");
+  {
+    common::Transaction undone(db);
+    {
+      common::Transaction kept(db);
+      db.Exec("DELETE FROM t");
+      kept.Commit();
+    }
+  }  // an outer unit undone takes the kept inner work with it
+  EXPECT_EQ(names(), "outer,again");
+  EXPECT_FALSE(db.InTransaction());
+}
+
+TEST(Db, UnitsOfWorkLeaveTheStatementsPreparedAsTheyWere) {
+  // A program runs a unit of work for every typed line and every load: the
+  // statements it prepared once stay prepared however many units it runs.
+  Db db = Sample();
+  const std::string sql = "SELECT count(*) FROM t";
+  EXPECT_EQ(db.Scalar(sql)->Int(), 0);
+  for (int i = 0; i < 1000; ++i) {
+    common::Transaction unit(db);
+    db.Exec("INSERT INTO t (name) VALUES ('x')");
+    if (i % 2) unit.Commit();
+  }
+  EXPECT_EQ(db.Scalar(sql)->Int(), 500);
+  // The same statement ran both reads: one prepared afresh would have run once.
+  EXPECT_EQ(sqlite3_stmt_status(db.Cached(sql), SQLITE_STMTSTATUS_RUN, 0), 2);
 }
 
 TEST(Db, IdentifiersMustBeInTheSchema) {

@@ -1,6 +1,7 @@
 // The reset of the default network and the emptying of the live tables.
 #include <gtest/gtest.h>
 
+#include "common/Text.h"
 #include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "store/SelectConsoleDevice.h"
@@ -262,4 +263,30 @@ TEST_F(StoreTest, AllValuesAreTheDeviceCellsOfEveryRow) {
   check(live);
   const auto cased = live.AllValues({"EDGE", "nobody"}, {"HOSTNAME", "no such variable"});
   EXPECT_EQ(cased, (std::vector<std::vector<std::string>>{{"Border", ""}, {"", ""}}));
+}
+
+TEST_F(StoreTest, AddedDevicesTakeTheirListedValuesAndTheUnlistedValueElsewhere) {
+  store::NetworkReset::EmptyLiveNetwork(s);
+  store::RouterVariables vars(db, TableSet::Live);
+  vars.DropAllVariables();
+  vars.AddTemplateVariables();
+  const auto variables = vars.Variables();
+  std::vector<std::string> tmpl;
+  for (auto& r : db.Query("SELECT Config_Variable FROM config_template ORDER BY rowid").rows)
+    tmpl.push_back(r[0].Text());
+  EXPECT_EQ(variables, tmpl);
+  ASSERT_GT(variables.size(), 2u);
+  // A name in other letter case finds its variable; the last value of a name wins.
+  vars.AddDevices({{"R1", {{"HOSTNAME", "first"}, {"hostname", "R1"}}}, {"r2", {}}}, std::string("nill"));
+  vars.AddDevices({{"Bare", {{"hostname", "Bare"}}}});
+  EXPECT_EQ(vars.Devices(), (std::vector<std::string>{"R1", "r2", "Bare"}));
+  EXPECT_EQ(vars.Get("hostname", "R1"), "R1");
+  EXPECT_EQ(vars.Get("hostname", "r2"), "nill");
+  EXPECT_EQ(vars.Get("hostname", "Bare"), "Bare");
+  for (const auto& v : variables) {
+    if (common::IEquals(v, "hostname")) continue;
+    EXPECT_EQ(vars.Get(v, "R1"), "nill") << v;
+    EXPECT_EQ(vars.Get(v, "Bare"), "") << v;  // unset, as on a new device
+  }
+  EXPECT_EQ(Count("SELECT count(*) FROM routervariables_values"), static_cast<long long>(3 * variables.size()));
 }
