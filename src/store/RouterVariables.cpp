@@ -19,14 +19,15 @@ RouterVariables::RouterVariables(common::Db& db, TableSet set)
 
 std::vector<std::string> RouterVariables::Devices() {
   std::vector<std::string> out;
-  for (auto& r : db_.Query("SELECT Device_Name FROM " + devices_ + " ORDER BY pos, rowid").rows)
-    out.push_back(r[0].Text());
+  db_.Each("SELECT Device_Name FROM " + devices_ + " ORDER BY pos, rowid", {},
+           [&](const common::Row& r) { out.push_back(r.Text(0)); });
   return out;
 }
 
 std::vector<std::string> RouterVariables::Variables() {
   std::vector<std::string> out;
-  for (auto& r : db_.Query("SELECT Config_Variable FROM " + rows_ + " ORDER BY rowid").rows) out.push_back(r[0].Text());
+  db_.Each("SELECT Config_Variable FROM " + rows_ + " ORDER BY rowid", {},
+           [&](const common::Row& r) { out.push_back(r.Text(0)); });
   return out;
 }
 
@@ -83,27 +84,31 @@ std::vector<std::vector<std::string>> RouterVariables::AllValues(const std::vect
   };
   const auto deviceAt = places(devices), variableAt = places(variables);
   std::vector<std::vector<std::string>> out(devices.size(), std::vector<std::string>(variables.size()));
-  // A save reads every cell of the network: each is looked up through one
-  // buffer and copied once, not copied and lowered into strings of its own.
+  // A save reads every cell of the network: each is read in place, looked
+  // up through one buffer and copied once.
   std::string key;
-  auto lowered = [&key](const common::Value& v) -> const std::string& {
-    key = v.kind() == common::Value::Kind::Text ? v.Str() : v.Text();
+  auto lowered = [&key](const common::Row& r, int i) -> const std::string& {
+    if (auto v = r.View(i))
+      key.assign(*v);
+    else
+      key = r.Get(i).Text();
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
   };
-  for (auto& r : db_.Query("SELECT Config_Variable, Device_Name, value FROM " + values_).rows) {
-    auto d = deviceAt.find(lowered(r[1]));
-    if (d == deviceAt.end()) continue;
-    auto v = variableAt.find(lowered(r[0]));
-    if (v == variableAt.end()) continue;
+  db_.Each("SELECT Config_Variable, Device_Name, value FROM " + values_, {}, [&](const common::Row& r) {
+    auto d = deviceAt.find(lowered(r, 1));
+    if (d == deviceAt.end()) return;
+    auto v = variableAt.find(lowered(r, 0));
+    if (v == variableAt.end()) return;
+    const auto text = r.View(2);
     for (std::size_t di : d->second)
       for (std::size_t vi : v->second) {
-        if (r[2].kind() == common::Value::Kind::Text)
-          out[di][vi] = r[2].Str();
+        if (text)
+          out[di][vi].assign(*text);
         else
-          out[di][vi] = r[2].Text();
+          out[di][vi] = r.Get(2).Text();
       }
-  }
+  });
   return out;
 }
 
@@ -178,25 +183,29 @@ void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values
   std::vector<std::string> lower;
   lower.reserve(variables.size());
   for (auto& v : variables) lower.push_back(common::ToLower(v));
+  // By lower-case name, table order among equal names.
   std::vector<std::size_t> order(variables.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lower[a] < lower[b]; });
-  // Each device's value per variable position; a name in other letter case
-  // finds its variable too.
-  std::unordered_map<std::string, std::size_t> position, lowerPosition;
-  for (std::size_t i = 0; i < variables.size(); ++i) {
-    position.emplace(variables[i], i);
-    lowerPosition.emplace(lower[i], i);
-  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lower[a] < lower[b]; });
+  // A listed name finds the variable of its own letter case, else the first
+  // of its name in any case. A device lists few of the many variables: a
+  // search for each costs less than a lookup table built for each load.
+  auto positionOf = [&](const std::string& variable) -> std::optional<std::size_t> {
+    const std::string low = common::ToLower(variable);
+    auto first = std::lower_bound(order.begin(), order.end(), low,
+                                  [&](std::size_t i, const std::string& name) { return lower[i] < name; });
+    std::optional<std::size_t> found;
+    for (auto it = first; it != order.end() && lower[*it] == low; ++it) {
+      if (variables[*it] == variable) return *it;
+      if (!found) found = *it;
+    }
+    return found;
+  };
   std::vector<std::pair<std::string, std::vector<const std::string*>>> columns;
   for (auto& [device, values] : devices) {
     columns.emplace_back(common::ToLower(device), std::vector<const std::string*>(variables.size(), nullptr));
-    for (auto& [variable, value] : values) {
-      if (auto it = position.find(variable); it != position.end())
-        columns.back().second[it->second] = &value;
-      else if (auto low = lowerPosition.find(common::ToLower(variable)); low != lowerPosition.end())
-        columns.back().second[low->second] = &value;
-    }
+    for (auto& [variable, value] : values)
+      if (auto at = positionOf(variable)) columns.back().second[*at] = &value;
   }
   std::vector<std::size_t> deviceOrder(devices.size());
   for (std::size_t i = 0; i < deviceOrder.size(); ++i) deviceOrder[i] = i;
