@@ -176,9 +176,9 @@ void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values
     db_.Exec("INSERT INTO " + devices_ + " (pos, Device_Name) SELECT coalesce(max(pos), 0) + 1, ? FROM " + devices_,
              {d.first});
   // The values a device lists go in first, in the order of the (variable,
-  // device) index, which keeps the inserts cheap, in statements of a few
-  // hundred rows; the variables it does not list then take `unlisted` in one
-  // statement per device. A file lists a few of the template's variables.
+  // device) index, which keeps the inserts cheap, in statements of up to a
+  // few hundred rows; the variables it does not list then take `unlisted` in
+  // one statement per device. A file lists a few of the template's variables.
   auto variables = Variables();
   std::vector<std::string> lower;
   lower.reserve(variables.size());
@@ -211,29 +211,34 @@ void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values
   for (std::size_t i = 0; i < deviceOrder.size(); ++i) deviceOrder[i] = i;
   std::sort(deviceOrder.begin(), deviceOrder.end(),
             [&](std::size_t a, std::size_t b) { return columns[a].first < columns[b].first; });
-  constexpr std::size_t kRowsPerStatement = 400;
-  std::string sql;
-  Params params;
-  std::size_t rows = 0;
-  auto flush = [&] {
-    if (rows == 0) return;
-    db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name, value) VALUES " + sql, params);
-    sql.clear();
-    params.clear();
-    rows = 0;
+  struct Cell {
+    std::size_t variable, device;
   };
-  for (std::size_t v : order) {
-    for (std::size_t d : deviceOrder) {
-      const std::string* value = columns[d].second[v];
-      if (!value) continue;
-      sql += rows ? ",(?,?,?)" : "(?,?,?)";
-      params.push_back(variables[v]);
-      params.push_back(devices[d].first);
-      params.push_back(*value);
-      if (++rows == kRowsPerStatement) flush();
+  std::vector<Cell> cells;
+  for (std::size_t v : order)
+    for (std::size_t d : deviceOrder)
+      if (columns[d].second[v]) cells.push_back({v, d});
+  // In statements of 256 rows, the rest in statements of the powers of two
+  // that make it up: a few statement texts, each prepared once for the
+  // program, where one of every length filled the cache of statements.
+  std::size_t next = 0;
+  for (std::size_t size = 256; size > 0 && next < cells.size();) {
+    if (cells.size() - next < size) {
+      size /= 2;
+      continue;
     }
+    std::string sql = "INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name, value) VALUES (?,?,?)";
+    Params params;
+    params.reserve(size * 3);
+    for (std::size_t k = 0; k < size; ++k, ++next) {
+      if (k) sql += ",(?,?,?)";
+      const Cell& c = cells[next];
+      params.push_back(variables[c.variable]);
+      params.push_back(devices[c.device].first);
+      params.push_back(*columns[c.device].second[c.variable]);
+    }
+    db_.Exec(sql, params);
   }
-  flush();
   for (auto& d : devices)
     db_.Exec("INSERT OR IGNORE INTO " + values_ +
                  " (Config_Variable, Device_Name, value) SELECT Config_Variable, ?, ? FROM " + rows_,
