@@ -22,6 +22,7 @@
 // ("<PC").
 #include <sqlite3.h>
 
+#include <cstring>
 #include <map>
 #include <string_view>
 
@@ -42,7 +43,7 @@ namespace {
 // file more than its load, and two dumps are equal exactly when these are.
 class Tables {
  public:
-  explicit Tables(common::Db& db) : db_(db.handle()) {}
+  explicit Tables(sqlite3* db) : db_(db) {}
   ~Tables() {
     for (auto& [name, st] : rows_) sqlite3_finalize(st);
     sqlite3_finalize(schema_);
@@ -114,6 +115,44 @@ class Tables {
   std::map<std::string, sqlite3_stmt*> rows_;
 };
 
+// Every page of the database as the engine holds it: a copy made in one
+// pass, where a dump of every row cost a refused file ten times its load.
+// Equal pages hold equal tables; pages that differ may still hold the same
+// rows (a row written and written back), which the dumps then decide.
+struct Pages {
+  unsigned char* bytes = nullptr;
+  sqlite3_int64 size = 0;
+  explicit Pages(sqlite3* db) {
+    bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (!bytes) fuzz::Fail("the pages of the database cannot be copied");
+  }
+  ~Pages() { sqlite3_free(bytes); }
+  Pages(const Pages&) = delete;
+  Pages& operator=(const Pages&) = delete;
+  bool operator==(const Pages& o) const { return size == o.size && std::memcmp(bytes, o.bytes, size) == 0; }
+  // The pages opened as a database of their own, for a dump; `bytes` goes with it.
+  sqlite3* Open() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK ||
+        sqlite3_deserialize(db, "main", bytes, size, size, SQLITE_DESERIALIZE_FREEONCLOSE) != SQLITE_OK)
+      fuzz::Fail("the pages of the database cannot be opened");
+    bytes = nullptr;
+    return db;
+  }
+};
+
+// The tables as they stand now are those held by `after`.
+bool SameTables(sqlite3* now, Pages& after) {
+  const Pages pages(now);
+  if (pages == after) return true;
+  static std::string these, those;
+  Tables(now).Dump(these);
+  sqlite3* copy = after.Open();
+  Tables(copy).Dump(those);
+  sqlite3_close(copy);
+  return these == those;
+}
+
 // The table set in force, where the console stands and what it shows.
 std::string ConsoleState(store::Session& s, console::Terminal& con) {
   std::string out;
@@ -150,7 +189,6 @@ struct OpenedConsole {
   console::FixedClock clock{10, 0};
   console::Terminal con{s, nullptr, nullptr, &clock};
   store::Session opened{db};  // the session as opened
-  Tables tables{db};
   OpenedConsole() {
     s.ui = &ui;
     con.Open();
@@ -193,6 +231,7 @@ void CheckRoundTrip(store::Session& s) {
     fuzz::Fail(std::string("the save of a file taken is refused: ") + e.what());
   }
   if (configfiles::ConfigFileLines(other.s) != first) fuzz::Fail("a file taken does not come back the same");
+  other.s = other.fresh;  // let go within the run, as the input's own console
 }
 
 }  // namespace
@@ -203,6 +242,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteBytes(file, data, size);
   fuzz::Savepoint input(c.db, "fuzz_input");  // never kept
   c.Reset();
+  // Every input starts from these pages, and each load of it from them too
+  // until one is taken: a refused load that leaves them has changed nothing.
+  static const Pages opened(c.db.handle());
+  bool fromOpened = true;
   using Load = void (*)(store::Session&, const std::filesystem::path&, const configfiles::Progress&);
   for (Load load :
        {Load{configfiles::LoadConfig}, Load{configfiles::OpenExportedFile}, Load{configfiles::LoadLabFile}}) {
@@ -219,15 +262,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         attempt.Keep();  // nothing to undo; an undo would drop what the database keeps read
         continue;
       }
-      static std::string after, before;
-      c.tables.Dump(after);
+      Pages after(c.db.handle());
       attempt.Undo();
-      c.tables.Dump(before);
-      if (before != after) fuzz::Fail("a refused file changed the network");
+      if (!(fromOpened && after == opened) && !SameTables(c.db.handle(), after))
+        fuzz::Fail("a refused file changed the network");
       continue;
     }
     attempt.Keep();
+    fromOpened = false;
     if (load != Load{configfiles::LoadLabFile}) CheckRoundTrip(c.s);
   }
+  // What the input loaded is let go within its run: an input that ends with
+  // more blocks allocated than freed is run a second time by libFuzzer,
+  // looking for a leak.
+  c.Reset();
   return 0;
 }

@@ -42,6 +42,7 @@ struct Stmt {
 struct Seen {
   std::vector<std::string> reads, rowWrites, columnWrites;
   bool everything = false;
+  bool rollback = false;
 };
 
 int Authorize(void* preparing, int action, const char* a3, const char* a4, const char*, const char*) {
@@ -65,7 +66,7 @@ int Authorize(void* preparing, int action, const char* a3, const char* a4, const
       break;
     case SQLITE_TRANSACTION:
     case SQLITE_SAVEPOINT:
-      if (table == "rollback") s.everything = true;
+      if (table == "rollback") s.everything = s.rollback = true;
       break;
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
@@ -106,14 +107,18 @@ sqlite3_stmt* Db::Cached(std::string_view sql) {
   Distinct(seen.columnWrites);
   a.reads = std::move(seen.reads);
   a.everything = seen.everything;
+  a.rollback = seen.rollback;
   for (const auto& t : seen.rowWrites) {
     a.counted.push_back(Counter("a:" + t));
     a.counted.push_back(Counter("r:" + t));
+    a.tables.push_back(t);
   }
   for (const auto& c : seen.columnWrites) {
     a.counted.push_back(Counter("a:" + c.substr(0, c.find('.'))));
     a.counted.push_back(Counter("c:" + c));
+    a.tables.push_back(c.substr(0, c.find('.')));
   }
+  Distinct(a.tables);
   a.columnWrites = std::move(seen.columnWrites);
   stmts_.emplace(std::move(key), st);
   return st;
@@ -164,18 +169,26 @@ Db::KeyScope::~KeyScope() { db_.key_ = std::move(previous_); }
 std::vector<std::size_t> Db::Watch(const std::vector<std::string>& columns) {
   std::vector<std::size_t> out;
   for (const auto& c : columns) {
-    const auto dot = c.find('.'), hash = c.find('#');
-    if (dot == std::string::npos) {
-      out.push_back(Counter("a:" + c));
-      continue;
+    // Each model build watches much the same columns: their counters are
+    // named once.
+    auto known = watched_.find(c);
+    if (known == watched_.end()) {
+      std::vector<std::size_t> counters;
+      const auto dot = c.find('.'), hash = c.find('#');
+      if (dot == std::string::npos) {
+        counters.push_back(Counter("a:" + c));
+      } else {
+        counters.push_back(Counter("r:" + c.substr(0, dot)));
+        if (hash == std::string::npos) {
+          counters.push_back(Counter("c:" + c));
+        } else {
+          counters.push_back(Counter("u:" + c.substr(0, hash)));
+          counters.push_back(Counter("p:" + c));
+        }
+      }
+      known = watched_.emplace(c, std::move(counters)).first;
     }
-    out.push_back(Counter("r:" + c.substr(0, dot)));
-    if (hash == std::string::npos) {
-      out.push_back(Counter("c:" + c));
-    } else {
-      out.push_back(Counter("u:" + c.substr(0, hash)));
-      out.push_back(Counter("p:" + c));
-    }
+    out.insert(out.end(), known->second.begin(), known->second.end());
   }
   return out;
 }
@@ -345,10 +358,12 @@ Db::Db(Db&& o) noexcept
       preparing_(std::move(o.preparing_)),
       counterIndex_(std::move(o.counterIndex_)),
       counters_(std::move(o.counters_)),
+      watched_(std::move(o.watched_)),
       epoch_(o.epoch_ + 1),
       kept_(std::move(o.kept_)),
       keptTables_(std::move(o.keptTables_)),
-      keptValues_(std::move(o.keptValues_)) {
+      keptValues_(std::move(o.keptValues_)),
+      scriptRan_(o.scriptRan_) {
   o.db_ = nullptr;
   o.stmts_.clear();
   o.access_.clear();
@@ -365,6 +380,7 @@ Db& Db::operator=(Db&& o) noexcept {
     preparing_ = std::move(o.preparing_);
     counterIndex_ = std::move(o.counterIndex_);
     counters_ = std::move(o.counters_);
+    watched_ = std::move(o.watched_);
     epoch_ = std::max(epoch_, o.epoch_) + 1;
     db_ = o.db_;
     o.db_ = nullptr;
@@ -376,16 +392,19 @@ Db& Db::operator=(Db&& o) noexcept {
     keptTables_ = std::move(o.keptTables_);
     keptValues_ = std::move(o.keptValues_);
     o.ForgetKept();
+    schemaVersion_ = schemaEpoch_ = ~0ull;
+    schemaKept_.clear();
+    scriptRan_ = o.scriptRan_;
   }
   return *this;
 }
 
 int Db::Exec(std::string_view sql, const Params& params) {
-  ForgetKeptReads(sql);
   Stmt st;
   Prepare(*this, db_, sql, params, st);
   // Transaction control counts as read-only, yet a rollback undoes writes.
   const bool writes = !sqlite3_stmt_readonly(st.s) || (sql.size() >= 8 && ToLower(sql.substr(0, 8)) == "rollback");
+  if (writes) ForgetKeptReads(st.s);
   if (writes) ++writes_;
   Note(st.s, writes);
   int rc;
@@ -398,6 +417,7 @@ int Db::Exec(std::string_view sql, const Params& params) {
 void Db::ExecScript(std::string_view sql) {
   ++writes_;
   ++epoch_;
+  scriptRan_ = true;
   ForgetKept();
   std::string s(sql);
   char* err = nullptr;
@@ -429,6 +449,29 @@ Recordset Db::Query(std::string_view sql, const Params& params) {
   return rs;
 }
 
+void Db::Each(std::string_view sql, const Params& params, const std::function<void(const Row&)>& each) {
+  Stmt st;
+  Prepare(*this, db_, sql, params, st);
+  Note(st.s, false);
+  const Row row(st.s);
+  int rc;
+  while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) each(row);
+  if (rc != SQLITE_DONE) Fail(db_, std::string("query failed \"") + std::string(sql) + "\"");
+}
+
+Value Row::Get(int i) const { return ColumnValue(st_, i); }
+
+std::string Row::Text(int i) const {
+  if (auto v = View(i)) return std::string(*v);
+  return Get(i).Text();
+}
+
+std::optional<std::string_view> Row::View(int i) const {
+  if (sqlite3_column_type(st_, i) != SQLITE_TEXT) return std::nullopt;
+  auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+  return std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st_, i)));
+}
+
 std::string Db::KeptKey(std::string_view sql, const Params& params) {
   std::string key(sql);
   for (const auto& p : params) {
@@ -451,14 +494,28 @@ const Recordset& Db::QueryKept(std::string_view table, std::string_view sql, con
   return kept_.emplace(std::move(key), Query(sql, params)).first->second;
 }
 
-// A statement that names a kept table may write it; a rollback may undo
-// writes that a kept read has seen.
-void Db::ForgetKeptReads(std::string_view sql) {
+// A statement that writes a kept table forgets what was read of it. A
+// rollback may undo writes that a kept read has seen, unless nothing ever
+// wrote the tables read (the command tree and the template, which only the
+// build writes): each load refused and each line taken back rolls back.
+void Db::ForgetKeptReads(const sqlite3_stmt* st) {
   if (kept_.empty()) return;
-  std::string text = ToLower(sql);
-  bool forget = text.find("rollback") != std::string::npos;
-  for (const auto& t : keptTables_) forget = forget || text.find(t) != std::string::npos;
+  auto it = access_.find(st);
+  bool forget = it == access_.end() || (it->second.everything && !it->second.rollback);
+  for (const auto& t : keptTables_) {
+    if (forget) break;
+    if (it->second.rollback)
+      forget = EverWritten(t);
+    else
+      forget = std::find(it->second.tables.begin(), it->second.tables.end(), t) != it->second.tables.end();
+  }
   if (forget) ForgetKept();
+}
+
+bool Db::EverWritten(const std::string& table) const {
+  if (scriptRan_) return true;
+  auto it = counterIndex_.find("a:" + table);
+  return it != counterIndex_.end() && counters_[it->second] > 0;
 }
 
 void Db::ForgetKept() {
@@ -505,11 +562,23 @@ void Db::SaveTo(const std::string& path) {
   }
 }
 
+std::uint64_t Db::SchemaVersion() {
+  // Only a statement that may change everything (a table made, dropped or
+  // altered, a rollback, a script) moves the epoch: until then the version
+  // asked last still holds.
+  if (schemaEpoch_ == epoch_) return schemaVersion_;
+  auto ver = Scalar("PRAGMA schema_version");
+  const std::uint64_t v = ver ? static_cast<std::uint64_t>(ver->Int()) : 0;
+  if (v != schemaVersion_) schemaKept_.clear();
+  schemaVersion_ = v;
+  schemaEpoch_ = epoch_;
+  return v;
+}
+
 void Db::LoadIdentifiers() {
   // The schema changes only when tables are created or dropped; the schema
   // version tells when the cached list is stale.
-  auto ver = Scalar("PRAGMA schema_version");
-  std::uint64_t v = ver ? static_cast<std::uint64_t>(ver->Int()) : 0;
+  const std::uint64_t v = SchemaVersion();
   if (v == identsVersion_) return;
   idents_.clear();
   auto tables = Query("SELECT name FROM sqlite_master WHERE type = 'table'");

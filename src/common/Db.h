@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -77,6 +78,21 @@ class Recordset {
   const Value& At(std::size_t row, std::string_view name) const;
 };
 
+// One row of a read walked by Db::Each, its cells read where the engine
+// holds them: valid only while the walk is at that row.
+class Row {
+ public:
+  explicit Row(sqlite3_stmt* st) : st_(st) {}
+  Value Get(int i) const;
+  // What Get(i).Text() gives, made once.
+  std::string Text(int i) const;
+  // The text of a text cell, in place; nullopt for any other cell.
+  std::optional<std::string_view> View(int i) const;
+
+ private:
+  sqlite3_stmt* st_;
+};
+
 class Db {
  public:
   // An empty in-memory database.
@@ -100,10 +116,13 @@ class Db {
   // Runs several statements without parameters (schema scripts only).
   void ExecScript(std::string_view sql);
   Recordset Query(std::string_view sql, const Params& params = {});
-  // The same read of `table`, kept until a statement run through Exec names
-  // that table or rolls back, or ExecScript runs: for tables that are read
-  // far more often than written, such as the command tree, which every typed
-  // line walks.
+  // The same read, each row handed to `each` in turn and none kept: for a
+  // reader that turns many cells into its own type.
+  void Each(std::string_view sql, const Params& params, const std::function<void(const Row&)>& each);
+  // The same read of `table`, kept until a statement run through Exec
+  // writes that table, a rollback comes after the table was ever written,
+  // or ExecScript runs: for tables that are read far more often than
+  // written, such as the command tree, which every typed line walks.
   const Recordset& QueryKept(std::string_view table, std::string_view sql, const Params& params = {});
   // What `make` builds from that kept read, built once and forgotten with
   // the read: a reader that turns the same rows into its own type at every
@@ -118,6 +137,17 @@ class Db {
     }
     auto value = std::make_shared<const T>(make(QueryKept(table, sql, params)));
     keptValues_.emplace(std::move(key), value);
+    return value;
+  }
+  // What `make` builds from the schema alone (a table's columns), built
+  // once and forgotten when the schema changes.
+  template <class T, class Make>
+  std::shared_ptr<const T> SchemaKeptValue(std::string_view key, Make&& make) {
+    SchemaVersion();
+    std::string k = std::string(key) + '\x1e' + typeid(T).name();
+    if (auto it = schemaKept_.find(k); it != schemaKept_.end()) return std::static_pointer_cast<const T>(it->second);
+    auto value = std::make_shared<const T>(make());
+    schemaKept_.emplace(std::move(k), value);
     return value;
   }
   // Grows with every statement run through Exec or ExecScript that may
@@ -196,9 +226,15 @@ class Db {
   explicit Db(sqlite3* db);
   void WatchPreparing();
   void LoadIdentifiers();
+  std::uint64_t SchemaVersion();
+  bool EverWritten(const std::string& table) const;
   sqlite3* db_ = nullptr;
   std::vector<std::string> idents_;  // lower case, sorted
   std::uint64_t identsVersion_ = ~0ull;
+  // The schema's version as last asked, at which epoch, and what was built
+  // from that schema.
+  std::uint64_t schemaVersion_ = ~0ull, schemaEpoch_ = ~0ull;
+  std::unordered_map<std::string, std::shared_ptr<const void>> schemaKept_;
   std::uint64_t writes_ = 0;
   std::unordered_map<std::string, sqlite3_stmt*> stmts_;
   void ClearStatements();
@@ -210,7 +246,9 @@ class Db {
   struct Access {
     std::vector<std::string> reads, columnWrites;
     std::vector<std::size_t> counted;  // bumped by every run
+    std::vector<std::string> tables;   // written, lower case
     bool everything = false;           // a rollback, or a change of the schema
+    bool rollback = false;
   };
   std::unordered_map<const sqlite3_stmt*, Access> access_;
   // Where the authorizer notes what a statement being prepared reads and
@@ -220,6 +258,7 @@ class Db {
   std::unique_ptr<void*> preparing_ = std::make_unique<void*>(nullptr);
   std::unordered_map<std::string, std::size_t> counterIndex_;
   std::vector<std::uint64_t> counters_;
+  std::unordered_map<std::string, std::vector<std::size_t>> watched_;  // Watch's counters of each column
   std::uint64_t epoch_ = 0;
   std::string key_;
   std::vector<ReadLog*> logs_;
@@ -230,8 +269,9 @@ class Db {
   std::vector<std::string> keptTables_;
   // KeptValue's values, by their read's key and type.
   std::unordered_map<std::string, std::shared_ptr<const void>> keptValues_;
+  bool scriptRan_ = false;  // a script may have written any table
   static std::string KeptKey(std::string_view sql, const Params& params);
-  void ForgetKeptReads(std::string_view sql);
+  void ForgetKeptReads(const sqlite3_stmt* st);
   void ForgetKept();
 };
 

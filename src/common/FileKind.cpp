@@ -84,10 +84,15 @@ int OpenFileForReading(const std::filesystem::path& file, std::string* why) {
 bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::string* why) {
   int fd = OpenFileForReading(file, why);
   if (fd < 0) return false;
-  std::string read;
-  char buffer[65536];
+  // Read straight into the string, grown as the file turns out longer
+  // than its size said.
+  struct stat st {};
+  std::size_t room = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
+  std::string read(room, '\0');
+  std::size_t size = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (size == read.size()) read.resize(read.size() * 2);
+    ssize_t n = ::read(fd, read.data() + size, read.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int error = errno;
@@ -95,9 +100,10 @@ bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::s
       return Fail(why, std::strerror(error));
     }
     if (n == 0) break;
-    read.append(buffer, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  read.resize(size);
   bytes = std::move(read);
   return true;
 }

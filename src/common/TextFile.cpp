@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -18,6 +19,14 @@ namespace {
 
 bool IsUtf8(const std::string& s) {
   std::size_t i = 0;
+  // Most text is ASCII: passed over eight bytes at a time up to the first
+  // byte above 0x7F.
+  while (i + 8 <= s.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if (word & 0x8080808080808080ull) break;
+    i += 8;
+  }
   while (i < s.size()) {
     auto c = static_cast<unsigned char>(s[i]);
     int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
@@ -31,36 +40,38 @@ bool IsUtf8(const std::string& s) {
   return true;
 }
 
-void AppendUtf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // Windows-1252 code points of the bytes 0x80 to 0x9F.
 constexpr unsigned kCp1252[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
                                   0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
                                   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
 
-}  // namespace
-
-std::string ToUtf8(const std::string& bytes) {
-  if (IsUtf8(bytes)) return bytes;
-  std::string out;
+std::string FromCp1252(const std::string& bytes) {
+  // Written into room for the longest outcome, three bytes a character.
+  std::string out(bytes.size() * 3, '\0');
+  char* at = out.data();
   for (char ch : bytes) {
     auto c = static_cast<unsigned char>(ch);
-    AppendUtf8(out, c >= 0x80 && c < 0xA0 ? kCp1252[c - 0x80] : c);
+    if (c < 0x80) {
+      *at++ = ch;
+      continue;
+    }
+    const unsigned cp = c < 0xA0 ? kCp1252[c - 0x80] : c;
+    if (cp < 0x800) {
+      *at++ = static_cast<char>(0xC0 | (cp >> 6));
+    } else {
+      *at++ = static_cast<char>(0xE0 | (cp >> 12));
+      *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    *at++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
+
+}  // namespace
+
+std::string ToUtf8(const std::string& bytes) { return IsUtf8(bytes) ? bytes : FromCp1252(bytes); }
 
 namespace {
 
@@ -93,7 +104,7 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::str
   // Editors on some systems open every UTF-8 file with a byte-order mark;
   // it would otherwise stick to the first line and hide it from readers.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes = bytes.substr(3);
-  text = IsUtf8(bytes) ? std::move(bytes) : ToUtf8(bytes);
+  text = IsUtf8(bytes) ? std::move(bytes) : FromCp1252(bytes);
   return true;
 }
 
@@ -105,20 +116,24 @@ bool ReadTextLines(const std::filesystem::path& file, std::vector<std::string>& 
   if (!crAlone && text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)
     return Refuse(why, "the lines of the file end in CR alone, not in CR LF or LF");
   lines.clear();
-  std::size_t b = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const bool end = i == text.size();
-    if (!end && text[i] != '\n' && !(crAlone && text[i] == '\r')) continue;
+  // Line ends are looked for by the library's search, not byte by byte.
+  for (std::size_t b = 0;;) {
+    std::size_t i = crAlone ? text.find_first_of("\r\n", b) : text.find('\n', b);
+    if (i == std::string::npos) {
+      std::size_t e = text.size();
+      if (e > b && text[e - 1] == '\r') --e;
+      if (e > b) lines.emplace_back(text, b, e - b);
+      return true;
+    }
     std::size_t e = i;
-    if (end || text[i] == '\n') {
+    if (text[i] == '\n') {
       if (e > b && text[e - 1] == '\r') --e;
     } else if (i + 1 < text.size() && text[i + 1] == '\n') {
       ++i;  // CR LF read as one line end
     }
-    if (!end || e > b) lines.push_back(text.substr(b, e - b));
+    lines.emplace_back(text, b, e - b);
     b = i + 1;
   }
-  return true;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #include "configfiles/ConfigReader.h"
 
 #include <set>
-#include <unordered_set>
 
 #include "common/Text.h"
 #include "configfiles/Columns.h"
@@ -70,22 +69,30 @@ std::string Quoted(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> TemplateVariables(common::Db& db) {
-  // Every load reads the template twice and nothing writes it: read once.
-  return *db.KeptValue<std::vector<std::string>>("config_template",
-                                                 "SELECT Config_Variable FROM config_template ORDER BY rowid", {},
-                                                 [](const common::Recordset& rs) {
-                                                   std::vector<std::string> out;
-                                                   for (auto& r : rs.rows) out.push_back(r[0].Text());
-                                                   return out;
-                                                 });
+TemplateVariableSet::TemplateVariableSet(std::vector<std::string> all) : names(std::move(all)) {
+  for (auto& v : names) {
+    exact_.insert(v);
+    lower_.insert(ToLower(v));
+  }
 }
 
-HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables, Flavour flavour) {
+bool TemplateVariableSet::Has(const std::string& key) const {
   // Keys mostly come in the template's own letter case: that is looked up first.
-  std::unordered_set<std::string> exact(variables.begin(), variables.end()), known;
-  for (auto& v : variables) known.insert(ToLower(v));
-  auto isVariable = [&](const std::string& key) { return exact.count(key) || known.count(ToLower(key)); };
+  return exact_.count(key) || lower_.count(ToLower(key));
+}
+
+std::shared_ptr<const TemplateVariableSet> TemplateVariables(common::Db& db) {
+  return db.KeptValue<TemplateVariableSet>("config_template",
+                                           "SELECT Config_Variable FROM config_template ORDER BY rowid", {},
+                                           [](const common::Recordset& rs) {
+                                             std::vector<std::string> out;
+                                             for (auto& r : rs.rows) out.push_back(r[0].Text());
+                                             return TemplateVariableSet(std::move(out));
+                                           });
+}
+
+HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& variables, Flavour flavour) {
+  auto isVariable = [&](const std::string& key) { return variables.Has(key); };
   std::set<std::string> names;
   HeaderSections h;
   const auto& lines = text.lines;

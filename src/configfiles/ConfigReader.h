@@ -2,8 +2,10 @@
 // device blocks, the picture line and the routing, OSPF and EIGRP records.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -33,14 +35,25 @@ struct HeaderSections {
   std::vector<InterfaceRecord> routing, ospf, eigrp;
 };
 
+// The configuration variables of the template, in table order, and a
+// lookup of them in their own letter case and in any other.
+struct TemplateVariableSet {
+  explicit TemplateVariableSet(std::vector<std::string> names);
+  std::vector<std::string> names;
+  bool Has(const std::string& key) const;
+
+ private:
+  std::unordered_set<std::string> exact_, lower_;
+};
+
 // Parses the header parts and checks the layout of the whole file without
 // touching the store; throws LoadError naming the line. `variables` are the
 // configuration variables a device can carry (a value that holds line breaks
 // continues over the lines that follow its variable line).
-HeaderSections ParseHeader(const ConfigText& text, const std::vector<std::string>& variables, Flavour flavour);
+HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& variables, Flavour flavour);
 
-// The configuration variables of the template, in table order.
-std::vector<std::string> TemplateVariables(common::Db& db);
+// Read once: every load reads the template and nothing writes it.
+std::shared_ptr<const TemplateVariableSet> TemplateVariables(common::Db& db);
 
 // Writes parsed header parts into the tables in force (emptied by the
 // caller): devices, their variables, the routing, OSPF and EIGRP rows and

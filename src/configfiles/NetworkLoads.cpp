@@ -66,7 +66,7 @@ void EmptyLiveNetwork(store::Session& s, bool withFrameMap) {
 void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, const Progress& progress,
                        store::Session::LoadKind kind) {
   ConfigText text = ConfigText::Read(file);
-  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db), Flavour::Export);
+  HeaderSections header = ParseHeader(text, *TemplateVariables(*s.db), Flavour::Export);
   Counter c{progress, 10};
   c.Advance();
   AsOneUnit(s, [&] {
@@ -92,7 +92,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
 
 void LoadConfig(store::Session& s, const std::filesystem::path& file, const Progress& progress) {
   ConfigText text = ConfigText::Read(file);
-  HeaderSections header = ParseHeader(text, TemplateVariables(*s.db), Flavour::Config);
+  HeaderSections header = ParseHeader(text, *TemplateVariables(*s.db), Flavour::Config);
   Counter c{progress, 14};
   c.Advance();
   AsOneUnit(s, [&] {

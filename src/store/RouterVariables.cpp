@@ -19,14 +19,15 @@ RouterVariables::RouterVariables(common::Db& db, TableSet set)
 
 std::vector<std::string> RouterVariables::Devices() {
   std::vector<std::string> out;
-  for (auto& r : db_.Query("SELECT Device_Name FROM " + devices_ + " ORDER BY pos, rowid").rows)
-    out.push_back(r[0].Text());
+  db_.Each("SELECT Device_Name FROM " + devices_ + " ORDER BY pos, rowid", {},
+           [&](const common::Row& r) { out.push_back(r.Text(0)); });
   return out;
 }
 
 std::vector<std::string> RouterVariables::Variables() {
   std::vector<std::string> out;
-  for (auto& r : db_.Query("SELECT Config_Variable FROM " + rows_ + " ORDER BY rowid").rows) out.push_back(r[0].Text());
+  db_.Each("SELECT Config_Variable FROM " + rows_ + " ORDER BY rowid", {},
+           [&](const common::Row& r) { out.push_back(r.Text(0)); });
   return out;
 }
 
@@ -83,27 +84,31 @@ std::vector<std::vector<std::string>> RouterVariables::AllValues(const std::vect
   };
   const auto deviceAt = places(devices), variableAt = places(variables);
   std::vector<std::vector<std::string>> out(devices.size(), std::vector<std::string>(variables.size()));
-  // A save reads every cell of the network: each is looked up through one
-  // buffer and copied once, not copied and lowered into strings of its own.
+  // A save reads every cell of the network: each is read in place, looked
+  // up through one buffer and copied once.
   std::string key;
-  auto lowered = [&key](const common::Value& v) -> const std::string& {
-    key = v.kind() == common::Value::Kind::Text ? v.Str() : v.Text();
+  auto lowered = [&key](const common::Row& r, int i) -> const std::string& {
+    if (auto v = r.View(i))
+      key.assign(*v);
+    else
+      key = r.Get(i).Text();
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
   };
-  for (auto& r : db_.Query("SELECT Config_Variable, Device_Name, value FROM " + values_).rows) {
-    auto d = deviceAt.find(lowered(r[1]));
-    if (d == deviceAt.end()) continue;
-    auto v = variableAt.find(lowered(r[0]));
-    if (v == variableAt.end()) continue;
+  db_.Each("SELECT Config_Variable, Device_Name, value FROM " + values_, {}, [&](const common::Row& r) {
+    auto d = deviceAt.find(lowered(r, 1));
+    if (d == deviceAt.end()) return;
+    auto v = variableAt.find(lowered(r, 0));
+    if (v == variableAt.end()) return;
+    const auto text = r.View(2);
     for (std::size_t di : d->second)
       for (std::size_t vi : v->second) {
-        if (r[2].kind() == common::Value::Kind::Text)
-          out[di][vi] = r[2].Str();
+        if (text)
+          out[di][vi].assign(*text);
         else
-          out[di][vi] = r[2].Text();
+          out[di][vi] = r.Get(2).Text();
       }
-  }
+  });
   return out;
 }
 
@@ -171,60 +176,69 @@ void RouterVariables::AddDevices(const std::vector<std::pair<std::string, Values
     db_.Exec("INSERT INTO " + devices_ + " (pos, Device_Name) SELECT coalesce(max(pos), 0) + 1, ? FROM " + devices_,
              {d.first});
   // The values a device lists go in first, in the order of the (variable,
-  // device) index, which keeps the inserts cheap, in statements of a few
-  // hundred rows; the variables it does not list then take `unlisted` in one
-  // statement per device. A file lists a few of the template's variables.
+  // device) index, which keeps the inserts cheap, in statements of up to a
+  // few hundred rows; the variables it does not list then take `unlisted` in
+  // one statement per device. A file lists a few of the template's variables.
   auto variables = Variables();
   std::vector<std::string> lower;
   lower.reserve(variables.size());
   for (auto& v : variables) lower.push_back(common::ToLower(v));
+  // By lower-case name, table order among equal names.
   std::vector<std::size_t> order(variables.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lower[a] < lower[b]; });
-  // Each device's value per variable position; a name in other letter case
-  // finds its variable too.
-  std::unordered_map<std::string, std::size_t> position, lowerPosition;
-  for (std::size_t i = 0; i < variables.size(); ++i) {
-    position.emplace(variables[i], i);
-    lowerPosition.emplace(lower[i], i);
-  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lower[a] < lower[b]; });
+  // A listed name finds the variable of its own letter case, else the first
+  // of its name in any case. A device lists few of the many variables: a
+  // search for each costs less than a lookup table built for each load.
+  auto positionOf = [&](const std::string& variable) -> std::optional<std::size_t> {
+    const std::string low = common::ToLower(variable);
+    auto first = std::lower_bound(order.begin(), order.end(), low,
+                                  [&](std::size_t i, const std::string& name) { return lower[i] < name; });
+    std::optional<std::size_t> found;
+    for (auto it = first; it != order.end() && lower[*it] == low; ++it) {
+      if (variables[*it] == variable) return *it;
+      if (!found) found = *it;
+    }
+    return found;
+  };
   std::vector<std::pair<std::string, std::vector<const std::string*>>> columns;
   for (auto& [device, values] : devices) {
     columns.emplace_back(common::ToLower(device), std::vector<const std::string*>(variables.size(), nullptr));
-    for (auto& [variable, value] : values) {
-      if (auto it = position.find(variable); it != position.end())
-        columns.back().second[it->second] = &value;
-      else if (auto low = lowerPosition.find(common::ToLower(variable)); low != lowerPosition.end())
-        columns.back().second[low->second] = &value;
-    }
+    for (auto& [variable, value] : values)
+      if (auto at = positionOf(variable)) columns.back().second[*at] = &value;
   }
   std::vector<std::size_t> deviceOrder(devices.size());
   for (std::size_t i = 0; i < deviceOrder.size(); ++i) deviceOrder[i] = i;
   std::sort(deviceOrder.begin(), deviceOrder.end(),
             [&](std::size_t a, std::size_t b) { return columns[a].first < columns[b].first; });
-  constexpr std::size_t kRowsPerStatement = 400;
-  std::string sql;
-  Params params;
-  std::size_t rows = 0;
-  auto flush = [&] {
-    if (rows == 0) return;
-    db_.Exec("INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name, value) VALUES " + sql, params);
-    sql.clear();
-    params.clear();
-    rows = 0;
+  struct Cell {
+    std::size_t variable, device;
   };
-  for (std::size_t v : order) {
-    for (std::size_t d : deviceOrder) {
-      const std::string* value = columns[d].second[v];
-      if (!value) continue;
-      sql += rows ? ",(?,?,?)" : "(?,?,?)";
-      params.push_back(variables[v]);
-      params.push_back(devices[d].first);
-      params.push_back(*value);
-      if (++rows == kRowsPerStatement) flush();
+  std::vector<Cell> cells;
+  for (std::size_t v : order)
+    for (std::size_t d : deviceOrder)
+      if (columns[d].second[v]) cells.push_back({v, d});
+  // In statements of 256 rows, the rest in statements of the powers of two
+  // that make it up: a few statement texts, each prepared once for the
+  // program, where one of every length filled the cache of statements.
+  std::size_t next = 0;
+  for (std::size_t size = 256; size > 0 && next < cells.size();) {
+    if (cells.size() - next < size) {
+      size /= 2;
+      continue;
     }
+    std::string sql = "INSERT OR IGNORE INTO " + values_ + " (Config_Variable, Device_Name, value) VALUES (?,?,?)";
+    Params params;
+    params.reserve(size * 3);
+    for (std::size_t k = 0; k < size; ++k, ++next) {
+      if (k) sql += ",(?,?,?)";
+      const Cell& c = cells[next];
+      params.push_back(variables[c.variable]);
+      params.push_back(devices[c.device].first);
+      params.push_back(*columns[c.device].second[c.variable]);
+    }
+    db_.Exec(sql, params);
   }
-  flush();
   for (auto& d : devices)
     db_.Exec("INSERT OR IGNORE INTO " + values_ +
                  " (Config_Variable, Device_Name, value) SELECT Config_Variable, ?, ? FROM " + rows_,

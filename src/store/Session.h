@@ -33,7 +33,7 @@ namespace net {
 // The network model of the tables in force and what its routers remember
 // between lines (src/net/Current.h). The session holds it without knowing
 // it: only the network's own code reads or makes one.
-class NetworkState;
+struct NetworkState;
 }  // namespace net
 
 namespace store {

@@ -224,6 +224,92 @@ TEST(Db, KeptValuesAreForgottenWithTheirRead) {
   EXPECT_EQ(made, 4);
 }
 
+// A kept read of a table that nothing has written since the database was
+// opened (the shipped tables a load only reads) outlives units of work
+// undone on other tables, and a statement that reads it beside a write
+// elsewhere; once the table is written, every undone unit forgets it.
+TEST(Db, KeptReadsOfTablesNeverWrittenOutliveRollbacks) {
+  const std::string file = ::testing::TempDir() + "kept-reads.db";
+  {
+    Db shipped = Sample();
+    shipped.ExecScript("CREATE TABLE other (x INTEGER);");
+    shipped.Exec("INSERT INTO t (name, n) VALUES ('a', 1)");
+    shipped.SaveTo(file);
+  }
+  Db db = Db::OpenCopy(file);
+  int made = 0;
+  auto rows = [&] {
+    return *db.KeptValue<std::size_t>("t", "SELECT name FROM t", {}, [&](const common::Recordset& rs) {
+      ++made;
+      return rs.size();
+    });
+  };
+  EXPECT_EQ(rows(), 1u);
+  {
+    common::Transaction work(db);
+    db.Exec("INSERT INTO other (x) SELECT n FROM t");
+  }
+  EXPECT_EQ(rows(), 1u);
+  EXPECT_EQ(made, 1);
+  db.Exec("UPDATE t SET n = 2");
+  EXPECT_EQ(rows(), 1u);
+  EXPECT_EQ(made, 2);
+  {
+    common::Transaction work(db);
+    db.Exec("INSERT INTO t (name, n) VALUES ('b', 1)");
+    EXPECT_EQ(rows(), 2u);
+  }
+  EXPECT_EQ(rows(), 1u);
+  {
+    common::Transaction work(db);
+    db.Exec("INSERT INTO other (x) VALUES (1)");
+  }
+  EXPECT_EQ(rows(), 1u);
+  EXPECT_EQ(made, 5);
+}
+
+// What is built from the schema alone, and the names SQL may be given, hold
+// until the schema changes, also when a unit of work that changed it is undone.
+TEST(Db, SchemaKeptValuesFollowTheSchema) {
+  Db db = Sample();
+  int made = 0;
+  auto columns = [&] {
+    return *db.SchemaKeptValue<std::size_t>("columns of t", [&] {
+      ++made;
+      return db.Query("PRAGMA table_info(t)").size();
+    });
+  };
+  EXPECT_EQ(columns(), 3u);
+  db.Exec("INSERT INTO t (name) VALUES ('a')");
+  {
+    common::Transaction work(db);
+    db.Exec("INSERT INTO t (name) VALUES ('b')");
+  }
+  EXPECT_EQ(columns(), 3u);
+  EXPECT_EQ(made, 1);
+  {
+    common::Transaction work(db);
+    db.Exec("ALTER TABLE t ADD COLUMN extra TEXT");
+    EXPECT_EQ(columns(), 4u);
+    EXPECT_TRUE(db.IsIdent("extra"));
+  }
+  EXPECT_EQ(columns(), 3u);
+  EXPECT_FALSE(db.IsIdent("extra"));
+  EXPECT_EQ(made, 3);
+}
+
+// Each hands every row in order, its cells as Query reads them.
+TEST(Db, EachReadsTheRowsInPlace) {
+  Db db = Sample();
+  db.Exec("INSERT INTO t (name, n) VALUES ('a', 1), (NULL, 2), ('c', NULL)");
+  std::vector<std::string> seen;
+  db.Each("SELECT name, n FROM t WHERE n IS NOT ? ORDER BY rowid", {7}, [&](const common::Row& r) {
+    seen.push_back(r.Text(0) + "|" + r.Text(1) + "|" + (r.View(0) ? "text" : "other") + "|" +
+                   (r.Get(1).IsNull() ? "null" : "set"));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"a|1|text|set", "|2|other|set", "c||text|null"}));
+}
+
 // What a reader read stays stamped alike until one of its columns is
 // written: another column, another table, or rows of another key (a
 // KeyScope) leave it; the same column, a row added or removed, the same

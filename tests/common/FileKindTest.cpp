@@ -151,3 +151,13 @@ TEST(TextFile, Utf16IsRefusedWithItsReason) {
 }
 
 }  // namespace
+
+// A file whose size reads as nothing, as the kernel's own files do, is
+// read to its end all the same.
+TEST(FileKind, AFileLongerThanItsSizeSaysIsReadWhole) {
+  std::string bytes;
+  ASSERT_TRUE(common::ReadFileBytes("/proc/self/smaps", bytes));
+  EXPECT_GT(bytes.size(), 4096u);
+  EXPECT_EQ(bytes.back(), '\n');
+  EXPECT_EQ(bytes.find('\0'), std::string::npos);
+}

@@ -9,7 +9,9 @@
 
 namespace net::tables {
 
-TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
+namespace {
+
+TableColumns Read(common::Db& db, const std::string& table) {
   const auto* saved = SavedColumnsOf(table);
   if (!saved) throw std::logic_error("no record of a file carries the table " + table);
   // Ident refuses any name outside the fixed list of tables.
@@ -28,6 +30,13 @@ TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
     cols.position.push_back(static_cast<std::size_t>(at - layout.begin()));
   }
   return cols;
+}
+
+}  // namespace
+
+TableColumns TableColumns::Of(common::Db& db, const std::string& table) {
+  // Every load and save asks for the same few layouts many times over.
+  return *db.SchemaKeptValue<TableColumns>("columns of " + table, [&] { return Read(db, table); });
 }
 
 int TableColumns::Index(const std::string& name) const {
