@@ -15,6 +15,12 @@ Db Sample() {
   return db;
 }
 
+// Runs one statement in a unit of work left without Commit.
+void Undone(Db& db, std::string_view sql) {
+  common::Transaction work(db);
+  db.Exec(sql);
+}
+
 }  // namespace
 
 TEST(Db, BoundValuesAreStoredAndFoundExactly) {
@@ -245,10 +251,7 @@ TEST(Db, KeptReadsOfTablesNeverWrittenOutliveRollbacks) {
     });
   };
   EXPECT_EQ(rows(), 1u);
-  {
-    common::Transaction work(db);
-    db.Exec("INSERT INTO other (x) SELECT n FROM t");
-  }
+  Undone(db, "INSERT INTO other (x) SELECT n FROM t");
   EXPECT_EQ(rows(), 1u);
   EXPECT_EQ(made, 1);
   db.Exec("UPDATE t SET n = 2");
@@ -260,10 +263,7 @@ TEST(Db, KeptReadsOfTablesNeverWrittenOutliveRollbacks) {
     EXPECT_EQ(rows(), 2u);
   }
   EXPECT_EQ(rows(), 1u);
-  {
-    common::Transaction work(db);
-    db.Exec("INSERT INTO other (x) VALUES (1)");
-  }
+  Undone(db, "INSERT INTO other (x) VALUES (1)");
   EXPECT_EQ(rows(), 1u);
   EXPECT_EQ(made, 5);
 }
@@ -281,10 +281,7 @@ TEST(Db, SchemaKeptValuesFollowTheSchema) {
   };
   EXPECT_EQ(columns(), 3u);
   db.Exec("INSERT INTO t (name) VALUES ('a')");
-  {
-    common::Transaction work(db);
-    db.Exec("INSERT INTO t (name) VALUES ('b')");
-  }
+  Undone(db, "INSERT INTO t (name) VALUES ('b')");
   EXPECT_EQ(columns(), 3u);
   EXPECT_EQ(made, 1);
   {
