@@ -48,6 +48,8 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       if (i + 1 >= lines.size()) throw text.Error(i, "the file ends after a record's device number");
       const std::string& nameLine = lines[i + 1];
       if (nameLine == end) throw text.Error(i, "the record that begins here ends before its device name");
+      // A name that kept a carriage return could never be saved again.
+      if (nameLine.find('\r') != std::string::npos) throw text.Error(i + 1, kCarriageReturnInRecord);
       auto name = Enclosed(nameLine, '<', '>');
       if (!name) throw text.Error(i + 1, "a record's device name needs its angle brackets");
       out.push_back({i, no, *name, {}});
