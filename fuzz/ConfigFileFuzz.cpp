@@ -259,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const configfiles::LoadError&) {
       if (ConsoleState(c.s, c.con) != console) fuzz::Fail("a refused file changed the table set or the console");
       if (WritesSoFar(c.db) == writes) {
-        attempt.Keep();  // nothing to undo; an undo would drop what the database keeps read
+        attempt.Keep();  // nothing to undo
         continue;
       }
       Pages after(c.db.handle());

@@ -501,15 +501,12 @@ const Recordset& Db::QueryKept(std::string_view table, std::string_view sql, con
 void Db::ForgetKeptReads(const sqlite3_stmt* st) {
   if (kept_.empty()) return;
   auto it = access_.find(st);
-  bool forget = it == access_.end() || (it->second.everything && !it->second.rollback);
-  for (const auto& t : keptTables_) {
-    if (forget) break;
-    if (it->second.rollback)
-      forget = EverWritten(t);
-    else
-      forget = std::find(it->second.tables.begin(), it->second.tables.end(), t) != it->second.tables.end();
-  }
-  if (forget) ForgetKept();
+  const Access* a = it == access_.end() ? nullptr : &it->second;
+  auto changes = [&](const std::string& table) {
+    return a->rollback ? EverWritten(table) : std::find(a->tables.begin(), a->tables.end(), table) != a->tables.end();
+  };
+  if (!a || (a->everything && !a->rollback) || std::any_of(keptTables_.begin(), keptTables_.end(), changes))
+    ForgetKept();
 }
 
 bool Db::EverWritten(const std::string& table) const {

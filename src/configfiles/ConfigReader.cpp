@@ -71,7 +71,7 @@ std::string Quoted(std::string_view line) {
 
 }  // namespace
 
-TemplateVariableSet::TemplateVariableSet(std::vector<std::string> all) : names(std::move(all)) {
+TemplateVariableSet::TemplateVariableSet(const std::vector<std::string>& names) {
   for (auto& v : names) {
     exact_.insert(v);
     lower_.insert(ToLower(v));
@@ -89,12 +89,11 @@ std::shared_ptr<const TemplateVariableSet> TemplateVariables(common::Db& db) {
                                            [](const common::Recordset& rs) {
                                              std::vector<std::string> out;
                                              for (auto& r : rs.rows) out.push_back(r[0].Text());
-                                             return TemplateVariableSet(std::move(out));
+                                             return TemplateVariableSet(out);
                                            });
 }
 
 HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& variables, Flavour flavour) {
-  auto isVariable = [&](const std::string& key) { return variables.Has(key); };
   std::set<std::string> names;
   HeaderSections h;
   const auto& lines = text.lines;
@@ -172,7 +171,7 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
       routing = i + 1;
       break;
     }
-    if (colon != std::string::npos && isVariable(key)) {
+    if (colon != std::string::npos && variables.Has(key)) {
       if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
       h.devices.back().values.emplace_back(key, line.substr(colon + 1));
       valueOpen = true;

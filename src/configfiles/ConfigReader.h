@@ -35,11 +35,10 @@ struct HeaderSections {
   std::vector<InterfaceRecord> routing, ospf, eigrp;
 };
 
-// The configuration variables of the template, in table order, and a
-// lookup of them in their own letter case and in any other.
+// The configuration variables of the template, looked up in their own
+// letter case and in any other.
 struct TemplateVariableSet {
-  explicit TemplateVariableSet(std::vector<std::string> names);
-  std::vector<std::string> names;
+  explicit TemplateVariableSet(const std::vector<std::string>& names);
   bool Has(const std::string& key) const;
 
  private:
