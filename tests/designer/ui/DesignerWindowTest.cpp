@@ -377,6 +377,39 @@ class DesignerWindowTest : public QObject {
     QVERIFY(!m.IntPickCancelled);
   }
 
+  // Return in the list takes the row it marks as current, as the keys left
+  // it: the list just focused (its first row), or a row the arrows reached.
+  // It took nothing until Space had chosen the row.
+  void returnTakesThePickersCurrentRow_data() {
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("as focused") << 0 << "Serial0";
+    QTest::newRow("one down") << 1 << "Serial1";
+  }
+  void returnTakesThePickersCurrentRow() {
+    QFETCH(int, downs);
+    QFETCH(QString, taken);
+    designer::ui::DialogsUi dialogs(w_);
+    designer::DesignSession m;
+    m.LinkSrcHost = m.LinkDstHost = "R1";
+    m.LinkConnector = "Serial";
+    designer::InterfacePicker d(*db_, m, *ui_);
+    d.lstFreeInterfaces = {"Serial0", "Serial1"};
+    bool stayedOpen = false;
+    OnceShown([&](QWidget* dialog, QListWidget* list) {
+      FocusWithoutChoosing(list);
+      for (int i = 0; i < downs; ++i) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+      stayedOpen = dialog->isVisible();
+      if (stayedOpen) ButtonOf(dialog, "Cancel")->click();
+    });
+    dialogs.ShowModal(d);
+    QVERIFY2(!stayedOpen, ui_->told.empty() ? "" : ui_->told.front().c_str());
+    QVERIFY(ui_->told.empty());
+    QCOMPARE(QString::fromStdString(m.LinkSrcInt), taken);
+    QVERIFY(!m.IntPickCancelled);
+  }
+
   // The drawing area grows with the window, and a device can be placed in
   // what it gained; it does not shrink below what is drawn.
   void canvasGrowsWithTheWindow() {
