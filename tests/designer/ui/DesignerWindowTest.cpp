@@ -103,6 +103,18 @@ void FocusWithoutChoosing(QListWidget* list) {
   QVERIFY(list->selectedItems().isEmpty());
 }
 
+// The interface picker at the first end of a serial link drawn from R1,
+// offering Serial0 and Serial1.
+struct FirstEndOnR1 {
+  FirstEndOnR1(common::Db& db, common::Ui& ui) : d(db, m, ui) {
+    m.LinkSrcHost = m.LinkDstHost = "R1";
+    m.LinkConnector = "Serial";
+    d.lstFreeInterfaces = {"Serial0", "Serial1"};
+  }
+  designer::DesignSession m;
+  designer::InterfacePicker d;
+};
+
 void ClickRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
@@ -356,11 +368,8 @@ class DesignerWindowTest : public QObject {
   // "Select and close" takes only a row the user chose.
   void interfacePickerWithNothingChosen() {
     designer::ui::DialogsUi dialogs(w_);
-    designer::DesignSession m;
-    m.LinkSrcHost = m.LinkDstHost = "R1";
-    m.LinkConnector = "Serial";
-    designer::InterfacePicker d(*db_, m, *ui_);
-    d.lstFreeInterfaces = {"Serial0", "Serial1"};
+    FirstEndOnR1 pick(*db_, *ui_);
+    auto& [m, d] = pick;
     bool stayedOpen = false;
     OnceShown([&](QWidget* dialog, QListWidget* list) {
       FocusWithoutChoosing(list);
@@ -390,11 +399,8 @@ class DesignerWindowTest : public QObject {
     QFETCH(int, downs);
     QFETCH(QString, taken);
     designer::ui::DialogsUi dialogs(w_);
-    designer::DesignSession m;
-    m.LinkSrcHost = m.LinkDstHost = "R1";
-    m.LinkConnector = "Serial";
-    designer::InterfacePicker d(*db_, m, *ui_);
-    d.lstFreeInterfaces = {"Serial0", "Serial1"};
+    FirstEndOnR1 pick(*db_, *ui_);
+    auto& [m, d] = pick;
     bool stayedOpen = false;
     OnceShown([&](QWidget* dialog, QListWidget* list) {
       FocusWithoutChoosing(list);

@@ -40,8 +40,7 @@ class WindowsOnScreenTest : public QObject {
   }
 
   // Checks the modal box that `open` shows, then answers it with `answer`.
-  void CheckModal(const QString& step, const std::function<void()>& open,
-                  const std::function<void(QWidget*)>& answer) {
+  void CheckModal(const QString& step, const std::function<void()>& open, const std::function<void(QWidget*)>& answer) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
       QWidget* box = QApplication::activeModalWidget();
