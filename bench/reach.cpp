@@ -79,7 +79,7 @@ void AfterChange(benchmark::State& state, bool show) {
     net::DropModel(s);
     if (show) {
       commands::show::Scratch out;
-      commands::show::IpRoute(s, out);
+      commands::show::IpRoute(s, s.pos.CurDeviceColumn, out);
       // One line per link: its own connected one, an OSPF route to each other.
       const std::string& text = out.empty() ? std::string() : out.back();
       int connected = 0, learned = 0;
