@@ -118,7 +118,7 @@ class Routing {
 
   // Per network, every router's route, by process; kept once asked for.
   struct Toward {
-    std::optional<std::vector<long long>> rip;
+    std::optional<RipRoutes::Toward> rip;
     std::optional<OspfRoutes::Toward> ospf;
     std::optional<EigrpRoutes::Toward> eigrp;
   };
