@@ -62,10 +62,9 @@ std::set<std::string> ReadersBelow() {
 }
 
 TEST(ConsoleDevice, NoStepOrShowReadsTheConsolesPosition) {
-  const auto found = layers::SourceLinesWhere([](const std::string& relative) { return !UnderCommands(relative); },
-                                              [](const std::string& line) {
-                                                return std::regex_search(line, kConsoleDevice);
-                                              });
+  const auto found =
+      layers::SourceLinesWhere([](const std::string& relative) { return !UnderCommands(relative); },
+                               [](const std::string& line) { return std::regex_search(line, kConsoleDevice); });
   EXPECT_TRUE(found.empty()) << "under src/commands, act on the device the step is handed (Context::device), "
                                 "passed on as an argument:\n"
                              << layers::Lines(found);
