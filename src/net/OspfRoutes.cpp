@@ -54,6 +54,29 @@ Offered Offer(std::optional<Learned>& best, long long cost, bool interArea, cons
   return Offered::Taken;
 }
 
+// One way a router has to a network within an area: through a network
+// advertisement (by its id) or a stub link.
+struct IntraOffer {
+  long long cost = 0;
+  std::optional<Addr> network;
+  const std::vector<Adjacency>* hops = nullptr;
+  DeviceId source = 0;
+};
+
+// The ways a router takes of those it has to one network: the least cost,
+// and where two network advertisements name it there, the one with the
+// higher id alone, beside the stub links of that cost.
+std::vector<IntraOffer> Taken(std::vector<IntraOffer> offers) {
+  if (offers.empty()) return offers;
+  long long least = offers.front().cost;
+  for (const IntraOffer& o : offers) least = std::min(least, o.cost);
+  std::optional<Addr> network;
+  for (const IntraOffer& o : offers)
+    if (o.cost == least && o.network && (!network || *o.network > *network)) network = o.network;
+  std::erase_if(offers, [&](const IntraOffer& o) { return o.cost != least || (o.network && o.network != network); });
+  return offers;
+}
+
 }  // namespace
 
 OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent, const OspfSegments& views)
@@ -61,9 +84,12 @@ OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency
       areas_(n.devices.size()),
       border_(n.devices.size(), false),
       backboneAdjacent_(n.devices.size(), false),
-      virtualLinks_(n.devices.size()) {
+      virtualLinks_(n.devices.size()),
+      network_(n.interfaces.size()) {
   for (const Interface& f : n.interfaces) {
     if (!RunsOn(n, f, Protocol::Ospf)) continue;
+    if (auto dr = views.TransitTo(f.id); dr && views.Advertised(f.id))
+      network_[static_cast<std::size_t>(f.id)] = n.iface(*dr).address;
     areas_[static_cast<std::size_t>(f.device)].emplace(*f.area, f.areaType);
     graphs_.try_emplace(*f.area, n.devices.size());
   }
@@ -155,18 +181,38 @@ void OspfRoutes::FindVirtualLinks() {
 
 OspfRoutes::Toward OspfRoutes::CostsToward(const Prefix& p) const {
   Toward t;
-  std::map<long long, std::vector<WayGraph::Seed>> seeds;
+  // Per area, the routers that hold the network, by the advertisement
+  // they give it through.
+  std::map<long long, std::map<std::optional<Addr>, std::vector<WayGraph::Seed>>> seeds;
   for (IfaceId id : p.origins[Index(Protocol::Ospf)]) {
     const Interface& f = n_.iface(id);
-    seeds[*f.area].push_back({f.device, OspfCost(f)});
+    seeds[*f.area][network_[static_cast<std::size_t>(id)]].push_back({f.device, OspfCost(f)});
   }
-  for (const auto& [area, s] : seeds) t.intra[area] = Graph(area).CostsToward(s);
+  for (const auto& [area, byNetwork] : seeds) {
+    const WayGraph& g = Graph(area);
+    Intra& in = t.intra[area];
+    const auto networks =
+        std::count_if(byNetwork.begin(), byNetwork.end(), [](auto& b) { return b.first.has_value(); });
+    if (networks < 2) {
+      std::vector<WayGraph::Seed> all;
+      for (const auto& [network, s] : byNetwork) all.insert(all.end(), s.begin(), s.end());
+      in.cost = g.CostsToward(all);
+      continue;
+    }
+    in.cost.assign(g.size(), -1);
+    for (const auto& [network, s] : byNetwork) {
+      std::vector<long long> cost = g.CostsToward(s);
+      for (std::size_t d = 0; d < cost.size(); ++d)
+        if (cost[d] >= 0 && (in.cost[d] < 0 || cost[d] < in.cost[d])) in.cost[d] = cost[d];
+      in.apart.emplace_back(network, std::move(cost));
+    }
+  }
   // A router's cost in an area is known only where it has an interface
   // there (or, in the backbone, a virtual link): its own intra areas.
   auto intraOf = [&](DeviceId d) {
     std::optional<BestIntra> best;
-    for (const auto& [area, cost] : t.intra)
-      if (cost[static_cast<std::size_t>(d)] >= 0) OfferIntra(best, cost[static_cast<std::size_t>(d)], area);
+    for (const auto& [area, in] : t.intra)
+      if (in.cost[static_cast<std::size_t>(d)] >= 0) OfferIntra(best, in.cost[static_cast<std::size_t>(d)], area);
     return best;
   };
   std::vector<WayGraph::Seed> backbone;
@@ -191,11 +237,25 @@ OspfRoutes::Toward OspfRoutes::CostsToward(const Prefix& p) const {
   return t;
 }
 
+std::vector<Adjacency> OspfRoutes::IntraHops(long long area, const Intra& in, DeviceId d) const {
+  const WayGraph& g = Graph(area);
+  if (in.apart.empty()) return g.NextHops(in.cost, d);
+  const auto at = static_cast<std::size_t>(d);
+  std::vector<IntraOffer> offers;
+  std::vector<std::vector<Adjacency>> hops;
+  hops.reserve(in.apart.size());
+  for (const auto& [network, cost] : in.apart)
+    if (cost[at] >= 0) offers.push_back({cost[at], network, &hops.emplace_back(g.NextHops(cost, d)), d});
+  std::vector<Adjacency> out;
+  for (const IntraOffer& o : Taken(std::move(offers))) MergeHops(out, *o.hops);
+  return out;
+}
+
 std::optional<Learned> OspfRoutes::RouteAt(const Toward& t, DeviceId d) const {
   std::optional<Learned> best;
   const auto at = static_cast<std::size_t>(d);
-  for (const auto& [area, cost] : t.intra)
-    if (cost[at] >= 0) Offer(best, cost[at], false, Graph(area).NextHops(cost, d));
+  for (const auto& [area, in] : t.intra)
+    if (in.cost[at] >= 0) Offer(best, in.cost[at], false, IntraHops(area, in, d));
   for (long long area : InterAreas(d)) {
     const std::vector<long long>* cost = nullptr;
     if (area == 0)
@@ -289,14 +349,17 @@ std::map<PrefixKey, OspfRoutes::Chosen> OspfRoutes::Choose(DeviceId d, const Pre
         break;
     }
   };
-  for (const auto& [key, p] : all)
+  for (const auto& [key, p] : all) {
+    std::vector<IntraOffer> offers;
     for (IfaceId id : p.origins[Index(Protocol::Ospf)]) {
       const Interface& f = n_.iface(id);
       auto w = from.find(*f.area);
       if (w == from.end() || w->second.cost[static_cast<std::size_t>(f.device)] < 0) continue;
-      offer(key, w->second.cost[static_cast<std::size_t>(f.device)] + OspfCost(f), false, w->second.First(f.device),
-            f.device);
+      offers.push_back({w->second.cost[static_cast<std::size_t>(f.device)] + OspfCost(f),
+                        network_[static_cast<std::size_t>(id)], &w->second.First(f.device), f.device});
     }
+    for (const IntraOffer& o : Taken(std::move(offers))) offer(key, o.cost, false, *o.hops, o.source);
+  }
   const Advertised& a = Advertisements(all);
   for (long long area : InterAreas(d)) {
     const WayGraph::FromOne& w = from.at(area);

@@ -6,7 +6,9 @@
 // a broadcast network from a router to each other router its network
 // advertisement lists, both linking to that advertisement (so a list that
 // parts a pair on a switch leaves them a way through the network, and a
-// router whose own DR nobody else links to is cut off). A border
+// router whose own DR nobody else links to is cut off). Where two network
+// advertisements name one network at the same least cost, a router routes
+// by the one with the higher id alone. A border
 // router (one on the backbone, area 0, or joined to it by a virtual link,
 // and in another area too) advertises its own best route to each network
 // into its other areas, at its cost: into the backbone the routes of its
@@ -57,8 +59,14 @@ class OspfRoutes {
   // Every router's costs toward one network: within each area it is
   // advertised in, across the backbone, and within each other area from
   // its border routers.
+  struct Intra {
+    std::vector<long long> cost;  // the least, by any way
+    // Where two network advertisements name the network: the costs through
+    // each (by its id), and through the routers' stub links (no id).
+    std::vector<std::pair<std::optional<Addr>, std::vector<long long>>> apart;
+  };
   struct Toward {
-    std::map<long long, std::vector<long long>> intra;
+    std::map<long long, Intra> intra;
     std::vector<long long> backbone;
     std::map<long long, std::vector<long long>> summaries;
   };
@@ -86,6 +94,11 @@ class OspfRoutes {
   std::map<long long, WayGraph> graphs_;  // per area; the backbone's holds the virtual links
   std::vector<std::vector<VirtualLink>> virtualLinks_;
 
+  // Per interface: the id of the network advertisement its router's link
+  // there names and that lists it back; none for a stub link.
+  std::vector<std::optional<Addr>> network_;
+
+  std::vector<Adjacency> IntraHops(long long area, const Intra& in, DeviceId d) const;
   void AddLink(DeviceId from, DeviceId to, const Adjacency& hop);
   void AddBroadcastLinks(const OspfSegments& views);
   void FindVirtualLinks();

@@ -149,6 +149,40 @@ TEST_F(PartedSegmentTest, WhereEveryoneHearsTheDrTheNetworkHasOneAdvertisement) 
             std::string::npos);
 }
 
+// R1's list denies R2; typed R1, R2, R3, R5. R1 and R2 each take the DR role
+// alone, R3 takes R2's, the higher id. R5 reaches the switch's network at one
+// cost by R1 (R1's advertisement) and by R3 (R2's): a router takes the
+// advertisement with the higher id alone, so R5 routes by R3. Without the
+// list there is one advertisement, and both ways.
+TEST_F(PartedSegmentTest, OfTwoAdvertisementsOfOneNetworkTheHigherIdGivesTheRoute) {
+  const std::string ospf = "network 0.0.0.0 255.255.255.255 area 0";
+  for (bool list : {true, false}) {
+    SCOPED_TRACE(list ? "R1's list denies R2" : "no list");
+    SetUp();
+    if (list) Configure("R1", {"access-list 1 deny 172.16.0.2", "access-list 1 permit any"});
+    Configure("R1", {"interface ethernet 0", "ip address 172.16.0.1 255.255.255.0", "no shutdown", "interface serial 0",
+                     "ip address 10.0.15.1 255.255.255.0", "no shutdown", "router ospf 1", ospf});
+    if (list) Configure("R1", {"interface ethernet 0", "ip access-group 1 in"});
+    Configure("R2",
+              {"interface ethernet 0", "ip address 172.16.0.2 255.255.255.0", "no shutdown", "router ospf 1", ospf});
+    Configure("R3", {"interface ethernet 0", "ip address 172.16.0.3 255.255.255.0", "no shutdown", "interface serial 0",
+                     "ip address 10.0.35.3 255.255.255.0", "no shutdown", "router ospf 1", ospf});
+    Configure("R5", {"interface serial 0", "ip address 10.0.15.5 255.255.255.0", "no shutdown", "interface serial 1",
+                     "ip address 10.0.35.5 255.255.255.0", "no shutdown", "router ospf 1", ospf});
+    const std::string byR3 = "O       172.16.0.0 [110/74] via 10.0.35.3, 00:00:08, Serial1\n";
+    const std::string byR1 = "O       172.16.0.0 [110/74] via 10.0.15.1, 00:00:08, Serial0\n";
+    if (list) {
+      EXPECT_EQ(NetworkLsas("R5"), "172.16.0.1 172.16.0.1;172.16.0.2 172.16.0.2;");
+      EXPECT_TRUE(Lists("R5", byR3));
+      EXPECT_FALSE(Lists("R5", "via 10.0.15.1"));
+      EXPECT_EQ(Traced("R5", "172.16.0.2"), (Hops{"10.0.35.5", "10.0.35.3", "172.16.0.3", "172.16.0.2"}));
+    } else {
+      EXPECT_EQ(NetworkLsas("R5"), "172.16.0.1 172.16.0.1;");
+      EXPECT_TRUE(Lists("R5", byR1 + "                   [110/74] via 10.0.35.3, 00:00:08, Serial1\n"));
+    }
+  }
+}
+
 // Four routers on the switch (10.0.0.1 to .4) typed R3, R4, R1, R2, R5: R3
 // is DR and R4 the backup in every view. R2's list 5 denies R1, yet R2
 // routes to R5's LAN beyond R1 straight to R1, by R3's network
