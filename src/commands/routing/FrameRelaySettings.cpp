@@ -54,9 +54,10 @@ void LeaveFrameRelay(store::Session& s, long long interfaceIndex, const std::str
 bool RemoveEncapsulationBeforeWrite(ConfigLine& line) {
   store::Session& s = line.session;
   const std::string main = s.pos.CurIntName;
+  const bool frameRelay = net::tables::InterfaceSetting(s.Tables(), line.device, main, "encap_short") == kFrameRelay;
   LeaveFrameRelay(s, line.interfaceIndex, line.device, main);
   if (s.pos.Mode == store::ConsoleMode::SubInterface) {
-    net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, main, "encap_short", "hdlc");
+    if (frameRelay) net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, main, "encap_short", "hdlc");
     line.write(0, store::kNotSetMarker);
     if (line.names.size() > 1) line.write(1, store::kNotApplicableMarker);
   } else {
