@@ -16,11 +16,11 @@ bool Up(const ConfigLine& line) { return line.args.Has("no"); }
 void SetSubInterfaceState(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), line.device, s.pos.CurIntName);
   if (!frameIndex) return;
   net::tables::WriteSubInterfaceEnabled(s.Tables(), *frameIndex, s.pos.CurSubIntNum, up);
-  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, SubInterfaceName(s),
-                                    up && routing::MainInterfaceUp(s));
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, SubInterfaceName(s, line.device),
+                                    up && routing::MainInterfaceUp(s, line.device));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void InterfaceStateAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
   net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, s.pos.CurIntName, up);
-  routing::SubInterfacesFollowMain(s, up);
+  routing::SubInterfacesFollowMain(s, line.device, up);
 }
 
 }  // namespace commands::interfaces

@@ -17,22 +17,22 @@ using namespace show;
 // frame relay interface where the network carries frame relay on it.
 void Serial(Context& c) {
   Session& s = c.session;
-  std::string listing = SubInterfaceListing(s, c.interface);
+  std::string listing = SubInterfaceListing(s, c.device, c.interface);
   const net::Interface* f = ModelInterface(s, c.device, c.interface);
   const bool frameRelay =
       f ? f->frameRelay
         : net::tables::InterfaceSetting(s.Tables(), c.device, c.interface, "encap_short") == "framerelay";
-  ShowTemplate(s, frameRelay ? kFrameRelayInterface : kSerialInterface,
+  ShowTemplate(s, c.device, frameRelay ? kFrameRelayInterface : kSerialInterface,
                {.interface = c.interface, .lead = std::move(listing)});
 }
 
-void Ethernet(Context& c) { ShowTemplate(c.session, kEthernetInterface, {.interface = c.interface}); }
-void Bri(Context& c) { ShowTemplate(c.session, kBriInterface, {.interface = c.interface}); }
+void Ethernet(Context& c) { ShowTemplate(c.session, c.device, kEthernetInterface, {.interface = c.interface}); }
+void Bri(Context& c) { ShowTemplate(c.session, c.device, kBriInterface, {.interface = c.interface}); }
 // The interface of the VLAN typed; one the switch does not have is no
 // interface it knows.
 void Vlan(Context& c) {
   auto vlan = c.args.Number(0);
-  if (!vlan || !ShowVlanInterface(c.session, static_cast<int>(*vlan))) c.Refuse();
+  if (!vlan || !ShowVlanInterface(c.session, c.device, static_cast<int>(*vlan))) c.Refuse();
 }
 
 // A loopback the router does not have (it has one at most) is said so.
@@ -43,15 +43,17 @@ void Loopback(Context& c) {
     s.term.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;
   }
-  ShowTemplate(s, kLoopbackInterface, {.interface = c.interface});
+  ShowTemplate(s, c.device, kLoopbackInterface, {.interface = c.interface});
 }
 
 // A switch port's blocks name the port's variables without the port: the
 // port typed in the command completes them (FastEthernet0/3_vlan).
 void SwitchPort(Context& c, const char* block) {
   const std::string port = c.args.Word(0).value_or("");
-  ShowTemplate(c.session, block,
-               {.interface = c.interface, .portPrefix = PortPrefix(port), .values = SwitchPortValues(c.session, port)});
+  ShowTemplate(c.session, c.device, block,
+               {.interface = c.interface,
+                .portPrefix = PortPrefix(port),
+                .values = SwitchPortValues(c.session, c.device, port)});
 }
 
 // A router's FastEthernet interface in a slot, or a switch's port.
@@ -59,7 +61,7 @@ void FastEthernet(Context& c) {
   if (c.session.pos.CurDeviceKind == store::DeviceKind::Switch)
     SwitchPort(c, kSwitchPort);
   else
-    ShowTemplate(c.session, kFastEthernetInterface, {.interface = c.interface});
+    ShowTemplate(c.session, c.device, kFastEthernetInterface, {.interface = c.interface});
 }
 
 void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
@@ -67,13 +69,13 @@ void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
 // Every circuit of the device, or the one with the DLCI typed.
 void FrameRelayPvc(Context& c) {
   Session& s = c.session;
-  auto pvcs = Pvcs(s, c.args.Number(0).value_or(0));
+  auto pvcs = Pvcs(s, c.device, c.args.Number(0).value_or(0));
   if (pvcs.empty()) {
     StartShow(s);
     s.term.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
     return;
   }
-  ShowTemplate(s, kPvc, {.interface = c.interface, .pvcBlock = true, .pvcs = std::move(pvcs)});
+  ShowTemplate(s, c.device, kPvc, {.interface = c.interface, .pvcBlock = true, .pvcs = std::move(pvcs)});
 }
 
 }  // namespace
