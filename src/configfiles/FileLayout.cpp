@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/Text.h"
-#include "net/tables/RecordRows.h"
+#include "configfiles/RecordSections.h"
 
 namespace configfiles {
 
@@ -36,19 +36,7 @@ std::vector<Step> Sections(Flavour flavour) {
     steps.push_back({marker::kSubInt, Records::SubInterfaces});
     return steps;
   }
-  using net::tables::RecordTable;
-  const std::pair<std::string_view, RecordTable> closed[] = {{marker::kVlan, RecordTable::Vlans},
-                                                             {marker::kMac, RecordTable::MacEntries},
-                                                             {marker::kPortSecurity, RecordTable::PortSecurity},
-                                                             {marker::kFrameMap, RecordTable::FrameMaps},
-                                                             {marker::kIntDevice, RecordTable::InterfaceDevices},
-                                                             {marker::kIntDet, RecordTable::InterfaceSettings},
-                                                             {marker::kVirtualLink, RecordTable::OspfDevices},
-                                                             {marker::kNatDevice, RecordTable::NatDevices},
-                                                             {marker::kNatMapping, RecordTable::NatStatics},
-                                                             {marker::kAccessList, RecordTable::AccessLists},
-                                                             {marker::kNatPool, RecordTable::NatPools}};
-  for (auto [m, table] : closed) steps.push_back({m, Records::Closed, net::tables::RecordWidth(table)});
+  for (auto [m, table] : kRecordSections) steps.push_back({m, Records::Closed, net::tables::RecordWidth(table)});
   return steps;
 }
 
