@@ -75,7 +75,8 @@ TEST_F(RipSplitHorizonTest, ARouteLearnedElsewhereIsOfferedOnTheSwitch) {
   EXPECT_TRUE(Lists("R2", "R    192.168.101.0/24 [120/2] via 172.20.1.4, 00:00:08, Ethernet0\n"));
   EXPECT_TRUE(Lists("R3", "R    192.168.101.0/24 [120/1] via 172.20.1.1, 00:00:08, Ethernet0\n"));
   EXPECT_TRUE(Pings("R2", "192.168.101.1"));
-  EXPECT_EQ(Traced("R2", "192.168.101.1"), (Hops{"172.20.1.2", "172.20.1.4", "10.0.14.4", "10.0.14.1", "192.168.101.1"}));
+  EXPECT_EQ(Traced("R2", "192.168.101.1"),
+            (Hops{"172.20.1.2", "172.20.1.4", "10.0.14.4", "10.0.14.1", "192.168.101.1"}));
 }
 
 }  // namespace
