@@ -285,13 +285,13 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
   if (!rip.empty()) out[{"router rip", "runs on"}] = Many(FactShape::Unordered, rip);
   if (!eigrp.empty()) out[{"router eigrp 1", "runs on"}] = Many(FactShape::Unordered, eigrp);
   if (!ospf.empty()) out[{"router ospf 1", "runs on"}] = Many(FactShape::Unordered, ospf);
-  for (const auto& [area, type] : statements.areaTypes)
+  for (const auto& [area, type] : statements.AreaTypes())
     out[{"router ospf 1", "area " + std::to_string(area)}] =
         Single(type == net::AreaType::TotallyStubby ? "stub no-summary"
                : type == net::AreaType::Stub        ? "stub"
                                                     : "");
   std::vector<std::string> links;
-  for (const auto& v : statements.virtualLinks)
+  for (const auto& v : statements.VirtualLinks())
     links.push_back("area " + std::to_string(v.area) + " " + common::FormatIpv4(v.routerId));
   if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Many(FactShape::Unordered, links);
 }

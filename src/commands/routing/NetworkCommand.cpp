@@ -9,13 +9,13 @@ namespace commands::routing {
 void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
   if (!s.pos.CurRouterProtocol) return;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
-  KeepNetworkStatement(s, address, wildcard, area);
+  KeepNetworkStatement(s, s.pos.CurDeviceColumn, *s.pos.CurRouterProtocol, address, wildcard, area);
 }
 
 void RemoveNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
   if (!s.pos.CurRouterProtocol) return;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
-  ForgetNetworkStatement(s, address, wildcard, area);
+  ForgetNetworkStatement(s, s.pos.CurDeviceColumn, *s.pos.CurRouterProtocol, address, wildcard, area);
 }
 
 void RemoveRoutingProtocol(store::Session& s) {
@@ -23,7 +23,7 @@ void RemoveRoutingProtocol(store::Session& s) {
   s.pos.CurRouterProtocol.reset();
   if (!p) return;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
-  ForgetRoutingStatements(s, p);
+  ForgetRoutingStatements(s, s.pos.CurDeviceColumn, *p);
 }
 
 }  // namespace commands::routing

@@ -67,12 +67,12 @@ void Area(Context& c) {
     const std::string neighbour = c.args.AddressText(0);
     s.CmdResponse = routing::ConfigVirtualLink(s, area);
     if (!s.CmdResponse.empty()) return;
-    routing::KeepVirtualLinkStatement(s, area, neighbour);
+    routing::KeepVirtualLinkStatement(s, c.device, area, neighbour);
   } else if (c.args.Has("stub")) {
     bool noSummary = c.args.Has("no-summary");
     s.CmdResponse = routing::ConfigStubArea(s, area);
     if (!s.CmdResponse.empty()) return;
-    routing::KeepStubStatement(s, area, noSummary);
+    routing::KeepStubStatement(s, c.device, area, noSummary);
   }
 }
 
@@ -83,9 +83,9 @@ void RemoveArea(Context& c) {
   const long long area = c.args.Number(0).value_or(0);
   if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
   if (c.args.Has("virtual-link"))
-    routing::ForgetVirtualLinkStatement(s, area, c.args.AddressText(0));
+    routing::ForgetVirtualLinkStatement(s, c.device, area, c.args.AddressText(0));
   else
-    routing::ForgetStubStatement(s, area, c.args.Has("no-summary"));
+    routing::ForgetStubStatement(s, c.device, area, c.args.Has("no-summary"));
 }
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.
