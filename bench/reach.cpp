@@ -98,7 +98,7 @@ void AfterChange(benchmark::State& state, bool show, testsupport::Process proces
     net::DropModel(s);
     if (show) {
       commands::show::Scratch out;
-      commands::show::IpRoute(s, out);
+      commands::show::IpRoute(s, s.pos.CurDeviceColumn, out);
       // One line per link: its own connected ones, a learned route to each other.
       const std::string& text = out.empty() ? std::string() : out.back();
       const std::string code = rip ? "\r\nR " : "\r\nO ";

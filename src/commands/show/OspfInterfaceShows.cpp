@@ -137,16 +137,16 @@ std::vector<std::pair<const net::Interface*, std::string>> OspfInterfacesOf(cons
 
 }  // namespace
 
-void OspfInterfaces(Session& s, Scratch& out) {
+void OspfInterfaces(Session& s, const std::string& device, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(device);
   if (!d) return;
   for (const auto& [f, index] : OspfInterfacesOf(m.network, *d)) Describe(m, *f, index, out);
 }
 
-void OspfInterface(Session& s, const std::string& intName, Scratch& out) {
+void OspfInterface(Session& s, const std::string& device, const std::string& intName, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Interface* named = ModelInterface(s, s.pos.CurDeviceColumn, intName);
+  const net::Interface* named = ModelInterface(s, device, intName);
   if (!named) return;
   for (const auto& [f, index] : OspfInterfacesOf(m.network, m.network.device(named->device)))
     if (f == named) return Describe(m, *f, index, out);
@@ -156,10 +156,10 @@ void OspfInterface(Session& s, const std::string& intName, Scratch& out) {
 
 // The neighbours by the one adjacency rule that routes and pings follow,
 // interface by interface, each in the state its role on the segment gives it.
-void OspfNeighborStates(Session& s, Scratch& out) {
+void OspfNeighborStates(Session& s, const std::string& device, Scratch& out) {
   out.push_back("Neighbor ID       pri   State        Dead Time      Address         Interface   ");
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(device);
   if (!d) return;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& local = m.network.iface(id);
