@@ -32,14 +32,15 @@ struct Context {
   store::Session& session;
   const Args& args;
   std::string& out;  // printed after the line unless "nill": session.CmdResponse
-  // What the line is about, as the walk read it: the console's device, and
-  // the interface the line names or the mode configures ("" when none; a
-  // loopback with its number). A step hands these on as arguments, so no
-  // step moves the console to reach an interface.
+  // What the line is about, as the walk read it: the device it was typed on,
+  // as the interpreter hands it, and the interface the line names or the
+  // mode configures ("" when none; a loopback with its number). A step acts
+  // on these and hands them on as arguments: no step reads the console's
+  // position for its device, nor moves the console to reach an interface.
   const std::string device;
   const std::string interface;
 
-  Context(store::Session& s, const Args& a);
+  Context(store::Session& s, const Args& a, std::string onDevice);
   store::ConsoleMode Mode() const { return session.pos.Mode; }
   // The line reads as one the console does not know; nothing is applied.
   void Refuse() const { session.cmd.CmdFound = false; }

@@ -48,8 +48,8 @@ std::string Shown(std::string name) {
 
 }  // namespace
 
-std::optional<std::string> AddressRefusal(store::Session& s, const std::string& address, const std::string& mask,
-                                          const std::string& intName) {
+std::optional<std::string> AddressRefusal(store::Session& s, const std::string& device, const std::string& address,
+                                          const std::string& mask, const std::string& intName) {
   auto a = common::ParseIpv4(address), m = common::ParseIpv4(mask);
   if (!a || !m) return std::nullopt;
   if (!HostClass(*a)) return "Not a valid host address - " + address;
@@ -60,7 +60,7 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
   // router gives it no single address.
   int prefix = PrefixLength(*m);
   if ((prefix <= 30 && (*a == (*a & *m) || *a == (*a | ~*m))) ||
-      (prefix == 32 && net::IsEthernet(net::tables::InterfaceKindOf(s.Tables(), s.pos.CurDeviceColumn, intName))))
+      (prefix == 32 && net::IsEthernet(net::tables::InterfaceKindOf(s.Tables(), device, intName))))
     return "Bad mask /" + std::to_string(prefix) + " for address " + address;
 
   // Two subnets overlap when the wider one holds the other.
@@ -75,14 +75,14 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
   if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
     auto own = switching::ConsoleVlanInterface(s).value_or(1);
     store::RouterVariables vars(*s.db, s.tables);
-    for (const auto& other : store::VlanInterfaces(vars, s.pos.CurDeviceColumn))
+    for (const auto& other : store::VlanInterfaces(vars, device))
       if (other.vlan != own)
         if (auto refusal = overlap(common::ParseIpv4(other.address), common::ParseIpv4(other.mask),
                                    "Vlan" + std::to_string(other.vlan)))
           return refusal;
     return std::nullopt;
   }
-  long long no = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
+  long long no = net::tables::RoutingDeviceNumber(s.Tables(), device).value_or(0);
   if (no == 0) return std::nullopt;
   for (const auto& other : net::tables::InterfaceSubnets(s.Tables(), no)) {
     if (common::IEquals(other.name, intName)) continue;

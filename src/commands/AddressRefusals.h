@@ -14,9 +14,9 @@
 namespace commands {
 
 // The console's refusal of `address` and `mask` (both dotted quads) on the
-// interface `intName` of the console's device, as the routing tables name
+// interface `intName` of `device`, as the routing tables name
 // it (a sub-interface as "Serial0.1"); nullopt when the router takes them.
-std::optional<std::string> AddressRefusal(store::Session& s, const std::string& address, const std::string& mask,
-                                          const std::string& intName);
+std::optional<std::string> AddressRefusal(store::Session& s, const std::string& device, const std::string& address,
+                                          const std::string& mask, const std::string& intName);
 
 }  // namespace commands

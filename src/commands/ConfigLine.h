@@ -19,8 +19,9 @@ namespace commands {
 struct ConfigLine : Context {
   using Writer = std::function<void(std::size_t i, const std::string& value)>;
 
-  ConfigLine(store::Session& s, const Args& a, store::RouterVariables& v, const std::vector<std::string>& n, Writer w)
-      : Context(s, a), vars(v), names(n), write(std::move(w)) {}
+  ConfigLine(store::Session& s, const Args& a, const std::string& device, store::RouterVariables& v,
+             const std::vector<std::string>& n, Writer w)
+      : Context(s, a, device), vars(v), names(n), write(std::move(w)) {}
 
   store::RouterVariables& vars;
   const std::vector<std::string>& names;  // the variables of the command's tree line

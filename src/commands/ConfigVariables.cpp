@@ -42,12 +42,12 @@ namespace tables = net::tables;
 
 namespace {
 
-void Apply(store::Session& s, const std::vector<std::string>& names, const Action* action, const Args& args) {
+void Apply(store::Session& s, const std::string& dev, const std::vector<std::string>& names, const Action* action,
+           const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
-  const std::string& dev = s.pos.CurDeviceColumn;
-  if (!vars.HasDevice(dev)) return RefuseUnknownDevice(s);
+  if (!vars.HasDevice(dev)) return RefuseUnknownDevice(s, dev);
 
-  ConfigLine line(s, args, vars, names, nullptr);
+  ConfigLine line(s, args, dev, vars, names, nullptr);
   // The keys follow the context as the steps leave it: a PC's address step
   // names its interface.
   line.write = [&](std::size_t i, const std::string& value) { vars.Set(line.Keys()[i], dev, value); };
@@ -56,10 +56,10 @@ void Apply(store::Session& s, const std::vector<std::string>& names, const Actio
 
 }  // namespace
 
-void SetConfigVariables(store::Session& s, const std::vector<std::string>& names, const Action* action,
-                        const Args& args) {
+void SetConfigVariables(store::Session& s, const std::string& device, const std::vector<std::string>& names,
+                        const Action* action, const Args& args) {
   common::Transaction unit(*s.db);
-  Apply(s, names, action, args);
+  Apply(s, device, names, action, args);
   // A PC has no interface mode: after its address command the next command
   // is global again (left in the interface's context, the gateway typed next
   // went to a key that does not exist and was lost).

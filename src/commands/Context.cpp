@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "commands/ActionTable.h"
 #include "commands/CurrentInterface.h"
 
@@ -14,7 +16,7 @@ std::string InterfaceOfLine(const store::Position& at, const Args& args) {
 
 }  // namespace
 
-Context::Context(store::Session& s, const Args& a)
-    : session(s), args(a), out(s.CmdResponse), device(s.pos.CurDeviceColumn), interface(InterfaceOfLine(s.pos, a)) {}
+Context::Context(store::Session& s, const Args& a, std::string onDevice)
+    : session(s), args(a), out(s.CmdResponse), device(std::move(onDevice)), interface(InterfaceOfLine(s.pos, a)) {}
 
 }  // namespace commands

@@ -23,19 +23,20 @@ inline std::string CurrentInterface(const store::Position& at) {
 // Completes a pending loopback name in the position itself.
 inline void CompleteCurrentInterface(store::Position& at) { at.CurIntName = CurrentInterface(at); }
 
-// The kind of the interface the console configures (a sub-interface's is its
-// main interface's), from the device catalogue.
-inline net::InterfaceKind CurrentInterfaceKind(store::Session& s) {
-  return net::tables::InterfaceKindOf(s.Tables(), s.pos.CurDeviceColumn, CurrentInterface(s.pos));
+// The kind of the interface the console configures on `device` (a
+// sub-interface's is its main interface's), from the device catalogue.
+inline net::InterfaceKind CurrentInterfaceKind(store::Session& s, const std::string& device) {
+  return net::tables::InterfaceKindOf(s.Tables(), device, CurrentInterface(s.pos));
 }
 
-// The console device's number in rout_dev when the device is known and the
+// The number of `device` in rout_dev when the device is known and the
 // route_ip in force holds `intName` for it; otherwise nothing, with the
 // refusal already in CmdResponse.
-inline std::optional<long long> DeviceWithInterface(store::Session& s, const std::string& intName) {
-  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+inline std::optional<long long> DeviceWithInterface(store::Session& s, const std::string& device,
+                                                    const std::string& intName) {
+  auto n = net::tables::RoutingDeviceNumber(s.Tables(), device);
   if (!n) {
-    RefuseUnknownDevice(s);
+    RefuseUnknownDevice(s, device);
     return std::nullopt;
   }
   if (!net::tables::HasInterfaceRow(s.Tables(), *n, intName)) {

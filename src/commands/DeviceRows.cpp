@@ -2,8 +2,8 @@
 
 namespace commands {
 
-void RefuseUnknownDevice(store::Session& s) {
-  s.CmdResponse = "% Device " + s.pos.CurDeviceColumn + " is not in the network tables; the command was not applied";
+void RefuseUnknownDevice(store::Session& s, const std::string& device) {
+  s.CmdResponse = "% Device " + device + " is not in the network tables; the command was not applied";
 }
 
 void RefuseUnknownInterface(store::Session& s, const std::string& intName) {

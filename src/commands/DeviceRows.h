@@ -10,7 +10,7 @@ namespace commands {
 
 // The command is not applied because the tables do not know the device or
 // the interface; the console prints the reason instead of a silent success.
-void RefuseUnknownDevice(store::Session& s);
+void RefuseUnknownDevice(store::Session& s, const std::string& device);
 void RefuseUnknownInterface(store::Session& s, const std::string& intName);
 
 }  // namespace commands

@@ -43,10 +43,10 @@ void ReadInterface(Context& c) {
 // shutdown are set there whether or not it has sub-interfaces.
 void EnterInterface(Context& c) {
   Session& s = c.session;
-  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s);
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s, c.device);
   if (IsSubInterfaceLine(c.args)) {
-    if (routing::CanCreateSubInterface(s)) {
-      routing::CreateSubInterface(s);
+    if (routing::CanCreateSubInterface(s, c.device)) {
+      routing::CreateSubInterface(s, c.device);
     } else {
       s.pos.Mode = store::ConsoleMode::Config;
       s.pos.CurIntName.clear();
@@ -60,7 +60,7 @@ void EnterInterface(Context& c) {
 // A sub-interface that exists is entered again without its type, as a
 // router enters it; a new one needs its type, and the line stays incomplete.
 void ReadSubInterfaceAgain(Context& c) {
-  if (routing::SubInterfaceExists(c.session))
+  if (routing::SubInterfaceExists(c.session, c.device))
     EnterSubInterfaceMode(c.session);
   else
     c.session.cmd.CmdIncomplete = true;
@@ -73,7 +73,7 @@ void RefuseAddressOnSwitchPort(Context& c) {
 
 // "no interface serial 0.1": the sub-interface goes, wherever the console
 // stands (a sub-mode takes the line into global configuration).
-void RemoveSubInterface(Context& c) { routing::RemoveSubInterface(c.session); }
+void RemoveSubInterface(Context& c) { routing::RemoveSubInterface(c.session, c.device); }
 
 void EnterLine(Context& c) {
   for (const char* line : {"console", "vty", "aux"})

@@ -14,21 +14,20 @@ namespace commands {
 
 namespace tables = net::tables;
 
-bool IsAddressAssigned(store::Session& s, const std::string& address) {
+bool IsAddressAssigned(store::Session& s, const std::string& device, const std::string& address) {
   if (!common::IsIpv4(address)) return false;
   bool taken = false;
 
   // Interfaces: any row but the console's own interface.
   for (const auto& held : tables::InterfacesWithAddress(s.Tables(), address))
-    if (!common::IEquals(held.device, s.pos.CurDeviceColumn) || !common::IEquals(held.interface, s.pos.CurIntName))
-      taken = true;
+    if (!common::IEquals(held.device, device) || !common::IEquals(held.interface, s.pos.CurIntName)) taken = true;
 
   // Switch VLAN interfaces but the one the console is in; a shipped value
   // stays taken even after its switch changed its own address.
   store::RouterVariables vars(*s.db, s.tables);
   const auto own = switching::ConsoleVlanInterface(s);
   for (auto& held : store::VlanInterfaceAddresses(vars)) {
-    bool itself = !held.pristine && common::IEquals(held.device, s.pos.CurDeviceColumn) && own == held.vlan;
+    bool itself = !held.pristine && common::IEquals(held.device, device) && own == held.vlan;
     if (held.address == address && !itself) {
       taken = true;
       break;
@@ -40,10 +39,10 @@ bool IsAddressAssigned(store::Session& s, const std::string& address) {
   return taken;
 }
 
-bool SetInterfaceAddress(store::Session& s, const std::string& intName, const std::string& address,
-                         const std::string& mask) {
+bool SetInterfaceAddress(store::Session& s, const std::string& device, const std::string& intName,
+                         const std::string& address, const std::string& mask) {
   if (!common::IsIpv4(address) || !common::IsIpv4(mask)) return false;
-  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
+  long long no = tables::RoutingDeviceNumber(s.Tables(), device).value_or(0);
   if (no == 0 || !tables::HasInterfaceRow(s.Tables(), no, intName)) return false;
 
   // What follows from the address (the router id, what the peer sees of
@@ -52,8 +51,8 @@ bool SetInterfaceAddress(store::Session& s, const std::string& intName, const st
   return true;
 }
 
-bool RemoveIpAddress(store::Session& s, const std::string& intName) {
-  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
+bool RemoveIpAddress(store::Session& s, const std::string& device, const std::string& intName) {
+  long long no = tables::RoutingDeviceNumber(s.Tables(), device).value_or(0);
   if (no == 0) return false;
 
   tables::WriteInterfaceAddress(s.Tables(), no, intName, std::nullopt, std::nullopt);
@@ -61,10 +60,13 @@ bool RemoveIpAddress(store::Session& s, const std::string& intName) {
   return true;
 }
 
-bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
-  return SetInterfaceAddress(s, s.pos.CurIntName, address, mask);
+bool SetInterfaceAddress(store::Session& s, const std::string& device, const std::string& address,
+                         const std::string& mask) {
+  return SetInterfaceAddress(s, device, s.pos.CurIntName, address, mask);
 }
 
-bool RemoveIpAddress(store::Session& s) { return RemoveIpAddress(s, s.pos.CurIntName); }
+bool RemoveIpAddress(store::Session& s, const std::string& device) {
+  return RemoveIpAddress(s, device, s.pos.CurIntName);
+}
 
 }  // namespace commands

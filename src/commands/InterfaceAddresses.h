@@ -1,8 +1,8 @@
 // An interface address lives in the interface's rows of the three routing
 // tables (and, for a router, its int_det row); what follows from it, the
 // router id and what the link peer sees, the network model works out. These
-// operations act for the console's device (CurDeviceColumn); the check of a
-// taken address, for the interface the console is in (CurIntName).
+// operations act for the device they are handed; the check of a taken
+// address, for the interface the console is in (CurIntName).
 #pragma once
 
 #include <string>
@@ -15,22 +15,23 @@ namespace commands {
 // shipped values of the default network included) or a frame-relay
 // sub-interface already holds `address`. Text that is no address is never
 // "held": the callers check addresses before they ask.
-bool IsAddressAssigned(store::Session& s, const std::string& address);
+bool IsAddressAssigned(store::Session& s, const std::string& device, const std::string& address);
 
 // Writes the address and mask into the rows of the device's interface
 // `intName`. False, with nothing written, when the address or mask is not
 // four numbers 0 to 255, or the tables know neither the device nor the
 // interface.
-bool SetInterfaceAddress(store::Session& s, const std::string& intName, const std::string& address,
-                         const std::string& mask);
+bool SetInterfaceAddress(store::Session& s, const std::string& device, const std::string& intName,
+                         const std::string& address, const std::string& mask);
 
 // Marks the device's interface `intName` unaddressed (routing tables and
 // int_det). False, with nothing written, when the tables do not know the
 // device.
-bool RemoveIpAddress(store::Session& s, const std::string& intName);
+bool RemoveIpAddress(store::Session& s, const std::string& device, const std::string& intName);
 
 // The same for the interface the console is in (CurIntName).
-bool SetInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask);
-bool RemoveIpAddress(store::Session& s);
+bool SetInterfaceAddress(store::Session& s, const std::string& device, const std::string& address,
+                         const std::string& mask);
+bool RemoveIpAddress(store::Session& s, const std::string& device);
 
 }  // namespace commands

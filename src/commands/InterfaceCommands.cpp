@@ -36,8 +36,8 @@ void InterfacePath(ConfigLine& line, const Action* action) {
 
 void SubInterfacePath(ConfigLine& line, const Action* action) {
   store::Session& s = line.session;
-  std::string subName = SubInterfaceName(s);
-  auto frameIndex = tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+  std::string subName = SubInterfaceName(s, line.device);
+  auto frameIndex = tables::FrameInterfaceIndex(s.Tables(), line.device, s.pos.CurIntName);
   // Without its own row (never created, or removed by "no ip address") a
   // sub-interface takes nothing: the writes would land on the main
   // interface's maps.
@@ -52,15 +52,15 @@ void SubInterfacePath(ConfigLine& line, const Action* action) {
 
 }  // namespace
 
-void ExecInterfaceCmd(store::Session& s, const std::vector<std::string>& names, const Action* action,
-                      const Args& args) {
+void ExecInterfaceCmd(store::Session& s, const std::string& device, const std::vector<std::string>& names,
+                      const Action* action, const Args& args) {
   common::Transaction unit(*s.db);
   CompleteCurrentInterface(s.pos);
   store::RouterVariables vars(*s.db, s.tables);
-  ConfigLine line(s, args, vars, names, nullptr);
-  line.interfaceIndex = tables::InterfaceDeviceIndex(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
+  ConfigLine line(s, args, device, vars, names, nullptr);
+  line.interfaceIndex = tables::InterfaceDeviceIndex(s.Tables(), device).value_or(0);
   if (line.interfaceIndex == 0)
-    RefuseUnknownDevice(s);
+    RefuseUnknownDevice(s, device);
   else if (s.pos.Mode == store::ConsoleMode::SubInterface)
     SubInterfacePath(line, action);
   else

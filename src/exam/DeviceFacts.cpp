@@ -333,7 +333,7 @@ void ReadSaved(store::Session& s, const std::string& device, DeviceFacts& out) {
   std::string written;
   {
     common::Transaction tried(*s.db);
-    commands::show::SaveStartupConfig(s);
+    commands::show::SaveStartupConfig(s, device);
     written = vars.Get("startup-config", device).value_or("");
   }
   std::string state = held == written ? "saved" : "changed since it was saved";

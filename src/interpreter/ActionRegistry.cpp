@@ -48,7 +48,7 @@ void RunAction(store::Session& s, const std::string& name, const commands::Args&
   if (name.empty()) return;
   const commands::Action* action = FindAction(name);
   if (!action) return;
-  commands::Context context(s, args);
+  commands::Context context(s, args, s.pos.CurDeviceColumn);
   if (action->read) action->read(context);
   if (!action->apply || !s.cmd.CmdFound) return;
   if (changes.apply)

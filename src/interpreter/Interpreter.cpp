@@ -29,12 +29,12 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, co
     if (changes.configVariables)
       changes.configVariables(s, vars, keywordText);
     else
-      commands::SetConfigVariables(s, vars, FindAction(row.action), args);
+      commands::SetConfigVariables(s, s.pos.CurDeviceColumn, vars, FindAction(row.action), args);
   } else {
     if (changes.interfaceVariables)
       changes.interfaceVariables(s, vars);
     else
-      commands::ExecInterfaceCmd(s, vars, FindAction(row.action), args);
+      commands::ExecInterfaceCmd(s, s.pos.CurDeviceColumn, vars, FindAction(row.action), args);
   }
 }
 

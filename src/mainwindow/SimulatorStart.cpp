@@ -14,7 +14,7 @@
 
 namespace mainwindow {
 
-SimulatorStart::SimulatorStart(QObject* parent) : QObject(parent) {}
+SimulatorStart::SimulatorStart(QObject* parent) : QObject(parent) { windows::KeepWindowsOnScreen(); }
 
 SimulatorStart::~SimulatorStart() {
   delete agreement_.data();

@@ -44,7 +44,7 @@ OspfMemory MemoryOf(const store::Session& s) { return s.network ? s.network->osp
 }  // namespace
 
 Model::Model(Network n, OspfMemory& memory)
-    : network(std::move(n)), routing(network), ospf(memory.Elect(network, routing)) {}
+    : network(std::move(n)), routing(network, &memory), ospf(routing.OspfViews()) {}
 
 const Model& CurrentModel(store::Session& s) {
   const store::Tables t = s.Tables();

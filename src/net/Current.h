@@ -27,14 +27,15 @@
 namespace net {
 
 struct Model {
-  // `network` has its router ids from `memory` already; the roles on its
+  // `network` has its router ids from `memory` already; the views of its
   // broadcast networks are reconciled with `memory` here.
   Model(Network network, OspfMemory& memory);
   Model(const Model&) = delete;
   Model& operator=(const Model&) = delete;
   Network network;
   Routing routing;
-  OspfSegments ospf;
+  // Each router's view of the broadcast networks OSPF runs on.
+  const OspfSegments& ospf;
   // What the model was read from, and how much of it had been written then.
   std::vector<std::size_t> read;
   common::Db::Stamp stamp;

@@ -16,7 +16,8 @@ bool InArea(const Network& n, const Interface& f, long long area) {
   return RunsOn(n, f, Protocol::Ospf) && *f.area == area;
 }
 
-// The routers flooding reaches from `d` within the area, `d` first.
+// The routers flooding reaches from `d` within the area, `d` first: over
+// the adjacencies where the databases are exchanged in full.
 std::vector<DeviceId> Reached(const Model& m, DeviceId d, long long area) {
   const Network& n = m.network;
   std::vector<DeviceId> out{d};
@@ -27,7 +28,7 @@ std::vector<DeviceId> Reached(const Model& m, DeviceId d, long long area) {
       if (seen.insert(next).second) out.push_back(next);
     };
     for (const Adjacency& a : m.routing.Neighbours(at, Protocol::Ospf))
-      if (n.iface(a.local).area == area) reach(n.iface(a.remote).device);
+      if (n.iface(a.local).area == area && m.ospf.FullyAdjacent(a.local, a.remote)) reach(n.iface(a.remote).device);
     if (area == 0)
       for (const VirtualLink& v : m.routing.VirtualLinksOf(at)) reach(v.peer);
   }
@@ -55,9 +56,9 @@ std::vector<AreaDatabase> DatabasesOf(const Model& m, DeviceId d) {
         const Interface& f = n.iface(g);
         if (!InArea(n, f, area)) continue;
         ++links;
-        if (NetworkTypeOf(f) == OspfNetworkType::PointToPoint) links += static_cast<int>(OspfNeighboursOn(r, f).size());
-        const OspfSegment* segment = m.ospf.Of(g);
-        if (segment && segment->dr == g && segment->members.size() > 1) db.networks.push_back({*f.address, id});
+        if (NetworkTypeOf(f) == OspfNetworkType::PointToPoint)
+          links += static_cast<int>(r.NeighboursOn(f, Protocol::Ospf).size());
+        if (m.ospf.Originates(g)) db.networks.push_back({*f.address, id});
       }
       db.routers.push_back({id, links});
       if (const auto* summaries = r.Ospf().SummariesFrom(x, area, r.Networks()))

@@ -1,11 +1,12 @@
 // A router's link-state databases, one per area it takes part in, as OSPF
 // floods them: each router of the area lists the same, the advertisements
 // of every router that flooding reaches from it within the area (over its
-// adjacencies, and in the backbone over virtual links). A router
+// full adjacencies, and in the backbone over virtual links). A router
 // advertises its links in the area (a point-to-point link to a neighbour
-// counts twice, the link and its network); each designated router with a
-// neighbour advertises its network; each border router the summaries it
-// floods into the area.
+// counts twice, the link and its network); each router that takes itself
+// for a network's DR and is fully adjacent to a router there advertises the
+// network (a list that parts a pair may leave a network two); each border
+// router the summaries it floods into the area.
 #pragma once
 
 #include <set>

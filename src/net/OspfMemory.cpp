@@ -3,35 +3,26 @@
 #include <algorithm>
 
 #include "common/Text.h"
+#include "net/OspfElection.h"
 #include "net/RoutingStatements.h"
 
 namespace net {
 
 namespace {
 
-// The one rule of an election: the higher router id wins, then the higher
-// address on the network. Router ids rank as numbers; two routers that
-// share one (a slip of the learner's) are told apart by their addresses.
-struct Rank {
-  Addr routerId = 0, address = 0;
-  auto operator<=>(const Rank&) const = default;
-};
-
-// The candidate an election picks among those `take` admits: the highest
-// ranked, the first of equals.
-template <class Items, class RankOf, class Take>
-const typename Items::value_type* Best(const Items& items, RankOf rankOf, Take take) {
-  const typename Items::value_type* found = nullptr;
-  for (const auto& item : items)
-    if (take(item) && (!found || rankOf(item) > rankOf(*found))) found = &item;
-  return found;
-}
-
-// Takes part in an election: OSPF runs on it, its line is up, and it is a
-// broadcast network's.
+// Takes part in an election: OSPF runs on it, its line is up, it is a
+// broadcast network's, and its router has an id.
 bool Elects(const Network& n, const Interface& f) {
   return RunsOn(n, f, Protocol::Ospf) && NetworkTypeOf(f) == OspfNetworkType::Broadcast &&
          n.device(f.device).routerId.has_value();
+}
+
+// The place in a list of the member `key` names, by the list's index of keys.
+template <class Key>
+std::optional<int> IndexOf(const std::map<Key, int>& index, const std::optional<Key>& key) {
+  if (!key) return std::nullopt;
+  auto it = index.find(*key);
+  return it == index.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
 }  // namespace
@@ -60,97 +51,96 @@ void OspfMemory::KeepRouterIds(Network& n) {
   processes_ = std::move(kept);
 }
 
-OspfSegments OspfMemory::Elect(const Network& n, const Routing& r) {
-  struct Held {
-    OspfRole role;
-    Place place;
-  };
-  std::map<Key, Held> held;
-  for (const Sitting& s : sittings_)
-    for (const Member& m : s.members) {
-      if (m.key == s.dr) held.emplace(m.key, Held{OspfRole::DesignatedRouter, m.place});
-      if (m.key == s.bdr) held.emplace(m.key, Held{OspfRole::Backup, m.place});
-    }
+OspfSegments OspfMemory::Elect(const Network& n, const std::vector<std::vector<Adjacency>>& ospfNeighbours) {
   auto keyOf = [&](const Interface& f) {
     return Key{common::ToLower(n.device(f.device).name), common::ToLower(f.name)};
   };
   auto placeOf = [](const Interface& f) { return Place{*f.address, f.mask, *f.area, f.areaType != AreaType::Normal}; };
-  auto rank = [&](IfaceId id) {
-    const Interface& f = n.iface(id);
-    return Rank{*n.device(f.device).routerId, *f.address};
-  };
-  // A role stays with its holder while the holder stays where it took it:
-  // an interface given another address, mask or area has left and come back.
-  auto holds = [&](IfaceId id, OspfRole role) {
-    const Interface& f = n.iface(id);
-    auto it = held.find(keyOf(f));
-    return it != held.end() && it->second.role == role && it->second.place == placeOf(f);
-  };
+
+  std::vector<IfaceId> taking;
+  std::vector<int> indexOf(n.interfaces.size(), -1);
+  for (const Interface& f : n.interfaces)
+    if (Elects(n, f)) {
+      indexOf[static_cast<std::size_t>(f.id)] = static_cast<int>(taking.size());
+      taking.push_back(f.id);
+    }
+  std::map<Key, int> byKey;
+  for (std::size_t i = 0; i < taking.size(); ++i) byKey.emplace(keyOf(n.iface(taking[i])), static_cast<int>(i));
+  std::map<Key, const Member*> kept;
+  for (const Member& m : members_) kept.emplace(m.key, &m);
+
+  std::vector<Elector> electors(taking.size());
+  for (std::size_t i = 0; i < taking.size(); ++i) {
+    const Interface& f = n.iface(taking[i]);
+    Elector& e = electors[i];
+    e.rank = {*n.device(f.device).routerId, *f.address};
+    for (const Adjacency& a : ospfNeighbours[static_cast<std::size_t>(f.device)])
+      if (a.local == f.id && indexOf[static_cast<std::size_t>(a.remote)] >= 0)
+        e.hears.push_back(indexOf[static_cast<std::size_t>(a.remote)]);
+    std::sort(e.hears.begin(), e.hears.end());
+    // A view stays with its router while the router stays where it took it:
+    // an interface given another address, mask or area has left and come back.
+    auto it = kept.find(keyOf(f));
+    if (it != kept.end() && it->second->place == placeOf(f)) {
+      e.dr = IndexOf(byKey, it->second->dr);
+      e.bdr = IndexOf(byKey, it->second->bdr);
+    }
+  }
+  SettleElection(electors);
 
   OspfSegments out(n.interfaces.size());
-  std::vector<Sitting> sittings;
-  std::vector<bool> placed(n.interfaces.size(), false);
-  for (const Interface& f : n.interfaces) {
-    if (placed[static_cast<std::size_t>(f.id)] || !Elects(n, f)) continue;
-    OspfSegment segment;
-    segment.members.push_back(f.id);
-    for (IfaceId far : r.OspfElectorsWith(f))
-      if (Elects(n, n.iface(far))) segment.members.push_back(far);
-    std::sort(segment.members.begin(), segment.members.end());
-    for (IfaceId id : segment.members) placed[static_cast<std::size_t>(id)] = true;
-
-    auto best = [&](auto take) -> std::optional<IfaceId> {
-      const IfaceId* found = Best(segment.members, rank, take);
-      return found ? std::optional(*found) : std::nullopt;
-    };
-    segment.dr = best([&](IfaceId id) { return holds(id, OspfRole::DesignatedRouter); });
-    segment.bdr = best([&](IfaceId id) { return id != segment.dr && holds(id, OspfRole::Backup); });
-    if (!segment.dr) std::swap(segment.dr, segment.bdr);
-    if (!segment.dr) segment.dr = best([](IfaceId) { return true; });
-    if (!segment.bdr) segment.bdr = best([&](IfaceId id) { return id != segment.dr; });
-
-    Sitting s;
-    for (IfaceId id : segment.members) {
-      const Interface& g = n.iface(id);
-      Member m{keyOf(g), *n.device(g.device).routerId, placeOf(g)};
-      if (id == segment.dr) s.dr = m.key;
-      if (id == segment.bdr) s.bdr = m.key;
-      s.members.push_back(std::move(m));
-    }
-    sittings.push_back(std::move(s));
-    out.Add(std::move(segment));
-  }
-  sittings_ = std::move(sittings);
-  return out;
-}
-
-void OspfMemory::Leave(Sitting& s, const Key& key) {
-  std::erase_if(s.members, [&](const Member& m) { return m.key == key; });
-  if (s.dr != key && s.bdr != key) return;
-  if (s.dr == key) s.dr = s.bdr;
-  s.bdr.reset();
-  auto best = [&](auto take) -> std::optional<Key> {
-    const Member* found = Best(
-        s.members,
-        [](const Member& m) {
-          return Rank{m.routerId, m.place.address};
-        },
-        take);
-    return found ? std::optional(found->key) : std::nullopt;
+  std::vector<Member> members;
+  auto keyAt = [&](std::optional<int> i) -> std::optional<Key> {
+    if (!i) return std::nullopt;
+    return keyOf(n.iface(taking[static_cast<std::size_t>(*i)]));
   };
-  if (!s.dr) s.dr = best([](const Member&) { return true; });
-  s.bdr = best([&](const Member& m) { return m.key != s.dr; });
+  auto idAt = [&](std::optional<int> i) -> std::optional<IfaceId> {
+    if (!i) return std::nullopt;
+    return taking[static_cast<std::size_t>(*i)];
+  };
+  for (std::size_t i = 0; i < taking.size(); ++i) {
+    const Interface& f = n.iface(taking[i]);
+    const Elector& e = electors[i];
+    OspfView view{{}, idAt(e.dr), idAt(e.bdr)};
+    Member m{keyOf(f), e.rank.routerId, placeOf(f), keyAt(e.dr), keyAt(e.bdr), {}};
+    for (int h : e.hears) {
+      view.twoWay.push_back(taking[static_cast<std::size_t>(h)]);
+      m.hears.push_back(*keyAt(h));
+    }
+    out.Add(f.id, std::move(view));
+    members.push_back(std::move(m));
+  }
+  members_ = std::move(members);
+  return out;
 }
 
 void OspfMemory::Forget(const std::string& device) {
   const std::string name = common::ToLower(device);
-  for (Sitting& s : sittings_) {
-    std::vector<Key> leaving;
-    for (const Member& m : s.members)
-      if (m.key.first == name) leaving.push_back(m.key);
-    for (const Key& key : leaving) Leave(s, key);
-  }
   processes_.erase(name);
+  const auto left = std::erase_if(members_, [&](const Member& m) { return m.key.first == name; });
+  if (left == 0) return;
+  // The routers left elect at once among themselves, before the router
+  // comes back, if it does.
+  std::map<Key, int> byKey;
+  for (std::size_t i = 0; i < members_.size(); ++i) byKey.emplace(members_[i].key, static_cast<int>(i));
+  std::vector<Elector> electors(members_.size());
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    Member& m = members_[i];
+    Elector& e = electors[i];
+    e.rank = {m.routerId, m.place.address};
+    std::erase_if(m.hears, [&](const Key& k) { return !byKey.count(k); });
+    for (const Key& k : m.hears) e.hears.push_back(byKey.at(k));
+    std::sort(e.hears.begin(), e.hears.end());
+    e.dr = IndexOf(byKey, m.dr);
+    e.bdr = IndexOf(byKey, m.bdr);
+  }
+  SettleElection(electors);
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    members_[i].dr =
+        electors[i].dr ? std::optional(members_[static_cast<std::size_t>(*electors[i].dr)].key) : std::nullopt;
+    members_[i].bdr =
+        electors[i].bdr ? std::optional(members_[static_cast<std::size_t>(*electors[i].bdr)].key) : std::nullopt;
+  }
 }
 
 }  // namespace net

@@ -1,12 +1,12 @@
 // What OSPF routers remember from one change to the next, which no
 // configuration holds: the router id each process took when it started,
 // kept until the process is removed or the router is reset though the
-// address that gave it goes; and on each broadcast network the designated
-// router and backup sitting there. The election is not pre-emptive: a router
-// that comes up where both roles are held takes neither, whatever its id;
-// the DR leaving hands its role to the backup and a new backup is elected;
-// an election is held only for a role that is empty, among the routers
-// there at that moment.
+// address that gave it goes; and on each broadcast network who each router
+// there takes for designated router and backup, with the routers it heard
+// (OspfElection.h). The election is not pre-emptive: a router that comes up
+// where both roles are held takes neither, whatever its id; the DR leaving
+// hands its role to the backup and a new backup is elected; an election is
+// held only for a role that is empty, among the routers there at that moment.
 //
 // The network settles after every line that changes what it is read from
 // (Current.h), so the memory follows the network as the learner types it,
@@ -24,7 +24,7 @@
 
 #include "net/Network.h"
 #include "net/OspfSegments.h"
-#include "net/Routing.h"
+#include "net/WayGraph.h"
 
 namespace net {
 
@@ -58,10 +58,13 @@ class OspfMemory {
   // and still waiting for its network statements is kept.
   void KeepRouterIds(Network& n);
 
-  // The broadcast networks' roles: kept while their holders stay where they
-  // were (same interface, address, mask, area and stub flag), the backup
-  // promoted where the DR left, elected where a role is empty.
-  OspfSegments Elect(const Network& n, const Routing& r);
+  // Each router's view of the broadcast networks it takes part in, from the
+  // routers it is two-way with (`ospfNeighbours`: each router's OSPF
+  // adjacencies): a view is kept while its router stays where it was (same
+  // interface, address, mask, area and stub flag) and elected again from
+  // what its neighbours declare, the backup promoted where the DR left; a
+  // router that comes or comes back starts as a newcomer.
+  OspfSegments Elect(const Network& n, const std::vector<std::vector<Adjacency>>& ospfNeighbours);
 
  private:
   // Where a router took part on a broadcast network, with what put it there.
@@ -72,20 +75,18 @@ class OspfMemory {
     bool operator==(const Place&) const = default;
   };
   using Key = std::pair<std::string, std::string>;  // device and interface, lower case
+  // A router's interface on a broadcast network: its view and the routers
+  // it heard, as the last change left them.
   struct Member {
     Key key;
     Addr routerId = 0;
     Place place;
-  };
-  struct Sitting {
-    std::vector<Member> members;
     std::optional<Key> dr, bdr;
+    std::vector<Key> hears;
   };
   // Each started process's id, by lower-case device name; none while it waits.
   std::map<std::string, std::optional<Addr>> processes_;
-  std::vector<Sitting> sittings_;
-
-  void Leave(Sitting& s, const Key& key);
+  std::vector<Member> members_;  // in the order of the model's interfaces
 };
 
 }  // namespace net

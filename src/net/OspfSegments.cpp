@@ -1,5 +1,7 @@
 #include "net/OspfSegments.h"
 
+#include <algorithm>
+
 #include "net/RoutingStatements.h"
 
 namespace net {
@@ -22,27 +24,63 @@ OspfNetworkType NetworkTypeOf(const Interface& f) {
 
 bool OspfRunsOn(const Interface& f) { return Covers(f, Protocol::Ospf); }
 
-std::vector<IfaceId> OspfNeighboursOn(const Routing& r, const Interface& f) {
+const OspfView* OspfSegments::Of(IfaceId f) const {
+  const auto at = static_cast<std::size_t>(f);
+  if (at >= of_.size() || of_[at] < 0) return nullptr;
+  return &views_[static_cast<std::size_t>(of_[at])];
+}
+
+bool OspfSegments::Wants(IfaceId local, IfaceId far) const {
+  const OspfView* v = Of(local);
+  return v && (v->Elected(local) || v->Elected(far));
+}
+
+OspfAdjacency OspfSegments::StateWith(IfaceId local, IfaceId far) const {
+  if (!Of(local)) return OspfAdjacency::Full;
+  if (!Wants(local, far)) return OspfAdjacency::TwoWay;
+  return Wants(far, local) ? OspfAdjacency::Full : OspfAdjacency::ExStart;
+}
+
+std::vector<IfaceId> OspfSegments::FullOn(IfaceId f) const {
   std::vector<IfaceId> out;
-  for (const Adjacency& a : r.Neighbours(f.device, Protocol::Ospf))
-    if (a.local == f.id) out.push_back(a.remote);
+  if (const OspfView* v = Of(f))
+    for (IfaceId far : v->twoWay)
+      if (FullyAdjacent(f, far)) out.push_back(far);
   return out;
 }
 
-const OspfSegment* OspfSegments::Of(IfaceId f) const {
-  const auto at = static_cast<std::size_t>(f);
-  if (at >= of_.size() || of_[at] < 0) return nullptr;
-  return &segments_[static_cast<std::size_t>(of_[at])];
+bool OspfSegments::Originates(IfaceId f) const {
+  const OspfView* v = Of(f);
+  if (!v || v->dr != f) return false;
+  return std::any_of(v->twoWay.begin(), v->twoWay.end(), [&](IfaceId far) { return FullyAdjacent(f, far); });
 }
 
-bool OspfSegments::FullyAdjacent(IfaceId local, IfaceId far) const {
-  const OspfSegment* s = Of(local);
-  return !s || s->Elected(local) || s->Elected(far);
+std::optional<IfaceId> OspfSegments::TransitTo(IfaceId f) const {
+  const OspfView* v = Of(f);
+  if (!v || !v->dr) return std::nullopt;
+  if (*v->dr == f) return Originates(f) ? v->dr : std::nullopt;
+  if (std::find(v->twoWay.begin(), v->twoWay.end(), *v->dr) == v->twoWay.end() || !FullyAdjacent(f, *v->dr))
+    return std::nullopt;
+  return v->dr;
 }
 
-void OspfSegments::Add(OspfSegment segment) {
-  for (IfaceId id : segment.members) of_[static_cast<std::size_t>(id)] = static_cast<int>(segments_.size());
-  segments_.push_back(std::move(segment));
+std::vector<IfaceId> OspfSegments::Attached(IfaceId dr) const {
+  if (!Originates(dr)) return {};
+  std::vector<IfaceId> out = FullOn(dr);
+  out.insert(std::upper_bound(out.begin(), out.end(), dr), dr);
+  return out;
+}
+
+bool OspfSegments::Advertised(IfaceId f) const {
+  const auto dr = TransitTo(f);
+  if (!dr) return true;
+  const std::vector<IfaceId> listed = Attached(*dr);
+  return std::binary_search(listed.begin(), listed.end(), f);
+}
+
+void OspfSegments::Add(IfaceId f, OspfView view) {
+  of_[static_cast<std::size_t>(f)] = static_cast<int>(views_.size());
+  views_.push_back(std::move(view));
 }
 
 }  // namespace net

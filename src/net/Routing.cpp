@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "net/OspfMemory.h"
 #include "net/RoutingStatements.h"
 
 namespace net {
@@ -65,12 +66,23 @@ Subnet OspfSubnet(const Interface& f) {
   return f.subnet().value_or(Subnet{});
 }
 
-Routing::Routing(const Network& n)
+namespace {
+
+OspfSegments Elected(const Network& n, const std::vector<std::vector<Adjacency>>& ospf, OspfMemory* memory) {
+  if (memory) return memory->Elect(n, ospf);
+  OspfMemory fresh;
+  return fresh.Elect(n, ospf);
+}
+
+}  // namespace
+
+Routing::Routing(const Network& n, OspfMemory* memory)
     : n_(n),
       neighbours_(Neighbourhood(n)),
       borders_(n),
       rip_(n, neighbours_[Index(Protocol::Rip)], borders_),
       eigrp_(n, neighbours_[Index(Protocol::Eigrp)], borders_),
+      views_(Elected(n, neighbours_[Index(Protocol::Ospf)], memory)),
       ospf_(n, neighbours_[Index(Protocol::Ospf)]) {
   FindPrefixes();
 }
@@ -113,16 +125,15 @@ void Routing::FindPrefixes() {
   masks_.assign(masks.begin(), masks.end());
 }
 
-std::vector<IfaceId> Routing::OspfElectorsWith(const Interface& f) const {
-  std::vector<IfaceId> out;
-  if (f.segment < 0) return out;
-  for (IfaceId id : n_.segments[static_cast<std::size_t>(f.segment)])
-    if (const Interface& g = n_.iface(id); g.device != f.device && Meet(n_, f, g, Protocol::Ospf)) out.push_back(id);
-  return out;
-}
-
 const std::vector<Adjacency>& Routing::Neighbours(DeviceId d, Protocol p) const {
   return neighbours_[static_cast<std::size_t>(Index(p))][static_cast<std::size_t>(d)];
+}
+
+std::vector<IfaceId> Routing::NeighboursOn(const Interface& f, Protocol p) const {
+  std::vector<IfaceId> out;
+  for (const Adjacency& a : Neighbours(f.device, p))
+    if (a.local == f.id) out.push_back(a.remote);
+  return out;
 }
 
 Route Routing::Made(const Prefix& p, RouteSource source, const Learned& l) const {

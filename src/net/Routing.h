@@ -21,11 +21,14 @@
 #include "net/EigrpRoutes.h"
 #include "net/Network.h"
 #include "net/OspfRoutes.h"
+#include "net/OspfSegments.h"
 #include "net/Prefixes.h"
 #include "net/RipRoutes.h"
 #include "net/WayGraph.h"
 
 namespace net {
+
+class OspfMemory;
 
 enum class RouteSource { Connected, Rip, Ospf, Eigrp };
 
@@ -62,7 +65,10 @@ struct EigrpEntry {
 
 class Routing {
  public:
-  explicit Routing(const Network& n);
+  // `memory`: what the OSPF routers remember of their broadcast networks,
+  // taken into the election and brought up to date; none: the routers all
+  // start together, as in a network just loaded.
+  explicit Routing(const Network& n, OspfMemory* memory = nullptr);
 
   // The one rule for neighbours, per process: both ends up, on one segment,
   // on one subnet, the process on both (OSPF: the same area at both ends
@@ -73,10 +79,10 @@ class Routing {
   // The adjacencies of device d under protocol p, in interface order: the
   // neighbours it hears.
   const std::vector<Adjacency>& Neighbours(DeviceId d, Protocol p) const;
-  // The routers' interfaces on f's broadcast network that hold its election
-  // with f: those OSPF would join it to were no list applied. A list parts
-  // the pair it separates, not the network.
-  std::vector<IfaceId> OspfElectorsWith(const Interface& f) const;
+  // The far ends of the interface's adjacencies of process p, in order.
+  std::vector<IfaceId> NeighboursOn(const Interface& f, Protocol p) const;
+  // Each router's view of the broadcast networks OSPF runs on.
+  const OspfSegments& OspfViews() const { return views_; }
 
   using VirtualLink = net::VirtualLink;
   const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const { return ospf_.VirtualLinksOf(d); }
@@ -108,6 +114,7 @@ class Routing {
   ClassfulBorders borders_;
   RipRoutes rip_;
   EigrpRoutes eigrp_;
+  OspfSegments views_;
   OspfRoutes ospf_;
   Prefixes prefixes_;
   std::vector<Addr> masks_;  // the distinct masks in use, longest first
@@ -118,7 +125,7 @@ class Routing {
 
   // Per network, every router's route, by process; kept once asked for.
   struct Toward {
-    std::optional<std::vector<long long>> rip;
+    std::optional<RipRoutes::Toward> rip;
     std::optional<OspfRoutes::Toward> ospf;
     std::optional<EigrpRoutes::Toward> eigrp;
   };

@@ -1,11 +1,13 @@
 #include "windows/WindowHelpers.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMargins>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -102,17 +104,67 @@ void ResizeWithin(QWidget* window, QSize size) {
   window->resize(size.expandedTo(window->minimumSizeHint()));
 }
 
+namespace {
+
+// Where the frame of `window`, put at `at`, lies wholly on the screen's free area.
+QPoint Inside(QWidget* window, QPoint at) {
+  QScreen* screen = ScreenOf(window);
+  if (!screen) return at;
+  const QRect room = screen->availableGeometry();
+  const QSize outer = window->size().grownBy(FrameOf(window));
+  at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
+  at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+  return at;
+}
+
+// Fits each window of the program on its screen as it is shown.
+class ScreenKeeper : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A window shown again by the desktop (restored) stays where it was.
+    if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = window->windowType();
+    if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog)) return false;
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
+    FitOnScreen(window);
+    return false;
+  }
+};
+
+}  // namespace
+
 void PlaceOnScreen(QWidget* window) {
   QScreen* screen = ScreenOf(window);
   if (!screen) return;
-  const QRect room = screen->availableGeometry();
-  const QSize outer = window->size().grownBy(FrameOf(window));
+  QPoint at = window->pos();
+  if (!window->testAttribute(Qt::WA_Moved)) {
+    // Nothing placed it: centred over the window it belongs to, as a
+    // dialog is, or on the screen.
+    const QSize outer = window->size().grownBy(FrameOf(window));
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QPoint centre =
+        owner && owner->isVisible() ? owner->frameGeometry().center() : screen->availableGeometry().center();
+    at = centre - QPoint(outer.width() / 2, outer.height() / 2);
+  }
   // A top-level window's position is that of its frame.
-  QPoint at = window->testAttribute(Qt::WA_Moved) ? window->pos()
-                                                  : room.center() - QPoint(outer.width() / 2, outer.height() / 2);
-  at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
-  at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
-  window->move(at);
+  window->move(Inside(window, at));
+}
+
+void FitOnScreen(QWidget* window) {
+  QScreen* screen = ScreenOf(window);
+  if (!screen) return;
+  const QSize room = screen->availableGeometry().size().shrunkBy(FrameOf(window));
+  if (window->width() > room.width() || window->height() > room.height()) ResizeWithin(window, window->size());
+  PlaceOnScreen(window);
+}
+
+void KeepWindowsOnScreen() {
+  static QPointer<ScreenKeeper> keeper;
+  if (keeper || !qApp) return;
+  keeper = new ScreenKeeper(qApp);
+  qApp->installEventFilter(keeper);
 }
 
 QString WithAccessKey(const QString& text, QString& taken) {
@@ -188,17 +240,6 @@ QImage SourceImage(QTextBrowser* browser, const QString& name) {
   return {};
 }
 
-// The picture's own size, as the page gives it or as the file has it.
-QSizeF NaturalSize(const QTextImageFormat& image, const QImage& source) {
-  QSizeF size = source.size();
-  if (size.isEmpty()) return {};
-  // A page that sets one side scales the other with it.
-  if (image.width() > 0 && image.height() > 0) return {image.width(), image.height()};
-  if (image.width() > 0) return {image.width(), size.height() * image.width() / size.width()};
-  if (image.height() > 0) return {size.width() * image.height() / size.height(), image.height()};
-  return size;
-}
-
 struct PanelResize : QObject {
   explicit PanelResize(QTextBrowser* browser) : QObject(browser), browser_(browser) {}
   bool eventFilter(QObject*, QEvent* e) override {
@@ -209,6 +250,16 @@ struct PanelResize : QObject {
 };
 
 }  // namespace
+
+QSizeF NaturalPictureSize(const QTextImageFormat& image, QSize own) {
+  const QSizeF size = own;
+  if (size.isEmpty()) return {};
+  // A page that sets one side scales the other with it.
+  if (image.width() > 0 && image.height() > 0) return {image.width(), image.height()};
+  if (image.width() > 0) return {image.width(), size.height() * image.width() / size.width()};
+  if (image.height() > 0) return {size.width() * image.height() / size.height(), image.height()};
+  return size;
+}
 
 double ReadableScale(double fit) { return std::max(std::min(1.0, fit), kReadablePictureScale); }
 
@@ -230,8 +281,8 @@ void FitPictures(QTextBrowser* browser) {
   for (auto& p : pictures) {
     QString source = p.format.hasProperty(kSourceName) ? p.format.stringProperty(kSourceName) : p.format.name();
     QImage image = SourceImage(browser, source);
-    QSizeF natural =
-        p.format.hasProperty(kNaturalSize) ? p.format.property(kNaturalSize).toSizeF() : NaturalSize(p.format, image);
+    QSizeF natural = p.format.hasProperty(kNaturalSize) ? p.format.property(kNaturalSize).toSizeF()
+                                                        : NaturalPictureSize(p.format, image.size());
     if (natural.isEmpty()) continue;
     const qreal scale = ReadableScale(room / natural.width());
     QSize shown = (natural * scale).toSize();

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QTextImageFormat;
 class QLabel;
 class QTextBrowser;
 class QTreeWidget;
@@ -42,10 +43,22 @@ void ResizeWithin(QWidget* window, QSize size);
 
 // Places `window` wholly on the available area of its screen (the area the
 // desktop's panels leave): where the program put it, moved in from the
-// edges it passes, or centred when nothing placed it, rather than wherever
-// the window manager would drop it. Before the window is shown the frame
-// the window manager adds is estimated.
+// edges it passes, or centred over the window it belongs to (on the screen
+// when it belongs to none) when nothing placed it, rather than wherever the
+// window manager would drop it. Before the window is shown the frame the
+// window manager adds is estimated.
 void PlaceOnScreen(QWidget* window);
+
+// Both, for a window about to be shown: one larger than its screen's free
+// area is made as small as that area allows (never below what its layout
+// needs), then placed on it.
+void FitOnScreen(QWidget* window);
+
+// Every window and dialog of the program is fitted on its screen each time
+// it is shown (not when the desktop restores it, nor maximised), so that no
+// window opens beyond the screen's edge, wherever the desktop would drop it.
+// Each program's start installs it once, before its first window.
+void KeepWindowsOnScreen();
 
 // The width a tree needs to show every node's text whole, each node's
 // parent open, beside a vertical scroll bar.
@@ -69,6 +82,9 @@ inline constexpr double kReadablePictureScale = 0.75;
 // The scale a picture is shown at where `fit` would fit it in its room:
 // down to fit, never up, and never below kReadablePictureScale.
 double ReadableScale(double fit);
+// A page's picture at its own size: as the page sizes it (one side given
+// scales the other with it), else as its file `own` has it.
+QSizeF NaturalPictureSize(const QTextImageFormat& image, QSize own);
 
 // The simulator's name wherever a caption is not given for a window or a
 // message of its own.

@@ -149,12 +149,12 @@ class ExecutorTest : public ::testing::Test {
   void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::SetConfigVariables(s, names, interpreter::FindAction(ActionOf(pattern)), args);
+    commands::SetConfigVariables(s, s.pos.CurDeviceColumn, names, interpreter::FindAction(ActionOf(pattern)), args);
   }
   void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::ExecInterfaceCmd(s, names, interpreter::FindAction(ActionOf(pattern)), args);
+    commands::ExecInterfaceCmd(s, s.pos.CurDeviceColumn, names, interpreter::FindAction(ActionOf(pattern)), args);
   }
 
   std::string Var(const std::string& name, const std::string& device) {

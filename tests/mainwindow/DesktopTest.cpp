@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/LicenceAgreement.h"
 #include "configfiles/ui/AdminLoginWindow.h"
@@ -35,22 +37,6 @@ template <class W>
 W* Only() {
   auto windows = uitest::VisibleWindows<W>();
   return windows.size() == 1 ? windows.front() : nullptr;
-}
-
-// The window was placed by the program (not left where a window manager
-// would drop it) and its frame lies wholly on the screen's free area.
-void CheckOnScreen(QWidget* window, const char* name) {
-  QVERIFY2(QTest::qWaitForWindowExposed(window), name);
-  QRect room = window->screen()->availableGeometry();
-  QVERIFY2(window->testAttribute(Qt::WA_Moved), name);
-  QVERIFY2(room.contains(window->frameGeometry()), qPrintable(QString("%1: %2,%3 %4x%5 on %6x%7")
-                                                                  .arg(name)
-                                                                  .arg(window->frameGeometry().x())
-                                                                  .arg(window->frameGeometry().y())
-                                                                  .arg(window->frameGeometry().width())
-                                                                  .arg(window->frameGeometry().height())
-                                                                  .arg(room.width())
-                                                                  .arg(room.height())));
 }
 
 // The caption as the desktop shows it names the program once.
@@ -87,33 +73,114 @@ class DesktopTest : public QObject {
  private slots:
   void cleanup() { sim_.Stop(); }
 
-  // The main window after the agreement page, the console and the designer
-  // open wholly on the screen, whatever its size (run on a 1024 by 768
-  // screen at 125 % and on a 1600 by 1000 one).
+  // Every window of the simulator opens wholly on the screen, placed by
+  // the program, whatever the screen's size (run on a 1024 by 768 screen,
+  // on one at 125 % and on a 1600 by 1000 one): Help, the lab list editor
+  // and the administrator's windows opened partly below a 1024 by 768
+  // screen, the administrator's lab browser below a 1600 by 1000 one.
   void windowsOpenOnTheScreen() {
+    QStringList faults;
+    QSet<const QWidget*> told;
+    auto check = [&](QWidget* window, const QString& step) {
+      if (window && !QTest::qWaitForWindowExposed(window)) faults << step + ": not shown";
+      faults << uitest::WindowsOffTheScreen(step, &told);
+    };
     uitest::Folders folders;
     mainwindow::SimulatorStart start;
     QVERIFY(start.Initialize().isEmpty());
     auto* agreement = start.Agreement();
     QVERIFY(agreement && agreement->isVisible());
+    check(agreement, "agreement page");
     agreement->Check1->setChecked(true);
     agreement->Command1->click();
     mainwindow::MainWindow* main = start.Main();
     QVERIFY(main);
-    CheckOnScreen(main, "main window after the agreement");
+    check(main, "main window after the agreement");
+
+    main->mnucont->trigger();
+    check(mainwindow::HelpWindow::Instance(), "help");
+    mainwindow::HelpWindow::Instance()->close();
 
     main->mnuTamsel->trigger();
     auto* console = Only<console::ui::TerminalWindow>();
     QVERIFY(console);
-    CheckOnScreen(console, "console");
+    check(console, "console");
+    console->cmdLoadNwDgm->click();
+    check(console->OpenedWindow(), "console's diagram");
+    console->OpenedWindow()->close();
+    QTRY_VERIFY(console->isEnabled());
+    console->cmdSupCmds->click();
+    check(console->OpenedWindow(), "supported commands");
+    console->OpenedWindow()->close();
+    QTRY_VERIFY(console->isEnabled());
+    console->cmdViewLabs->click();
+    check(Only<LabBrowserWindow>(), "console's lab browser");
     console->cmdExit->click();
     QTRY_VERIFY(uitest::VisibleWindows<console::ui::TerminalWindow>().isEmpty());
+
+    main->mnuExLabs->trigger();
+    check(Only<LabBrowserWindow>(), "example labs");
+    Only<LabBrowserWindow>()->close();
+    QTRY_VERIFY(main->isEnabled());
+
+    main->mnuadmin->trigger();
+    auto* login = Only<configfiles::ui::AdminLoginWindow>();
+    QVERIFY(login);
+    check(login, "administrator's login");
+    login->Text1->setText("velox");
+    login->Text2->setText("velox");
+    login->Command2->click();
+    auto* admin = Only<AdminMainWindow>();
+    QVERIFY(admin);
+    check(admin, "administrator's main form");
+    admin->mnuSimLabs->trigger();
+    auto* labs = Only<LabBrowserWindow>();
+    QVERIFY(labs);
+    check(labs, "administrator's lab browser");
+    labs->mnuAddLab->trigger();
+    auto* editor = Only<configfiles::ui::LabListEditorWindow>();
+    QVERIFY(editor);
+    check(editor, "lab list editor");
+    editor->close();
+    QTRY_VERIFY((labs = Only<LabBrowserWindow>()));
+    check(labs, "lab browser back from the editor");
+    labs->close();
+    admin->Command1->click();
+    QTRY_VERIFY(main->isEnabled());
 
     main->mnuload->trigger();
     auto* designer = Only<designer::ui::DesignerWindow>();
     QVERIFY(designer);
-    CheckOnScreen(designer, "designer");
+    check(designer, "designer");
     delete designer;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  // A window larger than its screen shrinks to fit it and is placed on it;
+  // one the program placed beyond an edge, and a dialog Qt placed over an
+  // opener standing at the edge, are moved in.
+  void aWindowLargerThanTheScreenShrinksToFit() {
+    windows::KeepWindowsOnScreen();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget large;
+    large.resize(room.width() + 300, room.height() + 200);
+    large.show();
+    QWidget placed;
+    placed.resize(300, 200);
+    placed.move(room.right() - 100, room.bottom() - 50);
+    placed.show();
+    QWidget opener;
+    opener.resize(200, 100);
+    opener.move(room.right() - 200, room.bottom() - 100);
+    opener.show();
+    QDialog dialog(&opener);
+    dialog.resize(500, 300);
+    dialog.show();
+    for (QWidget* w : std::initializer_list<QWidget*>{&large, &placed, &opener, &dialog})
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(large.width() < room.width() && large.height() < room.height());
+    QStringList faults = uitest::WindowsOffTheScreen("shown");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   }
 
   // Every item of every menu of the simulator's windows has an access key,

@@ -7,6 +7,7 @@
 // by is missing from the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -152,7 +153,8 @@ TEST(RoutingAgreementTest, TheTableListsWhatEachRouterForwardsBy) {
 
 // Routers running RIP and EIGRP over links in a few classful networks (a
 // class A, a class B and a class C one, subnetted with more than one mask),
-// some of them chains longer than RIP's 15 hops, with LANs of their own.
+// some of them chains longer than RIP's 15 hops, with LANs of their own and
+// switched segments that a list may part.
 class ClassfulBuilder {
  public:
   explicit ClassfulBuilder(unsigned seed) : rng_(seed) {}
@@ -177,6 +179,26 @@ class ClassfulBuilder {
       n_.segments.emplace_back();
       Add(a, network | 1, mask, segment);
       Add(b, network | 2, mask, segment);
+    }
+    // Now and then three or four routers on one switched segment, where an
+    // inbound list may keep one from hearing another.
+    for (int shared = chain_ ? 0 : Pick(0, 2); shared > 0; --shared) {
+      const auto [network, mask] = Subnet();
+      const int segment = static_cast<int>(n_.segments.size());
+      n_.segments.emplace_back();
+      std::vector<net::IfaceId> members;
+      for (int m = Pick(3, 4); m > 0; --m) {
+        const int r = Pick(0, routers - 1);
+        if (std::any_of(members.begin(), members.end(), [&](net::IfaceId id) { return n_.iface(id).device == r; }))
+          continue;
+        members.push_back(static_cast<net::IfaceId>(n_.interfaces.size()));
+        Add(r, network | static_cast<Addr>(members.size()), mask, segment);
+      }
+      if (members.size() < 2 || !Chance(60)) continue;
+      net::Interface& listener = n_.interfaces[static_cast<std::size_t>(members[0])];
+      listener.inAcl = 10 + segment;
+      n_.accessLists[net::Network::AclKey(listener.device, *listener.inAcl)] = {
+          {false, *n_.iface(members[1]).address, 0, true}, {true, 0, 0, false}};
     }
     for (int r = 0; r < routers; ++r)
       if (Chance(40)) {

@@ -33,7 +33,7 @@ class ConsoleWithOutput : public ConsoleOverShippedDb {
     if (looks == Looks::AfterEveryLine) {
       // What `show ip ospf` reads on the device at hand, without moving the console.
       commands::show::Scratch shown;
-      commands::show::IpOspf(s, shown);
+      commands::show::IpOspf(s, s.pos.CurDeviceColumn, shown);
     }
   }
   // Whether the network is shown after every typed line (TypedTwice.h).

@@ -14,7 +14,8 @@ using store::Tbl;
 
 class Builder {
  public:
-  Builder(store::Session& s, GeneratedNetwork& net) : s_(s), net_(net), vars_(*s.db, store::TableSet::Live) {
+  Builder(store::Session& s, GeneratedNetwork& net, Process process)
+      : s_(s), net_(net), vars_(*s.db, store::TableSet::Live), process_(process) {
     s_.tables = store::TableSet::Live;
     store::NetworkReset::EmptyLiveNetwork(s_);
     for (const char* t : {"device", "int_device", "int_det"}) s_.db->Exec(std::string("DELETE FROM ") + t);
@@ -30,9 +31,11 @@ class Builder {
       s_.db->Exec("INSERT INTO " + s_.T(t) + " (dev_no, dev_name) VALUES (?, ?)", {i + 1, name});
     vars_.AddDevice(name);
     vars_.Set("hostname", name, name);
-    // Every link sits in 10.0.0.0, all in OSPF's backbone: RIP would not
-    // reach past 15 hops.
-    vars_.Set("ospf_networks", name, "10.0.0.0 0.255.255.255 0");
+    // Every link sits in 10.0.0.0, all in OSPF's backbone, or all in RIP.
+    if (process_ == Process::Rip)
+      vars_.Set("rip_networks", name, "10.0.0.0");
+    else
+      vars_.Set("ospf_networks", name, "10.0.0.0 0.255.255.255 0");
     ports_.push_back(0);
     net_.neighbours.emplace_back();
   }
@@ -40,14 +43,19 @@ class Builder {
   // A point-to-point link between routers a and b in its own /30; b's end becomes the target.
   void Link(int a, int b) {
     int n = links_++;
-    std::string prefix = "10." + std::to_string(n / 64) + "." + std::to_string(n % 64 * 4) + ".";
+    std::string prefix = Prefix(n);
     std::string ia = "Serial" + std::to_string(ports_[a]++), ib = "Serial" + std::to_string(ports_[b]++);
     Side(a, ia, prefix + "1", b, ib, prefix + "2");
     Side(b, ib, prefix + "2", a, ia, prefix + "1");
     net_.neighbours[a].push_back(b);
     net_.neighbours[b].push_back(a);
+    net_.links.emplace_back(a, b);
     net_.target = prefix + "2";
     net_.targetRouter = b;
+  }
+
+  static std::string Prefix(int link) {
+    return "10." + std::to_string(link / 64) + "." + std::to_string(link % 64 * 4) + ".";
   }
 
  private:
@@ -64,15 +72,16 @@ class Builder {
   store::Session& s_;
   GeneratedNetwork& net_;
   store::RouterVariables vars_;
+  Process process_;
   std::vector<int> ports_;
   int links_ = 0;
 };
 
 }  // namespace
 
-GeneratedNetwork Generate(store::Session& s, Topology topology, int n) {
+GeneratedNetwork Generate(store::Session& s, Topology topology, int n, Process process) {
   GeneratedNetwork net;
-  Builder b(s, net);
+  Builder b(s, net, process);
   for (int i = 0; i < n; ++i) b.Router(i);
   if (topology == Topology::Grid) {
     int cols = static_cast<int>(std::ceil(std::sqrt(2.0 * n))), rows = (n + cols - 1) / cols;
@@ -90,7 +99,7 @@ GeneratedNetwork Generate(store::Session& s, Topology topology, int n) {
       // link n/2 - 1 at its second address, as far round one way as the other.
       b.Link(n - 1, 0);
       const int link = n / 2 - 1;
-      net.target = "10." + std::to_string(link / 64) + "." + std::to_string(link % 64 * 4) + ".2";
+      net.target = LinkTarget(link);
       net.targetRouter = n / 2;
     }
   }
@@ -99,6 +108,8 @@ GeneratedNetwork Generate(store::Session& s, Topology topology, int n) {
   s.pos.Mode = store::ConsoleMode::Privileged;
   return net;
 }
+
+std::string LinkTarget(int link) { return Builder::Prefix(link) + "2"; }
 
 int LinksBetween(const GeneratedNetwork& net, int a, int b) {
   std::vector<int> dist(net.neighbours.size(), -1);

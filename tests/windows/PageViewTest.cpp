@@ -43,6 +43,12 @@ class PageViewTest : public QObject {
              qPrintable(view->toPlainText()));
     windows::ShowPage(view, Path("gone.html").toStdString());
     QVERIFY(view->toPlainText().contains(QStringLiteral("cannot be found")));
+    // Nor when the room for the pages' pictures is measured: a pipe as a
+    // picture or as a page takes none.
+    auto* pages = static_cast<windows::PageView*>(view);
+    const QSize own = pages->sizeHint();
+    pages->MakeRoomFor({Path("page.html").toStdString(), Path("pipe.html").toStdString()});
+    QCOMPARE(pages->sizeHint(), own);
     delete view;
   }
 };

@@ -1,6 +1,6 @@
 // The access-list commands and the access groups of interfaces. Each reads
-// the line's keywords and values (Args), works on the console's
-// device, and answers through s.CmdResponse.
+// the line's keywords and values (Args), works on the device it is handed
+// (the line's), and answers through s.CmdResponse.
 #pragma once
 
 #include <string>
@@ -13,9 +13,9 @@ namespace commands::acl {
 inline constexpr const char* kAccessGroupTaken =
     "Another access list is applied on this interface\r\nPlease remove that list";
 
-void AddAccessListEntry(store::Session& s, const Args& args);
-void DeleteAccessList(store::Session& s, const Args& args);
-void ApplyAccessGroup(store::Session& s, const Args& args);
-void RemoveAccessGroup(store::Session& s, const Args& args);
+void AddAccessListEntry(store::Session& s, const std::string& device, const Args& args);
+void DeleteAccessList(store::Session& s, const std::string& device, const Args& args);
+void ApplyAccessGroup(store::Session& s, const std::string& device, const Args& args);
+void RemoveAccessGroup(store::Session& s, const std::string& device, const Args& args);
 
 }  // namespace commands::acl

@@ -8,8 +8,8 @@ namespace commands::show {
 
 using store::Session;
 
-void AccessLists(Session& s, Scratch& out) {
-  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+void AccessLists(Session& s, const std::string& device, Scratch& out) {
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), device);
   if (!router) return;
   std::optional<long long> list;
   for (const auto& r : net::tables::AccessListEntries(s.Tables(), *router)) {

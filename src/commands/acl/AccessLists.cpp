@@ -15,9 +15,9 @@ using net::tables::ListDirection;
 
 namespace {
 
-std::optional<long long> KnownRouter(store::Session& s) {
-  auto n = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
-  if (!n) RefuseUnknownDevice(s);
+std::optional<long long> KnownRouter(store::Session& s, const std::string& device) {
+  auto n = net::tables::RoutingDeviceNumber(s.Tables(), device);
+  if (!n) RefuseUnknownDevice(s, device);
   return n;
 }
 
@@ -37,16 +37,16 @@ ListDirection DirectionOf(const Args& args) {
 // Runs the interface-group command `apply` on the current interface of a
 // known router, inside one unit of work.
 template <class Apply>
-void OnInterface(store::Session& s, Apply&& apply) {
+void OnInterface(store::Session& s, const std::string& device, Apply&& apply) {
   common::Transaction unit(*s.db);
   std::string intName = commands::CurrentInterface(s.pos);
-  if (auto n = commands::DeviceWithInterface(s, intName)) apply(intName, *n);
+  if (auto n = commands::DeviceWithInterface(s, device, intName)) apply(intName, *n);
   unit.Commit();
 }
 
 }  // namespace
 
-void AddAccessListEntry(store::Session& s, const Args& args) {
+void AddAccessListEntry(store::Session& s, const std::string& device, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   bool any = args.Has("any");
@@ -65,25 +65,25 @@ void AddAccessListEntry(store::Session& s, const Args& args) {
   // The placeholder admits permit and deny in any letter case; DENY means deny.
   bool deny = common::IEquals(args.Word(0).value_or(""), "deny");
   common::Transaction unit(*s.db);
-  if (auto n = KnownRouter(s)) net::tables::AddAccessListEntry(s.Tables(), *n, *list, deny, address, wildcard);
+  if (auto n = KnownRouter(s, device)) net::tables::AddAccessListEntry(s.Tables(), *n, *list, deny, address, wildcard);
   unit.Commit();
 }
 
 // The list goes; interfaces and pools keep its number, so an interface that
 // applied it goes on refusing another list until the number is removed.
-void DeleteAccessList(store::Session& s, const Args& args) {
+void DeleteAccessList(store::Session& s, const std::string& device, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   common::Transaction unit(*s.db);
-  if (auto n = KnownRouter(s)) net::tables::DeleteAccessList(s.Tables(), *n, *list);
+  if (auto n = KnownRouter(s, device)) net::tables::DeleteAccessList(s.Tables(), *n, *list);
   unit.Commit();
 }
 
-void ApplyAccessGroup(store::Session& s, const Args& args) {
+void ApplyAccessGroup(store::Session& s, const std::string& device, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   ListDirection direction = DirectionOf(args);
-  OnInterface(s, [&](const std::string& intName, long long n) {
+  OnInterface(s, device, [&](const std::string& intName, long long n) {
     if (net::tables::AppliedAccessList(s.Tables(), n, intName, direction)) {
       s.CmdResponse = kAccessGroupTaken;
       return;
@@ -92,11 +92,11 @@ void ApplyAccessGroup(store::Session& s, const Args& args) {
   });
 }
 
-void RemoveAccessGroup(store::Session& s, const Args& args) {
+void RemoveAccessGroup(store::Session& s, const std::string& device, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   ListDirection direction = DirectionOf(args);
-  OnInterface(s, [&](const std::string& intName, long long n) {
+  OnInterface(s, device, [&](const std::string& intName, long long n) {
     if (net::tables::AppliedAccessList(s.Tables(), n, intName, direction) == *list)
       net::tables::SetAppliedAccessList(s.Tables(), n, intName, direction, std::nullopt);
   });

@@ -60,7 +60,7 @@ void ClockSetAfterWrite(ConfigLine& line) {
   auto set = TimeSet(line.args);
   if (!set) return;
   store::Session& s = line.session;
-  s.remembered.clockAhead[s.pos.CurDeviceColumn] = (*set - SecondsOf(show::Now(s))).count();
+  s.remembered.clockAhead[line.device] = (*set - SecondsOf(show::Now(s))).count();
 }
 
 std::tm DeviceTime(const store::Session& s, const std::string& device) {

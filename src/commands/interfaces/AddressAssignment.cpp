@@ -29,17 +29,18 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
   Session& s = c.session;
   const bool sub = OnSubInterface(s);
   // The sub-interfaces hold the addresses of a frame relay interface.
-  if (!sub && s.pos.CurDeviceKind == DeviceKind::Router && routing::HasSubInterfaces(s)) {
+  if (!sub && s.pos.CurDeviceKind == DeviceKind::Router && routing::HasSubInterfaces(s, c.device)) {
     c.out = "Please remove the subinterfaces to assign I.P address";
     return true;
   }
   if (!sub || s.pos.CurSubIntNum != -1) {
-    if (auto refusal = AddressRefusal(s, address, mask, sub ? SubInterfaceName(s) : s.pos.CurIntName)) {
+    if (auto refusal =
+            AddressRefusal(s, c.device, address, mask, sub ? SubInterfaceName(s, c.device) : s.pos.CurIntName)) {
       c.out = *refusal;
       return true;
     }
   }
-  if (sub ? routing::IsSubintAddressAssigned(s, address) : IsAddressAssigned(s, address)) {
+  if (sub ? routing::IsSubintAddressAssigned(s, c.device, address) : IsAddressAssigned(s, c.device, address)) {
     c.out = kAddressTaken;
     return true;
   }
@@ -60,18 +61,19 @@ bool AssignAddress(Context& c) {
   if (Refused(c, address, mask)) return false;
 
   if (OnSubInterface(s)) {
-    routing::SetSubIntIpAddress(s, address, mask);
+    routing::SetSubIntIpAddress(s, c.device, address, mask);
     return false;
   }
-  if (s.pos.CurDeviceKind == DeviceKind::Switch) return switching::AssignVlanInterfaceAddress(s, address, mask);
+  if (s.pos.CurDeviceKind == DeviceKind::Switch)
+    return switching::AssignVlanInterfaceAddress(s, c.device, address, mask);
 
   // A router's or PC's interface: its routing rows.
-  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), c.device);
   if (!router) {
-    RefuseUnknownDevice(s);
+    RefuseUnknownDevice(s, c.device);
     return false;
   }
-  if (!SetInterfaceAddress(s, address, mask)) {
+  if (!SetInterfaceAddress(s, c.device, address, mask)) {
     RefuseUnknownInterface(s, s.pos.CurIntName);
     return false;
   }
@@ -82,14 +84,14 @@ bool RemoveAddress(Context& c) {
   Session& s = c.session;
   AddressThePcInterface(s);
   if (OnSubInterface(s)) {
-    routing::RemoveSubIntIpAddress(s);
+    routing::RemoveSubIntIpAddress(s, c.device);
     return false;
   }
   if (switching::InSwitchPort(s)) return false;
-  if (s.pos.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s);
+  if (s.pos.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s, c.device);
   // Its routing rows and its int_det row.
-  if (!RemoveIpAddress(s)) {
-    RefuseUnknownDevice(s);
+  if (!RemoveIpAddress(s, c.device)) {
+    RefuseUnknownDevice(s, c.device);
     return false;
   }
   if (s.pos.CurDeviceKind == DeviceKind::Pc) return true;

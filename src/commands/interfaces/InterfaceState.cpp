@@ -17,11 +17,11 @@ bool Up(const ConfigLine& line) { return line.args.Has("no"); }
 void SetSubInterfaceState(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), line.device, s.pos.CurIntName);
   if (!frameIndex) return;
   net::tables::WriteSubInterfaceEnabled(s.Tables(), *frameIndex, s.pos.CurSubIntNum, up);
-  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, SubInterfaceName(s),
-                                    up && routing::MainInterfaceUp(s));
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, SubInterfaceName(s, line.device),
+                                    up && routing::MainInterfaceUp(s, line.device));
 }
 
 }  // namespace
@@ -33,14 +33,14 @@ bool InterfaceStateBeforeWrite(ConfigLine& line) {
     return false;
   }
   // The loopback numbered 0 stays up: it is the router's anchor.
-  return Up(line) || CurrentInterfaceKind(s) != net::InterfaceKind::Loopback || s.pos.LoopbackNum != 0;
+  return Up(line) || CurrentInterfaceKind(s, line.device) != net::InterfaceKind::Loopback || s.pos.LoopbackNum != 0;
 }
 
 void InterfaceStateAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
   net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, s.pos.CurIntName, up);
-  routing::SubInterfacesFollowMain(s, up);
+  routing::SubInterfacesFollowMain(s, line.device, up);
 }
 
 }  // namespace commands::interfaces

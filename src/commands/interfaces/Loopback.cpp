@@ -22,9 +22,9 @@ Action enterInterface;
 bool FindInterfaceTable(ConfigLine& line) {
   Session& s = line.session;
   if (s.cmd.ImpliedValue.empty()) return true;
-  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
+  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s.Tables(), line.device).value_or(0);
   if (line.interfaceIndex != 0) return true;
-  RefuseUnknownDevice(s);
+  RefuseUnknownDevice(s, line.device);
   return false;
 }
 
@@ -32,7 +32,7 @@ bool FindInterfaceTable(ConfigLine& line) {
 // loopback" adds no rows.
 void CreateLoopbackRows(ConfigLine& line) {
   Session& s = line.session;
-  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s.Tables(), s.pos.CurDeviceColumn)) return;
+  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s.Tables(), line.device)) return;
   const std::string name = net::tables::LoopbackName(s.pos.LoopbackNum);
   net::tables::InsertInterfaceSettings(s.Tables(), line.interfaceIndex, name);
   net::tables::InsertInterfaceRows(s.Tables(), line.interfaceIndex, name);
@@ -45,8 +45,7 @@ void EnterLoopback(Context& c) {
   Session& s = c.session;
   if (enterInterface.apply) enterInterface.apply(c);
   if (!s.cmd.CmdFound) return;
-  if (net::tables::DeviceHasInterface(*s.db, s.pos.CurDeviceColumn, net::tables::LoopbackName(s.pos.LoopbackNum)))
-    return;
+  if (net::tables::DeviceHasInterface(*s.db, c.device, net::tables::LoopbackName(s.pos.LoopbackNum))) return;
   c.out = "Only one Loopback Interface is supported";
   s.pos.Mode = store::ConsoleMode::Config;
 }

@@ -21,7 +21,7 @@ bool EncapsulationBeforeWrite(ConfigLine& line) {
 }
 
 bool IsdnBeforeWrite(ConfigLine& line) {
-  if (CurrentInterfaceKind(line.session) == net::InterfaceKind::Bri) return true;
+  if (CurrentInterfaceKind(line.session, line.device) == net::InterfaceKind::Bri) return true;
   line.Refuse();
   return false;
 }

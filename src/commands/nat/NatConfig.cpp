@@ -14,24 +14,24 @@ namespace {
 
 // The router's number in nat_dev; nothing (refused on the console) when it
 // has no row there, so that no translation or pool is left belonging to no device.
-std::optional<long long> NatDeviceNumber(store::Session& s) {
-  auto n = net::tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
-  if (!n) RefuseUnknownDevice(s);
+std::optional<long long> NatDeviceNumber(store::Session& s, const std::string& device) {
+  auto n = net::tables::NatDeviceNumber(s.Tables(), device);
+  if (!n) RefuseUnknownDevice(s, device);
   return n;
 }
 
-void StaticTranslation(store::Session& s, std::optional<NatSide> side, const Args& args) {
+void StaticTranslation(store::Session& s, const std::string& device, std::optional<NatSide> side, const Args& args) {
   const std::string local = args.AddressText(0), global = args.AddressText(1);
   if (side && !commands::AllAddresses(s, {local, global})) return;
-  auto n = NatDeviceNumber(s);
+  auto n = NatDeviceNumber(s, device);
   if (!n) return;
   if (side) net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
 }
 
-void InterfaceMark(store::Session& s, std::optional<NatSide> side, bool mark) {
+void InterfaceMark(store::Session& s, const std::string& device, std::optional<NatSide> side, bool mark) {
   if (!side) return;
   std::string intName = commands::CurrentInterface(s.pos);
-  auto n = commands::DeviceWithInterface(s, intName);
+  auto n = commands::DeviceWithInterface(s, device, intName);
   if (!n) return;
   if (mark)
     net::tables::MarkNatSide(s.Tables(), *n, intName, *side);
@@ -47,20 +47,20 @@ std::optional<NatSide> SideOf(const Args& args) {
 
 }  // namespace
 
-void RemoveNat(store::Session& s, const Args& args) {
+void RemoveNat(store::Session& s, const std::string& device, const Args& args) {
   const std::optional<NatSide> side = SideOf(args);
   common::Transaction unit(*s.db);
   if (s.pos.Mode != store::ConsoleMode::Config) {
-    InterfaceMark(s, side, false);
-  } else if (auto n = NatDeviceNumber(s); n && side) {
+    InterfaceMark(s, device, side, false);
+  } else if (auto n = NatDeviceNumber(s, device); n && side) {
     net::tables::RemoveNatStatic(s.Tables(), *n, *side, args.AddressText(0), args.AddressText(1));
   }
   unit.Commit();
 }
 
-void RemoveNatPool(store::Session& s, const Args& args) {
+void RemoveNatPool(store::Session& s, const std::string& device, const Args& args) {
   common::Transaction unit(*s.db);
-  auto n = NatDeviceNumber(s);
+  auto n = NatDeviceNumber(s, device);
   if (!n) return unit.Commit();
   const std::string name = args.Word(0).value_or("");
   if (!args.Has("source"))
@@ -70,17 +70,17 @@ void RemoveNatPool(store::Session& s, const Args& args) {
   unit.Commit();
 }
 
-void ConfigNat(store::Session& s, const Args& args) {
+void ConfigNat(store::Session& s, const std::string& device, const Args& args) {
   const std::optional<NatSide> side = SideOf(args);
   common::Transaction unit(*s.db);
   if (s.pos.Mode == store::ConsoleMode::Config)
-    StaticTranslation(s, side, args);
+    StaticTranslation(s, device, side, args);
   else
-    InterfaceMark(s, side, true);
+    InterfaceMark(s, device, side, true);
   unit.Commit();
 }
 
-void ConfigNatPool(store::Session& s, const Args& args) {
+void ConfigNatPool(store::Session& s, const std::string& device, const Args& args) {
   const bool binding = args.Has("source");
   if (!binding && !args.Has("netmask")) return;
   const std::string first = args.AddressText(0), last = args.AddressText(1), mask = args.AddressText(2);
@@ -95,7 +95,7 @@ void ConfigNatPool(store::Session& s, const Args& args) {
     return;
   }
   common::Transaction unit(*s.db);
-  auto n = NatDeviceNumber(s);
+  auto n = NatDeviceNumber(s, device);
   if (!n) return unit.Commit();
   const std::string name = args.Word(0).value_or("");
   if (binding)

@@ -22,13 +22,13 @@ std::string PoolSize(const std::optional<std::string>& begin, const std::optiona
 
 }  // namespace
 
-void NatStatistics(Session& s, Scratch& out) {
-  auto n = net::tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+void NatStatistics(Session& s, const std::string& device, Scratch& out) {
+  auto n = net::tables::NatDeviceNumber(s.Tables(), device);
   auto statics = n ? net::tables::NatStatics(s.Tables(), *n) : std::vector<net::tables::NatStaticRow>{};
   const std::string count = std::to_string(statics.size());
   out.push_back("Total active translations: " + count + " (" + count + " static, 0 dynamic; 0 extended)");
   out.push_back("Outside interfaces:");
-  auto router = net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), device);
   auto marked = [&](NatSide side) {
     return router ? net::tables::NatSideInterfaces(s.Tables(), *router, side) : std::vector<std::string>{};
   };

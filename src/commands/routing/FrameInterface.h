@@ -9,23 +9,23 @@
 
 namespace commands {
 
-// The frame_ip index of CurIntName on the console's device; 0 when the
+// The frame_ip index of CurIntName on `device`; 0 when the
 // frame-relay tables do not know the interface (loaded interface numbers
 // start at 1, so 0 never names a real interface).
-long long FrameInterfaceIndex(store::Session& s);
+long long FrameInterfaceIndex(store::Session& s, const std::string& device);
 
 // CurIntName as the router spells it (Serial0, Serial0/0), however the
 // learner typed it ("interface serial 0"); as typed when the device has no
 // such interface.
-std::string MainInterfaceName(const store::Session& s);
+std::string MainInterfaceName(const store::Session& s, const std::string& device);
 
 // "Serial0.1": the main interface's name as the router spells it, a point
 // and CurSubIntNum. Its rows are stored under this name and every show
 // prints it so.
-std::string SubInterfaceName(const store::Session& s);
+std::string SubInterfaceName(const store::Session& s, const std::string& device);
 
 // Refuses a command for an interface the frame-relay tables do not know:
 // the device first, then the interface, so the console names the real gap.
-void RefuseUnknownFrameInterface(store::Session& s, const std::string& intName);
+void RefuseUnknownFrameInterface(store::Session& s, const std::string& device, const std::string& intName);
 
 }  // namespace commands

@@ -36,18 +36,18 @@ std::optional<FrameMap> ReadMap(const Args& args) {
 
 // The interface a map command works on, after the refusals the map
 // commands share; 0 when the command is refused or does nothing here.
-long long MapInterface(store::Session& s, bool& sub) {
+long long MapInterface(store::Session& s, const std::string& device, bool& sub) {
   sub = s.pos.Mode == store::ConsoleMode::SubInterface;
   if (!sub && s.pos.Mode != store::ConsoleMode::Interface) return 0;
   if (sub && s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterface;
     return 0;
   }
-  long long index = FrameInterfaceIndex(s);
+  long long index = FrameInterfaceIndex(s, device);
   if (index == 0) {
-    RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+    RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
   } else if (sub && !net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum)) {
-    RefuseUnknownInterface(s, SubInterfaceName(s));
+    RefuseUnknownInterface(s, SubInterfaceName(s, device));
     index = 0;
   }
   return index;
@@ -55,9 +55,9 @@ long long MapInterface(store::Session& s, bool& sub) {
 
 }  // namespace
 
-void SetFrameRelayMap(store::Session& s, const Args& args) {
+void SetFrameRelayMap(store::Session& s, const std::string& device, const Args& args) {
   bool sub = false;
-  long long index = MapInterface(s, sub);
+  long long index = MapInterface(s, device, sub);
   auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
@@ -78,9 +78,9 @@ void SetFrameRelayMap(store::Session& s, const Args& args) {
   unit.Commit();
 }
 
-void RemoveFrameRelayMap(store::Session& s, const Args& args) {
+void RemoveFrameRelayMap(store::Session& s, const std::string& device, const Args& args) {
   bool sub = false;
-  long long index = MapInterface(s, sub);
+  long long index = MapInterface(s, device, sub);
   auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
@@ -97,16 +97,16 @@ namespace {
 
 // The frame_ip index of the sub-interface the console configures; 0, with
 // the console's answer, when there is none.
-long long DlciSubInterface(store::Session& s) {
+long long DlciSubInterface(store::Session& s, const std::string& device) {
   if (s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return 0;
   }
-  long long index = FrameInterfaceIndex(s);
+  long long index = FrameInterfaceIndex(s, device);
   if (index == 0) {
-    RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+    RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
   } else if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum)) {
-    RefuseUnknownInterface(s, SubInterfaceName(s));
+    RefuseUnknownInterface(s, SubInterfaceName(s, device));
     index = 0;
   }
   return index;
@@ -114,17 +114,17 @@ long long DlciSubInterface(store::Session& s) {
 
 }  // namespace
 
-void SetIntDlciNum(store::Session& s, long long dlci) {
+void SetIntDlciNum(store::Session& s, const std::string& device, long long dlci) {
   common::Transaction unit(*s.db);
-  const long long index = DlciSubInterface(s);
+  const long long index = DlciSubInterface(s, device);
   if (index == 0) return;
   net::tables::SetSubInterfaceDlci(s.Tables(), index, s.pos.CurSubIntNum, dlci);
   unit.Commit();
 }
 
-void RemoveIntDlciNum(store::Session& s, long long dlci) {
+void RemoveIntDlciNum(store::Session& s, const std::string& device, long long dlci) {
   common::Transaction unit(*s.db);
-  const long long index = DlciSubInterface(s);
+  const long long index = DlciSubInterface(s, device);
   if (index == 0) return;
   net::tables::RemoveSubInterfaceDlci(s.Tables(), index, s.pos.CurSubIntNum, dlci);
   unit.Commit();

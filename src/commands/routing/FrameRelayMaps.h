@@ -14,17 +14,17 @@ inline constexpr const char* kCreateSubInterfaceFirst = "Please create the sunin
 // "frame-relay map <protocol> <address> <dlci> [broadcast] [encapsulation]":
 // adds a map to the main interface (refused when the interface already
 // carries the DLCI) or replaces the current sub-interface's map.
-void SetFrameRelayMap(store::Session& s, const Args& args);
+void SetFrameRelayMap(store::Session& s, const std::string& device, const Args& args);
 
 // "no frame-relay map ..." with the words of the map: removes the main
 // interface's map that matches in every word, or takes the matching map
 // off the current sub-interface.
-void RemoveFrameRelayMap(store::Session& s, const Args& args);
+void RemoveFrameRelayMap(store::Session& s, const std::string& device, const Args& args);
 
 // "frame-relay interface-dlci <dlci>" on the current sub-interface.
-void SetIntDlciNum(store::Session& s, long long dlci);
+void SetIntDlciNum(store::Session& s, const std::string& device, long long dlci);
 // "no frame-relay interface-dlci <dlci>": the sub-interface gives up that
 // DLCI (another one it carries stays).
-void RemoveIntDlciNum(store::Session& s, long long dlci);
+void RemoveIntDlciNum(store::Session& s, const std::string& device, long long dlci);
 
 }  // namespace commands::routing

@@ -8,7 +8,9 @@ namespace commands {
 
 namespace {
 
-bool OnSerial(const ConfigLine& line) { return CurrentInterfaceKind(line.session) == net::InterfaceKind::Serial; }
+bool OnSerial(const ConfigLine& line) {
+  return CurrentInterfaceKind(line.session, line.device) == net::InterfaceKind::Serial;
+}
 
 }  // namespace
 
@@ -26,8 +28,7 @@ bool FrameRelayEncapsulationBeforeWrite(ConfigLine& line) {
   store::Session& s = line.session;
   if (s.pos.Mode == store::ConsoleMode::SubInterface) {
     net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, s.pos.CurIntName, "encap_short", "framerelay");
-    if (net::tables::InterfaceSetting(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName, "frame_type") ==
-        store::kNotSetMarker)
+    if (net::tables::InterfaceSetting(s.Tables(), line.device, s.pos.CurIntName, "frame_type") == store::kNotSetMarker)
       net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, s.pos.CurIntName, "frame_type", type);
   }
   return false;

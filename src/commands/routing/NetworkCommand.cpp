@@ -6,24 +6,26 @@
 
 namespace commands::routing {
 
-void ApplyNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
+void ApplyNetworkCmd(store::Session& s, const std::string& device, const std::string& address,
+                     const std::string& wildcard, long long area) {
   if (!s.pos.CurRouterProtocol) return;
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
-  KeepNetworkStatement(s, address, wildcard, area);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
+  KeepNetworkStatement(s, device, address, wildcard, area);
 }
 
-void RemoveNetworkCmd(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
+void RemoveNetworkCmd(store::Session& s, const std::string& device, const std::string& address,
+                      const std::string& wildcard, long long area) {
   if (!s.pos.CurRouterProtocol) return;
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
-  ForgetNetworkStatement(s, address, wildcard, area);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
+  ForgetNetworkStatement(s, device, address, wildcard, area);
 }
 
-void RemoveRoutingProtocol(store::Session& s) {
+void RemoveRoutingProtocol(store::Session& s, const std::string& device) {
   const auto p = s.pos.CurRouterProtocol;
   s.pos.CurRouterProtocol.reset();
   if (!p) return;
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
-  ForgetRoutingStatements(s, p);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
+  ForgetRoutingStatements(s, device, p);
 }
 
 }  // namespace commands::routing

@@ -11,9 +11,9 @@ namespace commands::routing {
 namespace {
 
 // The console's message for a device the tables do not know.
-std::string UnknownDevice(store::Session& s) {
+std::string UnknownDevice(store::Session& s, const std::string& device) {
   std::string saved = s.CmdResponse;
-  RefuseUnknownDevice(s);
+  RefuseUnknownDevice(s, device);
   std::string text = s.CmdResponse;
   s.CmdResponse = saved;
   return text;
@@ -26,15 +26,15 @@ bool StubArea(const net::Network& n, long long area) {
 
 }  // namespace
 
-std::string ConfigStubArea(store::Session& s, long long area) {
+std::string ConfigStubArea(store::Session& s, const std::string& device, long long area) {
   if (area == 0) return kBackboneNotStub;
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return UnknownDevice(s);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return UnknownDevice(s, device);
   return "";
 }
 
-std::string ConfigVirtualLink(store::Session& s, long long area) {
+std::string ConfigVirtualLink(store::Session& s, const std::string& device, long long area) {
   if (StubArea(net::CurrentModel(s).network, area)) return kStubNotTransit;
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn)) return UnknownDevice(s);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return UnknownDevice(s, device);
   return "";
 }
 

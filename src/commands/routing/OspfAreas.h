@@ -16,11 +16,11 @@ inline constexpr const char* kStubNotTransit = "Stub areas cannot act as transit
 
 // "area <n> stub" ("S") or "area <n> stub no-summary" ("T"): refused for the
 // backbone.
-std::string ConfigStubArea(store::Session& s, long long area);
+std::string ConfigStubArea(store::Session& s, const std::string& device, long long area);
 
 // "area <n> virtual-link <router id>": refused through a stub area. The link
 // is kept as a statement; the network model puts it in force once the far
 // router names this one in turn (net/RoutingStatements.h).
-std::string ConfigVirtualLink(store::Session& s, long long area);
+std::string ConfigVirtualLink(store::Session& s, const std::string& device, long long area);
 
 }  // namespace commands::routing

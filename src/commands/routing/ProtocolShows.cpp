@@ -109,12 +109,12 @@ void Ospf(const net::Model& m, const net::Device& d, const net::RoutingStatement
 
 }  // namespace
 
-void IpProtocols(Session& s, Scratch& out) {
+void IpProtocols(Session& s, const std::string& device, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(device);
   // Without "ip routing" no process runs, whatever the router keeps.
   if (d && !d->routing) return;
-  const net::RoutingStatements st = net::KeptRoutingStatements(s.Tables(), s.pos.CurDeviceColumn);
+  const net::RoutingStatements st = net::KeptRoutingStatements(s.Tables(), device);
   auto section = [&out](auto write) {
     if (!out.empty()) out.push_back(" ");
     write();

@@ -59,12 +59,14 @@ KnownNetworks RipNetworksOf(const net::Model& m, const net::Device& d) {
   return out;
 }
 
-const net::Device* ShownDevice(Session& s) { return net::CurrentModel(s).network.FindDevice(s.pos.CurDeviceColumn); }
+const net::Device* ShownDevice(Session& s, const std::string& device) {
+  return net::CurrentModel(s).network.FindDevice(device);
+}
 
 }  // namespace
 
-void RipDatabase(Session& s, Scratch& out) {
-  const net::Device* d = ShownDevice(s);
+void RipDatabase(Session& s, const std::string& device, Scratch& out) {
+  const net::Device* d = ShownDevice(s, device);
   if (!d) return;
   const net::Model& m = net::CurrentModel(s);
   std::optional<net::Subnet> major;
@@ -86,11 +88,11 @@ void RipDatabase(Session& s, Scratch& out) {
   }
 }
 
-void EigrpNeighbors(Session& s, Scratch& out) {
+void EigrpNeighbors(Session& s, const std::string& device, Scratch& out) {
   out.push_back("IP-EIGRP neighbors for process 1");
   out.push_back("H   Address                 Interface       Hold Uptime   SRTT   RTO  Q  Seq");
   out.push_back("                                            (sec)         (ms)       Cnt Num");
-  const net::Device* d = ShownDevice(s);
+  const net::Device* d = ShownDevice(s, device);
   if (!d) return;
   const net::Model& m = net::CurrentModel(s);
   int h = 0;
@@ -102,8 +104,8 @@ void EigrpNeighbors(Session& s, Scratch& out) {
 // Each network with its feasible distance and the ways the model gives the
 // router: its own interface, its summary, or its successors and feasible
 // successors, each with the distance through it and the neighbour's own.
-void EigrpTopology(Session& s, Scratch& out) {
-  const net::Device* d = ShownDevice(s);
+void EigrpTopology(Session& s, const std::string& device, Scratch& out) {
+  const net::Device* d = ShownDevice(s, device);
   const std::string id = common::FormatIpv4(d && d->routerId ? *d->routerId : 0);
   out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + id + ")");
   out.push_back(" ");
@@ -134,12 +136,12 @@ void EigrpTopology(Session& s, Scratch& out) {
   }
 }
 
-void EigrpInterfaces(Session& s, Scratch& out) {
+void EigrpInterfaces(Session& s, const std::string& device, Scratch& out) {
   out.push_back("IP-EIGRP interfaces for process 1");
   out.push_back(" ");
   out.push_back("                    Xmit Queue   Mean   Pacing Time   Multicast    Pending");
   out.push_back("Interface    Peers  Un/Reliable  SRTT   Un/Reliable   Flow Timer   Routes");
-  const net::Device* d = ShownDevice(s);
+  const net::Device* d = ShownDevice(s, device);
   if (!d) return;
   const net::Model& m = net::CurrentModel(s);
   const auto& adjacencies = m.routing.Neighbours(d->id, net::Protocol::Eigrp);

@@ -49,12 +49,13 @@ std::string KeyOf(const std::string& statement, std::size_t words) {
   return common::Join(parts, " ");
 }
 
-void Keep(store::Session& s, const char* variable, const std::string& statement, std::size_t keyWords) {
-  auto statements = Kept(s, s.pos.CurDeviceColumn, variable);
+void Keep(store::Session& s, const std::string& device, const char* variable, const std::string& statement,
+          std::size_t keyWords) {
+  auto statements = Kept(s, device, variable);
   const std::string key = KeyOf(statement, keyWords);
   std::erase_if(statements, [&](const std::string& old) { return KeyOf(old, keyWords) == key; });
   statements.push_back(statement);
-  Store(s, s.pos.CurDeviceColumn, variable, statements);
+  Store(s, device, variable, statements);
 }
 
 // A kept statement is `statement`, blanks aside.
@@ -64,9 +65,9 @@ bool Same(const std::string& held, const std::string& statement) {
 
 // The statements of `variable` without those `gone` picks.
 template <typename Pick>
-void Forget(store::Session& s, const char* variable, Pick gone) {
-  auto statements = Kept(s, s.pos.CurDeviceColumn, variable);
-  if (std::erase_if(statements, gone) > 0) Store(s, s.pos.CurDeviceColumn, variable, statements);
+void Forget(store::Session& s, const std::string& device, const char* variable, Pick gone) {
+  auto statements = Kept(s, device, variable);
+  if (std::erase_if(statements, gone) > 0) Store(s, device, variable, statements);
 }
 
 // The class A, B or C network of a RIP or EIGRP statement; none for an
@@ -78,60 +79,64 @@ std::optional<net::Subnet> ClassOf(const std::string& network) {
 
 }  // namespace
 
-void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area) {
+void KeepNetworkStatement(store::Session& s, const std::string& device, const std::string& address,
+                          const std::string& wildcard, long long area) {
   const auto p = s.pos.CurRouterProtocol;
   const char* variable = NetworksVariable(p);
   if (!variable) return;
   if (p == net::Protocol::Ospf)
-    Keep(s, variable, address + " " + wildcard + " " + std::to_string(area), 2);
+    Keep(s, device, variable, address + " " + wildcard + " " + std::to_string(area), 2);
   else
-    Keep(s, variable, address, 1);
+    Keep(s, device, variable, address, 1);
 }
 
-void KeepStubStatement(store::Session& s, long long area, bool noSummary) {
-  Keep(s, kOspfAreas, std::to_string(area) + (noSummary ? " stub no-summary" : " stub"), 2);
+void KeepStubStatement(store::Session& s, const std::string& device, long long area, bool noSummary) {
+  Keep(s, device, kOspfAreas, std::to_string(area) + (noSummary ? " stub no-summary" : " stub"), 2);
 }
 
-void KeepVirtualLinkStatement(store::Session& s, long long area, const std::string& routerId) {
-  Keep(s, kOspfAreas, std::to_string(area) + " virtual-link " + routerId, 3);
+void KeepVirtualLinkStatement(store::Session& s, const std::string& device, long long area,
+                              const std::string& routerId) {
+  Keep(s, device, kOspfAreas, std::to_string(area) + " virtual-link " + routerId, 3);
 }
 
-void ForgetRoutingStatements(store::Session& s, std::optional<net::Protocol> p) {
-  if (const char* variable = NetworksVariable(p)) Store(s, s.pos.CurDeviceColumn, variable, {});
-  if (p == net::Protocol::Ospf) Store(s, s.pos.CurDeviceColumn, kOspfAreas, {});
+void ForgetRoutingStatements(store::Session& s, const std::string& device, std::optional<net::Protocol> p) {
+  if (const char* variable = NetworksVariable(p)) Store(s, device, variable, {});
+  if (p == net::Protocol::Ospf) Store(s, device, kOspfAreas, {});
 }
 
-void ForgetNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard,
-                            long long area) {
+void ForgetNetworkStatement(store::Session& s, const std::string& device, const std::string& address,
+                            const std::string& wildcard, long long area) {
   const auto p = s.pos.CurRouterProtocol;
   const char* variable = NetworksVariable(p);
   if (!variable) return;
   if (p == net::Protocol::Ospf) {
     const std::string statement = address + " " + wildcard + " " + std::to_string(area);
-    return Forget(s, variable, [&](const std::string& old) { return Same(old, statement); });
+    return Forget(s, device, variable, [&](const std::string& old) { return Same(old, statement); });
   }
   const auto typed = ClassOf(address);
-  Forget(s, variable, [&](const std::string& old) {
+  Forget(s, device, variable, [&](const std::string& old) {
     const std::string network = common::Trim(old);
     return network == address || (typed && ClassOf(network) == typed);
   });
 }
 
-void ForgetStubStatement(store::Session& s, long long area, bool noSummaryOnly) {
+void ForgetStubStatement(store::Session& s, const std::string& device, long long area, bool noSummaryOnly) {
   const std::string stub = std::to_string(area) + " stub";
-  if (!noSummaryOnly) return Forget(s, kOspfAreas, [&](const std::string& old) { return KeyOf(old, 2) == stub; });
+  if (!noSummaryOnly)
+    return Forget(s, device, kOspfAreas, [&](const std::string& old) { return KeyOf(old, 2) == stub; });
   // The area stays a stub; only its statement's no-summary goes.
-  auto statements = Kept(s, s.pos.CurDeviceColumn, kOspfAreas);
+  auto statements = Kept(s, device, kOspfAreas);
   auto held = std::find_if(statements.begin(), statements.end(),
                            [&](const std::string& old) { return Same(old, stub + " no-summary"); });
   if (held == statements.end()) return;
   *held = stub;
-  Store(s, s.pos.CurDeviceColumn, kOspfAreas, statements);
+  Store(s, device, kOspfAreas, statements);
 }
 
-void ForgetVirtualLinkStatement(store::Session& s, long long area, const std::string& routerId) {
+void ForgetVirtualLinkStatement(store::Session& s, const std::string& device, long long area,
+                                const std::string& routerId) {
   const std::string link = std::to_string(area) + " virtual-link " + routerId;
-  Forget(s, kOspfAreas, [&](const std::string& old) { return Same(old, link); });
+  Forget(s, device, kOspfAreas, [&](const std::string& old) { return Same(old, link); });
 }
 
 }  // namespace commands::routing

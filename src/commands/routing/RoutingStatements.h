@@ -18,29 +18,33 @@ namespace commands::routing {
 // "network" under CurRouterProtocol, as the interpreter read it: `wildcard`
 // and `area` are OSPF's. A statement for the same network replaces the
 // earlier one.
-void KeepNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
+void KeepNetworkStatement(store::Session& s, const std::string& device, const std::string& address,
+                          const std::string& wildcard, long long area);
 
 // "area N stub" (`noSummary` false) or "area N stub no-summary".
-void KeepStubStatement(store::Session& s, long long area, bool noSummary);
+void KeepStubStatement(store::Session& s, const std::string& device, long long area, bool noSummary);
 
 // "area N virtual-link ID".
-void KeepVirtualLinkStatement(store::Session& s, long long area, const std::string& routerId);
+void KeepVirtualLinkStatement(store::Session& s, const std::string& device, long long area,
+                              const std::string& routerId);
 
 // "no router ...": the statements of process `p` go.
-void ForgetRoutingStatements(store::Session& s, std::optional<net::Protocol> p);
+void ForgetRoutingStatements(store::Session& s, const std::string& device, std::optional<net::Protocol> p);
 
 // "no network" under CurRouterProtocol: OSPF's statement of that network,
 // wildcard and area goes; under RIP and EIGRP, which hold a network by its
 // class, every statement within the typed network's class A, B or C
 // network goes ("no network 10.1.1.0" takes "network 10.0.0.0" too). A
 // statement that is not kept changes nothing.
-void ForgetNetworkStatement(store::Session& s, const std::string& address, const std::string& wildcard, long long area);
+void ForgetNetworkStatement(store::Session& s, const std::string& device, const std::string& address,
+                            const std::string& wildcard, long long area);
 
 // "no area N stub" takes the area's stub statement back, "no area N stub
 // no-summary" only its no-summary (the area stays a stub).
-void ForgetStubStatement(store::Session& s, long long area, bool noSummaryOnly);
+void ForgetStubStatement(store::Session& s, const std::string& device, long long area, bool noSummaryOnly);
 
 // "no area N virtual-link ID".
-void ForgetVirtualLinkStatement(store::Session& s, long long area, const std::string& routerId);
+void ForgetVirtualLinkStatement(store::Session& s, const std::string& device, long long area,
+                                const std::string& routerId);
 
 }  // namespace commands::routing

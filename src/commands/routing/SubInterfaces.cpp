@@ -18,29 +18,29 @@ namespace commands::routing {
 
 namespace tables = net::tables;
 
-bool HasSubInterfaces(store::Session& s) {
-  return tables::HasSubInterfaceMaps(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+bool HasSubInterfaces(store::Session& s, const std::string& device) {
+  return tables::HasSubInterfaceMaps(s.Tables(), device, s.pos.CurIntName);
 }
 
-bool CanCreateSubInterface(store::Session& s) {
-  bool addressed = tables::InterfaceAddress(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName).has_value();
-  bool mapped = tables::HasMainInterfaceMap(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName);
+bool CanCreateSubInterface(store::Session& s, const std::string& device) {
+  bool addressed = tables::InterfaceAddress(s.Tables(), device, s.pos.CurIntName).has_value();
+  bool mapped = tables::HasMainInterfaceMap(s.Tables(), device, s.pos.CurIntName);
   return !addressed && !mapped;
 }
 
-bool SubInterfaceExists(store::Session& s) {
-  long long index = FrameInterfaceIndex(s);
+bool SubInterfaceExists(store::Session& s, const std::string& device) {
+  long long index = FrameInterfaceIndex(s, device);
   return index != 0 && net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum);
 }
 
-void CreateSubInterface(store::Session& s) {
+void CreateSubInterface(store::Session& s, const std::string& device) {
   common::Transaction unit(*s.db);
-  long long no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn).value_or(0);
-  long long index = FrameInterfaceIndex(s);
+  long long no = tables::RoutingDeviceNumber(s.Tables(), device).value_or(0);
+  long long index = FrameInterfaceIndex(s, device);
   if (no == 0 || index == 0 || s.pos.CurSubIntNum < 1) {
     // Rows under number 0 would belong to no device and be made again at
     // every entry; the sub-interface is not entered at all.
-    RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+    RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
     s.pos.Mode = store::ConsoleMode::Config;
     s.pos.CurIntName.clear();
     s.pos.CurIntContext = store::kNillMarker;
@@ -52,7 +52,7 @@ void CreateSubInterface(store::Session& s) {
   tables::AddSubInterfaceMap(s.Tables(), index, s.pos.CurSubIntNum);
   // A loaded network may already hold the routing rows of a sub-interface
   // whose map row it lacks; they are not doubled.
-  std::string name = SubInterfaceName(s);
+  std::string name = SubInterfaceName(s, device);
   // It is up or down with its main interface, as "no shutdown" on the
   // main interface leaves it; its own "shutdown" takes it down alone.
   if (!tables::HasInterfaceRow(s.Tables(), no, name))
@@ -61,21 +61,21 @@ void CreateSubInterface(store::Session& s) {
   unit.Commit();
 }
 
-void SubInterfacesFollowMain(store::Session& s, bool mainUp) {
-  auto noKnown = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+void SubInterfacesFollowMain(store::Session& s, const std::string& device, bool mainUp) {
+  auto noKnown = tables::RoutingDeviceNumber(s.Tables(), device);
   if (!noKnown) return;
   const long long no = *noKnown;
-  for (const auto& sub : tables::SubInterfaceMapsOf(s.Tables(), s.pos.CurDeviceColumn, s.pos.CurIntName))
-    tables::WriteInterfaceStatus(s.Tables(), no, MainInterfaceName(s) + "." + std::to_string(sub.number),
+  for (const auto& sub : tables::SubInterfaceMapsOf(s.Tables(), device, s.pos.CurIntName))
+    tables::WriteInterfaceStatus(s.Tables(), no, MainInterfaceName(s, device) + "." + std::to_string(sub.number),
                                  mainUp && sub.adminUp);
 }
 
-bool MainInterfaceUp(store::Session& s) {
-  auto no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
+bool MainInterfaceUp(store::Session& s, const std::string& device) {
+  auto no = tables::RoutingDeviceNumber(s.Tables(), device);
   return no && tables::RoutingInterfaceUp(s.Tables(), *no, s.pos.CurIntName);
 }
 
-bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
+bool IsSubintAddressAssigned(store::Session& s, const std::string& device, const std::string& address) {
   // Unlike an interface's own test, the sub-interface's own routing row
   // counts: its address cannot be typed again.
   bool taken = tables::AnyInterfaceHoldsAddress(s.Tables(), address);
@@ -88,41 +88,42 @@ bool IsSubintAddressAssigned(store::Session& s, const std::string& address) {
     }
 
   for (const auto& owner : tables::SubInterfacesWithAddress(s.Tables(), address))
-    if (owner.device != s.pos.CurDeviceColumn || !common::IEquals(owner.intName, s.pos.CurIntName) ||
+    if (owner.device != device || !common::IEquals(owner.intName, s.pos.CurIntName) ||
         owner.subIntNum != s.pos.CurSubIntNum)
       taken = true;
   return taken;
 }
 
-void SetSubIntIpAddress(store::Session& s, const std::string& address, const std::string& mask) {
+void SetSubIntIpAddress(store::Session& s, const std::string& device, const std::string& address,
+                        const std::string& mask) {
   if (s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;
   }
   common::Transaction unit(*s.db);
-  long long index = FrameInterfaceIndex(s);
-  std::string name = SubInterfaceName(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+  long long index = FrameInterfaceIndex(s, device);
+  std::string name = SubInterfaceName(s, device);
+  if (index == 0) return RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
   if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum))
     return RefuseUnknownInterface(s, name);
 
   tables::SetSubInterfaceMapAddress(s.Tables(), index, s.pos.CurSubIntNum, tables::AddressAndMask{address, mask});
   // The routing rows are an interface address's like any other. The circuit
   // to the far end the network model works out from the DLCIs and subnets.
-  if (!SetInterfaceAddress(s, name, address, mask))
-    return RefuseUnknownFrameInterface(s, name);  // the map row's address goes with the unit
+  if (!SetInterfaceAddress(s, device, name, address, mask))
+    return RefuseUnknownFrameInterface(s, device, name);  // the map row's address goes with the unit
   unit.Commit();
 }
 
-void RemoveSubIntIpAddress(store::Session& s) {
+void RemoveSubIntIpAddress(store::Session& s, const std::string& device) {
   if (s.pos.CurSubIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return;
   }
   common::Transaction unit(*s.db);
-  long long index = FrameInterfaceIndex(s);
-  if (index == 0) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
-  std::string name = SubInterfaceName(s);
+  long long index = FrameInterfaceIndex(s, device);
+  if (index == 0) return RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
+  std::string name = SubInterfaceName(s, device);
   if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum))
     return RefuseUnknownInterface(s, name);
 
@@ -130,23 +131,23 @@ void RemoveSubIntIpAddress(store::Session& s) {
   // link to the peer stay, so the learner can address it again without
   // recabling anything.
   tables::SetSubInterfaceMapAddress(s.Tables(), index, s.pos.CurSubIntNum, std::nullopt);
-  if (!RemoveIpAddress(s, name)) return RefuseUnknownDevice(s);
+  if (!RemoveIpAddress(s, device, name)) return RefuseUnknownDevice(s, device);
   unit.Commit();
 }
 
-void RemoveSubInterface(store::Session& s) {
-  const std::string name = SubInterfaceName(s);
+void RemoveSubInterface(store::Session& s, const std::string& device) {
+  const std::string name = SubInterfaceName(s, device);
   const long long number = s.pos.CurSubIntNum;
   // The line named the sub-interface only: the console configures none.
   s.pos.CurSubIntNum = -1;
   common::Transaction unit(*s.db);
-  const long long index = FrameInterfaceIndex(s);
-  auto no = tables::RoutingDeviceNumber(s.Tables(), s.pos.CurDeviceColumn);
-  if (index == 0 || !no) return RefuseUnknownFrameInterface(s, s.pos.CurIntName);
+  const long long index = FrameInterfaceIndex(s, device);
+  auto no = tables::RoutingDeviceNumber(s.Tables(), device);
+  if (index == 0 || !no) return RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
   if (number < 1 || !net::tables::SubInterfaceMapExists(s.Tables(), index, number))
     return RefuseUnknownInterface(s, name);
   tables::RemoveSubInterfaceMap(s.Tables(), index, number);
-  tables::RemoveSubInterfaceRoutingRows(s.Tables(), *no, s.pos.CurDeviceColumn, name);
+  tables::RemoveSubInterfaceRoutingRows(s.Tables(), *no, device, name);
   unit.Commit();
 }
 

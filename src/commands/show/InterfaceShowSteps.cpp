@@ -17,20 +17,20 @@ using namespace show;
 // sub-interfaces are frame relay circuits, as the listing says.
 void Serial(Context& c) {
   Session& s = c.session;
-  std::string listing = SubInterfaceListing(s, c.interface);
+  std::string listing = SubInterfaceListing(s, c.device, c.interface);
   auto encap = net::tables::InterfaceSetting(s.Tables(), c.device, c.interface, "encap_short");
   bool frameRelay = !listing.empty() || encap == "framerelay";
-  ShowTemplate(s, frameRelay ? kFrameRelayInterface : kSerialInterface,
+  ShowTemplate(s, c.device, frameRelay ? kFrameRelayInterface : kSerialInterface,
                {.interface = c.interface, .lead = std::move(listing)});
 }
 
-void Ethernet(Context& c) { ShowTemplate(c.session, kEthernetInterface, {.interface = c.interface}); }
-void Bri(Context& c) { ShowTemplate(c.session, kBriInterface, {.interface = c.interface}); }
+void Ethernet(Context& c) { ShowTemplate(c.session, c.device, kEthernetInterface, {.interface = c.interface}); }
+void Bri(Context& c) { ShowTemplate(c.session, c.device, kBriInterface, {.interface = c.interface}); }
 // The interface of the VLAN typed; one the switch does not have is no
 // interface it knows.
 void Vlan(Context& c) {
   auto vlan = c.args.Number(0);
-  if (!vlan || !ShowVlanInterface(c.session, static_cast<int>(*vlan))) c.Refuse();
+  if (!vlan || !ShowVlanInterface(c.session, c.device, static_cast<int>(*vlan))) c.Refuse();
 }
 
 // A loopback the router does not have (it has one at most) is said so.
@@ -41,15 +41,17 @@ void Loopback(Context& c) {
     s.term.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;
   }
-  ShowTemplate(s, kLoopbackInterface, {.interface = c.interface});
+  ShowTemplate(s, c.device, kLoopbackInterface, {.interface = c.interface});
 }
 
 // A switch port's blocks name the port's variables without the port: the
 // port typed in the command completes them (FastEthernet0/3_vlan).
 void SwitchPort(Context& c, const char* block) {
   const std::string port = c.args.Word(0).value_or("");
-  ShowTemplate(c.session, block,
-               {.interface = c.interface, .portPrefix = PortPrefix(port), .values = SwitchPortValues(c.session, port)});
+  ShowTemplate(c.session, c.device, block,
+               {.interface = c.interface,
+                .portPrefix = PortPrefix(port),
+                .values = SwitchPortValues(c.session, c.device, port)});
 }
 
 // A router's FastEthernet interface in a slot, or a switch's port.
@@ -57,7 +59,7 @@ void FastEthernet(Context& c) {
   if (c.session.pos.CurDeviceKind == store::DeviceKind::Switch)
     SwitchPort(c, kSwitchPort);
   else
-    ShowTemplate(c.session, kFastEthernetInterface, {.interface = c.interface});
+    ShowTemplate(c.session, c.device, kFastEthernetInterface, {.interface = c.interface});
 }
 
 void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
@@ -65,13 +67,13 @@ void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
 // Every circuit of the device, or the one with the DLCI typed.
 void FrameRelayPvc(Context& c) {
   Session& s = c.session;
-  auto pvcs = Pvcs(s, c.args.Number(0).value_or(0));
+  auto pvcs = Pvcs(s, c.device, c.args.Number(0).value_or(0));
   if (pvcs.empty()) {
     StartShow(s);
     s.term.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
     return;
   }
-  ShowTemplate(s, kPvc, {.interface = c.interface, .pvcBlock = true, .pvcs = std::move(pvcs)});
+  ShowTemplate(s, c.device, kPvc, {.interface = c.interface, .pvcBlock = true, .pvcs = std::move(pvcs)});
 }
 
 }  // namespace

@@ -19,9 +19,8 @@ struct Listed {
 };
 
 // The device's interfaces, each main interface followed by its sub-interfaces.
-std::vector<Listed> ListedInterfaces(Session& s) {
+std::vector<Listed> ListedInterfaces(Session& s, const std::string& device) {
   std::vector<Listed> out;
-  const std::string& device = s.pos.CurDeviceColumn;
   for (const auto& i : net::tables::DeviceInterfaceSettings(s.Tables(), device)) {
     auto line = LineOf(s, device, i.name).value_or(ShownLine{"down", "down"});
     out.push_back({i.name, ShownOrUnassigned(i.address), line});
@@ -35,29 +34,29 @@ std::vector<Listed> ListedInterfaces(Session& s) {
 
 }  // namespace
 
-void IpInterfaceBrief(Session& s, Scratch& out) {
+void IpInterfaceBrief(Session& s, const std::string& device, Scratch& out) {
   out.push_back("Interface                   IP-Address     OK?   Method     Status    Protocol");
-  for (const Listed& i : ListedInterfaces(s))
+  for (const Listed& i : ListedInterfaces(s, device))
     out.push_back(i.name + "    " + i.address + "      YES  Manual   " + i.line.status + "   " + i.line.protocol);
 }
 
-void Protocols(Session& s, Scratch& out) {
+void Protocols(Session& s, const std::string& device, Scratch& out) {
   // "no ip routing" turns the router into a host: it says so.
-  const net::Device* d = net::CurrentModel(s).network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = net::CurrentModel(s).network.FindDevice(device);
   const bool routing = !d || d->routing;
   out.push_back(std::string("Global values:") + CRLF + "Internet Protocol routing is " +
                 (routing ? "enabled" : "disabled"));
-  for (const Listed& i : ListedInterfaces(s))
+  for (const Listed& i : ListedInterfaces(s, device))
     out.push_back(i.name + " is" + CRLF + i.line.status + CRLF + "line protocol is " + CRLF + i.line.protocol);
 }
 
-void RunningConfig(Session& s, Scratch& out) {
+void RunningConfig(Session& s, const std::string& device, Scratch& out) {
   out.push_back(std::string("Building configuration...") + CRLF + "Current configuration:" + CRLF + "!" + CRLF +
                 " Version 12.0" + CRLF + "service timestamps debug uptime" + CRLF + "service timestamps log uptime" +
                 CRLF + "no service password-encryption" + CRLF + "!");
   out.push_back("hostname" + std::string(CRLF) + s.pos.CurHostName);
   out.push_back(std::string("!") + CRLF + "ip subnet - zero" + CRLF + "!" + CRLF + "!");
-  for (const auto& i : net::tables::DeviceInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn)) {
+  for (const auto& i : net::tables::DeviceInterfaceSettings(s.Tables(), device)) {
     out.push_back("interface " + i.name + CRLF + "ip address" + CRLF + ShownOrUnassigned(i.address) + CRLF +
                   "mask address" + CRLF + ShownOrUnassigned(i.mask) + CRLF + "description" + CRLF +
                   ShownOrUnassigned(i.description));

@@ -18,9 +18,9 @@ struct BriState {
   bool line = false, link = false;
 };
 
-BriState BriOf(Session& s) {
+BriState BriOf(Session& s, const std::string& device) {
   const net::Network& n = net::CurrentModel(s).network;
-  if (const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn))
+  if (const net::Device* d = n.FindDevice(device))
     for (net::IfaceId id : d->interfaces) {
       const net::Interface& f = n.iface(id);
       if (f.kind == net::InterfaceKind::Bri && !f.main) return {f.status == net::LineStatus::Up, f.protocolUp};
@@ -29,8 +29,8 @@ BriState BriOf(Session& s) {
 }
 
 void IsdnStatus(Context& c) {
-  const BriState bri = BriOf(c.session);
-  ShowTemplate(c.session, kIsdnStatus,
+  const BriState bri = BriOf(c.session, c.device);
+  ShowTemplate(c.session, c.device, kIsdnStatus,
                {.values = {{"isdn_layer1", bri.line ? "ACTIVE" : "DEACTIVATED"},
                            {"isdn_layer2", bri.link ? "TEI = 64, Ces = 1, SAPI = 0, State = MULTIPLE_FRAME_ESTABLISHED"
                                                     : "Layer 2 NOT Activated"},
@@ -38,8 +38,8 @@ void IsdnStatus(Context& c) {
 }
 
 void Dialer(Context& c) {
-  ShowTemplate(c.session, kDialer,
-               {.values = {{"dialer_state", BriOf(c.session).link ? "data link layer up" : "idle"}}});
+  ShowTemplate(c.session, c.device, kDialer,
+               {.values = {{"dialer_state", BriOf(c.session, c.device).link ? "data link layer up" : "idle"}}});
 }
 
 }  // namespace

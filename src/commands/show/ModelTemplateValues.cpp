@@ -37,12 +37,13 @@ std::optional<std::string> OfInterface(const net::Interface* f, const std::strin
 
 }  // namespace
 
-std::optional<std::string> ModelTemplateValue(store::Session& s, const std::string& intName, const std::string& name) {
+std::optional<std::string> ModelTemplateValue(store::Session& s, const std::string& device, const std::string& intName,
+                                              const std::string& name) {
   if (std::none_of(std::begin(kModelFields), std::end(kModelFields),
                    [&](std::string_view field) { return field == name; }))
     return std::nullopt;
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(device);
   if (name == kEncapsulationField) {
     const net::Interface* f = d ? m.network.FindInterface(d->id, intName) : nullptr;
     if (f && net::IsEthernet(f->kind)) return std::string("ARPA");

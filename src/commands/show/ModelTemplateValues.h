@@ -17,9 +17,10 @@ inline constexpr const char* kModelFields[] = {"device_id",         "virtual_lin
                                                kBandwidthField,     "in_acl",       "out_acl",      "nat_state",
                                                kEncapsulationField, kMtuField,      kIpMtuField};
 
-// The value of template variable `name` for interface `intName` of the
-// console's device; none when the model does not decide `name` (the
+// The value of template variable `name` for interface `intName` of
+// `device`; none when the model does not decide `name` (the
 // encapsulation of a serial or BRI interface is its typed setting).
-std::optional<std::string> ModelTemplateValue(store::Session& s, const std::string& intName, const std::string& name);
+std::optional<std::string> ModelTemplateValue(store::Session& s, const std::string& device, const std::string& intName,
+                                              const std::string& name);
 
 }  // namespace commands::show

@@ -27,9 +27,9 @@ std::string FirstAddress(Session& s, const std::string& device) {
 
 }  // namespace
 
-void CdpNeighbors(Session& s, Scratch& out) {
+void CdpNeighbors(Session& s, const std::string& device, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  if (vars.Get("cdp_run", s.pos.CurDeviceColumn).value_or("enable") == "disable") {
+  if (vars.Get("cdp_run", device).value_or("enable") == "disable") {
     out.push_back("% CDP is not enabled");
     return;
   }
@@ -40,7 +40,7 @@ void CdpNeighbors(Session& s, Scratch& out) {
   // A link carries CDP while the line protocol is up at both ends, as the
   // model works it out; a workstation sends none.
   const net::Network& n = net::CurrentModel(s).network;
-  const net::Device* own = n.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* own = n.FindDevice(device);
   if (!own || own->kind == store::DeviceKind::Pc) return;
   for (net::IfaceId id : own->interfaces) {
     const net::Interface& f = n.iface(id);
@@ -61,7 +61,7 @@ void CdpNeighbors(Session& s, Scratch& out) {
 
 // The sessions typed on the line the console is on: a session closed since
 // is gone, one stepped out of with Ctrl+^ x stays until it is closed.
-void Sessions(Session& s, Scratch& out) {
+void Sessions(Session& s, const std::string&, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   std::vector<std::string> lines;
   for (const auto& session : s.telnet.OfCurrentLine()) {

@@ -49,12 +49,24 @@ std::string RoleName(net::OspfRole role) {
 }
 
 // "FULL/DR", "FULL/BDR", "FULL/DROTHER" with the designated router or its
-// backup, "2WAY/DROTHER" between two others, "FULL/  -" on a
-// point-to-point link.
+// backup, "2WAY/DROTHER" between two others, each role as the router takes
+// it; "EXSTART/..." where it offers an adjacency the neighbour does not take
+// up; "FULL/  -" on a point-to-point link.
 std::string NeighbourState(const net::Model& m, const net::Interface& local, const net::Interface& far) {
-  const net::OspfSegment* segment = m.ospf.Of(local.id);
-  if (!segment) return "FULL/  -";
-  return std::string(m.ospf.FullyAdjacent(local.id, far.id) ? "FULL/" : "2WAY/") + RoleName(segment->RoleOf(far.id));
+  const net::OspfView* view = m.ospf.Of(local.id);
+  if (!view) return "FULL/  -";
+  const char* state = "FULL/";
+  switch (m.ospf.StateWith(local.id, far.id)) {
+    case net::OspfAdjacency::TwoWay:
+      state = "2WAY/";
+      break;
+    case net::OspfAdjacency::ExStart:
+      state = "EXSTART/";
+      break;
+    case net::OspfAdjacency::Full:
+      break;
+  }
+  return state + RoleName(view->RoleOf(far.id));
 }
 
 // "Designated Router (ID) 10.0.0.3, Interface address 10.0.0.3".
@@ -78,27 +90,27 @@ void Describe(const net::Model& m, const net::Interface& f, const std::string& i
     return;
   }
   const bool broadcast = type == net::OspfNetworkType::Broadcast;
-  const net::OspfSegment* segment = m.ospf.Of(f.id);
+  const net::OspfView* view = m.ospf.Of(f.id);
   std::string state = !n.Usable(f) ? "DOWN"
                       : !broadcast ? "POINT_TO_POINT"
-                      : segment    ? RoleName(segment->RoleOf(f.id))
+                      : view       ? RoleName(view->RoleOf(f.id))
                                    : "DROTHER";
   out.push_back("  Transmit Delay is 1 sec, State " + state + (broadcast ? ", Priority 1" : ","));
-  if (segment) {
-    out.push_back(Elected(n, "Designated Router", *segment->dr));
-    out.push_back(segment->bdr ? Elected(n, "Backup Designated router", *segment->bdr)
-                               : std::string("  No backup designated router on this network"));
+  if (view && view->dr) {
+    out.push_back(Elected(n, "Designated Router", *view->dr));
+    out.push_back(view->bdr ? Elected(n, "Backup Designated router", *view->bdr)
+                            : std::string("  No backup designated router on this network"));
   }
   out.push_back("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
   out.push_back("  Index " + index + ", flood queue length 0");
   out.push_back("  Last flood scan length is 1, maximum is 1");
-  const auto neighbours = net::OspfNeighboursOn(m.routing, f);
+  const auto neighbours = m.routing.NeighboursOn(f, net::Protocol::Ospf);
   std::vector<std::string> adjacent;
   for (net::IfaceId id : neighbours) {
     if (!m.ospf.FullyAdjacent(f.id, id)) continue;
     std::string line = "    Adjacent with neighbor " + RouterIdOf(n, id);
-    if (segment && id == segment->dr) line += "  (Designated Router)";
-    if (segment && id == segment->bdr) line += "  (Backup Designated Router)";
+    if (view && id == view->dr) line += "  (Designated Router)";
+    if (view && id == view->bdr) line += "  (Backup Designated Router)";
     adjacent.push_back(line);
   }
   out.push_back("  Neighbor Count is " + std::to_string(neighbours.size()) + ", Adjacent neighbor count is " +
@@ -125,16 +137,16 @@ std::vector<std::pair<const net::Interface*, std::string>> OspfInterfacesOf(cons
 
 }  // namespace
 
-void OspfInterfaces(Session& s, Scratch& out) {
+void OspfInterfaces(Session& s, const std::string& device, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(device);
   if (!d) return;
   for (const auto& [f, index] : OspfInterfacesOf(m.network, *d)) Describe(m, *f, index, out);
 }
 
-void OspfInterface(Session& s, const std::string& intName, Scratch& out) {
+void OspfInterface(Session& s, const std::string& device, const std::string& intName, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Interface* named = ModelInterface(s, s.pos.CurDeviceColumn, intName);
+  const net::Interface* named = ModelInterface(s, device, intName);
   if (!named) return;
   for (const auto& [f, index] : OspfInterfacesOf(m.network, m.network.device(named->device)))
     if (f == named) return Describe(m, *f, index, out);
@@ -144,14 +156,14 @@ void OspfInterface(Session& s, const std::string& intName, Scratch& out) {
 
 // The neighbours by the one adjacency rule that routes and pings follow,
 // interface by interface, each in the state its role on the segment gives it.
-void OspfNeighborStates(Session& s, Scratch& out) {
+void OspfNeighborStates(Session& s, const std::string& device, Scratch& out) {
   out.push_back("Neighbor ID       pri   State        Dead Time      Address         Interface   ");
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(device);
   if (!d) return;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& local = m.network.iface(id);
-    for (net::IfaceId farId : net::OspfNeighboursOn(m.routing, local)) {
+    for (net::IfaceId farId : m.routing.NeighboursOn(local, net::Protocol::Ospf)) {
       const net::Interface& far = m.network.iface(farId);
       out.push_back(RouterIdOf(m.network, far.id) + "       1    " + PadTo(NeighbourState(m, local, far), 13) +
                     "00:00:36          " + common::FormatIpv4(far.address.value_or(0)) + "    " + local.name);

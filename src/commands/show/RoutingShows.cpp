@@ -95,10 +95,10 @@ std::string RouteLines(const net::Network& n, const net::Route& r, std::size_t w
 // shorter one, as the default route) on a line of its own; subnets under a
 // heading, which gives their mask when they share one and the count of
 // masks when they do not.
-void IpRoute(Session& s, Scratch& out) {
+void IpRoute(Session& s, const std::string& device, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
   const net::Network& n = m.network;
-  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = n.FindDevice(device);
   const std::vector<net::Route> table = d ? m.routing.TableOf(d->id) : std::vector<net::Route>{};
 
   std::string text = kRouteCodes;
@@ -139,9 +139,9 @@ void IpRoute(Session& s, Scratch& out) {
   out.push_back(text);
 }
 
-void IpOspf(Session& s, Scratch& out) {
+void IpOspf(Session& s, const std::string& device, Scratch& out) {
   const net::Network& n = net::CurrentModel(s).network;
-  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = n.FindDevice(device);
   // Without a router id (no interface up with an address) the process
   // cannot start: a router shows no process that is not running.
   if (!d || !d->routerId) return;
@@ -196,9 +196,9 @@ std::string LinkLine(const std::string& id, const std::string& advertiser, const
 // Each area's database as the model floods it: the router links, the
 // networks their designated routers advertise, and the summaries border
 // routers flood into the area.
-void OspfDatabase(Session& s, Scratch& out) {
+void OspfDatabase(Session& s, const std::string& device, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
-  const net::Device* d = m.network.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = m.network.FindDevice(device);
   if (!d || !d->routerId) return;
   const auto databases = net::DatabasesOf(m, d->id);
   if (databases.empty()) return;
@@ -221,10 +221,10 @@ void OspfDatabase(Session& s, Scratch& out) {
   out.push_back(text);
 }
 
-void NatTranslations(Session& s, Scratch& out) {
+void NatTranslations(Session& s, const std::string& device, Scratch& out) {
   std::string text = "Pro    Inside global     Inside local      Outside local      Outside global";
   auto shown = [](const std::optional<std::string>& v) { return v ? *v : "---" + Blanks(15); };
-  if (auto n = net::tables::NatDeviceNumber(s.Tables(), s.pos.CurDeviceColumn))
+  if (auto n = net::tables::NatDeviceNumber(s.Tables(), device))
     for (const auto& r : net::tables::NatStatics(s.Tables(), *n))
       text += CRLF + std::string("---") + Blanks(6) + shown(r.insideGlobal) + Blanks(4) + shown(r.insideLocal) +
               Blanks(6) + shown(r.outsideLocal) + Blanks(7) + shown(r.outsideGlobal);

@@ -1,5 +1,5 @@
-// The saving of the running configuration for the console's current
-// device, and the time since the console was opened.
+// The saving of the running configuration of a device, and the time since
+// the console was opened.
 #pragma once
 
 #include <string>
@@ -8,9 +8,10 @@
 
 namespace commands::show {
 
-// copy running-config startup-config, write memory: the device's running
-// configuration, built from its template block, becomes its startup-config.
-void SaveStartupConfig(store::Session& s);
+// copy running-config startup-config, write memory: the running
+// configuration of `device`, built from its template block, becomes its
+// startup-config.
+void SaveStartupConfig(store::Session& s, const std::string& device);
 
 // Whole minutes since the console was opened, in decimal.
 std::string GetUpTime(store::Session& s);

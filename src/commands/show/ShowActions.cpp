@@ -36,17 +36,17 @@ std::string OfKind(const Session& s, const char* router, const char* forSwitch) 
 
 template <const char* router, const char* forSwitch>
 void TemplateOfKind(Context& c) {
-  ShowTemplate(c.session, OfKind(c.session, router, forSwitch), {.interface = c.interface});
+  ShowTemplate(c.session, c.device, OfKind(c.session, router, forSwitch), {.interface = c.interface});
 }
 
 template <const char* name>
 void TemplateStep(Context& c) {
-  ShowTemplate(c.session, name, {.interface = c.interface});
+  ShowTemplate(c.session, c.device, name, {.interface = c.interface});
 }
 
 template <const char* name>
 void PerInterfaceStep(Context& c) {
-  ShowPerInterface(c.session, name);
+  ShowPerInterface(c.session, c.device, name);
 }
 
 constexpr char kRouterVersion[] = "show Router version", kSwitchVersion[] = "show Switch version";
@@ -64,52 +64,56 @@ constexpr char kWriteTerminal[] = "write terminal";
 // router does not have is no interface it knows.
 void OspfInterfaceOfLine(Context& c) {
   Session& s = c.session;
-  if (c.args.Values().empty()) return ShowLayout(s, OspfInterfaces);
+  if (c.args.Values().empty()) return ShowLayout(s, c.device, OspfInterfaces);
   if (!ModelInterface(s, c.device, c.interface)) return c.Refuse();
-  ShowLayout(s, [&](Session& session, Scratch& out) { OspfInterface(session, c.interface, out); });
+  ShowLayout(s, c.device, [&](Session& session, const std::string& device, Scratch& out) {
+    OspfInterface(session, device, c.interface, out);
+  });
 }
 
-void VirtualLinks(Context& c) { ShowPerInterface(c.session, kOspfVirtualLinks, {.firstOnly = true}); }
-void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, kFrameRelayLmi, {.frameRelayOnly = true}); }
+void VirtualLinks(Context& c) { ShowPerInterface(c.session, c.device, kOspfVirtualLinks, {.firstOnly = true}); }
+void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, c.device, kFrameRelayLmi, {.frameRelayOnly = true}); }
 
 void IpInterfaceBriefOfKind(Context& c) {
   Session& s = c.session;
   if (s.pos.CurDeviceKind == DeviceKind::Router)
-    ShowLayout(s, IpInterfaceBrief);
+    ShowLayout(s, c.device, IpInterfaceBrief);
   else if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    ShowLayout(s, SwitchIpInterfaceBrief);
+    ShowLayout(s, c.device, SwitchIpInterfaceBrief);
   else
-    ShowTemplate(s, kPcIpConfiguration, {.interface = c.interface, .values = WorkstationValues(s)});
+    ShowTemplate(s, c.device, kPcIpConfiguration, {.interface = c.interface, .values = WorkstationValues(s, c.device)});
 }
 
 void RunningConfigOfKind(Context& c) {
   Session& s = c.session;
   if (s.pos.CurDeviceKind == DeviceKind::Router)
-    ShowLayout(s, RunningConfig);
+    ShowLayout(s, c.device, RunningConfig);
   else if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    ShowTemplate(s, kSwitchRunningConfig, {.interface = c.interface, .values = SwitchConfigValues(s)});
+    ShowTemplate(s, c.device, kSwitchRunningConfig,
+                 {.interface = c.interface, .values = SwitchConfigValues(s, c.device)});
 }
 
 // A router lists every interface; a switch shows its own block.
 void InterfacesOfKind(Context& c) {
   Session& s = c.session;
   if (s.pos.CurDeviceKind == DeviceKind::Router)
-    ShowPerInterface(s, kRouterInterfaces);
+    ShowPerInterface(s, c.device, kRouterInterfaces);
   else if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    ShowTemplate(s, kSwitchInterfaces, {.interface = c.interface, .values = SwitchPortTableValues(s)});
+    ShowTemplate(s, c.device, kSwitchInterfaces,
+                 {.interface = c.interface, .values = SwitchPortTableValues(s, c.device)});
   else
-    ShowTemplate(s, {}, {.interface = c.interface});
+    ShowTemplate(s, c.device, {}, {.interface = c.interface});
 }
 
-void Trunks(Session& s, Scratch&) { s.term.PagedOutput = TrunkPorts(s); }
-void Vlans(Session& s, Scratch&) { s.term.PagedOutput = VlanTable(s); }
+void Trunks(Session& s, const std::string& device, Scratch&) { s.term.PagedOutput = TrunkPorts(s, device); }
+void Vlans(Session& s, const std::string& device, Scratch&) { s.term.PagedOutput = VlanTable(s, device); }
 
-void SaveConfig(Context& c) { show::SaveStartupConfig(c.session); }
+void SaveConfig(Context& c) { show::SaveStartupConfig(c.session, c.device); }
 
 void EraseConfig(Context& c) {
   Session& s = c.session;
   store::RouterVariables(*s.db, s.tables)
-      .Set("startup-config", s.pos.CurDeviceColumn, "%% Non-volatile configuration memory is not present");
+      .Set("startup-config", c.device, "%% Non-volatile configuration memory is not present");
 }
 
 }  // namespace

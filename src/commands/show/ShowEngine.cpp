@@ -74,40 +74,43 @@ void FromTemplates(Session& s, Scratch& out, Expand expand) {
 
 }  // namespace
 
-void ShowLayout(Session& s, const std::function<void(Session&, Scratch&)>& layout) {
+void ShowLayout(Session& s, const std::string& device,
+                const std::function<void(Session&, const std::string&, Scratch&)>& layout) {
   StartShow(s);
   Scratch out;
-  layout(s, out);
+  layout(s, device, out);
   HandOff(s, out);
 }
 
-void ShowTemplate(Session& s, const std::string& name, const KeyOptions& options) {
+void ShowTemplate(Session& s, const std::string& device, const std::string& name, const KeyOptions& options) {
   StartShow(s);
   s.term.PagedOutput = options.lead;
   Scratch out;
-  FromTemplates(s, out, [&](const std::vector<TemplateBlock>& blocks) { KeyExpansion(s, blocks, name, options, out); });
+  FromTemplates(s, out,
+                [&](const std::vector<TemplateBlock>& blocks) { KeyExpansion(s, device, blocks, name, options, out); });
   HandOff(s, out);
 }
 
-void ShowPerInterface(Session& s, const std::string& name, PerInterfaceOptions options) {
+void ShowPerInterface(Session& s, const std::string& device, const std::string& name, PerInterfaceOptions options) {
   StartShow(s);
   Scratch out;
-  FromTemplates(
-      s, out, [&](const std::vector<TemplateBlock>& blocks) { PerInterfaceExpansion(s, blocks, name, options, out); });
+  FromTemplates(s, out, [&](const std::vector<TemplateBlock>& blocks) {
+    PerInterfaceExpansion(s, device, blocks, name, options, out);
+  });
   HandOff(s, out);
 }
 
-void ShowHistory(Session& s, Scratch&) {
+void ShowHistory(Session& s, const std::string&, Scratch&) {
   std::string out;
   for (const std::string& line : s.term.CmdHistory)
     if (!line.empty()) out += line + CRLF;
   s.term.PagedOutput = out;
 }
 
-void ShowClock(Session& s, Scratch&) {
+void ShowClock(Session& s, const std::string& device, Scratch&) {
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::tm t = device::DeviceTime(s, s.pos.CurDeviceColumn);
+  std::tm t = device::DeviceTime(s, device);
   s.term.PagedOutput = std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) +
                        " " + months[(t.tm_mon % 12 + 12) % 12] + " " + std::to_string(t.tm_mday) + " " +
                        std::to_string(t.tm_year + 1900) + CRLF;

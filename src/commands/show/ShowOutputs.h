@@ -30,9 +30,10 @@ std::string ShownOrUnassigned(const std::optional<std::string>& value);
 // heading; a longer text keeps one blank before the next column.
 std::string PadTo(std::string text, std::size_t width);
 
-// An output with a layout of its own. It writes its lines to the scratch,
-// or the whole output to PagedOutput.
-using Layout = void (*)(store::Session&, Scratch&);
+// An output with a layout of its own, about `device`: the device the line
+// was typed on, as the interpreter handed it to the step. It writes its
+// lines to the scratch, or the whole output to PagedOutput.
+using Layout = void (*)(store::Session&, const std::string& device, Scratch&);
 
 // A frame relay circuit of the device: the interface it is on and its DLCI.
 struct Pvc {
@@ -60,12 +61,15 @@ struct PerInterfaceOptions {
 // expanding the template blocks named `name` once, or once for each
 // interface of the device, each block about that interface. A template
 // file that cannot be read is said so. None of them moves the console.
-void ShowLayout(store::Session& s, const std::function<void(store::Session&, Scratch&)>& layout);
+void ShowLayout(store::Session& s, const std::string& device,
+                const std::function<void(store::Session&, const std::string&, Scratch&)>& layout);
 // The start of each of them, for a show that answers with a line of its own
 // instead and so hands nothing over.
 void StartShow(store::Session& s);
-void ShowTemplate(store::Session& s, const std::string& name, const KeyOptions& options = {});
-void ShowPerInterface(store::Session& s, const std::string& name, PerInterfaceOptions options = {});
+void ShowTemplate(store::Session& s, const std::string& device, const std::string& name,
+                  const KeyOptions& options = {});
+void ShowPerInterface(store::Session& s, const std::string& device, const std::string& name,
+                      PerInterfaceOptions options = {});
 
 // Appends the scratch lines that are not empty to PagedOutput, marks it
 // ready and asks for paging when it is longer than a page.
@@ -78,62 +82,63 @@ std::tm Now(const store::Session& s);
 std::optional<std::vector<TemplateBlock>> Templates(const store::Session& s);
 
 // --- template expansions
-void KeyExpansion(store::Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
-                  const KeyOptions& options, Scratch& out);
-void PerInterfaceExpansion(store::Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
-                           PerInterfaceOptions options, Scratch& out);
+void KeyExpansion(store::Session& s, const std::string& device, const std::vector<TemplateBlock>& blocks,
+                  const std::string& key, const KeyOptions& options, Scratch& out);
+void PerInterfaceExpansion(store::Session& s, const std::string& device, const std::vector<TemplateBlock>& blocks,
+                           const std::string& key, PerInterfaceOptions options, Scratch& out);
 
 // --- the console's own
-void ShowHistory(store::Session& s, Scratch& out);
-void ShowClock(store::Session& s, Scratch& out);
+void ShowHistory(store::Session& s, const std::string& device, Scratch& out);
+void ShowClock(store::Session& s, const std::string& device, Scratch& out);
 
 // --- routing tables
-void IpRoute(store::Session& s, Scratch& out);
-void IpOspf(store::Session& s, Scratch& out);
-void OspfDatabase(store::Session& s, Scratch& out);
+void IpRoute(store::Session& s, const std::string& device, Scratch& out);
+void IpOspf(store::Session& s, const std::string& device, Scratch& out);
+void OspfDatabase(store::Session& s, const std::string& device, Scratch& out);
 // show/OspfInterfaceShows.cpp: every interface OSPF runs on, the one
 // `intName` names (or that OSPF does not run there), and the neighbours
 // with their states.
-void OspfInterfaces(store::Session& s, Scratch& out);
-void OspfInterface(store::Session& s, const std::string& intName, Scratch& out);
-void OspfNeighborStates(store::Session& s, Scratch& out);
-void NatTranslations(store::Session& s, Scratch& out);
+void OspfInterfaces(store::Session& s, const std::string& device, Scratch& out);
+void OspfInterface(store::Session& s, const std::string& device, const std::string& intName, Scratch& out);
+void OspfNeighborStates(store::Session& s, const std::string& device, Scratch& out);
+void NatTranslations(store::Session& s, const std::string& device, Scratch& out);
 
 // --- interfaces and configuration
-void IpInterfaceBrief(store::Session& s, Scratch& out);
-void Protocols(store::Session& s, Scratch& out);
-void RunningConfig(store::Session& s, Scratch& out);
+void IpInterfaceBrief(store::Session& s, const std::string& device, Scratch& out);
+void Protocols(store::Session& s, const std::string& device, Scratch& out);
+void RunningConfig(store::Session& s, const std::string& device, Scratch& out);
 // The names a workstation's IP configuration fills itself: its address,
 // mask and gateway.
-std::map<std::string, std::string> WorkstationValues(store::Session& s);
+std::map<std::string, std::string> WorkstationValues(store::Session& s, const std::string& device);
 
 // --- switches and frame relay
-std::string TrunkPorts(store::Session& s);
-std::string VlanTable(store::Session& s);
-void VlanBrief(store::Session& s, Scratch& out);
-void FrameRelayMaps(store::Session& s, Scratch& out);
+std::string TrunkPorts(store::Session& s, const std::string& device);
+std::string VlanTable(store::Session& s, const std::string& device);
+void VlanBrief(store::Session& s, const std::string& device, Scratch& out);
+void FrameRelayMaps(store::Session& s, const std::string& device, Scratch& out);
 // switching/SwitchShows.cpp: the switch's answer to "show ip interface brief".
-void SwitchIpInterfaceBrief(store::Session& s, Scratch& out);
+void SwitchIpInterfaceBrief(store::Session& s, const std::string& device, Scratch& out);
 // The names the switch's running configuration fills itself: its VLAN
 // interfaces' sections.
-std::map<std::string, std::string> SwitchConfigValues(store::Session& s);
+std::map<std::string, std::string> SwitchConfigValues(store::Session& s, const std::string& device);
 // "show interfaces vlan N": false when the switch has no interface of VLAN N.
-bool ShowVlanInterface(store::Session& s, int vlan);
+bool ShowVlanInterface(store::Session& s, const std::string& device, int vlan);
 // A port whose VLAN does not exist as the switch shows it: its access VLAN
 // marked inactive in the blocks of the port `port` ("0/3"), its status
 // inactive in the list of its ports.
-std::map<std::string, std::string> SwitchPortValues(store::Session& s, const std::string& port);
-std::map<std::string, std::string> SwitchPortTableValues(store::Session& s);
+std::map<std::string, std::string> SwitchPortValues(store::Session& s, const std::string& device,
+                                                    const std::string& port);
+std::map<std::string, std::string> SwitchPortTableValues(store::Session& s, const std::string& device);
 // The listing of the sub-interfaces of the device's interface `intName`;
 // empty when it has none.
-std::string SubInterfaceListing(store::Session& s, const std::string& intName);
+std::string SubInterfaceListing(store::Session& s, const std::string& device, const std::string& intName);
 // The device's circuits, in table order: the one with `dlci`, or every one when `dlci` is 0.
-std::vector<Pvc> Pvcs(store::Session& s, long long dlci);
+std::vector<Pvc> Pvcs(store::Session& s, const std::string& device, long long dlci);
 
 // --- neighbours and telnet sessions
-void CdpNeighbors(store::Session& s, Scratch& out);
-void Sessions(store::Session& s, Scratch& out);
+void CdpNeighbors(store::Session& s, const std::string& device, Scratch& out);
+void Sessions(store::Session& s, const std::string& device, Scratch& out);
 // show/UsersShow.cpp: the lines in use on the device.
-void Users(store::Session& s, Scratch& out);
+void Users(store::Session& s, const std::string& device, Scratch& out);
 
 }  // namespace commands::show

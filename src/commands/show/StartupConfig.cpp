@@ -8,7 +8,7 @@
 
 namespace commands::show {
 
-void SaveStartupConfig(store::Session& s) {
+void SaveStartupConfig(store::Session& s, const std::string& device) {
   auto blocks = Templates(s);
   if (!blocks) {
     s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
@@ -27,8 +27,8 @@ void SaveStartupConfig(store::Session& s) {
   if (!block) return;
 
   store::RouterVariables vars(*s.db, s.tables);
-  const auto own =
-      s.pos.CurDeviceKind == store::DeviceKind::Switch ? SwitchConfigValues(s) : std::map<std::string, std::string>{};
+  const auto own = s.pos.CurDeviceKind == store::DeviceKind::Switch ? SwitchConfigValues(s, device)
+                                                                    : std::map<std::string, std::string>{};
   std::string text = std::string("Current Configuration: 500 bytes") + CRLF;
   // The block's first line heads the show output and is no part of the configuration.
   for (std::size_t i = 1; i < block->body.size(); ++i) {
@@ -36,7 +36,7 @@ void SaveStartupConfig(store::Session& s) {
     if (line[0] == '$') {
       if (auto it = own.find(line.substr(1)); it != own.end()) {
         line = it->second;
-      } else if (auto value = vars.Get(line.substr(1), s.pos.CurDeviceColumn)) {
+      } else if (auto value = vars.Get(line.substr(1), device)) {
         if (*value == store::kNillMarker) continue;
         line = *value;
       }
@@ -44,7 +44,7 @@ void SaveStartupConfig(store::Session& s) {
     text += CRLF + line;
   }
   text += CRLF;  // the empty line that ends the block
-  vars.Set("startup-config", s.pos.CurDeviceColumn, text);
+  vars.Set("startup-config", device, text);
 }
 
 std::string GetUpTime(store::Session& s) {

@@ -43,10 +43,10 @@ bool IsVlanOne(const std::string& v) {
 
 // The encapsulation a map's frames carry: the one typed on the map, else
 // the interface's own (encapsulation frame-relay [ietf]).
-std::string MapEncapsulation(Session& s, const net::tables::FrameMapRow& map) {
+std::string MapEncapsulation(Session& s, const std::string& device, const net::tables::FrameMapRow& map) {
   std::string type = map.type ? *map.type : std::string();
   if (!common::IEquals(type, "cisco") && !common::IEquals(type, "ietf"))
-    type = net::tables::InterfaceSetting(s.Tables(), s.pos.CurDeviceColumn, map.interface, "frame_type").value_or("");
+    type = net::tables::InterfaceSetting(s.Tables(), device, map.interface, "frame_type").value_or("");
   return common::IEquals(type, "ietf") ? "IETF" : "CISCO";
 }
 
@@ -64,7 +64,7 @@ std::string VlanList(const std::vector<int>& vlans) {
 
 }  // namespace
 
-std::string TrunkPorts(Session& s) {
+std::string TrunkPorts(Session& s, const std::string& device) {
   std::string modes = "Port   Mode   Enacpsulation   Status    Native vlan";
   std::string allowed = "Port   vlans allowed on trunk";
   std::string active = "Port   vlans allowed and active in management domain ";
@@ -75,8 +75,8 @@ std::string TrunkPorts(Session& s) {
   // A trunk port trunks only while its line is up: one shut, or whose far
   // end is shut, is no trunk a switch lists.
   for (int n = 1; n <= kSwitchPorts; ++n) {
-    if (!IsTrunk(vars, s.pos.CurDeviceColumn, n)) continue;
-    const auto line = LineOf(s, s.pos.CurDeviceColumn, "FastEthernet0/" + std::to_string(n));
+    if (!IsTrunk(vars, device, n)) continue;
+    const auto line = LineOf(s, device, "FastEthernet0/" + std::to_string(n));
     if (!line || line->protocol != "up") continue;
     modes += CRLF + Port(n) + "  on          802.1q           trunking      1";
     allowed += CRLF + Port(n) + "  1-4094";
@@ -86,9 +86,9 @@ std::string TrunkPorts(Session& s) {
   return modes + CRLF + CRLF + allowed + CRLF + CRLF + active + CRLF + CRLF + forwarding + CRLF;
 }
 
-std::string VlanTable(Session& s) {
+std::string VlanTable(Session& s, const std::string& device) {
   store::RouterVariables vars(*s.db, s.tables);
-  const std::string& dev = s.pos.CurDeviceColumn;
+  const std::string& dev = device;
   std::string text =
       "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports" + CRLF + std::string(68, '-');
   std::string defaults = AccessPorts(vars, dev, IsVlanOne);
@@ -105,9 +105,9 @@ std::string VlanTable(Session& s) {
 
 // One line per VLAN with its access ports: the default VLAN, the VLANs typed
 // on the switch, then the four reserved ones, which hold no port.
-void VlanBrief(Session& s, Scratch& out) {
+void VlanBrief(Session& s, const std::string& device, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  const std::string& dev = s.pos.CurDeviceColumn;
+  const std::string& dev = device;
   auto line = [&](const std::string& number, const std::string& name, const std::string& ports) {
     std::string text = PadTo(number, 5) + PadTo(name, 33) + PadTo("active", 10) + ports;
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -130,8 +130,7 @@ void VlanBrief(Session& s, Scratch& out) {
 // A map typed on a main interface is static; it is active while its circuit
 // reaches a far end that is up. A point-to-point sub-interface is listed by
 // its own DLCI. Both as a router lists them, the status on a line below.
-void FrameRelayMaps(Session& s, Scratch& out) {
-  const std::string& device = s.pos.CurDeviceColumn;
+void FrameRelayMaps(Session& s, const std::string& device, Scratch& out) {
   for (const auto& map : net::tables::FrameMaps(s.Tables(), device)) {
     if (map.subInterface) {
       const long long dlci = map.interfaceDlci != 0 ? map.interfaceDlci : map.dlci;
@@ -150,13 +149,13 @@ void FrameRelayMaps(Session& s, Scratch& out) {
     const std::string indent(14, ' ');
     if (map.broadcast) out.push_back(indent + "broadcast,");
     const bool active = MapActive(s, device, map.interface, map.destination, map.dlci);
-    out.push_back(indent + MapEncapsulation(s, map) + ", status defined, " + (active ? "active" : "inactive"));
+    out.push_back(indent + MapEncapsulation(s, device, map) + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
 
-std::string SubInterfaceListing(Session& s, const std::string& intName) {
+std::string SubInterfaceListing(Session& s, const std::string& device, const std::string& intName) {
   std::vector<net::tables::FrameMapRow> rows;
-  for (auto& map : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn))
+  for (auto& map : net::tables::FrameMaps(s.Tables(), device))
     if (map.subInterface && common::IEquals(map.interface, intName)) rows.push_back(std::move(map));
   if (rows.empty()) return {};
   // The interface as the router spells it, whatever letters the command took.
@@ -165,7 +164,7 @@ std::string SubInterfaceListing(Session& s, const std::string& intName) {
   // sub-interface keeps its own "no shut" under a shut main interface. Its
   // line, which the main interface takes down with it, follows the listing.
   auto typed = [&](const std::string& intName) {
-    const net::Interface* f = ModelInterface(s, s.pos.CurDeviceColumn, intName);
+    const net::Interface* f = ModelInterface(s, device, intName);
     return f && f->up ? "no shut" : "shutdown";
   };
   std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
@@ -183,20 +182,20 @@ std::string SubInterfaceListing(Session& s, const std::string& intName) {
             (r.subAddress && r.subMask ? "ip address " + *r.subAddress + " " + *r.subMask : "no ip address");
     if (dlci != 0) text += std::string(CRLF) + " frame-relay interface-dlci " + std::to_string(dlci);
     text += std::string(CRLF) + typed(sub) + CRLF + "!";
-    const ShownLine line = LineOf(s, s.pos.CurDeviceColumn, sub).value_or(ShownLine{"down", "down"});
+    const ShownLine line = LineOf(s, device, sub).value_or(ShownLine{"down", "down"});
     lines += std::string(CRLF) + sub + " is " + line.status + ", line protocol is " + line.protocol;
   }
   return text + lines + CRLF;
 }
 
-std::vector<Pvc> Pvcs(Session& s, long long dlci) {
+std::vector<Pvc> Pvcs(Session& s, const std::string& device, long long dlci) {
   std::vector<Pvc> out;
-  for (const auto& r : net::tables::FrameMaps(s.Tables(), s.pos.CurDeviceColumn)) {
+  for (const auto& r : net::tables::FrameMaps(s.Tables(), device)) {
     // A sub-interface's circuit is the DLCI frame-relay interface-dlci gave it,
     // else the one of its map; a map row without either is no circuit.
     long long number = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
     if (number == 0 || (dlci != 0 && number != dlci)) continue;
-    out.push_back({r.interface, number, PvcActive(s, s.pos.CurDeviceColumn, r.interface, number)});
+    out.push_back({r.interface, number, PvcActive(s, device, r.interface, number)});
   }
   return out;
 }

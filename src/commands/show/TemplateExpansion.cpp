@@ -17,7 +17,8 @@ namespace {
 // "line" and "prot" of an interface ("FastEthernet1_line" names the
 // interface in front) are its worked-out state, whatever its settings hold;
 // an interface the model does not know carries nothing and is down.
-std::optional<std::string> WorkedOutLine(Session& s, const std::string& intName, const std::string& name) {
+std::optional<std::string> WorkedOutLine(Session& s, const std::string& device, const std::string& intName,
+                                         const std::string& name) {
   std::string interface = intName, part = name;
   auto underscore = name.rfind('_');
   if (underscore != std::string::npos) {
@@ -25,7 +26,7 @@ std::optional<std::string> WorkedOutLine(Session& s, const std::string& intName,
     part = name.substr(underscore + 1);
   }
   if (part != "line" && part != "prot") return std::nullopt;
-  const ShownLine line = LineOf(s, s.pos.CurDeviceColumn, interface).value_or(ShownLine{"down", "down"});
+  const ShownLine line = LineOf(s, device, interface).value_or(ShownLine{"down", "down"});
   return part == "line" ? line.status : line.protocol;
 }
 
@@ -43,8 +44,8 @@ void ExpandBlocks(const std::vector<TemplateBlock>& blocks, const std::string& k
 
 }  // namespace
 
-void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
-                  const KeyOptions& options, Scratch& out) {
+void KeyExpansion(Session& s, const std::string& device, const std::vector<TemplateBlock>& blocks,
+                  const std::string& key, const KeyOptions& options, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   net::tables::NamedColumns settings;
   bool settingsRead = false;
@@ -65,34 +66,34 @@ void KeyExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const st
   ValueOf valueOf = [&](const std::string& bare) -> std::optional<std::string> {
     if (auto own = options.values.find(bare); own != options.values.end()) return own->second;
     const std::string name = options.portPrefix + bare;
-    if (auto v = ModelTemplateValue(s, intName, name)) return v;
-    if (auto line = WorkedOutLine(s, intName, name)) return line;
+    if (auto v = ModelTemplateValue(s, device, intName, name)) return v;
+    if (auto line = WorkedOutLine(s, device, intName, name)) return line;
     if (!settingsRead) {
-      settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, intName);
+      settings = net::tables::InterfaceSettings(s.Tables(), device, intName);
       settingsRead = true;
     }
     // The interface's own setting comes first: a device-wide variable of
     // the same name (description) would hide what was typed for it.
     if (auto v = settings.Get(name)) return (v->empty() || *v == " ") ? std::string("unassigned") : *v;
-    return vars.Get(name, s.pos.CurDeviceColumn);
+    return vars.Get(name, device);
   };
   ExpandBlocks(
       blocks, key, valueOf, [&] { return GetUpTime(s); }, out);
 }
 
-void PerInterfaceExpansion(Session& s, const std::vector<TemplateBlock>& blocks, const std::string& key,
-                           PerInterfaceOptions options, Scratch& out) {
+void PerInterfaceExpansion(Session& s, const std::string& device, const std::vector<TemplateBlock>& blocks,
+                           const std::string& key, PerInterfaceOptions options, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
-  for (const auto& interface : net::tables::DeviceInterfaceSettings(s.Tables(), s.pos.CurDeviceColumn)) {
+  for (const auto& interface : net::tables::DeviceInterfaceSettings(s.Tables(), device)) {
     if (options.frameRelayOnly && interface.encapsulation != "framerelay") continue;
     const std::string& intName = interface.name;
-    auto settings = net::tables::InterfaceSettings(s.Tables(), s.pos.CurDeviceColumn, intName);
+    auto settings = net::tables::InterfaceSettings(s.Tables(), device, intName);
     ValueOf valueOf = [&](const std::string& name) -> std::optional<std::string> {
       // The router id and virtual links as the model works them out.
-      if (auto v = ModelTemplateValue(s, intName, name)) return v;
-      if (auto line = WorkedOutLine(s, intName, name)) return line;
+      if (auto v = ModelTemplateValue(s, device, intName, name)) return v;
+      if (auto line = WorkedOutLine(s, device, intName, name)) return line;
       if (auto v = settings.Get(name)) return v;
-      return vars.Get(name, s.pos.CurDeviceColumn);
+      return vars.Get(name, device);
     };
     ExpandBlocks(blocks, key, valueOf, {}, out);
     if (options.firstOnly) break;

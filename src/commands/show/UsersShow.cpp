@@ -7,8 +7,8 @@ namespace commands::show {
 
 using store::Session;
 
-void Users(Session& s, Scratch& out) {
-  const std::string& here = s.pos.CurDeviceColumn;
+void Users(Session& s, const std::string& device, Scratch& out) {
+  const std::string& here = device;
   // The console is line 0; a router's auxiliary line comes next, so its vty
   // lines start at 2, a switch's at 1.
   const int firstVty = s.pos.CurDeviceKind == store::DeviceKind::Router ? 2 : 1;

@@ -7,11 +7,11 @@
 
 namespace commands::show {
 
-std::map<std::string, std::string> WorkstationValues(store::Session& s) {
+std::map<std::string, std::string> WorkstationValues(store::Session& s, const std::string& device) {
   std::map<std::string, std::string> values{
       {kPcAddressField, "unassigned"}, {kPcMaskField, "unassigned"}, {kPcGatewayField, "not set"}};
   const net::Network& n = net::CurrentModel(s).network;
-  const net::Device* d = n.FindDevice(s.pos.CurDeviceColumn);
+  const net::Device* d = n.FindDevice(device);
   if (!d) return values;
   for (net::IfaceId id : d->interfaces)
     if (const net::Interface& f = n.iface(id); f.address) {

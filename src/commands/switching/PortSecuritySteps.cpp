@@ -5,7 +5,7 @@
 namespace commands::switching {
 
 bool PortSecurityOffBeforeWrite(ConfigLine& line) {
-  DisablePortSecurity(line.session, line.Keys(), line.session.pos.CurDeviceColumn);
+  DisablePortSecurity(line.session, line.Keys(), line.device);
   return false;
 }
 

@@ -7,16 +7,16 @@ namespace commands {
 namespace {
 
 void ConfigureVlan(Context& c) {
-  if (switching::CanConfigVlan(c.session))
+  if (switching::CanConfigVlan(c.session, c.device))
     switching::ConfigVlan(c.session, c.args);
   else
     c.out = "switch should be either in server or transparent mode to configure vlan";
 }
 
-void SetVtpMode(Context& c) { switching::SetVtpMode(c.session, c.args); }
-void AddStaticMac(Context& c) { switching::AddStaticMacEntry(c.session, c.args); }
-void AddStickyMac(Context& c) { switching::AddStickyMacAddress(c.session, c.args); }
-void RemoveStickyMac(Context& c) { switching::RemoveStickyMacAddress(c.session, c.args); }
+void SetVtpMode(Context& c) { switching::SetVtpMode(c.session, c.device, c.args); }
+void AddStaticMac(Context& c) { switching::AddStaticMacEntry(c.session, c.device, c.args); }
+void AddStickyMac(Context& c) { switching::AddStickyMacAddress(c.session, c.device, c.args); }
+void RemoveStickyMac(Context& c) { switching::RemoveStickyMacAddress(c.session, c.device, c.args); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The switch's VLAN, VTP and MAC address table commands. Each reads the
-// line's keywords and values (Args), works on the console's
-// device, and answers through s.CmdResponse (or s.cmd.CmdFound when a value
+// line's keywords and values (Args), works on the device it is handed (the
+// line's), and answers through s.CmdResponse (or s.cmd.CmdFound when a value
 // cannot stand); none of them throws for a device the tables do not know.
 #pragma once
 
@@ -16,17 +16,17 @@ inline constexpr const char* kVlanRefused = "switch should be either in server o
 
 // --- VLANs and VTP
 // False when the device is a VTP client or its VTP mode is unknown.
-bool CanConfigVlan(store::Session& s);
+bool CanConfigVlan(store::Session& s, const std::string& device);
 void ConfigVlan(store::Session& s, const Args& args);
-void SetVtpMode(store::Session& s, const Args& args);
+void SetVtpMode(store::Session& s, const std::string& device, const Args& args);
 // "switchport access vlan N" on a switch that may change its VLANs makes
 // VLAN N when it does not exist yet, and says so.
 void AccessVlanAfterWrite(ConfigLine& line);
 
 // --- the switch's MAC address tables
-void AddStaticMacEntry(store::Session& s, const Args& args);
-void AddStickyMacAddress(store::Session& s, const Args& args);
+void AddStaticMacEntry(store::Session& s, const std::string& device, const Args& args);
+void AddStickyMacAddress(store::Session& s, const std::string& device, const Args& args);
 // "no switchport port-security mac-address sticky MAC": the port forgets it.
-void RemoveStickyMacAddress(store::Session& s, const Args& args);
+void RemoveStickyMacAddress(store::Session& s, const std::string& device, const Args& args);
 
 }  // namespace commands::switching

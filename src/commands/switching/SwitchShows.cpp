@@ -45,30 +45,30 @@ int PortNumber(const std::string& typed) {
 }
 
 // The port of that number when its VLAN does not exist; nullptr otherwise.
-const net::Interface* InactivePort(Session& s, int n) {
-  const net::Interface* port = ModelInterface(s, s.pos.CurDeviceColumn, "FastEthernet0/" + std::to_string(n));
+const net::Interface* InactivePort(Session& s, const std::string& device, int n) {
+  const net::Interface* port = ModelInterface(s, device, "FastEthernet0/" + std::to_string(n));
   return port && net::PortInactive(net::CurrentModel(s).network, *port) ? port : nullptr;
 }
 
 }  // namespace
 
-std::map<std::string, std::string> SwitchPortValues(Session& s, const std::string& port) {
-  const net::Interface* inactive = InactivePort(s, PortNumber(port));
+std::map<std::string, std::string> SwitchPortValues(Session& s, const std::string& device, const std::string& port) {
+  const net::Interface* inactive = InactivePort(s, device, PortNumber(port));
   if (!inactive) return {};
   return {{"_vlan", std::to_string(inactive->vlan) + " (Inactive)"}};
 }
 
-std::map<std::string, std::string> SwitchPortTableValues(Session& s) {
+std::map<std::string, std::string> SwitchPortTableValues(Session& s, const std::string& device) {
   std::map<std::string, std::string> values;
   for (int n = 1; n <= kPorts; ++n) {
-    const net::Interface* inactive = InactivePort(s, n);
+    const net::Interface* inactive = InactivePort(s, device, n);
     // A port shut is disabled, whatever its VLAN.
     if (inactive && inactive->up) values.emplace("FastEthernet0/" + std::to_string(n) + "_line", "inactive");
   }
   return values;
 }
 
-void MacAddressTable(Session& s, Scratch& out) {
+void MacAddressTable(Session& s, const std::string& device, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   out.push_back("          Mac Address Table");
   out.push_back("-------------------------------------------");
@@ -82,12 +82,12 @@ void MacAddressTable(Session& s, Scratch& out) {
   // A sticky address belongs to the VLAN of its port.
   for (const auto& r : net::tables::StickyMacAddresses(s.Tables())) {
     int port = PortNumber(r.port);
-    std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), s.pos.CurDeviceColumn).value_or("1") : "1";
+    std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), device).value_or("1") : "1";
     out.push_back(PadTo(" " + vlan, 8) + PadTo(r.mac, 18) + PadTo("STICKY", 12) + PortName(r.port));
   }
 }
 
-void PortSecurity(Session& s, Scratch& out) {
+void PortSecurity(Session& s, const std::string& device, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   auto sticky = net::tables::StickyMacAddresses(s.Tables());
   out.push_back("Secure Port  MaxSecureAddr  CurrentAddr  SecurityViolation  Security Action");
@@ -96,20 +96,20 @@ void PortSecurity(Session& s, Scratch& out) {
   std::vector<std::string> addresses;
   int total = 0;
   for (int n = 1; n <= kPorts; ++n) {
-    auto security = vars.Get(PortVariable(n, "security"), s.pos.CurDeviceColumn);
+    auto security = vars.Get(PortVariable(n, "security"), device);
     if (!security || !common::IEquals(*security, "enable")) continue;
     int current = 0;
     for (const auto& r : sticky) {
       if (PortNumber(r.port) != n) continue;
       ++current;
-      addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), s.pos.CurDeviceColumn).value_or("1"), 8) +
-                          PadTo(r.mac, 18) + PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
+      addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), device).value_or("1"), 8) + PadTo(r.mac, 18) +
+                          PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
     }
     total += current;
-    std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), s.pos.CurDeviceColumn).value_or("shutdown"));
+    std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), device).value_or("shutdown"));
     if (!mode.empty()) mode[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mode[0])));
     out.push_back(PadTo("   Fa0/" + std::to_string(n), 20) +
-                  PadTo(Shown(vars.Get(PortVariable(n, "secmax"), s.pos.CurDeviceColumn).value_or("1")), 13) +
+                  PadTo(Shown(vars.Get(PortVariable(n, "secmax"), device).value_or("1")), 13) +
                   PadTo(std::to_string(current), 19) + PadTo("0", 10) + mode);
   }
   out.push_back(std::string(75, '-'));
@@ -122,7 +122,7 @@ void PortSecurity(Session& s, Scratch& out) {
   for (const auto& a : addresses) out.push_back(a);
 }
 
-void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
+void SwitchIpInterfaceBrief(Session& s, const std::string& device, Scratch& out) {
   store::RouterVariables vars(*s.db, s.tables);
   // Each value starts under its heading, whatever its length.
   auto line = [](const std::string& name, const std::string& ip, const std::string& method, const std::string& status,
@@ -132,10 +132,8 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   out.push_back("Interface              IP-Address      OK? Method Status                Protocol");
   // The worked-out line, as ping sees it; what the model does not know
   // carries nothing.
-  auto lineOf = [&](const std::string& name) {
-    return LineOf(s, s.pos.CurDeviceColumn, name).value_or(ShownLine{"down", "down"});
-  };
-  for (const auto& f : store::VlanInterfaces(vars, s.pos.CurDeviceColumn)) {
+  auto lineOf = [&](const std::string& name) { return LineOf(s, device, name).value_or(ShownLine{"down", "down"}); };
+  for (const auto& f : store::VlanInterfaces(vars, device)) {
     bool addressed = !f.address.empty();
     const std::string name = "Vlan" + std::to_string(f.vlan);
     auto vlan = lineOf(name);
@@ -149,10 +147,10 @@ void SwitchIpInterfaceBrief(Session& s, Scratch& out) {
   }
 }
 
-std::map<std::string, std::string> SwitchConfigValues(Session& s) {
+std::map<std::string, std::string> SwitchConfigValues(Session& s, const std::string& device) {
   store::RouterVariables vars(*s.db, s.tables);
   std::string sections;
-  for (const auto& f : store::VlanInterfaces(vars, s.pos.CurDeviceColumn)) {
+  for (const auto& f : store::VlanInterfaces(vars, device)) {
     sections += "interface VLAN" + std::to_string(f.vlan) + CRLF;
     sections += f.address.empty() ? std::string(" no ip address") + CRLF
                                   : std::string(" ip address") + CRLF + f.address + CRLF + f.mask + CRLF;
@@ -164,18 +162,18 @@ std::map<std::string, std::string> SwitchConfigValues(Session& s) {
   return {{"vlan_interface_sections", sections}};
 }
 
-bool ShowVlanInterface(Session& s, int vlan) {
+bool ShowVlanInterface(Session& s, const std::string& device, int vlan) {
   store::RouterVariables vars(*s.db, s.tables);
-  auto f = store::FindVlanInterface(vars, s.pos.CurDeviceColumn, vlan);
+  auto f = store::FindVlanInterface(vars, device, vlan);
   if (!f) return false;
-  auto get = [&](const char* name) { return Shown(vars.Get(name, s.pos.CurDeviceColumn).value_or("")); };
+  auto get = [&](const char* name) { return Shown(vars.Get(name, device).value_or("")); };
   // The heading gives the interface's own setting; its line is the one the
   // model works out, as ping sees it.
   const bool first = vlan == 1;
   const std::string name = "Vlan" + std::to_string(vlan);
-  const ShownLine shown = LineOf(s, s.pos.CurDeviceColumn, name).value_or(ShownLine{"down", "down"});
+  const ShownLine shown = LineOf(s, device, name).value_or(ShownLine{"down", "down"});
   ShowTemplate(
-      s, kSwitchVlanInterface,
+      s, device, kSwitchVlanInterface,
       {.values = {{"vlan_heading", name + " status: " + (first ? get("FastEthernet1_shutdown") : VlanState(*f))},
                   {"vlan_line", shown.status},
                   {"vlan_protocol", shown.protocol},

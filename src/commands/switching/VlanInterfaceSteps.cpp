@@ -13,10 +13,10 @@ bool InSwitchInterface(const store::Session& s) {
 }
 
 // The interface of `vlan` as stored, or a new one: no address, up.
-store::VlanInterface Existing(store::RouterVariables& vars, const store::Session& s, int vlan) {
+store::VlanInterface Existing(store::RouterVariables& vars, const std::string& device, int vlan) {
   store::VlanInterface f;
   f.vlan = vlan;
-  return store::FindVlanInterface(vars, s.pos.CurDeviceColumn, vlan).value_or(f);
+  return store::FindVlanInterface(vars, device, vlan).value_or(f);
 }
 
 // The console's VLAN interface (not VLAN 1, kept in the switch's own
@@ -24,12 +24,12 @@ store::VlanInterface Existing(store::RouterVariables& vars, const store::Session
 // when the console is in such an interface, so the line's own write is left
 // out; true elsewhere.
 template <typename Change>
-bool EditVlanInterface(store::Session& s, store::RouterVariables& vars, Change change) {
+bool EditVlanInterface(store::Session& s, const std::string& device, store::RouterVariables& vars, Change change) {
   auto vlan = ConsoleVlanInterface(s);
   if (!vlan || *vlan == 1) return true;
-  auto f = Existing(vars, s, *vlan);
+  auto f = Existing(vars, device, *vlan);
   change(f);
-  store::StoreVlanInterface(vars, s.pos.CurDeviceColumn, f);
+  store::StoreVlanInterface(vars, device, f);
   return false;
 }
 
@@ -47,29 +47,30 @@ std::optional<int> ConsoleVlanInterface(const store::Session& s) {
 
 bool InSwitchPort(const store::Session& s) { return InSwitchInterface(s) && !ConsoleVlanInterface(s); }
 
-void EnterVlanInterface(store::Session& s) {
+void EnterVlanInterface(store::Session& s, const std::string& device) {
   auto vlan = ConsoleVlanInterface(s);
   if (!vlan || *vlan == 1) return;
   store::RouterVariables vars(*s.db, s.tables);
-  if (store::FindVlanInterface(vars, s.pos.CurDeviceColumn, *vlan)) return;
+  if (store::FindVlanInterface(vars, device, *vlan)) return;
   common::Transaction unit(*s.db);
   store::VlanInterface f;
   f.vlan = *vlan;
-  store::StoreVlanInterface(vars, s.pos.CurDeviceColumn, f);
+  store::StoreVlanInterface(vars, device, f);
   unit.Commit();
 }
 
-bool AssignVlanInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask) {
+bool AssignVlanInterfaceAddress(store::Session& s, const std::string& device, const std::string& address,
+                                const std::string& mask) {
   store::RouterVariables vars(*s.db, s.tables);
-  return EditVlanInterface(s, vars, [&](store::VlanInterface& f) {
+  return EditVlanInterface(s, device, vars, [&](store::VlanInterface& f) {
     f.address = address;
     f.mask = mask;
   });
 }
 
-bool RemoveVlanInterfaceAddress(store::Session& s) {
+bool RemoveVlanInterfaceAddress(store::Session& s, const std::string& device) {
   store::RouterVariables vars(*s.db, s.tables);
-  return EditVlanInterface(s, vars, [](store::VlanInterface& f) {
+  return EditVlanInterface(s, device, vars, [](store::VlanInterface& f) {
     f.address.clear();
     f.mask.clear();
   });
@@ -77,7 +78,8 @@ bool RemoveVlanInterfaceAddress(store::Session& s) {
 
 bool SwitchInterfaceStateBeforeWrite(ConfigLine& line) {
   const bool shutdown = !line.args.Has("no");
-  return EditVlanInterface(line.session, line.vars, [&](store::VlanInterface& f) { f.shutdown = shutdown; });
+  return EditVlanInterface(line.session, line.device, line.vars,
+                           [&](store::VlanInterface& f) { f.shutdown = shutdown; });
 }
 
 }  // namespace commands::switching

@@ -17,15 +17,16 @@ std::optional<int> ConsoleVlanInterface(const store::Session& s);
 // A switch console in one of its ports ("interface FastEthernet 0/2").
 bool InSwitchPort(const store::Session& s);
 
-// "interface vlan N": the VLAN's interface exists from then on, without an
-// address and up, as VLAN 1's always does.
-void EnterVlanInterface(store::Session& s);
+// "interface vlan N" on `device`: the VLAN's interface exists from then on,
+// without an address and up, as VLAN 1's always does.
+void EnterVlanInterface(store::Session& s, const std::string& device);
 
 // "ip address A M" and "no ip address" in a VLAN interface, the address
 // already checked: true when the line's variables (VLAN 1's) are to be
 // written; another VLAN's interface is written here.
-bool AssignVlanInterfaceAddress(store::Session& s, const std::string& address, const std::string& mask);
-bool RemoveVlanInterfaceAddress(store::Session& s);
+bool AssignVlanInterfaceAddress(store::Session& s, const std::string& device, const std::string& address,
+                                const std::string& mask);
+bool RemoveVlanInterfaceAddress(store::Session& s, const std::string& device);
 
 // "shutdown" and "no shutdown" on a switch: a port and VLAN 1's interface
 // write their variables; another VLAN's interface is written here.

@@ -28,8 +28,8 @@ bool HasVlanNamed(store::Session& s, long long n, const std::string& name) {
 
 // A device whose VTP mode is unknown (no variable, no column) is refused
 // like a client: nothing says it may change the VLANs.
-bool CanConfigVlan(store::Session& s) {
-  auto mode = store::RouterVariables(*s.db, s.tables).Get("vtp_mode", s.pos.CurDeviceColumn);
+bool CanConfigVlan(store::Session& s, const std::string& device) {
+  auto mode = store::RouterVariables(*s.db, s.tables).Get("vtp_mode", device);
   return mode && !common::IEquals(*mode, "client");
 }
 
@@ -75,19 +75,19 @@ void AccessVlanAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   auto n = line.args.Number(0);
   // A VTP client learns its VLANs from its server: the port waits for it.
-  if (!n || VlanExists(s, *n) || !CanConfigVlan(s)) return;
+  if (!n || VlanExists(s, *n) || !CanConfigVlan(s, line.device)) return;
   net::tables::AddVlan(s.Tables(), *n, DefaultVlanName(*n));
   line.out = "% Access VLAN does not exist. Creating vlan " + std::to_string(*n);
 }
 
-void SetVtpMode(store::Session& s, const Args& args) {
+void SetVtpMode(store::Session& s, const std::string& device, const Args& args) {
   store::RouterVariables vars(*s.db, s.tables);
-  if (!vars.HasDevice(s.pos.CurDeviceColumn)) return RefuseUnknownDevice(s);
+  if (!vars.HasDevice(device)) return RefuseUnknownDevice(s, device);
   std::string mode;
   for (const char* m : {"server", "client", "transparent"})
     if (args.Has(m)) mode = m;
   common::Transaction unit(*s.db);
-  vars.Set("vtp_mode", s.pos.CurDeviceColumn, mode);
+  vars.Set("vtp_mode", device, mode);
   unit.Commit();
 }
 

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "configfiles/LabList.h"
 #include "configfiles/ui/LabListEditorWindow.h"
 #include "windows/MessageBoxUi.h"
 #include "windows/PageView.h"
@@ -27,7 +28,6 @@ LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool e
     : QMainWindow(openers.owner, Qt::Window), s_(s), core_(s), openers_(std::move(openers)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Labs"));
-  resize(Twips(11850), Twips(7800));
   current = this;
 
   mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
@@ -49,7 +49,8 @@ LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool e
   treLabs = new QTreeWidget(central);
   treLabs->setHeaderHidden(true);
   treLabs->installEventFilter(this);
-  WebBrowser1 = new windows::PageView(central);
+  auto* pages = new windows::PageView(central);
+  WebBrowser1 = pages;
   windows::KeepPicturesInside(WebBrowser1);
   cmdLoadLab = new QPushButton(QStringLiteral("Load the Lab"), central);
   cmdLoadLab->setFont(QFont(QStringLiteral("Arial"), 11));
@@ -76,7 +77,8 @@ LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool e
   });
   connect(cmdLoadLab, &QPushButton::clicked, this, &LabBrowserWindow::LoadSelectedLab);
 
-  windows::ShowPage(WebBrowser1, core_.ReadTree());
+  const auto cover = core_.ReadTree();
+  windows::ShowPage(WebBrowser1, cover);
   for (auto& section : core_.tree) {
     auto* node = new QTreeWidgetItem(treLabs, QStringList(QString::fromStdString(section.name)));
     node->setToolTip(0, node->text(0));
@@ -86,9 +88,24 @@ LabBrowserWindow::LabBrowserWindow(store::Session& s, LabOpeners openers, bool e
     }
   }
   treLabs->setMinimumWidth(std::max(Twips(2580), windows::TreeWidthForNames(treLabs)));
+  // It opens large enough to show the picture of every page it lists whole
+  // beside the tree, where the screen has room; on a smaller screen the
+  // pictures are fitted to the pane.
+  pages->MakeRoomFor(ListedPages(cover));
+  windows::ResizeWithin(this, QSize(Twips(11850), Twips(7800)).expandedTo(sizeHint()));
   cmdLoadLab->setVisible(core_.LoadLabVisible);
   windows::CloseOnEscape(this);
   windows::ReturnPressesButtons(this);
+}
+
+std::vector<std::filesystem::path> LabBrowserWindow::ListedPages(const std::filesystem::path& cover) const {
+  std::vector<std::filesystem::path> pages{cover};
+  const auto list = configfiles::ReadListLines(configfiles::LabListFile());
+  for (const auto& section : core_.tree)
+    for (const auto& lab : section.labs)
+      if (auto value = configfiles::FindLabPage(list, lab))
+        if (auto page = configfiles::ResolveListedPath(*value)) pages.push_back(*page);
+  return pages;
 }
 
 // Return on a lab loads it, as "Load the Lab" does.
@@ -117,6 +134,7 @@ LabBrowserWindow* LabBrowserWindow::Open(store::Session& s, LabOpeners openers, 
   }
   auto* browser = new LabBrowserWindow(s, std::move(openers), editing);
   if (topLeft) browser->move(0, Twips(120));
+  windows::PlaceOnScreen(browser);
   browser->show();
   return browser;
 }

@@ -5,7 +5,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "configfiles/LabBrowser.h"
 
@@ -62,6 +64,8 @@ class LabBrowserWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The cover and the page of every lab of the tree.
+  std::vector<std::filesystem::path> ListedPages(const std::filesystem::path& cover) const;
   void ShowNode(QTreeWidgetItem* item);
   void HandOver(int mode);
   void ToggleOnTop();

@@ -137,11 +137,17 @@ void DialogsUi::ShowModal(InterfacePicker& d) {
   auto* list = w.List(1, 0);
   w.grid->addWidget(list, 1, 0, 1, 2);
   Fill(list, d.lstFreeInterfaces);
-  QObject::connect(w.Button("Select and close", 2, 0), &QPushButton::clicked, [&] {
+  auto* select = w.Button("Select and close", 2, 0);
+  select->setDefault(true);
+  QObject::connect(select, &QPushButton::clicked, [&] {
     d.selected = ChosenRow(list);
     d.Select();
     if (d.unloaded) w.accept();
   });
+  // Return in the list takes the row it marks as current, chosen or not:
+  // the row is chosen, and Return goes on to the dialog's default button.
+  QObject::connect(list, &QListWidget::itemActivated,
+                   [list](QListWidgetItem* item) { list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect); });
   QObject::connect(w.Button("Cancel", 2, 1), &QPushButton::clicked, [&] {
     d.Close();
     w.accept();

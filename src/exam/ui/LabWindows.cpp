@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -90,18 +91,56 @@ ConsoleEdit::ConsoleEdit(exam::LabConsole& console, QWidget* parent) : QPlainTex
   setFont(font);
 }
 
-void ConsoleEdit::Refresh() {
+bool ConsoleEdit::Refresh() {
   const std::string& text = console_.Text();
+  if (text == shown_) return false;
   setPlainText(FromCrLf(text));
-  QTextCursor c = textCursor();
-  c.setPosition(FromCrLf(text.substr(0, console_.Caret())).size());
-  setTextCursor(c);
-  ensureCursorVisible();
+  shown_ = text;
+  PutCaretBack(true);
+  return true;
 }
 
+void ConsoleEdit::PutCaretBack(bool scroll) {
+  const int top = verticalScrollBar()->value();
+  QTextCursor c = textCursor();
+  c.setPosition(FromCrLf(console_.Text().substr(0, console_.Caret())).size());
+  setTextCursor(c);
+  if (scroll)
+    ensureCursorVisible();
+  else
+    verticalScrollBar()->setValue(top);
+}
+
+namespace {
+
+// A key that only changes the next one (Ctrl on its way to Ctrl+C).
+bool ModifierAlone(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void ConsoleEdit::keyPressEvent(QKeyEvent* e) {
+  // Copying and selecting leave the console and the view as they are.
   if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) {
     QPlainTextEdit::keyPressEvent(e);
+    return;
+  }
+  if (ModifierAlone(e->key())) {
+    e->accept();
     return;
   }
   switch (e->key()) {
@@ -120,15 +159,19 @@ void ConsoleEdit::keyPressEvent(QKeyEvent* e) {
         console_.Type(e->text().toStdString());
       break;
   }
-  Refresh();
+  // Every key goes to the prompt line, which comes into view as it does on
+  // a terminal.
+  if (!Refresh()) PutCaretBack(true);
 }
 
+// A click puts the caret back at the prompt without scrolling the view: the
+// learner reading an earlier answer keeps it in sight.
 void ConsoleEdit::mouseReleaseEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseReleaseEvent(e);
-  if (!textCursor().hasSelection()) Refresh();
+  if (!textCursor().hasSelection()) PutCaretBack(false);
 }
 
-void ConsoleEdit::mouseDoubleClickEvent(QMouseEvent*) { Refresh(); }
+void ConsoleEdit::mouseDoubleClickEvent(QMouseEvent*) { PutCaretBack(false); }
 
 void ConsoleEdit::contextMenuEvent(QContextMenuEvent* e) {
   QMenu menu(this);
@@ -183,8 +226,14 @@ LabConsoleWindow::LabConsoleWindow(Program& program)
   windows::MakeFixedWindow(this, Twips(11880), Twips(8115));
 
   connect(txtRC, &ConsoleEdit::Entered, this, [this] { Refresh(); });
+  // Each second redraws the clock alone; the time-up that stops it locks
+  // the console, which is shown as it then is.
   connect(&Timer1, &QTimer::timeout, this, [this] {
-    if (!core_.Tick()) Timer1.stop();
+    if (core_.Tick()) {
+      ShowClock();
+      return;
+    }
+    Timer1.stop();
     Refresh();
   });
   connect(cmdShowNetDgm, &QPushButton::clicked, this, [this] {
@@ -218,18 +267,32 @@ LabConsoleWindow::LabConsoleWindow(Program& program)
   txtRC->setFocus();
 }
 
+namespace {
+
+// A box set anew goes back to its top: one that shows the same text keeps
+// the place its reader scrolled to.
+void ShowText(QPlainTextEdit* box, const QString& text) {
+  if (box->toPlainText() != text) box->setPlainText(text);
+}
+
+}  // namespace
+
 void LabConsoleWindow::Refresh() {
-  txtLabDes->setPlainText(FromCrLf(core_.LabDescription()));
-  txtLabIns->setPlainText(FromCrLf(core_.InstructionList()));
-  txtCurrentIns->setPlainText(QString::fromStdString(program_.lab.CurrentInstructionText));
-  lbltime->setText(QString::fromStdString(core_.TimeText()));
-  Label4->setVisible(core_.TimeLabelsVisible());
-  lbltime->setVisible(core_.TimeLabelsVisible());
+  ShowText(txtLabDes, FromCrLf(core_.LabDescription()));
+  ShowText(txtLabIns, FromCrLf(core_.InstructionList()));
+  ShowText(txtCurrentIns, QString::fromStdString(program_.lab.CurrentInstructionText));
+  ShowClock();
   cmdShowNetDgm->setEnabled(core_.ShowNetworkEnabled());
   cmdShowAns->setEnabled(core_.ShowAnswerEnabled());
   cmdShowFlsah->setEnabled(core_.FlashCardEnabled());
   txtRC->setEnabled(core_.ConsoleEnabled());
   txtRC->Refresh();
+}
+
+void LabConsoleWindow::ShowClock() {
+  lbltime->setText(QString::fromStdString(core_.TimeText()));
+  Label4->setVisible(core_.TimeLabelsVisible());
+  lbltime->setVisible(core_.TimeLabelsVisible());
 }
 
 LabConsoleWindow::~LabConsoleWindow() {

@@ -33,12 +33,16 @@ class LabMenuWindow : public QMainWindow {
 };
 
 // The console text box: it shows the console's text and caret and hands
-// every key to the console; it edits nothing itself.
+// every key to the console; it edits nothing itself. The learner may scroll
+// back and select while the lab runs: what is shown is redrawn only when the
+// console's text changes, and then the end comes into view, as on a terminal.
 class ConsoleEdit : public QPlainTextEdit {
   Q_OBJECT
  public:
   ConsoleEdit(exam::LabConsole& console, QWidget* parent);
-  void Refresh();
+  // Shows the console's text when it differs from what is shown, the caret
+  // at the prompt and the prompt in view; false when nothing changed.
+  bool Refresh();
  signals:
   void Entered();
 
@@ -50,7 +54,13 @@ class ConsoleEdit : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData*) override {}
 
  private:
+  // The caret back where the console has it (a selection ends); `scroll`
+  // brings it into view, else the view stays where the learner left it.
+  void PutCaretBack(bool scroll);
+
   exam::LabConsole& console_;
+  // The console's text as shown now.
+  std::string shown_;
 };
 
 // The lab console: the sublab, its console text and its clock. Its side
@@ -78,7 +88,10 @@ class LabConsoleWindow : public QWidget {
   QPlainTextEdit* txtLabIns;
   ConsoleEdit* txtRC;
   QTimer Timer1;
+  // Everything the console shows, each part redrawn only where it changed.
   void Refresh();
+  // The clock alone, as each second shows it.
+  void ShowClock();
   // Brings the console in front with the keys going to its text box.
   void TakeFocus();
 

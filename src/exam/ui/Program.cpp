@@ -50,6 +50,7 @@ void Front(QWidget* w) {
 }  // namespace
 
 Program::Program(common::Db& database) : db(database) {
+  windows::KeepWindowsOnScreen();
   main_ = new MainWindow(*this);
   ui.SetParent(main_);
 }

@@ -10,15 +10,15 @@ class AccessListsTest : public AreaTest {
  protected:
   void Entry(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    commands::acl::AddAccessListEntry(s, args);
+    commands::acl::AddAccessListEntry(s, s.pos.CurDeviceColumn, args);
   }
   void Group(const std::string& list, const std::string& dir) {
     Type("ip access-group " + list + " " + dir, "ip access-group _ " + dir);
-    commands::acl::ApplyAccessGroup(s, args);
+    commands::acl::ApplyAccessGroup(s, s.pos.CurDeviceColumn, args);
   }
   void NoGroup(const std::string& list, const std::string& dir) {
     Type("no ip access-group " + list + " " + dir, "no ip access-group _ " + dir);
-    commands::acl::RemoveAccessGroup(s, args);
+    commands::acl::RemoveAccessGroup(s, s.pos.CurDeviceColumn, args);
   }
   Rows Acl(const std::string& device, const std::string& intName) {
     return Routing("in_acl_num || ' ' || out_acl_num", device, intName);
@@ -65,7 +65,7 @@ TEST_F(AccessListsTest, DeletingAListTouchesOnlyThatRoutersEntries) {
 
   At("R1", "1");
   Type("no access-list 1", "no access-list _");
-  commands::acl::DeleteAccessList(s, args);
+  commands::acl::DeleteAccessList(s, s.pos.CurDeviceColumn, args);
   EXPECT_EQ(Entries(), (Rows{"3 any any 0 1", "1 any any 1 2"}));
   EXPECT_EQ(Acl("R1", "Serial0"), Three("1 -1")) << "the interface keeps the number";
 
@@ -107,7 +107,7 @@ TEST_F(AccessListsTest, UnknownDeviceOrInterfaceAndBadValuesWriteNothing) {
   Entry("access-list 1 permit any", "access-list _ _ any");
   EXPECT_EQ(s.CmdResponse, "% Device R9 is not in the network tables; the command was not applied");
   Type("no access-list 1", "no access-list _");
-  commands::acl::DeleteAccessList(s, args);
+  commands::acl::DeleteAccessList(s, s.pos.CurDeviceColumn, args);
   EXPECT_EQ(s.CmdResponse, "% Device R9 is not in the network tables; the command was not applied");
   AtInterface("R9", "serial0");
   Group("1", "in");

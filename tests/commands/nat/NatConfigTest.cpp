@@ -12,20 +12,20 @@ class NatConfigTest : public AreaTest {
   // "ip nat inside|outside source static A B" in global configuration mode.
   void Static(const std::string& dir, const std::string& a, const std::string& b) {
     Type("ip nat " + dir + " source static " + a + " " + b, "ip nat " + dir + " source static _ _");
-    commands::nat::ConfigNat(s, args);
+    commands::nat::ConfigNat(s, s.pos.CurDeviceColumn, args);
   }
   void Mark(const std::string& dir) {
     Type("ip nat " + dir, "ip nat " + dir);
-    commands::nat::ConfigNat(s, args);
+    commands::nat::ConfigNat(s, s.pos.CurDeviceColumn, args);
   }
   void Range(const std::string& name, const std::string& first, const std::string& last,
              const std::string& mask = "255.255.255.0") {
     Type("ip nat pool " + name + " " + first + " " + last + " netmask " + mask, "ip nat pool _ _ _ netmask _");
-    commands::nat::ConfigNatPool(s, args);
+    commands::nat::ConfigNatPool(s, s.pos.CurDeviceColumn, args);
   }
   void Binding(const std::string& list, const std::string& name, const std::string& tail = "") {
     Type("ip nat inside source list " + list + " pool " + name + tail, "ip nat inside source list _ pool _" + tail);
-    commands::nat::ConfigNatPool(s, args);
+    commands::nat::ConfigNatPool(s, s.pos.CurDeviceColumn, args);
   }
   Rows Translations() {
     return Read("SELECT inside_local, inside_global, outside_local, outside_global, ref FROM " +

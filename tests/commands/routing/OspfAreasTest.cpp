@@ -38,18 +38,18 @@ class OspfAreasTest : public RoutingTest {
   // The lines as their actions run them: the refusal, else the statement kept.
   void Ospf(const std::string& router, const std::string& network, long long area) {
     Network(router, "o", network, "0.0.0.255", area);
-    commands::routing::KeepNetworkStatement(s, network, "0.0.0.255", area);
+    commands::routing::KeepNetworkStatement(s, s.pos.CurDeviceColumn, network, "0.0.0.255", area);
   }
   std::string Stub(const std::string& router, long long area, const std::string& type) {
     At(router, "1", "(config-router)#");
-    std::string answer = commands::routing::ConfigStubArea(s, area);
-    if (answer.empty()) commands::routing::KeepStubStatement(s, area, type == "T");
+    std::string answer = commands::routing::ConfigStubArea(s, s.pos.CurDeviceColumn, area);
+    if (answer.empty()) commands::routing::KeepStubStatement(s, s.pos.CurDeviceColumn, area, type == "T");
     return answer;
   }
   std::string VirtualLink(const std::string& router, long long area, const std::string& id) {
     At(router, "1", "(config-router)#");
-    std::string answer = commands::routing::ConfigVirtualLink(s, area);
-    if (answer.empty()) commands::routing::KeepVirtualLinkStatement(s, area, id);
+    std::string answer = commands::routing::ConfigVirtualLink(s, s.pos.CurDeviceColumn, area);
+    if (answer.empty()) commands::routing::KeepVirtualLinkStatement(s, s.pos.CurDeviceColumn, area, id);
     return answer;
   }
   const net::Model& Model() { return net::CurrentModel(s); }

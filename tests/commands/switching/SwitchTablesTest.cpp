@@ -14,14 +14,14 @@ class SwitchTablesTest : public AreaTest {
   // A VLAN line as the dispatch runs it: the VTP check, then the change.
   void Vlan(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    if (commands::switching::CanConfigVlan(s))
+    if (commands::switching::CanConfigVlan(s, s.pos.CurDeviceColumn))
       commands::switching::ConfigVlan(s, args);
     else
       s.CmdResponse = commands::switching::kVlanRefused;
   }
   void Vtp(const std::string& mode) {
     Type("vtp " + mode, "vtp " + mode);
-    commands::switching::SetVtpMode(s, args);
+    commands::switching::SetVtpMode(s, s.pos.CurDeviceColumn, args);
   }
   Rows Vlans() { return Read("SELECT vlan_num, vlan_name FROM vlan_info ORDER BY rowid"); }
 };
@@ -65,7 +65,7 @@ TEST_F(SwitchTablesTest, OnlyServerAndTransparentModesChangeVlans) {
       vars.Set("vtp_mode", "2950", c.mode);
     else
       At("Ghost", "2");
-    EXPECT_EQ(commands::switching::CanConfigVlan(s), c.allowed) << (c.mode ? c.mode : "<none>");
+    EXPECT_EQ(commands::switching::CanConfigVlan(s, s.pos.CurDeviceColumn), c.allowed) << (c.mode ? c.mode : "<none>");
   }
 }
 
@@ -91,15 +91,15 @@ TEST_F(SwitchTablesTest, MacEntriesAndStickyAddressesAreKeptAsTyped) {
   const std::string pattern = "mac-address-table static _ vlan _ interface FastEthernet _";
   for (int i = 0; i < 2; ++i) {
     Type(mac, pattern);
-    commands::switching::AddStaticMacEntry(s, args);
+    commands::switching::AddStaticMacEntry(s, s.pos.CurDeviceColumn, args);
   }
   EXPECT_EQ(Read("SELECT * FROM mac_addr"), (Rows{"5 0000.1111.2222 static 0/4", "5 0000.1111.2222 static 0/4"}));
 
   s.pos.CurSwitchPort = "0/3";
   Type("switchport port-security mac-address sticky 0000.aaaa.bbbb", "switchport port-security mac-address sticky _");
-  commands::switching::AddStickyMacAddress(s, args);
+  commands::switching::AddStickyMacAddress(s, s.pos.CurDeviceColumn, args);
   s.pos.CurSwitchPort = "0/5";
-  commands::switching::AddStickyMacAddress(s, args);
+  commands::switching::AddStickyMacAddress(s, s.pos.CurDeviceColumn, args);
   EXPECT_EQ(Read("SELECT * FROM port_security ORDER BY rowid"), (Rows{"0/3 0000.aaaa.bbbb", "0/5 0000.aaaa.bbbb"}));
 
   // Switching port security off forgets that port's sticky addresses only.
@@ -115,7 +115,7 @@ TEST_F(SwitchTablesTest, UnknownDeviceIsRefused) {
   EXPECT_EQ(s.CmdResponse, "% Device Ghost is not in the network tables; the command was not applied");
   Type("mac-address-table static 0000.1111.2222 vlan 5 interface FastEthernet 0/4",
        "mac-address-table static _ vlan _ interface FastEthernet _");
-  commands::switching::AddStaticMacEntry(s, args);
+  commands::switching::AddStaticMacEntry(s, s.pos.CurDeviceColumn, args);
   EXPECT_EQ(s.CmdResponse, "% Device Ghost is not in the network tables; the command was not applied");
   Vlan("vlan 5", "vlan _");
   EXPECT_EQ(s.CmdResponse, commands::switching::kVlanRefused);

@@ -3,6 +3,7 @@
 // window the user works in, the keys where the work starts.
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -222,6 +223,60 @@ class LabBrowserAndEditorTest : public QObject {
     QCoreApplication::processEvents();
     for (const ShownPicture& p : Pictures(page))
       QCOMPARE(p.shown.toSize(), QImage(page->source().resolved(QUrl(p.name)).toLocalFile().section('#', 0, 0)).size());
+  }
+
+  // The browser opened at 790x520 on any screen, and the picture on a
+  // lab's page was cut at the right (R2 and Server hidden in the access-list
+  // lab, R3 in the RIP lab). It opens large enough for its pages' pictures
+  // where the screen has room for them (at their own size on a 1600 by 1000
+  // screen), and every lab's picture is seen whole, with nothing to scroll,
+  // on a 1024 by 768 one, whichever way the browser is opened.
+  void everyLabsPictureIsSeenWhole_data() {
+    QTest::addColumn<bool>("fromAdministrator");
+    QTest::newRow("example labs") << false;
+    QTest::newRow("administrator") << true;
+  }
+  void everyLabsPictureIsSeenWhole() {
+    QFETCH(bool, fromAdministrator);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(room.width() >= 1024 && room.height() >= 768,
+             "runs on a screen of 1024 by 768 or more: "
+             "QT_QPA_PLATFORM=offscreen:configfile=tests/console/ui/screen-1024x768.json");
+    const bool roomy = room.width() >= 1600;
+    if (!fromAdministrator) Main()->mnuExLabs->trigger();
+    LabBrowserWindow* labs = fromAdministrator ? AdministratorsBrowser() : Only<LabBrowserWindow>();
+    QVERIFY(labs && QTest::qWaitForWindowExposed(labs));
+    QVERIFY(room.contains(labs->frameGeometry()));
+    QTextBrowser* page = labs->WebBrowser1;
+    int pictures = 0;
+    for (QTreeWidgetItemIterator it(labs->treLabs); *it; ++it) {
+      if (!(*it)->parent()) continue;
+      const QString lab = (*it)->text(0);
+      Click(labs->treLabs, *it);
+      QCoreApplication::processEvents();
+      QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
+      QTextDocument* doc = page->document();
+      for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto f = block.begin(); !f.atEnd(); ++f) {
+          if (!f.fragment().charFormat().isImageFormat()) continue;
+          ++pictures;
+          const auto image = f.fragment().charFormat().toImageFormat();
+          QTextCursor at(doc);
+          at.setPosition(f.fragment().position());
+          const QRect shown(page->cursorRect(at).topLeft(), QSize(image.width(), image.height()));
+          QVERIFY2(page->viewport()->rect().contains(shown), qPrintable(QString("%1: %2,%3 %4x%5 in %6x%7")
+                                                                            .arg(lab)
+                                                                            .arg(shown.x())
+                                                                            .arg(shown.y())
+                                                                            .arg(shown.width())
+                                                                            .arg(shown.height())
+                                                                            .arg(page->viewport()->width())
+                                                                            .arg(page->viewport()->height())));
+          const QSize own = QImage(page->source().resolved(QUrl(image.name())).toLocalFile().section('#', 0, 0)).size();
+          if (roomy) QVERIFY2(shown.size() == own, qPrintable(lab));
+        }
+    }
+    QVERIFY(pictures >= 8);
   }
 
   // The page chosen with Browse is copied into the user's folder and the

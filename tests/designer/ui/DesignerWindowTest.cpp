@@ -103,6 +103,18 @@ void FocusWithoutChoosing(QListWidget* list) {
   QVERIFY(list->selectedItems().isEmpty());
 }
 
+// The interface picker at the first end of a serial link drawn from R1,
+// offering Serial0 and Serial1.
+struct FirstEndOnR1 {
+  FirstEndOnR1(common::Db& db, common::Ui& ui) : d(db, m, ui) {
+    m.LinkSrcHost = m.LinkDstHost = "R1";
+    m.LinkConnector = "Serial";
+    d.lstFreeInterfaces = {"Serial0", "Serial1"};
+  }
+  designer::DesignSession m;
+  designer::InterfacePicker d;
+};
+
 void ClickRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
@@ -356,11 +368,8 @@ class DesignerWindowTest : public QObject {
   // "Select and close" takes only a row the user chose.
   void interfacePickerWithNothingChosen() {
     designer::ui::DialogsUi dialogs(w_);
-    designer::DesignSession m;
-    m.LinkSrcHost = m.LinkDstHost = "R1";
-    m.LinkConnector = "Serial";
-    designer::InterfacePicker d(*db_, m, *ui_);
-    d.lstFreeInterfaces = {"Serial0", "Serial1"};
+    FirstEndOnR1 pick(*db_, *ui_);
+    auto& [m, d] = pick;
     bool stayedOpen = false;
     OnceShown([&](QWidget* dialog, QListWidget* list) {
       FocusWithoutChoosing(list);
@@ -374,6 +383,36 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(ui_->told, std::vector<std::string>({"Please Select the interface"}));
     QCOMPARE(ui_->icons.front(), common::Ui::Icon::None);
     QCOMPARE(m.LinkSrcInt, std::string("Serial1"));
+    QVERIFY(!m.IntPickCancelled);
+  }
+
+  // Return in the list takes the row it marks as current, as the keys left
+  // it: the list just focused (its first row), or a row the arrows reached.
+  // It took nothing until Space had chosen the row.
+  void returnTakesThePickersCurrentRow_data() {
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("as focused") << 0 << "Serial0";
+    QTest::newRow("one down") << 1 << "Serial1";
+  }
+  void returnTakesThePickersCurrentRow() {
+    QFETCH(int, downs);
+    QFETCH(QString, taken);
+    designer::ui::DialogsUi dialogs(w_);
+    FirstEndOnR1 pick(*db_, *ui_);
+    auto& [m, d] = pick;
+    bool stayedOpen = false;
+    OnceShown([&](QWidget* dialog, QListWidget* list) {
+      FocusWithoutChoosing(list);
+      for (int i = 0; i < downs; ++i) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+      stayedOpen = dialog->isVisible();
+      if (stayedOpen) ButtonOf(dialog, "Cancel")->click();
+    });
+    dialogs.ShowModal(d);
+    QVERIFY2(!stayedOpen, ui_->told.empty() ? "" : ui_->told.front().c_str());
+    QVERIFY(ui_->told.empty());
+    QCOMPARE(QString::fromStdString(m.LinkSrcInt), taken);
     QVERIFY(!m.IntPickCancelled);
   }
 

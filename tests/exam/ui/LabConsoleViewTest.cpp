@@ -3,9 +3,16 @@
 // the console of a window that fits a 1024x768 screen (the answers used to
 // run off its right edge in a console that does not scroll sideways by
 // itself). Return in the network diagram's device box presses Select & Exit,
-// and nothing typed there joins the list.
+// and nothing typed there joins the list. The console keeps the place the
+// learner scrolled to and the text selected while the clock runs, and Copy
+// copies.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <map>
 #include <optional>
 
@@ -29,6 +37,37 @@ namespace {
 
 using examuitest::Settle;
 using examuitest::Visible;
+
+// The clock's second, as its timer gives it.
+void Tick(LabConsoleWindow* console, int seconds = 1) {
+  for (int i = 0; i < seconds; ++i) QVERIFY(QMetaObject::invokeMethod(&console->Timer1, "timeout"));
+}
+
+// The prompt line, where the caret stands, is in the console's view.
+bool PromptInView(QPlainTextEdit* box) { return box->viewport()->rect().contains(box->cursorRect()); }
+
+// The line at the top of the console's view.
+QString FirstVisibleLine(QPlainTextEdit* box) { return box->cursorForPosition(QPoint(0, 0)).block().text(); }
+
+// The item of the console's own pop-up menu, chosen as the user does.
+void ChooseFromMenu(QPlainTextEdit* box, const QString& item) {
+  bool chosen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    for (QAction* action : menu->actions())
+      if (action->text() == item) {
+        chosen = true;
+        menu->hide();
+        action->trigger();
+      }
+    if (menu->isVisible()) menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->viewport()->rect().center(),
+                          box->viewport()->mapToGlobal(box->viewport()->rect().center()));
+  QApplication::sendEvent(box->viewport(), &event);
+  QVERIFY2(chosen, qPrintable(item));
+}
 
 int LineCount(const std::string& text) {
   int n = 1;
@@ -51,6 +90,21 @@ class LabConsoleViewTest : public QObject {
     program_->lab.SelectedSublab = sublab;
     program_->OpenLabConsole();
     return program_->LabConsole();
+  }
+
+  // A running console with more lines than its view shows, the prompt line
+  // in view at their end.
+  LabConsoleWindow* FilledConsole() {
+    LabConsoleWindow* console = Open("RIP between R1 and R2");
+    if (!console || !QTest::qWaitForWindowExposed(console)) return nullptr;
+    QPlainTextEdit* box = console->txtRC;
+    QTest::keyClick(box, Qt::Key_Return);
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClicks(box, QStringLiteral("show line %1").arg(i));
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+    const bool filled = box->verticalScrollBar()->maximum() > 10 && PromptInView(box);
+    return filled ? console : nullptr;
   }
 
  private slots:
@@ -127,6 +181,73 @@ class LabConsoleViewTest : public QObject {
       console->close();
       Settle();
     }
+  }
+
+  // The clock's tick set the console's whole text each second: the view
+  // went back to the last line. Now the tick redraws the clock alone; a key
+  // typed goes to the prompt line, which comes into view, as on a terminal.
+  void theConsoleKeepsItsPlaceWhileTheClockRuns() {
+    LabConsoleWindow* console = FilledConsole();
+    QVERIFY(console);
+    QPlainTextEdit* box = console->txtRC;
+    QScrollBar* bar = box->verticalScrollBar();
+    bar->setValue(bar->maximum() / 3);
+    const QString top = FirstVisibleLine(box);
+    QVERIFY2(top.contains("show line"), qPrintable(top));
+    const QString clock = console->lbltime->text();
+    Tick(console, 3);
+    QVERIFY(console->lbltime->text() != clock);
+    QCOMPARE(FirstVisibleLine(box), top);
+    QCOMPARE(bar->value(), bar->maximum() / 3);
+    // A click to read there puts the caret back without moving the view.
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(FirstVisibleLine(box), top);
+
+    bar->setValue(0);
+    QTest::keyClick(box, Qt::Key_S);
+    QVERIFY(PromptInView(box));
+    QTest::keyClicks(box, QStringLiteral("how again"));
+    bar->setValue(0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(PromptInView(box));
+    QVERIFY2(box->toPlainText().endsWith(QStringLiteral("R1>show again\ncommand not found\nR1>\n")),
+             qPrintable(box->toPlainText().right(60)));
+  }
+
+  // A selection went with the next second, or with the Ctrl key pressed on
+  // the way to Ctrl+C: Select All then Copy left the clipboard empty. It
+  // stays now, and Copy copies, by its keys or by the pop-up menu.
+  void aSelectionStaysAndCopyCopies() {
+    LabConsoleWindow* console = FilledConsole();
+    QVERIFY(console);
+    QPlainTextEdit* box = console->txtRC;
+    QScrollBar* bar = box->verticalScrollBar();
+    bar->setValue(bar->maximum() / 3);
+    QTextCursor part = box->cursorForPosition(QPoint(0, 0));
+    part.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
+    box->setTextCursor(part);
+    const QString selected = part.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    QCOMPARE(selected.count(u'\n'), 3);
+    const int scrolled = bar->value();
+    Tick(console);
+    QCOMPARE(box->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), selected);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    QCOMPARE(bar->value(), scrolled);
+
+    // Select All, a second, then Copy: the whole console, both ways.
+    const QString whole = box->toPlainText();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Tick(console);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+    QGuiApplication::clipboard()->clear();
+    ChooseFromMenu(box, QStringLiteral("Select &All"));
+    Tick(console);
+    ChooseFromMenu(box, QStringLiteral("&Copy"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
   }
 
   void returnInTheDeviceBoxPressesSelectAndExit() {

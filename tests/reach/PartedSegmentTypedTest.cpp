@@ -1,0 +1,124 @@
+// OSPF on a switch where an inbound list parts one pair of routers and not
+// the others: each router takes part as it hears the network. It is two-way
+// only with the routers whose hellos it takes in both ways, elects among
+// those, and a router that hears no DR takes the role itself, so the
+// network may have two network advertisements. On 2501 routers and a 2950
+// switch, typed as a learner types them, each design beside its twin
+// without the list.
+#include <string>
+#include <vector>
+
+#include "TypedNetwork.h"
+
+namespace {
+
+using reachtest::Hops;
+
+class PartedSegmentTest : public reachtest::TypedNetwork {
+ protected:
+  void SetUp() override {
+    TypedNetwork::SetUp();
+    Load("switch-and-branch");
+  }
+  // R1, R2 and R3 on 172.16.0.0/24 in area 0, R2's loopback 10.255.0.2/32
+  // in OSPF giving its id; with `list`, R2's list 1 denies R1 in on its
+  // Ethernet0. Each router typed whole, in the order given; PC1's gateway
+  // is R1.
+  void ThreeOnTheSwitch(const std::vector<std::string>& order, bool list) {
+    for (const std::string& r : order) {
+      const std::string address = "172.16.0." + r.substr(1);
+      if (r == "R2") {
+        Configure(r, {"interface loopback 0", "ip address 10.255.0.2 255.255.255.255"});
+        if (list) Configure(r, {"access-list 1 deny 172.16.0.1", "access-list 1 permit any"});
+      }
+      Configure(r, {"interface ethernet 0", "ip address " + address + " 255.255.255.0", "no shutdown"});
+      if (r == "R2" && list) Configure(r, {"interface ethernet 0", "ip access-group 1 in"});
+      Configure(r, {"router ospf 1", "network 172.16.0.0 0.0.255.255 area 0"});
+      if (r == "R2") Configure(r, {"router ospf 1", "network 10.255.0.2 0.0.0.0 area 0"});
+    }
+    At("PC1");
+    Lines({"ip address 172.16.0.100 255.255.255.0", "ip default-gateway 172.16.0.1"});
+  }
+  void Configure(const std::string& router, std::initializer_list<std::string> lines) {
+    At(router);
+    Lines({"enable", "configure terminal"});
+    for (const std::string& l : lines) Lines({l});
+    Lines({"end"});
+  }
+  // The router's role on its Ethernet0 as it holds it.
+  std::string Role(const std::string& router) {
+    const std::string shown = Said(router, "show ip ospf interface ethernet 0");
+    const auto at = shown.find("State ");
+    return at == std::string::npos ? shown : shown.substr(at + 6, shown.find(',', at) - at - 6);
+  }
+  // The network advertisements of the router's database, "LINK-ID ADV-ROUTER;" each.
+  std::string NetworkLsas(const std::string& router) {
+    const std::string shown = Said(router, "show ip ospf database");
+    std::string out;
+    auto at = shown.find("Net Link States");
+    if (at == std::string::npos) return out;
+    at = shown.find("Link ID", at);
+    for (at = shown.find('\n', at); at != std::string::npos && at + 1 < shown.size(); at = shown.find('\n', at + 1)) {
+      const std::string line = shown.substr(at + 1, shown.find('\n', at + 1) - at - 1);
+      if (line.empty() || line[0] < '0' || line[0] > '9') break;
+      const auto space = line.find(' ');
+      const auto adv = line.find_first_not_of(' ', space);
+      out += line.substr(0, space) + " " + line.substr(adv, line.find(' ', adv) - adv) + ";";
+    }
+    return out;
+  }
+};
+
+// Typed R1, R2, R3: R1 is DR alone; R2, which never hears R1, is alone too
+// and takes the role itself; R3 hears both DRs and takes R1's, the higher
+// id, as the backup of both. Each DR advertises the network with R3.
+TEST_F(PartedSegmentTest, TheRouterThatHearsNoDrTakesTheRoleItself) {
+  ThreeOnTheSwitch({"R1", "R2", "R3"}, true);
+  EXPECT_EQ(Role("R1"), "DR");
+  EXPECT_EQ(Role("R2"), "DR");
+  EXPECT_EQ(Role("R3"), "BDR");
+  for (const char* r : {"R1", "R2", "R3"})
+    EXPECT_EQ(NetworkLsas(r), "172.16.0.1 172.16.0.1;172.16.0.2 10.255.0.2;") << r;
+  EXPECT_NE(Said("R2", "show ip ospf neighbor")
+                .find("172.16.0.3       1    FULL/BDR     00:00:36          172.16.0.3    Ethernet0\n"),
+            std::string::npos);
+  EXPECT_NE(Said("R3", "show ip ospf neighbor")
+                .find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
+            std::string::npos);
+
+  SetUp();
+  ThreeOnTheSwitch({"R1", "R2", "R3"}, false);
+  EXPECT_EQ(Role("R1"), "DR");
+  EXPECT_EQ(Role("R2"), "BDR");
+  EXPECT_EQ(Role("R3"), "DROTHER");
+  EXPECT_EQ(NetworkLsas("R2"), "172.16.0.1 172.16.0.1;");
+}
+
+// Typed R3, R1, R2: R3 is DR in every view, so there is one network
+// advertisement, which lists R1 and R2 though they do not hear each other;
+// each takes itself for the backup, R3 takes R1.
+TEST_F(PartedSegmentTest, WhereEveryoneHearsTheDrTheNetworkHasOneAdvertisement) {
+  ThreeOnTheSwitch({"R3", "R1", "R2"}, true);
+  EXPECT_EQ(Role("R1"), "BDR");
+  EXPECT_EQ(Role("R2"), "BDR");
+  EXPECT_EQ(Role("R3"), "DR");
+  EXPECT_EQ(NetworkLsas("R1"), "172.16.0.3 172.16.0.3;");
+  const std::string onR3 = Said("R3", "show ip ospf neighbor");
+  EXPECT_NE(onR3.find("172.16.0.1       1    FULL/BDR     00:00:36          172.16.0.1    Ethernet0\n"),
+            std::string::npos)
+      << onR3;
+  EXPECT_NE(onR3.find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
+            std::string::npos)
+      << onR3;
+  EXPECT_EQ(Said("R1", "show ip ospf neighbor").find("10.255.0.2 "), std::string::npos);
+
+  SetUp();
+  ThreeOnTheSwitch({"R3", "R1", "R2"}, false);
+  EXPECT_EQ(Role("R1"), "BDR");
+  EXPECT_EQ(Role("R2"), "DROTHER");
+  EXPECT_NE(Said("R1", "show ip ospf neighbor")
+                .find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
+            std::string::npos);
+}
+
+}  // namespace
