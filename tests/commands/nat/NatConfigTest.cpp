@@ -78,7 +78,7 @@ TEST_F(NatConfigTest, RangeAndListFillOnePoolRowInEitherOrder) {
   Range("p1", "200.1.1.30", "200.1.1.40", "255.255.255.192");
   Binding("2", "P1", " overload");
   Type("no ip nat pool p1", "no ip nat pool _");
-  commands::nat::RemoveNatPool(s, args);
+  commands::nat::RemoveNatPool(s, s.pos.CurDeviceColumn, args);
   EXPECT_EQ(Pools(), Rows{"P1 200.1.1.10 200.1.1.20 255.255.255.0 2 1"});
   EXPECT_EQ(Status("R1"), "1");
 
