@@ -106,12 +106,14 @@ void ResizeWithin(QWidget* window, QSize size) {
 
 namespace {
 
-// Where the frame of `window`, put at `at`, lies wholly on the screen's free area.
+// Where the frame of `window`, put at `at`, lies wholly on the free area of
+// the screen its middle would fall on (of its own screen, off every screen).
 QPoint Inside(QWidget* window, QPoint at) {
-  QScreen* screen = ScreenOf(window);
+  const QSize outer = window->size().grownBy(FrameOf(window));
+  QScreen* screen = QGuiApplication::screenAt(QRect(at, outer).center());
+  if (!screen) screen = ScreenOf(window);
   if (!screen) return at;
   const QRect room = screen->availableGeometry();
-  const QSize outer = window->size().grownBy(FrameOf(window));
   at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
   at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
   return at;

@@ -183,6 +183,26 @@ class DesktopTest : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   }
 
+  // With two screens, a window opened over one on the second screen opens
+  // there, wholly on it, not pulled onto the first (run on two screens).
+  void aWindowOpensOnItsOwnersScreen() {
+    const auto screens = QGuiApplication::screens();
+    if (screens.size() < 2) QSKIP("runs on two screens: tests/mainwindow/two-screens.json");
+    windows::KeepWindowsOnScreen();
+    const QRect second = screens[1]->availableGeometry();
+    QWidget owner;
+    owner.resize(300, 200);
+    owner.move(second.right() - 320, second.top() + 40);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QWidget window(&owner, Qt::Window);
+    window.resize(700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(second.contains(window.frameGeometry()),
+             qPrintable(QString("%1,%2").arg(window.frameGeometry().x()).arg(window.frameGeometry().y())));
+  }
+
   // Every item of every menu of the simulator's windows has an access key,
   // and no two items of one menu (or of a menu bar) share one: the Help
   // menu's Administrator and About both had A.
