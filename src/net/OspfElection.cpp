@@ -24,8 +24,8 @@ View Elect(const std::vector<Elector>& electors, int x, const View& own) {
   auto best = [&](auto take) {
     std::optional<int> found;
     auto offer = [&](int y) {
-      if (take(y) && (!found || electors[static_cast<std::size_t>(y)].rank >
-                                    electors[static_cast<std::size_t>(*found)].rank))
+      if (take(y) &&
+          (!found || electors[static_cast<std::size_t>(y)].rank > electors[static_cast<std::size_t>(*found)].rank))
         found = y;
     };
     // x among its neighbours in list order, so that equal ranks go alike

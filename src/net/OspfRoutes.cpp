@@ -56,7 +56,7 @@ Offered Offer(std::optional<Learned>& best, long long cost, bool interArea, cons
 
 }  // namespace
 
-OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent)
+OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent, const OspfSegments& views)
     : n_(n),
       areas_(n.devices.size()),
       border_(n.devices.size(), false),
@@ -68,13 +68,10 @@ OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency
     graphs_.try_emplace(*f.area, n.devices.size());
   }
   for (std::size_t d = 0; d < adjacent.size(); ++d)
-    for (const Adjacency& a : adjacent[d]) {
-      const Interface& local = n.iface(a.local);
-      if (!local.area) continue;
-      if (*local.area == 0) backboneAdjacent_[d] = true;
-      graphs_.try_emplace(*local.area, n.devices.size())
-          .first->second.Add(static_cast<DeviceId>(d), Edge{n.iface(a.remote).device, OspfCost(local), a});
-    }
+    for (const Adjacency& a : adjacent[d])
+      if (NetworkTypeOf(n.iface(a.local)) != OspfNetworkType::Broadcast)
+        AddLink(static_cast<DeviceId>(d), n.iface(a.remote).device, a);
+  AddBroadcastLinks(views);
   FindVirtualLinks();
   for (std::size_t d = 0; d < areas_.size(); ++d) {
     // A border router joins the backbone to another area; a router of the
@@ -85,6 +82,24 @@ OspfRoutes::OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency
     for (const VirtualLink& v : virtualLinks_[d])
       graphs_.try_emplace(0, n.devices.size())
           .first->second.Add(static_cast<DeviceId>(d), Edge{v.peer, v.cost, v.firstHop});
+  }
+}
+
+void OspfRoutes::AddLink(DeviceId from, DeviceId to, const Adjacency& hop) {
+  const Interface& local = n_.iface(hop.local);
+  if (!local.area) return;
+  if (*local.area == 0) backboneAdjacent_[static_cast<std::size_t>(from)] = true;
+  graphs_.try_emplace(*local.area, n_.devices.size()).first->second.Add(from, Edge{to, OspfCost(local), hop});
+}
+
+void OspfRoutes::AddBroadcastLinks(const OspfSegments& views) {
+  for (const Interface& dr : n_.interfaces) {
+    // The routers the DR's advertisement lists that link to it in turn.
+    std::vector<IfaceId> linked = views.Attached(dr.id);
+    std::erase_if(linked, [&](IfaceId g) { return views.TransitTo(g) != dr.id; });
+    for (IfaceId from : linked)
+      for (IfaceId to : linked)
+        if (from != to) AddLink(n_.iface(from).device, n_.iface(to).device, {from, to});
   }
 }
 

@@ -1,6 +1,12 @@
 // OSPF's routes as its routers work them out. Within an area a router takes
 // the least-cost way (each interface it leaves by costs its OSPF cost) to
-// the routers that advertise a network there: an intra-area route. A border
+// the routers that advertise a network there: an intra-area route. The ways
+// run over the area's advertisements, each link used only where both ends
+// list each other: a point-to-point link both routers advertise, and across
+// a broadcast network from a router to each other router its network
+// advertisement lists, both linking to that advertisement (so a list that
+// parts a pair on a switch leaves them a way through the network, and a
+// router whose own DR nobody else links to is cut off). A border
 // router (one on the backbone, area 0, or joined to it by a virtual link,
 // and in another area too) advertises its own best route to each network
 // into its other areas, at its cost: into the backbone the routes of its
@@ -22,6 +28,7 @@
 #include <vector>
 
 #include "net/Network.h"
+#include "net/OspfSegments.h"
 #include "net/Prefixes.h"
 #include "net/WayGraph.h"
 
@@ -38,8 +45,9 @@ struct VirtualLink {
 
 class OspfRoutes {
  public:
-  // `adjacent`: each router's OSPF adjacencies, in interface order.
-  OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent);
+  // `adjacent`: each router's OSPF adjacencies, in interface order;
+  // `views`: each router's view of its broadcast networks.
+  OspfRoutes(const Network& n, const std::vector<std::vector<Adjacency>>& adjacent, const OspfSegments& views);
 
   const std::vector<VirtualLink>& VirtualLinksOf(DeviceId d) const {
     return virtualLinks_[static_cast<std::size_t>(d)];
@@ -78,6 +86,8 @@ class OspfRoutes {
   std::map<long long, WayGraph> graphs_;  // per area; the backbone's holds the virtual links
   std::vector<std::vector<VirtualLink>> virtualLinks_;
 
+  void AddLink(DeviceId from, DeviceId to, const Adjacency& hop);
+  void AddBroadcastLinks(const OspfSegments& views);
   void FindVirtualLinks();
   // The areas a router's intra-area routes come from: its own, and the
   // backbone when a virtual link joins it.

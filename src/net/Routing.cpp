@@ -83,7 +83,7 @@ Routing::Routing(const Network& n, OspfMemory* memory)
       rip_(n, neighbours_[Index(Protocol::Rip)], borders_),
       eigrp_(n, neighbours_[Index(Protocol::Eigrp)], borders_),
       views_(Elected(n, neighbours_[Index(Protocol::Ospf)], memory)),
-      ospf_(n, neighbours_[Index(Protocol::Ospf)]) {
+      ospf_(n, neighbours_[Index(Protocol::Ospf)], views_) {
   FindPrefixes();
 }
 
@@ -101,7 +101,9 @@ void Routing::FindPrefixes() {
     for (Protocol proto : {Protocol::Rip, Protocol::Eigrp})
       if (RunsOn(n_, f, proto)) p.origins[Index(proto)].push_back(f.id);
     if (!RunsOn(n_, f, Protocol::Ospf)) continue;
-    at(OspfSubnet(f)).origins[Index(Protocol::Ospf)].push_back(f.id);
+    // A router's link to a network whose advertisement does not list it
+    // back leads nowhere.
+    if (views_.Advertised(f.id)) at(OspfSubnet(f)).origins[Index(Protocol::Ospf)].push_back(f.id);
     // A stub area's border router gives the area a default route.
     if (*f.area != 0 && f.areaType != AreaType::Normal && ospf_.IsBorder(f.device)) at(Subnet{0, 0}).stubDefault = true;
   }

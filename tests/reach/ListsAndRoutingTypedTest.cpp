@@ -125,9 +125,12 @@ TEST_F(ListsAndRoutingTest, AnInboundListThatDeniesTheNeighbourCutsItsRoutes) {
 
 // Three OSPF routers on the switch of eigrp-segment, R1 (2610), R2 (2620)
 // and R3 (2503), started R3 first, then R2, then R1: R3 is DR, R2 BDR, as
-// roles are held by the routers already there. R2's list denies R1 alone: that pair
-// parts, each keeps R3, the election stands, and R1 reaches R2's side of
-// R4 by R3 where it went straight to R2.
+// roles are held by the routers already there. R2's list denies R1 alone:
+// that pair parts, each keeps R3 and R3 keeps both; R1, hearing no backup,
+// takes itself for one, R3 keeps R2. R1 routes by R3's network
+// advertisement, which lists R2: to R2's link straight to R2, which it no
+// longer hears and whose list drops what R1 sends, and to R4's LAN by R2
+// and R3 at equal cost.
 TEST_F(ListsAndRoutingTest, OnASwitchTheListPartsOnlyThePairItSeparates) {
   Load("eigrp-segment");
   for (const char* r : {"R3", "R2", "R1"}) Run(r, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"});
@@ -155,10 +158,15 @@ TEST_F(ListsAndRoutingTest, OnASwitchTheListPartsOnlyThePairItSeparates) {
   EXPECT_TRUE(
       Lists("R2", "Neighbor Count is 1, Adjacent neighbor count is 1", "show ip ospf interface fastethernet 0/0"));
 
-  EXPECT_TRUE(Lists("R1", "O       10.0.24.0 [110/84] via 10.0.0.3, 00:00:08, Ethernet0/0\n"));
-  EXPECT_TRUE(Lists("R1", "O    192.168.4.0/24 [110/84] via 10.0.0.3, 00:00:08, Ethernet0/0\n"));
-  EXPECT_FALSE(Lists("R1", "via 10.0.0.2"));
-  EXPECT_EQ(Traced("R1", "192.168.4.1"), (Hops{"10.0.0.1", "10.0.0.3", "10.0.34.3", "10.0.34.4", "192.168.4.1"}));
+  EXPECT_TRUE(Lists("R1",
+                    "O       10.0.24.0 [110/74] via 10.0.0.2, 00:00:08, Ethernet0/0\n"
+                    "O       10.0.34.0 [110/74] via 10.0.0.3, 00:00:08, Ethernet0/0\n"
+                    "O    192.168.4.0/24 [110/84] via 10.0.0.2, 00:00:08, Ethernet0/0\n"
+                    "                    [110/84] via 10.0.0.3, 00:00:08, Ethernet0/0\n"))
+      << Said("R1", "show ip route");
+  EXPECT_TRUE(Lists("R1", "State BDR", "show ip ospf interface ethernet 0/0"));
+  EXPECT_FALSE(Reaches("R1", "10.0.24.2")) << "R2 drops what R1 sends";
+  EXPECT_EQ(Traced("R1", "10.0.34.4"), (Hops{"10.0.0.1", "10.0.0.3", "10.0.34.3", "10.0.34.4"}));
 
   // Taken off, the pair meets again.
   Run("R2", {"interface fastethernet 0/0", "no ip access-group 1 in"});

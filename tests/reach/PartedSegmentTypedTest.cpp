@@ -2,9 +2,12 @@
 // the others: each router takes part as it hears the network. It is two-way
 // only with the routers whose hellos it takes in both ways, elects among
 // those, and a router that hears no DR takes the role itself, so the
-// network may have two network advertisements. On 2501 routers and a 2950
-// switch, typed as a learner types them, each design beside its twin
-// without the list.
+// network may have two network advertisements. Routes run over the
+// advertisements, a link used only where both ends list each other: a
+// router reaches one it does not hear through the network advertisement
+// that lists them both, and one whose own network advertisement nobody
+// else links to is cut off. On 2501 routers and a 2950 switch, typed as a
+// learner types them, each design beside its twin without the list.
 #include <string>
 #include <vector>
 
@@ -45,6 +48,14 @@ class PartedSegmentTest : public reachtest::TypedNetwork {
     for (const std::string& l : lines) Lines({l});
     Lines({"end"});
   }
+  bool Pings(const std::string& from, const std::string& target) {
+    return Said(from, "ping " + target).find(kReached) != std::string::npos;
+  }
+  ::testing::AssertionResult Lists(const std::string& router, const std::string& lines) {
+    const std::string table = Said(router, "show ip route");
+    return (table.find(lines) != std::string::npos ? ::testing::AssertionSuccess() : ::testing::AssertionFailure())
+           << table;
+  }
   // The router's role on its Ethernet0 as it holds it.
   std::string Role(const std::string& router) {
     const std::string shown = Said(router, "show ip ospf interface ethernet 0");
@@ -71,7 +82,8 @@ class PartedSegmentTest : public reachtest::TypedNetwork {
 
 // Typed R1, R2, R3: R1 is DR alone; R2, which never hears R1, is alone too
 // and takes the role itself; R3 hears both DRs and takes R1's, the higher
-// id, as the backup of both. Each DR advertises the network with R3.
+// id, as the backup of both. Each DR advertises the network with R3, but
+// R3 links only to R1's: nobody routes to R2's loopback.
 TEST_F(PartedSegmentTest, TheRouterThatHearsNoDrTakesTheRoleItself) {
   ThreeOnTheSwitch({"R1", "R2", "R3"}, true);
   EXPECT_EQ(Role("R1"), "DR");
@@ -85,6 +97,10 @@ TEST_F(PartedSegmentTest, TheRouterThatHearsNoDrTakesTheRoleItself) {
   EXPECT_NE(Said("R3", "show ip ospf neighbor")
                 .find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
             std::string::npos);
+  for (const char* r : {"R1", "R3"}) EXPECT_FALSE(Lists(r, "10.255.0.2")) << r;
+  EXPECT_FALSE(Lists("R2", "\nO "));
+  EXPECT_FALSE(Pings("R3", "10.255.0.2"));
+  EXPECT_FALSE(Pings("PC1", "10.255.0.2"));
 
   SetUp();
   ThreeOnTheSwitch({"R1", "R2", "R3"}, false);
@@ -92,12 +108,18 @@ TEST_F(PartedSegmentTest, TheRouterThatHearsNoDrTakesTheRoleItself) {
   EXPECT_EQ(Role("R2"), "BDR");
   EXPECT_EQ(Role("R3"), "DROTHER");
   EXPECT_EQ(NetworkLsas("R2"), "172.16.0.1 172.16.0.1;");
+  EXPECT_TRUE(Lists("R1", "O       10.255.0.2 [110/11] via 172.16.0.2, 00:00:08, Ethernet0\n"));
+  EXPECT_TRUE(Pings("R3", "10.255.0.2"));
+  EXPECT_TRUE(Pings("PC1", "10.255.0.2"));
 }
 
 // Typed R3, R1, R2: R3 is DR in every view, so there is one network
 // advertisement, which lists R1 and R2 though they do not hear each other;
-// each takes itself for the backup, R3 takes R1.
+// each takes itself for the backup, R3 takes R1. R1 routes to R2's loopback
+// straight to R2 by that advertisement, as it does without the list, and
+// only its own echo meets R2's list.
 TEST_F(PartedSegmentTest, WhereEveryoneHearsTheDrTheNetworkHasOneAdvertisement) {
+  const std::string toR2 = "O       10.255.0.2 [110/11] via 172.16.0.2, 00:00:08, Ethernet0\n";
   ThreeOnTheSwitch({"R3", "R1", "R2"}, true);
   EXPECT_EQ(Role("R1"), "BDR");
   EXPECT_EQ(Role("R2"), "BDR");
@@ -111,14 +133,54 @@ TEST_F(PartedSegmentTest, WhereEveryoneHearsTheDrTheNetworkHasOneAdvertisement) 
             std::string::npos)
       << onR3;
   EXPECT_EQ(Said("R1", "show ip ospf neighbor").find("10.255.0.2 "), std::string::npos);
+  EXPECT_TRUE(Lists("R1", toR2));
+  EXPECT_TRUE(Pings("R3", "10.255.0.2"));
+  EXPECT_TRUE(Pings("PC1", "10.255.0.2"));
+  EXPECT_FALSE(Pings("R1", "10.255.0.2"));
 
   SetUp();
   ThreeOnTheSwitch({"R3", "R1", "R2"}, false);
   EXPECT_EQ(Role("R1"), "BDR");
   EXPECT_EQ(Role("R2"), "DROTHER");
+  EXPECT_TRUE(Lists("R1", toR2));
+  EXPECT_TRUE(Pings("R1", "10.255.0.2"));
   EXPECT_NE(Said("R1", "show ip ospf neighbor")
                 .find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
             std::string::npos);
+}
+
+// Four routers on the switch (10.0.0.1 to .4) typed R3, R4, R1, R2, R5: R3
+// is DR and R4 the backup in every view. R2's list 5 denies R1, yet R2
+// routes to R5's LAN beyond R1 straight to R1, by R3's network
+// advertisement, as it does with a list that permits R1.
+TEST_F(PartedSegmentTest, ARouterReachesOneItDoesNotHearThroughTheNetwork) {
+  const struct {
+    const char* list;
+    bool hearsR1;
+  } cases[] = {{"access-list 5 deny 10.0.0.1", false}, {"access-list 5 permit 10.0.0.1", true}};
+  for (const auto& [list, hearsR1] : cases) {
+    SCOPED_TRACE(list);
+    SetUp();
+    const std::string ospf = "network 10.0.0.0 0.255.255.255 area 0";
+    for (const std::string r : {"R3", "R4"})
+      Configure(r, {"interface ethernet 0", "ip address 10.0.0." + r.substr(1) + " 255.255.255.0", "no shutdown",
+                    "router ospf 1", ospf});
+    Configure("R1", {"interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "no shutdown", "interface serial 0",
+                     "ip address 10.0.15.1 255.255.255.0", "no shutdown", "router ospf 1", ospf});
+    Configure("R2", {list, "access-list 5 permit any", "interface ethernet 0", "ip address 10.0.0.2 255.255.255.0",
+                     "ip access-group 5 in", "no shutdown", "router ospf 1", ospf});
+    Configure("R5", {"interface serial 0", "ip address 10.0.15.5 255.255.255.0", "no shutdown", "interface ethernet 0",
+                     "ip address 192.168.5.1 255.255.255.0", "no shutdown", "router ospf 1", ospf,
+                     "network 192.168.5.0 0.0.0.255 area 0"});
+    At("PC2");
+    Lines({"ip address 192.168.5.10 255.255.255.0", "ip default-gateway 192.168.5.1"});
+
+    EXPECT_EQ(Said("R2", "show ip ospf neighbor").find("10.0.15.1 ") != std::string::npos, hearsR1);
+    EXPECT_TRUE(Lists("R2", "O    192.168.5.0/24 [110/84] via 10.0.0.1, 00:00:08, Ethernet0\n"));
+    EXPECT_EQ(Traced("R2", "192.168.5.10"),
+              (Hops{"10.0.0.2", "10.0.0.1", "10.0.15.1", "10.0.15.5", "192.168.5.1", "192.168.5.10"}));
+    EXPECT_TRUE(Pings("R2", "192.168.5.10"));
+  }
 }
 
 }  // namespace
