@@ -16,10 +16,12 @@
 // 8 KB that scripts/fuzz gives this target's inputs (their device blocks
 // leave out the variables at "nill", which a block that lists no value
 // gives anyway, those of interfaces a router lacks, and the settings and
-// unlinked switch ports left at the template's defaults); and three lines
-// cut before their closing bracket, which every load must refuse:
-// name-cut.exp ("[R3x"), name-cut-in-a-character.exp ("[R2é"), model-cut.exp
-// ("<PC").
+// unlinked switch ports left at the template's defaults); three lines cut
+// before their closing bracket, which every load must refuse: name-cut.exp
+// ("[R3x"), name-cut-in-a-character.exp ("[R2é"), model-cut.exp ("<PC");
+// and two records of frame-relay.con that lost their "EOR", which Load
+// Config must refuse: one cut by the next section (record-cut.con), one run
+// into the record after it (records-run-together.con).
 #include <sqlite3.h>
 
 #include <cstring>

@@ -1,44 +1,16 @@
 #include "commands/Args.h"
 
 #include <algorithm>
-#include <array>
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
 
 namespace commands {
 
-namespace {
-
-// The placeholders whose every accepted word is a whole number. <SPEED>
-// ("auto") and <DEST_PHONE> (a dialled string of digits) are words.
-constexpr std::array<std::string_view, 21> kNumbers = {
-    "<NUMBER>",     "<SECONDS>",   "<MINUTES>",     "<ANUM>",       "<AGROUP>",    "<D_LIST_NUM>", "<D_GROUP_NUM>",
-    "<AGNUM>",      "<TELNET_ID>", "<Dist_Metric>", "<VLAN_NUM>",   "<DAY>",       "<MONTH>",      "<YEAR>",
-    "<MAX_MACADD>", "<AREA_ID>",   "<PROC_ID>",     "<CLOCK_RATE>", "<BANDWIDTH>", "<DLCI_NUM>",   "<LOOPBACK_NUM>",
-};
-
-// The placeholders whose word names an interface of the device.
-constexpr std::array<std::string_view, 6> kInterfaces = {
-    "<PORT_NUMBER>",
-    "<PORT_NUMBER>.<SUBINT_NUM>",
-    "<SLOT_NUMBER>/<PORT_NUMBER>",
-    "<SLOT_NUMBER>/<PORT_NUMBER>.<SUBINT_NUM>",
-    "<LOOPBACK_NUM>",
-    "<PNUM>",
-};
-
-}  // namespace
-
-ArgKind KindOfPlaceholder(std::string_view placeholder) {
-  if (placeholder == "<A.B.C.D>") return ArgKind::Address;
-  if (std::find(kNumbers.begin(), kNumbers.end(), placeholder) != kNumbers.end()) return ArgKind::Number;
-  return ArgKind::Word;
-}
-
-void Args::AddValue(std::string placeholder, std::string text) {
+void Args::AddValue(std::string placeholder, PlaceholderKind kind, std::string text) {
   Arg arg;
-  arg.kind = KindOfPlaceholder(placeholder);
+  arg.kind = kind.reads;
+  arg.namesInterface = kind.namesInterface;
   if (arg.kind == ArgKind::Address) arg.address = common::ParseIpv4(text);
   long long number = 0;
   if (arg.kind == ArgKind::Number && common::ParseInt(text, number)) arg.number = number;
@@ -52,9 +24,7 @@ bool Args::Has(std::string_view keyword) const {
 }
 
 bool Args::NamesInterface() const {
-  return std::any_of(values_.begin(), values_.end(), [](const Arg& a) {
-    return std::find(kInterfaces.begin(), kInterfaces.end(), a.placeholder) != kInterfaces.end();
-  });
+  return std::any_of(values_.begin(), values_.end(), [](const Arg& a) { return a.namesInterface; });
 }
 
 const Arg* Args::Nth(ArgKind kind, std::size_t i) const {

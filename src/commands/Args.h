@@ -20,12 +20,19 @@ enum class ArgKind {
   Word,     // anything else: names, interface numbers, modes, banner text
 };
 
-// The kind of value a placeholder of the command tree takes.
-ArgKind KindOfPlaceholder(std::string_view placeholder);
+// What the value of a placeholder of the command tree is to a step: how it
+// reads, and whether it names an interface of the device (a port, a slot and
+// port, a sub-interface, a loopback or a switch port). The interpreter's
+// placeholder rules give each placeholder its kind beside its rule.
+struct PlaceholderKind {
+  ArgKind reads = ArgKind::Word;
+  bool namesInterface = false;
+};
 
 struct Arg {
   std::string placeholder;  // as the tree spells it: "<A.B.C.D>", "<PNUM>" ...
   ArgKind kind = ArgKind::Word;
+  bool namesInterface = false;
   std::string text;                      // the typed word; a banner or a "#" text: the text it encloses
   std::optional<std::uint32_t> address;  // ArgKind::Address, when the text is one
   std::optional<long long> number;       // ArgKind::Number, when the text is one
@@ -34,16 +41,16 @@ struct Arg {
 class Args {
  public:
   void AddKeyword(std::string keyword) { keywords_.push_back(std::move(keyword)); }
-  // A value the walk accepted for `placeholder`. The walk accepts only
-  // values that read as their kind; one that does not (a caller of a
-  // handler's own) keeps its kind and its text, reads as no address or no
-  // number, and so is refused by the handler as the walk would have.
-  void AddValue(std::string placeholder, std::string text);
+  // A value the walk accepted for `placeholder`, of the placeholder's kind.
+  // The walk accepts only values that read as their kind; one that does not
+  // (a caller of a handler's own) keeps its kind and its text, reads as no
+  // address or no number, and so is refused by the handler as the walk
+  // would have.
+  void AddValue(std::string placeholder, PlaceholderKind kind, std::string text);
 
   // The keyword typed, as the tree spells it ("inside", "virtual-link").
   bool Has(std::string_view keyword) const;
-  // A value of the line names an interface: a port, a slot and port, a
-  // sub-interface, a loopback or a switch port.
+  // A value of the line names an interface of the device.
   bool NamesInterface() const;
   // The keywords of the line, first to last.
   const std::vector<std::string>& Keywords() const { return keywords_; }

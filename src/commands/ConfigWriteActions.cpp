@@ -20,6 +20,7 @@ void AddConfigWriteActions(ActionTable& t) {
   t["hostname.set"] = {.beforeWrite = device::HostNameBeforeWrite, .afterWrite = device::HostNameAfterWrite};
   t["hostname.reset"] = {.beforeWrite = device::HostNameResetBeforeWrite};
   t["variables.reset"] = {.beforeWrite = device::StartingValuesBeforeWrite};
+  t["variables.reset-named"] = {.beforeWrite = device::NamedStartingValuesBeforeWrite};
   t["static-route.remove"] = {.beforeWrite = routing::StaticRouteRemovalBeforeWrite};
   t["port-security.disable"] = {.beforeWrite = switching::PortSecurityOffBeforeWrite};
   t["switch-interface.state"] = {.beforeWrite = switching::SwitchInterfaceStateBeforeWrite};

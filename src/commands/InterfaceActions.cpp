@@ -99,6 +99,7 @@ void AddInterfaceActions(ActionTable& t) {
   t["interface.clear-setting"] = {.beforeWrite = interfaces::ClearSettingBeforeWrite};
   t["interface.encapsulation"] = {.beforeWrite = interfaces::EncapsulationBeforeWrite};
   t["interface.isdn"] = {.beforeWrite = interfaces::IsdnBeforeWrite};
+  t["interface.clear-isdn"] = {.beforeWrite = interfaces::ClearIsdnBeforeWrite};
 }
 
 }  // namespace commands

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Text.h"
+#include "configfiles/RecordSections.h"
 
 namespace configfiles {
 
@@ -23,6 +24,7 @@ enum class Records { Interfaces, Description, Closed, SubInterfaces };
 struct Step {
   std::string_view mark;
   Records records;
+  std::size_t width = 0;  // the lines a closed record holds at most: its table's saved columns
 };
 
 std::vector<Step> Sections(Flavour flavour) {
@@ -34,10 +36,7 @@ std::vector<Step> Sections(Flavour flavour) {
     steps.push_back({marker::kSubInt, Records::SubInterfaces});
     return steps;
   }
-  for (auto m :
-       {marker::kVlan, marker::kMac, marker::kPortSecurity, marker::kFrameMap, marker::kIntDevice, marker::kIntDet,
-        marker::kVirtualLink, marker::kNatDevice, marker::kNatMapping, marker::kAccessList, marker::kNatPool})
-    steps.push_back({m, Records::Closed});
+  for (auto [m, table] : kRecordSections) steps.push_back({m, Records::Closed, net::tables::RecordWidth(table)});
   return steps;
 }
 
@@ -91,10 +90,15 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
     switch (steps[at].records) {
       case Records::Closed:
         if (open == 0) recordStart = i;
-        if (line.starts_with(marker::kEndOfRecord))
+        if (line.starts_with(marker::kEndOfRecord)) {
           open = 0;
-        else
-          ++open;
+        } else if (++open > steps[at].width) {
+          // Two records run together: the second one's lines would be
+          // dropped as lines beyond the columns.
+          throw text.Error(recordStart, "the record of " + Quoted(steps[at].mark) +
+                                            " that begins here is not closed by " + Quoted(marker::kEndOfRecord) +
+                                            " within its " + std::to_string(steps[at].width) + " lines");
+        }
         break;
       case Records::SubInterfaces:
         if (!line.empty() && line[0] == '<') {

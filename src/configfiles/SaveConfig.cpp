@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/LineEscapes.h"
+#include "configfiles/RecordSections.h"
 #include "configfiles/RecordWriter.h"
 #include "configfiles/SaveChecks.h"
 #include "net/Current.h"
@@ -14,8 +15,6 @@
 #include "store/RouterVariables.h"
 
 namespace configfiles {
-
-using net::tables::RecordTable;
 
 namespace {
 
@@ -72,20 +71,7 @@ std::vector<std::string> ConfigFileLines(store::Session& s) {
     throw SaveRefused(
         "the network description holds a line feed without its carriage return, which the file cannot keep");
   for (auto& line : *description) out.push_back(EscapeLine(line, ValueLine::Description));
-  const std::pair<std::string_view, RecordTable> sections[] = {
-      {marker::kVlan, RecordTable::Vlans},
-      {marker::kMac, RecordTable::MacEntries},
-      {marker::kPortSecurity, RecordTable::PortSecurity},
-      {marker::kFrameMap, RecordTable::FrameMaps},
-      {marker::kIntDevice, RecordTable::InterfaceDevices},
-      {marker::kIntDet, RecordTable::InterfaceSettings},
-      {marker::kVirtualLink, RecordTable::OspfDevices},
-      {marker::kNatDevice, RecordTable::NatDevices},
-      {marker::kNatMapping, RecordTable::NatStatics},
-      {marker::kAccessList, RecordTable::AccessLists},
-      {marker::kNatPool, RecordTable::NatPools},
-  };
-  for (auto& [mark, table] : sections) RecordSection(s.Tables(), mark, table, model, out);
+  for (auto& [mark, table] : kRecordSections) RecordSection(s.Tables(), mark, table, model, out);
   unit.Commit();
   return out;
 }

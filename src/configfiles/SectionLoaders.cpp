@@ -50,8 +50,8 @@ std::optional<Value> Decode(const TableColumns& cols, std::size_t k, const std::
 }
 
 // Record-numbered sections: each record's lines fill the columns from 0 and
-// the record closes at a line that begins with "EOR"; a record that the
-// section's end cuts off before its "EOR" is dropped.
+// the record closes at a line that begins with "EOR". The layout check has
+// refused a record cut before its "EOR" or longer than the table's columns.
 void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mark, std::string_view stop,
                  RecordTable table, const std::string& emptyText) {
   Section sec = Find(text, mark, stop);
@@ -71,7 +71,7 @@ void LoadRecords(store::Session& s, const ConfigText& text, std::string_view mar
       k = 0;
       continue;
     }
-    if (k >= cols.size()) continue;  // lines beyond the table's columns are ignored
+    if (k >= cols.size()) continue;
     cells[k] = Decode(cols, k, line, emptyText);
     ++k;
   }

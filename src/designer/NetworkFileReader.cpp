@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "configfiles/ConfigText.h"
+#include "configfiles/FileLayout.h"
 #include "designer/Catalogue.h"
 #include "designer/Designer.h"
 #include "designer/ExportRules.h"
@@ -36,9 +37,11 @@ class NetworkFileReader {
   NetworkFileData Read() {
     CheckMarked();
     ReadDevices();
-    ReadSubInterfaces();
-    ReadCounters();
-    ReadDescriptionAndLinks();
+    // The sections after the devices follow one another in the writer's
+    // order, each where the one before it ends.
+    std::size_t at = ReadSubInterfaces();
+    at = ReadCounters(at);
+    ReadDescriptionAndLinks(at);
     CheckLinkNumbers();
     return std::move(data_);
   }
@@ -114,6 +117,13 @@ class NetworkFileReader {
       }
     // Devices of an unknown model could be neither drawn nor saved again.
     if (!known) Fail(i, "the model " + common::Excerpt(*name) + " is not one of the designer's models");
+    // The writer puts a model line before a host line only: anything else
+    // after it is damage (a host line lost, or a marker that would end the
+    // device section here and take the devices after it for links).
+    if (i + 1 >= lines_.size() || lines_[i + 1].empty() || lines_[i + 1][0] != '[')
+      Fail(i + 1, "the model line <" + common::Excerpt(*name) + "> is followed by " +
+                      (i + 1 < lines_.size() ? "\"" + common::Excerpt(lines_[i + 1]) + "\"" : "the end of the file") +
+                      ", not by a host line");
     EndDevice();
     modelInterfaces_ = ModelInterfaces::Of(db_, model_);
     ownModelLine_ = true;
@@ -201,24 +211,48 @@ class NetworkFileReader {
   }
 
   // The sub-interface section: a record's lines hold the saved columns of
-  // sub_int_det in their order, as the writer wrote them, and "EOR" closes it.
-  void ReadSubInterfaces() {
-    std::size_t s = Find(kNetworkSubIntMarker);
-    std::size_t end = Find(kNetworkCounterMarker, s);
+  // sub_int_det in their order, as the writer wrote them, and "EOR" closes
+  // it. The section ends where the counters begin, or at the next section
+  // where a file lacks them; a record still open there has lost its end.
+  std::size_t ReadSubInterfaces() {
+    const std::size_t s = Find(kNetworkSubIntMarker);
+    if (s == lines_.size()) return s;
+    std::size_t end = s + 1;
+    while (end < lines_.size() && !IsLaterMarker(lines_[end])) ++end;
+    // A second marker: the lines between the two, devices among them,
+    // would be taken for links.
+    if (std::size_t again = Find(kNetworkSubIntMarker, s + 1); again < end)
+      Fail(again, "the line " + std::string(kNetworkSubIntMarker) + " stands a second time (first at line " +
+                      std::to_string(s + 1) + ")");
     std::vector<std::string> record;
     std::size_t recordAt = s + 1;
-    for (std::size_t k = s + 1; k < end && k < lines_.size(); ++k) {
+    for (std::size_t k = s + 1; k < end; ++k) {
       if (lines_[k].rfind("EOR", 0) == 0) {
         CloseSubInterface(record, recordAt);
         record.clear();
         recordAt = k + 1;
-      } else if (record.size() < subCols_.size()) {
-        record.push_back(lines_[k]);
+        continue;
       }
+      // Two records run together: the second one's lines would be dropped
+      // as lines beyond the columns.
+      if (record.size() == subCols_.size())
+        Fail(recordAt, "the sub-interface record that begins here is not closed by \"EOR\" within its " +
+                           std::to_string(subCols_.size()) + " lines");
+      record.push_back(lines_[k]);
+      if (k + 1 == end)
+        Fail(recordAt, std::string("the sub-interface record that begins here is not closed by \"EOR\" before ") +
+                           (end < lines_.size() ? lines_[end] : std::string("the end of the file")));
     }
+    return end;
+  }
+  static bool IsLaterMarker(const std::string& line) {
+    return line == kNetworkCounterMarker || line == kNetworkDescriptionMarker || line == kNetworkLinkMarker;
   }
 
   void CloseSubInterface(std::vector<std::string> record, std::size_t at) {
+    // A value with a line break in it could never be saved again.
+    for (std::size_t k = 0; k < record.size(); ++k)
+      if (record[k].find('\r') != std::string::npos) Fail(at + k, configfiles::kCarriageReturnInRecord);
     record.resize(subCols_.size());
     std::vector<std::optional<common::Value>> cells;
     for (auto& v : record) cells.emplace_back(v);
@@ -242,31 +276,35 @@ class NetworkFileReader {
     subIntAt_.push_back(at);
   }
 
-  // The three device counters; a file without them leaves the window's.
-  void ReadCounters() {
-    std::size_t c = Find(kNetworkCounterMarker);
-    if (c == lines_.size()) return;
+  // The three device counters, at `at`; a file without them leaves the window's.
+  std::size_t ReadCounters(std::size_t at) {
+    if (at == lines_.size() || lines_[at] != kNetworkCounterMarker) return at;
     std::array<long long, 3> counters{};
-    for (std::size_t k = 0; k < 3; ++k) counters[k] = Whole(c + 1 + k);
+    for (std::size_t k = 0; k < 3; ++k) counters[k] = Whole(at + 1 + k);
     data_.counters = counters;
+    return at + 4;
   }
 
   // The description, and the links after the last link marker: a
-  // description line that reads like the marker then stays in the description.
-  void ReadDescriptionAndLinks() {
+  // description line that reads like the marker then stays in the
+  // description. Nothing else may stand after the counters.
+  void ReadDescriptionAndLinks(std::size_t at) {
     std::size_t links = lines_.size();
-    for (std::size_t k = lines_.size(); k-- > 0;)
+    for (std::size_t k = lines_.size(); k-- > at;)
       if (lines_[k] == kNetworkLinkMarker) {
         links = k;
         break;
       }
-    ReadDescription(links);
+    if (at < lines_.size() && lines_[at] == kNetworkDescriptionMarker)
+      ReadDescription(at, links);
+    else if (at < links)
+      Fail(at, "\"" + common::Excerpt(lines_[at]) + "\" stands where " +
+                   (data_.counters ? std::string(kNetworkDescriptionMarker) : std::string(kNetworkCounterMarker)) +
+                   " belongs");
     if (links < lines_.size()) ReadLinks(links);
   }
 
-  void ReadDescription(std::size_t links) {
-    std::size_t d = Find(kNetworkDescriptionMarker);
-    if (d == lines_.size()) return;
+  void ReadDescription(std::size_t d, std::size_t links) {
     std::vector<std::string> text(lines_.begin() + static_cast<long>(d + 1),
                                   lines_.begin() + static_cast<long>(std::max(links, d + 1)));
     data_.description = common::Join(text, "\r\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "commands/show/Show.h"
 #include "common/Ipv4.h"
@@ -79,14 +80,22 @@ constexpr VariableName kVariables[] = {
     {"description", "", "description", true},
 };
 
-// A switch port's variables: FastEthernet0/N_<suffix>.
-constexpr std::pair<const char*, const char*> kPortSettings[] = {
-    {"vlan", "switchport access vlan"},
-    {"trunk_opmode", "switchport mode"},
-    {"security", "switchport port-security"},
-    {"secmax", "switchport port-security maximum"},
-    {"secviolatmode", "switchport port-security violation"},
-    {"shutdown", "shutdown"},
+// A switch port's variables: FastEthernet0/N_<suffix>, and whether a trunk
+// leaves the setting without effect: a trunk carries every VLAN, so it has
+// no access VLAN, and a switch secures no trunk. (The maximum and the
+// violation mode do nothing without port security.)
+struct PortSetting {
+  const char* suffix;
+  const char* setting;
+  bool accessOnly;
+};
+constexpr PortSetting kPortSettings[] = {
+    {"vlan", "switchport access vlan", true},
+    {"trunk_opmode", "switchport mode", false},
+    {"security", "switchport port-security", true},
+    {"secmax", "switchport port-security maximum", false},
+    {"secviolatmode", "switchport port-security violation", false},
+    {"shutdown", "shutdown", false},
 };
 
 std::string ShutdownText(const std::string& stored) {
@@ -116,14 +125,26 @@ bool NotAFact(const std::string& v) {
 
 // A switch port's variable, "<port>_<setting>", the port named with its
 // slot: the port and the setting as a learner types it.
-std::optional<std::pair<std::string, const char*>> PortSetting(const std::string& v) {
-  for (auto [suffix, setting] : kPortSettings) {
-    const std::string tail = std::string("_") + suffix;
+std::optional<std::pair<std::string, const PortSetting*>> PortVariable(const std::string& v) {
+  for (const PortSetting& p : kPortSettings) {
+    const std::string tail = std::string("_") + p.suffix;
     if (v.size() <= tail.size() || !v.ends_with(tail)) continue;
     std::string port = v.substr(0, v.size() - tail.size());
-    if (port.find('/') != std::string::npos) return std::pair<std::string, const char*>{port, setting};
+    if (port.find('/') != std::string::npos) return std::pair{port, &p};
   }
   return std::nullopt;
+}
+
+// The switch's ports that are trunks, read as the network reads them (a
+// port no link reaches is a trunk all the same).
+std::set<std::string> TrunkPorts(const store::RouterVariables::Values& values) {
+  std::set<std::string> out;
+  for (const auto& [v, value] : values) {
+    auto port = PortVariable(v);
+    if (port && std::string(port->second->suffix) == "trunk_opmode" && common::IEquals(value, "trunk"))
+      out.insert(common::ToLower(port->first));
+  }
+  return out;
 }
 
 std::string AddressText(const std::optional<std::string>& address, const std::optional<std::string>& mask) {
@@ -139,11 +160,15 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
       if (common::IEquals(v, name)) return value;
     return std::nullopt;
   };
+  const std::set<std::string> trunks = TrunkPorts(values);
   for (const auto& [v, value] : values) {
     if (NotAFact(v)) continue;
-    if (auto port = PortSetting(v)) {
-      std::string shown = std::string(port->second) == "shutdown" ? ShutdownText(value) : value;
-      out[{"interface " + port->first, port->second}] = Single(shown);
+    if (auto port = PortVariable(v)) {
+      const PortSetting& p = *port->second;
+      Fact fact = Single(std::string(p.setting) == "shutdown" ? ShutdownText(value) : value);
+      if (p.accessOnly && !common::IEquals(value, "disable") && trunks.count(common::ToLower(port->first)))
+        fact.idle = "the port is a trunk";
+      out[{"interface " + port->first, p.setting}] = std::move(fact);
       continue;
     }
     bool named = false;
@@ -285,13 +310,13 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
   if (!rip.empty()) out[{"router rip", "runs on"}] = Many(FactShape::Unordered, rip);
   if (!eigrp.empty()) out[{"router eigrp 1", "runs on"}] = Many(FactShape::Unordered, eigrp);
   if (!ospf.empty()) out[{"router ospf 1", "runs on"}] = Many(FactShape::Unordered, ospf);
-  for (const auto& [area, type] : statements.areaTypes)
+  for (const auto& [area, type] : statements.AreaTypes())
     out[{"router ospf 1", "area " + std::to_string(area)}] =
         Single(type == net::AreaType::TotallyStubby ? "stub no-summary"
                : type == net::AreaType::Stub        ? "stub"
                                                     : "");
   std::vector<std::string> links;
-  for (const auto& v : statements.virtualLinks)
+  for (const auto& v : statements.VirtualLinks())
     links.push_back("area " + std::to_string(v.area) + " " + common::FormatIpv4(v.routerId));
   if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Many(FactShape::Unordered, links);
 }
@@ -340,7 +365,8 @@ bool Fact::PartOf(const Fact& goal) const {
 std::string Fact::Text() const {
   if (items.empty())
     return shape == FactShape::Single ? "not set" : shape == FactShape::Ordered ? "no entries" : "none";
-  return common::Join(items, shape == FactShape::Ordered ? "; " : ", ");
+  const std::string value = common::Join(items, shape == FactShape::Ordered ? "; " : ", ");
+  return idle.empty() ? value : value + " (unused: " + idle + ")";
 }
 
 std::string FactName(const FactKey& key) {

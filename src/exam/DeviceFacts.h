@@ -34,12 +34,19 @@ struct Fact {
   // Names, passwords and texts are the device's as typed; any other value
   // (a number, an address, a keyword's choice) reads the same in any case.
   bool caseMatters = false;
+  // Why the value does nothing where it stands (an access VLAN on a trunk);
+  // empty while it takes effect.
+  std::string idle;
 
+  // The same value, whether or not it takes effect.
   bool Same(const Fact& other) const;
+  // Holds what `goal` asks: the same value, taking effect as the goal's does.
+  bool Holds(const Fact& goal) const { return Same(goal) && (idle.empty() || !goal.idle.empty()); }
   // Another value that a device holding `goal` would still need more lines
   // for: the first entries of its list, some of its members.
   bool PartOf(const Fact& goal) const;
-  // The value as the console names it.
+  // The value as the console names it, with why it does nothing where it
+  // does nothing.
   std::string Text() const;
 };
 

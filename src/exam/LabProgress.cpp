@@ -54,6 +54,22 @@ bool PlaceIn(const DeviceFacts& facts, const std::string& place) {
   return std::any_of(facts.begin(), facts.end(), [&](const auto& f) { return f.first.place == place; });
 }
 
+// An access list applied to an interface, either way.
+bool AppliesAList(const std::string& setting) {
+  return setting == "ip access-group in" || setting == "ip access-group out";
+}
+
+// Written by the same lines at the same place.
+bool SameLines(const FactWriter& a, const FactWriter& b) { return a.lines == b.lines && a.at == b.at; }
+
+// The lines spell the value out: each of its items stands in them.
+bool Spelled(const Fact& fact, const std::vector<std::string>& lines) {
+  const std::string typed = common::ToLower(common::Join(lines, " "));
+  return !fact.items.empty() && std::all_of(fact.items.begin(), fact.items.end(), [&](const std::string& item) {
+    return typed.find(common::ToLower(item)) != std::string::npos;
+  });
+}
+
 }  // namespace
 
 LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instructions)
@@ -76,13 +92,45 @@ std::vector<FactKey> LabProgress::Missing(std::size_t i) const {
   auto held = held_.find(goal.device);
   std::vector<FactKey> out;
   for (const auto& [key, fact] : goal.facts)
-    if (held == held_.end() || !FactIn(held->second, key, fact).Same(fact)) out.push_back(key);
+    if (held == held_.end() || !FactIn(held->second, key, fact).Holds(fact)) out.push_back(key);
   return out;
+}
+
+bool LabProgress::AskedOn(const std::string& device, const FactKey& key) const {
+  return std::any_of(goals_.begin(), goals_.end(),
+                     [&](const InstructionGoal& g) { return g.device == device && g.facts.count(key); });
+}
+
+std::vector<LabProgress::Stray> LabProgress::Strays(std::size_t i) const {
+  const InstructionGoal& goal = goals_[i];
+  std::vector<Stray> out;
+  auto held = held_.find(goal.device);
+  if (held == held_.end()) return out;
+  auto start = start_.find(goal.device);
+  for (const auto& [asked, list] : goal.facts) {
+    if (!AppliesAList(asked.setting) || list.items.empty()) continue;
+    for (const auto& [key, fact] : held->second) {
+      if (!AppliesAList(key.setting) || !fact.Same(list) || AskedOn(goal.device, key)) continue;
+      if (start != start_.end() && FactIn(start->second, key, fact).Same(fact)) continue;
+      out.push_back({key, asked});
+    }
+  }
+  return out;
+}
+
+bool LabProgress::FollowsFrom(std::size_t i, const FactKey& key) const {
+  const InstructionGoal& goal = goals_[i];
+  auto writer = goal.writers.find(key);
+  if (writer == goal.writers.end() || Spelled(goal.facts.at(key), writer->second.lines)) return false;
+  return std::any_of(goal.writers.begin(), goal.writers.end(), [&](const auto& other) {
+    return other.first != key && SameLines(other.second, writer->second) &&
+           Spelled(goal.facts.at(other.first), other.second.lines);
+  });
 }
 
 bool LabProgress::Holds(std::size_t i) const {
   const InstructionGoal& goal = goals_[i];
-  if (!Missing(i).empty()) return false;
+  if (!Missing(i).empty() || !Strays(i).empty()) return false;
   auto typed = typed_.find(goal.device);
   for (const auto& line : goal.typedLines)
     if (typed == typed_.end() || !typed->second.count(line)) return false;
@@ -172,11 +220,11 @@ FactsHold LabProgress::Puts(const std::string& device, const FactKey& key, const
   for (const auto& g : goals_)
     if (g.device == device && held != held_.end())
       for (const auto& [k, fact] : g.facts)
-        if (k != key && FactIn(held->second, k, fact).Same(fact)) done.push_back({k, fact});
+        if (k != key && FactIn(held->second, k, fact).Holds(fact)) done.push_back({k, fact});
   return [key, goal, done](const DeviceFacts& f) {
-    if (!FactIn(f, key, goal).Same(goal)) return false;
+    if (!FactIn(f, key, goal).Holds(goal)) return false;
     return std::all_of(done.begin(), done.end(),
-                       [&](const auto& d) { return FactIn(f, d.first, d.second).Same(d.second); });
+                       [&](const auto& d) { return FactIn(f, d.first, d.second).Holds(d.second); });
   };
 }
 
@@ -248,6 +296,20 @@ LineMend LabProgress::TakeBackAndWrite(const NetworkConsole& console, std::size_
   return mend;
 }
 
+LineMend LabProgress::TakeStrayBack(const NetworkConsole& console, const std::string& device,
+                                    const FactKey& key) const {
+  LineMend mend{"To take it back, type", {}};
+  auto learned = learned_.find(device);
+  if (learned == learned_.end() || console.LabDevice() != device) return mend;
+  const ConsolePlace here{console.Prompt(), console.Context()};
+  std::vector<std::vector<std::string>> tries;
+  for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h)
+    if (std::find(h->keys.begin(), h->keys.end(), key) != h->keys.end())
+      for (const auto& form : TakeBackForms(h->command)) tries.push_back(LinesFrom(here, {{h->at, h->entry, form}}));
+  mend.lines = FirstThatWorks(*db_, console.Where(), tries, Puts(device, key, Fact{}));
+  return mend;
+}
+
 std::optional<std::size_t> LabProgress::Blocked(const NetworkConsole& console, const std::string& device,
                                                 const std::vector<std::string>& first) const {
   // Typed on the network as it stands, then undone.
@@ -268,7 +330,7 @@ std::optional<std::size_t> LabProgress::Blocked(const NetworkConsole& console, c
     for (const auto& [key, fact] : goal.facts) {
       const Fact now = FactIn(facts, key, fact);
       auto writer = goal.writers.find(key);
-      if (now.Same(fact) || (fact.shape != FactShape::Single && !now.items.empty()) || writer == goal.writers.end())
+      if (now.Holds(fact) || (fact.shape != FactShape::Single && !now.items.empty()) || writer == goal.writers.end())
         continue;
       const auto& rows = instructions_[j].rows;
       auto row = std::find_if(rows.begin(), rows.end(),
@@ -279,7 +341,7 @@ std::optional<std::size_t> LabProgress::Blocked(const NetworkConsole& console, c
     for (const auto& [n, key] : order) {
       for (const auto& step : WriterSteps(goal.writers.at(key))) TypeStep(trial, device, step);
       if (trial.LabDevice() != device) trial.MoveTo(device, ">");
-      if (!FactIn(trial.Facts(), key, goal.facts.at(key)).Same(goal.facts.at(key))) return j;
+      if (!FactIn(trial.Facts(), key, goal.facts.at(key)).Holds(goal.facts.at(key))) return j;
     }
   }
   return std::nullopt;
@@ -321,9 +383,11 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
       if (other.setting != c.key.setting || other.place == c.key.place || other.place.empty()) continue;
       if (!c.now.Same(goal) && !c.now.PartOf(goal)) continue;
       // Another place that holds the value already is no place to put it.
-      if (FactIn(held, other, goal).Same(goal)) continue;
+      if (FactIn(held, other, goal).Holds(goal)) continue;
       std::string text = (j == Current() ? std::string("This instruction") : "Instruction " + std::to_string(j + 1)) +
                          " asks for that on " + PlaceName(other.place) + ", not on " + PlaceName(c.key.place) + ".";
+      if (common::IEquals(other.place, c.key.place))
+        text += " A router's names are case-sensitive: " + PlaceName(c.key.place) + " is another one.";
       auto writer = goals_[j].writers.find(other);
       if (writer == goals_[j].writers.end()) return text;
       std::vector<std::string> there;
@@ -336,7 +400,7 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
       const FactsHold keepsElse = Puts(c.device, askedKey, asked);
       auto putThere = [&](const DeviceFacts& f) {
         Fact at = FactIn(f, askedKey, asked);
-        return (at.Same(asked) || at.PartOf(asked)) && keepsElse(f);
+        return (at.Holds(asked) || at.PartOf(asked)) && keepsElse(f);
       };
       // What this place held comes back first: the line of the instruction
       // that asks for it, or the line taken back with "no", in its longest
@@ -382,8 +446,15 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   }
   const std::size_t i = *owner;
   const Fact& goal = goals_[i].facts.at(c.key);
-  if (c.now.Same(goal) || c.now.PartOf(goal))
+  if (c.now.Holds(goal) || c.now.PartOf(goal))
     return i > Current() ? kLater + Numbered(i) + ", which comes later." : std::string();
+  // What follows from a line whose value is named instead.
+  if (FollowsFrom(i, c.key) && std::any_of(goals_[i].writers.begin(), goals_[i].writers.end(), [&](const auto& w) {
+        const Fact& asked = goals_[i].facts.at(w.first);
+        return w.first != c.key && SameLines(w.second, goals_[i].writers.at(c.key)) &&
+               !FactIn(held_.at(c.device), w.first, asked).Holds(asked);
+      }))
+    return "";
   // Taking back a value that was not the one asked for starts it again.
   if (c.now.Same(goals_[i].before.at(c.key)) && !c.was.Same(goal) && !c.was.PartOf(goal)) return "";
   std::string note;
@@ -423,11 +494,12 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   return WithMend(note, mend.lines.empty() ? there : mend);
 }
 
-std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked) const {
+std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked, bool undone) const {
   const InstructionGoal& goal = goals_[i];
   auto held = held_.find(goal.device);
   std::vector<std::string> missing;
   const std::vector<FactKey> keys = Missing(i);
+  auto isMissing = [&](const FactKey& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
   // An interface not made yet is named once, with all it is asked to hold.
   std::map<std::string, std::vector<std::string>> unmade;
   for (const auto& key : keys) {
@@ -438,7 +510,25 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
       continue;
     }
     Fact now = held == held_.end() ? Fact{} : FactIn(held->second, key, fact);
-    missing.push_back(Says(key, now) + ", where it asks for " + fact.Text());
+    // A line missing is named as the line, once, beside the value it
+    // spells out; not by the values that follow from it.
+    auto writer = goal.writers.find(key);
+    auto missingBeside = [&](bool follows) {
+      return writer != goal.writers.end() && std::any_of(goal.writers.begin(), goal.writers.end(), [&](const auto& w) {
+               return w.first != key && isMissing(w.first) && FollowsFrom(i, w.first) == follows &&
+                      SameLines(w.second, writer->second);
+             });
+    };
+    if (FollowsFrom(i, key) && missingBeside(false)) continue;
+    missing.push_back(Says(key, now) + ", where it asks for " + fact.Text() +
+                      (missingBeside(true) ? " (" + common::Join(writer->second.lines, ", ") + ")" : std::string()));
+  }
+  const std::vector<Stray> strays = Strays(i);
+  for (const auto& stray : strays) {
+    const Fact& list = goal.facts.at(stray.asked);
+    missing.push_back(Says(stray.key, list) + ", where it asks for list " + list.Text() + " on " +
+                      PlaceName(stray.asked.place) + " " +
+                      stray.asked.setting.substr(stray.asked.setting.rfind(' ') + 1) + " alone");
   }
   for (const auto& [place, asked] : unmade)
     missing.push_back(PlaceName(place) + ": not made yet, where it asks for " + common::Join(asked, ", "));
@@ -448,9 +538,15 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   if (missing.empty() && goal.place && !stood_[i])
     missing.push_back("it ends at the " + goal.place->prompt + " prompt");
   if (missing.empty()) return "";
-  std::string text = "Instruction " + std::to_string(i + 1) + " is not done yet: " + common::Join(missing, "; ") + ".";
+  std::string text =
+      (undone ? "This undoes " + Numbered(i) + ": " : "Instruction " + std::to_string(i + 1) + " is not done yet: ") +
+      common::Join(missing, "; ") + ".";
   if (!blocked_.empty() && blockedDevice_ == goal.device) return saidBlocked ? text : text + " " + blocked_;
   if (!console) return text;
+  for (const auto& stray : strays) {
+    LineMend back = TakeStrayBack(*console, goal.device, stray.key);
+    if (!back.lines.empty()) return WithMend(text, back);
+  }
   bool stuck = false;
   for (const auto& key : keys) {
     const Fact& fact = goal.facts.at(key);
@@ -479,6 +575,11 @@ bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, co
   if (goal.device != lastDevice_) return false;
   // Something the lab does not ask for.
   if (unasked) return true;
+  // The instruction's own work, done while a list it applies stands where
+  // it should not.
+  if (!Strays(i).empty() &&
+      std::any_of(changed.begin(), changed.end(), [&](const FactKey& k) { return goal.facts.count(k) > 0; }))
+    return true;
   const bool moved = here != line.at;
   const std::vector<FactKey> missing = Missing(i);
   // A configuration line that changed nothing (a "no" of what was not
@@ -544,6 +645,17 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
     if (madeHere.count(key.place)) continue;
     const Fact was = FactIn(old, key, like(key)), now = FactIn(held_[device], key, like(key));
     add(NoteOnChange({console, line, device, key, was, now}, wasComplete));
+  }
+  // An instruction undone though the line changed none of its values: one
+  // no longer takes effect, or a list it applies stands elsewhere too.
+  for (std::size_t i = 0; i < goals_.size(); ++i) {
+    if (!wasComplete[i] || complete_[i] || goals_[i].device != device ||
+        std::any_of(changed.begin(), changed.end(), [&](const FactKey& k) { return goals_[i].facts.count(k) > 0; }))
+      continue;
+    const bool mended = std::any_of(notes.begin(), notes.end(),
+                                    [](const std::string& n) { return n.find("type:\r\n") != std::string::npos; });
+    const std::string undone = Lacks(i, mended ? nullptr : &console, false, true);
+    if (!undone.empty()) notes.insert(notes.begin(), undone);
   }
   // Only what the lab does not ask for: nothing said names the instruction.
   const bool unasked = !notes.empty() && std::all_of(notes.begin(), notes.end(),

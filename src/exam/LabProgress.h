@@ -75,6 +75,22 @@ class LabProgress {
   bool Holds(std::size_t i) const;
   // The facts of instruction `i` its device does not hold.
   std::vector<FactKey> Missing(std::size_t i) const;
+  // A list instruction `i` applies, applied also where no instruction asks
+  // for one (another interface or direction), which it was not when the
+  // sublab opened: there it filters what the lab needs to pass. Each with
+  // the place instruction `i` asks the list on.
+  struct Stray {
+    FactKey key, asked;
+  };
+  std::vector<Stray> Strays(std::size_t i) const;
+  bool AskedOn(const std::string& device, const FactKey& key) const;
+  // The fact of instruction `i` follows from a line that also writes another
+  // of its facts, one the line spells out ("encapsulation frame-relay"
+  // leaves the frame-relay encapsulation type cisco): a learner is told the
+  // line, not the value that follows from it.
+  bool FollowsFrom(std::size_t i, const FactKey& key) const;
+  // The lines that take a stray list back from where `console` stands.
+  LineMend TakeStrayBack(const NetworkConsole& console, const std::string& device, const FactKey& key) const;
   // The instructions on `device` whose lines, typed again on the network as
   // it stands, put `key` back to the value they left in the reckoning: they
   // ask for that value from now on.
@@ -95,7 +111,8 @@ class LabProgress {
   // "Instruction N is not done yet: ..." with what it lacks; with a
   // console on its device, the lines that mend it or how to start again;
   // what stops it being done, unless `saidBlocked` (the answer says it).
-  std::string Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked) const;
+  // With `undone`, it says the line undid the instruction instead.
+  std::string Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked, bool undone = false) const;
 
   // The steps that write a fact as its instruction's lines do.
   static std::vector<Step> WriterSteps(const FactWriter& writer);

@@ -229,7 +229,7 @@ class Walk {
       bool more = ph.morewords && !last;
       if (n == kWordTables && more) continue;  // an eleventh word: no command is that long
       if (!Apply(s_, o)) return Step::End;     // more values than a command can hold
-      args_.AddValue(ph.command, o.values.empty() ? word : o.values.front());
+      args_.AddValue(ph.command, o.kind, o.values.empty() ? word : o.values.front());
       cmd.CmdEnabled = true;
       if (endHere) {
         if (n == kWordTables) {

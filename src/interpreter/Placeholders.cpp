@@ -174,6 +174,19 @@ SyntaxOutcome Interface(Session& s, const std::string& placeholder, const std::s
 
 using Rule = std::function<SyntaxOutcome(Session&, const std::string&, const std::string&)>;
 
+// A placeholder's rule and the kind of value it gives the steps, side by
+// side so that neither can be left out.
+struct Placeholder {
+  Placeholder(commands::PlaceholderKind k, Rule r) : kind(k), rule(std::move(r)) {}
+  commands::PlaceholderKind kind;
+  Rule rule;
+};
+
+using commands::ArgKind;
+constexpr commands::PlaceholderKind kAddress{ArgKind::Address}, kNumber{ArgKind::Number}, kWord{ArgKind::Word};
+// A port, a slot and port or a sub-interface; a loopback by its number.
+constexpr commands::PlaceholderKind kInterface{ArgKind::Word, true}, kLoopback{ArgKind::Number, true};
+
 // A rule that records the word when `test` passes.
 Rule Recording(std::function<bool(const std::string&)> test) {
   return [test](Session&, const std::string&, const std::string& w) { return test(w) ? Accept({w}) : Reject(); };
@@ -200,72 +213,71 @@ SyntaxOutcome Month(Session&, const std::string&, const std::string& w) {
   return found ? Accept({std::to_string(found)}) : Reject();
 }
 
-const std::map<std::string, Rule>& Rules() {
-  static const std::map<std::string, Rule> rules = {
+const std::map<std::string, Placeholder, std::less<>>& Table() {
+  static const std::map<std::string, Placeholder, std::less<>> table = {
       // Every address and mask: an octet written with a leading zero is
       // refused, or one address could be stored under two spellings.
-      {"<A.B.C.D>", Recording([](const std::string& w) { return common::IsIpv4(w); })},
-      {"<WORD>", Recording(AlnumWord)},
-      {"<LINE>", [](Session& s, const std::string&, const std::string&) { return Line(s); }},
-      {"<BANNER>", [](Session& s, const std::string&, const std::string&) { return Banner(s); }},
-      {"<NUMBER>", Range(1200, 1200)},
-      {"<SECONDS>", Range(0, 3599)},
-      {"<MINUTES>", Range(0, 59)},
-      {"<PPP/HDLC>", Recording([](const std::string& w) {
+      {"<A.B.C.D>", {kAddress, Recording([](const std::string& w) { return common::IsIpv4(w); })}},
+      {"<WORD>", {kWord, Recording(AlnumWord)}},
+      {"<LINE>", {kWord, [](Session& s, const std::string&, const std::string&) { return Line(s); }}},
+      {"<BANNER>", {kWord, [](Session& s, const std::string&, const std::string&) { return Banner(s); }}},
+      {"<NUMBER>", {kNumber, Range(1200, 1200)}},
+      {"<SECONDS>", {kNumber, Range(0, 3599)}},
+      {"<MINUTES>", {kNumber, Range(0, 59)}},
+      {"<PPP/HDLC>", {kWord, Recording([](const std::string& w) {
          return OneOf(w, {"PPP", "hdlc"}, true);
-       })},
-      {"<PERMIT/DENY>", Recording([](const std::string& w) {
+       })}},
+      {"<PERMIT/DENY>", {kWord, Recording([](const std::string& w) {
          return OneOf(w, {"permit", "deny"}, true);
-       })},
-      {"<PERMIT_DENY>", Recording([](const std::string& w) {
+       })}},
+      {"<PERMIT_DENY>", {kWord, Recording([](const std::string& w) {
          return OneOf(w, {"permit", "deny"}, false);
-       })},
-      {"<ANUM>", Range(1, 99)},
-      {"<AGROUP>", Range(1, 99)},
-      {"<D_LIST_NUM>", Range(1, 99)},
-      {"<D_GROUP_NUM>", Range(1, 99)},
-      {"<AGNUM>",
-       [](Session& s, const std::string&, const std::string& w) {
+       })}},
+      {"<ANUM>", {kNumber, Range(1, 99)}},
+      {"<AGROUP>", {kNumber, Range(1, 99)}},
+      {"<D_LIST_NUM>", {kNumber, Range(1, 99)}},
+      {"<D_GROUP_NUM>", {kNumber, Range(1, 99)}},
+      {"<AGNUM>", {kNumber, [](Session& s, const std::string&, const std::string& w) {
          auto v = store::RouterVariables(*s.db, s.tables).Get("accesslist_num", s.pos.CurDeviceColumn);
          return v && *v == w ? Accept() : Reject();
-       }},
-      {"<TELNET_ID>",
-       [](Session& s, const std::string&, const std::string& w) {
+       }}},
+      {"<TELNET_ID>", {kNumber, [](Session& s, const std::string&, const std::string& w) {
          if (w == store::kNillMarker) return Reject();
          long long number = 0;
          if (common::ParseInt(w, number) && s.telnet.AnyNumbered(static_cast<int>(number))) return Accept();
          for (auto& cell : store::RouterVariables(*s.db, s.tables).Row("telnetsession_id"))
            if (cell.value == w) return Accept();
          return Reject();
-       }},
-      {"<Dist_Metric>",
-       [](Session&, const std::string&, const std::string& w) { return InRange(w, 1, 255) ? Accept() : Reject(); }},
-      {"<VLAN_NUM>", Range(1, 1005)},
-      {"<SPEED>", Recording([](const std::string& w) {
+       }}},
+      {"<Dist_Metric>", {kNumber, [](Session&, const std::string&, const std::string& w) {
+         return InRange(w, 1, 255) ? Accept() : Reject();
+       }}},
+      {"<VLAN_NUM>", {kNumber, Range(1, 1005)}},
+      {"<SPEED>", {kWord, Recording([](const std::string& w) {
          return InRange(w, 10, 10) || InRange(w, 100, 100) || IEquals(w, "auto");
-       })},
-      {"<DUPLEX_TYPE>", Recording([](const std::string& w) {
+       })}},
+      {"<DUPLEX_TYPE>", {kWord, Recording([](const std::string& w) {
          return OneOf(w, {"auto", "full", "half"}, true);
-       })},
-      {"<VIOLAT_MODE>", Recording([](const std::string& w) {
+       })}},
+      {"<VIOLAT_MODE>", {kWord, Recording([](const std::string& w) {
          return OneOf(w, {"shutdown", "restrict", "protect"}, true);
-       })},
-      {"<LMI_TYPE>", Recording([](const std::string& w) {
+       })}},
+      {"<LMI_TYPE>", {kWord, Recording([](const std::string& w) {
          return OneOf(w, {"cisco", "ansi", "q933a"}, true);
-       })},
-      {"<PROTOCOL_NAME>", Recording([](const std::string& w) { return IEquals(w, "ip"); })},
-      {"<SWITCH_TYPE>", Recording([](const std::string& w) {
+       })}},
+      {"<PROTOCOL_NAME>", {kWord, Recording([](const std::string& w) { return IEquals(w, "ip"); })}},
+      {"<SWITCH_TYPE>", {kWord, Recording([](const std::string& w) {
          return OneOf(w, {"basic-5ess", "basic-dms100", "basic-ni1", "basic-ni2", "pri-net5"}, false);
-       })},
-      {"<BROADCAST>", Recording([](const std::string& w) { return w == "broadcast"; })},
-      {"<HH:MM:SS>", Recording([](const std::string& w) {
+       })}},
+      {"<BROADCAST>", {kWord, Recording([](const std::string& w) { return w == "broadcast"; })}},
+      {"<HH:MM:SS>", {kWord, Recording([](const std::string& w) {
          auto p = common::Split(w, ':');
          return p.size() == 3 && InRange(p[0], 0, 23) && InRange(p[1], 0, 59) && InRange(p[2], 0, 59);
-       })},
-      {"<DAY>", Range(1, 31)},
-      {"<MONTH>", Month},
-      {"<YEAR>", Range(2004, 2050)},
-      {"<MAC_ADDR>", Recording([](const std::string& w) {
+       })}},
+      {"<DAY>", {kNumber, Range(1, 31)}},
+      {"<MONTH>", {kNumber, Month}},
+      {"<YEAR>", {kNumber, Range(2004, 2050)}},
+      {"<MAC_ADDR>", {kWord, Recording([](const std::string& w) {
          auto groups = common::Split(w, '.');
          if (groups.size() != 3) return false;
          for (auto& g : groups) {
@@ -274,51 +286,63 @@ const std::map<std::string, Rule>& Rules() {
              if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
          }
          return true;
-       })},
-      {"<MAX_MACADD>", Range(1, 132)},
-      {"<AREA_ID>", Range(0, kMaxSmallNumber)},
-      {"<PROC_ID>", Range(1, 1)},
-      {"<CLOCK_RATE>", Range(300, 8000000)},
-      {"<BANDWIDTH>", Range(1, 10000000)},
-      {"<DLCI_NUM>", Range(16, 1007)},
-      {"<SPID_NUM>", Recording([](const std::string& w) { return w.size() < 10; })},
-      {"<DEST_PHONE>", Recording([](const std::string& w) {
+       })}},
+      {"<MAX_MACADD>", {kNumber, Range(1, 132)}},
+      {"<AREA_ID>", {kNumber, Range(0, kMaxSmallNumber)}},
+      {"<PROC_ID>", {kNumber, Range(1, 1)}},
+      {"<CLOCK_RATE>", {kNumber, Range(300, 8000000)}},
+      {"<BANDWIDTH>", {kNumber, Range(1, 10000000)}},
+      {"<DLCI_NUM>", {kNumber, Range(16, 1007)}},
+      {"<SPID_NUM>", {kWord, Recording([](const std::string& w) { return w.size() < 10; })}},
+      {"<DEST_PHONE>", {kWord, Recording([](const std::string& w) {
          if (w.empty() || w.size() > 10) return false;
          for (char c : w)
            if (c < '0' || c > '9') return false;
          return true;
-       })},
-      {"<LOOPBACK_NUM>",
-       [](Session&, const std::string&, const std::string& w) {
+       })}},
+      {"<LOOPBACK_NUM>", {kLoopback, [](Session&, const std::string&, const std::string& w) {
          long long n = 0;
          if (!Whole(w, n) || n > 9) return Reject();
          SyntaxOutcome o = Accept();
          o.intName = "loopback";
          o.loopbackNum = n;
          return o;
-       }},
-      {"<PNUM>",
-       [](Session& s, const std::string&, const std::string& w) {
+       }}},
+      {"<PNUM>", {kInterface, [](Session& s, const std::string&, const std::string& w) {
          auto p = common::Split(w, '/');
          if (p.size() != 2 || !InRange(p[0], 0, 0) || !InRange(p[1], 1, 12)) return Reject();
          SyntaxOutcome o = Accept();
          o.intName = BaseWord(s, s.cmd.CmdKeywords[1], s.cmd.CmdKeywords[2]) + w;
          return o;
-       }},
-      {"<PORT_NUMBER>", Interface},
-      {"<PORT_NUMBER>.<SUBINT_NUM>", Interface},
-      {"<SLOT_NUMBER>/<PORT_NUMBER>", Interface},
-      {"<SLOT_NUMBER>/<PORT_NUMBER>.<SUBINT_NUM>", Interface},
+       }}},
+      {"<PORT_NUMBER>", {kInterface, Interface}},
+      {"<PORT_NUMBER>.<SUBINT_NUM>", {kInterface, Interface}},
+      {"<SLOT_NUMBER>/<PORT_NUMBER>", {kInterface, Interface}},
+      {"<SLOT_NUMBER>/<PORT_NUMBER>.<SUBINT_NUM>", {kInterface, Interface}},
   };
-  return rules;
+  return table;
 }
 
 }  // namespace
 
 SyntaxOutcome EvalSyntax(Session& s, const std::string& placeholder, const std::string& word) {
-  auto it = Rules().find(placeholder);
-  if (it == Rules().end() || !Listed(s, placeholder)) return Reject();
-  return it->second(s, placeholder, word);
+  auto it = Table().find(placeholder);
+  if (it == Table().end() || !Listed(s, placeholder)) return Reject();
+  SyntaxOutcome o = it->second.rule(s, placeholder, word);
+  o.kind = it->second.kind;
+  return o;
+}
+
+std::optional<commands::PlaceholderKind> KindOfPlaceholder(std::string_view placeholder) {
+  auto it = Table().find(placeholder);
+  if (it == Table().end()) return std::nullopt;
+  return it->second.kind;
+}
+
+std::vector<std::string> PlaceholdersWithRules() {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : Table()) names.push_back(name);
+  return names;
 }
 
 bool Apply(Session& s, const SyntaxOutcome& o) {

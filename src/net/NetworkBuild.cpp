@@ -22,6 +22,7 @@
 #include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/NatRows.h"
+#include "net/tables/RouterInterfaceSettings.h"
 #include "net/tables/VlanRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
@@ -81,11 +82,13 @@ Network BuildNetwork(store::Tables t) {
     n.devices.push_back(std::move(d));
   }
 
-  // Interfaces: the RIP table holds every interface. Which processes run on
-  // them follows from the routers' statements (WorkOutRouting).
+  // Interfaces: the RIP table holds every interface, the interface table the
+  // settings typed on it that the routers read. Which processes run on them
+  // follows from the routers' statements (WorkOutRouting).
   auto rows = ReadRows(t);
   std::map<Key, IfaceId> ids;
   const tables::InterfaceCatalogue catalogue(t);
+  const auto settings = tables::ReadRouterInterfaceSettings(t);
   n.interfaces.reserve(rows.size() + n.devices.size());  // and a management interface per switch
   for (const auto& [key, row] : rows) {
     auto dev = n.byName.find(key.first);
@@ -102,6 +105,7 @@ Network BuildNetwork(store::Tables t) {
     f.outAcl = row.outList;
     f.natInside = row.natInside;
     f.natOutside = row.natOutside;
+    if (auto typed = settings.find(key); typed != settings.end()) f.bandwidth = typed->second.bandwidth;
     ids.emplace(key, f.id);
     n.devices[static_cast<std::size_t>(f.device)].interfaces.push_back(f.id);
     n.interfaces.push_back(std::move(f));

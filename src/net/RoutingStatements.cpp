@@ -6,18 +6,87 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Classful.h"
-#include "net/tables/TypedBandwidths.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
 namespace net {
 
+namespace {
+
+// The statements of one variable's text.
 std::vector<std::string> StatementTexts(const std::optional<std::string>& value) {
   std::vector<std::string> out;
   if (!value || common::IEquals(*value, store::kNillMarker)) return out;
   for (auto& statement : common::Split(*value, ';'))
     if (!common::Trim(statement).empty()) out.push_back(common::Trim(statement));
   return out;
+}
+
+std::optional<AreaStatement> ParseArea(const std::vector<std::string>& w) {
+  long long area = 0;
+  if (w.size() < 2 || !common::ParseInt(w[0], area)) return std::nullopt;
+  if (w[1] == "stub" && area != 0)
+    return AreaStatement{
+        area, w.size() == 3 && w[2] == "no-summary" ? AreaStatement::Kind::NoSummary : AreaStatement::Kind::Stub, 0};
+  if (w[1] == "virtual-link" && w.size() == 3)
+    if (auto id = common::ParseIpv4(w[2])) return AreaStatement{area, AreaStatement::Kind::VirtualLink, *id};
+  return std::nullopt;
+}
+
+std::string AreaText(const AreaStatement& a) {
+  const std::string area = std::to_string(a.area);
+  switch (a.kind) {
+    case AreaStatement::Kind::Stub:
+      return area + " stub";
+    case AreaStatement::Kind::NoSummary:
+      return area + " stub no-summary";
+    case AreaStatement::Kind::VirtualLink:
+      break;
+  }
+  return area + " virtual-link " + common::FormatIpv4(a.routerId);
+}
+
+}  // namespace
+
+namespace {
+
+// The type the router declares for an area: its last stub statement's.
+AreaType AreaTypeOf(const RoutingStatements& st, long long area) {
+  AreaType type = AreaType::Normal;
+  for (const AreaStatement& a : st.areas)
+    if (a.area == area && a.kind != AreaStatement::Kind::VirtualLink)
+      type = a.kind == AreaStatement::Kind::NoSummary ? AreaType::TotallyStubby : AreaType::Stub;
+  return type;
+}
+
+}  // namespace
+
+std::map<long long, AreaType> RoutingStatements::AreaTypes() const {
+  std::map<long long, AreaType> out;
+  for (const AreaStatement& a : areas)
+    if (a.kind != AreaStatement::Kind::VirtualLink) out[a.area] = AreaTypeOf(*this, a.area);
+  return out;
+}
+
+std::vector<VirtualLinkRequest> RoutingStatements::VirtualLinks() const {
+  std::vector<VirtualLinkRequest> out;
+  for (const AreaStatement& a : areas)
+    if (a.kind == AreaStatement::Kind::VirtualLink) out.push_back({a.area, a.routerId});
+  return out;
+}
+
+const char* VariableOf(StatementPart part) {
+  switch (part) {
+    case StatementPart::Rip:
+      return kRipNetworks;
+    case StatementPart::Eigrp:
+      return kEigrpNetworks;
+    case StatementPart::Ospf:
+      return kOspfNetworks;
+    case StatementPart::Areas:
+      break;
+  }
+  return kOspfAreas;
 }
 
 RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, const std::optional<std::string>& eigrp,
@@ -36,15 +105,8 @@ RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, 
     auto a = common::ParseIpv4(w[0]), wc = common::ParseIpv4(w[1]);
     if (a && wc) out.ospf.push_back({*a, *wc, area});
   }
-  for (const auto& statement : StatementTexts(areas)) {
-    auto w = common::SplitWords(statement);
-    long long area = 0;
-    if (w.size() < 2 || !common::ParseInt(w[0], area)) continue;
-    if (w[1] == "stub" && area != 0)
-      out.areaTypes[area] = w.size() == 3 && w[2] == "no-summary" ? AreaType::TotallyStubby : AreaType::Stub;
-    else if (w[1] == "virtual-link" && w.size() == 3 && common::IsIpv4(w[2]))
-      out.virtualLinks.push_back({area, *common::ParseIpv4(w[2])});
-  }
+  for (const auto& statement : StatementTexts(areas))
+    if (auto a = ParseArea(common::SplitWords(statement))) out.areas.push_back(*a);
   return out;
 }
 
@@ -52,6 +114,31 @@ RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& devi
   store::RouterVariables vars(*t.db, t.set);
   return ParseRoutingStatements(vars.Get(kRipNetworks, device), vars.Get(kEigrpNetworks, device),
                                 vars.Get(kOspfNetworks, device), vars.Get(kOspfAreas, device));
+}
+
+std::string StatementsText(const RoutingStatements& st, StatementPart part) {
+  std::vector<std::string> texts;
+  switch (part) {
+    case StatementPart::Rip:
+    case StatementPart::Eigrp:
+      for (Addr a : part == StatementPart::Rip ? st.rip : st.eigrp) texts.push_back(common::FormatIpv4(a));
+      break;
+    case StatementPart::Ospf:
+      for (const OspfNetwork& o : st.ospf)
+        texts.push_back(common::FormatIpv4(o.address) + " " + common::FormatIpv4(o.wildcard) + " " +
+                        std::to_string(o.area));
+      break;
+    case StatementPart::Areas:
+      for (const AreaStatement& a : st.areas) texts.push_back(AreaText(a));
+      break;
+  }
+  return texts.empty() ? std::string(store::kNillMarker) : common::Join(texts, ";");
+}
+
+void KeepRoutingStatements(store::Tables t, const std::string& device, const RoutingStatements& st,
+                           std::initializer_list<StatementPart> parts) {
+  store::RouterVariables vars(*t.db, t.set);
+  for (StatementPart part : parts) vars.Set(VariableOf(part), device, StatementsText(st, part));
 }
 
 std::set<std::string> DevicesRunningOspf(store::Tables t) {
@@ -115,7 +202,7 @@ void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& by
     f.area = OspfAreaOf(st, a);
     if (!f.area) continue;
     f.covered[Index(Protocol::Ospf)] = true;
-    if (auto t = st.areaTypes.find(*f.area); t != st.areaTypes.end()) f.areaType = t->second;
+    f.areaType = AreaTypeOf(st, *f.area);
   }
 }
 
@@ -135,11 +222,6 @@ std::optional<Addr> RouterIdOf(const Network& n, const Device& d) {
 }  // namespace
 
 void WorkOutRouting(store::Tables t, Network& n) {
-  const auto bandwidths = tables::TypedBandwidths(t);
-  for (Interface& f : n.interfaces) {
-    auto b = bandwidths.find({common::ToLower(n.device(f.device).name), common::ToLower(f.name)});
-    if (b != bandwidths.end()) f.bandwidth = b->second;
-  }
   const auto kept = KeptRoutingStatementsOfAll(t);
   std::vector<RoutingStatements> byDevice(n.devices.size());
   for (Device& d : n.devices) {
@@ -149,7 +231,7 @@ void WorkOutRouting(store::Tables t, Network& n) {
     if (statements == kept.end()) continue;
     auto& st = byDevice[static_cast<std::size_t>(d.id)];
     st = statements->second;
-    d.virtualLinks = st.virtualLinks;
+    d.virtualLinks = st.VirtualLinks();
     d.ospfProcess = !st.ospf.empty();
   }
   ApplyRoutingStatements(n, byDevice);

@@ -19,7 +19,10 @@
 namespace net {
 
 // The device variables the statements are kept in, one statement after
-// another separated by ';' ("nill" or empty: none).
+// another separated by ';' ("nill" or empty: none), in the order typed:
+// "A.B.C.D" for RIP and EIGRP, "A.B.C.D W.X.Y.Z N" for OSPF, "N stub",
+// "N stub no-summary" and "N virtual-link A.B.C.D" for OSPF's areas.
+// Saved configurations and labs carry them as they are.
 inline constexpr const char* kRipNetworks = "rip_networks";
 inline constexpr const char* kEigrpNetworks = "eigrp_networks";
 inline constexpr const char* kOspfNetworks = "ospf_networks";
@@ -28,26 +31,49 @@ inline constexpr const char* kOspfAreas = "ospf_areas";
 struct OspfNetwork {
   Addr address = 0, wildcard = 0;
   long long area = 0;
+  friend bool operator==(const OspfNetwork&, const OspfNetwork&) = default;
 };
 
+// "area N stub", "area N stub no-summary", "area N virtual-link ID".
+struct AreaStatement {
+  enum class Kind { Stub, NoSummary, VirtualLink };
+  long long area = 0;
+  Kind kind = Kind::Stub;
+  Addr routerId = 0;  // a virtual link's far end
+  friend bool operator==(const AreaStatement&, const AreaStatement&) = default;
+};
+
+// One router's routing statements, each list in the order kept.
 struct RoutingStatements {
   std::vector<Addr> rip, eigrp;  // "network A.B.C.D"
   std::vector<OspfNetwork> ospf;
-  std::map<long long, AreaType> areaTypes;  // declared stub or totally stubby
-  std::vector<VirtualLinkRequest> virtualLinks;
-  bool Any() const {
-    return !rip.empty() || !eigrp.empty() || !ospf.empty() || !areaTypes.empty() || !virtualLinks.empty();
-  }
+  std::vector<AreaStatement> areas;
+  bool Any() const { return !rip.empty() || !eigrp.empty() || !ospf.empty() || !areas.empty(); }
+  // The areas declared stub or totally stubby.
+  std::map<long long, AreaType> AreaTypes() const;
+  std::vector<VirtualLinkRequest> VirtualLinks() const;
+  friend bool operator==(const RoutingStatements&, const RoutingStatements&) = default;
 };
 
-// The statements of one variable's text; what cannot be read is skipped.
-std::vector<std::string> StatementTexts(const std::optional<std::string>& value);
-// The four variables' texts read into statements.
+// The four variables, each holding one part of the statements.
+enum class StatementPart { Rip, Eigrp, Ospf, Areas };
+inline constexpr StatementPart kStatementParts[] = {StatementPart::Rip, StatementPart::Eigrp, StatementPart::Ospf,
+                                                    StatementPart::Areas};
+const char* VariableOf(StatementPart part);
+
+// The reader: the four variables' texts read into statements; a statement
+// that cannot be read is skipped.
 RoutingStatements ParseRoutingStatements(const std::optional<std::string>& rip, const std::optional<std::string>& eigrp,
                                          const std::optional<std::string>& ospf,
                                          const std::optional<std::string>& areas);
 // The statements a device keeps in the tables in force.
 RoutingStatements KeptRoutingStatements(store::Tables t, const std::string& device);
+
+// The writer: the text of one part of the statements, as its variable keeps
+// it, and the parts given stored for the device.
+std::string StatementsText(const RoutingStatements& st, StatementPart part);
+void KeepRoutingStatements(store::Tables t, const std::string& device, const RoutingStatements& st,
+                           std::initializer_list<StatementPart> parts);
 
 // The devices that keep an OSPF network statement (lower-case names).
 std::set<std::string> DevicesRunningOspf(store::Tables t);
@@ -76,10 +102,10 @@ std::optional<long long> OspfAreaOf(const RoutingStatements& st, Addr address);
 // a statement again with another area moves it to the end of the list.
 void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& byDevice);
 
-// Everything the model derives from the routers' routing configuration, on
-// a network whose devices, interfaces and addresses are read: coverage,
-// areas and their types, virtual-link requests, typed bandwidths, router
-// ids.
+// Everything the model derives from the routers' routing statements, on a
+// network whose devices, interfaces (with the settings the routers read)
+// and addresses are read: coverage, areas and their types, virtual-link
+// requests, router ids.
 void WorkOutRouting(store::Tables t, Network& n);
 
 }  // namespace net

@@ -93,6 +93,12 @@ void StoreVlanInterface(RouterVariables& vars, const std::string& device, const 
   vars.Set(kOtherVlans, device, Format(list));
 }
 
+void RemoveVlanInterface(RouterVariables& vars, const std::string& device, int vlan) {
+  auto list = OtherVlans(vars, device);
+  std::erase_if(list, [&](const auto& f) { return f.vlan == vlan; });
+  vars.Set(kOtherVlans, device, list.empty() ? vars.StartingValue(kOtherVlans).value_or("") : Format(list));
+}
+
 std::vector<HeldVlanAddress> VlanInterfaceAddresses(RouterVariables& vars) {
   std::vector<HeldVlanAddress> out;
   for (auto& cell : ManagementAddresses(vars)) out.push_back({cell.device, 1, cell.pristine, cell.value});

@@ -27,6 +27,9 @@ std::optional<VlanInterface> FindVlanInterface(RouterVariables& vars, const std:
 
 // Stores the interface of a VLAN other than 1, replacing the one it had.
 void StoreVlanInterface(RouterVariables& vars, const std::string& device, const VlanInterface& interface);
+// The interface of a VLAN other than 1 goes with its address; the last one
+// gone leaves the variable as the device started with it.
+void RemoveVlanInterface(RouterVariables& vars, const std::string& device, int vlan);
 
 // The address of every VLAN interface of every device, for the test that an
 // address is not held twice; VLAN 1's shipped (pristine) values count too.

@@ -46,7 +46,7 @@ TEST_F(AreaTypedLinesTest, NatMarksTranslationsAndPoolsOnARouter) {
          "ip nat inside source static 10.0.0.5 200.1.1.5", "ip nat ins so st 10.0.0.6 200.1.1.6",
          "ip nat outside source static 172.16.1.1 10.0.0.100",
          "ip nat pool Out 200.1.1.10 200.1.1.20 netmask 255.255.255.0", "access-list 1 permit 10.0.0.0 0.0.0.255",
-         "ip nat inside source list 1 pool out overload", "end"});
+         "ip nat inside source list 1 pool Out overload", "end"});
   EXPECT_EQ(Routing("nat_inside_int || ' ' || nat_outside_int", "R1", "Serial0"), Three("0 1"));
   EXPECT_EQ(Routing("nat_inside_int || ' ' || nat_outside_int", "R1", "Ethernet0"), Three("1 0"));
   EXPECT_EQ(

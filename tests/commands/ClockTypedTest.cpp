@@ -51,30 +51,30 @@ class ClockTypedTest : public ::testing::Test {
 TEST_F(ClockTypedTest, EachDeviceRunsOnFromTheTimeSetOnIt) {
   On("R1");
   EXPECT_EQ(Answer("clock set 10:00:00 1 January 2005"), "");
-  EXPECT_EQ(Answer("show clock"), "10:0:0 Jan 1 2005");
+  EXPECT_EQ(Answer("show clock"), "10:00:00.000 UTC Sat Jan 1 2005");
   On("R2");
   EXPECT_EQ(Answer("cl s 23:59:30 31 dec 2010"), "");
-  EXPECT_EQ(Answer("show clock"), "23:59:30 Dec 31 2010");
+  EXPECT_EQ(Answer("show clock"), "23:59:30.000 UTC Fri Dec 31 2010");
   On("2950");
   EXPECT_EQ(Answer("clock set 08:05:00 29 2 2008"), "");
 
   clock.now.minute = 1;
   clock.now.second = 15;
   On("R1");
-  EXPECT_EQ(Answer("show clock"), "10:1:15 Jan 1 2005");
+  EXPECT_EQ(Answer("show clock"), "10:01:15.000 UTC Sat Jan 1 2005");
   On("R2");
-  EXPECT_EQ(Answer("show clock"), "0:0:45 Jan 1 2011");
+  EXPECT_EQ(Answer("show clock"), "00:00:45.000 UTC Sat Jan 1 2011");
   On("2950");
-  EXPECT_EQ(Answer("show clock"), "8:6:15 Feb 29 2008");
+  EXPECT_EQ(Answer("show clock"), "08:06:15.000 UTC Fri Feb 29 2008");
   // Never set: the console's own time.
   On("R3");
-  EXPECT_EQ(Answer("show clock"), "10:1:15 Mar 14 2026");
+  EXPECT_EQ(Answer("show clock"), "10:01:15.000 UTC Sat Mar 14 2026");
 
   // Set again, the clock runs on from the new time.
   On("R1");
   EXPECT_EQ(Answer("clock set 12:00:00 2 Jan 2005"), "");
   clock.now.second = 25;
-  EXPECT_EQ(Answer("show clock"), "12:0:10 Jan 2 2005");
+  EXPECT_EQ(Answer("show clock"), "12:00:10.000 UTC Sun Jan 2 2005");
 }
 
 // As a router's clock after a restart: the network put back starts every
@@ -86,7 +86,7 @@ TEST_F(ClockTypedTest, TheNetworkPutBackForgetsTheClocksSet) {
   con.Open();
   Line("");
   On("R1");
-  EXPECT_EQ(Answer("show clock"), "10:0:0 Mar 14 2026");
+  EXPECT_EQ(Answer("show clock"), "10:00:00.000 UTC Sat Mar 14 2026");
 }
 
 TEST_F(ClockTypedTest, TheMonthIsTakenByNameInAnyCaseShortenedOrByNumber) {
@@ -101,7 +101,7 @@ TEST_F(ClockTypedTest, TheMonthIsTakenByNameInAnyCaseShortenedOrByNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.month);
     EXPECT_EQ(Answer(std::string("clock set 9:30:00 15 ") + c.month + " 2020"), "");
-    EXPECT_EQ(Answer("show clock"), std::string("9:30:0 ") + c.shown + " 15 2020");
+    EXPECT_EQ(Answer("show clock").substr(21), std::string(c.shown) + " 15 2020");
   }
 }
 
@@ -124,8 +124,35 @@ TEST_F(ClockTypedTest, AValueOutOfRangeIsRefusedAndTheClockKept) {
        }) {
     SCOPED_TRACE(line);
     EXPECT_EQ(Answer(line), "Command Not Found");
-    EXPECT_EQ(Answer("show clock"), "10:0:0 Jan 1 2005");
+    EXPECT_EQ(Answer("show clock"), "10:00:00.000 UTC Sat Jan 1 2005");
   }
+}
+
+// "show clock" as a router prints it: two digits a field, the milliseconds,
+// the zone, the weekday; the day of the month as it is. A time of one-digit
+// fields is where the fields once lost their zeros.
+TEST_F(ClockTypedTest, TheClockIsShownAsARouterShowsIt) {
+  struct Case {
+    const char* set;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"clock set 10:00:00 1 January 2005", "10:00:00.000 UTC Sat Jan 1 2005"},
+      {"clock set 1:2:3 9 September 2024", "01:02:03.000 UTC Mon Sep 9 2024"},
+      {"clock set 23:59:59 31 December 2049", "23:59:59.000 UTC Fri Dec 31 2049"},
+      {"clock set 00:00:00 29 February 2004", "00:00:00.000 UTC Sun Feb 29 2004"},
+  };
+  for (const char* device : {"R1", "2950"}) {
+    On(device);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(device) + ": " + c.set);
+      EXPECT_EQ(Answer(c.set), "");
+      EXPECT_EQ(Answer("show clock"), c.shown);
+    }
+  }
+  // A workstation's clock is the console's, shown alike.
+  testsupport::MoveConsoleTo(s, con, "PC1");
+  EXPECT_EQ(Answer("show clock"), "10:00:00.000 UTC Sat Mar 14 2026");
 }
 
 }  // namespace

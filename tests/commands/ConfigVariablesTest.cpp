@@ -95,8 +95,8 @@ TEST_F(ConfigVariablesTest, DeviceUnknownToTheTablesIsRefusedWithAMessage) {
 TEST_F(ConfigVariablesTest, GenericStepStopsAtTheFirstEmptyValue) {
   At("R1", "1");
   Type("ip route", "ip route");
-  args.AddValue("<BANNER>", "");
-  args.AddValue("<A.B.C.D>", "255.0.0.0");  // never reached past the empty value
+  args.AddValue("<BANNER>", {}, "");
+  args.AddValue("<A.B.C.D>", {commands::ArgKind::Address}, "255.0.0.0");  // never reached past the empty value
   commands::SetConfigVariables(s, s.pos.CurDeviceColumn, {"default_gateway", "ip_domain_name"}, nullptr, args);
   EXPECT_EQ(Var("default_gateway", "R1"), "nill");
   EXPECT_EQ(Var("ip_domain_name", "R1"), "nill");

@@ -93,7 +93,13 @@ class ExecutorTest : public ::testing::Test {
         const std::string& w = words[i];
         const bool digits = w.find_first_not_of("0123456789.") == std::string::npos;
         const auto points = std::count(w.begin(), w.end(), '.');
-        args.AddValue(digits && points == 3 ? "<A.B.C.D>" : digits && points == 0 ? "<NUMBER>" : "<WORD>", w);
+        using commands::ArgKind;
+        if (digits && points == 3)
+          args.AddValue("<A.B.C.D>", {ArgKind::Address}, w);
+        else if (digits && points == 0)
+          args.AddValue("<NUMBER>", {ArgKind::Number}, w);
+        else
+          args.AddValue("<WORD>", {ArgKind::Word}, w);
       } else {
         s.cmd.CmdKeywords[i] = kinds[i];
         args.AddKeyword(kinds[i]);

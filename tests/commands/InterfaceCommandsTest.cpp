@@ -79,13 +79,17 @@ TEST_F(InterfaceCommandsTest, ShutdownAndNoShutdownMoveSettingsAndStatus) {
   EXPECT_EQ(Routing("int_status", "R2", "Serial0"), Three("0"));
 }
 
-TEST_F(InterfaceCommandsTest, LoopbackZeroCannotBeShutDown) {
+// Loopback 0 shuts as any interface does, and comes back up.
+TEST_F(InterfaceCommandsTest, LoopbackZeroShutsAndComesBack) {
   At("R1", "1");
   s.pos.LoopbackNum = 0;
   Vars("interface loopback 0", "interface loopback _", {"loopback_int"});
   AtInterface("R1", "loopback");
   Iface("shutdown", "shutdown", kState);
   EXPECT_EQ(s.pos.CurIntName, "loopback0");
+  EXPECT_EQ(IntDet("shutdown", "R1", "loopback0"), "down");
+  EXPECT_EQ(Routing("int_status", "R1", "loopback0"), Three("0"));
+  Iface("no shutdown", "no shutdown", kState);
   EXPECT_EQ(IntDet("shutdown", "R1", "loopback0"), "up");
   EXPECT_EQ(Routing("int_status", "R1", "loopback0"), Three("1"));
   Iface("description lo'op", "description _", {"description"});

@@ -1,7 +1,8 @@
 // Slips taken back as on a router, typed at the consoles of the default
-// network and of the NAT lab: a sub-interface made where its main interface
-// was meant, a static translation typed the wrong way round, an OSPF network
-// put in the wrong area, a gateway and a timeout that were not wanted. Each
+// network and of the NAT and frame relay labs: a sub-interface or a loopback
+// made where none was meant, a static translation typed the wrong way round,
+// an OSPF network put in the wrong area, a gateway and a timeout that were
+// not wanted, frame relay on a serial line, a duplex, speed or keepalive. Each
 // undo leaves the shows and pings as the right configuration alone leaves
 // them, also after a save and load; the slip left alone, or an undo that
 // names something else, leaves the fault in place.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "configfiles/NetworkLoads.h"
+#include "store/RouterVariables.h"
 #include "support/ConsoleOutput.h"
 #include "support/SaveAndLoad.h"
 #include "support/TestDb.h"
@@ -61,6 +63,24 @@ class TakenBackTypedTest : public testsupport::ConsoleWithOutput {
     Type("");
   }
   void SaveAndLoadBack() { testsupport::SaveAndLoadBack(s, con); }
+  // R1's and R2's Serial0 addressed and up: a link an OSPF process starts on.
+  void LinkR1AndR2() {
+    At("R2", {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+              "end"});
+    At("R1", {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+              "end"});
+  }
+  // The frame relay lab's circuit between Branch and Core, as its page asks.
+  void FrameRelayLab() {
+    LoadLab("frame-relay.exp");
+    for (const char* router : {"Branch", "Core"}) {
+      const bool branch = std::string(router) == "Branch";
+      At(router, {"enable", "configure terminal", "interface serial 0/0", "encapsulation frame-relay", "no shutdown",
+                  "interface serial 0/0.100 point-to-point",
+                  branch ? "ip address 172.16.1.1 255.255.255.252" : "ip address 172.16.1.2 255.255.255.252",
+                  "frame-relay interface-dlci 100", "end"});
+    }
+  }
 };
 
 // Sub-lab 3 asks for Serial0's address; "interface serial 0.1
@@ -376,6 +396,166 @@ TEST_F(TakenBackTypedTest, InterfaceSettingsTakenBackShowAsBefore) {
                            "interface serial 1.5", "no description", "no frame-relay interface-dlci 105", "end"})
     EXPECT_EQ(Show(undo), "") << undo;
   EXPECT_EQ(shown(), before);
+}
+
+// A loopback made by mistake ("interface loopback 5" where none was meant)
+// is taken back from global configuration or from its own mode: it goes
+// from every show, also after a save and load, and the router may make its
+// one loopback again. Another number names none, and it stays.
+TEST_F(TakenBackTypedTest, ALoopbackTakenBackGoesFromEveryShowAndMayBeMadeAgain) {
+  struct Case {
+    const char* undo;
+    bool fromGlobal;  // typed after "exit", else in the loopback's mode
+  };
+  for (const Case& c : {Case{"no interface loopback 5", true}, Case{"no int lo5", false}}) {
+    SCOPED_TRACE(c.undo);
+    SetUp();
+    At("R1", {"enable", "configure terminal", "interface loopback 5", "ip address 192.168.55.1 255.255.255.0"});
+    if (c.fromGlobal) Type("exit");
+    EXPECT_EQ(Show(c.undo), "");
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config)#");
+    auto gone = [this] {
+      for (const char* show : {"show ip interface brief", "show ip interface", "show interfaces", "show protocols"}) {
+        const std::string shown = Shown("R1", show);
+        EXPECT_EQ(shown.find("Loopback5"), std::string::npos) << show << shown;
+        EXPECT_EQ(shown.find("192.168.55.1"), std::string::npos) << show << shown;
+      }
+    };
+    gone();
+    SaveAndLoadBack();
+    gone();
+    At("R1", {"enable", "configure terminal"});
+    EXPECT_EQ(Show("interface loopback 0"), "");
+    EXPECT_EQ(store::PromptOf(s.pos.Mode), "(config-if)#");
+  }
+}
+
+TEST_F(TakenBackTypedTest, AnotherLoopbackNumberTakenBackLeavesTheLoopback) {
+  At("R1", {"enable", "configure terminal", "interface loopback 5", "ip address 192.168.55.1 255.255.255.0", "exit"});
+  EXPECT_EQ(Show("no interface loopback 6"),
+            "% Interface Loopback6 does not exist on this device; the command was not applied");
+  EXPECT_NE(Shown("R1", "show ip interface brief").find("Loopback5    192.168.55.1"), std::string::npos);
+  At("R1", {"configure terminal"});
+  EXPECT_EQ(Show("interface loopback 0"), "Only one Loopback Interface is supported");
+}
+
+// The router id rule sees the loopback gone: a process started after it went
+// takes the link's address; one started while it stood keeps the id it took
+// from it, as routers keep theirs.
+TEST_F(TakenBackTypedTest, ALoopbackTakenBackIsNoRouterIdForAProcessStartedAfter) {
+  struct Case {
+    const char* name;
+    bool startedBefore;
+    const char* id;
+  };
+  for (const Case& c : {Case{"started after", false, "10.1.1.1"}, Case{"started before", true, "192.168.55.1"}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    LinkR1AndR2();
+    At("R1", {"enable", "configure terminal", "interface loopback 5", "ip address 192.168.55.1 255.255.255.0", "exit"});
+    const Lines_ process = {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"};
+    if (c.startedBefore) At("R1", process);
+    EXPECT_EQ(Show("no interface loopback 5"), "");
+    if (!c.startedBefore) At("R1", process);
+    Type("end");
+    const std::string ospf = Shown("R1", "show ip ospf");
+    EXPECT_NE(ospf.find("with ID " + std::string(c.id)), std::string::npos) << ospf;
+  }
+}
+
+// The frame relay lab's Branch: "no encapsulation frame-relay" on Serial0/0
+// (or the HDLC it goes back to, typed) is HDLC again, and the frame relay
+// the interface carried goes: the sub-interface keeps its address but not
+// its DLCI, and Core no longer reaches it. Left in place, the circuit stands.
+TEST_F(TakenBackTypedTest, FrameRelayTakenBackOffTheBranchSerialIsHdlcAgain) {
+  struct Case {
+    const char* undo;  // typed on Branch's Serial0/0; "" for none
+    bool frameRelay;
+  };
+  for (const Case& c : {Case{"no encapsulation frame-relay", false}, Case{"no encap", false},
+                        Case{"encapsulation hdlc", false}, Case{"", true}}) {
+    SCOPED_TRACE(c.undo);
+    SetUp();
+    FrameRelayLab();
+    EXPECT_TRUE(Pings("Core", "172.16.1.1"));
+    At("Branch", {"enable", "configure terminal", "interface serial 0/0"});
+    if (*c.undo) {
+      EXPECT_EQ(Show(c.undo), "");
+    }
+    Type("end");
+    auto answers = [&] {
+      const std::string serial = Squeezed(Shown("Branch", "show interfaces serial 0/0"));
+      EXPECT_EQ(serial.find("Encapsulation FRAME-RELAY") != std::string::npos, c.frameRelay) << serial;
+      EXPECT_EQ(serial.find("Encapsulation: hdlc") != std::string::npos, !c.frameRelay) << serial;
+      EXPECT_EQ(serial.find("frame-relay interface-dlci 100") != std::string::npos, c.frameRelay) << serial;
+      EXPECT_NE(serial.find("interface Serial0/0.100 Point-to-Point ip address 172.16.1.1"), std::string::npos)
+          << serial;
+      EXPECT_EQ(Shown("Branch", "show frame-relay pvc").find("DLCI = 100") != std::string::npos, c.frameRelay);
+      EXPECT_EQ(Pings("Core", "172.16.1.1"), c.frameRelay);
+    };
+    answers();
+    SaveAndLoadBack();
+    answers();
+  }
+  // Typed again with its DLCI, the circuit is back.
+  At("Branch", {"enable", "configure terminal", "interface serial 0/0", "no encapsulation frame-relay",
+                "encapsulation frame-relay", "interface serial 0/0.100", "frame-relay interface-dlci 100", "end"});
+  EXPECT_TRUE(Pings("Core", "172.16.1.1"));
+}
+
+// Settings that had no way back, each taken back by its "no" form, with or
+// without the value it was given: the interface's and the router's shows
+// read as before them. Only what was set is taken: the other interface keeps
+// its own.
+TEST_F(TakenBackTypedTest, SettingsThatHadNoWayBackShowAsBeforeThem) {
+  FrameRelayLab();
+  const Lines_ shows = {"show interfaces fastethernet 0/0", "show interfaces serial 0/0", "show cdp interface"};
+  auto shown = [&](const char* device) {
+    std::string out;
+    for (const auto& show : shows) out += Shown(device, show);
+    return out;
+  };
+  for (const char* router : {"Branch", "Core"})
+    At(router,
+       {"enable", "configure terminal", "cdp timer 30", "cdp holdtime 120", "ip domain-name lab.example",
+        "interface fastethernet 0/0", "duplex full", "speed 100", "interface serial 0/0", "keepalive 30", "end"});
+  const std::string set = shown("Branch"), setOnCore = shown("Core");
+  for (const char* part : {"Duplex: full", "Speed: 100", "Keepalive: 30", "every (seconds): 30", "seconds: 120"})
+    EXPECT_NE(set.find(part), std::string::npos) << part;
+  At("Branch", {"enable", "configure terminal"});
+  for (const char* undo : {"no cdp timer", "no cdp holdtime 120", "no ip domain-name", "interface fastethernet 0/0",
+                           "no duplex", "no speed 100", "interface serial 0/0", "no keepalive 30", "end"})
+    EXPECT_EQ(Show(undo), "") << undo;
+  const std::string after = shown("Branch");
+  for (const char* part :
+       {"Duplex: Not Set", "Speed: Not Set", "Keepalive: Not Set", "every (seconds): 60", "seconds: 180"})
+    EXPECT_NE(after.find(part), std::string::npos) << part;
+  EXPECT_EQ(shown("Core"), setOnCore) << "Core's settings were never taken back";
+}
+
+// A "no" form that names what it takes back takes only that: another list
+// or name server named leaves the router's own.
+TEST_F(TakenBackTypedTest, ANamedUndoTakesBackOnlyWhatItNames) {
+  At("R1", {"enable", "configure terminal", "dialer-list 1 protocol ip permit", "ip name-server 10.1.1.9", "end"});
+  struct Step {
+    const char* undo;
+    const char* list;    // "show dialer" afterwards
+    const char* server;  // the router's name server afterwards
+  };
+  const Step steps[] = {
+      {"no dialer-list 2", "Dialer list number: 1", "10.1.1.9"},
+      {"no ip name-server 10.1.1.8", "Dialer list number: 1", "10.1.1.9"},
+      {"no dialer-list 1", "Dialer list number: Not Set", "10.1.1.9"},
+      {"no ip name-server 10.1.1.9", "Dialer list number: Not Set", "nill"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.undo);
+    At("R1", {"configure terminal"});
+    EXPECT_EQ(Show(step.undo), "");
+    Type("end");
+    EXPECT_NE(Squeezed(Shown("R1", "show dialer")).find(step.list), std::string::npos);
+    EXPECT_EQ(store::RouterVariables(*s.db, s.tables).Get("ip_name_server", "R1"), step.server);
+  }
 }
 
 }  // namespace

@@ -237,10 +237,25 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
                   noRouting.begin() + static_cast<long>(at(con, "<ospf information>")));
   cases.push_back({"blocks run into the OSPF marker", noRouting, true, static_cast<int>(picture) + 1,
                    "device blocks end at \"<ospf information>\""});
-  cases.push_back({"section without its closing marker", without(con, at(con, "framemap")), true,
-                   static_cast<int>(at(con, "intdevice")), "\"<port security>\" is not closed by \"framemap\""});
+  cases.push_back({"section without its closing marker", without(con, at(con, "intdevice")), true,
+                   static_cast<int>(at(con, "intdet")), "\"framemap\" is not closed by \"intdevice\""});
   cases.push_back({"record without its EOR", without(con, at(con, "framemap") - 1), true,
                    static_cast<int>(at(con, "<port security>")) + 2, "not closed by \"EOR\""});
+  // An "EOR" lost between two records runs them together, and the second
+  // one's lines went as lines beyond the table's columns.
+  std::size_t joined = 0;
+  for (auto mark : configfiles::marker::kSections) {
+    const std::size_t m = at(con, mark);
+    std::size_t eor = m + 1;
+    while (eor < con.size() && con[eor] != "EOR" && !configfiles::marker::IsSection(con[eor])) ++eor;
+    if (m >= con.size() || eor + 1 >= con.size() || con[eor] != "EOR" || configfiles::marker::IsSection(con[eor + 1]))
+      continue;  // not two records
+    ++joined;
+    cases.push_back({"two records of " + std::string(mark) + " run together", without(con, eor), true,
+                     static_cast<int>(m) + 2,
+                     "\"" + std::string(mark) + "\" that begins here is not closed by \"EOR\" within"});
+  }
+  EXPECT_GE(joined, 6);
   std::size_t lastRouting = at(con, "<ospf information>") - 21;  // two key lines and 19 columns a record
   ASSERT_EQ(con[lastRouting].front(), '<');
   cases.push_back({"routing record without its device name", without(con, lastRouting + 1), true,
@@ -382,7 +397,6 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
                            "",
                            "static",
                            "fa0/1",
-                           "extra",
                            "EOR",
                            "<port security>",
                            "framemap",

@@ -86,7 +86,7 @@ TEST_F(ConsoleAfterLoadTest, TheLoadedRoutersSecretIsAskedByEnableAlone) {
   con.Open();
   LoadConfig(s, saved);
   Lines({"", "show clock"});
-  EXPECT_NE(Screen().find("to start\nEdge>\nEdge>show clock\n10:0:0 "), std::string::npos) << Screen();
+  EXPECT_NE(Screen().find("to start\nEdge>\nEdge>show clock\n10:00:00.000 UTC "), std::string::npos) << Screen();
   EXPECT_EQ(testsupport::CountPrinted(con, "password:"), 0) << Screen();
   EXPECT_EQ(testsupport::LastPrompt(con), "Edge>");
 

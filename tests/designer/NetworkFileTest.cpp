@@ -253,10 +253,17 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"a carriage return inside an address", with(6, "10.0.0.1\r2"), "line 6: the value 10.0.0.1"},
       {"a peer interface that reads as a section", with(10, "<ospf information>"),
        "line 10: the value <ospf information> would read"},
+      // Opened, it could not be saved again.
+      {"a carriage return inside a sub-interface's encapsulation",
+       subInt({"1", "1", "R8", "Serial0", "1", "0", "0", "0", "ietf\r2", "1", "EOR"}),
+       "line 83: a line of a record holds a carriage return"},
       {"a sub-interface peer that reads as a record",
        subInt({"1", "1", "<R8>", "Serial0", "1", "0", "0", "0", "", "1", "EOR"}), "line 77: the value <R8> would read"},
       {"a description line that reads as a marker", with(80, "<routing information>"),
        "line 80: the network description holds the line \"<routing information>\""},
+      // The description behind a misspelt marker, once dropped without a word.
+      {"a misspelt description marker", with(79, "<descripton>"),
+       "line 79: \"<descripton>\" stands where <description> belongs"},
   };
   // The table's bases are themselves good files.
   std::string error;
@@ -364,4 +371,121 @@ TEST_F(NetworkFileTest, AHostOrModelLineWithoutItsClosingMarkIsRefused) {
     EXPECT_EQ(db.Query("SELECT * FROM ip ORDER BY rowid").rows.size(), before) << c.reason;
     EXPECT_EQ(Count("SELECT COUNT(*) FROM devicenames"), 3) << c.reason;
   }
+}
+
+// A damaged drawing is refused at its line, never opened as an empty or
+// shortened one: a marker line put after the first model line (the whole
+// device section then read as sub-interface links and dropped), a model line
+// with no host line after it, the sub-interface marker twice, a
+// sub-interface record cut before its "EOR" (at the end of its section, or
+// by the next record, whose lines went as lines beyond the columns). The window keeps its drawing,
+// a fresh window stays empty, so that Save has nothing to write over the file.
+TEST_F(NetworkFileTest, ADamagedDrawingIsRefusedAndNothingIsOverwritten) {
+  auto saved = [&](const char* name) {
+    fs::path file = dir.path / name;
+    EXPECT_TRUE(w->SaveNetwork(file.string()));
+    Lines lines;
+    EXPECT_TRUE(common::ReadTextLines(file, lines));
+    return lines;
+  };
+  Place("2950", 100, 100);
+  Place("PC", 300, 100);
+  Link("Ethernet", 100, 100, "FastEthernet0/1", 300, 100, "Ethernet0");
+  w->BeginDescription();
+  w->txtNetDes = "Lab floor";
+  const Lines switchAndPc = saved("switch-and-pc.dgm");
+  w = std::make_unique<Designer>(db, ui);
+  Draw();  // two sub-interface links
+  const Lines routers = saved("routers.dgm");
+  ASSERT_EQ(switchAndPc.front(), "<2950>");
+
+  auto at = [](const Lines& l, const std::string& line) {
+    return static_cast<std::size_t>(std::find(l.begin(), l.end(), line) - l.begin());
+  };
+  auto inserted = [](Lines l, std::size_t i, const std::string& line) {
+    l.insert(l.begin() + static_cast<long>(i), line);
+    return l;
+  };
+  auto erased = [](Lines l, std::size_t from, std::size_t n) {
+    l.erase(l.begin() + static_cast<long>(from), l.begin() + static_cast<long>(from + n));
+    return l;
+  };
+  const std::size_t pc = at(switchAndPc, "<PC>"), subInts = at(routers, kNetworkSubIntMarker),
+                    counters = at(routers, kNetworkCounterMarker);
+  ASSERT_EQ(routers[counters - 1], "EOR");
+  ASSERT_EQ(routers[subInts + 11], "EOR");  // the first of the two records
+  const struct {
+    const char* name;
+    Lines lines;
+    std::string reason;
+  } cases[] = {
+      {"the sub-interface marker after the first model line", inserted(switchAndPc, 1, kNetworkSubIntMarker),
+       "line 2: the model line <2950> is followed by \"<sub_int_inforamtion>\", not by a host line"},
+      {"a model line whose host line and position are gone", erased(switchAndPc, pc + 1, 3),
+       "line " + std::to_string(pc + 2) + ": the model line <PC> is followed by \"Ethernet0\", not by a host line"},
+      {"a model line before the sub-interface marker",
+       inserted(switchAndPc, at(switchAndPc, kNetworkSubIntMarker), "<2620>"),
+       "line " + std::to_string(at(switchAndPc, kNetworkSubIntMarker) + 2) +
+           ": the model line <2620> is followed by \"<sub_int_inforamtion>\", not by a host line"},
+      {"the sub-interface marker between two devices", inserted(switchAndPc, pc, kNetworkSubIntMarker),
+       "line " + std::to_string(at(switchAndPc, kNetworkSubIntMarker) + 2) +
+           ": the line <sub_int_inforamtion> stands a second time (first at line " + std::to_string(pc + 1) + ")"},
+      {"the last sub-interface record without its EOR", erased(routers, counters - 1, 1),
+       "line " + std::to_string(subInts + 13) + ": the sub-interface record that begins here is not closed by \"EOR\""},
+      {"two sub-interface records run together", erased(routers, subInts + 11, 1),
+       "line " + std::to_string(subInts + 2) +
+           ": the sub-interface record that begins here is not closed by \"EOR\" within its 10 lines"},
+      {"the file cut inside a sub-interface record", Lines(routers.begin(), routers.begin() + subInts + 5),
+       "line " + std::to_string(subInts + 2) + ": the sub-interface record that begins here is not closed by \"EOR\""},
+  };
+
+  auto drawing = [&] {
+    std::vector<std::string> rows;
+    for (auto* sql : {"SELECT * FROM devicenames ORDER BY rowid", "SELECT * FROM ip ORDER BY rowid",
+                      "SELECT * FROM sub_int_det ORDER BY rowid"})
+      for (auto& r : db.Query(sql).rows) {
+        std::string line;
+        for (auto& v : r) line += v.Text() + "|";
+        rows.push_back(line);
+      }
+    rows.push_back(w->txtNetDes + "|" + std::to_string(w->m.LineCount()) + "|" + std::to_string(w->RouterCount) + "|" +
+                   std::to_string(w->DeviceCount));
+    return rows;
+  };
+  const fs::path file = dir.path / "damaged.dgm";
+  for (auto& c : cases) {
+    ASSERT_TRUE(common::WriteTextLines(file, c.lines));
+    const std::string bytes = Bytes(file);
+    Designer fresh(db, ui);
+    ui.told.clear();
+    ui.files = {file.string(), file.string()};
+    fresh.OpenFromFile();
+    fresh.SaveToFile();
+    ASSERT_EQ(ui.told.size(), 2u) << c.name;
+    EXPECT_NE(ui.told[0].find(file.string() + ", " + c.reason), std::string::npos) << c.name << ": " << ui.told[0];
+    EXPECT_EQ(ui.told[1], "No Network has been designed to save") << c.name;
+    EXPECT_EQ(Bytes(file), bytes) << c.name;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM devicenames"), 0) << c.name;
+
+    w = std::make_unique<Designer>(db, ui);
+    Draw();
+    const auto before = drawing();
+    ui.told.clear();
+    ui.files = {file.string()};
+    w->OpenFromFile();
+    ASSERT_EQ(ui.told.size(), 1u) << c.name;
+    EXPECT_EQ(drawing(), before) << c.name;
+  }
+
+  // Undamaged, both open whole.
+  for (const Lines* good : {&switchAndPc, &routers}) {
+    ASSERT_TRUE(common::WriteTextLines(file, *good));
+    Designer fresh(db, ui);
+    ui.told.clear();
+    ui.files = {file.string()};
+    fresh.OpenFromFile();
+    EXPECT_TRUE(ui.told.empty()) << ui.told.front();
+    EXPECT_EQ(fresh.DeviceCount, good == &routers ? 3 : 2);
+  }
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM sub_int_det"), 2);
 }

@@ -67,6 +67,18 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
        "shutdown. To mend it, type:\r\n    no ip address\r\n    interface serial 0.1 point-to-point\r\n    ip "
        "address 10.1.1.1 255.255.255.252",
        true},
+      // The encapsulation left out is named as the line that sets it, not
+      // by the encapsulation type that follows from that line; another
+      // encapsulation is named as typed.
+      {{sublab13,
+        {Instead("R1 encapsulation frame-relay", {}),
+         Instead("R1 interface serial 0.1 point-to-point", {"!interface serial 0.1 point-to-point"})},
+        ""},
+       "Taken for instruction 3, which comes later.\r\nInstruction 2 is not done yet: Serial0 encapsulation: hdlc, "
+       "where it asks for frame-relay (encapsulation frame-relay)."},
+      {{sublab13, {After("R1 encapsulation frame-relay", {"!encapsulation ppp"})}, ""},
+       "Serial0 encapsulation: ppp, where this instruction asks for frame-relay."},
+      {{sublab13, {Instead("R1 encapsulation frame-relay", {"!encapsulation frame-relay"})}, ""}, "", true},
       // The console line's login named as a router's configuration reads.
       {{sublab17, {Instead("S1 login", {}), Instead("S1 end", {"!end"})}, ""},
        "Instruction 3 is not done yet: line console 0: no login, where it asks for login."},

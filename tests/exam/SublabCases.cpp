@@ -301,6 +301,12 @@ const std::vector<Case>& Faults() {
       {"An inbound access list on R3",
        {Instead("R3 access-list 20 permit 10.2.2.1", {"!access-list 20 deny any", "access-list 20 permit 10.2.2.1"})},
        "access-list 20: deny any, where this instruction asks for permit 10.2.2.1; deny any."},
+      // The list applied on Serial 0 as asked, then on Ethernet 0 too: it
+      // cuts off R3's own LAN there.
+      {"An inbound access list on R3",
+       {After("R3 ip access-group 20 in", {"interface ethernet 0", "!ip access-group 20 in"})},
+       "Instruction 3 is not done yet: Ethernet0 ip access-group in: 20, where it asks for list 20 on Serial0 in "
+       "alone. To take it back, type:\r\n    no ip access-group 20 in"},
       // The outside of the translation on the inside interface.
       {"NAT with a pool on R1",
        {Instead("R1 ip nat inside", {"!ip nat outside"})},
@@ -331,6 +337,12 @@ const std::vector<Case>& Faults() {
       {"VLANs and a trunk on the 2950",
        {Instead("2950 switchport access vlan 20", {"!switchport access vlan 10"})},
        "FastEthernet0/3 switchport access vlan: 10, where this instruction asks for 20."},
+      // PC1's port made a trunk after it was put in VLAN 10: a trunk has no
+      // access VLAN, so PC1 is in none.
+      {"VLANs and a trunk on the 2950",
+       {After("2950 switchport access vlan 10", {"!switchport mode trunk"})},
+       "This undoes instruction 3: FastEthernet0/2 switchport access vlan: 10 (unused: the port is a trunk), where it "
+       "asks for 10."},
       // A VLAN name is the switch's as typed; the line typed again renames it.
       {"VLANs and a trunk on the 2950",
        {Instead("2950 vlan 10 name Sales", {"!vlan 10 name sales"})},
@@ -541,6 +553,43 @@ const std::vector<Case>& TakenBack() {
                   {"ip nat inside source static 200.1.1.20 192.168.1.10",
                    "!ip nat inside source static 192.168.1.10 200.1.1.20", kMendLines})},
          "To mend it, type:\r\n    no ip nat inside source static 200.1.1.20 192.168.1.10"},
+        // A setting the device holds where it does nothing: PC1's port made
+        // a trunk (meant for 0/12) keeps no access VLAN, and a switch
+        // secures no trunk; the instruction stays open until the trunk goes.
+        {"VLANs and a trunk on the 2950",
+         {Instead("2950 interface FastEthernet 0/2",
+                  {"interface fa0/2", "switchport mode trunk", "!switchport access vlan 10", kMendLines}),
+          Instead("2950 switchport access vlan 10", {})},
+         "FastEthernet0/2 switchport access vlan: 10 (unused: the port is a trunk), where this instruction asks for "
+         "10. "
+         "To mend it, type:\r\n    no switchport mode trunk"},
+        {"Port security from the console menu",
+         {After("S1 interface FastEthernet 0/4", {"switchport mode trunk", "!switchport port-security", kMendLines}),
+          Instead("S1 switchport port-security", {})},
+         "FastEthernet0/4 switchport port-security: enable (unused: the port is a trunk), where this instruction asks "
+         "for enable. To mend it, type:\r\n    no switchport mode trunk"},
+        // The list applied on Ethernet 0 first, which the console names,
+        // then on Serial 0 as asked: R3's LAN stays cut off until the one on
+        // Ethernet 0 goes.
+        {"An inbound access list on R3",
+         {Instead("R3 interface serial 0", {"interface ethernet 0", "ip access-group 20 in", "interface serial 0"}),
+          Instead("R3 ip access-group 20 in", {"!ip access-group 20 in", kMendLines}, 1)},
+         "Instruction 3 is not done yet: Ethernet0 ip access-group in: 20, where it asks for list 20 on Serial0 in "
+         "alone. To take it back, type:\r\n    interface ethernet 0\r\n    no ip access-group 20 in"},
+        // A pool named in other letters is another pool, which holds no
+        // addresses: nothing is translated until the list names the pool.
+        {"NAT with a pool on R1",
+         {Instead("R1 ip nat inside source list 1 pool VANTRY",
+                  {"!ip nat inside source list 1 pool vantry", kMendLines})},
+         "This instruction asks for that on ip nat pool VANTRY, not on ip nat pool vantry. A router's names are "
+         "case-sensitive: ip nat pool vantry is another one. To put it there, type:\r\n    no ip nat inside source "
+         "list 1 pool vantry\r\n    ip nat inside source list 1 pool VANTRY"},
+        {"Port address translation on R1",
+         {Instead("R1 ip nat inside source list 1 pool ONE overload",
+                  {"!ip nat inside source list 1 pool one overload", kMendLines})},
+         "This instruction asks for that on ip nat pool ONE, not on ip nat pool one. A router's names are "
+         "case-sensitive: ip nat pool one is another one. To put it there, type:\r\n    no ip nat inside source list "
+         "1 pool one overload\r\n    ip nat inside source list 1 pool ONE overload"},
         // A network in the wrong OSPF area: the statement goes, then the
         // one asked.
         {"OSPF area 0 between R2 and R3",

@@ -1,6 +1,9 @@
-// Every placeholder rule, accepting and refusing.
+// Every placeholder rule, accepting and refusing, and every listed
+// placeholder with its rule and kind.
 #include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "InterpreterFixture.h"
 #include "interpreter/Placeholders.h"
@@ -205,6 +208,53 @@ TEST_F(InterpreterTest, AnEighthValueIsRefused) {
   for (int i = 0; i < 7; ++i) ASSERT_TRUE(interpreter::Apply(s, o));
   EXPECT_FALSE(interpreter::Apply(s, o));
   EXPECT_EQ(s.cmd.CmdParamCount, 7);
+}
+
+// What the placeholders listed for the tree (data/db/placeholders.txt, as
+// tblevalsyntax holds them) lack against the rules: a listed placeholder
+// without its rule and kind accepts nothing, so every line that uses it
+// would answer "Command Not Found"; a rule not listed is never asked.
+std::vector<std::string> Gaps(const std::set<std::string>& listed) {
+  std::vector<std::string> gaps;
+  for (const auto& p : listed)
+    if (!interpreter::KindOfPlaceholder(p)) gaps.push_back(p + " has no rule and kind");
+  for (const auto& p : interpreter::PlaceholdersWithRules())
+    if (!listed.count(p)) gaps.push_back(p + " has a rule but is not listed");
+  return gaps;
+}
+
+TEST_F(InterpreterTest, EveryListedPlaceholderHasItsRuleAndKind) {
+  std::set<std::string> listed;
+  for (auto& r : db.Query("SELECT placeholder FROM tblevalsyntax").rows) listed.insert(r[0].Text());
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(Gaps(listed), std::vector<std::string>{});
+
+  // One listed and given no rule is named, and the lines that use it read
+  // as unknown.
+  listed.insert("<NEW_NUM>");
+  EXPECT_EQ(Gaps(listed), std::vector<std::string>{"<NEW_NUM> has no rule and kind"});
+  db.Exec("INSERT INTO tblevalsyntax (placeholder, description) VALUES ('<NEW_NUM>', 'A new number')");
+  EXPECT_FALSE(interpreter::EvalSyntax(s, "<NEW_NUM>", "1").accepted);
+}
+
+// The kind a step reads a value by comes with the rule that accepted it.
+TEST_F(InterpreterTest, AnAcceptedValueCarriesItsPlaceholdersKind) {
+  using commands::ArgKind;
+  struct Case {
+    const char* placeholder;
+    const char* word;
+    ArgKind reads;
+    bool namesInterface;
+  };
+  for (const Case& c :
+       {Case{"<A.B.C.D>", "10.1.1.1", ArgKind::Address, false}, Case{"<VLAN_NUM>", "10", ArgKind::Number, false},
+        Case{"<DEST_PHONE>", "0555", ArgKind::Word, false}, Case{"<LOOPBACK_NUM>", "3", ArgKind::Number, true},
+        Case{"<PNUM>", "0/3", ArgKind::Word, true}}) {
+    auto o = interpreter::EvalSyntax(s, c.placeholder, c.word);
+    ASSERT_TRUE(o.accepted) << c.placeholder;
+    EXPECT_EQ(o.kind.reads, c.reads) << c.placeholder;
+    EXPECT_EQ(o.kind.namesInterface, c.namesInterface) << c.placeholder;
+  }
 }
 
 }  // namespace

@@ -382,6 +382,46 @@ TEST_F(TypedReachTest, TelnetToAStaticGlobalAddressOpensTheInsideDevice) {
   }
 }
 
+// A router's pool names are case-sensitive: a list bound to a pool named in
+// other letters names a pool that holds no addresses, and nothing is
+// translated through it. R3 knows the way back to R1's outside network
+// only, so PC1 reaches it only under a translated address.
+TEST_F(TypedReachTest, APoolNamedInOtherLettersTranslatesNothing) {
+  Addresses();
+  At("R1");
+  Lines({"enable", "configure terminal", "router rip", "network 10.0.0.0", "exit",
+         "access-list 1 permit 192.168.1.0 0.0.0.255", "ip nat pool Outside 10.1.1.50 10.1.1.60 netmask 255.255.255.0",
+         "interface ethernet 0", "ip nat inside", "interface serial 0", "ip nat outside", "end"});
+  At("R2");
+  Lines({"enable", "configure terminal", "router rip", "network 10.0.0.0", "end"});
+  At("R3");
+  Lines({"enable", "configure terminal", "router rip", "network 10.0.0.0", "end"});
+  struct Case {
+    std::vector<std::string_view> lines;  // typed on R1 in global configuration mode
+    bool reached;
+  } cases[] = {
+      {{"ip nat inside source list 1 pool outside"}, false},
+      {{"ip nat inside source list 1 pool Outside"}, true},
+      // The pool in other letters takes nothing back from the one named.
+      {{"ip nat inside source list 1 pool Outside", "no ip nat inside source list 1 pool outside",
+        "no ip nat pool outside"},
+       true},
+  };
+  for (const auto& c : cases) {
+    At("R1");
+    Lines({"enable", "configure terminal"});
+    for (auto line : c.lines) Lines({line});
+    Lines({"end"});
+    At("PC1");
+    EXPECT_EQ(Reaches("ping 10.2.2.2"), c.reached) << c.lines.front();
+    At("R1");
+    Lines({"enable", "configure terminal", "no ip nat inside source list 1 pool outside",
+           "no ip nat inside source list 1 pool Outside", "end"});
+  }
+  At("PC1");
+  EXPECT_FALSE(Reaches("ping 10.2.2.2")) << "R3 has no way back to 192.168.1.0";
+}
+
 // A trace from outside to a static global address shows the way up to the
 // translating router and then the global address: no inside address, as an
 // outside host sees it. From inside, the trace names the inside hops.

@@ -1,6 +1,7 @@
 #include "commands/device/DeviceClock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 #include "commands/show/ShowOutputs.h"
@@ -61,6 +62,17 @@ void ClockSetAfterWrite(ConfigLine& line) {
   if (!set) return;
   store::Session& s = line.session;
   s.remembered.clockAhead[line.device] = (*set - SecondsOf(show::Now(s))).count();
+}
+
+std::string ClockText(const std::tm& t) {
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const unsigned weekday = chrono::weekday{chrono::floor<chrono::days>(SecondsOf(t))}.c_encoding();
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.000 UTC %s %s %d %d", t.tm_hour, t.tm_min, t.tm_sec, days[weekday],
+                months[(t.tm_mon % 12 + 12) % 12], t.tm_mday, t.tm_year + 1900);
+  return text;
 }
 
 std::tm DeviceTime(const store::Session& s, const std::string& device) {

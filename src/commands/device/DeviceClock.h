@@ -19,4 +19,8 @@ void ClockSetAfterWrite(ConfigLine& line);
 // The device's time now: the console's, moved by what `clock set` set.
 std::tm DeviceTime(const store::Session& s, const std::string& device);
 
+// A time as "show clock" prints it: "10:00:00.000 UTC Sat Jan 1 2005". The
+// clocks keep whole seconds, and a device is never given another zone.
+std::string ClockText(const std::tm& t);
+
 }  // namespace commands::device

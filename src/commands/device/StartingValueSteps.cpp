@@ -1,5 +1,6 @@
 #include "commands/device/StartingValueSteps.h"
 
+#include "common/Text.h"
 #include "store/Markers.h"
 
 namespace commands::device {
@@ -9,6 +10,14 @@ bool StartingValuesBeforeWrite(ConfigLine& line) {
   for (std::size_t i = 0; i < keys.size(); ++i)
     line.write(i, line.vars.StartingValue(keys[i]).value_or(store::kNillMarker));
   return false;
+}
+
+bool NamedStartingValuesBeforeWrite(ConfigLine& line) {
+  const auto keys = line.Keys();
+  const auto& typed = line.args.Values();
+  if (keys.empty() || typed.empty()) return false;
+  if (!common::IEquals(line.vars.Get(keys[0], line.device).value_or(""), typed.front().text)) return false;
+  return StartingValuesBeforeWrite(line);
 }
 
 }  // namespace commands::device

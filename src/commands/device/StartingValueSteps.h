@@ -10,4 +10,9 @@ namespace commands::device {
 
 bool StartingValuesBeforeWrite(ConfigLine& line);
 
+// The same for a "no" form that names what it takes back ("no dialer-list
+// 1", "no ip name-server 10.1.1.1"): only when the first variable holds the
+// value typed; another one named is none to take back, and nothing changes.
+bool NamedStartingValuesBeforeWrite(ConfigLine& line);
+
 }  // namespace commands::device

@@ -1,6 +1,5 @@
 #include "commands/interfaces/InterfaceState.h"
 
-#include "commands/CurrentInterface.h"
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/SubInterfaces.h"
 #include "net/tables/FrameRelayRows.h"
@@ -32,8 +31,7 @@ bool InterfaceStateBeforeWrite(ConfigLine& line) {
     SetSubInterfaceState(line);
     return false;
   }
-  // The loopback numbered 0 stays up: it is the router's anchor.
-  return Up(line) || CurrentInterfaceKind(s, line.device) != net::InterfaceKind::Loopback || s.pos.LoopbackNum != 0;
+  return true;
 }
 
 void InterfaceStateAfterWrite(ConfigLine& line) {

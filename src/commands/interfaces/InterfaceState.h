@@ -5,8 +5,8 @@
 
 namespace commands::interfaces {
 
-// loopback0 cannot be shut down (it can always be brought up); a
-// sub-interface keeps its own setting apart from its line.
+// A sub-interface keeps its own setting apart from its line; any other
+// interface, a loopback too, writes its setting.
 bool InterfaceStateBeforeWrite(ConfigLine& line);
 
 // The routing rows follow the setting, a main interface's sub-interfaces

@@ -50,6 +50,26 @@ void EnterLoopback(Context& c) {
   s.pos.Mode = store::ConsoleMode::Config;
 }
 
+// "no interface loopback N": the loopback goes with its address and its
+// rows, and its variable reads as before it was made; the device may make
+// one again under any number. A loopback it does not have is said so.
+bool RemoveLoopbackBeforeWrite(ConfigLine& line) {
+  Session& s = line.session;
+  const std::string name = net::tables::LoopbackName(line.args.Number(0).value_or(0));
+  const long long index = net::tables::InterfaceDeviceIndex(s.Tables(), line.device).value_or(0);
+  if (index == 0) {
+    RefuseUnknownDevice(s, line.device);
+    return false;
+  }
+  if (!net::tables::DeviceHasInterface(*s.db, line.device, name)) {
+    RefuseUnknownInterface(s, name);
+    return false;
+  }
+  net::tables::RemoveInterfaceSettings(s.Tables(), index, name);
+  net::tables::RemoveInterfaceRows(s.Tables(), index, name);
+  return true;
+}
+
 }  // namespace
 
 void AddLoopbackActions(ActionTable& t) {
@@ -58,6 +78,7 @@ void AddLoopbackActions(ActionTable& t) {
                              .apply = EnterLoopback,
                              .beforeWrite = FindInterfaceTable,
                              .afterWrite = CreateLoopbackRows};
+  t["interface.remove-loopback"] = {.beforeWrite = RemoveLoopbackBeforeWrite};
 }
 
 }  // namespace commands

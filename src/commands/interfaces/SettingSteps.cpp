@@ -1,6 +1,7 @@
 #include "commands/interfaces/SettingSteps.h"
 
 #include "commands/CurrentInterface.h"
+#include "commands/routing/FrameRelaySettings.h"
 #include "store/Markers.h"
 
 namespace commands::interfaces {
@@ -16,8 +17,14 @@ bool ClearSettingBeforeWrite(ConfigLine& line) {
 }
 
 bool EncapsulationBeforeWrite(ConfigLine& line) {
+  LeaveFrameRelay(line.session, line.interfaceIndex, line.device, line.session.pos.CurIntName);
   for (std::size_t i = 1; i < line.names.size(); ++i) line.write(i, store::kNotSetMarker);
   return true;
+}
+
+bool ClearIsdnBeforeWrite(ConfigLine& line) {
+  if (!IsdnBeforeWrite(line)) return false;
+  return ClearSettingBeforeWrite(line);
 }
 
 bool IsdnBeforeWrite(ConfigLine& line) {

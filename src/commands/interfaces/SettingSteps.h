@@ -13,12 +13,14 @@ bool CdpBeforeWrite(ConfigLine& line);
 // lmi-type": the setting is "Not Set" again.
 bool ClearSettingBeforeWrite(ConfigLine& line);
 
-// "encapsulation ppp|hdlc": the frame relay type an earlier "encapsulation
-// frame-relay" gave goes with it, so "encapsulation hdlc" takes that line
-// back whole.
+// "encapsulation ppp|hdlc": the frame relay an earlier "encapsulation
+// frame-relay" gave goes with it (LeaveFrameRelay), so "encapsulation hdlc"
+// takes that line back whole.
 bool EncapsulationBeforeWrite(ConfigLine& line);
 
 // ISDN settings belong to BRI interfaces only.
 bool IsdnBeforeWrite(ConfigLine& line);
+// "no isdn spid1|spid2": on a BRI interface the SPID is "Not Set" again.
+bool ClearIsdnBeforeWrite(ConfigLine& line);
 
 }  // namespace commands::interfaces

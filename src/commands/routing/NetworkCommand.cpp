@@ -10,14 +10,14 @@ void ApplyNetworkCmd(store::Session& s, const std::string& device, const std::st
                      const std::string& wildcard, long long area) {
   if (!s.pos.CurRouterProtocol) return;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
-  KeepNetworkStatement(s, device, address, wildcard, area);
+  KeepNetworkStatement(s, device, *s.pos.CurRouterProtocol, address, wildcard, area);
 }
 
 void RemoveNetworkCmd(store::Session& s, const std::string& device, const std::string& address,
                       const std::string& wildcard, long long area) {
   if (!s.pos.CurRouterProtocol) return;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
-  ForgetNetworkStatement(s, device, address, wildcard, area);
+  ForgetNetworkStatement(s, device, *s.pos.CurRouterProtocol, address, wildcard, area);
 }
 
 void RemoveRoutingProtocol(store::Session& s, const std::string& device) {
@@ -25,7 +25,7 @@ void RemoveRoutingProtocol(store::Session& s, const std::string& device) {
   s.pos.CurRouterProtocol.reset();
   if (!p) return;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
-  ForgetRoutingStatements(s, device, p);
+  ForgetRoutingStatements(s, device, *p);
 }
 
 }  // namespace commands::routing

@@ -115,6 +115,7 @@ void AddRoutingActions(ActionTable& t) {
   AddRipEigrpShows(t);
   t["frame-relay.encapsulation"] = {.beforeWrite = FrameRelayEncapsulationBeforeWrite};
   t["frame-relay.lmi-type"] = {.beforeWrite = LmiTypeBeforeWrite};
+  t["interface.remove-encapsulation"] = {.beforeWrite = RemoveEncapsulationBeforeWrite};
 }
 
 }  // namespace commands

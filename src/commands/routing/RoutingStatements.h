@@ -4,7 +4,8 @@
 // model's to work out (net/RoutingStatements.h), from the addresses and
 // links of the moment, so the result is the same in whatever order the
 // learner types them. A saved configuration carries them with the other
-// variables.
+// variables. Each change reads the router's statements, changes the typed
+// value, and stores the parts it changed.
 #pragma once
 
 #include <optional>
@@ -15,10 +16,10 @@
 
 namespace commands::routing {
 
-// "network" under CurRouterProtocol, as the interpreter read it: `wildcard`
-// and `area` are OSPF's. A statement for the same network replaces the
-// earlier one.
-void KeepNetworkStatement(store::Session& s, const std::string& device, const std::string& address,
+// "network" of process `p` on `device`, as the interpreter read it:
+// `wildcard` and `area` are OSPF's. A statement for the same network
+// replaces the earlier one and goes to the end of the list.
+void KeepNetworkStatement(store::Session& s, const std::string& device, net::Protocol p, const std::string& address,
                           const std::string& wildcard, long long area);
 
 // "area N stub" (`noSummary` false) or "area N stub no-summary".
@@ -29,14 +30,14 @@ void KeepVirtualLinkStatement(store::Session& s, const std::string& device, long
                               const std::string& routerId);
 
 // "no router ...": the statements of process `p` go.
-void ForgetRoutingStatements(store::Session& s, const std::string& device, std::optional<net::Protocol> p);
+void ForgetRoutingStatements(store::Session& s, const std::string& device, net::Protocol p);
 
-// "no network" under CurRouterProtocol: OSPF's statement of that network,
-// wildcard and area goes; under RIP and EIGRP, which hold a network by its
-// class, every statement within the typed network's class A, B or C
-// network goes ("no network 10.1.1.0" takes "network 10.0.0.0" too). A
-// statement that is not kept changes nothing.
-void ForgetNetworkStatement(store::Session& s, const std::string& device, const std::string& address,
+// "no network" of process `p`: OSPF's statement of that network, wildcard
+// and area goes; under RIP and EIGRP, which hold a network by its class,
+// every statement within the typed network's class A, B or C network goes
+// ("no network 10.1.1.0" takes "network 10.0.0.0" too). A statement that is
+// not kept changes nothing.
+void ForgetNetworkStatement(store::Session& s, const std::string& device, net::Protocol p, const std::string& address,
                             const std::string& wildcard, long long area);
 
 // "no area N stub" takes the area's stub statement back, "no area N stub

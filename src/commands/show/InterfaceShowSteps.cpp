@@ -13,13 +13,15 @@ namespace {
 
 using namespace show;
 
-// Its sub-interfaces first, then the main interface's own settings;
-// sub-interfaces are frame relay circuits, as the listing says.
+// Its sub-interfaces first, then the main interface's own settings, as a
+// frame relay interface where the network carries frame relay on it.
 void Serial(Context& c) {
   Session& s = c.session;
   std::string listing = SubInterfaceListing(s, c.device, c.interface);
-  auto encap = net::tables::InterfaceSetting(s.Tables(), c.device, c.interface, "encap_short");
-  bool frameRelay = !listing.empty() || encap == "framerelay";
+  const net::Interface* f = ModelInterface(s, c.device, c.interface);
+  const bool frameRelay =
+      f ? f->frameRelay
+        : net::tables::InterfaceSetting(s.Tables(), c.device, c.interface, "encap_short") == "framerelay";
   ShowTemplate(s, c.device, frameRelay ? kFrameRelayInterface : kSerialInterface,
                {.interface = c.interface, .lead = std::move(listing)});
 }

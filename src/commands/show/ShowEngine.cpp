@@ -108,12 +108,7 @@ void ShowHistory(Session& s, const std::string&, Scratch&) {
 }
 
 void ShowClock(Session& s, const std::string& device, Scratch&) {
-  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::tm t = device::DeviceTime(s, device);
-  s.term.PagedOutput = std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) +
-                       " " + months[(t.tm_mon % 12 + 12) % 12] + " " + std::to_string(t.tm_mday) + " " +
-                       std::to_string(t.tm_year + 1900) + CRLF;
+  s.term.PagedOutput = device::ClockText(device::DeviceTime(s, device)) + CRLF;
 }
 
 }  // namespace commands::show

@@ -167,8 +167,11 @@ std::string SubInterfaceListing(Session& s, const std::string& device, const std
     const net::Interface* f = ModelInterface(s, device, intName);
     return f && f->up ? "no shut" : "shutdown";
   };
-  std::string text = "interface " + name + CRLF + "no ip address" + CRLF + "encapsulation frame-relay" + CRLF +
-                     typed(name) + CRLF + "!";
+  // An interface taken back to HDLC keeps its sub-interfaces, without
+  // their circuits.
+  const net::Interface* main = ModelInterface(s, device, name);
+  const std::string encapsulation = !main || main->frameRelay ? std::string("encapsulation frame-relay") + CRLF : "";
+  std::string text = "interface " + name + CRLF + "no ip address" + CRLF + encapsulation + typed(name) + CRLF + "!";
   std::string lines;
   for (const auto& r : rows) {
     const std::string sub = name + "." + std::to_string(*r.subInterface);

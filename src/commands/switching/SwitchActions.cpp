@@ -1,6 +1,7 @@
 // A switch's VLANs, VTP mode and MAC address entries.
 #include "commands/ActionTable.h"
 #include "commands/switching/SwitchCommands.h"
+#include "commands/switching/VlanInterfaceSteps.h"
 
 namespace commands {
 
@@ -15,6 +16,7 @@ void ConfigureVlan(Context& c) {
 
 void SetVtpMode(Context& c) { switching::SetVtpMode(c.session, c.device, c.args); }
 void AddStaticMac(Context& c) { switching::AddStaticMacEntry(c.session, c.device, c.args); }
+void RemoveStaticMac(Context& c) { switching::RemoveStaticMacEntry(c.session, c.device, c.args); }
 void AddStickyMac(Context& c) { switching::AddStickyMacAddress(c.session, c.device, c.args); }
 void RemoveStickyMac(Context& c) { switching::RemoveStickyMacAddress(c.session, c.device, c.args); }
 
@@ -24,7 +26,9 @@ void AddSwitchActions(ActionTable& t) {
   t["vlan.configure"] = {.apply = ConfigureVlan};
   t["vtp.mode"] = {.apply = SetVtpMode};
   t["switch.static-mac"] = {.apply = AddStaticMac};
+  t["switch.remove-static-mac"] = {.apply = RemoveStaticMac};
   t["switch.sticky-mac"] = {.apply = AddStickyMac};
+  t["interface.remove-vlan"] = {.apply = switching::RemoveVlanInterface};
   t["switch.remove-sticky-mac"] = {.apply = RemoveStickyMac};
   AddSwitchShows(t);
 }

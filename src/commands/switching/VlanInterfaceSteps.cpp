@@ -1,5 +1,6 @@
 #include "commands/switching/VlanInterfaceSteps.h"
 
+#include "commands/DeviceRows.h"
 #include "common/Db.h"
 #include "common/Text.h"
 #include "store/VlanInterfaces.h"
@@ -56,6 +57,22 @@ void EnterVlanInterface(store::Session& s, const std::string& device) {
   store::VlanInterface f;
   f.vlan = *vlan;
   store::StoreVlanInterface(vars, device, f);
+  unit.Commit();
+}
+
+void RemoveVlanInterface(Context& c) {
+  store::Session& s = c.session;
+  const auto vlan = c.args.Number(0);
+  if (!vlan) return c.Refuse();
+  if (*vlan == 1) {
+    c.out = "% The interface of VLAN 1 is the switch's management interface and cannot be removed";
+    return;
+  }
+  store::RouterVariables vars(*s.db, s.tables);
+  if (!store::FindVlanInterface(vars, c.device, static_cast<int>(*vlan)))
+    return RefuseUnknownInterface(s, "Vlan" + std::to_string(*vlan));
+  common::Transaction unit(*s.db);
+  store::RemoveVlanInterface(vars, c.device, static_cast<int>(*vlan));
   unit.Commit();
 }
 

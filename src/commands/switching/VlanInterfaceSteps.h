@@ -21,6 +21,10 @@ bool InSwitchPort(const store::Session& s);
 // without an address and up, as VLAN 1's always does.
 void EnterVlanInterface(store::Session& s, const std::string& device);
 
+// "no interface vlan N": the VLAN's interface goes with its address. VLAN
+// 1's is the switch's management interface, which stays.
+void RemoveVlanInterface(Context& c);
+
 // "ip address A M" and "no ip address" in a VLAN interface, the address
 // already checked: true when the line's variables (VLAN 1's) are to be
 // written; another VLAN's interface is written here.

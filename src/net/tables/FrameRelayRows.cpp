@@ -128,6 +128,14 @@ void RemoveSubInterfaceDlci(store::Tables t, long long index, long long subIntNu
              {index, subIntNum, dlci});
 }
 
+void DropFrameRelayOfInterface(store::Tables t, long long index) {
+  t.db->Exec("DELETE FROM " + t.T(Tbl::FrameMap) + " WHERE ref = ? AND subint_num = -1", {index});
+  t.db->Exec("UPDATE " + t.T(Tbl::FrameMap) +
+                 " SET protocol_name = NULL, dest_ipadd = NULL, dlci_num = 0, broadcast = 0, frame_type = ?, "
+                 "intDlciNum = 0, encap_short = ? WHERE ref = ?",
+             {store::kNotApplicableMarker, store::kNotSetMarker, index});
+}
+
 void AddSubInterfaceMap(store::Tables t, long long index, long long subIntNum) {
   t.db->Exec("INSERT INTO " + t.T(Tbl::FrameMap) + " (subint_num, ref) VALUES (?, ?)", {subIntNum, index});
 }

@@ -70,6 +70,11 @@ void SetSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, 
 // Its "no" form: the sub-interface carries no DLCI when it carried `dlci`.
 void RemoveSubInterfaceDlci(store::Tables t, long long index, long long subIntNum, long long dlci);
 
+// An interface that leaves frame relay: its own maps go, and its
+// sub-interfaces keep their rows and addresses without a DLCI, a map or an
+// encapsulation of their own.
+void DropFrameRelayOfInterface(store::Tables t, long long index);
+
 // The row of a new sub-interface, with every other column at its default.
 void AddSubInterfaceMap(store::Tables t, long long index, long long subIntNum);
 // The sub-interface's row, and with it its address, DLCI, map and settings.

@@ -116,6 +116,11 @@ void InsertInterfaceRows(store::Tables t, long long ref, const std::string& intN
     t.db->Exec("INSERT INTO " + t.T(tbl) + " (int_name, int_status, ref) VALUES (?, 1, ?)", {intName, ref});
 }
 
+void RemoveInterfaceRows(store::Tables t, long long ref, const std::string& intName) {
+  for (auto tbl : {Tbl::RouteIp, Tbl::OspfIp, Tbl::EigrpIp})
+    t.db->Exec("DELETE FROM " + t.T(tbl) + " WHERE int_name = ? AND ref = ?", {intName, ref});
+}
+
 void UpdateInterfaceRows(store::Tables t, const std::string& assignments, common::Params values,
                          const std::string& intName, long long ref) {
   values.push_back(intName);

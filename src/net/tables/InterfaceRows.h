@@ -84,6 +84,9 @@ void WriteInterfaceStatus(store::Tables t, long long ref, const std::string& int
 
 // Adds the rows of a new interface, up, to the three tables.
 void InsertInterfaceRows(store::Tables t, long long ref, const std::string& intName);
+// The interface's rows leave the three tables (an interface a command made,
+// which no link names).
+void RemoveInterfaceRows(store::Tables t, long long ref, const std::string& intName);
 
 // Runs "UPDATE <table> SET <assignments> WHERE int_name = ? AND ref = ?" on
 // the three tables, in the order route_ip, ospf_ip, eigrp_ip. `assignments`

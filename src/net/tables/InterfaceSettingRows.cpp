@@ -95,6 +95,10 @@ void InsertInterfaceSettings(store::Tables t, long long index, const std::string
              {intName, index});
 }
 
+void RemoveInterfaceSettings(store::Tables t, long long index, const std::string& intName) {
+  t.db->Exec("DELETE FROM int_det WHERE int_name = ? AND ref = ?", {intName, index});
+}
+
 bool DeviceHasInterface(common::Db& db, const std::string& device, const std::string& interfaceName) {
   return db
       .Scalar(

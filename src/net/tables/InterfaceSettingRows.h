@@ -56,6 +56,8 @@ bool HasLoopbackInterface(store::Tables t, const std::string& device);
 
 // Adds an interface that is up, with no other setting, to the device.
 void InsertInterfaceSettings(store::Tables t, long long index, const std::string& intName);
+// The interface leaves the device with its settings.
+void RemoveInterfaceSettings(store::Tables t, long long index, const std::string& intName);
 
 // Whether the device of column `device` has an interface row named
 // `interfaceName` (compared without letter case, as every text column).

@@ -11,6 +11,8 @@ namespace net::tables {
 
 // A repeated entry is stored again.
 void AddStaticMacEntry(store::Tables t, long long vlan, const std::string& mac, const std::string& port);
+// The entry goes, each time it was stored.
+void DeleteStaticMacEntry(store::Tables t, long long vlan, const std::string& mac, const std::string& port);
 
 struct MacEntryRow {
   std::optional<long long> vlan;  // none when a loaded record left it unassigned

@@ -72,15 +72,19 @@ std::vector<std::string> NatSideInterfaces(store::Tables t, long long router, Na
 
 namespace {
 
+// A router's pool names are case-sensitive: "vantry" names another pool than
+// "VANTRY", whatever the column's collation.
+const std::string kNamedPool = " pool_name = ? COLLATE BINARY AND dev_ref = ?";
+
 bool HasPool(store::Tables t, long long natDevice, const std::string& pool) {
-  return t.db->Scalar("SELECT 1 FROM nat_pool WHERE pool_name = ? AND dev_ref = ?", {pool, natDevice}).has_value();
+  return t.db->Scalar("SELECT 1 FROM nat_pool WHERE" + kNamedPool, {pool, natDevice}).has_value();
 }
 
 }  // namespace
 
 void SetNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list, bool overload) {
   if (HasPool(t, natDevice, pool))
-    t.db->Exec("UPDATE nat_pool SET accesslist_num = ?, overload = ? WHERE pool_name = ? AND dev_ref = ?",
+    t.db->Exec("UPDATE nat_pool SET accesslist_num = ?, overload = ? WHERE" + kNamedPool,
                {list, overload ? 1 : 0, pool, natDevice});
   else
     t.db->Exec("INSERT INTO nat_pool (pool_name, accesslist_num, overload, dev_ref) VALUES (?, ?, ?, ?)",
@@ -92,7 +96,8 @@ void SetNatPoolRange(store::Tables t, long long natDevice, const std::string& po
   if (HasPool(t, natDevice, pool))
     t.db->Exec(
         "UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? "
-        "WHERE pool_name = ? AND dev_ref = ?",
+        "WHERE" +
+            kNamedPool,
         {first, last, mask, pool, natDevice});
   else
     t.db->Exec(
@@ -105,7 +110,7 @@ namespace {
 
 // A pool row that holds neither a range nor a list says nothing any more.
 void DropEmptyPool(store::Tables t, long long natDevice, const std::string& pool) {
-  t.db->Exec("DELETE FROM nat_pool WHERE pool_name = ? AND dev_ref = ? AND accesslist_num <= 0 AND beg_in_global = ?",
+  t.db->Exec("DELETE FROM nat_pool WHERE" + kNamedPool + " AND accesslist_num <= 0 AND beg_in_global = ?",
              {pool, natDevice, store::kUnassignedMarker});
 }
 
@@ -113,16 +118,14 @@ void DropEmptyPool(store::Tables t, long long natDevice, const std::string& pool
 
 void ClearNatPoolRange(store::Tables t, long long natDevice, const std::string& pool) {
   const std::string none = store::kUnassignedMarker;
-  t.db->Exec(
-      "UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? WHERE pool_name = ? AND dev_ref = ?",
-      {none, none, none, pool, natDevice});
+  t.db->Exec("UPDATE nat_pool SET beg_in_global = ?, end_in_global = ?, subnet_mask = ? WHERE" + kNamedPool,
+             {none, none, none, pool, natDevice});
   DropEmptyPool(t, natDevice, pool);
 }
 
 void ClearNatPoolList(store::Tables t, long long natDevice, const std::string& pool, long long list) {
-  t.db->Exec(
-      "UPDATE nat_pool SET accesslist_num = 0, overload = 0 WHERE pool_name = ? AND dev_ref = ? AND accesslist_num = ?",
-      {pool, natDevice, list});
+  t.db->Exec("UPDATE nat_pool SET accesslist_num = 0, overload = 0 WHERE" + kNamedPool + " AND accesslist_num = ?",
+             {pool, natDevice, list});
   DropEmptyPool(t, natDevice, pool);
 }
 

@@ -73,6 +73,36 @@ TableColumns RecordColumns(store::Tables s, RecordTable t) {
   return TableColumns::Of(*s.db, "nat_pool");
 }
 
+std::size_t RecordWidth(RecordTable t) {
+  // The saved columns are those of the live table and its default twin alike.
+  auto saved = [](std::string_view table) { return SavedColumnsOf(table)->size(); };
+  switch (t) {
+    case RecordTable::Vlans:
+      return saved("vlan_info");
+    case RecordTable::MacEntries:
+      return saved("mac_addr");
+    case RecordTable::PortSecurity:
+      return saved("port_security");
+    case RecordTable::FrameMaps:
+      return saved("frame_map");
+    case RecordTable::InterfaceDevices:
+      return saved("int_device");
+    case RecordTable::InterfaceSettings:
+      return saved("int_det");
+    case RecordTable::OspfDevices:
+      return saved("ospf_dev");
+    case RecordTable::NatDevices:
+      return saved("nat_dev");
+    case RecordTable::NatStatics:
+      return saved("nat_inout");
+    case RecordTable::AccessLists:
+      return saved("access_list");
+    case RecordTable::NatPools:
+      break;
+  }
+  return saved("nat_pool");
+}
+
 TableColumns InterfaceColumns(store::Tables s, Protocol p) { return TableColumns::Of(*s.db, s.T(InterfaceTable(p))); }
 
 int RowDeviceColumn(const TableColumns& cols, RecordTable t) {

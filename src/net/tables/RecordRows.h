@@ -46,6 +46,9 @@ enum class RecordTable {
   NatPools,
 };
 TableColumns RecordColumns(store::Tables s, RecordTable t);
+// The lines a record of the table holds at most in a file: its saved
+// columns (a device-keyed record's two key lines among them).
+std::size_t RecordWidth(RecordTable t);
 
 // The columns of the protocol's interface table in force.
 TableColumns InterfaceColumns(store::Tables s, Protocol p);

@@ -19,7 +19,8 @@ using store::Tbl;
 
 namespace {
 
-void Add(std::vector<std::string>& list, const std::string& statement) {
+template <typename T>
+void Add(std::vector<T>& list, const T& statement) {
   if (std::find(list.begin(), list.end(), statement) == list.end()) list.push_back(statement);
 }
 
@@ -39,10 +40,7 @@ bool AnyRouterKeepsStatements(store::Tables t) {
 
 // The statements of each router's marks, kept in its variables.
 void KeepStatementsOfStoredMarks(store::Tables t) {
-  struct Marks {
-    std::vector<std::string> rip, eigrp, ospf, areas;
-  };
-  std::map<std::string, Marks> byDevice;  // device name as stored
+  std::map<std::string, RoutingStatements> byDevice;  // device name as stored
   for (auto [table, letter] : {std::pair(Tbl::RouteIp, "r"), std::pair(Tbl::EigrpIp, "e")})
     for (const auto& r : t.db->Query("SELECT d.dev_name, i.ip FROM " + t.T(Tbl::RoutDev) + " d INNER JOIN " +
                                          t.T(table) + " i ON d.dev_no = i.ref WHERE i.nw_protocol = ? ORDER BY i.rowid",
@@ -51,38 +49,42 @@ void KeepStatementsOfStoredMarks(store::Tables t) {
       auto ip = common::ParseIpv4(r[1].Text());
       auto classful = ip ? MajorNetwork(*ip) : std::nullopt;
       if (!classful) continue;
-      Marks& m = byDevice[r[0].Text()];
-      Add(table == Tbl::RouteIp ? m.rip : m.eigrp, common::FormatIpv4(classful->network));
+      RoutingStatements& m = byDevice[r[0].Text()];
+      Add(table == Tbl::RouteIp ? m.rip : m.eigrp, classful->network);
     }
   for (const auto& r : t.db->Query("SELECT d.dev_name, i.ip, i.int_area_num, i.int_area_type FROM " +
                                    t.T(Tbl::RoutDev) + " d INNER JOIN " + t.T(Tbl::OspfIp) +
                                    " i ON d.dev_no = i.ref WHERE i.nw_protocol = 'o' AND i.int_area_num >= 0 "
                                    "ORDER BY i.rowid")
                            .rows) {
-    if (!common::IsIpv4(r[1].Text())) continue;
-    Marks& m = byDevice[r[0].Text()];
-    const std::string area = std::to_string(r[2].Int());
-    Add(m.ospf, r[1].Text() + " 0.0.0.0 " + area);
+    auto ip = common::ParseIpv4(r[1].Text());
+    if (!ip) continue;
+    RoutingStatements& m = byDevice[r[0].Text()];
+    const long long area = r[2].Int();
+    Add(m.ospf, OspfNetwork{*ip, 0, area});
     const std::string type = r[3].Text();
-    if (r[2].Int() != 0 && (type == "S" || type == "T"))
-      Add(m.areas, area + (type == "T" ? " stub no-summary" : " stub"));
+    if (area != 0 && (type == "S" || type == "T"))
+      Add(m.areas, AreaStatement{area, type == "T" ? AreaStatement::Kind::NoSummary : AreaStatement::Kind::Stub, 0});
   }
   for (const auto& r : t.db->Query("SELECT dev_name, transit_area, vlink_to_router FROM " + t.T(Tbl::OspfDev) +
                                    " WHERE virtual_link = 1 ORDER BY rowid")
                            .rows)
-    if (common::IsIpv4(r[2].Text()) && !r[1].IsNull())
-      Add(byDevice[r[0].Text()].areas, std::to_string(r[1].Int()) + " virtual-link " + r[2].Text());
+    if (auto id = common::ParseIpv4(r[2].Text()); id && !r[1].IsNull())
+      Add(byDevice[r[0].Text()].areas, AreaStatement{r[1].Int(), AreaStatement::Kind::VirtualLink, *id});
 
   store::RouterVariables vars(*t.db, t.set);
   const auto variables = vars.Variables();
-  for (const char* v : {kRipNetworks, kEigrpNetworks, kOspfNetworks, kOspfAreas})
-    if (std::none_of(variables.begin(), variables.end(), [&](const std::string& x) { return common::IEquals(x, v); }))
-      vars.AddVariable(v);
+  for (StatementPart part : kStatementParts)
+    if (std::none_of(variables.begin(), variables.end(),
+                     [&](const std::string& x) { return common::IEquals(x, VariableOf(part)); }))
+      vars.AddVariable(VariableOf(part));
   for (const auto& [device, marks] : byDevice) {
     if (!vars.HasDevice(device)) continue;
-    for (auto [variable, list] : {std::pair(kRipNetworks, &marks.rip), std::pair(kEigrpNetworks, &marks.eigrp),
-                                  std::pair(kOspfNetworks, &marks.ospf), std::pair(kOspfAreas, &marks.areas)})
-      if (!list->empty()) vars.Set(variable, device, common::Join(*list, ";"));
+    // Only the parts the marks give: a router's other variables stay as stored.
+    for (auto [part, held] :
+         {std::pair(StatementPart::Rip, !marks.rip.empty()), std::pair(StatementPart::Eigrp, !marks.eigrp.empty()),
+          std::pair(StatementPart::Ospf, !marks.ospf.empty()), std::pair(StatementPart::Areas, !marks.areas.empty())})
+      if (held) KeepRoutingStatements(t, device, marks, {part});
   }
 }
 

@@ -73,17 +73,20 @@ TEST_F(NatConfigTest, RangeAndListFillOnePoolRowInEitherOrder) {
   EXPECT_EQ(Pools(), Rows{"P1 UA UA UA 1 1"});
   Range("P1", "200.1.1.10", "200.1.1.20");
   EXPECT_EQ(Pools(), Rows{"P1 200.1.1.10 200.1.1.20 255.255.255.0 1 1"});
+  // A router's pool names are case-sensitive: another pool, which the
+  // lines naming P1 leave alone.
   Range("p1", "200.1.1.30", "200.1.1.40", "255.255.255.192");
-  EXPECT_EQ(Pools(), Rows{"P1 200.1.1.30 200.1.1.40 255.255.255.192 1 1"}) << "names match without case";
   Binding("2", "P1", " overload");
-  EXPECT_EQ(Pools(), Rows{"P1 200.1.1.30 200.1.1.40 255.255.255.192 2 1"});
+  Type("no ip nat pool p1", "no ip nat pool _");
+  commands::nat::RemoveNatPool(s, s.pos.CurDeviceColumn, args);
+  EXPECT_EQ(Pools(), Rows{"P1 200.1.1.10 200.1.1.20 255.255.255.0 2 1"});
   EXPECT_EQ(Status("R1"), "1");
 
   At("R2", "1");
   Range("P1", "201.1.1.10", "201.1.1.20");
   Binding("3", "P1");
   EXPECT_EQ(Pools(),
-            (Rows{"P1 200.1.1.30 200.1.1.40 255.255.255.192 2 1", "P1 201.1.1.10 201.1.1.20 255.255.255.0 3 2"}));
+            (Rows{"P1 200.1.1.10 200.1.1.20 255.255.255.0 2 1", "P1 201.1.1.10 201.1.1.20 255.255.255.0 3 2"}));
 }
 
 TEST_F(NatConfigTest, RefusalsWriteNothing) {

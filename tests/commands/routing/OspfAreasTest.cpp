@@ -38,7 +38,7 @@ class OspfAreasTest : public RoutingTest {
   // The lines as their actions run them: the refusal, else the statement kept.
   void Ospf(const std::string& router, const std::string& network, long long area) {
     Network(router, "o", network, "0.0.0.255", area);
-    commands::routing::KeepNetworkStatement(s, s.pos.CurDeviceColumn, network, "0.0.0.255", area);
+    commands::routing::KeepNetworkStatement(s, s.pos.CurDeviceColumn, net::Protocol::Ospf, network, "0.0.0.255", area);
   }
   std::string Stub(const std::string& router, long long area, const std::string& type) {
     At(router, "1", "(config-router)#");

@@ -10,6 +10,7 @@
 
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
+#include "store/RouterVariables.h"
 #include "support/ConsoleOutput.h"
 
 namespace {
@@ -179,3 +180,53 @@ TEST_F(RoutingStatementsTypedTest, AVirtualLinkAskedForBeforeTheFarEndIsInTheAre
 }
 
 }  // namespace
+
+// The statements are kept in the router's variables as earlier builds kept
+// them, which saved configurations and labs carry: each in the order typed,
+// a statement of the same network or area moved to the end, "no" taking
+// out what it names (a class of RIP networks at once), and the text loads
+// back as it was saved.
+TEST_F(RoutingStatementsTypedTest, TheStatementsAreKeptAsEarlierBuildsKeptThem) {
+  At("R1", {"enable",
+            "configure terminal",
+            "router ospf 1",
+            "network 10.1.1.0 0.0.0.255 area 1",
+            "network 192.168.1.0 0.0.0.255 area 0",
+            "area 2 stub",
+            "area 1 virtual-link 2.2.2.2",
+            "area 2 stub no-summary",
+            "network 10.1.1.0 0.0.0.255 area 0",
+            "area 4 stub no-summary",
+            "no area 4 stub no-summary",
+            "area 1 virtual-link 3.3.3.3",
+            "no area 1 virtual-link 2.2.2.2",
+            "exit",
+            "router rip",
+            "network 10.1.1.0",
+            "network 192.168.1.0",
+            "network 10.0.0.0",
+            "network 172.16.0.0",
+            "no network 10.2.0.0",
+            "network 192.168.1.0",
+            "exit",
+            "router eigrp 1",
+            "network 10.0.0.0",
+            "end"});
+  const std::vector<std::pair<const char*, const char*>> kept{
+      {"ospf_networks", "192.168.1.0 0.0.0.255 0;10.1.1.0 0.0.0.255 0"},
+      {"ospf_areas", "2 stub no-summary;4 stub;1 virtual-link 3.3.3.3"},
+      {"rip_networks", "172.16.0.0;192.168.1.0"},
+      {"eigrp_networks", "10.0.0.0"},
+  };
+  auto expectKept = [&](const std::string& when) {
+    store::RouterVariables vars(*s.db, s.tables);
+    for (const auto& [variable, text] : kept) EXPECT_EQ(vars.Get(variable, "R1"), text) << variable << ", " << when;
+  };
+  expectKept("typed");
+  SaveAndLoadBack();
+  expectKept("saved and loaded back");
+  At("R1", {"enable", "configure terminal", "no router eigrp 1", "router ospf 1", "no area 2 stub", "end"});
+  store::RouterVariables vars(*s.db, s.tables);
+  EXPECT_EQ(vars.Get("eigrp_networks", "R1"), "nill");
+  EXPECT_EQ(vars.Get("ospf_areas", "R1"), "4 stub;1 virtual-link 3.3.3.3");
+}

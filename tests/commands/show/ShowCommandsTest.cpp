@@ -365,7 +365,7 @@ TEST_F(ShowCommandsTest, SwitchVlansTrunksAndPorts) {
 TEST_F(ShowCommandsTest, HistoryClockAndTerminalOutputs) {
   Lines({"enable", "show clock"});
   std::string clock = Show("show clock");
-  EXPECT_EQ(clock.substr(0, 7), "10:0:0 ") << clock;
+  EXPECT_EQ(clock.substr(0, 17), "10:00:00.000 UTC ") << clock;
   EXPECT_EQ(Show("show history"), "enable" + CRLF + "show clock" + CRLF + "show clock" + CRLF + "show history");
   EXPECT_NE(Show("write terminal").find("hostname" + CRLF + "R1" + CRLF), std::string::npos);
   EXPECT_NE(Show("show version").find("Uptime in minutes:" + CRLF + "0" + CRLF), std::string::npos);
