@@ -43,6 +43,7 @@ struct Seen {
   std::vector<std::string> reads, rowWrites, columnWrites;
   bool everything = false;
   bool rollback = false;
+  bool control = false;
 };
 
 int Authorize(void* preparing, int action, const char* a3, const char* a4, const char*, const char*) {
@@ -66,6 +67,7 @@ int Authorize(void* preparing, int action, const char* a3, const char* a4, const
       break;
     case SQLITE_TRANSACTION:
     case SQLITE_SAVEPOINT:
+      s.control = true;
       if (table == "rollback") s.everything = s.rollback = true;
       break;
     case SQLITE_SELECT:
@@ -108,6 +110,7 @@ sqlite3_stmt* Db::Cached(std::string_view sql) {
   a.reads = std::move(seen.reads);
   a.everything = seen.everything;
   a.rollback = seen.rollback;
+  a.readOnly = sqlite3_stmt_readonly(st) && !seen.control && !seen.everything;
   for (const auto& t : seen.rowWrites) {
     a.counted.push_back(Counter("a:" + t));
     a.counted.push_back(Counter("r:" + t));
@@ -122,6 +125,16 @@ sqlite3_stmt* Db::Cached(std::string_view sql) {
   a.columnWrites = std::move(seen.columnWrites);
   stmts_.emplace(std::move(key), st);
   return st;
+}
+
+// The reading calls run reads alone. A write through one would change
+// tables behind the kept reads and the write counters, which only Exec
+// keeps up to date; a unit of work's statements (a rollback undoes writes)
+// and a change of the schema are no reads either.
+void Db::RefuseWrite(const sqlite3_stmt* st, std::string_view sql) const {
+  auto it = access_.find(st);
+  if (it == access_.end() || !it->second.readOnly)
+    throw DbError("a read was handed a statement that writes; it runs through Exec: \"" + std::string(sql) + "\"");
 }
 
 void Db::ClearStatements() {
@@ -431,6 +444,7 @@ void Db::ExecScript(std::string_view sql) {
 Recordset Db::Query(std::string_view sql, const Params& params) {
   Stmt st;
   Prepare(*this, db_, sql, params, st);
+  RefuseWrite(st.s, sql);
   Note(st.s, false);
   Recordset rs;
   // The columns are read after the first step: a cached "SELECT *" is
@@ -452,6 +466,7 @@ Recordset Db::Query(std::string_view sql, const Params& params) {
 void Db::Each(std::string_view sql, const Params& params, const std::function<void(const Row&)>& each) {
   Stmt st;
   Prepare(*this, db_, sql, params, st);
+  RefuseWrite(st.s, sql);
   Note(st.s, false);
   const Row row(st.s);
   int rc;
@@ -524,6 +539,7 @@ void Db::ForgetKept() {
 std::optional<Value> Db::Scalar(std::string_view sql, const Params& params) {
   Stmt st;
   Prepare(*this, db_, sql, params, st);
+  RefuseWrite(st.s, sql);
   Note(st.s, false);
   int rc = sqlite3_step(st.s);
   if (rc == SQLITE_ROW) return ColumnValue(st.s, 0);

@@ -115,6 +115,10 @@ class Db {
   int Exec(std::string_view sql, const Params& params = {});
   // Runs several statements without parameters (schema scripts only).
   void ExecScript(std::string_view sql);
+  // A read: every row of `sql`. A statement that writes (or rolls back, or
+  // changes the schema) is refused with DbError and left unrun: it runs
+  // through Exec, which tells the kept reads. The same holds for Each,
+  // QueryKept and Scalar.
   Recordset Query(std::string_view sql, const Params& params = {});
   // The same read, each row handed to `each` in turn and none kept: for a
   // reader that turns many cells into its own type.
@@ -249,6 +253,7 @@ class Db {
     std::vector<std::string> tables;   // written, lower case
     bool everything = false;           // a rollback, or a change of the schema
     bool rollback = false;
+    bool readOnly = false;  // neither writes nor controls a unit of work
   };
   std::unordered_map<const sqlite3_stmt*, Access> access_;
   // Where the authorizer notes what a statement being prepared reads and
@@ -272,6 +277,7 @@ class Db {
   bool scriptRan_ = false;  // a script may have written any table
   static std::string KeptKey(std::string_view sql, const Params& params);
   void ForgetKeptReads(const sqlite3_stmt* st);
+  void RefuseWrite(const sqlite3_stmt* st, std::string_view sql) const;
   void ForgetKept();
 };
 

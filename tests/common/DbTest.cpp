@@ -200,6 +200,41 @@ TEST(Db, KeptReadsFollowWritesAndRollbacks) {
   EXPECT_EQ(count(moved), 1u);
 }
 
+// The reading calls refuse a statement that writes, before it runs: it
+// would change a table behind the reads kept of it. Run through Exec, the
+// same write is taken and the kept read follows it.
+TEST(Db, AReadRefusesAStatementThatWrites) {
+  Db db = Sample();
+  db.Exec("INSERT INTO t (name, n) VALUES ('a', 1)");
+  auto kept = [&] { return db.QueryKept("t", "SELECT name || n FROM t ORDER BY rowid").rows.size(); };
+  auto held = [&] { return db.Scalar("SELECT group_concat(name || n) FROM t")->Text(); };
+  ASSERT_EQ(kept(), 1u);
+  const auto writes = db.WriteCount();
+  for (const char* sql : {"INSERT INTO t (name, n) VALUES ('b', 2)", "UPDATE t SET n = 5", "DELETE FROM t",
+                          "INSERT INTO t (name, n) VALUES ('c', 3) RETURNING rowid", "CREATE TABLE u (x INTEGER)",
+                          "DROP TABLE t", "PRAGMA user_version = 3"}) {
+    EXPECT_THROW(db.Query(sql), DbError) << sql;
+    EXPECT_THROW(db.Scalar(sql), DbError) << sql;
+    EXPECT_THROW(db.Each(sql, {}, [](const common::Row&) {}), DbError) << sql;
+    EXPECT_THROW(db.QueryKept("t", sql), DbError) << sql;
+  }
+  EXPECT_EQ(held(), "a1");
+  EXPECT_EQ(db.Scalar("PRAGMA user_version")->Int(), 0);
+  EXPECT_FALSE(db.IsIdent("u"));
+  EXPECT_EQ(db.WriteCount(), writes);
+  EXPECT_EQ(kept(), 1u);
+
+  // Nor does a read undo a unit of work's writes behind the kept read.
+  common::Transaction work(db);
+  db.Exec("INSERT INTO t (name, n) VALUES ('b', 2)");
+  EXPECT_EQ(kept(), 2u);
+  EXPECT_THROW(db.Query("ROLLBACK TO unit"), DbError);
+  EXPECT_EQ(held(), "a1,b2");
+  EXPECT_EQ(kept(), 2u);
+  work.Commit();
+  EXPECT_EQ(kept(), 2u);
+}
+
 // A value made from a kept read is made once, made again whenever the read
 // would be, and stays whole for a holder after it is forgotten.
 TEST(Db, KeptValuesAreForgottenWithTheirRead) {
