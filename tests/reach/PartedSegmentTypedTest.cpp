@@ -42,7 +42,7 @@ class PartedSegmentTest : public reachtest::TypedNetwork {
     At("PC1");
     Lines({"ip address 172.16.0.100 255.255.255.0", "ip default-gateway 172.16.0.1"});
   }
-  void Configure(const std::string& router, std::initializer_list<std::string> lines) {
+  void Configure(const std::string& router, const std::vector<std::string>& lines) {
     At(router);
     Lines({"enable", "configure terminal"});
     for (const std::string& l : lines) Lines({l});
@@ -184,16 +184,20 @@ TEST_F(PartedSegmentTest, OfTwoAdvertisementsOfOneNetworkTheHigherIdGivesTheRout
 }
 
 // Four routers on the switch (10.0.0.1 to .4) typed R3, R4, R1, R2, R5: R3
-// is DR and R4 the backup in every view. R2's list 5 denies R1, yet R2
-// routes to R5's LAN beyond R1 straight to R1, by R3's network
-// advertisement, as it does with a list that permits R1.
+// is DR and R4 the backup in every view, and R3's is the one network
+// advertisement. R2's list 5 denies R1, yet R2 routes to R5's LAN beyond R1
+// straight to R1, by R3's advertisement, as it does with a list that
+// permits R1 and with no list.
 TEST_F(PartedSegmentTest, ARouterReachesOneItDoesNotHearThroughTheNetwork) {
   const struct {
-    const char* list;
+    const char* name;
+    std::vector<std::string> list;  // R2's list 5
     bool hearsR1;
-  } cases[] = {{"access-list 5 deny 10.0.0.1", false}, {"access-list 5 permit 10.0.0.1", true}};
-  for (const auto& [list, hearsR1] : cases) {
-    SCOPED_TRACE(list);
+  } cases[] = {{"denies R1", {"access-list 5 deny 10.0.0.1", "access-list 5 permit any"}, false},
+               {"permits R1", {"access-list 5 permit 10.0.0.1", "access-list 5 permit any"}, true},
+               {"no list", {}, true}};
+  for (const auto& [name, list, hearsR1] : cases) {
+    SCOPED_TRACE(name);
     SetUp();
     const std::string ospf = "network 10.0.0.0 0.255.255.255 area 0";
     for (const std::string r : {"R3", "R4"})
@@ -201,14 +205,21 @@ TEST_F(PartedSegmentTest, ARouterReachesOneItDoesNotHearThroughTheNetwork) {
                     "router ospf 1", ospf});
     Configure("R1", {"interface ethernet 0", "ip address 10.0.0.1 255.255.255.0", "no shutdown", "interface serial 0",
                      "ip address 10.0.15.1 255.255.255.0", "no shutdown", "router ospf 1", ospf});
-    Configure("R2", {list, "access-list 5 permit any", "interface ethernet 0", "ip address 10.0.0.2 255.255.255.0",
-                     "ip access-group 5 in", "no shutdown", "router ospf 1", ospf});
+    std::vector<std::string> r2 = list;
+    r2.insert(r2.end(), {"interface ethernet 0", "ip address 10.0.0.2 255.255.255.0"});
+    if (!list.empty()) r2.push_back("ip access-group 5 in");
+    r2.insert(r2.end(), {"no shutdown", "router ospf 1", ospf});
+    Configure("R2", r2);
     Configure("R5", {"interface serial 0", "ip address 10.0.15.5 255.255.255.0", "no shutdown", "interface ethernet 0",
                      "ip address 192.168.5.1 255.255.255.0", "no shutdown", "router ospf 1", ospf,
                      "network 192.168.5.0 0.0.0.255 area 0"});
     At("PC2");
     Lines({"ip address 192.168.5.10 255.255.255.0", "ip default-gateway 192.168.5.1"});
 
+    EXPECT_EQ(Role("R3"), "DR");
+    EXPECT_EQ(Role("R4"), "BDR");
+    EXPECT_EQ(Role("R2"), "DROTHER");
+    EXPECT_EQ(NetworkLsas("R2"), "10.0.0.3 10.0.0.3;");
     EXPECT_EQ(Said("R2", "show ip ospf neighbor").find("10.0.15.1 ") != std::string::npos, hearsR1);
     EXPECT_TRUE(Lists("R2", "O    192.168.5.0/24 [110/84] via 10.0.0.1, 00:00:08, Ethernet0\n"));
     EXPECT_EQ(Traced("R2", "192.168.5.10"),
