@@ -1,6 +1,7 @@
 #include "net/tables/RecordRows.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Text.h"
@@ -45,63 +46,52 @@ int TableColumns::Index(const std::string& name) const {
   return -1;
 }
 
-TableColumns RecordColumns(store::Tables s, RecordTable t) {
+namespace {
+
+// The table a record section fills: by its name, or by the twin in force
+// where the default network keeps one of its own (the saved columns are the
+// same in both).
+struct RecordSource {
+  const char* name;
+  std::optional<store::Tbl> twin;
+};
+
+RecordSource SourceOf(RecordTable t) {
   switch (t) {
     case RecordTable::Vlans:
-      return TableColumns::Of(*s.db, "vlan_info");
+      return {"vlan_info", {}};
     case RecordTable::MacEntries:
-      return TableColumns::Of(*s.db, "mac_addr");
+      return {"mac_addr", {}};
     case RecordTable::PortSecurity:
-      return TableColumns::Of(*s.db, "port_security");
+      return {"port_security", {}};
     case RecordTable::FrameMaps:
-      return TableColumns::Of(*s.db, s.T(store::Tbl::FrameMap));
+      return {"frame_map", store::Tbl::FrameMap};
     case RecordTable::InterfaceDevices:
-      return TableColumns::Of(*s.db, "int_device");
+      return {"int_device", {}};
     case RecordTable::InterfaceSettings:
-      return TableColumns::Of(*s.db, "int_det");
+      return {"int_det", {}};
     case RecordTable::OspfDevices:
-      return TableColumns::Of(*s.db, s.T(store::Tbl::OspfDev));
+      return {"ospf_dev", store::Tbl::OspfDev};
     case RecordTable::NatDevices:
-      return TableColumns::Of(*s.db, s.T(store::Tbl::NatDev));
+      return {"nat_dev", store::Tbl::NatDev};
     case RecordTable::NatStatics:
-      return TableColumns::Of(*s.db, s.T(store::Tbl::NatInout));
+      return {"nat_inout", store::Tbl::NatInout};
     case RecordTable::AccessLists:
-      return TableColumns::Of(*s.db, "access_list");
+      return {"access_list", {}};
     case RecordTable::NatPools:
       break;
   }
-  return TableColumns::Of(*s.db, "nat_pool");
+  return {"nat_pool", {}};
 }
 
-std::size_t RecordWidth(RecordTable t) {
-  // The saved columns are those of the live table and its default twin alike.
-  auto saved = [](std::string_view table) { return SavedColumnsOf(table)->size(); };
-  switch (t) {
-    case RecordTable::Vlans:
-      return saved("vlan_info");
-    case RecordTable::MacEntries:
-      return saved("mac_addr");
-    case RecordTable::PortSecurity:
-      return saved("port_security");
-    case RecordTable::FrameMaps:
-      return saved("frame_map");
-    case RecordTable::InterfaceDevices:
-      return saved("int_device");
-    case RecordTable::InterfaceSettings:
-      return saved("int_det");
-    case RecordTable::OspfDevices:
-      return saved("ospf_dev");
-    case RecordTable::NatDevices:
-      return saved("nat_dev");
-    case RecordTable::NatStatics:
-      return saved("nat_inout");
-    case RecordTable::AccessLists:
-      return saved("access_list");
-    case RecordTable::NatPools:
-      break;
-  }
-  return saved("nat_pool");
+}  // namespace
+
+TableColumns RecordColumns(store::Tables s, RecordTable t) {
+  const RecordSource source = SourceOf(t);
+  return TableColumns::Of(*s.db, source.twin ? s.T(*source.twin) : std::string(source.name));
 }
+
+std::size_t RecordWidth(RecordTable t) { return SavedColumnsOf(SourceOf(t).name)->size(); }
 
 TableColumns InterfaceColumns(store::Tables s, Protocol p) { return TableColumns::Of(*s.db, s.T(InterfaceTable(p))); }
 
