@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "SublabCases.h"
@@ -86,6 +87,32 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SublabWrongValues, ::testing::ValuesIn(examtest::ShippedSublabNames()), TestName);
+
+// A learner unsure a line took types it again: every line of a sublab that
+// keeps the console where it is (a setting, a list entry, a translation)
+// typed twice leaves what it left once, and the sublab reaches DONE.
+class SublabLinesTypedTwice : public ::testing::TestWithParam<std::string> {
+ protected:
+  examtest::FixtureLabs home_{""};
+};
+
+TEST_P(SublabLinesTypedTwice, ReachDone) {
+  std::map<std::string, std::size_t> seen;  // by "DEVICE COMMAND"
+  int typed = 0;
+  for (const auto& line : examtest::ListedLines(GetParam())) {
+    const std::string at = line.device + " " + line.text;
+    const std::size_t earlier = seen[at]++;
+    if (line.prompt.empty() || line.prompt != line.next) continue;
+    SCOPED_TRACE(at);
+    Walked w = examtest::Walk({GetParam(), {{at, {line.text}, true, earlier}}, ""});
+    ASSERT_EQ(w.error, "");
+    EXPECT_TRUE(w.done) << w.text;
+    ++typed;
+  }
+  EXPECT_GT(typed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SublabLinesTypedTwice, ::testing::ValuesIn(examtest::ShippedSublabNames()), TestName);
 
 TEST_F(ShippedSublabs, AnotherConfigurationThatDoesTheTaskReachesDone) {
   for (const auto& c : examtest::Alternatives()) {
