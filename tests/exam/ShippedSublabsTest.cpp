@@ -162,12 +162,15 @@ TEST_F(ShippedSublabs, EverySublabHasAFaultAndAnAlternativeTheHelpQuotesThem) {
       "Serial0 ip address: 10.1.1.1 255.255.255.0, where this instruction asks for 10.1.1.1 255.255.255.252.",
       "Taken for instruction 3, which comes later.",
       "Taken, but this lab does not ask for Serial0 description.",
+      "Instruction 5 is not done yet: Serial0 ip access-group in: 1, where it asks for none.",
   };
   for (const char* quote : quoted) {
     EXPECT_NE(page.find(std::string("\"") + quote + "\""), std::string::npos) << quote;
     bool said = false;
     for (const auto* table : {&examtest::Faults(), &examtest::Alternatives()})
       for (const auto& c : *table) said = said || c.said == quote;
+    // A slip taken back is quoted without the lines that take it back.
+    for (const auto& c : examtest::TakenBack()) said = said || c.said.starts_with(quote);
     EXPECT_TRUE(said) << quote;
   }
 }

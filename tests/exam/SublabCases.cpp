@@ -523,6 +523,31 @@ const std::vector<Case>& TakenBack() {
                          "serial " +
                          port + ".1"});
     }
+    // PPP at one end of each serial link a sublab brings up, HDLC at the
+    // other: no line protocol comes up until it goes, whichever router has
+    // it. (The frame relay sublab asks for an encapsulation of its own.)
+    for (const auto& sublab : ShippedSublabNames()) {
+      const auto lines = ListedLines(sublab);
+      if (std::any_of(lines.begin(), lines.end(),
+                      [](const ListedLine& l) { return l.text.starts_with("encapsulation "); }))
+        continue;
+      std::map<std::string, std::string> in;       // by device: the interface entered
+      std::map<std::string, std::size_t> earlier;  // by "DEVICE COMMAND": typed before
+      for (const auto& line : lines) {
+        const std::string at = line.device + " " + line.text;
+        const std::size_t before = earlier[at]++;
+        if (line.text.starts_with("interface ")) in[line.device] = line.text;
+        const std::string& entered = in[line.device];
+        if (line.text != "no shutdown" || !entered.starts_with("interface serial ") ||
+            entered.find('.') != std::string::npos)
+          continue;
+        out.push_back({sublab,
+                       {{at, {"!encapsulation ppp", kMendLines}, true, before}},
+                       "Serial" + entered.substr(17) +
+                           " encapsulation: ppp, where it asks for hdlc. To take it back, type:\r\n    no "
+                           "encapsulation ppp"});
+      }
+    }
     const std::vector<Case> typed = {
         // Its address typed in it first: the answer takes the sub-interface
         // away and puts the address where it belongs.
@@ -581,15 +606,9 @@ const std::vector<Case>& TakenBack() {
           Instead("R3 ip access-group 20 in", {"!ip access-group 20 in", kMendLines}, 1)},
          "Instruction 3 is not done yet: Ethernet0 ip access-group in: 20, where it asks for list 20 on Serial0 in "
          "alone. To take it back, type:\r\n    interface ethernet 0\r\n    no ip access-group 20 in"},
-        // A setting the network reads, left on a place an instruction
-        // configures, keeps it open until it goes: PPP at one end of the
-        // link and HDLC at the other bring no line protocol up.
-        {"RIP between R1 and R2",
-         {After("R2 no shutdown", {"!encapsulation ppp", kMendLines})},
-         "This undoes instruction 6: Serial0 encapsulation: ppp, where it asks for hdlc. To take it back, type:\r\n"
-         "    no encapsulation ppp"},
         // The list of the inside hosts applied on the outside, either way,
-        // drops every translated reply.
+        // drops every translated reply: a setting the network reads, left
+        // on a place an instruction configures, keeps it open until it goes.
         {"NAT with a pool on R1",
          {After("R1 ip nat outside", {"!ip access-group 1 in", kMendLines})},
          "Instruction 5 is not done yet: Serial0 ip access-group in: 1, where it asks for none. To take it back, "
