@@ -48,9 +48,7 @@ TEST_P(TreeLinesTheNetworkReads, AreJudgedByTheGuidedLabs) {
     for (const std::string& process : ProcessesOf(line)) {
       SCOPED_TRACE(text + (process.empty() ? "" : " under router " + process));
       exam::NetworkConsole c(db);
-      configfiles::LoadLabFile(c.session(), lab);
-      ASSERT_TRUE(c.MoveTo(DeviceOf(line.kind), line.kind == 3 ? ":" : ">"));
-      for (const auto& way : WayTo(line, process)) ASSERT_TRUE(c.Type(way).taken) << way;
+      ASSERT_TRUE(StandWhereTyped(c, lab, line, process));
       const exam::DeviceFacts before = c.Facts();
       net::CurrentModel(c.session());
       const auto model = c.session().network->model;  // kept, so that a new one is told apart

@@ -17,16 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "common/Text.h"
-#include "configfiles/NetworkLoads.h"
 #include "exam/LabNetwork.h"
-#include "interpreter/CommandTree.h"
 #include "support/TakenBack.h"
 #include "support/TestDb.h"
 #include "support/TreeLines.h"
@@ -49,9 +44,7 @@ TEST_P(TreeLinesTakenBack, EachSettingTakenBackLeavesTheDeviceAsBefore) {
     for (const std::string& process : ProcessesOf(line)) {
       SCOPED_TRACE(text + (process.empty() ? "" : " under router " + process));
       exam::NetworkConsole c(db);
-      configfiles::LoadLabFile(c.session(), lab);
-      ASSERT_TRUE(c.MoveTo(DeviceOf(line.kind), line.kind == 3 ? ":" : ">"));
-      for (const auto& way : WayTo(line, process)) ASSERT_TRUE(c.Type(way).taken) << way;
+      ASSERT_TRUE(StandWhereTyped(c, lab, line, process));
       testsupport::Learner learner(c, true);
       const bool taken = learner.TypeAndTakeBack(text);
       for (const auto& fault : learner.faults) faults.push_back(fault);

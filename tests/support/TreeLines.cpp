@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/Text.h"
+#include "configfiles/NetworkLoads.h"
 #include "interpreter/CommandTree.h"
 #include "support/TestDb.h"
 
@@ -201,6 +202,16 @@ std::vector<std::string> ProcessesOf(const TreeLine& line) {
   const std::string names = line.processes.empty() ? "rip ospf eigrp" : line.processes;
   for (const auto& name : common::SplitWords(names)) out.push_back(name == "rip" ? "rip" : name + " 1");
   return out;
+}
+
+::testing::AssertionResult StandWhereTyped(exam::NetworkConsole& c, const std::filesystem::path& lab,
+                                           const TreeLine& line, const std::string& process) {
+  configfiles::LoadLabFile(c.session(), lab);
+  if (!c.MoveTo(DeviceOf(line.kind), line.kind == 3 ? ":" : ">"))
+    return ::testing::AssertionFailure() << "no device " << DeviceOf(line.kind);
+  for (const auto& way : WayTo(line, process))
+    if (!c.Type(way).taken) return ::testing::AssertionFailure() << "refused on the way: " << way;
+  return ::testing::AssertionSuccess();
 }
 
 std::string NameOf(const Mode& m) {

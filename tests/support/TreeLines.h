@@ -5,9 +5,14 @@
 // every line this way.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "exam/LabNetwork.h"
 
 namespace testsupport {
 
@@ -49,6 +54,11 @@ std::string DeviceOf(int kind);
 std::vector<std::string> WayTo(const TreeLine& line, const std::string& process);
 // The routing processes a router mode line is typed under ("" elsewhere).
 std::vector<std::string> ProcessesOf(const TreeLine& line);
+// Loads `lab` (the network of one device of each kind) and brings `c` to
+// where `line` is typed under `process`; a failure names the line that
+// did not get there.
+::testing::AssertionResult StandWhereTyped(exam::NetworkConsole& c, const std::filesystem::path& lab,
+                                           const TreeLine& line, const std::string& process);
 
 // A mode's name for a test case: "Router_configif".
 std::string NameOf(const Mode& m);
