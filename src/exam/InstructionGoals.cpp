@@ -146,8 +146,8 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
     // only where the network reads it: the instruction's text names the
     // line's value, and any other choice there does the same.
     for (const auto& [key, fact] : goal.facts)
-      if (!fact.networkReads && FollowsFrom(goal, key)) goal.unasked.insert(key);
-    for (const auto& key : goal.unasked) {
+      if (!fact.networkReads && FollowsFrom(goal, key)) goal.byDefault.insert(key);
+    for (const auto& key : goal.byDefault) {
       goal.facts.erase(key);
       goal.before.erase(key);
       goal.writers.erase(key);

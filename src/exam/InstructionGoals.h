@@ -54,7 +54,7 @@ struct InstructionGoal {
   std::map<std::string, std::vector<ConsolePlace>> typedAt;
   // Facts the lines change that the instruction does not ask for: a value
   // a line leaves by default that the network does not read.
-  std::set<FactKey> unasked;
+  std::set<FactKey> byDefault;
   // Expected lines the device refuses: a fault of the lab's content.
   std::vector<std::string> refused;
   bool empty = false;  // the instruction has no expected command

@@ -139,9 +139,9 @@ std::vector<LabProgress::Stray> LabProgress::Strays(std::size_t i) const {
   return out;
 }
 
-bool LabProgress::LeftUnasked(const std::string& device, const FactKey& key) const {
+bool LabProgress::LeftByDefault(const std::string& device, const FactKey& key) const {
   return std::any_of(goals_.begin(), goals_.end(),
-                     [&](const InstructionGoal& g) { return g.device == device && g.unasked.count(key); });
+                     [&](const InstructionGoal& g) { return g.device == device && g.byDefault.count(key); });
 }
 
 bool LabProgress::Configures(std::size_t i, const std::string& place) const {
@@ -236,7 +236,7 @@ std::size_t LabProgress::CompletedCount() const {
 void LabProgress::FindWriters(const std::string& device, const FactKey& key, const Fact& now) {
   for (const auto& goal : goals_)
     if (goal.device == device && goal.facts.count(key)) return;
-  if (unasked_[device].count(key) || LeftUnasked(device, key)) return;
+  if (unasked_[device].count(key) || LeftByDefault(device, key)) return;
   bool asked = false;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     InstructionGoal& goal = goals_[i];
@@ -532,7 +532,7 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
     auto start = start_.find(c.device);
     if (start != start_.end() && c.now.Same(FactIn(start->second, c.key, c.now))) return "";
     // A value the instruction's own lines leave, chosen otherwise.
-    if (LeftUnasked(c.device, c.key)) return "";
+    if (LeftByDefault(c.device, c.key)) return "";
     std::string wrongPlace = WrongPlace(c, there);
     if (!wrongPlace.empty()) return WithMend(wrongPlace, there);
     if (auto off = OffNote(c, wasComplete, there)) return WithMend(*off, there);

@@ -92,8 +92,8 @@ class LabProgress {
   std::vector<Stray> Strays(std::size_t i) const;
   bool AskedOn(const std::string& device, const FactKey& key) const;
   // A fact the lines of an instruction on `device` leave without asking
-  // for it (InstructionGoal::unasked).
-  bool LeftUnasked(const std::string& device, const FactKey& key) const;
+  // for it (InstructionGoal::byDefault).
+  bool LeftByDefault(const std::string& device, const FactKey& key) const;
   bool FollowsFrom(std::size_t i, const FactKey& key) const { return exam::FollowsFrom(goals_[i], key); }
   // A setting the network reads on a place instruction `i` configures,
   // that no instruction writes, held at another value than the sublab's
