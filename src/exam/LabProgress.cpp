@@ -105,6 +105,7 @@ LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instru
   start_ = held_;
   for (const auto& goal : goals_)
     if (!goal.empty) left_[goal.device] = goal.after;  // the last instruction's on each device
+  WorkOutOffs();
   for (std::size_t i = 0; i < goals_.size(); ++i) complete_[i] = goals_[i].empty || (Holds(i) && !goals_[i].place);
 }
 
@@ -144,17 +145,23 @@ bool LabProgress::LeftByDefault(const std::string& device, const FactKey& key) c
                      [&](const InstructionGoal& g) { return g.device == device && g.byDefault.count(key); });
 }
 
+const std::vector<std::size_t>& LabProgress::ConfiguredBy(const std::string& device, const std::string& place) const {
+  auto [found, fresh] = configuredBy_.try_emplace({device, place});
+  if (!fresh) return found->second;
+  std::vector<int> closeness(goals_.size(), 0);
+  for (std::size_t i = 0; i < goals_.size(); ++i)
+    if (goals_[i].device == device)
+      for (const auto& [key, fact] : goals_[i].facts)
+        if (!key.place.empty()) closeness[i] = std::max(closeness[i], Closeness(key.place, place));
+  const int best = goals_.empty() ? 0 : *std::max_element(closeness.begin(), closeness.end());
+  for (std::size_t i = 0; i < goals_.size(); ++i)
+    if (best > 0 && closeness[i] == best) found->second.push_back(i);
+  return found->second;
+}
+
 bool LabProgress::Configures(std::size_t i, const std::string& place) const {
-  auto closeness = [&](const InstructionGoal& g) {
-    int best = 0;
-    for (const auto& [key, fact] : g.facts)
-      if (!key.place.empty()) best = std::max(best, Closeness(key.place, place));
-    return best;
-  };
-  const int here = closeness(goals_[i]);
-  return here > 0 && std::none_of(goals_.begin(), goals_.end(), [&](const InstructionGoal& g) {
-           return g.device == goals_[i].device && closeness(g) > here;
-         });
+  const auto& by = ConfiguredBy(goals_[i].device, place);
+  return std::find(by.begin(), by.end(), i) != by.end();
 }
 
 Fact LabProgress::Left(const std::string& device, const FactKey& key, const Fact& like) const {
@@ -168,29 +175,29 @@ Fact LabProgress::Left(const std::string& device, const FactKey& key, const Fact
   return FactIn({}, key, like);
 }
 
-std::vector<LabProgress::Off> LabProgress::Offs(std::size_t i) const {
-  const InstructionGoal& goal = goals_[i];
-  std::vector<Off> out;
-  auto held = held_.find(goal.device);
-  if (goal.empty || held == held_.end()) return out;
-  std::map<FactKey, Fact> keys;  // each key with a reading of it, for its shape
-  auto left = left_.find(goal.device);
-  if (left != left_.end()) keys.insert(left->second.begin(), left->second.end());
-  for (const auto& [key, fact] : held->second) keys[key] = fact;
-  std::map<std::string, bool> configures;  // by place
-  for (const auto& [key, like] : keys) {
-    if (key.place.empty()) continue;
-    auto place = configures.find(key.place);
-    if (place == configures.end()) place = configures.emplace(key.place, Configures(i, key.place)).first;
-    if (!place->second || AskedOn(goal.device, key)) continue;
-    const Fact now = FactIn(held->second, key, like), asked = Left(goal.device, key, like);
-    if (!now.networkReads && !asked.networkReads) continue;
-    // A place left out of service may be put into service. Whether a value
-    // takes effect follows from the other settings, judged themselves.
-    if (asked.OutOfService() || now.Same(asked)) continue;
-    out.push_back({key, asked});
+void LabProgress::WorkOutOffs() {
+  offs_.assign(goals_.size(), {});
+  for (const auto& [device, held] : held_) {
+    // Each key held now or left by the sublab's lines, with a reading of it
+    // for its shape.
+    auto judge = [&](const FactKey& key, const Fact& like) {
+      if (key.place.empty()) return;
+      const auto& by = ConfiguredBy(device, key.place);
+      if (by.empty() || AskedOn(device, key)) return;
+      const Fact now = FactIn(held, key, like), asked = Left(device, key, like);
+      if (!now.networkReads && !asked.networkReads) return;
+      // A place left out of service may be put into service. Whether a
+      // value takes effect follows from the other settings, judged
+      // themselves.
+      if (asked.OutOfService() || now.Same(asked)) return;
+      for (std::size_t i : by) offs_[i].push_back({key, asked});
+    };
+    for (const auto& [key, fact] : held) judge(key, fact);
+    auto left = left_.find(device);
+    if (left != left_.end())
+      for (const auto& [key, fact] : left->second)
+        if (!held.count(key)) judge(key, fact);
   }
-  return out;
 }
 
 bool LabProgress::Holds(std::size_t i) const {
@@ -203,6 +210,7 @@ bool LabProgress::Holds(std::size_t i) const {
 }
 
 void LabProgress::Judge(const NetworkConsole& console) {
+  WorkOutOffs();
   const ConsolePlace here{console.Prompt(), console.Context()};
   // Where the console stands counts for the first instruction not done
   // only: passing through privileged mode on the way in is no leaving of
@@ -264,6 +272,7 @@ void LabProgress::FindWriters(const std::string& device, const FactKey& key, con
     }
     if (writer.lines.empty()) continue;
     goal.facts[key] = left;
+    configuredBy_.clear();
     goal.before[key] = left;
     goal.writers[key] = std::move(writer);
     goal.lines[read].push_back(key);
@@ -625,7 +634,7 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
                       stray.asked.setting.substr(stray.asked.setting.rfind(' ') + 1) + " alone");
   }
   // Another setting the network reads where the instruction works.
-  const std::vector<Off> offs = Offs(i);
+  const std::vector<Off>& offs = Offs(i);
   auto stray = [&](const FactKey& key) {
     return std::any_of(strays.begin(), strays.end(), [&](const Stray& s) { return s.key == key; });
   };
@@ -700,7 +709,7 @@ bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, co
   // The instruction's own work, done while a list it applies stands where
   // it should not, or another setting the network reads stands where it
   // works; or the line left such a setting there.
-  const std::vector<Off> offs = Offs(i);
+  const std::vector<Off>& offs = Offs(i);
   auto held = held_.find(goal.device);
   if ((!Strays(i).empty() || !offs.empty()) && std::any_of(changed.begin(), changed.end(), [&](const FactKey& k) {
         return goal.facts.count(k) && held != held_.end() &&

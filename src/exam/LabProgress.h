@@ -102,9 +102,12 @@ class LabProgress {
     FactKey key;
     Fact asked;
   };
-  std::vector<Off> Offs(std::size_t i) const;
-  // Instruction `i` configures `place`, and no instruction on its device
-  // configures it more closely.
+  const std::vector<Off>& Offs(std::size_t i) const { return offs_[i]; }
+  // Works them out for every instruction, as the devices stand.
+  void WorkOutOffs();
+  // The instructions on `device` that configure `place` most closely;
+  // Configures: instruction `i` is one of them.
+  const std::vector<std::size_t>& ConfiguredBy(const std::string& device, const std::string& place) const;
   bool Configures(std::size_t i, const std::string& place) const;
   // What the sublab's lines leave for `key` on `device`: on a place they
   // keep or make, their value; on a place the learner made, what it held
@@ -177,6 +180,10 @@ class LabProgress {
   std::map<std::string, DeviceFacts> held_, start_;  // by lab device: now, and when the sublab opened
   std::map<std::string, DeviceFacts> left_;          // by lab device: what the sublab's lines leave
   std::map<std::string, std::map<std::string, DeviceFacts>> madeWith_;  // by lab device and place the learner made
+  // ConfiguredBy, by lab device and place, until an instruction asks for a
+  // fact more.
+  mutable std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> configuredBy_;
+  std::vector<std::vector<Off>> offs_;                   // by instruction, as the devices stood when last judged
   std::map<std::string, std::set<std::string>> typed_;   // the commands typed, as the device read them, by lab device
   std::map<std::string, std::set<FactKey>> unasked_;     // facts no instruction writes, by lab device
   std::map<std::string, std::vector<Learned>> learned_;  // by lab device, in the order typed

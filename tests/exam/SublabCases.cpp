@@ -523,9 +523,9 @@ const std::vector<Case>& TakenBack() {
                          "serial " +
                          port + ".1"});
     }
-    // PPP at one end of each serial link a sublab brings up, HDLC at the
-    // other: no line protocol comes up until it goes, whichever router has
-    // it. (The frame relay sublab asks for an encapsulation of its own.)
+    // PPP at one end of a serial link a sublab brings up (the last end it
+    // brings up), HDLC at the other: no line protocol comes up until it
+    // goes. (The frame relay sublab asks for an encapsulation of its own.)
     for (const auto& sublab : ShippedSublabNames()) {
       const auto lines = ListedLines(sublab);
       if (std::any_of(lines.begin(), lines.end(),
@@ -533,6 +533,7 @@ const std::vector<Case>& TakenBack() {
         continue;
       std::map<std::string, std::string> in;       // by device: the interface entered
       std::map<std::string, std::size_t> earlier;  // by "DEVICE COMMAND": typed before
+      std::optional<Case> last;
       for (const auto& line : lines) {
         const std::string at = line.device + " " + line.text;
         const std::size_t before = earlier[at]++;
@@ -541,12 +542,13 @@ const std::vector<Case>& TakenBack() {
         if (line.text != "no shutdown" || !entered.starts_with("interface serial ") ||
             entered.find('.') != std::string::npos)
           continue;
-        out.push_back({sublab,
-                       {{at, {"!encapsulation ppp", kMendLines}, true, before}},
-                       "Serial" + entered.substr(17) +
-                           " encapsulation: ppp, where it asks for hdlc. To take it back, type:\r\n    no "
-                           "encapsulation ppp"});
+        last = Case{sublab,
+                    {{at, {"!encapsulation ppp", kMendLines}, true, before}},
+                    "Serial" + entered.substr(17) +
+                        " encapsulation: ppp, where it asks for hdlc. To take it back, type:\r\n    no encapsulation "
+                        "ppp"};
       }
+      if (last) out.push_back(*last);
     }
     const std::vector<Case> typed = {
         // Its address typed in it first: the answer takes the sub-interface
