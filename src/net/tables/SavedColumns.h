@@ -3,7 +3,8 @@
 // and the designer's network file's sub-interface links. Files hold no
 // column names, so this order is the file format: it is frozen, and a column
 // a table gains is appended to its list, never put between the columns
-// already there. The schema's own order is free to change.
+// already there, and counted as appended. The schema's own order is free to
+// change.
 #pragma once
 
 #include <cstddef>
