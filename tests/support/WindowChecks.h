@@ -1,22 +1,18 @@
 // What the window tests of both programs check alike: a network's picture
-// seen whole in its window, the access keys of a window's menus, and the
-// windows shown wholly on the screen. Each check gives what is wrong,
-// named, or nothing.
+// seen whole in its window and the access keys of a window's menus (the
+// windows on the screen: WindowsOnScreen.h). Each check gives what is
+// wrong, named, or nothing.
 #pragma once
 
 #include <QAction>
-#include <QApplication>
-#include <QDialog>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QStringList>
 #include <cmath>
 
@@ -75,36 +71,6 @@ inline QStringList MenuFaults(const QWidget* window, const QString& name) {
   for (const QMenu* menu : window->findChildren<QMenu*>())
     if (!qobject_cast<QMenuBar*>(menu->parent()) && !qobject_cast<QMenu*>(menu->parent()))
       faults << AccessKeyFaults(menu->actions(), name + " (pop-up)");
-  return faults;
-}
-
-// Every window and dialog shown now whose frame is not wholly on its
-// screen's free area, or which the program left where the desktop would
-// drop it (a window it did not place; a dialog Qt puts over its opener).
-// `step` names the moment in what is given back; a window in `told` is
-// passed over, and each one named joins it.
-inline QStringList WindowsOffTheScreen(const QString& step, QSet<const QWidget*>* told = nullptr) {
-  QStringList faults;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) continue;
-    if (told && told->contains(w)) continue;
-    const auto before = faults.size();
-    const QString name = QString("%1: %2 \"%3\"").arg(step, w->metaObject()->className(), w->windowTitle());
-    const QRect room = w->screen()->availableGeometry(), frame = w->frameGeometry();
-    if (!room.contains(frame))
-      faults << QString("%1 at %2,%3 %4x%5 on %6x%7")
-                    .arg(name)
-                    .arg(frame.x())
-                    .arg(frame.y())
-                    .arg(frame.width())
-                    .arg(frame.height())
-                    .arg(room.width())
-                    .arg(room.height());
-    else if (!w->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(w) &&
-             !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-      faults << name + " left where the desktop would drop it";
-    if (told && faults.size() > before) told->insert(w);
-  }
   return faults;
 }
 
