@@ -82,6 +82,7 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   connect(Command6, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.Edit(); }); });
   connect(Command3, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.Remove(); }); });
   connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command5);
   windows::ReturnPressesButtons(this);
   // The keys start where the mode's work starts: a name to type, or a node
   // to choose. The mode's one operation is the window's default: Return in
