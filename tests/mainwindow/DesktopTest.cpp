@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -296,6 +297,13 @@ class DesktopTest : public QObject {
     auto* admin = Only<AdminMainWindow>();
     QVERIFY(admin);
     faults << uitest::MenuFaults(admin, "administrator");
+    // The lab list editor's buttons and boxes, each by a key of its own.
+    labs->mnuAddLab->trigger();
+    auto* editor = Only<configfiles::ui::LabListEditorWindow>();
+    QVERIFY(editor);
+    faults << uitest::WindowKeyFaults(editor, "lab list editor");
+    editor->close();
+    QTRY_VERIFY((labs = Only<LabBrowserWindow>()));
     labs->close();
     admin->Command1->click();
 
@@ -335,6 +343,14 @@ class DesktopTest : public QObject {
              QStringList({"window > &Help: \"&Administrator\" and \"&About\" share Alt+A",
                           "window > &Help: \"Contents\" has no access key",
                           "window: \"&Help\" and \"&Hidden\" share Alt+H"}));
+    // A window's buttons and the labels of its boxes share the keys.
+    QWidget window;
+    new QPushButton("&Back", &window);
+    new QPushButton("Browse", &window);
+    (new QLabel("&Book", &window))->setBuddy(new QLineEdit(&window));
+    new QLabel("&Unreachable", &window);
+    QCOMPARE(uitest::WindowKeyFaults(&window, "editor"),
+             QStringList({"editor: \"Browse\" has no access key", "editor: \"&Back\" and \"&Book\" share Alt+B"}));
   }
 
   // Messages and input boxes show their whole caption as the desktop shows

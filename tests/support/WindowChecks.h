@@ -1,9 +1,10 @@
 // What the window tests of both programs check alike: a network's picture
-// seen whole in its window and the access keys of a window's menus (the
-// windows on the screen: WindowsOnScreen.h). Each check gives what is
-// wrong, named, or nothing.
+// seen whole in its window and the access keys of a window's menus and
+// buttons (the windows on the screen: WindowsOnScreen.h). Each check gives
+// what is wrong, named, or nothing.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QImage>
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 #include "windows/WindowHelpers.h"
 
@@ -43,23 +45,51 @@ inline QString PictureNotWhole(const QLabel* shown, const QImage& own) {
   return {};
 }
 
+// The access keys of items the same keys reach together: each item has
+// one, and no two share one. `where` names them in what is given back.
+class KeyOwners {
+ public:
+  explicit KeyOwners(QString where) : where_(std::move(where)) {}
+  void Take(const QString& text, QStringList& faults) {
+    const QString key = QKeySequence::mnemonic(text).toString();
+    if (key.isEmpty())
+      faults << QString("%1: \"%2\" has no access key").arg(where_, text);
+    else if (owners_.contains(key))
+      faults << QString("%1: \"%2\" and \"%3\" share %4").arg(where_, owners_.value(key), text, key);
+    else
+      owners_.insert(key, text);
+  }
+
+ private:
+  QString where_;
+  QMap<QString, QString> owners_;
+};
+
 // Every item of `items` and of their menus has an access key, and no two
 // items of one menu (or of the menu bar) share one. `where` names the
 // menu in what is given back ("main window > &Help").
 inline QStringList AccessKeyFaults(const QList<QAction*>& items, const QString& where) {
   QStringList faults;
-  QMap<QString, QString> owners;
+  KeyOwners owners(where);
   for (QAction* item : items) {
     if (item->isSeparator()) continue;
-    const QString key = QKeySequence::mnemonic(item->text()).toString();
-    if (key.isEmpty())
-      faults << QString("%1: \"%2\" has no access key").arg(where, item->text());
-    else if (owners.contains(key))
-      faults << QString("%1: \"%2\" and \"%3\" share %4").arg(where, owners.value(key), item->text(), key);
-    else
-      owners.insert(key, item->text());
+    owners.Take(item->text(), faults);
     if (item->menu()) faults << AccessKeyFaults(item->menu()->actions(), where + " > " + item->text());
   }
+  return faults;
+}
+
+// Every button of `window` and every box its label names has an access
+// key, none shared between them and its menu bar.
+inline QStringList WindowKeyFaults(const QWidget* window, const QString& name) {
+  QStringList faults;
+  KeyOwners owners(name);
+  for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+    for (QAction* item : bar->actions()) owners.Take(item->text(), faults);
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    if (!button->text().isEmpty()) owners.Take(button->text(), faults);
+  for (const QLabel* label : window->findChildren<QLabel*>())
+    if (label->buddy()) owners.Take(label->text(), faults);
   return faults;
 }
 
