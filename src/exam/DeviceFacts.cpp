@@ -8,6 +8,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
+#include "net/InterfaceProcesses.h"
 #include "net/RoutingStatements.h"
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceRows.h"
