@@ -1,7 +1,7 @@
 // The show commands, write terminal and the startup configuration: "show
 // ...", "copy running-config startup-config", "write memory", "erase
 // startup-config", "write erase". A command typed on routers and switches
-// alike picks its output by the kind of the console's device.
+// alike picks its output by the kind of the device it was typed on.
 #include "commands/ActionTable.h"
 #include "commands/show/InterfaceShowSteps.h"
 #include "commands/show/IsdnShowSteps.h"

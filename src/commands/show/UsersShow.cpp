@@ -1,6 +1,6 @@
-// show users: the terminal lines in use on the console's device, the one
-// the console types on marked; a vty line with the address its telnet came
-// from.
+// show users: the terminal lines in use on the device the line was typed
+// on, the one the console types on marked; a vty line with the address its
+// telnet came from.
 #include "commands/show/ShowOutputs.h"
 
 namespace commands::show {
