@@ -19,9 +19,15 @@
 // unlinked switch ports left at the template's defaults); three lines cut
 // before their closing bracket, which every load must refuse: name-cut.exp
 // ("[R3x"), name-cut-in-a-character.exp ("[R2é"), model-cut.exp ("<PC");
-// and two records of frame-relay.con that lost their "EOR", which Load
-// Config must refuse: one cut by the next section (record-cut.con), one run
-// into the record after it (records-run-together.con).
+// two records of frame-relay.con that lost their "EOR", which Load Config
+// must refuse: one cut by the next section (record-cut.con), one run into
+// the record after it (records-run-together.con); and the damage once
+// taken without a word, which every load must refuse: a routing record
+// that lost its device number and name, its values run into the record
+// before it (routing-records-run-together.con and .exp), an OSPF record a
+// line short (ospf-record-cut-short.exp), a sub-interface record that lost
+// its host line (subint-records-run-together.exp), and a note typed after
+// a host name (note-after-hostname.con).
 #include <sqlite3.h>
 
 #include <cstring>
@@ -258,7 +264,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Writes writes = WritesSoFar(c.db);
     try {
       load(c.s, file, {});
-    } catch (const configfiles::LoadError&) {
+    } catch (const configfiles::LoadError& e) {
+      if (e.file() != file.string() || e.reason().empty()) fuzz::Fail("a refused file without its name and a reason");
       if (ConsoleState(c.s, c.con) != console) fuzz::Fail("a refused file changed the table set or the console");
       if (WritesSoFar(c.db) == writes) {
         attempt.Keep();  // nothing to undo

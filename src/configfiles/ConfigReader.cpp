@@ -28,13 +28,34 @@ store::DeviceKind KindOf(const std::string& model) {
   return store::DeviceKind::None;
 }
 
+std::string Quoted(std::string_view line) {
+  std::string quoted(1, '"');
+  quoted += common::Excerpt(line);
+  quoted += '"';
+  return quoted;
+}
+
 // One of the routing, OSPF and EIGRP sections, read on from `i` up to its
 // ending marker (consumed). The layout has been checked: the marker is there.
-void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, std::vector<InterfaceRecord>& out) {
+// Each record holds a value line for each of its table's saved columns: with
+// a record's key lines lost, its values would run on as the record's before
+// it, and a value line lost would move every value after it.
+void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view begin, std::string_view end, net::Protocol p,
+                  std::vector<InterfaceRecord>& out) {
   const auto& lines = text.lines;
+  const net::tables::RecordWidths width = net::tables::InterfaceRecordWidth(p);
+  auto checkLast = [&] {
+    if (out.empty() || width.Holds(out.back().values.size())) return;
+    const InterfaceRecord& r = out.back();
+    throw text.Error(
+        r.line, RecordWidthFault("the record of " + Quoted(begin) + " for device " + std::to_string(r.devNo) + " (" +
+                                     common::Excerpt(r.devName) + ") that begins here",
+                                 r.values.size(), width));
+  };
   while (i < lines.size()) {
     const std::string& line = lines[i];
     if (line == end) {
+      checkLast();
       ++i;
       return;
     }
@@ -52,6 +73,7 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
       if (nameLine.find('\r') != std::string::npos) throw text.Error(i + 1, kCarriageReturnInRecord);
       auto name = Enclosed(nameLine, '<', '>');
       if (!name) throw text.Error(i + 1, "a record's device name needs its angle brackets");
+      checkLast();
       out.push_back({i, no, *name, {}});
       i += 2;
       continue;
@@ -60,13 +82,6 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view end, 
     out.back().values.emplace_back(i, UnescapeLine(line, ValueLine::InterfaceRecord));
     ++i;
   }
-}
-
-std::string Quoted(std::string_view line) {
-  std::string quoted(1, '"');
-  quoted += common::Excerpt(line);
-  quoted += '"';
-  return quoted;
 }
 
 }  // namespace
@@ -174,21 +189,31 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
     if (colon != std::string::npos && variables.Has(key)) {
       if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
       h.devices.back().values.emplace_back(key, line.substr(colon + 1));
-      valueOpen = true;
+      valueOpen = common::IEquals(key, kVariableOfSeveralLines);
       valueSpans = false;
     } else if (valueOpen && goesOn(line)) {
-      // A stored value with line breaks (a saved startup configuration)
-      // spills over the lines after its variable line.
+      // The saved startup configuration spills over the lines after its
+      // variable line.
       auto& value = h.devices.back().values.back().second;
       value += "\r\n";
       value += UnescapeLine(line, ValueLine::VariableGoingOn);
       valueSpans = true;
-    } else if (colon == std::string::npos) {
-      throw text.Error(i, "the line is neither a model line nor a variable line");
+    } else if (goesOn(line)) {
+      // A note typed into the file, or a line of a value that no other
+      // variable holds: taken into the value before it, it would give the
+      // device a host name of two lines.
+      std::string why = "the line is neither a model line nor a variable line";
+      if (!h.devices.empty() && !h.devices.back().values.empty())
+        why += ", and the value of " + common::Excerpt(h.devices.back().values.back().first) +
+               " before it takes one line: only " + std::string(kVariableOfSeveralLines) + " goes on over several";
+      throw text.Error(i, why);
     } else if (h.devices.empty()) {
       throw text.Error(i, "a variable line stands before the first device block");
+    } else {
+      // Any other key is no variable of the template: nothing to store,
+      // and no value goes on after it.
+      valueOpen = false;
     }
-    // Any other key is no variable of the template: nothing to store.
     ++i;
   }
   if (h.devices.empty()) throw LoadError(text.file, 0, "the file holds no device block");
@@ -197,9 +222,9 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
                      "the file ends in the device blocks, before " + Quoted(marker::kRouting) + ": it is cut short");
   CheckLayout(text, routing, flavour);
   i = routing + 1;
-  ParseRecords(text, i, marker::kOspf, h.routing);
-  ParseRecords(text, i, marker::kEigrp, h.ospf);
-  ParseRecords(text, i, marker::kDescription, h.eigrp);
+  ParseRecords(text, i, marker::kRouting, marker::kOspf, net::Protocol::Rip, h.routing);
+  ParseRecords(text, i, marker::kOspf, marker::kEigrp, net::Protocol::Ospf, h.ospf);
+  ParseRecords(text, i, marker::kEigrp, marker::kDescription, net::Protocol::Eigrp, h.eigrp);
   return h;
 }
 

@@ -47,8 +47,10 @@ struct TemplateVariableSet {
 
 // Parses the header parts and checks the layout of the whole file without
 // touching the store; throws LoadError naming the line. `variables` are the
-// configuration variables a device can carry (a value that holds line breaks
-// continues over the lines that follow its variable line).
+// configuration variables a device can carry (the startup configuration's
+// value, which holds line breaks, continues over the lines that follow its
+// variable line). A record that holds more or fewer values than its table's
+// saved columns is refused.
 HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& variables, Flavour flavour);
 
 // Read once: every load reads the template and nothing writes it.

@@ -69,6 +69,11 @@ inline constexpr std::string_view kSections[] = {
 bool IsSection(std::string_view line);
 }  // namespace marker
 
+// The one variable whose value goes on over the lines after its variable
+// line: the startup configuration a device saved. Every other value of a
+// device block is one line.
+inline constexpr std::string_view kVariableOfSeveralLines = "startup-config";
+
 // A line that stands between two marks: a model "<2501>", a device name
 // "[R1]", a sub-interface record's host "<R1>". The text between them, or
 // nullopt when either mark is missing; a line cut short loses its closing

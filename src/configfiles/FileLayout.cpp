@@ -24,8 +24,12 @@ enum class Records { Interfaces, Description, Closed, SubInterfaces };
 struct Step {
   std::string_view mark;
   Records records;
-  std::size_t width = 0;  // the lines a closed record holds at most: its table's saved columns
+  net::tables::RecordWidths width{};  // the lines a closed record holds: its table's saved columns
 };
+
+// A sub-interface record: its host, its interface and its number, as every
+// export writes it.
+constexpr std::size_t kSubInterfaceLines = 3;
 
 std::vector<Step> Sections(Flavour flavour) {
   std::vector<Step> steps = {{marker::kRouting, Records::Interfaces},
@@ -48,8 +52,14 @@ void CheckSectionEnd(const ConfigText& text, const Step& step, std::size_t recor
       throw text.Error(recordStart, "the record of " + Quoted(step.mark) + " that begins here is not closed by " +
                                         Quoted(marker::kEndOfRecord));
     case Records::SubInterfaces:
-      if (open < 3)
+      if (open < kSubInterfaceLines)
         throw text.Error(recordStart, "the sub-interface record that begins here lacks its interface or number");
+      // A host line lost between two records: the second one's lines would
+      // be taken as further values of the first.
+      if (open > kSubInterfaceLines)
+        throw text.Error(recordStart, "the sub-interface record that begins here holds " + std::to_string(open) +
+                                          " lines, not its host, interface and number: two records may have run "
+                                          "together");
       return;
     case Records::Interfaces:
     case Records::Description:
@@ -57,7 +67,23 @@ void CheckSectionEnd(const ConfigText& text, const Step& step, std::size_t recor
   }
 }
 
+// A closed record cut short: a value line lost, which would move every
+// value after it into the next column.
+void CheckClosedRecord(const ConfigText& text, const Step& step, std::size_t recordStart, std::size_t values) {
+  if (values < step.width.least)
+    throw text.Error(recordStart,
+                     RecordWidthFault("the record of " + Quoted(step.mark) + " that begins here", values, step.width));
+}
+
 }  // namespace
+
+std::string RecordWidthFault(const std::string& record, std::size_t lines, net::tables::RecordWidths width) {
+  std::string holds = std::to_string(width.least);
+  if (width.most != width.least) holds += " to " + std::to_string(width.most);
+  return record + " holds " + std::to_string(lines) + (lines == 1 ? " value line" : " value lines") +
+         " where a record holds " + holds +
+         (lines < width.least ? ": a line is missing" : ": two records may have run together");
+}
 
 void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
   const auto steps = Sections(flavour);
@@ -91,13 +117,14 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
       case Records::Closed:
         if (open == 0) recordStart = i;
         if (line.starts_with(marker::kEndOfRecord)) {
+          CheckClosedRecord(text, steps[at], recordStart, open);
           open = 0;
-        } else if (++open > steps[at].width) {
+        } else if (++open > steps[at].width.most) {
           // Two records run together: the second one's lines would be
           // dropped as lines beyond the columns.
           throw text.Error(recordStart, "the record of " + Quoted(steps[at].mark) +
                                             " that begins here is not closed by " + Quoted(marker::kEndOfRecord) +
-                                            " within its " + std::to_string(steps[at].width) + " lines");
+                                            " within its " + std::to_string(steps[at].width.most) + " lines");
         }
         break;
       case Records::SubInterfaces:

@@ -39,6 +39,16 @@ struct Counter {
   }
 };
 
+// The fix-ups every load ends with: the routing statements the stored marks
+// stand for, sub-interfaces and loopbacks named as routers name them, and
+// the loaded routers started.
+void FixUpLoadedNetwork(store::Session& s) {
+  net::tables::TakeRoutingOfStoredMarks(s.Tables());
+  net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
+  net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
+  net::StartLoadedRouters(s);
+}
+
 // The steps of an export or lab file, from the description on.
 void ExportSteps(store::Session& s, const ConfigText& text, const std::filesystem::path& file, Counter& c) {
   ReadExportDescription(s, text);
@@ -81,10 +91,7 @@ void LoadExportFlavour(store::Session& s, const std::filesystem::path& file, con
     if (header.picture) s.NetDiagramPicture = PictureLinePath(*header.picture, file);
     c.Advance();
     ExportSteps(s, text, file, c);
-    net::tables::TakeRoutingOfStoredMarks(s.Tables());
-    net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
-    net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
-    net::StartLoadedRouters(s);
+    FixUpLoadedNetwork(s);
   });
 }
 
@@ -120,10 +127,7 @@ void LoadConfig(store::Session& s, const std::filesystem::path& file, const Prog
                         LoadNatPoolInfo})
       loader(s, text);
     net::tables::EncapsulateMainsOfFrameRelaySubInterfaces(s.Tables());
-    net::tables::TakeRoutingOfStoredMarks(s.Tables());
-    net::tables::SpellSubInterfacesAfterTheirMains(s.Tables());
-    net::tables::SpellLoopbacksAsRoutersDo(s.Tables());
-    net::StartLoadedRouters(s);
+    FixUpLoadedNetwork(s);
     c.Advance();
     c.Advance();
     c.Advance();

@@ -39,6 +39,11 @@ void DeviceBlocks(store::Session& s, std::vector<std::string>& out) {
         out.push_back(variables[v] + ":" + values[d][v]);
         continue;
       }
+      // The reader takes the lines after a variable line as its value's only
+      // for the startup configuration.
+      if (!common::IEquals(variables[v], kVariableOfSeveralLines))
+        throw SaveRefused("the value of " + variables[v] + " on " + devices[d] + " holds a line break, which only " +
+                          std::string(kVariableOfSeveralLines) + " can keep in the file");
       auto lines = ValueLines(values[d][v]);
       if (!lines)
         throw SaveRefused("the value of " + variables[v] + " on " + devices[d] +

@@ -112,15 +112,19 @@ TEST_F(ConfigTest, AFileThatCannotBeWrittenLeavesTheTargetAlone) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
 }
 
-// A line feed without its carriage return would come back as CR LF: such a
-// value is refused by its device and variable, and no file is left.
+// A line feed without its carriage return would come back as CR LF, and a
+// line break anywhere but in the startup configuration would make a file
+// that no load takes: such a value is refused by its device and variable,
+// and no file is left.
 TEST_F(ConfigTest, AValueTheFileCannotKeepIsRefusedByName) {
-  store::RouterVariables(db, s.tables).Set("banner_motd", "R2", "one\ntwo");
-  auto file = dir / "lf.con";
-  std::string why;
-  EXPECT_FALSE(SaveConfig(s, file, &why));
-  EXPECT_NE(why.find("banner_motd on R2"), std::string::npos) << why;
-  EXPECT_FALSE(std::filesystem::exists(file));
+  for (const char* value : {"one\ntwo", "one\r\ntwo"}) {
+    store::RouterVariables(db, s.tables).Set("banner_motd", "R2", value);
+    auto file = dir / "broken.con";
+    std::string why;
+    EXPECT_FALSE(SaveConfig(s, file, &why));
+    EXPECT_NE(why.find("banner_motd on R2"), std::string::npos) << why;
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
 }
 
 // Each bad file, at each stage of the reading, is refused with its line and
@@ -168,6 +172,18 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
        "the model line \"<PC\" lacks its closing \">\""},
       {"sub-interface host line cut before its >", with(good.size(), {"<R1", "Serial0", "1"}, 0),
        static_cast<int>(good.size()) + 1, "the sub-interface record's host line \"<R1\" lacks its closing \">\""},
+      // A lost line that once went without a word: each value after it moved
+      // a column on, or a record or a note was taken into the one before it.
+      {"routing record cut short", with(routing + 3, {}), static_cast<int>(routing) + 2,
+       "holds 18 value lines where a record holds 19: a line is missing"},
+      {"sub-interface host line lost", with(good.size(), {"<R1>", "Serial0", "1", "Serial0", "2"}, 0),
+       static_cast<int>(good.size()) + 1, "holds 5 lines, not its host, interface and number"},
+      {"a note after a host name", with(at("hostname:R1") + 1, {"Branch office: second floor"}, 0),
+       static_cast<int>(at("hostname:R1")) + 2, "the value of hostname before it takes one line"},
+      {"an escaped line after a one-line value", with(at("hostname:R1") + 1, {"\\:R1"}, 0),
+       static_cast<int>(at("hostname:R1")) + 2, "neither a model line nor a variable line"},
+      {"a line after a key of no variable", with(at("hostname:R1") + 1, {"later_variable:x", "going on"}, 0),
+       static_cast<int>(at("hostname:R1")) + 3, "neither a model line nor a variable line"},
   };
   OpenExportedFile(s, ShippedLab("ospf-area0.exp"));
   std::string before = Snapshot();
@@ -237,8 +253,15 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
                   noRouting.begin() + static_cast<long>(at(con, "<ospf information>")));
   cases.push_back({"blocks run into the OSPF marker", noRouting, true, static_cast<int>(picture) + 1,
                    "device blocks end at \"<ospf information>\""});
-  cases.push_back({"section without its closing marker", without(con, at(con, "intdevice")), true,
-                   static_cast<int>(at(con, "intdet")), "\"framemap\" is not closed by \"intdevice\""});
+  Strings markerOfALaterSection = con;
+  markerOfALaterSection[at(con, "intdevice")] = "intdet";
+  cases.push_back({"section closed by a later section's marker", markerOfALaterSection, true,
+                   static_cast<int>(at(con, "intdevice")) + 1, "\"framemap\" is not closed by \"intdevice\""});
+  // With its marker lost, a section's records are read as the section's
+  // before it, and are no records of that table.
+  cases.push_back({"section without its marker", without(con, at(con, "intdevice")), true,
+                   static_cast<int>(at(con, "intdevice")) + 1,
+                   "the record of \"framemap\" that begins here holds 2 value lines where a record holds 13"});
   cases.push_back({"record without its EOR", without(con, at(con, "framemap") - 1), true,
                    static_cast<int>(at(con, "<port security>")) + 2, "not closed by \"EOR\""});
   // An "EOR" lost between two records runs them together, and the second
@@ -256,6 +279,10 @@ TEST_F(ConfigTest, ADamagedLayoutIsRefused) {
                      "\"" + std::string(mark) + "\" that begins here is not closed by \"EOR\" within"});
   }
   EXPECT_GE(joined, 6);
+  // A record of nat pool holds 7 lines in a file saved before overload, 8 since.
+  const std::size_t pool = at(con, "nat pool");
+  cases.push_back({"a nat pool record two lines short", without(without(con, pool + 1), pool + 1), true,
+                   static_cast<int>(pool) + 2, "holds 6 value lines where a record holds 7 to 8: a line is missing"});
   std::size_t lastRouting = at(con, "<ospf information>") - 21;  // two key lines and 19 columns a record
   ASSERT_EQ(con[lastRouting].front(), '<');
   cases.push_back({"routing record without its device name", without(con, lastRouting + 1), true,
@@ -377,8 +404,8 @@ TEST_F(ConfigTest, AByteOrderMarkAndAMissingVariableLineLoad) {
 }
 
 // The record sections as a configuration file may hold them when written
-// by hand: records closed by any line that begins with "EOR", a record cut
-// off by the section's end, more lines than columns, words for Yes/No.
+// by hand: records closed by any line that begins with "EOR", words for
+// Yes/No.
 TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
   auto saved = dir / "default.con";
   ASSERT_TRUE(SaveConfig(s, saved));

@@ -262,11 +262,9 @@ TEST_F(RoundTripTest, DamagedFilesComeBackTheSameOrAreRefused) {
        "begins a section"},
       {"an access-list record cut short",
        replaced(at("Access list"), {"Access list", "5", "EOR"}),
-       [](store::Session& s) {
-         EXPECT_EQ(s.db->Scalar("SELECT ip || ' ' || wildcard_mask FROM access_list")->Text(), "UA UA");
-       },
-       0,
-       {}},
+       {},
+       static_cast<int>(at("Access list")) + 2,
+       "holds 1 value line where a record holds 5: a line is missing"},
       {"blank lines after a variable and between device blocks",
        blankLines,
        [&](store::Session& s) {

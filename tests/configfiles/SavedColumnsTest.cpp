@@ -158,6 +158,19 @@ TEST(SavedColumns, EachListBeginsWithTheColumnsFilesWereSavedWith) {
   EXPECT_EQ(Joined(FrozenFaults([](std::string_view t) { return net::tables::SavedColumnsOf(t); })), "");
 }
 
+// A load takes a record as long as the list or as the first files' and
+// refuses any other: a column appended without counting it as appended
+// would have every file saved before refused.
+TEST(SavedColumns, RecordsOfFilesSavedWithEachListAreTaken) {
+  for (const auto& [table, frozen] : kFrozen) {
+    const auto widths = net::tables::SavedWidthsOf(table);
+    ASSERT_TRUE(widths) << table;
+    EXPECT_TRUE(widths->Holds(frozen.size()))
+        << "records of " << frozen.size() << " lines of " << table << " are refused: raise the count of columns "
+        << "appended to its list in src/net/tables/SavedColumns.cpp";
+  }
+}
+
 // The probe goes where the frozen list ends, before its ref, where the
 // schema puts a new column: columns appended to the list since (as the guide
 // says) stand after it and change nothing, while one inserted before the

@@ -91,7 +91,11 @@ TableColumns RecordColumns(store::Tables s, RecordTable t) {
   return TableColumns::Of(*s.db, source.twin ? s.T(*source.twin) : std::string(source.name));
 }
 
-std::size_t RecordWidth(RecordTable t) { return SavedColumnsOf(SourceOf(t).name)->size(); }
+RecordWidths RecordWidth(RecordTable t) { return *SavedWidthsOf(SourceOf(t).name); }
+
+RecordWidths InterfaceRecordWidth(Protocol p) {
+  return *SavedWidthsOf(store::TableName(store::TableSet::Live, InterfaceTable(p)));
+}
 
 TableColumns InterfaceColumns(store::Tables s, Protocol p) { return TableColumns::Of(*s.db, s.T(InterfaceTable(p))); }
 

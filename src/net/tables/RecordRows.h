@@ -11,6 +11,7 @@
 
 #include "common/Db.h"
 #include "net/Network.h"
+#include "net/tables/SavedColumns.h"
 #include "store/Tables.h"
 
 namespace net::tables {
@@ -46,9 +47,11 @@ enum class RecordTable {
   NatPools,
 };
 TableColumns RecordColumns(store::Tables s, RecordTable t);
-// The lines a record of the table holds at most in a file: its saved
-// columns (a device-keyed record's two key lines among them).
-std::size_t RecordWidth(RecordTable t);
+// The lines a record of the table holds in a file: its saved columns (a
+// device-keyed record's two key lines among them), fewer in an older file.
+RecordWidths RecordWidth(RecordTable t);
+// The value lines of a routing, OSPF or EIGRP record, after its two key lines.
+RecordWidths InterfaceRecordWidth(Protocol p);
 
 // The columns of the protocol's interface table in force.
 TableColumns InterfaceColumns(store::Tables s, Protocol p);

@@ -41,9 +41,11 @@ const std::vector<SavedTable>& SavedTables() {
       {"nat_inout",
        {"inside_local", "inside_global", "outside_local", "outside_global", "in_gl_rprot", "out_gl_rprot", "ref"}},
       {"access_list", {"accesslist_num", "ip", "wildcard_mask", "deny", "ref_devce"}},
+      // overload was appended after the first files were saved.
       {"nat_pool",
        {"pool_name", "beg_in_global", "end_in_global", "subnet_mask", "accesslist_num", "glob_port", "dev_ref",
-        "overload"}},
+        "overload"},
+       1},
       // The designer's network file: its sub-interface links.
       {"sub_int_det",
        {"ref", "sun_int_num", "todevice", "tointerface", "lineno", "label_x", "label_y", "dlci_num", "encap",
@@ -52,11 +54,26 @@ const std::vector<SavedTable>& SavedTables() {
   return tables;
 }
 
-const std::vector<std::string_view>* SavedColumnsOf(std::string_view table) {
+namespace {
+
+const SavedTable* SavedTableOf(std::string_view table) {
   if (table.size() > 4 && common::IEquals(table.substr(table.size() - 4), "_def")) table.remove_suffix(4);
   for (const auto& t : SavedTables())
-    if (common::IEquals(t.table, table)) return &t.columns;
+    if (common::IEquals(t.table, table)) return &t;
   return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>* SavedColumnsOf(std::string_view table) {
+  const SavedTable* t = SavedTableOf(table);
+  return t ? &t->columns : nullptr;
+}
+
+std::optional<RecordWidths> SavedWidthsOf(std::string_view table) {
+  const SavedTable* t = SavedTableOf(table);
+  if (!t) return std::nullopt;
+  return RecordWidths{t->columns.size() - t->appended, t->columns.size()};
 }
 
 }  // namespace net::tables

@@ -65,8 +65,30 @@ class SlotInterfacesTest : public testsupport::ConsoleOverShippedDb {
     for (std::size_t k = 0; k < rows.size(); ++k) {
       auto& [device, name] = rows[k];
       if (!number.count(device)) number[device] = static_cast<int>(number.size()) + 1;
-      lines.insert(lines.end(),
-                   {"<" + std::to_string(number[device]) + ">", "<" + device + ">", std::to_string(k + 1), "UA", name});
+      const std::string n = std::to_string(number[device]);
+      // Every column of the record, as an export writes it: an interface
+      // not yet addressed, linked or up.
+      lines.insert(lines.end(), {"<" + n + ">",
+                                 "<" + device + ">",
+                                 std::to_string(k + 1),
+                                 "UA",
+                                 name,
+                                 "UA",
+                                 "UA",
+                                 "UA",
+                                 "UA",
+                                 "UA",
+                                 "UA",
+                                 "0",
+                                 "d",
+                                 "0",
+                                 "0",
+                                 "0",
+                                 "-1",
+                                 "-1",
+                                 "0",
+                                 "0",
+                                 n});
     }
     lines.insert(lines.end(),
                  {"<ospf information>", "<eigrp information>", "<description>", " ", "<subint information>"});
