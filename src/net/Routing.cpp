@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "net/InterfaceProcesses.h"
 #include "net/OspfMemory.h"
-#include "net/RoutingStatements.h"
 
 namespace net {
 

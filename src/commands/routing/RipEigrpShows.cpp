@@ -12,7 +12,7 @@
 #include "common/Ipv4.h"
 #include "net/Classful.h"
 #include "net/Current.h"
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 
 namespace commands::show {
 

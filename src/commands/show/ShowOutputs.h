@@ -106,7 +106,8 @@ void NatTranslations(store::Session& s, const std::string& device, Scratch& out)
 // --- interfaces and configuration
 void IpInterfaceBrief(store::Session& s, const std::string& device, Scratch& out);
 void Protocols(store::Session& s, const std::string& device, Scratch& out);
-void RunningConfig(store::Session& s, const std::string& device, Scratch& out);
+// A router's running configuration, `hostName` the name the console knows it by.
+void RunningConfig(store::Session& s, const std::string& device, const std::string& hostName, Scratch& out);
 // The names a workstation's IP configuration fills itself: its address,
 // mask and gateway.
 std::map<std::string, std::string> WorkstationValues(store::Session& s, const std::string& device);
@@ -138,7 +139,7 @@ std::vector<Pvc> Pvcs(store::Session& s, const std::string& device, long long dl
 // --- neighbours and telnet sessions
 void CdpNeighbors(store::Session& s, const std::string& device, Scratch& out);
 void Sessions(store::Session& s, const std::string& device, Scratch& out);
-// show/UsersShow.cpp: the lines in use on the device.
-void Users(store::Session& s, const std::string& device, Scratch& out);
+// show/UsersShow.cpp: the lines in use on the device, of kind `kind`.
+void Users(store::Session& s, const std::string& device, store::DeviceKind kind, Scratch& out);
 
 }  // namespace commands::show
