@@ -132,7 +132,10 @@ TEST_F(PartedSegmentTest, WhereEveryoneHearsTheDrTheNetworkHasOneAdvertisement) 
   EXPECT_NE(onR3.find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
             std::string::npos)
       << onR3;
-  EXPECT_EQ(Said("R1", "show ip ospf neighbor").find("10.255.0.2 "), std::string::npos);
+  EXPECT_NE(Said("R1", "show ip ospf neighbor")
+                .find("10.255.0.2       1    INIT/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
+            std::string::npos)
+      << "R1 takes R2's hellos, which never name it";
   EXPECT_TRUE(Lists("R1", toR2));
   EXPECT_TRUE(Pings("R3", "10.255.0.2"));
   EXPECT_TRUE(Pings("PC1", "10.255.0.2"));
