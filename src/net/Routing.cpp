@@ -138,6 +138,17 @@ std::vector<IfaceId> Routing::NeighboursOn(const Interface& f, Protocol p) const
   return out;
 }
 
+std::vector<IfaceId> Routing::OspfHeardOneWay(const Interface& f) const {
+  std::vector<IfaceId> out;
+  if (f.segment < 0) return out;
+  for (IfaceId id : n_.segments[static_cast<std::size_t>(f.segment)]) {
+    const Interface& far = n_.iface(id);
+    if (far.device != f.device && Meet(n_, f, far, Protocol::Ospf) && LetsIn(n_, f, far) && !LetsIn(n_, far, f))
+      out.push_back(id);
+  }
+  return out;
+}
+
 Route Routing::Made(const Prefix& p, RouteSource source, const Learned& l) const {
   Route r{p.subnet, source, l.interArea, l.metric, {}, l.summary};
   for (const Adjacency& h : l.hops) r.paths.push_back({h.local, n_.iface(h.remote).address});

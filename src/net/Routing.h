@@ -81,6 +81,11 @@ class Routing {
   const std::vector<Adjacency>& Neighbours(DeviceId d, Protocol p) const;
   // The far ends of the interface's adjacencies of process p, in order.
   std::vector<IfaceId> NeighboursOn(const Interface& f, Protocol p) const;
+  // The far ends whose OSPF hellos `f` takes in while their list drops its
+  // own, so that their hellos never name it: the neighbours it holds in
+  // INIT, in id order. They are no adjacencies and take no part in its
+  // election.
+  std::vector<IfaceId> OspfHeardOneWay(const Interface& f) const;
   // Each router's view of the broadcast networks OSPF runs on.
   const OspfSegments& OspfViews() const { return views_; }
 

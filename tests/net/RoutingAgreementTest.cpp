@@ -2,12 +2,15 @@
 // it forwards a packet by (one search per network, for every router at
 // once, for ping and traceroute) come from the same rules: on many generated
 // networks (OSPF areas with mismatched ends, stub and totally stubby areas,
-// loopbacks, typed bandwidths, RIP beside OSPF, interfaces down) every route
-// the table lists is exactly the route forwarded by, and nothing forwarded
-// by is missing from the table.
+// loopbacks, typed bandwidths, RIP beside OSPF, interfaces down, switches
+// where the routers elect a DR and a list may part a pair) every route the
+// table lists is exactly the route forwarded by, and nothing forwarded by is
+// missing from the table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -55,6 +58,28 @@ class Builder {
       Add(links[i].second, Chance(20) ? net::InterfaceKind::Ethernet : net::InterfaceKind::Serial, subnet | 2,
           0xFFFFFF00u, other, segment);
     }
+    // Switches: three to five routers on one subnet, most in one area; now
+    // and then an inbound list denies one of them, parting a pair, or two
+    // lists part two.
+    for (int sw = Pick(0, 2); sw > 0; --sw) {
+      const Addr subnet = 0xC0A80000u | (static_cast<Addr>(sw) << 8);
+      const long long area = Pick(0, areas - 1);
+      const int segment = static_cast<int>(n_.segments.size());
+      n_.segments.emplace_back();
+      std::vector<net::IfaceId> members;
+      for (int r : Several(Pick(3, 5), routers)) {
+        members.push_back(static_cast<net::IfaceId>(n_.interfaces.size()));
+        Add(r, Chance(50) ? net::InterfaceKind::Ethernet : net::InterfaceKind::FastEthernet,
+            subnet | static_cast<Addr>(members.size()), 0xFFFFFF00u, Chance(90) ? area : Pick(0, areas - 1), segment);
+      }
+      for (int lists = Chance(60) ? Pick(1, 2) : 0; lists > 0 && members.size() > 1; --lists) {
+        const auto pair = Several(2, static_cast<int>(members.size()));
+        net::Interface& listener = n_.interfaces[static_cast<std::size_t>(members[static_cast<std::size_t>(pair[0])])];
+        listener.inAcl = 10 + lists;
+        n_.accessLists[net::Network::AclKey(listener.device, *listener.inAcl)] = {
+            {false, *n_.iface(members[static_cast<std::size_t>(pair[1])]).address, 0, true}, {true, 0, 0, false}};
+      }
+    }
     for (int r = 0; r < routers; ++r)
       if (Chance(50)) {
         const Addr address = 0xAC100001u | (static_cast<Addr>(r) << 8);
@@ -70,6 +95,18 @@ class Builder {
       for (auto& f : n_.interfaces)
         if (f.area == area) f.areaType = noSummary.count(f.device) ? net::AreaType::TotallyStubby : net::AreaType::Stub;
     }
+    // Each router's id as a typed network gives it: its highest loopback
+    // address, else its highest address on an interface that is up.
+    for (auto& d : n_.devices) {
+      std::optional<Addr> loopback, any;
+      for (net::IfaceId id : d.interfaces) {
+        const net::Interface& f = n_.iface(id);
+        if (!n_.Usable(f)) continue;
+        any = std::max(any.value_or(0), *f.address);
+        if (f.kind == net::InterfaceKind::Loopback) loopback = std::max(loopback.value_or(0), *f.address);
+      }
+      d.routerId = loopback ? loopback : any;
+    }
     return std::move(n_);
   }
 
@@ -80,6 +117,14 @@ class Builder {
 
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
   bool Chance(int percent) { return Pick(1, 100) <= percent; }
+  // `count` distinct numbers below `below` (as many as there are), in random order.
+  std::vector<int> Several(int count, int below) {
+    std::vector<int> all(static_cast<std::size_t>(below));
+    std::iota(all.begin(), all.end(), 0);
+    std::shuffle(all.begin(), all.end(), rng_);
+    all.resize(static_cast<std::size_t>(std::min(count, below)));
+    return all;
+  }
 
   void Add(int device, net::InterfaceKind kind, Addr address, Addr mask, long long area, int segment) {
     net::Interface f;
@@ -115,7 +160,7 @@ std::string Text(const net::Route& r) {
 }
 
 TEST(RoutingAgreementTest, TheTableListsWhatEachRouterForwardsBy) {
-  int routes = 0, interArea = 0, defaults = 0, multiPath = 0;
+  int routes = 0, interArea = 0, defaults = 0, multiPath = 0, networkLsas = 0, partedSwitches = 0;
   for (unsigned seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const net::Network n = Builder(seed).Make();
@@ -127,6 +172,12 @@ TEST(RoutingAgreementTest, TheTableListsWhatEachRouterForwardsBy) {
     // Each router's table asked first on one model and the routes forwarded
     // by first on another, so that neither answer is read from the other's.
     const net::Routing tables(n), forwarding(n);
+    for (const auto& members : n.segments) {
+      const auto lsas = std::count_if(members.begin(), members.end(),
+                                      [&](net::IfaceId id) { return tables.OspfViews().Originates(id); });
+      networkLsas += static_cast<int>(lsas);
+      partedSwitches += lsas > 1;
+    }
     for (const auto& d : n.devices) {
       std::map<std::pair<Addr, Addr>, std::string> listed;
       for (const auto& r : tables.TableOf(d.id)) {
@@ -149,6 +200,8 @@ TEST(RoutingAgreementTest, TheTableListsWhatEachRouterForwardsBy) {
   EXPECT_GT(defaults, 20);
   EXPECT_GT(multiPath, 20);
   EXPECT_GT(routes, 3000);
+  EXPECT_GT(networkLsas, 100);
+  EXPECT_GT(partedSwitches, 10);
 }
 
 // Routers running RIP and EIGRP over links in a few classful networks (a
