@@ -39,13 +39,16 @@ TEST_F(TraceHopsTest, AHopWhoseAnswerIsDroppedOnItsWayBackIsUnanswered) {
     std::vector<std::string> lines;
     const char* silent;  // the hop that does not answer; none without a list
   } cases[] = {
-      {"R1's list in", "R1",
+      {"R1's list in",
+       "R1",
        {"access-list 1 deny 10.0.24.4", "access-list 1 permit any", "interface serial 0", "ip access-group 1 in"},
        "10.0.24.4"},
-      {"R2's list out", "R2",
+      {"R2's list out",
+       "R2",
        {"access-list 1 deny 10.0.24.4", "access-list 1 permit any", "interface serial 0", "ip access-group 1 out"},
        "10.0.24.4"},
-      {"R1's list lifted", "R1",
+      {"R1's list lifted",
+       "R1",
        {"access-list 1 deny 10.0.24.4", "access-list 1 permit any", "interface serial 0", "ip access-group 1 in",
         "no ip access-group 1 in"},
        ""},
