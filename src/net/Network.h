@@ -110,6 +110,8 @@ struct Device {
   std::vector<VirtualLinkRequest> virtualLinks;
   // It runs an OSPF process: a network statement of OSPF is kept.
   bool ospfProcess = false;
+  // It runs EIGRP: a network statement of EIGRP is kept.
+  bool eigrpProcess = false;
   // The router id: its highest loopback address, else the highest address
   // of an interface that is up; none without one. An OSPF process keeps the
   // id it started with (OspfMemory.h).

@@ -24,7 +24,8 @@ class NegotiatedTrunkTest : public reachtest::TypedNetwork {
   std::string Switchport(const std::string& sw, const std::string& field) {
     const std::string text = Answer(sw, "show interfaces FastEthernet 0/12 switchport");
     const auto at = text.find(field + ": ");
-    return at == std::string::npos ? text : text.substr(at + field.size() + 2, text.find('\n', at) - at - field.size() - 2);
+    return at == std::string::npos ? text
+                                   : text.substr(at + field.size() + 2, text.find('\n', at) - at - field.size() - 2);
   }
   // The port 12's line of `show interfaces trunk`; empty when not listed.
   std::string TrunkLine(const std::string& sw) {
@@ -49,8 +50,12 @@ TEST_F(NegotiatedTrunkTest, ADefaultPortFacingATrunkTrunks) {
       {"SW2 set, shortened", {{"SW2", "sw mo tr"}}, "trunk", "trunk", kNegotiated, kOn},
       {"both set", {{"SW1", "switchport mode trunk"}, {"SW2", "switchport mode trunk"}}, "trunk", "trunk", kOn, kOn},
       {"neither", {}, "access", "access", "", ""},
-      {"SW1 set and taken back", {{"SW1", "switchport mode trunk"}, {"SW1", "no switchport mode trunk"}}, "access",
-       "access", "", ""},
+      {"SW1 set and taken back",
+       {{"SW1", "switchport mode trunk"}, {"SW1", "no switchport mode trunk"}},
+       "access",
+       "access",
+       "",
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
