@@ -54,6 +54,7 @@ void WorkOutRouting(store::Tables t, Network& n) {
     st = statements->second;
     d.virtualLinks = st.VirtualLinks();
     d.ospfProcess = !st.ospf.empty();
+    d.eigrpProcess = !st.eigrp.empty();
   }
   ApplyRoutingStatements(n, byDevice);
   for (Device& d : n.devices) d.routerId = RouterIdOf(n, d);

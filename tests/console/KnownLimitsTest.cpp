@@ -569,6 +569,31 @@ show interfaces fastethernet 0/1 switchport
 => Operational Mode: trunk
 )"},
 
+    {"TwoDefaultPortsStayAccess", "A 2950's port left in its default mode", "two-switches.exp", "", R"(
+{DEVICE SW1}
+enable
+configure terminal
+vlan 10 name SALES
+interface vlan 10
+ip address 10.10.10.1 255.255.255.0
+no shutdown
+end
+{DEVICE SW2}
+enable
+configure terminal
+interface vlan 10
+ip address 10.10.10.2 255.255.255.0
+no shutdown
+end
+show interfaces fastethernet 0/1 switchport
+=> Administrative Mode: dynamic
+=> Operational Mode: access
+show interfaces trunk
+=/> fa0/1
+ping 10.10.10.1
+=> % Destination unreachable
+)"},
+
     {"NatTranslationsStaticOnly", "`show ip nat translations` lists static translations only",
      "NAT: static, pool and overload", "", kNatInsideAndOutside + R"(
 ip nat inside source static 192.168.1.10 200.1.1.10

@@ -68,15 +68,12 @@ void FastEthernet(Context& c) {
 
 void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
 
-// Every circuit of the device, or the one with the DLCI typed.
+// Every circuit of the device, or the one with the DLCI typed; without
+// one (no frame relay, no such DLCI) nothing.
 void FrameRelayPvc(Context& c) {
   Session& s = c.session;
   auto pvcs = Pvcs(s, c.target.device, c.args.Number(0).value_or(0));
-  if (pvcs.empty()) {
-    StartShow(s);
-    s.term.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
-    return;
-  }
+  if (pvcs.empty()) return StartShow(s);
   ShowTemplate(s, c.target.device, kPvc, {.interface = c.Interface(), .pvcBlock = true, .pvcs = std::move(pvcs)});
 }
 

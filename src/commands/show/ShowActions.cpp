@@ -9,6 +9,7 @@
 #include "commands/show/Show.h"
 #include "commands/show/ShowStep.h"
 #include "commands/show/TemplateFields.h"
+#include "common/Text.h"
 #include "store/RouterVariables.h"
 
 namespace commands {
@@ -60,18 +61,36 @@ constexpr char kFlash[] = "show Router flash";
 constexpr char kVtpStatus[] = "show Switch vtp status";
 constexpr char kWriteTerminal[] = "write terminal";
 
-// Every interface OSPF runs on, or the one the line names; a loopback the
-// router does not have is no interface it knows.
+// The interface the line names: a sub-interface ("serial 0/0.301") by its
+// main interface's name, a point and its number.
+std::string NamedInterface(const Context& c) {
+  for (const auto& typed : c.args.Values()) {
+    const auto dot = typed.text.find('.');
+    long long number = 0;
+    if (typed.namesInterface && dot != std::string::npos && common::ParseInt(typed.text.substr(dot + 1), number))
+      return c.Interface() + "." + std::to_string(number);
+  }
+  return c.Interface();
+}
+
+// Every interface OSPF runs on, or the one the line names; a loopback or a
+// sub-interface the router does not have is no interface it knows.
 void OspfInterfaceOfLine(Context& c) {
   Session& s = c.session;
   if (c.args.Values().empty()) return ShowLayout(s, c.target.device, OspfInterfaces);
-  if (!ModelInterface(s, c.target.device, c.Interface())) return c.Refuse();
+  const std::string named = NamedInterface(c);
+  if (!ModelInterface(s, c.target.device, named)) return c.Refuse();
   ShowLayout(s, c.target.device, [&](Session& session, const std::string& device, Scratch& out) {
-    OspfInterface(session, device, c.Interface(), out);
+    OspfInterface(session, device, named, out);
   });
 }
 
-void VirtualLinks(Context& c) { ShowPerInterface(c.session, c.target.device, kOspfVirtualLinks, {.firstOnly = true}); }
+// A router without OSPF prints nothing.
+void VirtualLinks(Context& c) {
+  const net::Device* d = net::CurrentModel(c.session).network.FindDevice(c.target.device);
+  if (!d || !d->ospfProcess) return StartShow(c.session);
+  ShowPerInterface(c.session, c.target.device, kOspfVirtualLinks, {.firstOnly = true});
+}
 void FrameRelayLmi(Context& c) {
   ShowPerInterface(c.session, c.target.device, kFrameRelayLmi, {.frameRelayOnly = true});
 }

@@ -124,9 +124,9 @@ void SwitchIpInterfaceBrief(store::Session& s, const std::string& device, Scratc
 std::map<std::string, std::string> SwitchConfigValues(store::Session& s, const std::string& device);
 // "show interfaces vlan N": false when the switch has no interface of VLAN N.
 bool ShowVlanInterface(store::Session& s, const std::string& device, int vlan);
-// A port whose VLAN does not exist as the switch shows it: its access VLAN
-// marked inactive in the blocks of the port `port` ("0/3"), its status
-// inactive in the list of its ports.
+// A switch port as it works, in the blocks of the port `port` ("0/3") and in
+// the list of its ports: its mode, set or negotiated with the far end; and
+// where its VLAN does not exist, its access VLAN and status inactive.
 std::map<std::string, std::string> SwitchPortValues(store::Session& s, const std::string& device,
                                                     const std::string& port);
 std::map<std::string, std::string> SwitchPortTableValues(store::Session& s, const std::string& device);
