@@ -4,7 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -16,12 +16,14 @@
 namespace testsupport {
 
 inline void SaveAndLoadBack(store::Session& s, console::Terminal& con) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("saved-and-loaded-" + std::to_string(getpid()) + ".con");
+  std::string folder = (std::filesystem::temp_directory_path() / "saved-and-loaded-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::filesystem::path file = std::filesystem::path(folder) / "saved.con";
   std::string why;
-  ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
-  configfiles::LoadConfig(s, file);
-  std::filesystem::remove(file);
+  const bool saved = configfiles::SaveConfig(s, file, &why);
+  if (saved) configfiles::LoadConfig(s, file);
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(saved) << why;
   TypeLines(con, {""});
 }
 
