@@ -474,6 +474,46 @@ no auto-summary
 => Command Not Found
 )"},
 
+    {"NothingRedistributed", "Nothing is redistributed", "RIP on three routers", "", R"(
+{DEVICE R3}
+enable
+configure terminal
+router rip
+network 192.168.3.0
+network 10.0.0.0
+end
+{DEVICE R1}
+enable
+configure terminal
+router rip
+network 192.168.1.0
+network 10.0.0.0
+router eigrp 1
+network 192.168.1.0
+network 10.0.0.0
+redistribute rip
+=> Command Not Found
+end
+{DEVICE R2}
+enable
+configure terminal
+router eigrp 1
+network 192.168.2.0
+network 10.0.0.0
+router rip
+network 192.168.2.0
+network 10.0.0.0
+redistribute eigrp 1
+=> Command Not Found
+end
+show ip route
+=> D 192.168.1.0/24 [90/2195456] via 10.1.1.1, 00:00:08, Serial0
+{DEVICE R3}
+show ip route
+=> R 192.168.2.0/24 [120/1] via 10.2.2.1, 00:00:08, Serial0
+=/> 192.168.1.0
+)"},
+
     {"AreasAsNumbers", "OSPF areas are given as numbers", "router", "", R"(
 enable
 configure terminal

@@ -32,7 +32,7 @@ std::string Prefix(const net::Subnet& s) {
 }
 
 // A network as RIP knows it on one router: on an interface of its own
-// where RIP runs, or by the routes the model gives the router.
+// where RIP runs, or by the routes the router's table holds by RIP.
 struct Known {
   net::Subnet subnet;
   std::optional<net::IfaceId> connected;
@@ -50,8 +50,8 @@ KnownNetworks RipNetworksOf(const net::Model& m, const net::Device& d) {
     k.subnet = *f.subnet();
     if (!k.connected) k.connected = id;
   }
-  for (const net::Route& r : m.routing.RoutesOf(d.id, net::Protocol::Rip)) {
-    if (r.paths.empty() || !r.Forwarded().via) continue;
+  for (const net::Route& r : m.routing.TableOf(d.id)) {
+    if (r.source != net::RouteSource::Rip || r.paths.empty() || !r.Forwarded().via) continue;
     Known& k = out[{r.subnet.network, r.subnet.mask}];
     k.subnet = r.subnet;
     if (!k.connected) k.routes.push_back(r);
