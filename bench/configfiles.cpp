@@ -18,6 +18,7 @@
 #include "configfiles/SaveConfig.h"
 #include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ void BuildChain(store::Session& s, int routers) {
   s.NetDescription = "routers in a chain";
 }
 
-fs::path ChainFile(store::Session& s, int routers) {
+fs::path ChainFile(store::Session& s, int routers, const fs::path& dir) {
   BuildChain(s, routers);
-  fs::path file = fs::temp_directory_path() / ("kestrine-bench-chain" + std::to_string(routers) + ".con");
+  fs::path file = dir / ("chain" + std::to_string(routers) + ".con");
   if (!SaveConfig(s, file)) throw std::runtime_error("the chain file cannot be written");
   return file;
 }
@@ -97,13 +98,13 @@ void OverChainFile(benchmark::State& state, Step step, Check check) {
   auto db = Shipped();
   store::Session s(db);
   const int routers = static_cast<int>(state.range(0));
-  fs::path file = ChainFile(s, routers);
+  const testsupport::ScratchDir dir("kestrine-bench-chain");
+  fs::path file = ChainFile(s, routers, dir.path());
   const auto saved = FileLines(file);
   for (auto _ : state) step(s, file);
   if (const char* wrong = check(s, file, saved, routers)) state.SkipWithError(wrong);
   state.counters["per_device"] =
       benchmark::Counter(routers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  fs::remove(file);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

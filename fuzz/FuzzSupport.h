@@ -30,8 +30,14 @@ class ScratchFolder {
   }
 
  private:
-  ScratchFolder() : path_(std::filesystem::temp_directory_path() / ("kestrine-fuzz-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
+  // mkdtemp names it: fuzzing in several processes (-jobs, -fork) gives each a folder no other holds.
+  ScratchFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "kestrine-fuzz-XXXXXX").string();
+    if (!::mkdtemp(name.data())) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    path_ = name;
   }
   ~ScratchFolder() {
     std::error_code ec;

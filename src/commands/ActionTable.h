@@ -20,28 +20,41 @@
 #include <string>
 
 #include "commands/Args.h"
+#include "store/LineTarget.h"
 #include "store/Session.h"
 
 namespace commands {
 
 struct ConfigLine;
 
-// What a step works with: the console it runs on (mode, device, interface),
-// the answer it prints, and the values of the line.
+// What a step works with: the console it runs on, the place the line acts
+// on, the answer it prints, and the values of the line.
 struct Context {
+ private:
+  store::LineTarget place_;
+
+ public:
   store::Session& session;
   const Args& args;
   std::string& out;  // printed after the line unless "nill": session.CmdResponse
-  // What the line is about, as the walk read it: the device it was typed on,
-  // as the interpreter hands it, and the interface the line names or the
-  // mode configures ("" when none; a loopback with its number). A step acts
-  // on these and hands them on as arguments: no step reads the console's
-  // position for its device, nor moves the console to reach an interface.
-  const std::string device;
-  const std::string interface;
+  // The place the line acts on, as the interpreter handed it: the device it
+  // was typed on, the mode and what the mode configures (interface,
+  // sub-interface, port, line, routing process). A step reads it, never the
+  // console's position, and hands on what it needs as arguments; only a
+  // move of the console (Move) changes it.
+  const store::LineTarget& target;
 
-  Context(store::Session& s, const Args& a, std::string onDevice);
-  store::ConsoleMode Mode() const { return session.pos.Mode; }
+  Context(store::Session& s, const Args& a, store::LineTarget at);
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  // The interface the line names or the mode configures ("" when none; a
+  // loopback with its number).
+  std::string Interface() const;
+  // The line moves the console: `move` changes the place (enters or leaves a
+  // mode, takes up an interface, a line or a process), and the console's
+  // position follows field by field.
+  void Move(const std::function<void(store::LineTarget&)>& move);
   // The line reads as one the console does not know; nothing is applied.
   void Refuse() const { session.cmd.CmdFound = false; }
 };

@@ -48,8 +48,9 @@ std::string Shown(std::string name) {
 
 }  // namespace
 
-std::optional<std::string> AddressRefusal(store::Session& s, const std::string& device, const std::string& address,
+std::optional<std::string> AddressRefusal(store::Session& s, const store::LineTarget& at, const std::string& address,
                                           const std::string& mask, const std::string& intName) {
+  const std::string& device = at.device;
   auto a = common::ParseIpv4(address), m = common::ParseIpv4(mask);
   if (!a || !m) return std::nullopt;
   if (!HostClass(*a)) return "Not a valid host address - " + address;
@@ -72,8 +73,8 @@ std::optional<std::string> AddressRefusal(store::Session& s, const std::string& 
     return "% " + common::FormatIpv4(*a & *m) + " overlaps with " + name;
   };
   // A switch's addresses are those of its VLAN interfaces.
-  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
-    auto own = switching::ConsoleVlanInterface(s).value_or(1);
+  if (at.kind == store::DeviceKind::Switch) {
+    auto own = switching::ConsoleVlanInterface(at).value_or(1);
     store::RouterVariables vars(*s.db, s.tables);
     for (const auto& other : store::VlanInterfaces(vars, device))
       if (other.vlan != own)

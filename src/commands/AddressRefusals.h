@@ -9,14 +9,17 @@
 #include <optional>
 #include <string>
 
+#include "store/LineTarget.h"
 #include "store/Session.h"
 
 namespace commands {
 
 // The console's refusal of `address` and `mask` (both dotted quads) on the
-// interface `intName` of `device`, as the routing tables name
-// it (a sub-interface as "Serial0.1"); nullopt when the router takes them.
-std::optional<std::string> AddressRefusal(store::Session& s, const std::string& device, const std::string& address,
+// interface `intName` of the device of `at`, the line's place, as the
+// routing tables name it (a sub-interface as "Serial0.1"); nullopt when the
+// router takes them. On a switch the place's VLAN interface is the one the
+// others may not overlap.
+std::optional<std::string> AddressRefusal(store::Session& s, const store::LineTarget& at, const std::string& address,
                                           const std::string& mask, const std::string& intName);
 
 }  // namespace commands

@@ -19,9 +19,9 @@ namespace commands {
 struct ConfigLine : Context {
   using Writer = std::function<void(std::size_t i, const std::string& value)>;
 
-  ConfigLine(store::Session& s, const Args& a, const std::string& device, store::RouterVariables& v,
+  ConfigLine(store::Session& s, const Args& a, store::LineTarget at, store::RouterVariables& v,
              const std::vector<std::string>& n, Writer w)
-      : Context(s, a, device), vars(v), names(n), write(std::move(w)) {}
+      : Context(s, a, std::move(at)), vars(v), names(n), write(std::move(w)) {}
 
   store::RouterVariables& vars;
   const std::vector<std::string>& names;  // the variables of the command's tree line
@@ -35,8 +35,8 @@ struct ConfigLine : Context {
   void WriteValues() const;
   // The line's values with the steps of its action (if any) around them.
   void WriteWithSteps(const Action* action);
-  // The names as stored: completed with the interface or line the console
-  // is in now, the device's own as they stand (DeviceVariables.h).
+  // The names as stored: completed with the interface or line the line's
+  // place is in now, the device's own as they stand (DeviceVariables.h).
   std::vector<std::string> Keys() const;
 };
 

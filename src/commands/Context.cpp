@@ -5,18 +5,22 @@
 
 namespace commands {
 
-namespace {
+Context::Context(store::Session& s, const Args& a, store::LineTarget at)
+    : place_(std::move(at)), session(s), args(a), out(s.CmdResponse), target(place_) {}
 
 // An interface mode's interface, or the one the line itself names; in any
 // other mode a line names none, whatever an earlier line named.
-std::string InterfaceOfLine(const store::Position& at, const Args& args) {
-  const bool inInterface = at.Mode == store::ConsoleMode::Interface || at.Mode == store::ConsoleMode::SubInterface;
-  return inInterface || args.NamesInterface() ? CurrentInterface(at) : std::string();
+std::string Context::Interface() const {
+  const bool inInterface =
+      target.mode == store::ConsoleMode::Interface || target.mode == store::ConsoleMode::SubInterface;
+  return inInterface || args.NamesInterface() ? CurrentInterface(target) : std::string();
 }
 
-}  // namespace
-
-Context::Context(store::Session& s, const Args& a, std::string onDevice)
-    : session(s), args(a), out(s.CmdResponse), device(std::move(onDevice)), interface(InterfaceOfLine(s.pos, a)) {}
+void Context::Move(const std::function<void(store::LineTarget&)>& move) {
+  store::LineTarget to = place_;
+  move(to);
+  store::MoveConsole(session, place_, to);
+  place_ = std::move(to);
+}
 
 }  // namespace commands

@@ -10,23 +10,22 @@
 #include "net/tables/DeviceRows.h"
 #include "net/tables/InterfaceKinds.h"
 #include "net/tables/InterfaceRows.h"
+#include "store/LineTarget.h"
 #include "store/Session.h"
 
 namespace commands {
 
-// CurIntName, with a pending loopback completed by its number: "interface
-// loopback N" names the interface before the number is known to be taken.
-inline std::string CurrentInterface(const store::Position& at) {
-  return at.CurIntName == "loopback" ? "loopback" + std::to_string(at.LoopbackNum) : at.CurIntName;
+// The interface the mode configures, with a pending loopback completed by its
+// number: "interface loopback N" names the interface before the number is
+// known to be taken.
+inline std::string CurrentInterface(const store::ConfigContext& at) {
+  return at.intName == "loopback" ? "loopback" + std::to_string(at.loopbackNum) : at.intName;
 }
 
-// Completes a pending loopback name in the position itself.
-inline void CompleteCurrentInterface(store::Position& at) { at.CurIntName = CurrentInterface(at); }
-
-// The kind of the interface the console configures on `device` (a
+// The kind of the interface the place `at` configures on its device (a
 // sub-interface's is its main interface's), from the device catalogue.
-inline net::InterfaceKind CurrentInterfaceKind(store::Session& s, const std::string& device) {
-  return net::tables::InterfaceKindOf(s.Tables(), device, CurrentInterface(s.pos));
+inline net::InterfaceKind CurrentInterfaceKind(store::Session& s, const store::LineTarget& at) {
+  return net::tables::InterfaceKindOf(s.Tables(), at.device, CurrentInterface(at));
 }
 
 // The number of `device` in rout_dev when the device is known and the

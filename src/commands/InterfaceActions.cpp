@@ -16,26 +16,31 @@ namespace {
 
 bool IsSubInterfaceLine(const Args& args) { return args.Has("serial") && args.Has("point-to-point"); }
 
-void EnterSubInterfaceMode(Session& s) {
-  s.pos.CurIntContext = "serial" + std::to_string(s.pos.CurPortNum);
-  s.pos.Mode = store::ConsoleMode::SubInterface;
+void EnterSubInterfaceMode(Context& c) {
+  c.Move([](store::LineTarget& to) {
+    to.intContext = "serial" + std::to_string(to.portNum);
+    to.mode = store::ConsoleMode::SubInterface;
+  });
 }
 
 // The mode the line enters, as if the interface may be configured; the
 // apply step takes it back when the interface's rows forbid it.
 void ReadInterface(Context& c) {
-  Session& s = c.session;
-  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
+  if (c.target.kind == store::DeviceKind::Switch) {
     // "interface FastEthernet 0/2", "interface vlan 1": the type word ends the keywords.
     const std::string port = c.args.Values().empty() ? "" : c.args.Values().front().text;
-    s.pos.CurIntContext = c.args.Keywords().back() + port;
-    s.pos.CurSwitchPort = port;
+    c.Move([&](store::LineTarget& to) {
+      to.intContext = c.args.Keywords().back() + port;
+      to.switchPort = port;
+    });
     return;
   }
-  if (IsSubInterfaceLine(c.args)) return EnterSubInterfaceMode(s);
-  if (!s.pos.CurIntName.empty()) s.pos.CurIntContext = s.pos.CurIntName;  // the interface the number named
-  s.pos.CurPortNum = 0;
-  s.pos.CurSubIntNum = -1;
+  if (IsSubInterfaceLine(c.args)) return EnterSubInterfaceMode(c);
+  c.Move([](store::LineTarget& to) {
+    if (!to.intName.empty()) to.intContext = to.intName;  // the interface the number named
+    to.portNum = 0;
+    to.subIntNum = -1;
+  });
 }
 
 // A sub-interface needs its serial interface free of an address and a map.
@@ -43,14 +48,16 @@ void ReadInterface(Context& c) {
 // shutdown are set there whether or not it has sub-interfaces.
 void EnterInterface(Context& c) {
   Session& s = c.session;
-  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s, c.device);
+  if (c.target.kind == store::DeviceKind::Switch) return switching::EnterVlanInterface(s, c.target);
   if (IsSubInterfaceLine(c.args)) {
-    if (routing::CanCreateSubInterface(s, c.device)) {
-      routing::CreateSubInterface(s, c.device);
+    if (routing::CanCreateSubInterface(s, c.target)) {
+      routing::CreateSubInterface(c);
     } else {
-      s.pos.Mode = store::ConsoleMode::Config;
-      s.pos.CurIntName.clear();
-      s.pos.CurIntContext = store::kNillMarker;
+      c.Move([](store::LineTarget& to) {
+        to.mode = store::ConsoleMode::Config;
+        to.intName.clear();
+        to.intContext = store::kNillMarker;
+      });
       s.CmdResponse = "Please remove the IP address and manual resolution for the interface to configure subinterface";
     }
     return;
@@ -60,24 +67,24 @@ void EnterInterface(Context& c) {
 // A sub-interface that exists is entered again without its type, as a
 // router enters it; a new one needs its type, and the line stays incomplete.
 void ReadSubInterfaceAgain(Context& c) {
-  if (routing::SubInterfaceExists(c.session, c.device))
-    EnterSubInterfaceMode(c.session);
+  if (routing::SubInterfaceExists(c.session, c.target))
+    EnterSubInterfaceMode(c);
   else
     c.session.cmd.CmdIncomplete = true;
 }
 
 // A switch's port is a layer-2 port: an address line there is none it knows.
 void RefuseAddressOnSwitchPort(Context& c) {
-  if (switching::InSwitchPort(c.session)) c.Refuse();
+  if (switching::InSwitchPort(c.target)) c.Refuse();
 }
 
 // "no interface serial 0.1": the sub-interface goes, wherever the console
 // stands (a sub-mode takes the line into global configuration).
-void RemoveSubInterface(Context& c) { routing::RemoveSubInterface(c.session, c.device); }
+void RemoveSubInterface(Context& c) { routing::RemoveSubInterface(c); }
 
 void EnterLine(Context& c) {
   for (const char* line : {"console", "vty", "aux"})
-    if (c.args.Has(line)) c.session.pos.CurIntContext = std::string("line") + line;
+    if (c.args.Has(line)) c.Move([&](store::LineTarget& to) { to.intContext = std::string("line") + line; });
 }
 
 }  // namespace

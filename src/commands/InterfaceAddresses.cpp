@@ -14,20 +14,20 @@ namespace commands {
 
 namespace tables = net::tables;
 
-bool IsAddressAssigned(store::Session& s, const std::string& device, const std::string& address) {
+bool IsAddressAssigned(store::Session& s, const store::LineTarget& at, const std::string& address) {
   if (!common::IsIpv4(address)) return false;
   bool taken = false;
 
-  // Interfaces: any row but the console's own interface.
+  // Interfaces: any row but the place's own interface.
   for (const auto& held : tables::InterfacesWithAddress(s.Tables(), address))
-    if (!common::IEquals(held.device, device) || !common::IEquals(held.interface, s.pos.CurIntName)) taken = true;
+    if (!common::IEquals(held.device, at.device) || !common::IEquals(held.interface, at.intName)) taken = true;
 
-  // Switch VLAN interfaces but the one the console is in; a shipped value
+  // Switch VLAN interfaces but the one the place is in; a shipped value
   // stays taken even after its switch changed its own address.
   store::RouterVariables vars(*s.db, s.tables);
-  const auto own = switching::ConsoleVlanInterface(s);
+  const auto own = switching::ConsoleVlanInterface(at);
   for (auto& held : store::VlanInterfaceAddresses(vars)) {
-    bool itself = !held.pristine && common::IEquals(held.device, device) && own == held.vlan;
+    bool itself = !held.pristine && common::IEquals(held.device, at.device) && own == held.vlan;
     if (held.address == address && !itself) {
       taken = true;
       break;
@@ -60,13 +60,13 @@ bool RemoveIpAddress(store::Session& s, const std::string& device, const std::st
   return true;
 }
 
-bool SetInterfaceAddress(store::Session& s, const std::string& device, const std::string& address,
+bool SetInterfaceAddress(store::Session& s, const store::LineTarget& at, const std::string& address,
                          const std::string& mask) {
-  return SetInterfaceAddress(s, device, s.pos.CurIntName, address, mask);
+  return SetInterfaceAddress(s, at.device, at.intName, address, mask);
 }
 
-bool RemoveIpAddress(store::Session& s, const std::string& device) {
-  return RemoveIpAddress(s, device, s.pos.CurIntName);
+bool RemoveIpAddress(store::Session& s, const store::LineTarget& at) {
+  return RemoveIpAddress(s, at.device, at.intName);
 }
 
 }  // namespace commands

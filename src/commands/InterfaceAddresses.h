@@ -2,11 +2,12 @@
 // tables (and, for a router, its int_det row); what follows from it, the
 // router id and what the link peer sees, the network model works out. These
 // operations act for the device they are handed; the check of a taken
-// address, for the interface the console is in (CurIntName).
+// address, for the interface the line's place configures.
 #pragma once
 
 #include <string>
 
+#include "store/LineTarget.h"
 #include "store/Session.h"
 
 namespace commands {
@@ -15,7 +16,7 @@ namespace commands {
 // shipped values of the default network included) or a frame-relay
 // sub-interface already holds `address`. Text that is no address is never
 // "held": the callers check addresses before they ask.
-bool IsAddressAssigned(store::Session& s, const std::string& device, const std::string& address);
+bool IsAddressAssigned(store::Session& s, const store::LineTarget& at, const std::string& address);
 
 // Writes the address and mask into the rows of the device's interface
 // `intName`. False, with nothing written, when the address or mask is not
@@ -29,9 +30,9 @@ bool SetInterfaceAddress(store::Session& s, const std::string& device, const std
 // device.
 bool RemoveIpAddress(store::Session& s, const std::string& device, const std::string& intName);
 
-// The same for the interface the console is in (CurIntName).
-bool SetInterfaceAddress(store::Session& s, const std::string& device, const std::string& address,
+// The same for the interface the place `at` configures on its device.
+bool SetInterfaceAddress(store::Session& s, const store::LineTarget& at, const std::string& address,
                          const std::string& mask);
-bool RemoveIpAddress(store::Session& s, const std::string& device);
+bool RemoveIpAddress(store::Session& s, const store::LineTarget& at);
 
 }  // namespace commands

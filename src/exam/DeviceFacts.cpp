@@ -8,6 +8,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/Current.h"
+#include "net/InterfaceProcesses.h"
 #include "net/RoutingStatements.h"
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceRows.h"
@@ -374,7 +375,7 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
 
 // Saved: the startup configuration is what saving now would write. Tried
 // and undone, so reading changes nothing.
-void ReadSaved(store::Session& s, const std::string& device, DeviceFacts& out) {
+void ReadSaved(store::Session& s, const std::string& device, store::DeviceKind kind, DeviceFacts& out) {
   store::RouterVariables vars(*s.db, s.tables);
   std::string held = vars.Get("startup-config", device).value_or("");
   if (Unset(held)) {
@@ -384,7 +385,7 @@ void ReadSaved(store::Session& s, const std::string& device, DeviceFacts& out) {
   std::string written;
   {
     common::Transaction tried(*s.db);
-    commands::show::SaveStartupConfig(s, device);
+    commands::show::SaveStartupConfig(s, device, kind);
     written = vars.Get("startup-config", device).value_or("");
   }
   std::string state = held == written ? "saved" : "changed since it was saved";
@@ -438,7 +439,8 @@ std::string FactName(const FactKey& key) {
 
 DeviceFacts ReadDeviceFacts(store::Session& s) {
   const std::string device = s.pos.CurDeviceColumn;
-  const bool router = s.pos.CurDeviceKind == store::DeviceKind::Router;
+  const store::DeviceKind kind = s.pos.CurDeviceKind;
+  const bool router = kind == store::DeviceKind::Router;
   DeviceFacts out;
   ReadVariables(s, device, out);
   if (router) {
@@ -446,7 +448,7 @@ DeviceFacts ReadDeviceFacts(store::Session& s) {
     ReadListsAndNat(s, device, out);
     ReadRouting(s, device, out);
   }
-  if (router || s.pos.CurDeviceKind == store::DeviceKind::Switch) ReadSaved(s, device, out);
+  if (router || kind == store::DeviceKind::Switch) ReadSaved(s, device, kind, out);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include "commands/modes/ModeExits.h"
 #include "commands/routing/ProcessNumberRefusals.h"
 #include "interpreter/ReachActions.h"
+#include "store/LineTarget.h"
 
 namespace interpreter {
 
@@ -48,7 +49,7 @@ void RunAction(store::Session& s, const std::string& name, const commands::Args&
   if (name.empty()) return;
   const commands::Action* action = FindAction(name);
   if (!action) return;
-  commands::Context context(s, args, s.pos.CurDeviceColumn);
+  commands::Context context(s, args, store::LineTarget::Of(s.pos));
   if (action->read) action->read(context);
   if (!action->apply || !s.cmd.CmdFound) return;
   if (changes.apply)

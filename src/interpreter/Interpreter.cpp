@@ -9,6 +9,7 @@
 #include "interpreter/CommandTree.h"
 #include "interpreter/Placeholders.h"
 #include "interpreter/Walk.h"
+#include "store/LineTarget.h"
 #include "store/Markers.h"
 
 namespace interpreter {
@@ -29,12 +30,12 @@ void HandOver(Session& s, const TreeRow& row, const std::string& keywordText, co
     if (changes.configVariables)
       changes.configVariables(s, vars, keywordText);
     else
-      commands::SetConfigVariables(s, s.pos.CurDeviceColumn, vars, FindAction(row.action), args);
+      commands::SetConfigVariables(s, store::LineTarget::Of(s.pos), vars, FindAction(row.action), args);
   } else {
     if (changes.interfaceVariables)
       changes.interfaceVariables(s, vars);
     else
-      commands::ExecInterfaceCmd(s, s.pos.CurDeviceColumn, vars, FindAction(row.action), args);
+      commands::ExecInterfaceCmd(s, store::LineTarget::Of(s.pos), vars, FindAction(row.action), args);
   }
 }
 

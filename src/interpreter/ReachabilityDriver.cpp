@@ -33,12 +33,15 @@ std::vector<net::Addr> Targets(Session& s, const net::Network& n, const std::str
 }
 
 // A trace from a switch or PC starts at its gateway: the host's own address
-// is not a hop.
+// is not a hop. A hop whose answer does not come back prints as a ping of it
+// that fails; the target answered.
 std::string TraceText(const reach::Outcome& o, bool fromHost, net::Addr target) {
   std::string text;
-  for (std::size_t i = fromHost ? 1 : 0; i < o.path.size(); ++i)
-    text += reach::EchoBlock(common::FormatIpv4(o.path[i])) + CRLF;
-  if (o.path.empty() || o.path.back() != target) text += reach::EchoBlock(common::FormatIpv4(target)) + CRLF;
+  for (std::size_t i = fromHost ? 1 : 0; i < o.path.size(); ++i) {
+    const std::string hop = common::FormatIpv4(o.path[i].address);
+    text += (o.path[i].answers ? reach::EchoBlock(hop) : reach::UnansweredEchoBlock(hop)) + CRLF;
+  }
+  if (o.path.empty() || o.path.back().address != target) text += reach::EchoBlock(common::FormatIpv4(target)) + CRLF;
   return text;
 }
 
@@ -56,7 +59,7 @@ reach::Outcome RunReachabilityDriver(Session& s, reach::Probe probe, const std::
   if (from)
     for (net::Addr target : Targets(s, m.network, typed, dotted)) {
       shown = target;
-      outcome = reach::SendEcho(m, from->id, target);
+      outcome = reach::SendEcho(m, from->id, target, probe);
       if (outcome.reached) {
         reached = true;
         break;

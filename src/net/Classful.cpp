@@ -1,6 +1,6 @@
 #include "net/Classful.h"
 
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 
 namespace net {
 
@@ -16,6 +16,12 @@ std::optional<Subnet> MajorNetwork(Addr a) {
   else
     return std::nullopt;
   return Subnet{a & mask, mask};
+}
+
+bool ClassfulCovers(Addr address, Addr mask, Addr network) {
+  if ((address & mask) == network) return true;
+  auto own = MajorNetwork(address), typed = MajorNetwork(network);
+  return own && typed && *own == *typed;
 }
 
 std::optional<Subnet> SubnetOf(const Subnet& s) {

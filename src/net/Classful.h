@@ -17,6 +17,10 @@ namespace net {
 
 // The class A, B or C network an address lies in; none for 0, 127 and 224 up.
 std::optional<Subnet> MajorNetwork(Addr a);
+// RIP and EIGRP are classful: a typed network covers an interface when it is
+// the interface's subnet, or lies in the interface address's class A, B or C
+// network ("network 10.1.1.0" stands for 10.0.0.0).
+bool ClassfulCovers(Addr address, Addr mask, Addr network);
 // The classful network `s` is a subnet of (a longer mask than its class
 // gives); none when `s` is a classful network itself, or a wider one.
 std::optional<Subnet> SubnetOf(const Subnet& s);

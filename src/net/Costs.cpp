@@ -35,7 +35,10 @@ LinkFigures FiguresOf(const Interface& f) {
 }
 
 int OspfCost(const Interface& f) {
-  return static_cast<int>(std::max<long long>(1, 100000 / std::max<long long>(1, FiguresOf(f).bandwidthKbit)));
+  // The cost travels in a 16-bit field of the router's advertisement.
+  constexpr long long kHighest = 65535;
+  return static_cast<int>(
+      std::clamp<long long>(100000 / std::max<long long>(1, FiguresOf(f).bandwidthKbit), 1, kHighest));
 }
 
 long long EigrpMetric(long long bandwidthKbit, long long delayMicroseconds) {

@@ -15,7 +15,7 @@ struct LinkFigures {
 // The interface's defaults by its kind, then its typed bandwidth.
 LinkFigures FiguresOf(const Interface& f);
 
-// 100000 over the bandwidth in kbit/s, at least 1: Ethernet 10, serial 64.
+// 100000 over the bandwidth in kbit/s, from 1 to 65535: Ethernet 10, serial 64.
 int OspfCost(const Interface& f);
 
 // EIGRP's composite metric of a way whose slowest link has `bandwidthKbit`

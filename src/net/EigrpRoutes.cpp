@@ -19,15 +19,16 @@ EigrpRoutes::EigrpRoutes(const Network& n, const std::vector<std::vector<Adjacen
                          const ClassfulBorders& borders)
     : n_(n), adjacent_(adjacent), borders_(borders) {}
 
-EigrpRoutes::Toward EigrpRoutes::CostsToward(const Prefix& p) const {
+EigrpRoutes::Toward EigrpRoutes::CostsToward(const Prefix& p, std::vector<bool> silent) const {
   const std::size_t count = n_.devices.size();
   const auto rule = ClassfulBorders::RuleFor(p, Protocol::Eigrp);
   Toward t;
   t.best.resize(count);
   t.own.assign(count, false);
   t.routes.resize(count);
+  t.silent = std::move(silent);
+  t.silent.resize(count, false);
   std::vector<bool> done(count, false);
-  std::vector<DeviceId> settled;
   using Entry = std::tuple<long long, DeviceId>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> todo;
   // The routers that advertise the network on an interface of their own
@@ -44,45 +45,53 @@ EigrpRoutes::Toward EigrpRoutes::CostsToward(const Prefix& p) const {
       t.own[o] = true;
       todo.emplace(way.Metric(), f.device);
     }
-  // In order of metric, each router's best is settled before it passes it on.
+  // In order of metric, each router's best is settled before it passes it
+  // on: the neighbours that offered it are settled before it, so its route
+  // is known, and split horizon keeps it from offering the network back out
+  // of the interfaces its successors are through. A router whose table
+  // holds the network otherwise offers it to nobody.
   while (!todo.empty()) {
     auto [metric, x] = todo.top();
     todo.pop();
-    if (done[static_cast<std::size_t>(x)]) continue;
-    done[static_cast<std::size_t>(x)] = true;
-    settled.push_back(x);
-    const EigrpWay wx = *t.best[static_cast<std::size_t>(x)];
-    for (const Adjacency& a : adjacent_[static_cast<std::size_t>(x)]) {
+    const auto at = static_cast<std::size_t>(x);
+    if (done[at]) continue;
+    done[at] = true;
+    Settle(p, rule, t, x);
+    if (t.silent[at]) continue;
+    const EigrpWay wx = *t.best[at];
+    for (const Adjacency& a : adjacent_[at]) {
+      if (const auto& own = t.routes[at]; own && std::any_of(own->hops.begin(), own->hops.end(),
+                                                             [&](const Adjacency& h) { return h.local == a.local; }))
+        continue;
       const DeviceId y = n_.iface(a.remote).device;
-      const auto at = static_cast<std::size_t>(y);
-      if (done[at] || t.own[at] || !borders_.Takes(rule, y, a.remote)) continue;
+      const auto to = static_cast<std::size_t>(y);
+      if (done[to] || t.own[to] || !borders_.Takes(rule, y, a.remote)) continue;
       const EigrpWay wy = wx.Through(n_.iface(a.remote));
-      auto& slot = t.best[at];
+      auto& slot = t.best[to];
       if (slot && slot->Metric() <= wy.Metric()) continue;
       slot = wy;
       todo.emplace(wy.Metric(), y);
     }
   }
-  // In the order settled: a neighbour's own route is known before it is
-  // asked whether it offers the network back (split horizon).
-  for (const DeviceId d : settled) {
-    const auto y = static_cast<std::size_t>(d);
-    const long long metric = t.best[y]->Metric();
-    if (rule.major && !rule.subnet && borders_.Inside(d, *rule.major, Protocol::Eigrp)) {
-      // A router that holds subnets of the network summarises it where it
-      // runs EIGRP beyond it; else it holds no route to the whole network.
-      if (borders_.Beyond(d, *rule.major, Protocol::Eigrp)) t.routes[y] = Learned{metric, false, {}, true};
-      continue;
-    }
-    if (t.own[y]) continue;
-    // Every neighbour whose way gives the router its best metric is a
-    // successor: equal metrics share the traffic.
-    Learned l{metric, false, {}};
-    for (const EigrpFeasible& f : Feasible(p, t, d))
-      if (f.successor) l.hops.push_back(f.hop);
-    if (!l.hops.empty()) t.routes[y] = std::move(l);
-  }
   return t;
+}
+
+void EigrpRoutes::Settle(const Prefix& p, const ClassfulBorders::Rule& rule, Toward& t, DeviceId d) const {
+  const auto y = static_cast<std::size_t>(d);
+  const long long metric = t.best[y]->Metric();
+  if (rule.major && !rule.subnet && borders_.Inside(d, *rule.major, Protocol::Eigrp)) {
+    // A router that holds subnets of the network summarises it where it
+    // runs EIGRP beyond it; else it holds no route to the whole network.
+    if (borders_.Beyond(d, *rule.major, Protocol::Eigrp)) t.routes[y] = Learned{metric, false, {}, true};
+    return;
+  }
+  if (t.own[y]) return;
+  // Every neighbour whose way gives the router its best metric is a
+  // successor: equal metrics share the traffic.
+  Learned l{metric, false, {}};
+  for (const EigrpFeasible& f : Feasible(p, t, d))
+    if (f.successor) l.hops.push_back(f.hop);
+  if (!l.hops.empty()) t.routes[y] = std::move(l);
 }
 
 std::vector<EigrpFeasible> EigrpRoutes::Feasible(const Prefix& p, const Toward& t, DeviceId d) const {
@@ -93,7 +102,7 @@ std::vector<EigrpFeasible> EigrpRoutes::Feasible(const Prefix& p, const Toward& 
   const long long fd = t.best[at]->Metric();
   for (const Adjacency& b : adjacent_[at]) {
     const auto x = static_cast<std::size_t>(n_.iface(b.remote).device);
-    if (!t.best[x] || !borders_.Takes(rule, d, b.local)) continue;
+    if (!t.best[x] || t.silent[x] || !borders_.Takes(rule, d, b.local)) continue;
     // Split horizon: the neighbour keeps quiet where its own way goes.
     if (const auto& theirs = t.routes[x];
         theirs &&

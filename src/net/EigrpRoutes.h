@@ -13,6 +13,11 @@
 // distance), so that the way cannot loop back through it. A neighbour does
 // not offer a network back out of the interface its own successor is
 // through (split horizon).
+//
+// A router offers only the routes its routing table holds by EIGRP: one
+// whose table holds the network otherwise (an interface of its own on it
+// where EIGRP does not run) keeps EIGRP's way to it in its topology table
+// but offers it to nobody.
 #pragma once
 
 #include <optional>
@@ -52,8 +57,11 @@ class EigrpRoutes {
     std::vector<std::optional<EigrpWay>> best;
     std::vector<bool> own;
     std::vector<std::optional<Learned>> routes;
+    std::vector<bool> silent;  // the routers that offer the network to nobody
   };
-  Toward CostsToward(const Prefix& p) const;
+  // `silent`: per router, whether its table holds the network by another
+  // source than EIGRP (empty: no router's does).
+  Toward CostsToward(const Prefix& p, std::vector<bool> silent = {}) const;
 
   // Router d's successors and feasible successors to that network:
   // successors first, in interface order, then the others by distance.
@@ -63,6 +71,10 @@ class EigrpRoutes {
   const Network& n_;
   const std::vector<std::vector<Adjacency>>& adjacent_;
   const ClassfulBorders& borders_;
+
+  // Router d's route, once its best is settled: its summary, or its
+  // successors.
+  void Settle(const Prefix& p, const ClassfulBorders::Rule& rule, Toward& t, DeviceId d) const;
 };
 
 }  // namespace net

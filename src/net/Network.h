@@ -29,6 +29,11 @@ inline int Index(Protocol p) { return static_cast<int>(p); }
 
 enum class AreaType { Normal, Stub, TotallyStubby };
 
+// A switch port's trunking as set: `switchport mode trunk`; a 2950's port
+// left in its default mode, which negotiates ("Administrative Mode:
+// dynamic"); or a port that never trunks (a 1912's).
+enum class PortMode { Access, Dynamic, Trunk };
+
 // An interface's line as its shows call it: shut down by its own setting,
 // down (no cable, its main interface down, no carrier from the far end),
 // or up.
@@ -71,9 +76,11 @@ struct Interface {
   std::array<bool, kProtocols> covered{};  // which routing processes run on it
   std::optional<long long> area;           // OSPF area, while OSPF covers it
   AreaType areaType = AreaType::Normal;
-  // Switch ports: the access VLAN, or every VLAN on a trunk.
+  // Switch ports: the access VLAN, or every VLAN on a trunk. A port is a
+  // trunk as it works (SwitchInterfaces.h): set so, or negotiated.
   int vlan = 1;
   bool trunk = false;
+  PortMode portMode = PortMode::Access;
   bool switchPort = false;
   SegmentId segment = -1;  // the switched segment (or cable) it sits on; -1: none
 
@@ -103,6 +110,8 @@ struct Device {
   std::vector<VirtualLinkRequest> virtualLinks;
   // It runs an OSPF process: a network statement of OSPF is kept.
   bool ospfProcess = false;
+  // It runs EIGRP: a network statement of EIGRP is kept.
+  bool eigrpProcess = false;
   // The router id: its highest loopback address, else the highest address
   // of an interface that is up; none without one. An OSPF process keeps the
   // id it started with (OspfMemory.h).

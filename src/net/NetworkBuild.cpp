@@ -13,8 +13,8 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/LineProtocol.h"
-#include "net/RoutingStatements.h"
 #include "net/Segments.h"
+#include "net/StatementCoverage.h"
 #include "net/SwitchInterfaces.h"
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceCatalogue.h"
@@ -139,6 +139,7 @@ Network BuildNetwork(store::Tables t) {
     d.gateway = common::ParseIpv4(var("default_gateway", d.name));
     if (d.kind == store::DeviceKind::Switch) AddSwitchInterfaces(n, d.id, vars);
   }
+  NegotiateTrunks(n);
   // "no ip routing" is a router's.
   for (const auto& device : vars.DevicesWith("ip_routing", "disable"))
     if (auto it = n.byName.find(common::ToLower(device)); it != n.byName.end()) {

@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 
 namespace net {
 

@@ -75,8 +75,6 @@ void SettleElection(std::vector<Elector>& electors) {
     }
     if (!changed) break;
   }
-  for (Elector& e : electors)
-    if (e.bdr == e.dr) e.bdr.reset();
 }
 
 }  // namespace net

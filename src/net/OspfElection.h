@@ -6,7 +6,8 @@
 // higher rank; a role nobody declares goes to the highest ranked, and the
 // DR's to the backup first. Where every router hears every other, they all
 // hold one view; where a list parts a pair, each side may hold its own, and
-// a router that hears no DR takes the role itself.
+// a router that hears no DR takes the role itself, unless it hears a backup
+// (whose DR it does not hear): it takes that backup for both roles.
 #pragma once
 
 #include <compare>

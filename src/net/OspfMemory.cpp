@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/Text.h"
+#include "net/InterfaceProcesses.h"
 #include "net/OspfElection.h"
-#include "net/RoutingStatements.h"
 
 namespace net {
 

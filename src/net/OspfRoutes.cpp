@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "net/Costs.h"
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 
 namespace net {
 

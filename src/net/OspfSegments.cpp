@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 
 namespace net {
 

@@ -71,7 +71,7 @@ WayGraph::Takes RipRoutes::TakesFor(const ClassfulBorders::Rule& rule) const {
   return [this, rule](DeviceId receiver, const Edge& e) { return borders_.Takes(rule, receiver, e.hop.local); };
 }
 
-RipRoutes::Toward RipRoutes::CostsToward(const Prefix& p) const {
+RipRoutes::Toward RipRoutes::CostsToward(const Prefix& p, const std::vector<bool>& silent) const {
   const std::size_t count = n_.devices.size();
   const auto rule = ClassfulBorders::RuleFor(p, Protocol::Rip);
   Toward t;
@@ -90,8 +90,9 @@ RipRoutes::Toward RipRoutes::CostsToward(const Prefix& p) const {
   // Hop by hop: a router's route is settled by those one hop nearer, so its
   // ways are known before its updates are sent. Those that hear the holders
   // themselves are on their network: split horizon has nothing to keep.
+  // A router that keeps its route to itself counts its hops all the same.
   for (long long hop = 0; hop < kFarthest && !level.empty(); ++hop) {
-    std::vector<DeviceId> next;
+    std::vector<DeviceId> next, reached;
     for (const DeviceId x : level) {
       const auto& learned = t.ways[static_cast<std::size_t>(x)];
       for (const Adjacency& a : heardBy_[static_cast<std::size_t>(x)]) {
@@ -103,12 +104,13 @@ RipRoutes::Toward RipRoutes::CostsToward(const Prefix& p) const {
         if ((hy >= 0 && hy <= hop) || (rule.major && !borders_.Takes(rule, y, a.local))) continue;
         if (hy < 0) {
           hy = hop + 1;
-          next.push_back(y);
+          reached.push_back(y);
+          if (silent.empty() || !silent[static_cast<std::size_t>(y)]) next.push_back(y);
         }
         t.ways[static_cast<std::size_t>(y)].push_back(a);
       }
     }
-    for (const DeviceId y : next)
+    for (const DeviceId y : reached)
       std::sort(t.ways[static_cast<std::size_t>(y)].begin(), t.ways[static_cast<std::size_t>(y)].end());
     level = std::move(next);
   }
@@ -124,19 +126,22 @@ std::optional<Learned> RipRoutes::RouteAt(const Prefix& p, const Toward& t, Devi
   return Learned{t.hops[at], false, t.ways[at]};
 }
 
-std::map<PrefixKey, Learned> RipRoutes::RoutesFrom(DeviceId d, const Prefixes& all) const {
-  if (!parted_) return WalkedFrom(d, all);
+std::map<PrefixKey, Learned> RipRoutes::RoutesFrom(DeviceId d, const Prefixes& all,
+                                                   const std::set<PrefixKey>& contested) const {
+  if (!parted_) return WalkedFrom(d, all, contested);
   // Split horizon may keep a route from a router: each network's own walk
   // from the routers that hold it tells.
   std::map<PrefixKey, Learned> out;
   for (const auto& [key, p] : all) {
     if (p.origins[Index(Protocol::Rip)].empty() && p.within[Index(Protocol::Rip)].empty()) continue;
+    if (contested.count(key)) continue;
     if (auto l = RouteAt(p, CostsToward(p), d)) out.emplace(key, std::move(*l));
   }
   return out;
 }
 
-std::map<PrefixKey, Learned> RipRoutes::WalkedFrom(DeviceId d, const Prefixes& all) const {
+std::map<PrefixKey, Learned> RipRoutes::WalkedFrom(DeviceId d, const Prefixes& all,
+                                                   const std::set<PrefixKey>& contested) const {
   // Every router of a segment hears every other: the fewest hops from the
   // router to the holders of a network are its route. One walk for the
   // networks that travel everywhere, and one per classful network with
@@ -161,7 +166,7 @@ std::map<PrefixKey, Learned> RipRoutes::WalkedFrom(DeviceId d, const Prefixes& a
   for (const auto& [key, p] : all) {
     const auto& origins = p.origins[Index(Protocol::Rip)];
     const auto& within = p.within[Index(Protocol::Rip)];
-    if (origins.empty() && within.empty()) continue;
+    if ((origins.empty() && within.empty()) || contested.count(key)) continue;
     const auto rule = ClassfulBorders::RuleFor(p, Protocol::Rip);
     if (rule.major && borders_.Inside(d, *rule.major, Protocol::Rip) != rule.subnet) continue;
     const WayGraph::FromOne& w = ways(rule);

@@ -13,6 +13,12 @@
 // parts a pair of a segment, a router that learned a network there does not
 // pass it on to the router that cannot hear its source.
 //
+// A router passes on only the routes its routing table holds by RIP, and
+// the networks of its own where RIP runs: one whose table holds a network
+// otherwise (an interface of its own on it where RIP does not run, or
+// another process's route, which a router trusts more) passes nothing on
+// for it, as nothing is redistributed.
+//
 // The same rules answer two questions: every router's route to one network
 // (what a probe forwarding hop by hop asks), and one router's route to every
 // network (what its routing table shows).
@@ -20,6 +26,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "net/Classful.h"
@@ -43,12 +50,17 @@ class RipRoutes {
     std::vector<long long> hops;
     std::vector<std::vector<Adjacency>> ways;
   };
-  Toward CostsToward(const Prefix& p) const;
+  // `silent`: per router, whether its table holds the network otherwise
+  // (empty: no router's does).
+  Toward CostsToward(const Prefix& p, const std::vector<bool>& silent = {}) const;
   // Router d's route to that network.
   std::optional<Learned> RouteAt(const Prefix& p, const Toward& t, DeviceId d) const;
 
-  // Router d's routes to every network RIP carries to it.
-  std::map<PrefixKey, Learned> RoutesFrom(DeviceId d, const Prefixes& all) const;
+  // Router d's routes to every network RIP carries to it but those of
+  // `contested` (networks some router's table may hold otherwise, whose
+  // routes only CostsToward with its silent routers tells).
+  std::map<PrefixKey, Learned> RoutesFrom(DeviceId d, const Prefixes& all,
+                                          const std::set<PrefixKey>& contested = {}) const;
 
  private:
   const Network& n_;
@@ -62,7 +74,7 @@ class RipRoutes {
   bool parted_ = false;
 
   WayGraph::Takes TakesFor(const ClassfulBorders::Rule& rule) const;
-  std::map<PrefixKey, Learned> WalkedFrom(DeviceId d, const Prefixes& all) const;
+  std::map<PrefixKey, Learned> WalkedFrom(DeviceId d, const Prefixes& all, const std::set<PrefixKey>& contested) const;
 };
 
 }  // namespace net

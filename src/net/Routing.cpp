@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "net/InterfaceProcesses.h"
 #include "net/OspfMemory.h"
-#include "net/RoutingStatements.h"
 
 namespace net {
 
@@ -85,6 +85,7 @@ Routing::Routing(const Network& n, OspfMemory* memory)
       views_(Elected(n, neighbours_[Index(Protocol::Ospf)], memory)),
       ospf_(n, neighbours_[Index(Protocol::Ospf)], views_) {
   FindPrefixes();
+  FindRipContested();
 }
 
 void Routing::FindPrefixes() {
@@ -127,6 +128,49 @@ void Routing::FindPrefixes() {
   masks_.assign(masks.begin(), masks.end());
 }
 
+void Routing::FindRipContested() {
+  // Only a router that speaks RIP can keep a route from the others.
+  auto speaks = [&](DeviceId d, Protocol p) { return !Neighbours(d, p).empty(); };
+  bool withEigrp = false, withOspf = false;
+  for (const Device& d : n_.devices) {
+    if (!speaks(d.id, Protocol::Rip)) continue;
+    withEigrp = withEigrp || speaks(d.id, Protocol::Eigrp);
+    withOspf = withOspf || speaks(d.id, Protocol::Ospf);
+  }
+  for (const auto& [key, p] : prefixes_) {
+    if (p.origins[Index(Protocol::Rip)].empty() && !p.Split(Protocol::Rip)) continue;
+    bool contested = (withEigrp && (!p.origins[Index(Protocol::Eigrp)].empty() || p.Split(Protocol::Eigrp))) ||
+                     (withOspf && (!p.origins[Index(Protocol::Ospf)].empty() || p.stubDefault));
+    for (IfaceId id : p.holders) {
+      const Interface& f = n_.iface(id);
+      contested = contested || (!RunsOn(n_, f, Protocol::Rip) && speaks(f.device, Protocol::Rip));
+    }
+    if (contested) ripContested_.insert(key);
+  }
+}
+
+std::vector<bool> Routing::HeldOtherwise(const Prefix& p, Protocol proto) const {
+  const std::size_t count = n_.devices.size();
+  // A router that gives the network to the process (its own interface on
+  // it, or on one of its subnets, where the process runs) offers it by the
+  // process whatever else it holds.
+  std::vector<bool> gives(count, false), out(count, false);
+  for (const auto* list : {&p.origins[Index(proto)], &p.within[Index(proto)]})
+    for (IfaceId id : *list) gives[static_cast<std::size_t>(n_.iface(id).device)] = true;
+  for (IfaceId id : p.holders) {
+    const auto d = static_cast<std::size_t>(n_.iface(id).device);
+    out[d] = !gives[d];
+  }
+  if (proto != Protocol::Rip || !ripContested_.count({p.subnet.network, p.subnet.mask})) return out;
+  for (const Device& d : n_.devices) {
+    const auto at = static_cast<std::size_t>(d.id);
+    if (gives[at] || out[at] || Neighbours(d.id, Protocol::Rip).empty()) continue;
+    out[at] = (!Neighbours(d.id, Protocol::Eigrp).empty() && LearnedToward(d.id, p, Protocol::Eigrp)) ||
+              (!Neighbours(d.id, Protocol::Ospf).empty() && LearnedToward(d.id, p, Protocol::Ospf));
+  }
+  return out;
+}
+
 const std::vector<Adjacency>& Routing::Neighbours(DeviceId d, Protocol p) const {
   return neighbours_[static_cast<std::size_t>(Index(p))][static_cast<std::size_t>(d)];
 }
@@ -135,6 +179,17 @@ std::vector<IfaceId> Routing::NeighboursOn(const Interface& f, Protocol p) const
   std::vector<IfaceId> out;
   for (const Adjacency& a : Neighbours(f.device, p))
     if (a.local == f.id) out.push_back(a.remote);
+  return out;
+}
+
+std::vector<IfaceId> Routing::OspfHeardOneWay(const Interface& f) const {
+  std::vector<IfaceId> out;
+  if (f.segment < 0) return out;
+  for (IfaceId id : n_.segments[static_cast<std::size_t>(f.segment)]) {
+    const Interface& far = n_.iface(id);
+    if (far.device != f.device && Meet(n_, f, far, Protocol::Ospf) && LetsIn(n_, f, far) && !LetsIn(n_, far, f))
+      out.push_back(id);
+  }
   return out;
 }
 
@@ -154,7 +209,7 @@ std::optional<Route> Routing::Connected(DeviceId d, const Prefix& p) const {
 
 const EigrpRoutes::Toward& Routing::EigrpToward(const Prefix& p) const {
   Toward& t = toward_[{p.subnet.network, p.subnet.mask}];
-  if (!t.eigrp) t.eigrp = eigrp_.CostsToward(p);
+  if (!t.eigrp) t.eigrp = eigrp_.CostsToward(p, HeldOtherwise(p, Protocol::Eigrp));
   return *t.eigrp;
 }
 
@@ -164,7 +219,7 @@ std::optional<Learned> Routing::LearnedToward(DeviceId d, const Prefix& p, Proto
   switch (proto) {
     case Protocol::Rip: {
       Toward& t = toward_[{p.subnet.network, p.subnet.mask}];
-      if (!t.rip) t.rip = rip_.CostsToward(p);
+      if (!t.rip) t.rip = rip_.CostsToward(p, HeldOtherwise(p, Protocol::Rip));
       return rip_.RouteAt(p, *t.rip, d);
     }
     case Protocol::Ospf: {
@@ -181,13 +236,14 @@ std::optional<Learned> Routing::LearnedToward(DeviceId d, const Prefix& p, Proto
 const Routing::Own& Routing::OwnRoutes(DeviceId d) const {
   if (auto it = own_.find(d); it != own_.end()) return it->second;
   Own own;
-  own.rip = rip_.RoutesFrom(d, prefixes_);
+  own.rip = rip_.RoutesFrom(d, prefixes_, ripContested_);
   own.ospf = ospf_.RoutesFrom(d, prefixes_);
   return own_.emplace(d, std::move(own)).first->second;
 }
 
 std::optional<Learned> Routing::Learns(DeviceId d, const PrefixKey& key, const Prefix& p, Protocol proto) const {
-  if (proto == Protocol::Eigrp) return LearnedToward(d, p, proto);
+  if (proto == Protocol::Eigrp || (proto == Protocol::Rip && ripContested_.count(key)))
+    return LearnedToward(d, p, proto);
   const auto& routes = proto == Protocol::Rip ? OwnRoutes(d).rip : OwnRoutes(d).ospf;
   auto it = routes.find(key);
   if (it == routes.end()) return std::nullopt;
@@ -222,13 +278,6 @@ std::vector<Route> Routing::TableOf(DeviceId d) const {
         break;
       }
   }
-  return out;
-}
-
-std::vector<Route> Routing::RoutesOf(DeviceId d, Protocol proto) const {
-  std::vector<Route> out;
-  for (const auto& [key, p] : prefixes_)
-    if (auto l = Learns(d, key, p, proto)) out.push_back(Made(p, SourceOf(proto), *l));
   return out;
 }
 

@@ -10,11 +10,22 @@
 // model: per network for every router at once (a probe asks each router on
 // its way for the same address), or per router for every network (its
 // routing table), by the same rules.
+//
+// Nothing is redistributed: RIP and EIGRP pass on only what the table
+// holds by their own process (and the networks of their own interfaces),
+// so a router whose table holds a network otherwise keeps its process's
+// way to it to itself. Where a router runs two processes they meet there,
+// yet the one it trusts more never waits on the other: EIGRP's route gives
+// way to a connected network alone, OSPF floods its advertisements
+// whatever the table holds, and RIP, trusted least, yields to all three.
+// So the processes settle one after the other, in order of trust, at the
+// routes the routers converge to whatever order they were configured in.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "net/Classful.h"
@@ -81,6 +92,11 @@ class Routing {
   const std::vector<Adjacency>& Neighbours(DeviceId d, Protocol p) const;
   // The far ends of the interface's adjacencies of process p, in order.
   std::vector<IfaceId> NeighboursOn(const Interface& f, Protocol p) const;
+  // The far ends whose OSPF hellos `f` takes in while their list drops its
+  // own, so that their hellos never name it: the neighbours it holds in
+  // INIT, in id order. They are no adjacencies and take no part in its
+  // election.
+  std::vector<IfaceId> OspfHeardOneWay(const Interface& f) const;
   // Each router's view of the broadcast networks OSPF runs on.
   const OspfSegments& OspfViews() const { return views_; }
 
@@ -101,9 +117,6 @@ class Routing {
   // Device d's routing table: the route to every network it has one to, in
   // numeric order of the networks (then of the masks).
   std::vector<Route> TableOf(DeviceId d) const;
-  // Every route process p gives device d, whether or not another process's
-  // route to the same network wins, in numeric order of the networks.
-  std::vector<Route> RoutesOf(DeviceId d, Protocol p) const;
   // Device d's EIGRP topology table, in numeric order of the networks.
   std::vector<EigrpEntry> EigrpTopology(DeviceId d) const;
 
@@ -119,7 +132,16 @@ class Routing {
   Prefixes prefixes_;
   std::vector<Addr> masks_;  // the distinct masks in use, longest first
 
+  // RIP's networks some router's table may hold otherwise: their routes
+  // come from each network's own walk, which knows those routers.
+  std::set<PrefixKey> ripContested_;
+
   void FindPrefixes();
+  void FindRipContested();
+  // Per router, whether its table holds the network by a source other than
+  // process `proto`: an interface on it where the process does not run,
+  // and for RIP another process's route too.
+  std::vector<bool> HeldOtherwise(const Prefix& p, Protocol proto) const;
   Route Made(const Prefix& p, RouteSource source, const Learned& l) const;
   std::optional<Route> Connected(DeviceId d, const Prefix& p) const;
 

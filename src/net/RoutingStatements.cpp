@@ -5,7 +5,6 @@
 
 #include "common/Ipv4.h"
 #include "common/Text.h"
-#include "net/Classful.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
 
@@ -48,23 +47,18 @@ std::string AreaText(const AreaStatement& a) {
 
 }  // namespace
 
-namespace {
-
-// The type the router declares for an area: its last stub statement's.
-AreaType AreaTypeOf(const RoutingStatements& st, long long area) {
+AreaType RoutingStatements::AreaTypeOf(long long area) const {
   AreaType type = AreaType::Normal;
-  for (const AreaStatement& a : st.areas)
+  for (const AreaStatement& a : areas)
     if (a.area == area && a.kind != AreaStatement::Kind::VirtualLink)
       type = a.kind == AreaStatement::Kind::NoSummary ? AreaType::TotallyStubby : AreaType::Stub;
   return type;
 }
 
-}  // namespace
-
 std::map<long long, AreaType> RoutingStatements::AreaTypes() const {
   std::map<long long, AreaType> out;
   for (const AreaStatement& a : areas)
-    if (a.kind != AreaStatement::Kind::VirtualLink) out[a.area] = AreaTypeOf(*this, a.area);
+    if (a.kind != AreaStatement::Kind::VirtualLink) out[a.area] = AreaTypeOf(a.area);
   return out;
 }
 
@@ -141,6 +135,12 @@ void KeepRoutingStatements(store::Tables t, const std::string& device, const Rou
   for (StatementPart part : parts) vars.Set(VariableOf(part), device, StatementsText(st, part));
 }
 
+std::optional<long long> OspfAreaOf(const RoutingStatements& st, Addr address) {
+  for (const OspfNetwork& o : st.ospf)
+    if (common::MatchWildcard(address, o.address, o.wildcard)) return o.area;
+  return std::nullopt;
+}
+
 std::set<std::string> DevicesRunningOspf(store::Tables t) {
   std::set<std::string> out;
   for (auto& cell : store::RouterVariables(*t.db, t.set).Row(kOspfNetworks))
@@ -148,11 +148,6 @@ std::set<std::string> DevicesRunningOspf(store::Tables t) {
   return out;
 }
 
-namespace {
-
-// Every device's kept statements, each of the four variables read once for
-// the whole network; keyed by the lower-case device name, as the variables'
-// device names compare without case.
 std::map<std::string, RoutingStatements> KeptRoutingStatementsOfAll(store::Tables t) {
   store::RouterVariables vars(*t.db, t.set);
   std::map<std::string, std::array<std::optional<std::string>, 4>> texts;
@@ -165,77 +160,6 @@ std::map<std::string, RoutingStatements> KeptRoutingStatementsOfAll(store::Table
   std::map<std::string, RoutingStatements> out;
   for (const auto& [device, t4] : texts) out[device] = ParseRoutingStatements(t4[0], t4[1], t4[2], t4[3]);
   return out;
-}
-
-}  // namespace
-
-bool Covers(const Interface& f, Protocol p) { return f.covered[Index(p)] && (p != Protocol::Ospf || f.area); }
-
-// Coverage is marked only on addressed interfaces that are not switch ports.
-bool RunsOn(const Network& n, const Interface& f, Protocol p) { return Covers(f, p) && f.address && n.Usable(f); }
-
-bool ClassfulCovers(Addr address, Addr mask, Addr network) {
-  if ((address & mask) == network) return true;
-  auto own = MajorNetwork(address), typed = MajorNetwork(network);
-  return own && typed && *own == *typed;
-}
-
-std::optional<long long> OspfAreaOf(const RoutingStatements& st, Addr address) {
-  for (const OspfNetwork& o : st.ospf)
-    if (common::MatchWildcard(address, o.address, o.wildcard)) return o.area;
-  return std::nullopt;
-}
-
-void ApplyRoutingStatements(Network& n, const std::vector<RoutingStatements>& byDevice) {
-  for (Interface& f : n.interfaces) {
-    f.covered = {};
-    f.area.reset();
-    f.areaType = AreaType::Normal;
-    const auto d = static_cast<std::size_t>(f.device);
-    if (d >= byDevice.size() || !f.address || f.switchPort) continue;
-    const RoutingStatements& st = byDevice[d];
-    const Addr a = *f.address;
-    for (Addr network : st.rip)
-      if (ClassfulCovers(a, f.mask, network)) f.covered[Index(Protocol::Rip)] = true;
-    for (Addr network : st.eigrp)
-      if (ClassfulCovers(a, f.mask, network)) f.covered[Index(Protocol::Eigrp)] = true;
-    f.area = OspfAreaOf(st, a);
-    if (!f.area) continue;
-    f.covered[Index(Protocol::Ospf)] = true;
-    f.areaType = AreaTypeOf(st, *f.area);
-  }
-}
-
-namespace {
-
-std::optional<Addr> RouterIdOf(const Network& n, const Device& d) {
-  std::optional<Addr> loopback, any;
-  for (IfaceId id : d.interfaces) {
-    const Interface& f = n.iface(id);
-    if (!f.address || !n.Usable(f)) continue;
-    if (!any || *f.address > *any) any = f.address;
-    if (f.kind == InterfaceKind::Loopback && (!loopback || *f.address > *loopback)) loopback = f.address;
-  }
-  return loopback ? loopback : any;
-}
-
-}  // namespace
-
-void WorkOutRouting(store::Tables t, Network& n) {
-  const auto kept = KeptRoutingStatementsOfAll(t);
-  std::vector<RoutingStatements> byDevice(n.devices.size());
-  for (Device& d : n.devices) {
-    // Without "ip routing" the statements are kept, and run again once it is back.
-    if (d.kind != store::DeviceKind::Router || !d.routing) continue;
-    auto statements = kept.find(common::ToLower(d.name));
-    if (statements == kept.end()) continue;
-    auto& st = byDevice[static_cast<std::size_t>(d.id)];
-    st = statements->second;
-    d.virtualLinks = st.VirtualLinks();
-    d.ospfProcess = !st.ospf.empty();
-  }
-  ApplyRoutingStatements(n, byDevice);
-  for (Device& d : n.devices) d.routerId = RouterIdOf(n, d);
 }
 
 }  // namespace net

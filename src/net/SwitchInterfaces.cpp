@@ -16,7 +16,11 @@ void AddSwitchInterfaces(Network& n, DeviceId sw, store::RouterVariables& vars) 
     f.switchPort = true;
     long long vlan = 1;
     if (common::ParseInt(var(f.name + "_vlan"), vlan) && vlan > 0) f.vlan = static_cast<int>(vlan);
-    f.trunk = common::IEquals(var(f.name + "_trunk_opmode"), "trunk");
+    // Only a port whose show says its mode is dynamic negotiates.
+    if (common::IEquals(var(f.name + "_trunk_opmode"), "trunk"))
+      f.portMode = PortMode::Trunk;
+    else if (common::IEquals(var(f.name + "_mode"), "dynamic"))
+      f.portMode = PortMode::Dynamic;
     // A port's state is the switch's own setting; its routing row keeps none.
     f.up = !common::IEquals(var(f.name + "_shutdown"), "down");
     f.address.reset();
@@ -34,6 +38,15 @@ void AddSwitchInterfaces(Network& n, DeviceId sw, store::RouterVariables& vars) 
     m.up = !typed.shutdown;
     n.devices[static_cast<std::size_t>(sw)].interfaces.push_back(m.id);
     n.interfaces.push_back(std::move(m));
+  }
+}
+
+void NegotiateTrunks(Network& n) {
+  for (Interface& f : n.interfaces) {
+    if (!f.switchPort) continue;
+    const Interface* far = f.peer ? &n.iface(*f.peer) : nullptr;
+    f.trunk = f.portMode == PortMode::Trunk ||
+              (f.portMode == PortMode::Dynamic && far && far->switchPort && far->portMode == PortMode::Trunk);
   }
 }
 

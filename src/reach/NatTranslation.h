@@ -17,12 +17,14 @@ class NatTranslation {
 
   // From an inside interface out by an outside one: a static translation of
   // the source, else the first address of the first pool whose list selects
-  // it. A pool's translation is remembered, so that the reply finds its way
-  // back.
-  void Outbound(net::DeviceId router, net::Addr& src);
+  // it.
+  net::Addr Translated(net::DeviceId router, net::Addr src) const;
+  // The same, with a pool's translation remembered, so that the reply finds
+  // its way back. True when what the router remembers changed.
+  bool Outbound(net::DeviceId router, net::Addr& src);
   // In by an outside interface: a global address the router translates goes
   // back to its inside address. True when the destination changed.
-  bool Inbound(net::DeviceId router, net::Addr& dst);
+  bool Inbound(net::DeviceId router, net::Addr& dst) const;
   // The router answers on its outside segment for a global address of its
   // own translations.
   bool Claims(net::DeviceId router, net::Addr global) const;

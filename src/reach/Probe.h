@@ -12,11 +12,19 @@ namespace reach {
 
 enum class Probe { Ping, Traceroute, Telnet };
 
+// An address on the echo's way, and whether what its device sends back
+// from it reaches the sender, as the answer to a ping of it would.
+struct Hop {
+  net::Addr address = 0;
+  bool answers = false;
+};
+
 struct Outcome {
   bool reached = false;
   // The echo's way: for every cable it crossed, the address it left by and
-  // the address it entered by (a translated destination as entered).
-  std::vector<net::Addr> path;
+  // the address it entered by (a translated destination as entered). Each
+  // hop's answer is judged for a traceroute only.
+  std::vector<Hop> path;
   // The device that answered, and the address it saw the echo come from
   // (a translated source as translated).
   std::optional<net::DeviceId> target;
@@ -27,6 +35,6 @@ struct Outcome {
 // every router the inbound list of the interface it enters, the route, NAT
 // between inside and outside interfaces, and the outbound list of the
 // interface it leaves by.
-Outcome SendEcho(const net::Model& m, net::DeviceId from, net::Addr dst);
+Outcome SendEcho(const net::Model& m, net::DeviceId from, net::Addr dst, Probe probe);
 
 }  // namespace reach

@@ -14,5 +14,7 @@ bool OpenTelnetSession(store::Session& s, const std::string& target, const std::
 std::string GetDeviceByHostname(store::Session& s, const std::string& hostName);
 // The text printed for one successful echo of `address`.
 std::string EchoBlock(const std::string& address);
+// The same echo, never answered.
+std::string UnansweredEchoBlock(const std::string& address);
 
 }  // namespace reach

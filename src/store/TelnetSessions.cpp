@@ -45,21 +45,6 @@ TelnetSession TelnetSessions::CloseCurrent() {
   return closed;
 }
 
-ConfigContext ConfigContext::Of(const Position& at) {
-  return {at.CurIntContext, at.CurIntName, at.CurSwitchPort, at.CurRouterProtocol,
-          at.CurSubIntNum,  at.CurPortNum, at.LoopbackNum};
-}
-
-void ConfigContext::RestoreTo(Position& at) const {
-  at.CurIntContext = intContext;
-  at.CurIntName = intName;
-  at.CurSwitchPort = switchPort;
-  at.CurRouterProtocol = routerProtocol;
-  at.CurSubIntNum = subIntNum;
-  at.CurPortNum = portNum;
-  at.LoopbackNum = loopbackNum;
-}
-
 TelnetSession TelnetSessions::SuspendCurrent(ConsoleMode leftMode, ConfigContext leftContext) {
   int id = chain_.back();
   chain_.pop_back();

@@ -10,23 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "store/ConfigContext.h"
 #include "store/ConsoleMode.h"
-#include "store/Position.h"
-#include "store/Protocol.h"
 
 namespace store {
 
 struct Session;
-
-// The configuration context open on a device, kept while the console is
-// elsewhere.
-struct ConfigContext {
-  std::string intContext, intName, switchPort;
-  std::optional<Protocol> routerProtocol;
-  long long subIntNum = 0, portNum = 0, loopbackNum = 0;
-  static ConfigContext Of(const Position& at);
-  void RestoreTo(Position& at) const;
-};
 
 struct TelnetSession {
   int number = 0;       // as show sessions lists it and resume takes it

@@ -1,15 +1,10 @@
 #include "windows/WindowHelpers.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMargins>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
@@ -72,101 +67,10 @@ void MakeMaximisableWindow(QWidget* window) {
                          Qt::WindowCloseButtonHint);
 }
 
-namespace {
-
-QScreen* ScreenOf(QWidget* window) { return window->screen() ? window->screen() : QGuiApplication::primaryScreen(); }
-
-// The frame the window manager puts around `window`. Before the window is
-// shown it is not known: a title bar and a border stand for it, as large as
-// desktops commonly draw them.
-QMargins FrameOf(QWidget* window) {
-  QRect frame = window->frameGeometry(), inner = window->geometry();
-  if (window->isVisible() && frame != inner)
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-  const int border = std::max(4, window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-  const int title =
-      std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight), window->fontMetrics().height() + 14);
-  return {border, title + border, border, border};
-}
-
-}  // namespace
-
 void MakeWindowWithin(QWidget* window, int width, int height) {
   window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   window->setMaximumSize(width, height);
   ResizeWithin(window, QSize(width, height));
-}
-
-void ResizeWithin(QWidget* window, QSize size) {
-  QScreen* screen = ScreenOf(window);
-  if (screen) size = size.boundedTo(screen->availableGeometry().size().shrunkBy(FrameOf(window)));
-  window->resize(size.expandedTo(window->minimumSizeHint()));
-}
-
-namespace {
-
-// Where the frame of `window`, put at `at`, lies wholly on the free area of
-// the screen its middle would fall on (of its own screen, off every screen).
-QPoint Inside(QWidget* window, QPoint at) {
-  const QSize outer = window->size().grownBy(FrameOf(window));
-  QScreen* screen = QGuiApplication::screenAt(QRect(at, outer).center());
-  if (!screen) screen = ScreenOf(window);
-  if (!screen) return at;
-  const QRect room = screen->availableGeometry();
-  at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
-  at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
-  return at;
-}
-
-// Fits each window of the program on its screen as it is shown.
-class ScreenKeeper : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // A window shown again by the desktop (restored) stays where it was.
-    if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
-    auto* window = static_cast<QWidget*>(watched);
-    const Qt::WindowType type = window->windowType();
-    if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog)) return false;
-    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
-    FitOnScreen(window);
-    return false;
-  }
-};
-
-}  // namespace
-
-void PlaceOnScreen(QWidget* window) {
-  QScreen* screen = ScreenOf(window);
-  if (!screen) return;
-  QPoint at = window->pos();
-  if (!window->testAttribute(Qt::WA_Moved)) {
-    // Nothing placed it: centred over the window it belongs to, as a
-    // dialog is, or on the screen.
-    const QSize outer = window->size().grownBy(FrameOf(window));
-    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const QPoint centre =
-        owner && owner->isVisible() ? owner->frameGeometry().center() : screen->availableGeometry().center();
-    at = centre - QPoint(outer.width() / 2, outer.height() / 2);
-  }
-  // A top-level window's position is that of its frame.
-  window->move(Inside(window, at));
-}
-
-void FitOnScreen(QWidget* window) {
-  QScreen* screen = ScreenOf(window);
-  if (!screen) return;
-  const QSize room = screen->availableGeometry().size().shrunkBy(FrameOf(window));
-  if (window->width() > room.width() || window->height() > room.height()) ResizeWithin(window, window->size());
-  PlaceOnScreen(window);
-}
-
-void KeepWindowsOnScreen() {
-  static QPointer<ScreenKeeper> keeper;
-  if (keeper || !qApp) return;
-  keeper = new ScreenKeeper(qApp);
-  qApp->installEventFilter(keeper);
 }
 
 QString WithAccessKey(const QString& text, QString& taken) {

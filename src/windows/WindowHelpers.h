@@ -1,11 +1,14 @@
 // What the windows of both programs share: how one window opens another,
-// fixed-size windows, the simulator's logo, and the shipped pages.
+// fixed-size windows, the simulator's logo, and the shipped pages (where
+// they open: WindowPlacement.h).
 #pragma once
 
 #include <QSize>
 #include <QString>
 #include <filesystem>
 #include <functional>
+
+#include "windows/WindowPlacement.h"
 
 class QAbstractButton;
 class QTextImageFormat;
@@ -36,29 +39,6 @@ void MakeWindowWithin(QWidget* window, int width, int height);
 // A window the user may resize and maximise, but not minimise: a side
 // window minimised would leave its disabled opener with nothing to work in.
 void MakeMaximisableWindow(QWidget* window);
-
-// Gives `window` the size asked for where its screen has room, else as
-// much as the screen allows, never less than its layout needs.
-void ResizeWithin(QWidget* window, QSize size);
-
-// Places `window` wholly on the available area of its screen (the area the
-// desktop's panels leave): where the program put it, moved in from the
-// edges it passes, or centred over the window it belongs to (on the screen
-// when it belongs to none) when nothing placed it, rather than wherever the
-// window manager would drop it. Before the window is shown the frame the
-// window manager adds is estimated.
-void PlaceOnScreen(QWidget* window);
-
-// Both, for a window about to be shown: one larger than its screen's free
-// area is made as small as that area allows (never below what its layout
-// needs), then placed on it.
-void FitOnScreen(QWidget* window);
-
-// Every window and dialog of the program is fitted on its screen each time
-// it is shown (not when the desktop restores it, nor maximised), so that no
-// window opens beyond the screen's edge, wherever the desktop would drop it.
-// Each program's start installs it once, before its first window.
-void KeepWindowsOnScreen();
 
 // The width a tree needs to show every node's text whole, each node's
 // parent open, beside a vertical scroll bar.

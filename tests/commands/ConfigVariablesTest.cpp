@@ -16,7 +16,7 @@ class ConfigVariablesTest : public ExecutorTest {
   // R1's Ethernet0 addressed and up: the segment of the switch and PC1.
   void AddressR1Ethernet(const std::string& ip) {
     At("R1", "1", "(config-if)#", "Ethernet0", "ethernet0");
-    ASSERT_TRUE(commands::SetInterfaceAddress(s, s.pos.CurDeviceColumn, ip, "255.255.255.0"));
+    ASSERT_TRUE(commands::SetInterfaceAddress(s, Here(), ip, "255.255.255.0"));
     Iface("no shutdown", "no shutdown", {"shutdown", "line", "prot"});
   }
   long long Loopbacks(const std::string& table) {
@@ -97,7 +97,7 @@ TEST_F(ConfigVariablesTest, GenericStepStopsAtTheFirstEmptyValue) {
   Type("ip route", "ip route");
   args.AddValue("<BANNER>", {}, "");
   args.AddValue("<A.B.C.D>", {commands::ArgKind::Address}, "255.0.0.0");  // never reached past the empty value
-  commands::SetConfigVariables(s, s.pos.CurDeviceColumn, {"default_gateway", "ip_domain_name"}, nullptr, args);
+  commands::SetConfigVariables(s, Here(), {"default_gateway", "ip_domain_name"}, nullptr, args);
   EXPECT_EQ(Var("default_gateway", "R1"), "nill");
   EXPECT_EQ(Var("ip_domain_name", "R1"), "nill");
 }

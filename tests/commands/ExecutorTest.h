@@ -16,6 +16,7 @@
 #include "interpreter/ActionRegistry.h"
 #include "interpreter/CommandTree.h"
 #include "net/Current.h"
+#include "store/LineTarget.h"
 #include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "support/TestDb.h"
@@ -70,6 +71,9 @@ class ExecutorTest : public ::testing::Test {
     s.pos.CurIntContext = context;
     s.pos.CurIntName = intName;
   }
+  // The place a line typed now acts on, as the interpreter hands it to the
+  // line's steps.
+  store::LineTarget Here() const { return store::LineTarget::Of(s.pos); }
   void AtInterface(const std::string& device, const std::string& intName) {
     At(device, "1", "(config-if)#", intName, intName);
   }
@@ -155,12 +159,12 @@ class ExecutorTest : public ::testing::Test {
   void Vars(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::SetConfigVariables(s, s.pos.CurDeviceColumn, names, interpreter::FindAction(ActionOf(pattern)), args);
+    commands::SetConfigVariables(s, Here(), names, interpreter::FindAction(ActionOf(pattern)), args);
   }
   void Iface(const std::string& line, const std::string& pattern, const std::vector<std::string>& names) {
     Type(line, pattern);
     s.cmd.ImpliedValue = ImpliedOf(pattern);
-    commands::ExecInterfaceCmd(s, s.pos.CurDeviceColumn, names, interpreter::FindAction(ActionOf(pattern)), args);
+    commands::ExecInterfaceCmd(s, Here(), names, interpreter::FindAction(ActionOf(pattern)), args);
   }
 
   std::string Var(const std::string& name, const std::string& device) {

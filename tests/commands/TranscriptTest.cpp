@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/Text.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ namespace {
 // accepted command leaves one is the interpreter's business, not these
 // commands'.
 std::string RunHarness(const std::string& name, const std::string& mode, const std::string& script) {
-  auto file =
-      std::filesystem::temp_directory_path() / ("kestrine-commands-" + std::to_string(getpid()) + "-" + name + ".txt");
+  const testsupport::ScratchDir dir("kestrine-commands");
+  const auto file = dir / (name + ".txt");
   std::ofstream(file, std::ios::binary) << script;
   std::string command =
       std::string("\"") + KESTRINE_SCRIPT + "\" --time 10:00 --mode " + mode + " \"" + file.string() + "\" 2>&1";
@@ -29,7 +30,6 @@ std::string RunHarness(const std::string& name, const std::string& mode, const s
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
     pclose(p);
   }
-  std::filesystem::remove(file);
   auto start = out.rfind("Press \"Return\" to start");
   if (start == std::string::npos) return "no start line in:\n" + out;
   return out.substr(out.find('\n', start) + 1);

@@ -65,7 +65,7 @@ TEST_F(TypedValuesTest, ACommandThatSaysNothingPrintsNoEmptyLine) {
   } cases[] = {
       {{"enable", "configure terminal", "interface serial 0"}, "ip address 10.1.1.1 255.255.255.0", "R1(config-if)#"},
       {{"enable", "configure terminal", "router ospf 1"}, "area 1 virtual-link 10.1.1.2", "R1(config-router)#"},
-      {{"enable"}, "show frame-relay pvc", "PVC Statistics for interface"},
+      {{"enable"}, "show frame-relay pvc", "R1#"},
       {{"enable"}, "show cdp neighbors", "Capability Codes:"},
       {{"enable", "configure terminal"}, "banner motd #two words#", "R1(config)#"},
   };

@@ -14,13 +14,16 @@
 #include "common/FileKind.h"
 #include "common/TextFile.h"
 #include "support/Deadline.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A fresh, empty folder in the process's own, which goes when the process ends.
 fs::path FreshDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("kestrine-kinds-" + std::to_string(::getpid())) / name;
+  static const testsupport::ScratchDir mine("kestrine-kinds");
+  fs::path d = mine / name;
   fs::remove_all(d);
   fs::create_directories(d);
   return d;

@@ -15,14 +15,15 @@
 #include "common/Settings.h"
 #include "common/TextFile.h"
 #include "support/Deadline.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+// The process's own folder, which goes when the process ends.
 fs::path TempDir() {
-  fs::path d = fs::temp_directory_path() / ("kestrine-files-" + std::to_string(::getpid()));
-  fs::create_directories(d);
-  return d;
+  static const testsupport::ScratchDir mine("kestrine-files");
+  return mine.path();
 }
 
 // A fresh, empty folder for one test.

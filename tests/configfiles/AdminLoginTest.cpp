@@ -212,9 +212,10 @@ TEST_F(ConfigTest, AnUnreadableSettingsFileAdmitsNobody) {
   fs::remove_all(file);
 
   // A file without read permission; the superuser reads any file, so the
-  // check runs as nobody then.
+  // check runs as nobody then, who may pass through the folder to it.
   WriteSettings("[admin]\r\npassword_hash=" + HashPassword("s3cret", 1000) + "\r\n");
   fs::permissions(file, fs::perms::none);
+  fs::permissions(file.parent_path(), fs::perms::others_exec, fs::perm_options::add);
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

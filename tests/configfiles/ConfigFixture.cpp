@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "common/TextFile.h"
 #include "store/RouterVariables.h"
+#include "support/ScratchDir.h"
 
 namespace configtest {
 
@@ -13,10 +14,7 @@ namespace fs = std::filesystem;
 
 ConfigTest::ConfigTest() : db(testsupport::ShippedDb()), s(db) {
   s.ui = &ui;
-  dir = fs::temp_directory_path() / ("configfiles-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  dir = testsupport::NewScratchDir("configfiles");
   common::SetUserDir(dir);
   store::NetworkReset::PutDefaultNetwork(s);
 }

@@ -16,6 +16,7 @@
 #include "configfiles/LabList.h"
 #include "configfiles/LabListEditor.h"
 #include "support/Deadline.h"
+#include "support/ScratchDir.h"
 
 namespace configtest {
 namespace {
@@ -312,9 +313,7 @@ TEST_F(EditorTest, NamesAreTrimmedAndRefusedWhenTheListCannotHoldThem) {
 // A page from elsewhere is copied, with the lab file beside it, into the
 // user's folder; the lab added with it is shown and loaded by the browser.
 TEST_F(EditorTest, ALabAddedFromAnotherFolderCanBeOpenedAndLoaded) {
-  auto elsewhere = std::filesystem::temp_directory_path() / ("kestrine-downloads-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(elsewhere);
-  std::filesystem::create_directories(elsewhere);
+  const testsupport::ScratchDir elsewhere("kestrine-downloads");
   common::WriteTextLines(elsewhere / "my-rip.html", {"<html><body>my RIP lab</body></html>"});
   std::filesystem::copy_file(ShippedLab("rip-basic.exp"), elsewhere / "my-rip.exp");
   common::WriteTextLines(UserLabListFile(), {"[section]", "sectionname = Mine"});
@@ -347,7 +346,6 @@ TEST_F(EditorTest, ALabAddedFromAnotherFolderCanBeOpenedAndLoaded) {
   common::WriteTextLines(elsewhere / "notes.html", {"notes"});
   editor.Browse((elsewhere / "notes.html").string());
   EXPECT_NE(ui.told.back().find("not loaded"), std::string::npos) << ui.told.back();
-  std::filesystem::remove_all(elsewhere);
 }
 
 // A newer shipped list brings its new sections and labs into the user's own

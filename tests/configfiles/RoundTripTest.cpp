@@ -21,6 +21,7 @@
 #include "store/NetworkReset.h"
 #include "store/RouterVariables.h"
 #include "store/Session.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -40,10 +41,7 @@ struct FreshConsole {
 class RoundTripTest : public ::testing::Test {
  protected:
   RoundTripTest() {
-    dir = fs::temp_directory_path() / ("roundtrip-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = testsupport::NewScratchDir("roundtrip");
     common::SetUserDir(dir);
   }
   ~RoundTripTest() override { fs::remove_all(dir); }

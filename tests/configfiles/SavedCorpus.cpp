@@ -1,7 +1,5 @@
 #include "SavedCorpus.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "console/Keys.h"
 #include "store/NetDiagram.h"
 #include "store/NetworkReset.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace savedcorpus {
@@ -78,16 +77,15 @@ std::string ReplayEdited(const fs::path& file, const std::vector<std::string>& e
   for (const auto& line : edit)
     if (!TypeLine(s, con, line)) return "no device " + line;
   if (saveAndLoad) {
-    const fs::path saved = fs::temp_directory_path() / ("saved-corpus-edit-" + std::to_string(::getpid()) + ".con");
+    const testsupport::ScratchDir dir("saved-corpus-edit");
+    const fs::path saved = dir / "edited.con";
     std::string why;
     if (!configfiles::SaveConfig(s, saved, &why)) return "not saved: " + why;
     try {
       configfiles::LoadConfig(s, saved);
     } catch (const configfiles::LoadError& e) {
-      fs::remove(saved);
       return std::string("its save refused: ") + e.what();
     }
-    fs::remove(saved);
     con.CatchUpWithLoads();
   }
   const std::size_t start = con.tctConsole().Text().size();

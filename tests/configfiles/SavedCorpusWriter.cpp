@@ -13,7 +13,6 @@
 // password. Every NAME.seen is written again from this build: a change in
 // one is a change in what an older file gives, to be looked at before it is
 // committed.
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,6 +31,7 @@
 #include "configfiles/SaveConfig.h"
 #include "console/Terminal.h"
 #include "store/NetworkReset.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace fs = std::filesystem;
@@ -128,9 +128,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path corpus = argv[1], walkthroughs = argv[2], fuzz = argv[3];
-  const fs::path scratch = fs::temp_directory_path() / ("saved-corpus-" + std::to_string(::getpid()));
-  fs::create_directories(scratch);
-  common::SetUserDir(scratch);  // no lab list edited on this machine takes part
+  const testsupport::ScratchDir scratch("saved-corpus");
+  common::SetUserDir(scratch.path());  // no lab list edited on this machine takes part
 
   std::map<std::string, std::map<std::string, Lines>> labChecks;  // by lab, then device
   for (const auto& entry : fs::directory_iterator(walkthroughs)) {
@@ -161,6 +160,5 @@ int main(int argc, char** argv) {
     std::ofstream(seen, std::ios::binary) << text;
     std::cout << seen.string() << "\n";
   }
-  fs::remove_all(scratch);
   return 0;
 }

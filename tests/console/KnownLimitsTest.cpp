@@ -496,6 +496,46 @@ no auto-summary
 => Command Not Found
 )"},
 
+    {"NothingRedistributed", "Nothing is redistributed", "RIP on three routers", "", R"(
+{DEVICE R3}
+enable
+configure terminal
+router rip
+network 192.168.3.0
+network 10.0.0.0
+end
+{DEVICE R1}
+enable
+configure terminal
+router rip
+network 192.168.1.0
+network 10.0.0.0
+router eigrp 1
+network 192.168.1.0
+network 10.0.0.0
+redistribute rip
+=> Command Not Found
+end
+{DEVICE R2}
+enable
+configure terminal
+router eigrp 1
+network 192.168.2.0
+network 10.0.0.0
+router rip
+network 192.168.2.0
+network 10.0.0.0
+redistribute eigrp 1
+=> Command Not Found
+end
+show ip route
+=> D 192.168.1.0/24 [90/2195456] via 10.1.1.1, 00:00:08, Serial0
+{DEVICE R3}
+show ip route
+=> R 192.168.2.0/24 [120/1] via 10.2.2.1, 00:00:08, Serial0
+=/> 192.168.1.0
+)"},
+
     {"AreasAsNumbers", "OSPF areas are given as numbers", "router", "", R"(
 enable
 configure terminal
@@ -589,6 +629,31 @@ end
 show interfaces fastethernet 0/1 switchport
 => Administrative Mode: dynamic
 => Operational Mode: trunk
+)"},
+
+    {"TwoDefaultPortsStayAccess", "A 2950's port left in its default mode", "two-switches.exp", "", R"(
+{DEVICE SW1}
+enable
+configure terminal
+vlan 10 name SALES
+interface vlan 10
+ip address 10.10.10.1 255.255.255.0
+no shutdown
+end
+{DEVICE SW2}
+enable
+configure terminal
+interface vlan 10
+ip address 10.10.10.2 255.255.255.0
+no shutdown
+end
+show interfaces fastethernet 0/1 switchport
+=> Administrative Mode: dynamic
+=> Operational Mode: access
+show interfaces trunk
+=/> fa0/1
+ping 10.10.10.1
+=> % Destination unreachable
 )"},
 
     {"NatTranslationsStaticOnly", "`show ip nat translations` lists static translations only",

@@ -2,15 +2,16 @@
 // transcripts through the real interpreter.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/Paths.h"
 #include "common/Text.h"
 #include "configfiles/SaveConfig.h"
+#include "support/ScratchDir.h"
 #include "support/TypedConsole.h"
 
 namespace {
@@ -20,14 +21,14 @@ struct Outcome {
   std::string out;
 };
 
+// Runs the harness over a user folder of its own, so that no lab list
+// edited on this machine takes part.
 Outcome RunScript(const std::string& args, const std::string& script, std::string* errors = nullptr) {
-  char path[] = "/tmp/kestrine-script-XXXXXX";
-  int fd = mkstemp(path);
-  EXPECT_GE(fd, 0);
-  close(fd);
-  std::ofstream(path, std::ios::binary) << script;
-  std::string errPath = std::string(path) + ".err";
-  std::string cmd = std::string(KESTRINE_SCRIPT) + " " + args + " < " + path + " 2>" + errPath;
+  const testsupport::ScratchDir dir("kestrine-script");
+  const std::filesystem::path in = dir / "script.txt", err = dir / "stderr.txt";
+  std::ofstream(in, std::ios::binary) << script;
+  std::string cmd = "XDG_DATA_HOME='" + dir.path().string() + "' " + KESTRINE_SCRIPT + " " + args + " < '" +
+                    in.string() + "' 2>'" + err.string() + "'";
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -36,11 +37,9 @@ Outcome RunScript(const std::string& args, const std::string& script, std::strin
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (errors) {
-    std::ifstream err(errPath, std::ios::binary);
-    errors->assign(std::istreambuf_iterator<char>(err), {});
+    std::ifstream read(err, std::ios::binary);
+    errors->assign(std::istreambuf_iterator<char>(read), {});
   }
-  unlink(path);
-  unlink(errPath.c_str());
   return r;
 }
 
@@ -253,15 +252,9 @@ TEST(Script, AnExistingSubInterfaceIsEnteredAgainWithoutItsType) {
 
 class ScriptLoad : public testsupport::ConsoleOverShippedDb {
  protected:
-  std::filesystem::path Scratch(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("kestrine-script-load-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir / name;
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                ("kestrine-script-load-" + std::to_string(getpid())));
-  }
+  void SetUp() override { common::SetUserDir(scratch_.path()); }
+  std::filesystem::path Scratch(const std::string& name) { return scratch_ / name; }
+  const testsupport::ScratchDir scratch_{"kestrine-script-load"};
 };
 
 // --load takes a saved configuration and an export as the console's buttons

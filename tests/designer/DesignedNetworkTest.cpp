@@ -9,6 +9,7 @@
 #include "console/Terminal.h"
 #include "designer/AddressAssignment.h"
 #include "support/GrownSchema.h"
+#include "support/ScratchDir.h"
 #include "support/TypedConsole.h"
 
 using namespace designer;
@@ -19,10 +20,7 @@ namespace {
 
 class DesignedNetworkTest : public DesignFixture {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("designed-network-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  const testsupport::ScratchDir dir{"designed-network"};
 
   // Configure Device from the popup of the device at (x, y): one address.
   void Address(double x, double y, const std::string& iface, const std::string& ip, const std::string& mask) {

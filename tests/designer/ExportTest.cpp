@@ -1,5 +1,4 @@
 // The export: staged tables and the file the console reads.
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "configfiles/DeviceNames.h"
 #include "designer/Export.h"
 #include "designer/Geometry.h"
+#include "support/ScratchDir.h"
 
 using namespace designer;
 using namespace designertest;
@@ -67,8 +67,7 @@ TEST_F(ExportTest, StagingFillsConfigdataAndTheLiveRoutingTables) {
 
 TEST_F(ExportTest, FileAndPicture) {
   Draw();
-  fs::path dir = fs::temp_directory_path() / "designer-export-test";
-  fs::create_directories(dir);
+  const testsupport::ScratchDir dir("designer-export");
   fs::path file = dir / "net.v1.exp";
   ui.files = {file.string()};
   w->ExportConfig([] { return std::string("picture bytes"); });
@@ -99,7 +98,6 @@ TEST_F(ExportTest, FileAndPicture) {
   EXPECT_LT(at("<ospf information>"), at("<eigrp information>"));
   EXPECT_EQ(lines[at("<description>") + 1], " ");
   EXPECT_EQ(Strings(lines.end() - 3, lines.end()), (Strings{"<R1>", "Serial1", "2"}));
-  fs::remove_all(dir);
 }
 
 TEST_F(ExportTest, NothingToExport) {
@@ -114,8 +112,7 @@ TEST_F(ExportTest, NothingToExport) {
 // Each write that fails says why, and leaves nothing behind.
 TEST_F(ExportTest, FailedWritesSayWhy) {
   Draw();
-  fs::path dir = fs::temp_directory_path() / ("designer-write-failures-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const testsupport::ScratchDir dir("designer-write-failures");
   fs::create_directories(dir / "net.jpg");  // where the picture would go
   common::WriteTextLines(dir / "plain", {"a file"});
   const std::string throughFile = (dir / "plain" / "net").string();
@@ -154,10 +151,9 @@ TEST_F(ExportTest, FailedWritesSayWhy) {
     EXPECT_TRUE(fs::is_regular_file(c.exported)) << c.what;  // the export itself was written
   }
   std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (Strings{"a.exp", "net.exp", "net.jpg", "plain"}));
-  fs::remove_all(dir);
 }
 
 // A device name that the console's reader refuses is refused by the export
@@ -192,13 +188,13 @@ TEST_F(ExportTest, ADescriptionLineThatReadsAsAMarkerIsRefused) {
   // Never entered, the description is the placeholder, which is not written.
   w->DescEntered = false;
   w->txtNetDes = "<description>";
-  fs::path file = fs::temp_directory_path() / ("placeholder-" + std::to_string(::getpid()) + ".exp");
+  const testsupport::ScratchDir dir("placeholder");
+  const fs::path file = dir / "placeholder.exp";
   ui.files = {file.string()};
   std::size_t told = ui.told.size();
   w->ExportConfig({});
   EXPECT_EQ(ui.told.size(), told);
   EXPECT_TRUE(fs::exists(file));
-  fs::remove(file);
 }
 
 // A drawing whose export the console's reader would refuse (a device

@@ -10,19 +10,13 @@
 #include "designer/Catalogue.h"
 #include "designer/NetworkFile.h"
 #include "support/Deadline.h"
+#include "support/ScratchDir.h"
 
 using namespace designer;
 using namespace designertest;
 namespace fs = std::filesystem;
 
 namespace {
-struct TempDir {
-  fs::path path =
-      fs::temp_directory_path() / ("designer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
 std::string Bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -31,7 +25,7 @@ std::string Bytes(const fs::path& p) {
 
 class NetworkFileTest : public DesignFixture {
  protected:
-  TempDir dir;
+  const testsupport::ScratchDir dir{"designer"};
   void Draw() {
     Place("2501", 120, 45);
     Place("2501", 300, 45);
@@ -48,7 +42,7 @@ class NetworkFileTest : public DesignFixture {
 
 TEST_F(NetworkFileTest, LayoutOfTheFile) {
   Draw();
-  fs::path file = dir.path / "net";
+  fs::path file = dir / "net";
   ui.files = {file.string()};
   w->SaveToFile();
   std::string bytes = Bytes(file);  // a name without extension is kept as typed
@@ -67,7 +61,7 @@ TEST_F(NetworkFileTest, LayoutOfTheFile) {
 
 TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
   Draw();
-  fs::path file = dir.path / "net.dgm";
+  fs::path file = dir / "net.dgm";
   ASSERT_TRUE(w->SaveNetwork(file.string()));
   auto dump = [&] {
     std::vector<std::string> rows;
@@ -116,7 +110,7 @@ TEST_F(NetworkFileTest, RoundTripThroughAFreshWindow) {
 TEST_F(NetworkFileTest, SubInterfaceLinksReadBackWhateverTheSchemasOrder) {
   Draw();
   db.Exec("UPDATE sub_int_det SET dlci_num = 100 + rowid, encap = 'ietf'");
-  fs::path file = dir.path / "net.dgm";
+  fs::path file = dir / "net.dgm";
   ASSERT_TRUE(w->SaveNetwork(file.string()));
   const char* rows =
       "SELECT ref, sun_int_num, todevice, tointerface, lineno, label_x, label_y, dlci_num, encap, to_sub_int_num "
@@ -180,7 +174,7 @@ const Lines kTwoRouters = Joined({
 
 TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
   Draw();
-  fs::path file = dir.path / "bad.dgm";
+  fs::path file = dir / "bad.dgm";
   auto with = [](std::size_t line, const std::string& text) {
     Lines l = kTwoRouters;
     l[line - 1] = text;
@@ -292,7 +286,7 @@ TEST_F(NetworkFileTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
 TEST_F(NetworkFileTest, AnEmptyDescriptionAndNoLinks) {
   Place("PC", 10, 10);
   w->BeginDescription();
-  fs::path file = dir.path / "pc.dgm";
+  fs::path file = dir / "pc.dgm";
   ASSERT_TRUE(w->SaveNetwork(file.string()));
   std::string bytes = Bytes(file);
   EXPECT_NE(bytes.find("<sub_int_inforamtion>\r\n<deviceindex>"), std::string::npos);
@@ -310,7 +304,7 @@ TEST_F(NetworkFileTest, AnEmptyDescriptionAndNoLinks) {
 // pipe is not waited on.
 TEST_F(NetworkFileTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
   testsupport::Deadline deadline(30, "NetworkFile: a pipe was waited on");
-  fs::path file = dir.path / "net.dgm";
+  fs::path file = dir / "net.dgm";
   ASSERT_TRUE(common::WriteTextLines(file, kTwoRouters));
   std::string error;
   auto plain = ReadNetworkFile(db, file, error);
@@ -326,7 +320,7 @@ TEST_F(NetworkFileTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
   std::string crOnly, utf16 = "\xFF\xFE";
   for (auto& line : kTwoRouters) crOnly += line + "\r";
   for (char c : crOnly) utf16 += std::string{c, '\0'};
-  fs::path pipe = dir.path / "pipe.dgm";
+  fs::path pipe = dir / "pipe.dgm";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::pair<std::string, const char*> cases[] = {
       {crOnly, "end in CR alone"}, {utf16, "UTF-16"}, {"", "named pipe"}};
@@ -346,7 +340,7 @@ TEST_F(NetworkFileTest, BlankLinesAtTheEndACrOnlyFileAndAPipe) {
 // character from "[R9é"), the model one the catalogue lacks.
 TEST_F(NetworkFileTest, AHostOrModelLineWithoutItsClosingMarkIsRefused) {
   Draw();
-  fs::path file = dir.path / "cut.dgm";
+  fs::path file = dir / "cut.dgm";
   auto with = [](std::size_t line, const std::string& text) {
     Lines l = kTwoRouters;
     l[line - 1] = text;
@@ -382,7 +376,7 @@ TEST_F(NetworkFileTest, AHostOrModelLineWithoutItsClosingMarkIsRefused) {
 // a fresh window stays empty, so that Save has nothing to write over the file.
 TEST_F(NetworkFileTest, ADamagedDrawingIsRefusedAndNothingIsOverwritten) {
   auto saved = [&](const char* name) {
-    fs::path file = dir.path / name;
+    fs::path file = dir / name;
     EXPECT_TRUE(w->SaveNetwork(file.string()));
     Lines lines;
     EXPECT_TRUE(common::ReadTextLines(file, lines));
@@ -452,7 +446,7 @@ TEST_F(NetworkFileTest, ADamagedDrawingIsRefusedAndNothingIsOverwritten) {
                    std::to_string(w->DeviceCount));
     return rows;
   };
-  const fs::path file = dir.path / "damaged.dgm";
+  const fs::path file = dir / "damaged.dgm";
   for (auto& c : cases) {
     ASSERT_TRUE(common::WriteTextLines(file, c.lines));
     const std::string bytes = Bytes(file);

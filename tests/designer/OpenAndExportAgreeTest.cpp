@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
+#include "support/ScratchDir.h"
 
 using namespace designer;
 using namespace designertest;
@@ -19,10 +20,7 @@ namespace {
 
 class OpenAndExportAgreeTest : public DesignFixture {
  protected:
-  fs::path dir =
-      fs::temp_directory_path() / ("open-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  const testsupport::ScratchDir dir{"open-export"};
 };
 
 TEST_F(OpenAndExportAgreeTest, AFileThatOpensExportsAndTheConsoleLoadsIt) {

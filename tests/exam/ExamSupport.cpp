@@ -1,7 +1,5 @@
 #include "ExamSupport.h"
 
-#include <random>
-
 #include "LabSource.h"
 #include "common/Paths.h"
 #include "common/TextFile.h"
@@ -10,6 +8,7 @@
 #include "exam/LabWindows.h"
 #include "exam/QuestionDb.h"
 #include "store/DataSource.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace examtest {
@@ -35,8 +34,7 @@ void AnswerRight(common::Db& db, int exam, long long id) {
 
 FixtureLabs::FixtureLabs(const std::string& source) {
   testsupport::DataDir();
-  dir = std::filesystem::temp_directory_path() / ("vantry-labs-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
+  dir = testsupport::NewScratchDir("vantry-labs");
   common::SetUserDir(dir);
   common::Db db;
   std::string schema;

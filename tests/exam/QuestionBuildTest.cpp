@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <set>
 #include <string>
 
 #include "common/Db.h"
 #include "common/TextFile.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string Question(const std::string& text, const std::string& exhibit = "") {
 // A source folder whose exams take six questions each.
 class QuestionBuild : public ::testing::Test {
  protected:
-  QuestionBuild() : dir(fs::temp_directory_path() / ("vantry-build-" + std::to_string(std::random_device{}()))) {
+  QuestionBuild() : dir(testsupport::NewScratchDir("vantry-build")) {
     fs::create_directories(dir / "src");
     fs::copy_file(fs::path(VANTRY_QUESTION_SOURCES) / "schema.sql", dir / "src" / "schema.sql");
     common::WriteTextLines(dir / "src" / "test_information.txt", {"test_name: T", "number_of_questions: 6"});

@@ -15,6 +15,7 @@
 #include "exam/QuestionDb.h"
 #include "exam/QuestionDraw.h"
 #include "support/Deadline.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -69,9 +70,8 @@ TEST(QuestionDatabase, EveryExamHoldsItsQuestionsWithAKeyAndValidCategories) {
 
 TEST(QuestionDatabase, TheUserCopyKeepsAnswersUntilTheShippedFileChanges) {
   examtest::QuestionDbCopy();
-  auto home = std::filesystem::temp_directory_path() / "vantry-userdb-test";
-  std::filesystem::remove_all(home);
-  common::SetUserDir(home);
+  const testsupport::ScratchDir home("vantry-userdb");
+  common::SetUserDir(home.path());
   {
     auto db = exam::OpenQuestionDb();
     examtest::Answer(db, "IIS_Exam1", 1, true, false, false, false);
@@ -86,7 +86,6 @@ TEST(QuestionDatabase, TheUserCopyKeepsAnswersUntilTheShippedFileChanges) {
       user, std::filesystem::last_write_time(exam::ShippedQuestionDatabase()) - std::chrono::hours(1));
   auto db = exam::OpenQuestionDb();
   EXPECT_EQ(db.Scalar("SELECT correctanswer1 FROM IIS_Exam1 WHERE ID = 1")->Int(), 0);
-  std::filesystem::remove_all(home);
 }
 
 // A user copy damaged on the disk or by hand (cut short, overwritten by
@@ -98,9 +97,8 @@ TEST(QuestionDatabase, ADamagedUserCopyIsToldOfAndReplacedThoughNewer) {
   testsupport::Deadline deadline(120, "QuestionDatabase: a pipe in place of the user's copy was waited on");
   namespace fs = std::filesystem;
   examtest::QuestionDbCopy();  // the data folder
-  auto home = fs::temp_directory_path() / ("vantry-damaged-db-" + std::to_string(::getpid()));
-  fs::remove_all(home);
-  common::SetUserDir(home);
+  const testsupport::ScratchDir home("vantry-damaged-db");
+  common::SetUserDir(home.path());
   const fs::path user = exam::QuestionDatabase();
   const auto size = fs::file_size(user);
   struct Case {
@@ -173,7 +171,6 @@ TEST(QuestionDatabase, ADamagedUserCopyIsToldOfAndReplacedThoughNewer) {
     exam::OpenQuestionDb(&again);
     EXPECT_EQ(again, "");
   }
-  fs::remove_all(home);
 }
 
 // Question IDs far apart are no damage: the copy is kept, and an exam is
@@ -182,8 +179,7 @@ TEST(QuestionDatabase, FarApartIdsAreKeptAndAShippedPipeIsNotWaitedOn) {
   testsupport::Deadline deadline(60, "QuestionDatabase: far-apart IDs or a shipped pipe were waited on");
   namespace fs = std::filesystem;
   examtest::QuestionDbCopy();  // the data folder
-  auto home = fs::temp_directory_path() / ("vantry-far-apart-" + std::to_string(::getpid()));
-  fs::remove_all(home);
+  const testsupport::ScratchDir home("vantry-far-apart");
   common::SetUserDir(home / "user");
   const fs::path user = exam::QuestionDatabase();
   {
@@ -215,7 +211,6 @@ TEST(QuestionDatabase, FarApartIdsAreKeptAndAShippedPipeIsNotWaitedOn) {
     EXPECT_NE(std::string(e.what()).find("it is no regular file but a named pipe"), std::string::npos) << e.what();
   }
   common::SetDataDir(data);
-  fs::remove_all(home);
 }
 
 // Each field of the start card comes from its own column, the first row
@@ -276,7 +271,8 @@ TEST(QuestionBankSource, AFaultyQuestionIsRefusedWithItsLine) {
       {"question:\nQ?\n+ a\n- b\n- c\n- d\nexplanation: e\n", "before any category"},
       {"category: A\n\nquestion:\nQ?\n+ a\n- b\n- c\n- d\n", "without explanation"},
   };
-  auto dir = std::filesystem::temp_directory_path() / "vantry-bank-test";
+  const testsupport::ScratchDir scratch("vantry-bank");
+  const std::filesystem::path dir = scratch / "bank";
   for (auto& [source, why] : cases) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -291,7 +287,6 @@ TEST(QuestionBankSource, AFaultyQuestionIsRefusedWithItsLine) {
       EXPECT_NE(std::string(e.what()).find("bank.txt:"), std::string::npos) << e.what();
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// The console's position says which device the console is on. The
-// interpreter reads it once for each line and hands the device to the
-// line's steps (Context::device), which hand it on to what they call; so a
-// step or a show under src/commands acts on the device it was handed, never
-// on wherever the console stands when it runs. Neither directly nor through
-// a helper of the layers below that reads the position itself.
+// The console's position says where the console stands: the device, the
+// mode and what the mode configures. The interpreter reads it once for each
+// line and hands the place the line acts on to the line's steps
+// (Context::target), which hand on what they need as arguments; so a step or
+// a show under src/commands acts on the place it was handed, never on
+// wherever the console stands when it runs. Neither directly nor through a
+// helper of the layers below that reads the position itself. A step that
+// moves the console does it through its context (Context::Move), which keeps
+// the place and the position together: that is the one writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -27,15 +31,43 @@ bool BelowCommands(const std::string& relative) {
   return false;
 }
 
-// The device fields of the console's position, however they are reached.
-const std::regex kConsoleDevice(R"(\b(CurDeviceColumn|HomeDeviceColumn)\b)");
+// The fields of the console's position, as store/Position.h declares them.
+std::vector<std::string> PositionFields() {
+  std::ifstream in(layers::kSrc / "store" / "Position.h");
+  const std::regex member(R"(^\s+[^(){}]*?\b(\w+)\s*(=[^;]*)?;)");
+  std::vector<std::string> fields;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!layers::CommentLine(line) && std::regex_search(line, m, member)) fields.push_back(m[1]);
+  }
+  return fields;
+}
 
-// The functions of the layers below that read the console's device: the
-// function around each line that reads the field, found as the last line
+std::string Alternatives(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& name : names) out += (out.empty() ? "" : "|") + name;
+  return out;
+}
+
+// A field of the position reached through any object.
+std::regex FieldOfThePosition() { return std::regex(R"((\.|->)()" + Alternatives(PositionFields()) + R"()\b)"); }
+
+// Whether `line` reads a field of the position: a use of it that is not
+// the left side of an assignment.
+bool ReadsAField(const std::string& line, const std::regex& field) {
+  static const std::regex assigned(R"(^\s*=[^=])");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), field); it != std::sregex_iterator(); ++it)
+    if (!std::regex_search(it->suffix().first, it->suffix().second, assigned)) return true;
+  return false;
+}
+
+// The functions of the layers below that read the console's position: the
+// function around each line that reads a field, found as the last line
 // above it that starts a definition at the left margin.
 std::set<std::string> ReadersBelow() {
-  const std::regex read(R"((\.|->)(CurDeviceColumn|HomeDeviceColumn)\b)");
-  const std::regex definition(R"(^[A-Za-z].*?(\w+)\s*\()");
+  const std::regex field = FieldOfThePosition();
+  // A member keeps its class ("LineTarget::Of"), so a call names it as written.
+  const std::regex definition(R"(^[A-Za-z].*?((?:\w+::)*\w+)\s*\()");
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(layers::kSrc)) {
     const auto ext = entry.path().extension();
@@ -46,9 +78,7 @@ std::set<std::string> ReadersBelow() {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].find("DeviceColumn") == std::string::npos || layers::CommentLine(lines[i]) ||
-          !std::regex_search(lines[i], read))
-        continue;
+      if (layers::CommentLine(lines[i]) || !ReadsAField(lines[i], field)) continue;
       for (std::size_t k = i + 1; k-- > 0;) {
         std::smatch m;
         if (std::regex_search(lines[k], m, definition)) {
@@ -61,28 +91,47 @@ std::set<std::string> ReadersBelow() {
   return names;
 }
 
+TEST(ConsoleDevice, PositionFieldsAreFound) {
+  // The checks below name the fields they look for from the header; a
+  // header they cannot read would leave them looking for nothing.
+  const auto fields = PositionFields();
+  for (const char* field : {"CurDeviceColumn", "Mode", "CurIntName", "CurSubIntNum", "CurDeviceKind"})
+    EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end()) << field;
+}
+
 TEST(ConsoleDevice, NoStepOrShowReadsTheConsolesPosition) {
+  const std::regex position(R"(\bpos\b|\bPosition\b|(\.|->)()" + Alternatives(PositionFields()) + R"()\b)");
   const auto found =
       layers::SourceLinesWhere([](const std::string& relative) { return !UnderCommands(relative); },
-                               [](const std::string& line) { return std::regex_search(line, kConsoleDevice); });
-  EXPECT_TRUE(found.empty()) << "under src/commands, act on the device the step is handed (Context::device), "
-                                "passed on as an argument:\n"
+                               [&](const std::string& line) { return std::regex_search(line, position); });
+  EXPECT_TRUE(found.empty()) << "under src/commands, act on the place the line acts on (Context::target), passed "
+                                "on as an argument, and move the console with Context::Move:\n"
                              << layers::Lines(found);
 }
 
 TEST(ConsoleDevice, NorThroughAHelperBelowThatReadsIt) {
   const std::set<std::string> readers = ReadersBelow();
-  // The network's settling after a line and the moves of the console read
-  // it; a scan that finds none has lost its way.
-  ASSERT_FALSE(readers.empty()) << "the scan of the layers below found no function that reads the console's device";
-  std::string names;
-  for (const auto& name : readers) names += (names.empty() ? "" : "|") + name;
-  const std::regex call("\\b(" + names + ")\\s*\\(");
+  // The network's settling after a line, the moves of the console and the
+  // reading of the line's place read it; a scan that finds none has lost
+  // its way.
+  ASSERT_TRUE(readers.count("LineTarget::Of"))
+      << "the scan of the layers below did not find the reading of the line's place";
+  const std::regex call("\\b(" + Alternatives(std::vector<std::string>(readers.begin(), readers.end())) + ")\\s*\\(");
   const auto found = layers::SourceLinesWhere([](const std::string& relative) { return !UnderCommands(relative); },
                                               [&](const std::string& line) { return std::regex_search(line, call); });
   EXPECT_TRUE(found.empty())
-      << "under src/commands, a call of a helper below that reads the console's device for itself:\n"
+      << "under src/commands, a call of a helper below that reads the console's position for itself:\n"
       << layers::Lines(found);
+}
+
+TEST(ConsoleDevice, OnlyTheContextsMovesWriteIt) {
+  const std::regex move(R"(\bMoveConsole\s*\()");
+  const auto found = layers::SourceLinesWhere(
+      [](const std::string& relative) { return !UnderCommands(relative) || relative == "commands/Context.cpp"; },
+      [&](const std::string& line) { return std::regex_search(line, move); });
+  EXPECT_TRUE(found.empty()) << "under src/commands, move the console with Context::Move, which keeps the line's "
+                                "place with it:\n"
+                             << layers::Lines(found);
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "common/LicenceAgreement.h"
 #include "configfiles/ui/AdminLoginWindow.h"
@@ -26,6 +30,7 @@
 #include "mainwindow/SimulatorStart.h"
 #include "support/UiTestSupport.h"
 #include "support/WindowChecks.h"
+#include "support/WindowsOnScreen.h"
 #include "windows/WindowHelpers.h"
 
 using configfiles::ui::AdminMainWindow;
@@ -75,9 +80,12 @@ class DesktopTest : public QObject {
 
   // Every window of the simulator opens wholly on the screen, placed by
   // the program, whatever the screen's size (run on a 1024 by 768 screen,
-  // on one at 125 % and on a 1600 by 1000 one): Help, the lab list editor
-  // and the administrator's windows opened partly below a 1024 by 768
-  // screen, the administrator's lab browser below a 1600 by 1000 one.
+  // on one at 125 % and on a 1600 by 1000 one, and under a window manager
+  // on those and an 800 by 600 one, frames included): Help, the lab list
+  // editor and the administrator's windows opened partly below a 1024 by
+  // 768 screen, the administrator's lab browser below a 1600 by 1000 one;
+  // Help and Supported Commands framed with their title above an 800 by
+  // 600 screen.
   void windowsOpenOnTheScreen() {
     QStringList faults;
     QSet<const QWidget*> told;
@@ -152,6 +160,37 @@ class DesktopTest : public QObject {
     auto* designer = Only<designer::ui::DesignerWindow>();
     QVERIFY(designer);
     check(designer, "designer");
+    // Its dialogs, each checked as it opens, then answered: an input box
+    // as it stands, any other closed.
+    QStringList opened;
+    auto dialogs = [&](const QString& step, const std::function<void()>& open) {
+      QList<QPointer<QWidget>> seen;
+      bool busy = false;
+      QTimer answer;
+      connect(&answer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (busy || !box || seen.contains(box)) return;
+        busy = true;
+        seen << box;
+        check(box, step + ": " + box->windowTitle());
+        opened << box->windowTitle();
+        if (auto* input = qobject_cast<QInputDialog*>(box))
+          input->accept();
+        else
+          box->close();
+        busy = false;
+      });
+      answer.start(20);
+      open();
+      if (seen.isEmpty()) faults << step + ": no dialog";
+    };
+    // A modular router asks its name, its slots and its address.
+    dialogs("placing a router", [&] { designer->core().DropOnCanvas(60, 60, "2610"); });
+    designer->core().ClickX = designer->core().ClickY = 65;
+    dialogs("device properties", [&] { designer->core().ShowDeviceProperties(); });
+    dialogs("remove connection", [&] { designer->core().RemoveConnection(); });
+    QCOMPARE(opened,
+             QStringList({"Host Name", "Slot Selection", "IP Address Assign", "devicestats", "Remove Connection"}));
     delete designer;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   }
@@ -181,6 +220,41 @@ class DesktopTest : public QObject {
     QVERIFY(large.width() < room.width() && large.height() < room.height());
     QStringList faults = uitest::WindowsOffTheScreen("shown");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  // A frame lands where the program aims it: where it placed the window,
+  // centred over the window it belongs to when it placed it nowhere, and
+  // where it was left when it is shown again. Under a window manager the
+  // frame is known only once the window is framed.
+  void framesLandWhereAimed() {
+    windows::KeepWindowsOnScreen();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint placed = room.topLeft() + QPoint(room.width() / 8, room.height() / 8);
+    QWidget owner;
+    owner.resize(room.width() / 2, room.height() / 2);
+    owner.move(placed);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    if (QGuiApplication::platformName() != "xcb" && owner.frameGeometry() == owner.geometry())
+      QSKIP("needs frames: a window manager, or tests/console/ui/small-screen.json");
+    QTRY_COMPARE(owner.frameGeometry().topLeft(), placed);
+
+    QWidget window(&owner, Qt::Window);
+    window.resize(owner.width() / 2, owner.height() / 2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Halves are rounded: the middles meet within a pixel each way.
+    auto apart = [&] { return window.frameGeometry().center() - owner.frameGeometry().center(); };
+    QTRY_VERIFY2(std::abs(apart().x()) <= 1 && std::abs(apart().y()) <= 1,
+                 qPrintable(QString("%1,%2 apart").arg(apart().x()).arg(apart().y())));
+
+    const QPoint left = room.topLeft() + QPoint(room.width() / 3, room.height() / 3);
+    window.move(left);
+    QTRY_COMPARE(window.frameGeometry().topLeft(), left);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.frameGeometry().topLeft(), left);
   }
 
   // With two screens, a window opened over one on the second screen opens
@@ -223,6 +297,13 @@ class DesktopTest : public QObject {
     auto* admin = Only<AdminMainWindow>();
     QVERIFY(admin);
     faults << uitest::MenuFaults(admin, "administrator");
+    // The lab list editor's buttons and boxes, each by a key of its own.
+    labs->mnuAddLab->trigger();
+    auto* editor = Only<configfiles::ui::LabListEditorWindow>();
+    QVERIFY(editor);
+    faults << uitest::WindowKeyFaults(editor, "lab list editor");
+    editor->close();
+    QTRY_VERIFY((labs = Only<LabBrowserWindow>()));
     labs->close();
     admin->Command1->click();
 
@@ -262,6 +343,14 @@ class DesktopTest : public QObject {
              QStringList({"window > &Help: \"&Administrator\" and \"&About\" share Alt+A",
                           "window > &Help: \"Contents\" has no access key",
                           "window: \"&Help\" and \"&Hidden\" share Alt+H"}));
+    // A window's buttons and the labels of its boxes share the keys.
+    QWidget window;
+    new QPushButton("&Back", &window);
+    new QPushButton("Browse", &window);
+    (new QLabel("&Book", &window))->setBuddy(new QLineEdit(&window));
+    new QLabel("&Unreachable", &window);
+    QCOMPARE(uitest::WindowKeyFaults(&window, "editor"),
+             QStringList({"editor: \"Browse\" has no access key", "editor: \"&Back\" and \"&Book\" share Alt+B"}));
   }
 
   // Messages and input boxes show their whole caption as the desktop shows

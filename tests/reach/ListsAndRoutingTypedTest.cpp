@@ -3,10 +3,11 @@
 // the neighbour's address on the link. A neighbour whose RIP updates or
 // OSPF and EIGRP hellos it denies is no neighbour, and the routes go round
 // it; RIP only listens, so the neighbour still hears the router, while OSPF
-// and EIGRP lose the adjacency at both ends. A list that permits the
-// neighbour, a list applied out (which never judges the router's own
-// packets) and the list taken off again leave the routing as it was. On
-// 2503, 2610 and 2620 routers, typed as a learner types them.
+// and EIGRP lose the adjacency at both ends (the neighbour still takes the
+// router's OSPF hellos, which no longer name it, and holds it in INIT). A
+// list that permits the neighbour, a list applied out (which never judges
+// the router's own packets) and the list taken off again leave the routing
+// as it was. On 2503, 2610 and 2620 routers, typed as a learner types them.
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Process {
   const char* neighbours;  // the show that lists a router's neighbours
   const char* r2OnR1;      // how R1's show names R2
   const char* r1OnR2;      // how R2's show names R1
+  const char* r1OnR2Cut;   // how it names R1 while R1's list drops what R2 sends; none: it does not
   const char* r2Learns;    // R2's route to R1's Serial0/1 link with the list in place
 };
 
@@ -54,6 +56,7 @@ const Process kProcesses[] = {
      "show ip protocols",
      "    10.0.12.2       120",
      "    10.0.12.1       120",
+     "    10.0.12.1       120",
      // RIP only listens: R2 still hears R1.
      "R       10.0.13.0 [120/1] via 10.0.12.1, 00:00:08, Serial0/0\n"},
     {"OSPF",
@@ -65,6 +68,7 @@ const Process kProcesses[] = {
      "show ip ospf neighbor",
      "10.0.12.2    Serial0/0",
      "10.0.12.1    Serial0/0",
+     "INIT/  -     00:00:36          10.0.12.1    Serial0/0",
      // The adjacency went at both ends: R2 goes round by R4 and R3.
      "O       10.0.13.0 [110/192] via 10.0.24.4, 00:00:08, Serial0/1\n"},
     {"EIGRP",
@@ -76,6 +80,7 @@ const Process kProcesses[] = {
      "show ip eigrp neighbors",
      "10.0.12.2               Serial0/0",
      "10.0.12.1               Serial0/0",
+     nullptr,
      "D       10.0.13.0 [90/3193856] via 10.0.24.4, 00:00:08, Serial0/1\n"},
 };
 
@@ -106,8 +111,10 @@ TEST_F(ListsAndRoutingTest, AnInboundListThatDeniesTheNeighbourCutsItsRoutes) {
     EXPECT_EQ(Traced("R1", "192.168.4.1"), kByR3);
     EXPECT_TRUE(Reaches("R1", "192.168.4.1"));
     EXPECT_TRUE(Lists("R2", p.r2Learns)) << Said("R2", "show ip route");
-    const bool ripListens = std::string(p.name) == "RIP";
-    EXPECT_EQ(Lists("R2", p.r1OnR2, p.neighbours), ripListens);
+    if (p.r1OnR2Cut)
+      EXPECT_TRUE(Lists("R2", p.r1OnR2Cut, p.neighbours)) << Said("R2", p.neighbours);
+    else
+      EXPECT_FALSE(Lists("R2", p.r1OnR2, p.neighbours));
 
     // Taken off, the routes come back.
     Run("R1", {"interface serial 0/0", "no ip access-group 1 in"});
@@ -126,8 +133,9 @@ TEST_F(ListsAndRoutingTest, AnInboundListThatDeniesTheNeighbourCutsItsRoutes) {
 // Three OSPF routers on the switch of eigrp-segment, R1 (2610), R2 (2620)
 // and R3 (2503), started R3 first, then R2, then R1: R3 is DR, R2 BDR, as
 // roles are held by the routers already there. R2's list denies R1 alone:
-// that pair parts, each keeps R3 and R3 keeps both; R1, hearing no backup,
-// takes itself for one, R3 keeps R2. R1 routes by R3's network
+// that pair parts (R1, which still takes R2's hellos, holds it in INIT),
+// each keeps R3 and R3 keeps both; R1, hearing no backup, takes itself for
+// one, R3 keeps R2. R1 routes by R3's network
 // advertisement, which lists R2: to R2's link straight to R2, which it no
 // longer hears and whose list drops what R1 sends, and to R4's LAN by R2
 // and R3 at equal cost.
@@ -143,7 +151,8 @@ TEST_F(ListsAndRoutingTest, OnASwitchTheListPartsOnlyThePairItSeparates) {
   Run("R2", {"access-list 1 deny 10.0.0.1", "access-list 1 permit any", "interface fastethernet 0/0",
              "ip access-group 1 in"});
   const std::string r1 = Said("R1", "show ip ospf neighbor");
-  EXPECT_EQ(r1.find("10.0.0.2 "), std::string::npos) << r1;
+  EXPECT_NE(r1.find("10.0.24.2       1    INIT/DROTHER 00:00:36          10.0.0.2    Ethernet0/0\n"), std::string::npos)
+      << r1;
   EXPECT_NE(r1.find(r3), std::string::npos) << r1;
   const std::string onR2 = Said("R2", "show ip ospf neighbor");
   EXPECT_EQ(onR2.find("10.0.0.1 "), std::string::npos) << onR2;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TypedNetwork.h"
+#include "support/SaveAndLoad.h"
 
 namespace {
 
@@ -132,7 +133,10 @@ TEST_F(PartedSegmentTest, WhereEveryoneHearsTheDrTheNetworkHasOneAdvertisement) 
   EXPECT_NE(onR3.find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
             std::string::npos)
       << onR3;
-  EXPECT_EQ(Said("R1", "show ip ospf neighbor").find("10.255.0.2 "), std::string::npos);
+  EXPECT_NE(Said("R1", "show ip ospf neighbor")
+                .find("10.255.0.2       1    INIT/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
+            std::string::npos)
+      << "R1 takes R2's hellos, which never name it";
   EXPECT_TRUE(Lists("R1", toR2));
   EXPECT_TRUE(Pings("R3", "10.255.0.2"));
   EXPECT_TRUE(Pings("PC1", "10.255.0.2"));
@@ -147,6 +151,36 @@ TEST_F(PartedSegmentTest, WhereEveryoneHearsTheDrTheNetworkHasOneAdvertisement) 
   EXPECT_NE(Said("R1", "show ip ospf neighbor")
                 .find("10.255.0.2       1    FULL/DROTHER 00:00:36          172.16.0.2    Ethernet0\n"),
             std::string::npos);
+}
+
+// A network saved and loaded back keeps its router ids, and its routers
+// start together: they elect afresh, as after a reload of every router.
+// Typed R1, R2, R3, the switch has two network advertisements and nobody
+// reaches R2's loopback; loaded back, R3, the highest id R1 and R2 both
+// hear, is DR in every view and its advertisement lists them both, so PC1
+// reaches it. Typed R3, R1, R2 the roles were already those: the load
+// changes nothing. R1 holds R2 in INIT throughout.
+TEST_F(PartedSegmentTest, ALoadedNetworkElectsAfreshAsItsRoutersStartTogether) {
+  const std::string init = "10.255.0.2       1    INIT/DROTHER 00:00:36          172.16.0.2    Ethernet0\n";
+  for (const auto& order : {std::vector<std::string>{"R1", "R2", "R3"}, std::vector<std::string>{"R3", "R1", "R2"}}) {
+    const bool afresh = order.front() == "R1";
+    SCOPED_TRACE(order.front() + " first");
+    SetUp();
+    ThreeOnTheSwitch(order, true);
+    EXPECT_EQ(Role("R1"), afresh ? "DR" : "BDR");
+    EXPECT_EQ(Pings("PC1", "10.255.0.2"), !afresh);
+    EXPECT_NE(Said("R1", "show ip ospf neighbor").find(init), std::string::npos);
+
+    testsupport::SaveAndLoadBack(s, con);
+    EXPECT_EQ(Role("R1"), "BDR");
+    EXPECT_EQ(Role("R2"), "BDR");
+    EXPECT_EQ(Role("R3"), "DR");
+    for (const char* r : {"R1", "R2", "R3"}) EXPECT_EQ(NetworkLsas(r), "172.16.0.3 172.16.0.3;") << r;
+    EXPECT_NE(Said("R2", "show ip ospf").find("with ID 10.255.0.2"), std::string::npos);
+    EXPECT_TRUE(Lists("R1", "O       10.255.0.2 [110/11] via 172.16.0.2, 00:00:08, Ethernet0\n"));
+    EXPECT_TRUE(Pings("PC1", "10.255.0.2"));
+    EXPECT_NE(Said("R1", "show ip ospf neighbor").find(init), std::string::npos);
+  }
 }
 
 // R1's list denies R2; typed R1, R2, R3, R5. R1 and R2 each take the DR role

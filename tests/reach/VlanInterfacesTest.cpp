@@ -4,7 +4,6 @@
 // takes no address, a port put in a VLAN never made makes it, and the
 // switch's shows list what was typed, after a save and a load too.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
 #include "support/ConsoleOutput.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -55,11 +55,8 @@ class VlanInterfacesTest : public testsupport::ConsoleWithOutput {
     if (s.pos.Mode == store::ConsoleMode::User) Type("enable");
     return AllPages(line);
   }
-  fs::path TempFile(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("kestrine-vlan-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir / name;
-  }
+  fs::path TempFile(const std::string& name) { return scratch_ / name; }
+  const testsupport::ScratchDir scratch_{"kestrine-vlan"};
 };
 
 // VLAN 10's interface answers the hosts of VLAN 10 only, whichever way the

@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "common/Settings.h"
 #include "store/DataSource.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace fs = std::filesystem;
@@ -13,8 +14,7 @@ namespace fs = std::filesystem;
 class DataSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    user_ = fs::temp_directory_path() / ("kestrine-dsn-" + std::to_string(::getpid()));
-    fs::remove_all(user_);
+    user_ = testsupport::NewScratchDir("kestrine-dsn");
     common::SetUserDir(user_);
   }
   void TearDown() override {

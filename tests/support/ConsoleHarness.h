@@ -5,7 +5,6 @@
 #pragma once
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace testsupport {
@@ -24,15 +24,14 @@ struct HarnessRun {
 
 // Types `script` with the harness's `options` (where the console starts,
 // the answers to its questions) over the build tree's data and a fresh user
-// folder, so that no lab list edited on this machine takes part. `tag` keeps
-// the files of runs made at the same time apart.
+// folder, so that no lab list edited on this machine takes part. `tag` names
+// the run's folder.
 inline HarnessRun RunConsoleHarness(const std::string& tag, const std::string& options, const std::string& script) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("kestrine-harness-" + std::to_string(getpid()) + "-" + tag);
-  fs::create_directories(dir);
+  const ScratchDir dir("kestrine-harness-" + tag);
   fs::path in = dir / "script.txt", err = dir / "stderr.txt";
   std::ofstream(in, std::ios::binary) << script;
-  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' '" + KESTRINE_SCRIPT + "' --data '" + DataDir() +
+  std::string cmd = "XDG_DATA_HOME='" + dir.path().string() + "' '" + KESTRINE_SCRIPT + "' --data '" + DataDir() +
                     "' --time 10:00 " + options + " '" + in.string() + "' 2>'" + err.string() + "'";
   HarnessRun r;
   if (FILE* p = popen(cmd.c_str(), "r")) {
@@ -44,7 +43,6 @@ inline HarnessRun RunConsoleHarness(const std::string& tag, const std::string& o
   }
   std::ifstream errors(err, std::ios::binary);
   r.err.assign(std::istreambuf_iterator<char>(errors), {});
-  fs::remove_all(dir);
   return r;
 }
 

@@ -4,24 +4,23 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
+#include "support/ScratchDir.h"
 #include "support/TypedConsole.h"
 
 namespace testsupport {
 
 inline void SaveAndLoadBack(store::Session& s, console::Terminal& con) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("saved-and-loaded-" + std::to_string(getpid()) + ".con");
+  const ScratchDir dir("saved-and-loaded");
+  const std::filesystem::path file = dir / "saved.con";
   std::string why;
   ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
   configfiles::LoadConfig(s, file);
-  std::filesystem::remove(file);
   TypeLines(con, {""});
 }
 

@@ -1,24 +1,22 @@
 // What the window tests of both programs check alike: a network's picture
-// seen whole in its window, the access keys of a window's menus, and the
-// windows shown wholly on the screen. Each check gives what is wrong,
-// named, or nothing.
+// seen whole in its window and the access keys of a window's menus and
+// buttons (the windows on the screen: WindowsOnScreen.h). Each check gives
+// what is wrong, named, or nothing.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QDialog>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 #include "windows/WindowHelpers.h"
 
@@ -47,23 +45,51 @@ inline QString PictureNotWhole(const QLabel* shown, const QImage& own) {
   return {};
 }
 
+// The access keys of items the same keys reach together: each item has
+// one, and no two share one. `where` names them in what is given back.
+class KeyOwners {
+ public:
+  explicit KeyOwners(QString where) : where_(std::move(where)) {}
+  void Take(const QString& text, QStringList& faults) {
+    const QString key = QKeySequence::mnemonic(text).toString();
+    if (key.isEmpty())
+      faults << QString("%1: \"%2\" has no access key").arg(where_, text);
+    else if (owners_.contains(key))
+      faults << QString("%1: \"%2\" and \"%3\" share %4").arg(where_, owners_.value(key), text, key);
+    else
+      owners_.insert(key, text);
+  }
+
+ private:
+  QString where_;
+  QMap<QString, QString> owners_;
+};
+
 // Every item of `items` and of their menus has an access key, and no two
 // items of one menu (or of the menu bar) share one. `where` names the
 // menu in what is given back ("main window > &Help").
 inline QStringList AccessKeyFaults(const QList<QAction*>& items, const QString& where) {
   QStringList faults;
-  QMap<QString, QString> owners;
+  KeyOwners owners(where);
   for (QAction* item : items) {
     if (item->isSeparator()) continue;
-    const QString key = QKeySequence::mnemonic(item->text()).toString();
-    if (key.isEmpty())
-      faults << QString("%1: \"%2\" has no access key").arg(where, item->text());
-    else if (owners.contains(key))
-      faults << QString("%1: \"%2\" and \"%3\" share %4").arg(where, owners.value(key), item->text(), key);
-    else
-      owners.insert(key, item->text());
+    owners.Take(item->text(), faults);
     if (item->menu()) faults << AccessKeyFaults(item->menu()->actions(), where + " > " + item->text());
   }
+  return faults;
+}
+
+// Every button of `window` and every box its label names has an access
+// key, none shared between them and its menu bar.
+inline QStringList WindowKeyFaults(const QWidget* window, const QString& name) {
+  QStringList faults;
+  KeyOwners owners(name);
+  for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+    for (QAction* item : bar->actions()) owners.Take(item->text(), faults);
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    if (!button->text().isEmpty()) owners.Take(button->text(), faults);
+  for (const QLabel* label : window->findChildren<QLabel*>())
+    if (label->buddy()) owners.Take(label->text(), faults);
   return faults;
 }
 
@@ -75,36 +101,6 @@ inline QStringList MenuFaults(const QWidget* window, const QString& name) {
   for (const QMenu* menu : window->findChildren<QMenu*>())
     if (!qobject_cast<QMenuBar*>(menu->parent()) && !qobject_cast<QMenu*>(menu->parent()))
       faults << AccessKeyFaults(menu->actions(), name + " (pop-up)");
-  return faults;
-}
-
-// Every window and dialog shown now whose frame is not wholly on its
-// screen's free area, or which the program left where the desktop would
-// drop it (a window it did not place; a dialog Qt puts over its opener).
-// `step` names the moment in what is given back; a window in `told` is
-// passed over, and each one named joins it.
-inline QStringList WindowsOffTheScreen(const QString& step, QSet<const QWidget*>* told = nullptr) {
-  QStringList faults;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) continue;
-    if (told && told->contains(w)) continue;
-    const auto before = faults.size();
-    const QString name = QString("%1: %2 \"%3\"").arg(step, w->metaObject()->className(), w->windowTitle());
-    const QRect room = w->screen()->availableGeometry(), frame = w->frameGeometry();
-    if (!room.contains(frame))
-      faults << QString("%1 at %2,%3 %4x%5 on %6x%7")
-                    .arg(name)
-                    .arg(frame.x())
-                    .arg(frame.y())
-                    .arg(frame.width())
-                    .arg(frame.height())
-                    .arg(room.width())
-                    .arg(room.height());
-    else if (!w->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(w) &&
-             !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-      faults << name + " left where the desktop would drop it";
-    if (told && faults.size() > before) told->insert(w);
-  }
   return faults;
 }
 

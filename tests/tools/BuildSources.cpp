@@ -1,7 +1,6 @@
 #include "BuildSources.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "ConfigTemplateSource.h"
 #include "LayoutCopies.h"
 #include "common/TextFile.h"
+#include "support/ScratchDir.h"
 
 namespace buildtest {
 
@@ -35,7 +35,8 @@ common::Db SourcesWithoutTree() {
 }
 
 std::string Complaint(const std::string& text, const std::function<void(const fs::path&)>& read) {
-  fs::path file = fs::temp_directory_path() / ("build-source-" + std::to_string(::getpid()) + ".txt");
+  const testsupport::ScratchDir dir("build-source");
+  const fs::path file = dir / "source.txt";
   {
     std::ofstream out(file);
     out << text;
@@ -46,7 +47,6 @@ std::string Complaint(const std::string& text, const std::function<void(const fs
   } catch (const std::exception& e) {
     error = e.what();
   }
-  fs::remove(file);
   return error;
 }
 

@@ -8,7 +8,6 @@
 // answer the same each time, and so must its shows where the configuration
 // is the same.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +26,7 @@
 #include "console/Keys.h"
 #include "console/Terminal.h"
 #include "store/NetDiagram.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace fs = std::filesystem;
@@ -361,13 +361,11 @@ TEST_P(LabProperties, FrameRelayOnTheMainInterfacesAnswersAsOnSubInterfaces) {
 }
 
 TEST_P(LabProperties, TheFinishedLabSavedAndLoadedBackAnswersTheSame) {
-  fs::path dir = fs::temp_directory_path() / ("lab-properties-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const testsupport::ScratchDir dir("lab-properties");
   LabConsole c(lab);
   c.Run(lab.page);
   c.SaveAndLoadBack(dir / (lab.file + ".con"));
   ExpectSameResults(c.Results(lab.checks), "saved and loaded back");
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Labs, LabProperties, ::testing::ValuesIn(TranscriptFiles()),

@@ -4,7 +4,6 @@
 // written order. The order records happen to be stored in is no part of
 // the network.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "Transcript.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace fs = std::filesystem;
@@ -89,11 +89,11 @@ TEST_P(ShuffledRecords, GiveTheSameAnswersToEveryProbe) {
   const std::string original = ReadFile(exp), script = ScriptOf(t);
 
   auto outputs = [&](const std::string& fileText) {
-    fs::path file = fs::temp_directory_path() / ("shuffled-" + std::to_string(getpid()) + ".exp");
+    const testsupport::ScratchDir dir("shuffled");
+    const fs::path file = dir / "shuffled.exp";
     std::ofstream(file, std::ios::binary) << fileText;
     std::string error;
     auto o = OutputsOf(t, RunLoaded(file, script), error);
-    fs::remove(file);
     EXPECT_EQ(error, "");
     return o;
   };

@@ -21,12 +21,14 @@
 #include <vector>
 
 #include "Transcript.h"
+#include "common/Paths.h"
 #include "common/Text.h"
 #include "configfiles/LabList.h"
 #include "configfiles/NetworkLoads.h"
 #include "exam/ExpectedRows.h"
 #include "exam/LabDb.h"
 #include "exam/LabNetwork.h"
+#include "support/ScratchDir.h"
 #include "support/TakenBack.h"
 #include "support/TestDb.h"
 
@@ -63,7 +65,12 @@ std::string TestNameOf(const Lab& lab) {
 
 void PrintTo(const Lab& lab, std::ostream* os) { *os << (lab.guided ? lab.name : lab.transcript.filename().string()); }
 
-class LabLinesTakenBack : public ::testing::TestWithParam<Lab> {};
+// Over a user folder of its own: no lab list edited on this machine takes part.
+class LabLinesTakenBack : public ::testing::TestWithParam<Lab> {
+ protected:
+  void SetUp() override { common::SetUserDir(user_.path()); }
+  const testsupport::ScratchDir user_{"lab-lines-taken-back"};
+};
 
 TEST_P(LabLinesTakenBack, EachLineTakenBackLeavesTheDeviceAsBefore) {
   const Lab& lab = GetParam();

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/ScratchDir.h"
+
 namespace walkthrough {
 
 namespace {
@@ -136,12 +138,11 @@ std::string TestNameOf(const std::filesystem::path& transcript) {
 
 HarnessRun RunHarness(const std::string& harness, const std::string& options, const std::string& script) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("transcript-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const testsupport::ScratchDir dir("transcript");
   fs::path in = dir / "script.txt", err = dir / "stderr.txt";
   std::ofstream(in, std::ios::binary) << script;
-  std::string cmd = "XDG_DATA_HOME='" + dir.string() + "' " + harness + " " + options + " '" + in.string() + "' 2>'" +
-                    err.string() + "'";
+  std::string cmd = "XDG_DATA_HOME='" + dir.path().string() + "' " + harness + " " + options + " '" + in.string() +
+                    "' 2>'" + err.string() + "'";
   HarnessRun r;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -150,7 +151,6 @@ HarnessRun RunHarness(const std::string& harness, const std::string& options, co
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.err = ReadFile(err);
-  fs::remove_all(dir);
   return r;
 }
 

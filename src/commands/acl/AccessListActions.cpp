@@ -6,10 +6,10 @@ namespace commands {
 
 namespace {
 
-void AddEntry(Context& c) { acl::AddAccessListEntry(c.session, c.device, c.args); }
-void DeleteList(Context& c) { acl::DeleteAccessList(c.session, c.device, c.args); }
-void ApplyGroup(Context& c) { acl::ApplyAccessGroup(c.session, c.device, c.args); }
-void RemoveGroup(Context& c) { acl::RemoveAccessGroup(c.session, c.device, c.args); }
+void AddEntry(Context& c) { acl::AddAccessListEntry(c.session, c.target.device, c.args); }
+void DeleteList(Context& c) { acl::DeleteAccessList(c.session, c.target.device, c.args); }
+void ApplyGroup(Context& c) { acl::ApplyAccessGroup(c.session, c.target, c.args); }
+void RemoveGroup(Context& c) { acl::RemoveAccessGroup(c.session, c.target, c.args); }
 
 }  // namespace
 

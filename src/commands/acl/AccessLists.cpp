@@ -34,13 +34,13 @@ ListDirection DirectionOf(const Args& args) {
   return args.Has("in") ? ListDirection::Inbound : ListDirection::Outbound;
 }
 
-// Runs the interface-group command `apply` on the current interface of a
-// known router, inside one unit of work.
+// Runs the interface-group command `apply` on the interface the place `at`
+// configures, of a known router, inside one unit of work.
 template <class Apply>
-void OnInterface(store::Session& s, const std::string& device, Apply&& apply) {
+void OnInterface(store::Session& s, const store::LineTarget& at, Apply&& apply) {
   common::Transaction unit(*s.db);
-  std::string intName = commands::CurrentInterface(s.pos);
-  if (auto n = commands::DeviceWithInterface(s, device, intName)) apply(intName, *n);
+  std::string intName = commands::CurrentInterface(at);
+  if (auto n = commands::DeviceWithInterface(s, at.device, intName)) apply(intName, *n);
   unit.Commit();
 }
 
@@ -79,11 +79,11 @@ void DeleteAccessList(store::Session& s, const std::string& device, const Args& 
   unit.Commit();
 }
 
-void ApplyAccessGroup(store::Session& s, const std::string& device, const Args& args) {
+void ApplyAccessGroup(store::Session& s, const store::LineTarget& at, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   ListDirection direction = DirectionOf(args);
-  OnInterface(s, device, [&](const std::string& intName, long long n) {
+  OnInterface(s, at, [&](const std::string& intName, long long n) {
     if (net::tables::AppliedAccessList(s.Tables(), n, intName, direction)) {
       s.CmdResponse = kAccessGroupTaken;
       return;
@@ -92,11 +92,11 @@ void ApplyAccessGroup(store::Session& s, const std::string& device, const Args& 
   });
 }
 
-void RemoveAccessGroup(store::Session& s, const std::string& device, const Args& args) {
+void RemoveAccessGroup(store::Session& s, const store::LineTarget& at, const Args& args) {
   auto list = ListNumber(s, args);
   if (!list) return;
   ListDirection direction = DirectionOf(args);
-  OnInterface(s, device, [&](const std::string& intName, long long n) {
+  OnInterface(s, at, [&](const std::string& intName, long long n) {
     if (net::tables::AppliedAccessList(s.Tables(), n, intName, direction) == *list)
       net::tables::SetAppliedAccessList(s.Tables(), n, intName, direction, std::nullopt);
   });

@@ -61,7 +61,7 @@ void ClockSetAfterWrite(ConfigLine& line) {
   auto set = TimeSet(line.args);
   if (!set) return;
   store::Session& s = line.session;
-  s.remembered.clockAhead[line.device] = (*set - SecondsOf(show::Now(s))).count();
+  s.remembered.clockAhead[line.target.device] = (*set - SecondsOf(show::Now(s))).count();
 }
 
 std::string ClockText(const std::tm& t) {

@@ -23,17 +23,18 @@ bool HostNameTaken(store::RouterVariables& vars, const std::string& device, cons
 }  // namespace
 
 bool HostNameBeforeWrite(ConfigLine& line) {
-  if (!HostNameTaken(line.vars, line.device, line.args.Word(0).value_or(""))) return true;
+  if (!HostNameTaken(line.vars, line.target.device, line.args.Word(0).value_or(""))) return true;
   line.out = kHostNameTaken;
   return false;
 }
 
 void HostNameAfterWrite(ConfigLine& line) {
-  if (auto name = line.vars.Get("hostname", line.device)) line.session.pos.CurHostName = *name;
+  if (auto name = line.vars.Get("hostname", line.target.device))
+    line.Move([&](store::LineTarget& to) { to.hostName = *name; });
 }
 
 bool HostNameResetBeforeWrite(ConfigLine& line) {
-  const std::string& device = line.device;
+  const std::string& device = line.target.device;
   if (HostNameTaken(line.vars, device, device)) {
     line.out = kHostNameTaken;
     return false;

@@ -16,7 +16,7 @@ bool NamedStartingValuesBeforeWrite(ConfigLine& line) {
   const auto keys = line.Keys();
   const auto& typed = line.args.Values();
   if (keys.empty() || typed.empty()) return false;
-  if (!common::IEquals(line.vars.Get(keys[0], line.device).value_or(""), typed.front().text)) return false;
+  if (!common::IEquals(line.vars.Get(keys[0], line.target.device).value_or(""), typed.front().text)) return false;
   return StartingValuesBeforeWrite(line);
 }
 

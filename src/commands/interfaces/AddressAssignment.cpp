@@ -15,32 +15,32 @@ using store::Session;
 
 namespace {
 
-bool OnSubInterface(const Session& s) { return s.pos.Mode == store::ConsoleMode::SubInterface; }
+bool OnSubInterface(const Context& c) { return c.target.mode == store::ConsoleMode::SubInterface; }
 
 // A PC's address commands, given and removed, address its one interface.
-void AddressThePcInterface(Session& s) {
-  if (s.pos.CurDeviceKind == DeviceKind::Pc) s.pos.CurIntContext = s.pos.CurIntName = "ethernet0";
+void AddressThePcInterface(Context& c) {
+  if (c.target.kind == DeviceKind::Pc) c.Move([](store::LineTarget& to) { to.intContext = to.intName = "ethernet0"; });
 }
 
-// Whether `address` may go on the interface the console is in; the console's
-// answer when not. A sub-interface not yet made has no name to check the
-// router's rules against.
+// Whether `address` may go on the interface the line's place is in; the
+// console's answer when not. A sub-interface not yet made has no name to
+// check the router's rules against.
 bool Refused(Context& c, const std::string& address, const std::string& mask) {
   Session& s = c.session;
-  const bool sub = OnSubInterface(s);
+  const store::LineTarget& at = c.target;
+  const bool sub = OnSubInterface(c);
   // The sub-interfaces hold the addresses of a frame relay interface.
-  if (!sub && s.pos.CurDeviceKind == DeviceKind::Router && routing::HasSubInterfaces(s, c.device)) {
+  if (!sub && at.kind == DeviceKind::Router && routing::HasSubInterfaces(s, at)) {
     c.out = "Please remove the subinterfaces to assign I.P address";
     return true;
   }
-  if (!sub || s.pos.CurSubIntNum != -1) {
-    if (auto refusal =
-            AddressRefusal(s, c.device, address, mask, sub ? SubInterfaceName(s, c.device) : s.pos.CurIntName)) {
+  if (!sub || at.subIntNum != -1) {
+    if (auto refusal = AddressRefusal(s, at, address, mask, sub ? SubInterfaceName(s, at) : at.intName)) {
       c.out = *refusal;
       return true;
     }
   }
-  if (sub ? routing::IsSubintAddressAssigned(s, c.device, address) : IsAddressAssigned(s, c.device, address)) {
+  if (sub ? routing::IsSubintAddressAssigned(s, at, address) : IsAddressAssigned(s, at, address)) {
     c.out = kAddressTaken;
     return true;
   }
@@ -51,30 +51,30 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
 
 bool AssignAddress(Context& c) {
   Session& s = c.session;
-  AddressThePcInterface(s);
+  AddressThePcInterface(c);
+  const store::LineTarget& at = c.target;
   // A switch's port keeps no address (its action's read step refuses the line).
-  if (switching::InSwitchPort(s) || !c.args.Address(0) || !c.args.Address(1)) {
+  if (switching::InSwitchPort(at) || !c.args.Address(0) || !c.args.Address(1)) {
     c.Refuse();
     return false;
   }
   const std::string address = c.args.AddressText(0), mask = c.args.AddressText(1);
   if (Refused(c, address, mask)) return false;
 
-  if (OnSubInterface(s)) {
-    routing::SetSubIntIpAddress(s, c.device, address, mask);
+  if (OnSubInterface(c)) {
+    routing::SetSubIntIpAddress(s, at, address, mask);
     return false;
   }
-  if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    return switching::AssignVlanInterfaceAddress(s, c.device, address, mask);
+  if (at.kind == DeviceKind::Switch) return switching::AssignVlanInterfaceAddress(s, at, address, mask);
 
   // A router's or PC's interface: its routing rows.
-  auto router = net::tables::RoutingDeviceNumber(s.Tables(), c.device);
+  auto router = net::tables::RoutingDeviceNumber(s.Tables(), at.device);
   if (!router) {
-    RefuseUnknownDevice(s, c.device);
+    RefuseUnknownDevice(s, at.device);
     return false;
   }
-  if (!SetInterfaceAddress(s, c.device, address, mask)) {
-    RefuseUnknownInterface(s, s.pos.CurIntName);
+  if (!SetInterfaceAddress(s, at, address, mask)) {
+    RefuseUnknownInterface(s, at.intName);
     return false;
   }
   return true;
@@ -82,19 +82,20 @@ bool AssignAddress(Context& c) {
 
 bool RemoveAddress(Context& c) {
   Session& s = c.session;
-  AddressThePcInterface(s);
-  if (OnSubInterface(s)) {
-    routing::RemoveSubIntIpAddress(s, c.device);
+  AddressThePcInterface(c);
+  const store::LineTarget& at = c.target;
+  if (OnSubInterface(c)) {
+    routing::RemoveSubIntIpAddress(s, at);
     return false;
   }
-  if (switching::InSwitchPort(s)) return false;
-  if (s.pos.CurDeviceKind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s, c.device);
+  if (switching::InSwitchPort(at)) return false;
+  if (at.kind == DeviceKind::Switch) return switching::RemoveVlanInterfaceAddress(s, at);
   // Its routing rows and its int_det row.
-  if (!RemoveIpAddress(s, c.device)) {
-    RefuseUnknownDevice(s, c.device);
+  if (!RemoveIpAddress(s, at)) {
+    RefuseUnknownDevice(s, at.device);
     return false;
   }
-  if (s.pos.CurDeviceKind == DeviceKind::Pc) return true;
+  if (at.kind == DeviceKind::Pc) return true;
   // int_det marks the interface unaddressed in its own way.
   return false;
 }
@@ -102,13 +103,13 @@ bool RemoveAddress(Context& c) {
 bool AssignAddressBeforeWrite(ConfigLine& line) { return AssignAddress(line); }
 
 void AssignSubInterfaceAddress(Context& c) {
-  if (OnSubInterface(c.session)) AssignAddress(c);
+  if (OnSubInterface(c)) AssignAddress(c);
 }
 
 bool RemoveAddressBeforeWrite(ConfigLine& line) { return RemoveAddress(line); }
 
 void RemoveSubInterfaceAddress(Context& c) {
-  if (OnSubInterface(c.session)) RemoveAddress(c);
+  if (OnSubInterface(c)) RemoveAddress(c);
 }
 
 }  // namespace commands::interfaces

@@ -8,14 +8,14 @@
 
 namespace commands::interfaces {
 
-// "ip address A M" on the interface the console is in. Refused when the
-// address or mask is no dotted quad, when the router's rules refuse it or
-// when another interface holds it. True when the line's variables are to
-// be written next; a sub-interface has none, its rows are written here.
+// "ip address A M" on the interface the line's place configures. Refused
+// when the address or mask is no dotted quad, when the router's rules refuse
+// it or when another interface holds it. True when the line's variables are
+// to be written next; a sub-interface has none, its rows are written here.
 bool AssignAddress(Context& c);
 
-// "no ip address" on the interface the console is in; true when the line's
-// variables are to be written next.
+// "no ip address" on the interface the line's place configures; true when
+// the line's variables are to be written next.
 bool RemoveAddress(Context& c);
 
 // The address.set and address.remove actions: the write steps for the

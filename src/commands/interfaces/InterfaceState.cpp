@@ -16,18 +16,17 @@ bool Up(const ConfigLine& line) { return line.args.Has("no"); }
 void SetSubInterfaceState(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), line.device, s.pos.CurIntName);
+  auto frameIndex = net::tables::FrameInterfaceIndex(s.Tables(), line.target.device, line.target.intName);
   if (!frameIndex) return;
-  net::tables::WriteSubInterfaceEnabled(s.Tables(), *frameIndex, s.pos.CurSubIntNum, up);
-  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, SubInterfaceName(s, line.device),
-                                    up && routing::MainInterfaceUp(s, line.device));
+  net::tables::WriteSubInterfaceEnabled(s.Tables(), *frameIndex, line.target.subIntNum, up);
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, SubInterfaceName(s, line.target),
+                                    up && routing::MainInterfaceUp(s, line.target));
 }
 
 }  // namespace
 
 bool InterfaceStateBeforeWrite(ConfigLine& line) {
-  store::Session& s = line.session;
-  if (s.pos.Mode == store::ConsoleMode::SubInterface) {
+  if (line.target.mode == store::ConsoleMode::SubInterface) {
     SetSubInterfaceState(line);
     return false;
   }
@@ -37,8 +36,8 @@ bool InterfaceStateBeforeWrite(ConfigLine& line) {
 void InterfaceStateAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   const bool up = Up(line);
-  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, s.pos.CurIntName, up);
-  routing::SubInterfacesFollowMain(s, line.device, up);
+  net::tables::WriteInterfaceStatus(s.Tables(), line.interfaceIndex, line.target.intName, up);
+  routing::SubInterfacesFollowMain(s, line.target, up);
 }
 
 }  // namespace commands::interfaces

@@ -22,9 +22,9 @@ Action enterInterface;
 bool FindInterfaceTable(ConfigLine& line) {
   Session& s = line.session;
   if (s.cmd.ImpliedValue.empty()) return true;
-  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s.Tables(), line.device).value_or(0);
+  line.interfaceIndex = net::tables::InterfaceDeviceIndex(s.Tables(), line.target.device).value_or(0);
   if (line.interfaceIndex != 0) return true;
-  RefuseUnknownDevice(s, line.device);
+  RefuseUnknownDevice(s, line.target.device);
   return false;
 }
 
@@ -32,8 +32,8 @@ bool FindInterfaceTable(ConfigLine& line) {
 // loopback" adds no rows.
 void CreateLoopbackRows(ConfigLine& line) {
   Session& s = line.session;
-  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s.Tables(), line.device)) return;
-  const std::string name = net::tables::LoopbackName(s.pos.LoopbackNum);
+  if (line.interfaceIndex == 0 || net::tables::HasLoopbackInterface(s.Tables(), line.target.device)) return;
+  const std::string name = net::tables::LoopbackName(line.target.loopbackNum);
   net::tables::InsertInterfaceSettings(s.Tables(), line.interfaceIndex, name);
   net::tables::InsertInterfaceRows(s.Tables(), line.interfaceIndex, name);
 }
@@ -45,9 +45,9 @@ void EnterLoopback(Context& c) {
   Session& s = c.session;
   if (enterInterface.apply) enterInterface.apply(c);
   if (!s.cmd.CmdFound) return;
-  if (net::tables::DeviceHasInterface(*s.db, c.device, net::tables::LoopbackName(s.pos.LoopbackNum))) return;
+  if (net::tables::DeviceHasInterface(*s.db, c.target.device, net::tables::LoopbackName(c.target.loopbackNum))) return;
   c.out = "Only one Loopback Interface is supported";
-  s.pos.Mode = store::ConsoleMode::Config;
+  c.Move([](store::LineTarget& to) { to.mode = store::ConsoleMode::Config; });
 }
 
 // "no interface loopback N": the loopback goes with its address and its
@@ -56,12 +56,12 @@ void EnterLoopback(Context& c) {
 bool RemoveLoopbackBeforeWrite(ConfigLine& line) {
   Session& s = line.session;
   const std::string name = net::tables::LoopbackName(line.args.Number(0).value_or(0));
-  const long long index = net::tables::InterfaceDeviceIndex(s.Tables(), line.device).value_or(0);
+  const long long index = net::tables::InterfaceDeviceIndex(s.Tables(), line.target.device).value_or(0);
   if (index == 0) {
-    RefuseUnknownDevice(s, line.device);
+    RefuseUnknownDevice(s, line.target.device);
     return false;
   }
-  if (!net::tables::DeviceHasInterface(*s.db, line.device, name)) {
+  if (!net::tables::DeviceHasInterface(*s.db, line.target.device, name)) {
     RefuseUnknownInterface(s, name);
     return false;
   }

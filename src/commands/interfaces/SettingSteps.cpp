@@ -17,7 +17,7 @@ bool ClearSettingBeforeWrite(ConfigLine& line) {
 }
 
 bool EncapsulationBeforeWrite(ConfigLine& line) {
-  LeaveFrameRelay(line.session, line.interfaceIndex, line.device, line.session.pos.CurIntName);
+  LeaveFrameRelay(line.session, line.interfaceIndex, line.target.device, line.target.intName);
   for (std::size_t i = 1; i < line.names.size(); ++i) line.write(i, store::kNotSetMarker);
   return true;
 }
@@ -28,7 +28,7 @@ bool ClearIsdnBeforeWrite(ConfigLine& line) {
 }
 
 bool IsdnBeforeWrite(ConfigLine& line) {
-  if (CurrentInterfaceKind(line.session, line.device) == net::InterfaceKind::Bri) return true;
+  if (CurrentInterfaceKind(line.session, line.target) == net::InterfaceKind::Bri) return true;
   line.Refuse();
   return false;
 }

@@ -8,10 +8,10 @@ namespace {
 
 using store::ConsoleMode;
 
-void DropInterfaceContext(store::Session& s) {
-  s.pos.CurIntContext = store::kNillMarker;
-  s.pos.CurIntName.clear();
-  s.pos.CurSwitchPort.clear();
+void DropInterfaceContext(store::LineTarget& to) {
+  to.intContext = store::kNillMarker;
+  to.intName.clear();
+  to.switchPort.clear();
 }
 
 // On the far device of a telnet session the line ends that session, from
@@ -24,7 +24,7 @@ void LeaveTheConsole(Context& c) {
     s.cmd.Request = store::ConsoleRequest::CloseTelnetSession;
     return;
   }
-  s.pos.Mode = ConsoleMode::User;
+  c.Move([](store::LineTarget& to) { to.mode = ConsoleMode::User; });
   s.cmd.Request = store::ConsoleRequest::Logout;
 }
 
@@ -32,19 +32,21 @@ void LeaveTheConsole(Context& c) {
 // replacement of apply steps may keep the console in the mode it left.
 void Exit(Context& c) {
   store::Session& s = c.session;
-  const ConsoleMode mode = s.pos.Mode;
+  const ConsoleMode mode = c.target.mode;
   if (store::IsConfigSubMode(mode)) {
-    s.pos.Mode = ConsoleMode::Config;
+    c.Move([](store::LineTarget& to) {
+      to.mode = ConsoleMode::Config;
+      DropInterfaceContext(to);
+    });
     c.out = store::kNillMarker;
-    DropInterfaceContext(s);
   } else if (mode == ConsoleMode::Config) {
-    s.pos.Mode = ConsoleMode::Privileged;
+    c.Move([](store::LineTarget& to) { to.mode = ConsoleMode::Privileged; });
     c.out = kConfiguredFromConsole;
   } else if (mode == ConsoleMode::VlanDatabase) {
-    s.pos.Mode = ConsoleMode::Privileged;
+    c.Move([](store::LineTarget& to) { to.mode = ConsoleMode::Privileged; });
     c.out = "APPLY completed.\r\nExiting...";
   } else if (mode == ConsoleMode::Privileged && !s.telnet.InSession()) {
-    s.pos.Mode = ConsoleMode::User;
+    c.Move([](store::LineTarget& to) { to.mode = ConsoleMode::User; });
     c.out = store::kNillMarker;
   } else {
     LeaveTheConsole(c);
@@ -53,10 +55,11 @@ void Exit(Context& c) {
 
 // Unlike exit, end settles no line status and forgets the routing process.
 void End(Context& c) {
-  store::Session& s = c.session;
-  s.pos.Mode = ConsoleMode::Privileged;
-  DropInterfaceContext(s);
-  s.pos.CurRouterProtocol.reset();
+  c.Move([](store::LineTarget& to) {
+    to.mode = ConsoleMode::Privileged;
+    DropInterfaceContext(to);
+    to.routerProtocol.reset();
+  });
   c.out = store::kNillMarker;
 }
 

@@ -9,14 +9,14 @@ namespace {
 
 // "ip nat pool NAME ..." defines a pool, "ip nat inside source list N pool
 // NAME ..." binds a list to one.
-void Pool(Context& c) { nat::ConfigNatPool(c.session, c.device, c.args); }
+void Pool(Context& c) { nat::ConfigNatPool(c.session, c.target.device, c.args); }
 
 // "ip nat inside|outside ...": a static mapping or an interface's side.
-void Rule(Context& c) { nat::ConfigNat(c.session, c.device, c.args); }
+void Rule(Context& c) { nat::ConfigNat(c.session, c.target, c.args); }
 
 // Their "no" forms.
-void RemovePool(Context& c) { nat::RemoveNatPool(c.session, c.device, c.args); }
-void RemoveRule(Context& c) { nat::RemoveNat(c.session, c.device, c.args); }
+void RemovePool(Context& c) { nat::RemoveNatPool(c.session, c.target.device, c.args); }
+void RemoveRule(Context& c) { nat::RemoveNat(c.session, c.target, c.args); }
 
 }  // namespace
 

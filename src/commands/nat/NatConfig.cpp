@@ -41,10 +41,10 @@ void StaticTranslation(store::Session& s, const std::string& device, std::option
   net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
 }
 
-void InterfaceMark(store::Session& s, const std::string& device, std::optional<NatSide> side, bool mark) {
+void InterfaceMark(store::Session& s, const store::LineTarget& at, std::optional<NatSide> side, bool mark) {
   if (!side) return;
-  std::string intName = commands::CurrentInterface(s.pos);
-  auto n = commands::DeviceWithInterface(s, device, intName);
+  std::string intName = commands::CurrentInterface(at);
+  auto n = commands::DeviceWithInterface(s, at.device, intName);
   if (!n) return;
   if (mark)
     net::tables::MarkNatSide(s.Tables(), *n, intName, *side);
@@ -60,12 +60,12 @@ std::optional<NatSide> SideOf(const Args& args) {
 
 }  // namespace
 
-void RemoveNat(store::Session& s, const std::string& device, const Args& args) {
+void RemoveNat(store::Session& s, const store::LineTarget& at, const Args& args) {
   const std::optional<NatSide> side = SideOf(args);
   common::Transaction unit(*s.db);
-  if (s.pos.Mode != store::ConsoleMode::Config) {
-    InterfaceMark(s, device, side, false);
-  } else if (auto n = NatDeviceNumber(s, device); n && side) {
+  if (at.mode != store::ConsoleMode::Config) {
+    InterfaceMark(s, at, side, false);
+  } else if (auto n = NatDeviceNumber(s, at.device); n && side) {
     net::tables::RemoveNatStatic(s.Tables(), *n, *side, args.AddressText(0), args.AddressText(1));
   }
   unit.Commit();
@@ -83,13 +83,13 @@ void RemoveNatPool(store::Session& s, const std::string& device, const Args& arg
   unit.Commit();
 }
 
-void ConfigNat(store::Session& s, const std::string& device, const Args& args) {
+void ConfigNat(store::Session& s, const store::LineTarget& at, const Args& args) {
   const std::optional<NatSide> side = SideOf(args);
   common::Transaction unit(*s.db);
-  if (s.pos.Mode == store::ConsoleMode::Config)
-    StaticTranslation(s, device, side, args);
+  if (at.mode == store::ConsoleMode::Config)
+    StaticTranslation(s, at.device, side, args);
   else
-    InterfaceMark(s, device, side, true);
+    InterfaceMark(s, at, side, true);
   unit.Commit();
 }
 

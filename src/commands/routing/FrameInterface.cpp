@@ -8,18 +8,18 @@
 
 namespace commands {
 
-long long FrameInterfaceIndex(store::Session& s, const std::string& device) {
-  return net::tables::FrameInterfaceIndex(s.Tables(), device, s.pos.CurIntName).value_or(0);
+long long FrameInterfaceIndex(store::Session& s, const store::LineTarget& at) {
+  return net::tables::FrameInterfaceIndex(s.Tables(), at.device, at.intName).value_or(0);
 }
 
-std::string MainInterfaceName(const store::Session& s, const std::string& device) {
-  for (const auto& held : net::tables::InterfaceNames(s.Tables(), device))
-    if (common::IEquals(held, s.pos.CurIntName)) return held;
-  return s.pos.CurIntName;
+std::string MainInterfaceName(const store::Session& s, const store::LineTarget& at) {
+  for (const auto& held : net::tables::InterfaceNames(s.Tables(), at.device))
+    if (common::IEquals(held, at.intName)) return held;
+  return at.intName;
 }
 
-std::string SubInterfaceName(const store::Session& s, const std::string& device) {
-  return MainInterfaceName(s, device) + "." + std::to_string(s.pos.CurSubIntNum);
+std::string SubInterfaceName(const store::Session& s, const store::LineTarget& at) {
+  return MainInterfaceName(s, at) + "." + std::to_string(at.subIntNum);
 }
 
 void RefuseUnknownFrameInterface(store::Session& s, const std::string& device, const std::string& intName) {

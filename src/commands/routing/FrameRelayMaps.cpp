@@ -36,18 +36,18 @@ std::optional<FrameMap> ReadMap(const Args& args) {
 
 // The interface a map command works on, after the refusals the map
 // commands share; 0 when the command is refused or does nothing here.
-long long MapInterface(store::Session& s, const std::string& device, bool& sub) {
-  sub = s.pos.Mode == store::ConsoleMode::SubInterface;
-  if (!sub && s.pos.Mode != store::ConsoleMode::Interface) return 0;
-  if (sub && s.pos.CurSubIntNum == -1) {
+long long MapInterface(store::Session& s, const store::LineTarget& at, bool& sub) {
+  sub = at.mode == store::ConsoleMode::SubInterface;
+  if (!sub && at.mode != store::ConsoleMode::Interface) return 0;
+  if (sub && at.subIntNum == -1) {
     s.CmdResponse = kCreateSubInterface;
     return 0;
   }
-  long long index = FrameInterfaceIndex(s, device);
+  long long index = FrameInterfaceIndex(s, at);
   if (index == 0) {
-    RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
-  } else if (sub && !net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum)) {
-    RefuseUnknownInterface(s, SubInterfaceName(s, device));
+    RefuseUnknownFrameInterface(s, at.device, at.intName);
+  } else if (sub && !net::tables::SubInterfaceMapExists(s.Tables(), index, at.subIntNum)) {
+    RefuseUnknownInterface(s, SubInterfaceName(s, at));
     index = 0;
   }
   return index;
@@ -55,9 +55,9 @@ long long MapInterface(store::Session& s, const std::string& device, bool& sub) 
 
 }  // namespace
 
-void SetFrameRelayMap(store::Session& s, const std::string& device, const Args& args) {
+void SetFrameRelayMap(store::Session& s, const store::LineTarget& at, const Args& args) {
   bool sub = false;
-  long long index = MapInterface(s, device, sub);
+  long long index = MapInterface(s, at, sub);
   auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
@@ -65,7 +65,7 @@ void SetFrameRelayMap(store::Session& s, const std::string& device, const Args& 
   if (sub) {
     // One map per sub-interface: the new one replaces it, whatever DLCI
     // another sub-interface carries.
-    net::tables::SetSubInterfaceMap(s.Tables(), index, s.pos.CurSubIntNum, *map);
+    net::tables::SetSubInterfaceMap(s.Tables(), index, at.subIntNum, *map);
   } else {
     // A DLCI names one circuit of the interface, whether a main-interface
     // map or a sub-interface's map carries it.
@@ -78,16 +78,16 @@ void SetFrameRelayMap(store::Session& s, const std::string& device, const Args& 
   unit.Commit();
 }
 
-void RemoveFrameRelayMap(store::Session& s, const std::string& device, const Args& args) {
+void RemoveFrameRelayMap(store::Session& s, const store::LineTarget& at, const Args& args) {
   bool sub = false;
-  long long index = MapInterface(s, device, sub);
+  long long index = MapInterface(s, at, sub);
   auto map = ReadMap(args);
   if (index == 0 || !map) return;
   common::Transaction unit(*s.db);
   // The sub-interface stays with its address and DLCI; only its map
   // columns go back to what a new sub-interface has.
   if (sub)
-    net::tables::ClearSubInterfaceMap(s.Tables(), index, s.pos.CurSubIntNum, *map);
+    net::tables::ClearSubInterfaceMap(s.Tables(), index, at.subIntNum, *map);
   else
     net::tables::RemoveMainInterfaceMap(s.Tables(), index, *map);
   unit.Commit();
@@ -95,18 +95,18 @@ void RemoveFrameRelayMap(store::Session& s, const std::string& device, const Arg
 
 namespace {
 
-// The frame_ip index of the sub-interface the console configures; 0, with
+// The frame_ip index of the sub-interface the place configures; 0, with
 // the console's answer, when there is none.
-long long DlciSubInterface(store::Session& s, const std::string& device) {
-  if (s.pos.CurSubIntNum == -1) {
+long long DlciSubInterface(store::Session& s, const store::LineTarget& at) {
+  if (at.subIntNum == -1) {
     s.CmdResponse = kCreateSubInterfaceFirst;
     return 0;
   }
-  long long index = FrameInterfaceIndex(s, device);
+  long long index = FrameInterfaceIndex(s, at);
   if (index == 0) {
-    RefuseUnknownFrameInterface(s, device, s.pos.CurIntName);
-  } else if (!net::tables::SubInterfaceMapExists(s.Tables(), index, s.pos.CurSubIntNum)) {
-    RefuseUnknownInterface(s, SubInterfaceName(s, device));
+    RefuseUnknownFrameInterface(s, at.device, at.intName);
+  } else if (!net::tables::SubInterfaceMapExists(s.Tables(), index, at.subIntNum)) {
+    RefuseUnknownInterface(s, SubInterfaceName(s, at));
     index = 0;
   }
   return index;
@@ -114,19 +114,19 @@ long long DlciSubInterface(store::Session& s, const std::string& device) {
 
 }  // namespace
 
-void SetIntDlciNum(store::Session& s, const std::string& device, long long dlci) {
+void SetIntDlciNum(store::Session& s, const store::LineTarget& at, long long dlci) {
   common::Transaction unit(*s.db);
-  const long long index = DlciSubInterface(s, device);
+  const long long index = DlciSubInterface(s, at);
   if (index == 0) return;
-  net::tables::SetSubInterfaceDlci(s.Tables(), index, s.pos.CurSubIntNum, dlci);
+  net::tables::SetSubInterfaceDlci(s.Tables(), index, at.subIntNum, dlci);
   unit.Commit();
 }
 
-void RemoveIntDlciNum(store::Session& s, const std::string& device, long long dlci) {
+void RemoveIntDlciNum(store::Session& s, const store::LineTarget& at, long long dlci) {
   common::Transaction unit(*s.db);
-  const long long index = DlciSubInterface(s, device);
+  const long long index = DlciSubInterface(s, at);
   if (index == 0) return;
-  net::tables::RemoveSubInterfaceDlci(s.Tables(), index, s.pos.CurSubIntNum, dlci);
+  net::tables::RemoveSubInterfaceDlci(s.Tables(), index, at.subIntNum, dlci);
   unit.Commit();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/Args.h"
+#include "store/LineTarget.h"
 #include "store/Session.h"
 
 namespace commands::routing {
@@ -12,19 +13,20 @@ inline constexpr const char* kCreateSubInterface = "Please create the Sub Interf
 inline constexpr const char* kCreateSubInterfaceFirst = "Please create the suninterface fiirst";
 
 // "frame-relay map <protocol> <address> <dlci> [broadcast] [encapsulation]":
-// adds a map to the main interface (refused when the interface already
-// carries the DLCI) or replaces the current sub-interface's map.
-void SetFrameRelayMap(store::Session& s, const std::string& device, const Args& args);
+// adds a map to the main interface of `at`, the line's place (refused when
+// the interface already carries the DLCI) or replaces the map of its
+// sub-interface.
+void SetFrameRelayMap(store::Session& s, const store::LineTarget& at, const Args& args);
 
 // "no frame-relay map ..." with the words of the map: removes the main
 // interface's map that matches in every word, or takes the matching map
-// off the current sub-interface.
-void RemoveFrameRelayMap(store::Session& s, const std::string& device, const Args& args);
+// off the sub-interface of `at`.
+void RemoveFrameRelayMap(store::Session& s, const store::LineTarget& at, const Args& args);
 
-// "frame-relay interface-dlci <dlci>" on the current sub-interface.
-void SetIntDlciNum(store::Session& s, const std::string& device, long long dlci);
+// "frame-relay interface-dlci <dlci>" on the sub-interface of `at`.
+void SetIntDlciNum(store::Session& s, const store::LineTarget& at, long long dlci);
 // "no frame-relay interface-dlci <dlci>": the sub-interface gives up that
 // DLCI (another one it carries stays).
-void RemoveIntDlciNum(store::Session& s, const std::string& device, long long dlci);
+void RemoveIntDlciNum(store::Session& s, const store::LineTarget& at, long long dlci);
 
 }  // namespace commands::routing

@@ -10,7 +10,7 @@ namespace commands {
 namespace {
 
 bool OnSerial(const ConfigLine& line) {
-  return CurrentInterfaceKind(line.session, line.device) == net::InterfaceKind::Serial;
+  return CurrentInterfaceKind(line.session, line.target) == net::InterfaceKind::Serial;
 }
 
 constexpr char kFrameRelay[] = "framerelay";
@@ -29,10 +29,11 @@ bool FrameRelayEncapsulationBeforeWrite(ConfigLine& line) {
   // interface carries it, as it does for a file saved when the labs had it
   // typed there.
   store::Session& s = line.session;
-  if (s.pos.Mode == store::ConsoleMode::SubInterface) {
-    net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, s.pos.CurIntName, "encap_short", kFrameRelay);
-    if (net::tables::InterfaceSetting(s.Tables(), line.device, s.pos.CurIntName, "frame_type") == store::kNotSetMarker)
-      net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, s.pos.CurIntName, "frame_type", type);
+  if (line.target.mode == store::ConsoleMode::SubInterface) {
+    const std::string& main = line.target.intName;
+    net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, main, "encap_short", kFrameRelay);
+    if (net::tables::InterfaceSetting(s.Tables(), line.target.device, main, "frame_type") == store::kNotSetMarker)
+      net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, main, "frame_type", type);
   }
   return false;
 }
@@ -54,10 +55,11 @@ void LeaveFrameRelay(store::Session& s, long long interfaceIndex, const std::str
 
 bool RemoveEncapsulationBeforeWrite(ConfigLine& line) {
   store::Session& s = line.session;
-  const std::string main = s.pos.CurIntName;
-  const bool frameRelay = net::tables::InterfaceSetting(s.Tables(), line.device, main, "encap_short") == kFrameRelay;
-  LeaveFrameRelay(s, line.interfaceIndex, line.device, main);
-  if (s.pos.Mode == store::ConsoleMode::SubInterface) {
+  const std::string main = line.target.intName;
+  const bool frameRelay =
+      net::tables::InterfaceSetting(s.Tables(), line.target.device, main, "encap_short") == kFrameRelay;
+  LeaveFrameRelay(s, line.interfaceIndex, line.target.device, main);
+  if (line.target.mode == store::ConsoleMode::SubInterface) {
     if (frameRelay) net::tables::WriteInterfaceSetting(s.Tables(), line.interfaceIndex, main, "encap_short", "hdlc");
     line.write(0, store::kNotSetMarker);
     if (line.names.size() > 1) line.write(1, store::kNotApplicableMarker);

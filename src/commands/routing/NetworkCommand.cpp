@@ -6,24 +6,26 @@
 
 namespace commands::routing {
 
-void ApplyNetworkCmd(store::Session& s, const std::string& device, const std::string& address,
+void ApplyNetworkCmd(store::Session& s, const store::LineTarget& at, const std::string& address,
                      const std::string& wildcard, long long area) {
-  if (!s.pos.CurRouterProtocol) return;
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
-  KeepNetworkStatement(s, device, *s.pos.CurRouterProtocol, address, wildcard, area);
+  if (!at.routerProtocol) return;
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), at.device)) return RefuseUnknownDevice(s, at.device);
+  KeepNetworkStatement(s, at.device, *at.routerProtocol, address, wildcard, area);
 }
 
-void RemoveNetworkCmd(store::Session& s, const std::string& device, const std::string& address,
+void RemoveNetworkCmd(store::Session& s, const store::LineTarget& at, const std::string& address,
                       const std::string& wildcard, long long area) {
-  if (!s.pos.CurRouterProtocol) return;
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
-  ForgetNetworkStatement(s, device, *s.pos.CurRouterProtocol, address, wildcard, area);
+  if (!at.routerProtocol) return;
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), at.device)) return RefuseUnknownDevice(s, at.device);
+  ForgetNetworkStatement(s, at.device, *at.routerProtocol, address, wildcard, area);
 }
 
-void RemoveRoutingProtocol(store::Session& s, const std::string& device) {
-  const auto p = s.pos.CurRouterProtocol;
-  s.pos.CurRouterProtocol.reset();
+void RemoveRoutingProtocol(Context& c) {
+  store::Session& s = c.session;
+  const auto p = c.target.routerProtocol;
+  c.Move([](store::LineTarget& to) { to.routerProtocol.reset(); });
   if (!p) return;
+  const std::string& device = c.target.device;
   if (!net::tables::RoutingDeviceNumber(s.Tables(), device)) return RefuseUnknownDevice(s, device);
   ForgetRoutingStatements(s, device, *p);
 }

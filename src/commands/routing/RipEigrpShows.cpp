@@ -12,7 +12,7 @@
 #include "common/Ipv4.h"
 #include "net/Classful.h"
 #include "net/Current.h"
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 
 namespace commands::show {
 
@@ -32,7 +32,7 @@ std::string Prefix(const net::Subnet& s) {
 }
 
 // A network as RIP knows it on one router: on an interface of its own
-// where RIP runs, or by the routes the model gives the router.
+// where RIP runs, or by the routes the router's table holds by RIP.
 struct Known {
   net::Subnet subnet;
   std::optional<net::IfaceId> connected;
@@ -50,8 +50,8 @@ KnownNetworks RipNetworksOf(const net::Model& m, const net::Device& d) {
     k.subnet = *f.subnet();
     if (!k.connected) k.connected = id;
   }
-  for (const net::Route& r : m.routing.RoutesOf(d.id, net::Protocol::Rip)) {
-    if (r.paths.empty() || !r.Forwarded().via) continue;
+  for (const net::Route& r : m.routing.TableOf(d.id)) {
+    if (r.source != net::RouteSource::Rip || r.paths.empty() || !r.Forwarded().via) continue;
     Known& k = out[{r.subnet.network, r.subnet.mask}];
     k.subnet = r.subnet;
     if (!k.connected) k.routes.push_back(r);
@@ -61,6 +61,13 @@ KnownNetworks RipNetworksOf(const net::Model& m, const net::Device& d) {
 
 const net::Device* ShownDevice(Session& s, const std::string& device) {
   return net::CurrentModel(s).network.FindDevice(device);
+}
+
+// The router shown, when it runs EIGRP: without the process its shows print
+// nothing, not even their headings.
+const net::Device* EigrpRouter(Session& s, const std::string& device) {
+  const net::Device* d = ShownDevice(s, device);
+  return d && d->eigrpProcess ? d : nullptr;
 }
 
 }  // namespace
@@ -89,11 +96,11 @@ void RipDatabase(Session& s, const std::string& device, Scratch& out) {
 }
 
 void EigrpNeighbors(Session& s, const std::string& device, Scratch& out) {
+  const net::Device* d = EigrpRouter(s, device);
+  if (!d) return;
   out.push_back("IP-EIGRP neighbors for process 1");
   out.push_back("H   Address                 Interface       Hold Uptime   SRTT   RTO  Q  Seq");
   out.push_back("                                            (sec)         (ms)       Cnt Num");
-  const net::Device* d = ShownDevice(s, device);
-  if (!d) return;
   const net::Model& m = net::CurrentModel(s);
   int h = 0;
   for (const net::Adjacency& a : m.routing.Neighbours(d->id, net::Protocol::Eigrp))
@@ -105,14 +112,14 @@ void EigrpNeighbors(Session& s, const std::string& device, Scratch& out) {
 // router: its own interface, its summary, or its successors and feasible
 // successors, each with the distance through it and the neighbour's own.
 void EigrpTopology(Session& s, const std::string& device, Scratch& out) {
-  const net::Device* d = ShownDevice(s, device);
-  const std::string id = common::FormatIpv4(d && d->routerId ? *d->routerId : 0);
+  const net::Device* d = EigrpRouter(s, device);
+  if (!d) return;
+  const std::string id = common::FormatIpv4(d->routerId.value_or(0));
   out.push_back("IP-EIGRP Topology Table for AS(1)/ID(" + id + ")");
   out.push_back(" ");
   out.push_back("Codes: P - Passive, A - Active, U - Update, Q - Query, R - Reply,");
   out.push_back("       r - reply Status, s - sia Status");
   out.push_back(" ");
-  if (!d) return;
   const net::Model& m = net::CurrentModel(s);
   for (const net::EigrpEntry& e : m.routing.EigrpTopology(d->id)) {
     const std::string fd = std::to_string(e.feasibleDistance);
@@ -137,12 +144,12 @@ void EigrpTopology(Session& s, const std::string& device, Scratch& out) {
 }
 
 void EigrpInterfaces(Session& s, const std::string& device, Scratch& out) {
+  const net::Device* d = EigrpRouter(s, device);
+  if (!d) return;
   out.push_back("IP-EIGRP interfaces for process 1");
   out.push_back(" ");
   out.push_back("                    Xmit Queue   Mean   Pacing Time   Multicast    Pending");
   out.push_back("Interface    Peers  Un/Reliable  SRTT   Un/Reliable   Flow Timer   Routes");
-  const net::Device* d = ShownDevice(s, device);
-  if (!d) return;
   const net::Model& m = net::CurrentModel(s);
   const auto& adjacencies = m.routing.Neighbours(d->id, net::Protocol::Eigrp);
   for (net::IfaceId id : d->interfaces) {

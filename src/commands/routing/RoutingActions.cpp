@@ -25,11 +25,13 @@ std::optional<net::Protocol> ProtocolNamed(const Args& args) {
 }
 
 void EnterRouter(Context& c) {
-  if (auto p = ProtocolNamed(c.args)) c.session.pos.CurRouterProtocol = p;
+  if (auto p = ProtocolNamed(c.args)) c.Move([&](store::LineTarget& to) { to.routerProtocol = p; });
 }
 
-void ReadRemoveRouter(Context& c) { c.session.pos.CurRouterProtocol = ProtocolNamed(c.args); }
-void RemoveRouter(Context& c) { routing::RemoveRoutingProtocol(c.session, c.device); }
+void ReadRemoveRouter(Context& c) {
+  c.Move([&](store::LineTarget& to) { to.routerProtocol = ProtocolNamed(c.args); });
+}
+void RemoveRouter(Context& c) { routing::RemoveRoutingProtocol(c); }
 
 // A network statement as typed. The tree takes each process's own form of
 // it: the network alone for RIP and EIGRP, with its wildcard and area for
@@ -39,7 +41,7 @@ struct TypedNetwork {
   long long area = 0;
 };
 TypedNetwork NetworkOf(const Context& c) {
-  const bool ospf = c.session.pos.CurRouterProtocol == net::Protocol::Ospf;
+  const bool ospf = c.target.routerProtocol == net::Protocol::Ospf;
   return {c.args.AddressText(0), ospf ? c.args.AddressText(1) : "", ospf ? c.args.Number(0).value_or(0) : 0};
 }
 
@@ -47,14 +49,14 @@ TypedNetwork NetworkOf(const Context& c) {
 // and after every later address, link or area statement.
 void Network(Context& c) {
   const TypedNetwork n = NetworkOf(c);
-  routing::ApplyNetworkCmd(c.session, c.device, n.network, n.wildcard, n.area);
+  routing::ApplyNetworkCmd(c.session, c.target, n.network, n.wildcard, n.area);
 }
 
 // "no network ...": the statement goes, and with it what it covered that no
 // other statement covers.
 void RemoveNetwork(Context& c) {
   const TypedNetwork n = NetworkOf(c);
-  routing::RemoveNetworkCmd(c.session, c.device, n.network, n.wildcard, n.area);
+  routing::RemoveNetworkCmd(c.session, c.target, n.network, n.wildcard, n.area);
 }
 
 void Area(Context& c) {
@@ -65,14 +67,14 @@ void Area(Context& c) {
   // interface): it acts once the rest is typed.
   if (c.args.Has("virtual-link")) {
     const std::string neighbour = c.args.AddressText(0);
-    s.CmdResponse = routing::ConfigVirtualLink(s, c.device, area);
+    s.CmdResponse = routing::ConfigVirtualLink(s, c.target.device, area);
     if (!s.CmdResponse.empty()) return;
-    routing::KeepVirtualLinkStatement(s, c.device, area, neighbour);
+    routing::KeepVirtualLinkStatement(s, c.target.device, area, neighbour);
   } else if (c.args.Has("stub")) {
     bool noSummary = c.args.Has("no-summary");
-    s.CmdResponse = routing::ConfigStubArea(s, c.device, area);
+    s.CmdResponse = routing::ConfigStubArea(s, c.target.device, area);
     if (!s.CmdResponse.empty()) return;
-    routing::KeepStubStatement(s, c.device, area, noSummary);
+    routing::KeepStubStatement(s, c.target.device, area, noSummary);
   }
 }
 
@@ -81,22 +83,22 @@ void Area(Context& c) {
 void RemoveArea(Context& c) {
   Session& s = c.session;
   const long long area = c.args.Number(0).value_or(0);
-  if (!net::tables::RoutingDeviceNumber(s.Tables(), c.device)) return RefuseUnknownDevice(s, c.device);
+  if (!net::tables::RoutingDeviceNumber(s.Tables(), c.target.device)) return RefuseUnknownDevice(s, c.target.device);
   if (c.args.Has("virtual-link"))
-    routing::ForgetVirtualLinkStatement(s, c.device, area, c.args.AddressText(0));
+    routing::ForgetVirtualLinkStatement(s, c.target.device, area, c.args.AddressText(0));
   else
-    routing::ForgetStubStatement(s, c.device, area, c.args.Has("no-summary"));
+    routing::ForgetStubStatement(s, c.target.device, area, c.args.Has("no-summary"));
 }
 
 // Frame relay works on serial interfaces only; elsewhere the command is unknown.
 void ReadOnSerial(Context& c) {
-  if (CurrentInterfaceKind(c.session, c.device) != net::InterfaceKind::Serial) c.Refuse();
+  if (CurrentInterfaceKind(c.session, c.target) != net::InterfaceKind::Serial) c.Refuse();
 }
 
-void MapFrameRelay(Context& c) { routing::SetFrameRelayMap(c.session, c.device, c.args); }
-void UnmapFrameRelay(Context& c) { routing::RemoveFrameRelayMap(c.session, c.device, c.args); }
-void SetDlci(Context& c) { routing::SetIntDlciNum(c.session, c.device, c.args.Number(0).value_or(0)); }
-void RemoveDlci(Context& c) { routing::RemoveIntDlciNum(c.session, c.device, c.args.Number(0).value_or(0)); }
+void MapFrameRelay(Context& c) { routing::SetFrameRelayMap(c.session, c.target, c.args); }
+void UnmapFrameRelay(Context& c) { routing::RemoveFrameRelayMap(c.session, c.target, c.args); }
+void SetDlci(Context& c) { routing::SetIntDlciNum(c.session, c.target, c.args.Number(0).value_or(0)); }
+void RemoveDlci(Context& c) { routing::RemoveIntDlciNum(c.session, c.target, c.args.Number(0).value_or(0)); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace commands::routing {
 
 bool StaticRouteRemovalBeforeWrite(ConfigLine& line) {
   const auto keys = line.Keys();
-  const std::string& device = line.device;
+  const std::string& device = line.target.device;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const auto held = line.vars.Get(keys[i], device);
     if (!held || !common::IEquals(*held, line.args.AddressText(i))) {

@@ -17,65 +17,64 @@ using namespace show;
 // frame relay interface where the network carries frame relay on it.
 void Serial(Context& c) {
   Session& s = c.session;
-  std::string listing = SubInterfaceListing(s, c.device, c.interface);
-  const net::Interface* f = ModelInterface(s, c.device, c.interface);
+  std::string listing = SubInterfaceListing(s, c.target.device, c.Interface());
+  const net::Interface* f = ModelInterface(s, c.target.device, c.Interface());
   const bool frameRelay =
       f ? f->frameRelay
-        : net::tables::InterfaceSetting(s.Tables(), c.device, c.interface, "encap_short") == "framerelay";
-  ShowTemplate(s, c.device, frameRelay ? kFrameRelayInterface : kSerialInterface,
-               {.interface = c.interface, .lead = std::move(listing)});
+        : net::tables::InterfaceSetting(s.Tables(), c.target.device, c.Interface(), "encap_short") == "framerelay";
+  ShowTemplate(s, c.target.device, frameRelay ? kFrameRelayInterface : kSerialInterface,
+               {.interface = c.Interface(), .lead = std::move(listing)});
 }
 
-void Ethernet(Context& c) { ShowTemplate(c.session, c.device, kEthernetInterface, {.interface = c.interface}); }
-void Bri(Context& c) { ShowTemplate(c.session, c.device, kBriInterface, {.interface = c.interface}); }
+void Ethernet(Context& c) {
+  ShowTemplate(c.session, c.target.device, kEthernetInterface, {.interface = c.Interface()});
+}
+void Bri(Context& c) { ShowTemplate(c.session, c.target.device, kBriInterface, {.interface = c.Interface()}); }
 // The interface of the VLAN typed; one the switch does not have is no
 // interface it knows.
 void Vlan(Context& c) {
   auto vlan = c.args.Number(0);
-  if (!vlan || !ShowVlanInterface(c.session, c.device, static_cast<int>(*vlan))) c.Refuse();
+  if (!vlan || !ShowVlanInterface(c.session, c.target.device, static_cast<int>(*vlan))) c.Refuse();
 }
 
 // A loopback the router does not have (it has one at most) is said so.
 void Loopback(Context& c) {
   Session& s = c.session;
-  if (!ModelInterface(s, c.device, c.interface)) {
+  if (!ModelInterface(s, c.target.device, c.Interface())) {
     StartShow(s);
     s.term.PagedOutput = std::string("Loopback Interface") + CRLF;
     return;
   }
-  ShowTemplate(s, c.device, kLoopbackInterface, {.interface = c.interface});
+  ShowTemplate(s, c.target.device, kLoopbackInterface, {.interface = c.Interface()});
 }
 
 // A switch port's blocks name the port's variables without the port: the
 // port typed in the command completes them (FastEthernet0/3_vlan).
 void SwitchPort(Context& c, const char* block) {
   const std::string port = c.args.Word(0).value_or("");
-  ShowTemplate(c.session, c.device, block,
-               {.interface = c.interface,
+  ShowTemplate(c.session, c.target.device, block,
+               {.interface = c.Interface(),
                 .portPrefix = PortPrefix(port),
-                .values = SwitchPortValues(c.session, c.device, port)});
+                .values = SwitchPortValues(c.session, c.target.device, port)});
 }
 
 // A router's FastEthernet interface in a slot, or a switch's port.
 void FastEthernet(Context& c) {
-  if (c.session.pos.CurDeviceKind == store::DeviceKind::Switch)
+  if (c.target.kind == store::DeviceKind::Switch)
     SwitchPort(c, kSwitchPort);
   else
-    ShowTemplate(c.session, c.device, kFastEthernetInterface, {.interface = c.interface});
+    ShowTemplate(c.session, c.target.device, kFastEthernetInterface, {.interface = c.Interface()});
 }
 
 void Switchport(Context& c) { SwitchPort(c, kSwitchPortMode); }
 
-// Every circuit of the device, or the one with the DLCI typed.
+// Every circuit of the device, or the one with the DLCI typed; without
+// one (no frame relay, no such DLCI) nothing.
 void FrameRelayPvc(Context& c) {
   Session& s = c.session;
-  auto pvcs = Pvcs(s, c.device, c.args.Number(0).value_or(0));
-  if (pvcs.empty()) {
-    StartShow(s);
-    s.term.PagedOutput = std::string("PVC Statistics for interface") + CRLF;
-    return;
-  }
-  ShowTemplate(s, c.device, kPvc, {.interface = c.interface, .pvcBlock = true, .pvcs = std::move(pvcs)});
+  auto pvcs = Pvcs(s, c.target.device, c.args.Number(0).value_or(0));
+  if (pvcs.empty()) return StartShow(s);
+  ShowTemplate(s, c.target.device, kPvc, {.interface = c.Interface(), .pvcBlock = true, .pvcs = std::move(pvcs)});
 }
 
 }  // namespace

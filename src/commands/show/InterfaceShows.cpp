@@ -50,11 +50,11 @@ void Protocols(Session& s, const std::string& device, Scratch& out) {
     out.push_back(i.name + " is" + CRLF + i.line.status + CRLF + "line protocol is " + CRLF + i.line.protocol);
 }
 
-void RunningConfig(Session& s, const std::string& device, Scratch& out) {
+void RunningConfig(Session& s, const std::string& device, const std::string& hostName, Scratch& out) {
   out.push_back(std::string("Building configuration...") + CRLF + "Current configuration:" + CRLF + "!" + CRLF +
                 " Version 12.0" + CRLF + "service timestamps debug uptime" + CRLF + "service timestamps log uptime" +
                 CRLF + "no service password-encryption" + CRLF + "!");
-  out.push_back("hostname" + std::string(CRLF) + s.pos.CurHostName);
+  out.push_back("hostname" + std::string(CRLF) + hostName);
   out.push_back(std::string("!") + CRLF + "ip subnet - zero" + CRLF + "!" + CRLF + "!");
   for (const auto& i : net::tables::DeviceInterfaceSettings(s.Tables(), device)) {
     out.push_back("interface " + i.name + CRLF + "ip address" + CRLF + ShownOrUnassigned(i.address) + CRLF +

@@ -29,8 +29,8 @@ BriState BriOf(Session& s, const std::string& device) {
 }
 
 void IsdnStatus(Context& c) {
-  const BriState bri = BriOf(c.session, c.device);
-  ShowTemplate(c.session, c.device, kIsdnStatus,
+  const BriState bri = BriOf(c.session, c.target.device);
+  ShowTemplate(c.session, c.target.device, kIsdnStatus,
                {.values = {{"isdn_layer1", bri.line ? "ACTIVE" : "DEACTIVATED"},
                            {"isdn_layer2", bri.link ? "TEI = 64, Ces = 1, SAPI = 0, State = MULTIPLE_FRAME_ESTABLISHED"
                                                     : "Layer 2 NOT Activated"},
@@ -38,8 +38,8 @@ void IsdnStatus(Context& c) {
 }
 
 void Dialer(Context& c) {
-  ShowTemplate(c.session, c.device, kDialer,
-               {.values = {{"dialer_state", BriOf(c.session, c.device).link ? "data link layer up" : "idle"}}});
+  ShowTemplate(c.session, c.target.device, kDialer,
+               {.values = {{"dialer_state", BriOf(c.session, c.target.device).link ? "data link layer up" : "idle"}}});
 }
 
 }  // namespace

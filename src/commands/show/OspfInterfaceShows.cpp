@@ -1,6 +1,7 @@
 // show ip ospf interface and show ip ospf neighbor: the interfaces OSPF runs
 // on and the neighbours it has there, with the roles held on each broadcast
 // network, all as the network model holds them.
+#include <algorithm>
 #include <bit>
 #include <map>
 
@@ -51,9 +52,13 @@ std::string RoleName(net::OspfRole role) {
 // "FULL/DR", "FULL/BDR", "FULL/DROTHER" with the designated router or its
 // backup, "2WAY/DROTHER" between two others, each role as the router takes
 // it; "EXSTART/..." where it offers an adjacency the neighbour does not take
-// up; "FULL/  -" on a point-to-point link.
-std::string NeighbourState(const net::Model& m, const net::Interface& local, const net::Interface& far) {
+// up; "FULL/  -" on a point-to-point link. "INIT/DROTHER" ("INIT/  -") where
+// the neighbour's hellos arrive and never name the router: it holds no role
+// the router gave it, as it took no part in the router's election.
+std::string NeighbourState(const net::Model& m, const net::Interface& local, const net::Interface& far,
+                           bool heardOneWay) {
   const net::OspfView* view = m.ospf.Of(local.id);
+  if (heardOneWay) return view ? "INIT/" + RoleName(view->RoleOf(far.id)) : "INIT/  -";
   if (!view) return "FULL/  -";
   const char* state = "FULL/";
   switch (m.ospf.StateWith(local.id, far.id)) {
@@ -104,6 +109,8 @@ void Describe(const net::Model& m, const net::Interface& f, const std::string& i
   out.push_back("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
   out.push_back("  Index " + index + ", flood queue length 0");
   out.push_back("  Last flood scan length is 1, maximum is 1");
+  // A router counts the neighbours it is two-way with; one it holds in INIT
+  // is not yet one.
   const auto neighbours = m.routing.NeighboursOn(f, net::Protocol::Ospf);
   std::vector<std::string> adjacent;
   for (net::IfaceId id : neighbours) {
@@ -155,7 +162,8 @@ void OspfInterface(Session& s, const std::string& device, const std::string& int
 }
 
 // The neighbours by the one adjacency rule that routes and pings follow,
-// interface by interface, each in the state its role on the segment gives it.
+// interface by interface, each in the state its role on the segment gives it,
+// and among them, in the order of the far ends, those heard one way only.
 void OspfNeighborStates(Session& s, const std::string& device, Scratch& out) {
   out.push_back("Neighbor ID       pri   State        Dead Time      Address         Interface   ");
   const net::Model& m = net::CurrentModel(s);
@@ -163,9 +171,14 @@ void OspfNeighborStates(Session& s, const std::string& device, Scratch& out) {
   if (!d) return;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& local = m.network.iface(id);
-    for (net::IfaceId farId : m.routing.NeighboursOn(local, net::Protocol::Ospf)) {
+    const std::vector<net::IfaceId> oneWay = m.routing.OspfHeardOneWay(local);
+    std::vector<net::IfaceId> heard = m.routing.NeighboursOn(local, net::Protocol::Ospf);
+    heard.insert(heard.end(), oneWay.begin(), oneWay.end());
+    std::sort(heard.begin(), heard.end());
+    for (net::IfaceId farId : heard) {
       const net::Interface& far = m.network.iface(farId);
-      out.push_back(RouterIdOf(m.network, far.id) + "       1    " + PadTo(NeighbourState(m, local, far), 13) +
+      const bool init = std::binary_search(oneWay.begin(), oneWay.end(), farId);
+      out.push_back(RouterIdOf(m.network, far.id) + "       1    " + PadTo(NeighbourState(m, local, far, init), 13) +
                     "00:00:36          " + common::FormatIpv4(far.address.value_or(0)) + "    " + local.name);
     }
   }

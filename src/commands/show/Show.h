@@ -9,9 +9,9 @@
 namespace commands::show {
 
 // copy running-config startup-config, write memory: the running
-// configuration of `device`, built from its template block, becomes its
-// startup-config.
-void SaveStartupConfig(store::Session& s, const std::string& device);
+// configuration of `device`, of kind `kind`, built from its kind's template
+// block, becomes its startup-config.
+void SaveStartupConfig(store::Session& s, const std::string& device, store::DeviceKind kind);
 
 // Whole minutes since the console was opened, in decimal.
 std::string GetUpTime(store::Session& s);

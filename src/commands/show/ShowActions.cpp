@@ -1,7 +1,7 @@
 // The show commands, write terminal and the startup configuration: "show
 // ...", "copy running-config startup-config", "write memory", "erase
 // startup-config", "write erase". A command typed on routers and switches
-// alike picks its output by the kind of the console's device.
+// alike picks its output by the kind of the device it was typed on.
 #include "commands/ActionTable.h"
 #include "commands/show/InterfaceShowSteps.h"
 #include "commands/show/IsdnShowSteps.h"
@@ -9,6 +9,7 @@
 #include "commands/show/Show.h"
 #include "commands/show/ShowStep.h"
 #include "commands/show/TemplateFields.h"
+#include "common/Text.h"
 #include "store/RouterVariables.h"
 
 namespace commands {
@@ -21,8 +22,8 @@ namespace {
 using namespace show;
 
 // The template block of the device's kind; a kind without one shows nothing.
-std::string OfKind(const Session& s, const char* router, const char* forSwitch) {
-  switch (s.pos.CurDeviceKind) {
+std::string OfKind(DeviceKind kind, const char* router, const char* forSwitch) {
+  switch (kind) {
     case DeviceKind::Router:
       return router;
     case DeviceKind::Switch:
@@ -36,17 +37,17 @@ std::string OfKind(const Session& s, const char* router, const char* forSwitch) 
 
 template <const char* router, const char* forSwitch>
 void TemplateOfKind(Context& c) {
-  ShowTemplate(c.session, c.device, OfKind(c.session, router, forSwitch), {.interface = c.interface});
+  ShowTemplate(c.session, c.target.device, OfKind(c.target.kind, router, forSwitch), {.interface = c.Interface()});
 }
 
 template <const char* name>
 void TemplateStep(Context& c) {
-  ShowTemplate(c.session, c.device, name, {.interface = c.interface});
+  ShowTemplate(c.session, c.target.device, name, {.interface = c.Interface()});
 }
 
 template <const char* name>
 void PerInterfaceStep(Context& c) {
-  ShowPerInterface(c.session, c.device, name);
+  ShowPerInterface(c.session, c.target.device, name);
 }
 
 constexpr char kRouterVersion[] = "show Router version", kSwitchVersion[] = "show Switch version";
@@ -60,60 +61,90 @@ constexpr char kFlash[] = "show Router flash";
 constexpr char kVtpStatus[] = "show Switch vtp status";
 constexpr char kWriteTerminal[] = "write terminal";
 
-// Every interface OSPF runs on, or the one the line names; a loopback the
-// router does not have is no interface it knows.
+// The interface the line names: a sub-interface ("serial 0/0.301") by its
+// main interface's name, a point and its number.
+std::string NamedInterface(const Context& c) {
+  for (const auto& typed : c.args.Values()) {
+    const auto dot = typed.text.find('.');
+    long long number = 0;
+    if (typed.namesInterface && dot != std::string::npos && common::ParseInt(typed.text.substr(dot + 1), number))
+      return c.Interface() + "." + std::to_string(number);
+  }
+  return c.Interface();
+}
+
+// Every interface OSPF runs on, or the one the line names; a loopback or a
+// sub-interface the router does not have is no interface it knows.
 void OspfInterfaceOfLine(Context& c) {
   Session& s = c.session;
-  if (c.args.Values().empty()) return ShowLayout(s, c.device, OspfInterfaces);
-  if (!ModelInterface(s, c.device, c.interface)) return c.Refuse();
-  ShowLayout(s, c.device, [&](Session& session, const std::string& device, Scratch& out) {
-    OspfInterface(session, device, c.interface, out);
+  if (c.args.Values().empty()) return ShowLayout(s, c.target.device, OspfInterfaces);
+  const std::string named = NamedInterface(c);
+  if (!ModelInterface(s, c.target.device, named)) return c.Refuse();
+  ShowLayout(s, c.target.device, [&](Session& session, const std::string& device, Scratch& out) {
+    OspfInterface(session, device, named, out);
   });
 }
 
-void VirtualLinks(Context& c) { ShowPerInterface(c.session, c.device, kOspfVirtualLinks, {.firstOnly = true}); }
-void FrameRelayLmi(Context& c) { ShowPerInterface(c.session, c.device, kFrameRelayLmi, {.frameRelayOnly = true}); }
+// A router without OSPF prints nothing.
+void VirtualLinks(Context& c) {
+  const net::Device* d = net::CurrentModel(c.session).network.FindDevice(c.target.device);
+  if (!d || !d->ospfProcess) return StartShow(c.session);
+  ShowPerInterface(c.session, c.target.device, kOspfVirtualLinks, {.firstOnly = true});
+}
+void FrameRelayLmi(Context& c) {
+  ShowPerInterface(c.session, c.target.device, kFrameRelayLmi, {.frameRelayOnly = true});
+}
 
 void IpInterfaceBriefOfKind(Context& c) {
   Session& s = c.session;
-  if (s.pos.CurDeviceKind == DeviceKind::Router)
-    ShowLayout(s, c.device, IpInterfaceBrief);
-  else if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    ShowLayout(s, c.device, SwitchIpInterfaceBrief);
+  if (c.target.kind == DeviceKind::Router)
+    ShowLayout(s, c.target.device, IpInterfaceBrief);
+  else if (c.target.kind == DeviceKind::Switch)
+    ShowLayout(s, c.target.device, SwitchIpInterfaceBrief);
   else
-    ShowTemplate(s, c.device, kPcIpConfiguration, {.interface = c.interface, .values = WorkstationValues(s, c.device)});
+    ShowTemplate(s, c.target.device, kPcIpConfiguration,
+                 {.interface = c.Interface(), .values = WorkstationValues(s, c.target.device)});
 }
 
 void RunningConfigOfKind(Context& c) {
   Session& s = c.session;
-  if (s.pos.CurDeviceKind == DeviceKind::Router)
-    ShowLayout(s, c.device, RunningConfig);
-  else if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    ShowTemplate(s, c.device, kSwitchRunningConfig,
-                 {.interface = c.interface, .values = SwitchConfigValues(s, c.device)});
+  if (c.target.kind == DeviceKind::Router)
+    ShowLayout(s, c.target.device, [&](Session& session, const std::string& device, Scratch& out) {
+      RunningConfig(session, device, c.target.hostName, out);
+    });
+  else if (c.target.kind == DeviceKind::Switch)
+    ShowTemplate(s, c.target.device, kSwitchRunningConfig,
+                 {.interface = c.Interface(), .values = SwitchConfigValues(s, c.target.device)});
+}
+
+// A router's vty lines are numbered after its auxiliary line.
+void UsersOfKind(Context& c) {
+  ShowLayout(c.session, c.target.device, [&](Session& session, const std::string& device, Scratch& out) {
+    Users(session, device, c.target.kind, out);
+  });
 }
 
 // A router lists every interface; a switch shows its own block.
 void InterfacesOfKind(Context& c) {
   Session& s = c.session;
-  if (s.pos.CurDeviceKind == DeviceKind::Router)
-    ShowPerInterface(s, c.device, kRouterInterfaces);
-  else if (s.pos.CurDeviceKind == DeviceKind::Switch)
-    ShowTemplate(s, c.device, kSwitchInterfaces,
-                 {.interface = c.interface, .values = SwitchPortTableValues(s, c.device)});
+  if (c.target.kind == DeviceKind::Router)
+    ShowPerInterface(s, c.target.device, kRouterInterfaces);
+  else if (c.target.kind == DeviceKind::Switch)
+    ShowTemplate(s, c.target.device, kSwitchInterfaces,
+                 {.interface = c.Interface(), .values = SwitchPortTableValues(s, c.target.device)});
   else
-    ShowTemplate(s, c.device, {}, {.interface = c.interface});
+    ShowTemplate(s, c.target.device, {}, {.interface = c.Interface()});
 }
 
 void Trunks(Session& s, const std::string& device, Scratch&) { s.term.PagedOutput = TrunkPorts(s, device); }
 void Vlans(Session& s, const std::string& device, Scratch&) { s.term.PagedOutput = VlanTable(s, device); }
 
-void SaveConfig(Context& c) { show::SaveStartupConfig(c.session, c.device); }
+void SaveConfig(Context& c) { show::SaveStartupConfig(c.session, c.target.device, c.target.kind); }
 
 void EraseConfig(Context& c) {
   Session& s = c.session;
   store::RouterVariables(*s.db, s.tables)
-      .Set("startup-config", c.device, "%% Non-volatile configuration memory is not present");
+      .Set("startup-config", c.target.device, "%% Non-volatile configuration memory is not present");
 }
 
 }  // namespace
@@ -125,7 +156,7 @@ void AddShowActions(ActionTable& t) {
   t["show.ip-interface-brief"] = {.apply = IpInterfaceBriefOfKind};
   // Routers and switches
   t["show.version"] = {.apply = TemplateOfKind<kRouterVersion, kSwitchVersion>};
-  t["show.users"] = LayoutAction<Users>();
+  t["show.users"] = {.apply = UsersOfKind};
   t["show.terminal"] = {.apply = TemplateOfKind<kRouterTerminal, kSwitchTerminal>};
   t["show.sessions"] = LayoutAction<Sessions>();
   t["show.cdp-neighbors"] = LayoutAction<CdpNeighbors>();

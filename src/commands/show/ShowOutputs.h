@@ -106,7 +106,8 @@ void NatTranslations(store::Session& s, const std::string& device, Scratch& out)
 // --- interfaces and configuration
 void IpInterfaceBrief(store::Session& s, const std::string& device, Scratch& out);
 void Protocols(store::Session& s, const std::string& device, Scratch& out);
-void RunningConfig(store::Session& s, const std::string& device, Scratch& out);
+// A router's running configuration, `hostName` the name the console knows it by.
+void RunningConfig(store::Session& s, const std::string& device, const std::string& hostName, Scratch& out);
 // The names a workstation's IP configuration fills itself: its address,
 // mask and gateway.
 std::map<std::string, std::string> WorkstationValues(store::Session& s, const std::string& device);
@@ -123,9 +124,9 @@ void SwitchIpInterfaceBrief(store::Session& s, const std::string& device, Scratc
 std::map<std::string, std::string> SwitchConfigValues(store::Session& s, const std::string& device);
 // "show interfaces vlan N": false when the switch has no interface of VLAN N.
 bool ShowVlanInterface(store::Session& s, const std::string& device, int vlan);
-// A port whose VLAN does not exist as the switch shows it: its access VLAN
-// marked inactive in the blocks of the port `port` ("0/3"), its status
-// inactive in the list of its ports.
+// A switch port as it works, in the blocks of the port `port` ("0/3") and in
+// the list of its ports: its mode, set or negotiated with the far end; and
+// where its VLAN does not exist, its access VLAN and status inactive.
 std::map<std::string, std::string> SwitchPortValues(store::Session& s, const std::string& device,
                                                     const std::string& port);
 std::map<std::string, std::string> SwitchPortTableValues(store::Session& s, const std::string& device);
@@ -138,7 +139,7 @@ std::vector<Pvc> Pvcs(store::Session& s, const std::string& device, long long dl
 // --- neighbours and telnet sessions
 void CdpNeighbors(store::Session& s, const std::string& device, Scratch& out);
 void Sessions(store::Session& s, const std::string& device, Scratch& out);
-// show/UsersShow.cpp: the lines in use on the device.
-void Users(store::Session& s, const std::string& device, Scratch& out);
+// show/UsersShow.cpp: the lines in use on the device, of kind `kind`.
+void Users(store::Session& s, const std::string& device, store::DeviceKind kind, Scratch& out);
 
 }  // namespace commands::show

@@ -9,7 +9,7 @@ namespace commands::show {
 
 template <Layout layout>
 void LayoutStep(Context& c) {
-  ShowLayout(c.session, c.device, layout);
+  ShowLayout(c.session, c.target.device, layout);
 }
 
 // The show action of `layout`: it changes nothing and refuses nothing.

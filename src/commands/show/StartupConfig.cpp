@@ -8,15 +8,15 @@
 
 namespace commands::show {
 
-void SaveStartupConfig(store::Session& s, const std::string& device) {
+void SaveStartupConfig(store::Session& s, const std::string& device, store::DeviceKind kind) {
   auto blocks = Templates(s);
   if (!blocks) {
     s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
     return;
   }
-  const char* name = s.pos.CurDeviceKind == store::DeviceKind::Router   ? kRouterRunningConfig
-                     : s.pos.CurDeviceKind == store::DeviceKind::Switch ? kSwitchRunningConfig
-                                                                        : "";
+  const char* name = kind == store::DeviceKind::Router   ? kRouterRunningConfig
+                     : kind == store::DeviceKind::Switch ? kSwitchRunningConfig
+                                                         : "";
   const TemplateBlock* block = nullptr;
   for (const auto& b : *blocks)
     if (b.key == name) {
@@ -27,8 +27,8 @@ void SaveStartupConfig(store::Session& s, const std::string& device) {
   if (!block) return;
 
   store::RouterVariables vars(*s.db, s.tables);
-  const auto own = s.pos.CurDeviceKind == store::DeviceKind::Switch ? SwitchConfigValues(s, device)
-                                                                    : std::map<std::string, std::string>{};
+  const auto own =
+      kind == store::DeviceKind::Switch ? SwitchConfigValues(s, device) : std::map<std::string, std::string>{};
   std::string text = std::string("Current Configuration: 500 bytes") + CRLF;
   // The block's first line heads the show output and is no part of the configuration.
   for (std::size_t i = 1; i < block->body.size(); ++i) {

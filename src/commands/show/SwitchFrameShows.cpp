@@ -19,7 +19,14 @@ constexpr int kSwitchPorts = 12;
 
 std::string Port(int n) { return "fa0/" + std::to_string(n); }
 
-bool IsTrunk(store::RouterVariables& vars, const std::string& device, int n) {
+const net::Interface* PortOf(Session& s, const std::string& device, int n) {
+  return ModelInterface(s, device, "FastEthernet0/" + std::to_string(n));
+}
+
+// A trunk as the port works: set so, or negotiated with the far end; a
+// port the network does not hold (no cable was ever drawn to it) as set.
+bool IsTrunk(Session& s, store::RouterVariables& vars, const std::string& device, int n) {
+  if (const net::Interface* port = PortOf(s, device, n)) return port->trunk;
   auto mode = vars.Get("FastEthernet0/" + std::to_string(n) + "_trunk_opmode", device);
   return mode && *mode == "trunk";
 }
@@ -27,11 +34,11 @@ bool IsTrunk(store::RouterVariables& vars, const std::string& device, int n) {
 // The access ports whose VLAN passes `test`, joined by commas. A trunk
 // carries every VLAN and is listed under none.
 template <typename Test>
-std::string AccessPorts(store::RouterVariables& vars, const std::string& device, Test test) {
+std::string AccessPorts(Session& s, store::RouterVariables& vars, const std::string& device, Test test) {
   std::vector<std::string> ports;
   for (int n = 1; n <= kSwitchPorts; ++n) {
     auto value = vars.Get("FastEthernet0/" + std::to_string(n) + "_vlan", device);
-    if (value && test(*value) && !IsTrunk(vars, device, n)) ports.push_back(Port(n));
+    if (value && test(*value) && !IsTrunk(s, vars, device, n)) ports.push_back(Port(n));
   }
   return common::Join(ports, ",");
 }
@@ -75,10 +82,14 @@ std::string TrunkPorts(Session& s, const std::string& device) {
   // A trunk port trunks only while its line is up: one shut, or whose far
   // end is shut, is no trunk a switch lists.
   for (int n = 1; n <= kSwitchPorts; ++n) {
-    if (!IsTrunk(vars, device, n)) continue;
+    if (!IsTrunk(s, vars, device, n)) continue;
     const auto line = LineOf(s, device, "FastEthernet0/" + std::to_string(n));
     if (!line || line->protocol != "up") continue;
-    modes += CRLF + Port(n) + "  on          802.1q           trunking      1";
+    // A port left in its default mode trunks by negotiation, as a 2950's
+    // default mode (dynamic desirable) does.
+    const net::Interface* port = PortOf(s, device, n);
+    const bool negotiated = port && port->portMode == net::PortMode::Dynamic;
+    modes += CRLF + Port(n) + "  " + PadTo(negotiated ? "desirable" : "on", 12) + "802.1q           trunking      1";
     allowed += CRLF + Port(n) + "  1-4094";
     active += CRLF + Port(n) + "  " + carried;
     forwarding += CRLF + Port(n) + "  " + carried;
@@ -91,12 +102,12 @@ std::string VlanTable(Session& s, const std::string& device) {
   const std::string& dev = device;
   std::string text =
       "VLAN   NAME" + std::string(27, ' ') + "Status" + std::string(25, ' ') + "Ports" + CRLF + std::string(68, '-');
-  std::string defaults = AccessPorts(vars, dev, IsVlanOne);
+  std::string defaults = AccessPorts(s, vars, dev, IsVlanOne);
   text += CRLF + std::string("1       default") + std::string(30, ' ') + "active" + std::string(24, ' ') + defaults +
           CRLF + CRLF;
   for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
-    std::string ports = AccessPorts(vars, dev, [&](const std::string& v) { return v == number; });
+    std::string ports = AccessPorts(s, vars, dev, [&](const std::string& v) { return v == number; });
     text += CRLF + number + std::string(7, ' ') + vlan.name + std::string(24, ' ') + "active" + std::string(25, ' ') +
             ports + CRLF;
   }
@@ -115,10 +126,10 @@ void VlanBrief(Session& s, const std::string& device, Scratch& out) {
   };
   out.push_back("VLAN Name                             Status    Ports");
   out.push_back("---- -------------------------------- --------- -------------------------------");
-  line("1", "default", AccessPorts(vars, dev, IsVlanOne));
+  line("1", "default", AccessPorts(s, vars, dev, IsVlanOne));
   for (const auto& vlan : net::tables::Vlans(s.Tables())) {
     const std::string number = std::to_string(vlan.number);
-    line(number, vlan.name, AccessPorts(vars, dev, [&](const std::string& v) { return v == number; }));
+    line(number, vlan.name, AccessPorts(s, vars, dev, [&](const std::string& v) { return v == number; }));
   }
   for (const char* reserved :
        {"1002 fddi-default", "1003 token-ring-default", "1004 fddinet-default", "1005 trnet-default"}) {

@@ -1,17 +1,17 @@
-// show users: the terminal lines in use on the console's device, the one
-// the console types on marked; a vty line with the address its telnet came
-// from.
+// show users: the terminal lines in use on the device the line was typed
+// on, the one the console types on marked; a vty line with the address its
+// telnet came from.
 #include "commands/show/ShowOutputs.h"
 
 namespace commands::show {
 
 using store::Session;
 
-void Users(Session& s, const std::string& device, Scratch& out) {
+void Users(Session& s, const std::string& device, store::DeviceKind kind, Scratch& out) {
   const std::string& here = device;
   // The console is line 0; a router's auxiliary line comes next, so its vty
   // lines start at 2, a switch's at 1.
-  const int firstVty = s.pos.CurDeviceKind == store::DeviceKind::Router ? 2 : 1;
+  const int firstVty = kind == store::DeviceKind::Router ? 2 : 1;
   auto line = [&](bool current, int number, const std::string& name, const std::string& location) {
     const std::string n = std::to_string(number);
     std::string text =

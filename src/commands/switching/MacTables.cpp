@@ -51,14 +51,14 @@ void RemoveStaticMacEntry(store::Session& s, const std::string& device, const Ar
 }
 
 // The port is the one being configured; the port's maximum is not checked.
-void AddStickyMacAddress(store::Session& s, const std::string& device, const Args& args) {
-  if (!KnownDevice(s, device)) return;
-  net::tables::AddStickyMacAddress(s.Tables(), s.pos.CurSwitchPort, args.Word(0).value_or(""));
+void AddStickyMacAddress(store::Session& s, const store::LineTarget& at, const Args& args) {
+  if (!KnownDevice(s, at.device)) return;
+  net::tables::AddStickyMacAddress(s.Tables(), at.switchPort, args.Word(0).value_or(""));
 }
 
-void RemoveStickyMacAddress(store::Session& s, const std::string& device, const Args& args) {
-  if (!KnownDevice(s, device)) return;
-  net::tables::DeleteStickyMacAddress(s.Tables(), s.pos.CurSwitchPort, args.Word(0).value_or(""));
+void RemoveStickyMacAddress(store::Session& s, const store::LineTarget& at, const Args& args) {
+  if (!KnownDevice(s, at.device)) return;
+  net::tables::DeleteStickyMacAddress(s.Tables(), at.switchPort, args.Word(0).value_or(""));
 }
 
 }  // namespace commands::switching

@@ -5,7 +5,7 @@
 namespace commands::switching {
 
 bool PortSecurityOffBeforeWrite(ConfigLine& line) {
-  DisablePortSecurity(line.session, line.Keys(), line.device);
+  DisablePortSecurity(line.session, line.Keys(), line.target.device, line.target.switchPort);
   return false;
 }
 

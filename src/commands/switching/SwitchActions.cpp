@@ -8,17 +8,17 @@ namespace commands {
 namespace {
 
 void ConfigureVlan(Context& c) {
-  if (switching::CanConfigVlan(c.session, c.device))
+  if (switching::CanConfigVlan(c.session, c.target.device))
     switching::ConfigVlan(c.session, c.args);
   else
     c.out = "switch should be either in server or transparent mode to configure vlan";
 }
 
-void SetVtpMode(Context& c) { switching::SetVtpMode(c.session, c.device, c.args); }
-void AddStaticMac(Context& c) { switching::AddStaticMacEntry(c.session, c.device, c.args); }
-void RemoveStaticMac(Context& c) { switching::RemoveStaticMacEntry(c.session, c.device, c.args); }
-void AddStickyMac(Context& c) { switching::AddStickyMacAddress(c.session, c.device, c.args); }
-void RemoveStickyMac(Context& c) { switching::RemoveStickyMacAddress(c.session, c.device, c.args); }
+void SetVtpMode(Context& c) { switching::SetVtpMode(c.session, c.target.device, c.args); }
+void AddStaticMac(Context& c) { switching::AddStaticMacEntry(c.session, c.target.device, c.args); }
+void RemoveStaticMac(Context& c) { switching::RemoveStaticMacEntry(c.session, c.target.device, c.args); }
+void AddStickyMac(Context& c) { switching::AddStickyMacAddress(c.session, c.target, c.args); }
+void RemoveStickyMac(Context& c) { switching::RemoveStickyMacAddress(c.session, c.target, c.args); }
 
 }  // namespace
 

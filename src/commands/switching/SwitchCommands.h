@@ -28,8 +28,8 @@ void AddStaticMacEntry(store::Session& s, const std::string& device, const Args&
 // "no mac-address-table static MAC vlan N interface FastEthernet PORT": the
 // entry goes; one never made is none to take back.
 void RemoveStaticMacEntry(store::Session& s, const std::string& device, const Args& args);
-void AddStickyMacAddress(store::Session& s, const std::string& device, const Args& args);
+void AddStickyMacAddress(store::Session& s, const store::LineTarget& at, const Args& args);
 // "no switchport port-security mac-address sticky MAC": the port forgets it.
-void RemoveStickyMacAddress(store::Session& s, const std::string& device, const Args& args);
+void RemoveStickyMacAddress(store::Session& s, const store::LineTarget& at, const Args& args);
 
 }  // namespace commands::switching

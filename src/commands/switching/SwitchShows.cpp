@@ -44,26 +44,33 @@ int PortNumber(const std::string& typed) {
   return common::ParseInt(slash == std::string::npos ? typed : typed.substr(slash + 1), n) ? static_cast<int>(n) : 0;
 }
 
-// The port of that number when its VLAN does not exist; nullptr otherwise.
-const net::Interface* InactivePort(Session& s, const std::string& device, int n) {
-  const net::Interface* port = ModelInterface(s, device, "FastEthernet0/" + std::to_string(n));
-  return port && net::PortInactive(net::CurrentModel(s).network, *port) ? port : nullptr;
+const net::Interface* PortOf(Session& s, const std::string& device, int n) {
+  return ModelInterface(s, device, "FastEthernet0/" + std::to_string(n));
 }
+
+bool Inactive(Session& s, const net::Interface& port) { return net::PortInactive(net::CurrentModel(s).network, port); }
+
+// The mode the port works in, set or negotiated.
+std::string OperationalMode(const net::Interface& port) { return port.trunk ? "trunk" : "access"; }
 
 }  // namespace
 
 std::map<std::string, std::string> SwitchPortValues(Session& s, const std::string& device, const std::string& port) {
-  const net::Interface* inactive = InactivePort(s, device, PortNumber(port));
-  if (!inactive) return {};
-  return {{"_vlan", std::to_string(inactive->vlan) + " (Inactive)"}};
+  const net::Interface* f = PortOf(s, device, PortNumber(port));
+  if (!f) return {};
+  std::map<std::string, std::string> values{{"_trunk_opmode", OperationalMode(*f)}};
+  if (Inactive(s, *f)) values.emplace("_vlan", std::to_string(f->vlan) + " (Inactive)");
+  return values;
 }
 
 std::map<std::string, std::string> SwitchPortTableValues(Session& s, const std::string& device) {
   std::map<std::string, std::string> values;
   for (int n = 1; n <= kPorts; ++n) {
-    const net::Interface* inactive = InactivePort(s, device, n);
+    const net::Interface* f = PortOf(s, device, n);
+    if (!f) continue;
+    values.emplace(PortVariable(n, "trunk_opmode"), OperationalMode(*f));
     // A port shut is disabled, whatever its VLAN.
-    if (inactive && inactive->up) values.emplace("FastEthernet0/" + std::to_string(n) + "_line", "inactive");
+    if (f->up && Inactive(s, *f)) values.emplace(PortVariable(n, "line"), "inactive");
   }
   return values;
 }

@@ -9,8 +9,8 @@ namespace commands::switching {
 
 namespace {
 
-bool InSwitchInterface(const store::Session& s) {
-  return s.pos.CurDeviceKind == store::DeviceKind::Switch && s.pos.Mode == store::ConsoleMode::Interface;
+bool InSwitchInterface(const store::LineTarget& at) {
+  return at.kind == store::DeviceKind::Switch && at.mode == store::ConsoleMode::Interface;
 }
 
 // The interface of `vlan` as stored, or a new one: no address, up.
@@ -20,43 +20,43 @@ store::VlanInterface Existing(store::RouterVariables& vars, const std::string& d
   return store::FindVlanInterface(vars, device, vlan).value_or(f);
 }
 
-// The console's VLAN interface (not VLAN 1, kept in the switch's own
+// The place's VLAN interface (not VLAN 1, kept in the switch's own
 // settings) as stored or new, changed by `change` and stored again. False
-// when the console is in such an interface, so the line's own write is left
+// when the place is such an interface, so the line's own write is left
 // out; true elsewhere.
 template <typename Change>
-bool EditVlanInterface(store::Session& s, const std::string& device, store::RouterVariables& vars, Change change) {
-  auto vlan = ConsoleVlanInterface(s);
+bool EditVlanInterface(const store::LineTarget& at, store::RouterVariables& vars, Change change) {
+  auto vlan = ConsoleVlanInterface(at);
   if (!vlan || *vlan == 1) return true;
-  auto f = Existing(vars, device, *vlan);
+  auto f = Existing(vars, at.device, *vlan);
   change(f);
-  store::StoreVlanInterface(vars, device, f);
+  store::StoreVlanInterface(vars, at.device, f);
   return false;
 }
 
 }  // namespace
 
-std::optional<int> ConsoleVlanInterface(const store::Session& s) {
+std::optional<int> ConsoleVlanInterface(const store::LineTarget& at) {
   // The interface line leaves "vlan" and the number typed as the context.
-  const std::string& context = s.pos.CurIntContext;
+  const std::string& context = at.intContext;
   long long vlan = 0;
-  if (!InSwitchInterface(s) || !common::IStartsWith(context, "vlan") || !common::ParseInt(context.substr(4), vlan) ||
+  if (!InSwitchInterface(at) || !common::IStartsWith(context, "vlan") || !common::ParseInt(context.substr(4), vlan) ||
       vlan < 1)
     return std::nullopt;
   return static_cast<int>(vlan);
 }
 
-bool InSwitchPort(const store::Session& s) { return InSwitchInterface(s) && !ConsoleVlanInterface(s); }
+bool InSwitchPort(const store::LineTarget& at) { return InSwitchInterface(at) && !ConsoleVlanInterface(at); }
 
-void EnterVlanInterface(store::Session& s, const std::string& device) {
-  auto vlan = ConsoleVlanInterface(s);
+void EnterVlanInterface(store::Session& s, const store::LineTarget& at) {
+  auto vlan = ConsoleVlanInterface(at);
   if (!vlan || *vlan == 1) return;
   store::RouterVariables vars(*s.db, s.tables);
-  if (store::FindVlanInterface(vars, device, *vlan)) return;
+  if (store::FindVlanInterface(vars, at.device, *vlan)) return;
   common::Transaction unit(*s.db);
   store::VlanInterface f;
   f.vlan = *vlan;
-  store::StoreVlanInterface(vars, device, f);
+  store::StoreVlanInterface(vars, at.device, f);
   unit.Commit();
 }
 
@@ -69,25 +69,25 @@ void RemoveVlanInterface(Context& c) {
     return;
   }
   store::RouterVariables vars(*s.db, s.tables);
-  if (!store::FindVlanInterface(vars, c.device, static_cast<int>(*vlan)))
+  if (!store::FindVlanInterface(vars, c.target.device, static_cast<int>(*vlan)))
     return RefuseUnknownInterface(s, "Vlan" + std::to_string(*vlan));
   common::Transaction unit(*s.db);
-  store::RemoveVlanInterface(vars, c.device, static_cast<int>(*vlan));
+  store::RemoveVlanInterface(vars, c.target.device, static_cast<int>(*vlan));
   unit.Commit();
 }
 
-bool AssignVlanInterfaceAddress(store::Session& s, const std::string& device, const std::string& address,
+bool AssignVlanInterfaceAddress(store::Session& s, const store::LineTarget& at, const std::string& address,
                                 const std::string& mask) {
   store::RouterVariables vars(*s.db, s.tables);
-  return EditVlanInterface(s, device, vars, [&](store::VlanInterface& f) {
+  return EditVlanInterface(at, vars, [&](store::VlanInterface& f) {
     f.address = address;
     f.mask = mask;
   });
 }
 
-bool RemoveVlanInterfaceAddress(store::Session& s, const std::string& device) {
+bool RemoveVlanInterfaceAddress(store::Session& s, const store::LineTarget& at) {
   store::RouterVariables vars(*s.db, s.tables);
-  return EditVlanInterface(s, device, vars, [](store::VlanInterface& f) {
+  return EditVlanInterface(at, vars, [](store::VlanInterface& f) {
     f.address.clear();
     f.mask.clear();
   });
@@ -95,8 +95,7 @@ bool RemoveVlanInterfaceAddress(store::Session& s, const std::string& device) {
 
 bool SwitchInterfaceStateBeforeWrite(ConfigLine& line) {
   const bool shutdown = !line.args.Has("no");
-  return EditVlanInterface(line.session, line.device, line.vars,
-                           [&](store::VlanInterface& f) { f.shutdown = shutdown; });
+  return EditVlanInterface(line.target, line.vars, [&](store::VlanInterface& f) { f.shutdown = shutdown; });
 }
 
 }  // namespace commands::switching

@@ -75,7 +75,7 @@ void AccessVlanAfterWrite(ConfigLine& line) {
   store::Session& s = line.session;
   auto n = line.args.Number(0);
   // A VTP client learns its VLANs from its server: the port waits for it.
-  if (!n || VlanExists(s, *n) || !CanConfigVlan(s, line.device)) return;
+  if (!n || VlanExists(s, *n) || !CanConfigVlan(s, line.target.device)) return;
   net::tables::AddVlan(s.Tables(), *n, DefaultVlanName(*n));
   line.out = "% Access VLAN does not exist. Creating vlan " + std::to_string(*n);
 }

@@ -53,6 +53,7 @@ AdminLoginWindow::AdminLoginWindow(store::Session& s, LabOpeners openers)
   connect(Command2, &QPushButton::clicked, this, &AdminLoginWindow::LogIn);
   connect(Text2, &QLineEdit::returnPressed, this, &AdminLoginWindow::LogIn);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command1);
   windows::ReturnPressesButtons(this);
 }
 
@@ -111,6 +112,7 @@ AdminMainWindow::AdminMainWindow(store::Session& s, LabOpeners openers)
   layout->addStretch();
   layout->addLayout(buttons);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command1);
 }
 
 void AdminMainWindow::OpenLabBrowser() {

@@ -38,20 +38,24 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   Text3 = new QLineEdit(this);
   Text3->setReadOnly(true);  // filled by Browse or a click only
   auto button = [this](const char* text) { return new QPushButton(QString::fromUtf8(text), this); };
-  Command1 = button("Browse");
-  Command2 = button("Add Section");
-  Command4 = button("Add Lab");
-  Command6 = button("Edit");
-  Command3 = button("Remove");
-  Command5 = button("Back");
+  // Every button and box has a key of its own.
+  Command1 = button("Br&owse");
+  Command2 = button("Add &Section");
+  Command4 = button("Add &Lab");
+  Command6 = button("&Edit");
+  Command3 = button("&Remove");
+  Command5 = button("&Back");
 
   auto* boxes = new QGridLayout;
-  boxes->addWidget(new QLabel(QStringLiteral("Section Name"), this), 0, 0);
-  boxes->addWidget(Text1, 0, 1);
-  boxes->addWidget(new QLabel(QStringLiteral("Lab Name"), this), 1, 0);
-  boxes->addWidget(Text2, 1, 1);
-  boxes->addWidget(new QLabel(QStringLiteral("Lab path"), this), 2, 0);
-  boxes->addWidget(Text3, 2, 1);
+  auto label = [this, boxes](const char* text, QLineEdit* box, int row) {
+    auto* l = new QLabel(QString::fromUtf8(text), this);
+    l->setBuddy(box);
+    boxes->addWidget(l, row, 0);
+    boxes->addWidget(box, row, 1);
+  };
+  label("Section &Name", Text1, 0);
+  label("Lab Na&me", Text2, 1);
+  label("Lab &path", Text3, 2);
   boxes->addWidget(Command1, 3, 1, Qt::AlignRight);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {Command2, Command4, Command6, Command3, Command5}) buttons->addWidget(b);
@@ -82,6 +86,7 @@ LabListEditorWindow::LabListEditorWindow(store::Session& s, configfiles::LabList
   connect(Command6, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.Edit(); }); });
   connect(Command3, &QPushButton::clicked, this, [this] { Run([](configfiles::LabListEditor& e) { e.Remove(); }); });
   connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command5);
   windows::ReturnPressesButtons(this);
   // The keys start where the mode's work starts: a name to type, or a node
   // to choose. The mode's one operation is the window's default: Return in

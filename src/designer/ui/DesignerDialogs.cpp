@@ -19,6 +19,7 @@
 #include "designer/DeviceProperties.h"
 #include "designer/InterfacePicker.h"
 #include "designer/SlotPicker.h"
+#include "designer/ui/ChoiceList.h"
 #include "windows/FileDialogs.h"
 #include "windows/MessageBoxUi.h"
 #include "windows/WindowHelpers.h"
@@ -29,13 +30,6 @@ namespace designer::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The row the user chose, -1 for none. A list that takes the focus gets a
-// current row without the user choosing it, so only a selection counts.
-int ChosenRow(const QListWidget* list) {
-  auto chosen = list->selectedItems();
-  return chosen.isEmpty() ? -1 : list->row(chosen.front());
-}
 
 void Fill(QListWidget* list, const std::vector<std::string>& items) {
   list->clear();
@@ -61,6 +55,12 @@ struct Dialog : QDialog {
   QListWidget* List(int row, int col) {
     auto* l = new QListWidget(this);
     grid->addWidget(l, row, col);
+    return l;
+  }
+  // A list whose chosen row the dialog acts on.
+  ChoiceList* Choices(int row, int col, int rowSpan = 1, int colSpan = 1) {
+    auto* l = new ChoiceList(this);
+    grid->addWidget(l, row, col, rowSpan, colSpan);
     return l;
   }
   QGridLayout* grid;
@@ -134,20 +134,15 @@ void DialogsUi::ShowModal(InterfacePicker& d) {
   Dialog w(parent_, "frminterfaces");
   w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   w.grid->addWidget(new QLabel("Select the interface for which the connection has to be established", &w), 0, 0, 1, 2);
-  auto* list = w.List(1, 0);
-  w.grid->addWidget(list, 1, 0, 1, 2);
+  auto* list = w.Choices(1, 0, 1, 2);
   Fill(list, d.lstFreeInterfaces);
   auto* select = w.Button("Select and close", 2, 0);
   select->setDefault(true);
   QObject::connect(select, &QPushButton::clicked, [&] {
-    d.selected = ChosenRow(list);
+    d.selected = list->Chosen();
     d.Select();
     if (d.unloaded) w.accept();
   });
-  // Return in the list takes the row it marks as current, chosen or not:
-  // the row is chosen, and Return goes on to the dialog's default button.
-  QObject::connect(list, &QListWidget::itemActivated,
-                   [list](QListWidgetItem* item) { list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect); });
   QObject::connect(w.Button("Cancel", 2, 1), &QPushButton::clicked, [&] {
     d.Close();
     w.accept();
@@ -170,24 +165,25 @@ void DialogsUi::ShowModal(AddressAssignment& d) {
   w.grid->addWidget(new QLabel("Enter the Mask Address:", &w), 3, 0);
   w.grid->addWidget(mask, 3, 1);
   const char* heads[] = {"Interface Name", "I.P Address", "Mask Address"};
-  QListWidget* lists[3];
+  ChoiceList* interfaces = w.Choices(5, 0);
+  QListWidget* lists[3] = {interfaces, w.List(5, 1), w.List(5, 2)};
   for (int c = 0; c < 3; ++c) {
     w.grid->addWidget(new QLabel(heads[c], &w), 4, c);
-    lists[c] = w.List(5, c);
     lists[c]->setEnabled(d.listsEnabled);
   }
   auto show = [&] {
     name->setText(Q(d.lblIFaceName));
     ip->setText(Q(d.txtIp));
     mask->setText(Q(d.txtMask));
-    Fill(lists[0], d.lstIFace);
+    // The interface chosen stays chosen: the label names it, Assign addresses it.
+    interfaces->Refill(d.lstIFace, interfaces->Chosen() >= 0 ? d.SelIfaceIdx : -1);
     Fill(lists[1], d.lstIpaddr);
     Fill(lists[2], d.lstMaskAddr);
     if (d.focusOnIp) ip->setFocus();
   };
   show();
-  QObject::connect(lists[0], &QListWidget::itemClicked, [&](QListWidgetItem* i) {
-    d.PickInterface(lists[0]->row(i));
+  interfaces->OnChoice([&](int row) {
+    d.PickInterface(row);
     name->setText(Q(d.lblIFaceName));
   });
   QObject::connect(w.Button("Assign", 6, 1), &QPushButton::clicked, [&] {
@@ -208,14 +204,13 @@ void DialogsUi::ShowModal(DeviceStats& d) {
   w.grid->addWidget(new QLabel("<b>" + Q(d.lblDeviceName).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 4);
   const char* heads[] = {"Interface", "IP Address", "Mask Address", "Connected to:"};
   const std::vector<std::string>* data[] = {&d.lstInterfaces, &d.lstIpAddress, &d.lstMaskAddress, &d.lstConnections};
-  QListWidget* first = nullptr;
+  // A frame relay parent chosen among the interfaces opens its sub-interface links.
+  ChoiceList* interfaces = w.Choices(2, 0);
+  interfaces->OnChoice([&d](int row) { d.PickInterface(row); });
   for (int c = 0; c < 4; ++c) {
     w.grid->addWidget(new QLabel(heads[c], &w), 1, c);
-    auto* l = w.List(2, c);
-    Fill(l, *data[c]);
-    if (!first) first = l;
+    Fill(c == 0 ? interfaces : w.List(2, c), *data[c]);
   }
-  QObject::connect(first, &QListWidget::itemClicked, [&](QListWidgetItem* i) { d.PickInterface(first->row(i)); });
   QObject::connect(w.Button("Close", 3, 3), &QPushButton::clicked, [&] {
     d.Close();
     w.accept();
@@ -245,13 +240,11 @@ void DialogsUi::ShowModal(SubInterfaceLinks& d) {
   Dialog w(parent_, "Sub Interface Configuration Details");
   w.grid->addWidget(new QLabel("<b>" + Q(d.lblFormPurpose).toHtmlEscaped() + "</b>", &w), 0, 0, 1, 3);
   const char* heads[] = {"Interface.SubIf ", "Connected Device Name", "Interface.SubIf "};
-  QListWidget* lists[3];
-  for (int c = 0; c < 3; ++c) {
-    w.grid->addWidget(new QLabel(heads[c], &w), 1, c);
-    lists[c] = w.List(2, c);
-  }
+  ChoiceList* links = w.Choices(2, 0);
+  QListWidget* lists[3] = {links, w.List(2, 1), w.List(2, 2)};
+  for (int c = 0; c < 3; ++c) w.grid->addWidget(new QLabel(heads[c], &w), 1, c);
   auto show = [&] {
-    Fill(lists[0], d.lstSubInt);
+    links->Refill(d.lstSubInt, -1);
     Fill(lists[1], d.lstConDev);
     Fill(lists[2], d.lstConSubInt);
   };
@@ -259,7 +252,7 @@ void DialogsUi::ShowModal(SubInterfaceLinks& d) {
   auto* remove = w.Button("Remove", 3, 1);
   remove->setVisible(d.removeVisible);
   QObject::connect(remove, &QPushButton::clicked, [&] {
-    d.selected = ChosenRow(lists[0]);
+    d.selected = links->Chosen();
     d.Remove();
     show();
   });
@@ -272,19 +265,17 @@ void DialogsUi::ShowModal(ConnectionRemoval& d) {
   Dialog w(parent_, "Remove Connection");
   w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   w.grid->addWidget(new QLabel("Select the interface for which the connection has to be removed", &w), 0, 0, 1, 2);
-  auto* list = w.List(1, 0);
-  w.grid->addWidget(list, 1, 0, 1, 2);
-  auto show = [&] {
-    Fill(list, d.lstRemInt);
-    if (d.selected >= 0) list->setCurrentRow(d.selected);
-  };
+  auto* list = w.Choices(1, 0, 1, 2);
+  auto show = [&] { list->Refill(d.lstRemInt, d.selected); };
   show();
-  QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem* i) {
-    d.PickInterface(list->row(i));
+  // A frame relay parent chosen opens its sub-interface links, whose
+  // removal is done there; it is not chosen once they close.
+  list->OnChoice([&](int row) {
+    d.PickInterface(row);
     show();
   });
   QObject::connect(w.Button("Remove", 2, 0), &QPushButton::clicked, [&] {
-    d.selected = ChosenRow(list);
+    d.selected = list->Chosen();
     d.Remove();
     show();
   });

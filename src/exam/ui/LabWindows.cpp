@@ -478,6 +478,7 @@ LabScoreWindow::LabScoreWindow(Program& program, const std::string& sublab) {
   windows::MakeFixedWindow(this, Twips(7530), Twips(3195));
   move(Twips(2450), Twips(2000));
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  windows::EscapePresses(Command1);
   // However the score window goes, the lab menus come back.
   connect(this, &QObject::destroyed, &program, [&program] { program.LabScoreClosed(); });
 }

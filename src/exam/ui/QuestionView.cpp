@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 
 namespace exam::ui {
 
@@ -18,6 +19,11 @@ QPlainTextEdit* ExamTextBox(QWidget* parent) {
   font.setStyleHint(QFont::Monospace);
   font.setPointSizeF(9.75);
   box->setFont(font);
+  // The windows that stack these boxes fit an 800 by 600 screen: each may
+  // shrink to two lines, scrolling the rest.
+  const int twoLines = 2 * box->fontMetrics().lineSpacing() +
+                       2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin()));
+  box->setMinimumHeight(twoLines);
   return box;
 }
 

@@ -37,7 +37,8 @@ class QuestionView : public QWidget {
   bool filling_ = false;
 };
 
-// A read-only, scrolling text box in the exam font.
+// A read-only, scrolling text box in the exam font, which may shrink to
+// two lines.
 QPlainTextEdit* ExamTextBox(QWidget* parent);
 // Makes a check box show a value without taking clicks or the focus.
 void DisplayOnly(QWidget* box);

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "exam/Printouts.h"
 #include "exam/Scoring.h"
@@ -27,6 +29,19 @@ QTableWidget* Grid(const QStringList& headings, QWidget* parent) {
   grid->verticalHeader()->hide();
   grid->horizontalHeader()->setStretchLastSection(true);
   return grid;
+}
+
+// The width that shows every column of `grid` whole, beside a vertical
+// scroll bar.
+int WidthOfColumns(QTableWidget* grid) {
+  // Measured in the fonts and style the grid will be shown in.
+  grid->ensurePolished();
+  grid->horizontalHeader()->ensurePolished();
+  int width = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QAbstractItemView* view = grid;
+  for (int c = 0; c < grid->columnCount(); ++c)
+    width += std::max(grid->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+  return width;
 }
 
 }  // namespace
@@ -104,6 +119,12 @@ ScoreWindow::ScoreWindow(Program& program) : program_(program) {
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setWordWrap(false);
   }
+  // The objectives give up width first: the scores beside them are never
+  // cut, on an 800 by 600 screen too. (A last section stretched would keep
+  // a default width wider than "%" needs.)
+  DBGrid2->horizontalHeader()->setStretchLastSection(false);
+  DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  DBGrid2->setMinimumWidth(WidthOfColumns(DBGrid2));
   grids->addWidget(DBGrid1, 1, 0);
   grids->addWidget(DBGrid2, 1, 1);
   grids->setColumnStretch(0, 3);

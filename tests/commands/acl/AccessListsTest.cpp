@@ -14,11 +14,11 @@ class AccessListsTest : public AreaTest {
   }
   void Group(const std::string& list, const std::string& dir) {
     Type("ip access-group " + list + " " + dir, "ip access-group _ " + dir);
-    commands::acl::ApplyAccessGroup(s, s.pos.CurDeviceColumn, args);
+    commands::acl::ApplyAccessGroup(s, Here(), args);
   }
   void NoGroup(const std::string& list, const std::string& dir) {
     Type("no ip access-group " + list + " " + dir, "no ip access-group _ " + dir);
-    commands::acl::RemoveAccessGroup(s, s.pos.CurDeviceColumn, args);
+    commands::acl::RemoveAccessGroup(s, Here(), args);
   }
   Rows Acl(const std::string& device, const std::string& intName) {
     return Routing("in_acl_num || ' ' || out_acl_num", device, intName);

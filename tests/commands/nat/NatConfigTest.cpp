@@ -12,11 +12,11 @@ class NatConfigTest : public AreaTest {
   // "ip nat inside|outside source static A B" in global configuration mode.
   void Static(const std::string& dir, const std::string& a, const std::string& b) {
     Type("ip nat " + dir + " source static " + a + " " + b, "ip nat " + dir + " source static _ _");
-    commands::nat::ConfigNat(s, s.pos.CurDeviceColumn, args);
+    commands::nat::ConfigNat(s, Here(), args);
   }
   void Mark(const std::string& dir) {
     Type("ip nat " + dir, "ip nat " + dir);
-    commands::nat::ConfigNat(s, s.pos.CurDeviceColumn, args);
+    commands::nat::ConfigNat(s, Here(), args);
   }
   void Range(const std::string& name, const std::string& first, const std::string& last,
              const std::string& mask = "255.255.255.0") {

@@ -53,7 +53,7 @@ TEST_F(FrameRelayMapsTest, ASubInterfaceHasOneMapThatALaterMapReplaces) {
   Map("frame-relay map ip 10.1.1.2 102", "frame-relay map _ _ _");
   Map("frame-relay map ip 10.1.1.6 106 broadcast", "frame-relay map _ _ _ broadcast");
   Type("frame-relay interface-dlci 106", "frame-relay interface-dlci _");
-  commands::routing::SetIntDlciNum(s, s.pos.CurDeviceColumn, 106);
+  commands::routing::SetIntDlciNum(s, Here(), 106);
   ASSERT_TRUE(InSubInterface("R1", "serial0", 2));
   Map("frame-relay map ip 10.1.1.7 106", "frame-relay map _ _ _");
   EXPECT_EQ(s.CmdResponse, "nill") << "two sub-interfaces may carry one DLCI";
@@ -69,8 +69,8 @@ TEST_F(FrameRelayMapsTest, ASubInterfaceHasOneMapThatALaterMapReplaces) {
 TEST_F(FrameRelayMapsTest, RemovingASubInterfacesMapKeepsTheSubInterface) {
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
   Type("ip address 10.1.1.1 255.255.255.252", "ip address _ _");
-  commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.1.1.1", "255.255.255.252");
-  commands::routing::SetIntDlciNum(s, s.pos.CurDeviceColumn, 102);
+  commands::routing::SetSubIntIpAddress(s, Here(), "10.1.1.1", "255.255.255.252");
+  commands::routing::SetIntDlciNum(s, Here(), 102);
   Map("frame-relay map ip 10.1.1.2 102 broadcast", "frame-relay map _ _ _ broadcast");
   NoMap("no frame-relay map ip 10.1.1.2 102", "no frame-relay map _ _ _");
   EXPECT_EQ(Maps("R1", "Serial0", "dlci_num"), Rows{"102"}) << "the words must match the map";
@@ -83,7 +83,7 @@ TEST_F(FrameRelayMapsTest, RemovingASubInterfacesMapKeepsTheSubInterface) {
 
 TEST_F(FrameRelayMapsTest, WithoutACurrentSubInterfaceMapsAndDlcisAreRefused) {
   InInterface("R1", "serial0");
-  commands::routing::SetIntDlciNum(s, s.pos.CurDeviceColumn, 102);
+  commands::routing::SetIntDlciNum(s, Here(), 102);
   EXPECT_EQ(s.CmdResponse, commands::routing::kCreateSubInterfaceFirst);
 
   // The sub-interface mode without a current sub-interface.
@@ -93,7 +93,7 @@ TEST_F(FrameRelayMapsTest, WithoutACurrentSubInterfaceMapsAndDlcisAreRefused) {
   Map("frame-relay map ip 10.1.1.2 102", "frame-relay map _ _ _");
   EXPECT_EQ(s.CmdResponse, commands::routing::kCreateSubInterface);
   s.CmdResponse = "nill";
-  commands::routing::SetIntDlciNum(s, s.pos.CurDeviceColumn, 102);
+  commands::routing::SetIntDlciNum(s, Here(), 102);
   EXPECT_EQ(s.CmdResponse, commands::routing::kCreateSubInterfaceFirst);
   EXPECT_TRUE(Maps("R1", "Serial0").empty());
 }

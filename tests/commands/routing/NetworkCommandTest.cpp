@@ -29,7 +29,8 @@ class NetworkCommandTest : public RoutingTest {
   void NoRouter(const std::string& router, const std::string& protocol) {
     At(router, "1", "(config)#");
     s.pos.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
-    commands::routing::RemoveRoutingProtocol(s, s.pos.CurDeviceColumn);
+    commands::Context line(s, args, Here());
+    commands::routing::RemoveRoutingProtocol(line);
   }
   // Each interface of the network as "device interface letter", the letter
   // of `p` where it runs and "d" elsewhere; OSPF's with its area (-1: none).
@@ -119,7 +120,7 @@ TEST_F(NetworkCommandTest, AnInterfaceAddressedAfterTheCommandIsCovered) {
   Network("R1", "r", "10.1.1.0");
   EXPECT_EQ(Coverage(net::Protocol::Rip), Rows{"R1 Ethernet0 d"});
   At("R1", "1", "(config-if)#", "Ethernet0", "Ethernet0");
-  ASSERT_TRUE(commands::SetInterfaceAddress(s, s.pos.CurDeviceColumn, "10.1.1.1", "255.255.255.0"));
+  ASSERT_TRUE(commands::SetInterfaceAddress(s, Here(), "10.1.1.1", "255.255.255.0"));
   EXPECT_EQ(Coverage(net::Protocol::Rip), Rows{"R1 Ethernet0 r"});
 }
 

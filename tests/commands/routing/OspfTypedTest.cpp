@@ -112,7 +112,8 @@ TEST_P(OspfRouterIdTest, TheRouterIdIsChosenWhenTheProcessStartsAndKept) {
 
 // show ip ospf interface gives each interface the cost its routes add up:
 // 10 for an Ethernet, 64 for a serial line at its 1544 kbit/s, 100000 over
-// a typed bandwidth (64 kbit/s: 1562) until `no bandwidth` takes it back.
+// a typed bandwidth (64 kbit/s: 1562), at most 65535 (1 kbit/s), until
+// `no bandwidth` takes it back.
 TEST_F(OspfTypedTest, EachInterfaceShowsTheCostItsRoutesAddUp) {
   Addresses();
   for (const char* r : {"R1", "R2", "R3"}) Configure(r, {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0"});
@@ -123,6 +124,11 @@ TEST_F(OspfTypedTest, EachInterfaceShowsTheCostItsRoutesAddUp) {
   EXPECT_EQ(Costs("R1"), "Ethernet0 10;Serial0 1562;");
   EXPECT_NE(At("R1", "show ip route").find("[110/1626] via 10.1.1.2"), std::string::npos) << "1562 + 64";
   EXPECT_EQ(Costs("R2"), "Serial0 64;Serial1 64;") << "the far end keeps its own bandwidth";
+
+  Configure("R2", {"interface serial 0", "bandwidth 1"});
+  EXPECT_EQ(Costs("R2"), "Serial0 65535;Serial1 64;");
+  EXPECT_NE(At("R2", "show ip route").find("[110/65545] via 10.1.1.1"), std::string::npos) << "65535 + 10";
+  EXPECT_NE(At("R1", "show ip route").find("[110/1626] via 10.1.1.2"), std::string::npos) << "R1 leaves by its own";
 
   Configure("R1", {"interface serial 0", "no bandwidth"});
   EXPECT_EQ(Costs("R1"), "Ethernet0 10;Serial0 64;");

@@ -113,10 +113,11 @@ TEST_F(ProcessesTypedTest, RipAndEigrpShowTheirNeighboursAndLearnedNetworks) {
       << topology;
   EXPECT_EQ(topology.find("192.168.1.0"), std::string::npos) << "Ethernet0 runs no EIGRP";
   EXPECT_NE(Joined(Show("show ip eigrp interfaces")).find("|Serial0      1      0/0"), std::string::npos);
+  // R2's RIP offers 10.2.2.0, but R1's table holds it by EIGRP, which R1
+  // trusts more: R1's RIP process holds no route to it. R3 runs no RIP.
   EXPECT_EQ(Joined(Show("show ip rip database")),
-            "10.0.0.0/8    auto-summary|10.1.1.0/24    directly connected, Serial0|10.2.2.0/24|"
-            "    [1] via 10.1.1.2, 00:00:08, Serial0")
-      << "R3 runs no RIP: its networks are not learned";
+            "10.0.0.0/8    auto-summary|10.1.1.0/24    directly connected, Serial0");
+  EXPECT_NE(Joined(Show("show ip route")).find("D       10.2.2.0 [90/2681856] via 10.1.1.2"), std::string::npos);
 
   // A process removed leaves the other one running.
   Lines({"configure terminal", "no router rip", "end"});

@@ -25,9 +25,10 @@ class RoutingTest : public commandtest::ExecutorTest {
   bool InSubInterface(const std::string& device, const std::string& mainName, long long n) {
     At(device, "1", "(config)#", "nill", mainName);
     s.pos.CurSubIntNum = n;
-    if (!commands::routing::CanCreateSubInterface(s, s.pos.CurDeviceColumn)) return false;
+    if (!commands::routing::CanCreateSubInterface(s, Here())) return false;
     s.pos.Mode = store::ConsoleMode::SubInterface;
-    commands::routing::CreateSubInterface(s, s.pos.CurDeviceColumn);
+    commands::Context line(s, args, Here());
+    commands::routing::CreateSubInterface(line);
     return s.pos.Mode == store::ConsoleMode::SubInterface;
   }
   // The frame_map rows of an interface of the set in force, in table order.
@@ -42,18 +43,18 @@ class RoutingTest : public commandtest::ExecutorTest {
   }
   void Map(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    commands::routing::SetFrameRelayMap(s, s.pos.CurDeviceColumn, args);
+    commands::routing::SetFrameRelayMap(s, Here(), args);
   }
   void NoMap(const std::string& line, const std::string& pattern) {
     Type(line, pattern);
-    commands::routing::RemoveFrameRelayMap(s, s.pos.CurDeviceColumn, args);
+    commands::routing::RemoveFrameRelayMap(s, Here(), args);
   }
   // "network" typed under the process `protocol` ("r", "e", "o") of `router`.
   void Network(const std::string& router, const std::string& protocol, const std::string& address,
                const std::string& wildcard = "", long long area = 0) {
     At(router, "1", "(config-router)#");
     s.pos.CurRouterProtocol = net::tables::ProtocolOfLetter(protocol);
-    commands::routing::ApplyNetworkCmd(s, s.pos.CurDeviceColumn, address, wildcard, area);
+    commands::routing::ApplyNetworkCmd(s, Here(), address, wildcard, area);
   }
 };
 

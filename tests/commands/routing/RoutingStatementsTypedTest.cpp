@@ -12,6 +12,7 @@
 #include "configfiles/SaveConfig.h"
 #include "store/RouterVariables.h"
 #include "support/ConsoleOutput.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -56,11 +57,10 @@ class RoutingStatementsTypedTest : public testsupport::ConsoleWithOutput {
     return out + AllPages("show ip route");
   }
   void SaveAndLoadBack() {
-    fs::path file = fs::temp_directory_path() /
-                    ("statements-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".con");
+    const testsupport::ScratchDir dir("statements");
+    const fs::path file = dir / "statements.con";
     ASSERT_TRUE(configfiles::SaveConfig(s, file));
     configfiles::LoadConfig(s, file);
-    fs::remove(file);
     Type("");
   }
 };

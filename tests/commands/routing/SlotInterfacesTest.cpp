@@ -1,7 +1,6 @@
 // Ports in slots, typed as "serial 1/0": every slot port of every model of
 // the catalogue, loaded as the designer exports it, and the router's own
 // spelling "Serial0/0" of a lab.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "common/Text.h"
 #include "configfiles/NetworkLoads.h"
+#include "support/ScratchDir.h"
 #include "support/TypedConsole.h"
 
 namespace {
@@ -99,11 +99,11 @@ class SlotInterfacesTest : public testsupport::ConsoleOverShippedDb {
 };
 
 TEST_F(SlotInterfacesTest, EverySlotPortOfTheCatalogueIsTypedAsSlotSlashPort) {
-  fs::path file = fs::temp_directory_path() / ("slots-" + std::to_string(::getpid()) + ".exp");
+  const testsupport::ScratchDir dir("slots");
+  const fs::path file = dir / "slots.exp";
   auto ports = ExportNetwork(file);
   con.Open();
   configfiles::OpenExportedFile(s, file);
-  fs::remove(file);
   ASSERT_GT(ports.size(), 10u);
   testsupport::TypeLines(con, {""});
   for (const auto& p : ports) {

@@ -20,9 +20,9 @@ TEST_F(SubInterfacesTest, EnteringASubInterfaceMakesItsRowsOnce) {
   EXPECT_EQ(Routing("count(*)", "R1", "serial0.2"), Three("1"));
 
   At("R1", "1", "(config)#", "nill", "serial0");
-  EXPECT_TRUE(commands::routing::HasSubInterfaces(s, s.pos.CurDeviceColumn));
+  EXPECT_TRUE(commands::routing::HasSubInterfaces(s, Here()));
   s.pos.CurIntName = "serial1";
-  EXPECT_FALSE(commands::routing::HasSubInterfaces(s, s.pos.CurDeviceColumn));
+  EXPECT_FALSE(commands::routing::HasSubInterfaces(s, Here()));
 
   // The reset of the default network drops the rows commands added.
   store::NetworkReset::PutDefaultNetwork(s);
@@ -35,15 +35,15 @@ TEST_F(SubInterfacesTest, AnAddressOrMapOfTheMainInterfaceForbidsSubInterfaces) 
   EXPECT_FALSE(InSubInterface("R1", "serial0", 1));
 
   InInterface("R1", "serial1");
-  ASSERT_TRUE(commands::SetInterfaceAddress(s, s.pos.CurDeviceColumn, "10.9.9.1", "255.255.255.0"));
+  ASSERT_TRUE(commands::SetInterfaceAddress(s, Here(), "10.9.9.1", "255.255.255.0"));
   EXPECT_FALSE(InSubInterface("R1", "serial1", 1));
   EXPECT_EQ(Read("SELECT count(*) FROM route_ip_def WHERE int_name LIKE 'serial_.%'"), Rows{"0"});
 }
 
 TEST_F(SubInterfacesTest, AnAddressGoesToTheSubInterfaceOnly) {
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
-  ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, s.pos.CurDeviceColumn, "10.1.1.1"));
-  commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.1.1.1", "255.255.255.252");
+  ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, Here(), "10.1.1.1"));
+  commands::routing::SetSubIntIpAddress(s, Here(), "10.1.1.1", "255.255.255.252");
   EXPECT_EQ(s.pos.CurIntName, "serial0");
   EXPECT_EQ(Maps("R1", "Serial0", "subint_ip, subint_mask"), Rows{"10.1.1.1 255.255.255.252"});
   EXPECT_EQ(Routing("ip, mask", "R1", "Serial0.1"), Three("10.1.1.1 255.255.255.252"));
@@ -57,31 +57,31 @@ TEST_F(SubInterfacesTest, AFailedAddressLeavesTheConsoleInItsInterface) {
   db.Exec(
       "CREATE TRIGGER refuse BEFORE UPDATE ON route_ip_def WHEN NEW.int_name = 'Serial0.1' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  EXPECT_ANY_THROW(commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.1.1.1", "255.255.255.252"));
+  EXPECT_ANY_THROW(commands::routing::SetSubIntIpAddress(s, Here(), "10.1.1.1", "255.255.255.252"));
   EXPECT_EQ(s.pos.CurIntName, "serial0");
   EXPECT_EQ(s.pos.CurSubIntNum, 1);
 }
 
 TEST_F(SubInterfacesTest, AnAddressHeldAnywhereIsTaken) {
   ASSERT_TRUE(InSubInterface("R2", "serial0", 5));
-  commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.5.5.5", "255.255.255.0");
+  commands::routing::SetSubIntIpAddress(s, Here(), "10.5.5.5", "255.255.255.0");
   store::RouterVariables(db, s.tables).Set("FastEthernet1_ip_address", "2950", "10.0.0.5");
   InInterface("R3", "ethernet0");
-  ASSERT_TRUE(commands::SetInterfaceAddress(s, s.pos.CurDeviceColumn, "10.3.3.3", "255.255.255.0"));
+  ASSERT_TRUE(commands::SetInterfaceAddress(s, Here(), "10.3.3.3", "255.255.255.0"));
 
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
-  commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.1.1.1", "255.255.255.252");
+  commands::routing::SetSubIntIpAddress(s, Here(), "10.1.1.1", "255.255.255.252");
   for (const char* taken : {"10.1.1.1", "10.5.5.5", "10.0.0.5", "10.3.3.3"})
-    EXPECT_TRUE(commands::routing::IsSubintAddressAssigned(s, s.pos.CurDeviceColumn, taken)) << taken;
-  EXPECT_FALSE(commands::routing::IsSubintAddressAssigned(s, s.pos.CurDeviceColumn, "10.1.1.2"));
+    EXPECT_TRUE(commands::routing::IsSubintAddressAssigned(s, Here(), taken)) << taken;
+  EXPECT_FALSE(commands::routing::IsSubintAddressAssigned(s, Here(), "10.1.1.2"));
 }
 
 TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLink) {
   ASSERT_TRUE(InSubInterface("R2", "serial0", 1));
-  commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.1.1.2", "255.255.255.252");
+  commands::routing::SetSubIntIpAddress(s, Here(), "10.1.1.2", "255.255.255.252");
   ASSERT_TRUE(InSubInterface("R1", "serial0", 1));
-  commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.1.1.1", "255.255.255.252");
-  commands::routing::SetIntDlciNum(s, s.pos.CurDeviceColumn, 102);
+  commands::routing::SetSubIntIpAddress(s, Here(), "10.1.1.1", "255.255.255.252");
+  commands::routing::SetIntDlciNum(s, Here(), 102);
   // A drawn network links the two sub-interfaces.
   for (const char* t : {"route_ip_def", "ospf_ip_def", "eigrp_ip_def"}) {
     db.Exec(std::string("UPDATE ") + t +
@@ -90,15 +90,15 @@ TEST_F(SubInterfacesTest, RemovingTheAddressKeepsTheSubInterfaceItsDlciAndItsLin
             " SET next_hop_devname = 'R1', next_hop_intname = 'Serial0.1' WHERE int_name = 'Serial0.1' AND ref = 2");
   }
 
-  commands::routing::RemoveSubIntIpAddress(s, s.pos.CurDeviceColumn);
+  commands::routing::RemoveSubIntIpAddress(s, Here());
   EXPECT_EQ(s.pos.CurSubIntNum, 1);
   EXPECT_EQ(Maps("R1", "Serial0", "subint_num, subint_ip, subint_mask, intDlciNum"), Rows{"1 UA UA 102"});
   EXPECT_EQ(Routing("ip, mask, next_hop_devname, next_hop_intname", "R1", "Serial0.1"), Three("UA UA R2 Serial0.1"));
   EXPECT_EQ(Routing("ip, next_hop_devname, next_hop_intname", "R2", "Serial0.1"), Three("10.1.1.2 R1 Serial0.1"));
 
   // The sub-interface takes a new address at once.
-  ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, s.pos.CurDeviceColumn, "10.1.1.5"));
-  commands::routing::SetSubIntIpAddress(s, s.pos.CurDeviceColumn, "10.1.1.5", "255.255.255.252");
+  ASSERT_FALSE(commands::routing::IsSubintAddressAssigned(s, Here(), "10.1.1.5"));
+  commands::routing::SetSubIntIpAddress(s, Here(), "10.1.1.5", "255.255.255.252");
   EXPECT_EQ(Routing("ip", "R1", "Serial0.1"), Three("10.1.1.5"));
 }
 

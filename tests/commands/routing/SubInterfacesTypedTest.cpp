@@ -2,7 +2,6 @@
 // a serial cable (the default network's R1 Serial0 - R2 Serial0): joined by
 // a circuit, up, and carrying a ping, whichever end is typed first.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "store/ConsoleMode.h"
 #include "support/ConsoleOutput.h"
 #include "support/SaveAndLoad.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -133,8 +133,8 @@ TEST_F(SubInterfacesTypedTest, TheEncapsulationTypedOnTheSubInterfaceIsTheMainIn
                                       "R2 pings"}));
   EXPECT_NE(typed[4].find("interface Serial0|no ip address|encapsulation frame-relay|"), std::string::npos) << typed[4];
 
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("sub-encapsulation-" + std::to_string(getpid()) + ".con");
+  const testsupport::ScratchDir dir("sub-encapsulation");
+  const std::filesystem::path file = dir / "saved.con";
   std::string why;
   ASSERT_TRUE(configfiles::SaveConfig(s, file, &why)) << why;
   std::vector<std::string> lines;
@@ -165,7 +165,6 @@ TEST_F(SubInterfacesTypedTest, TheEncapsulationTypedOnTheSubInterfaceIsTheMainIn
     Type("");
     EXPECT_EQ(answers(), typed);
   }
-  std::filesystem::remove(file);
 }
 
 // The main interface of sub-interfaces can be entered again to shut it or

@@ -416,10 +416,8 @@ TEST_F(ListingShowsTest, FrameRelayPvcListsTheCircuitsThatExist) {
     SCOPED_TRACE(c.command);
     const std::string shown = AllPages(c.command);
     EXPECT_EQ(circuits(shown), c.circuits);
-    EXPECT_NE(shown.find("PVC Statistics for interface"), std::string::npos);
-    if (*c.circuits) {
-      EXPECT_NE(shown.find("interface Serial0/0 "), std::string::npos);
-    }
+    // No such circuit: nothing, not even a heading.
+    EXPECT_EQ(shown.find("PVC Statistics for interface Serial0/0 ") != std::string::npos, *c.circuits != '\0');
   }
 }
 

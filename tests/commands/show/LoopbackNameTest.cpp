@@ -2,7 +2,6 @@
 // was typed, after a save and a load, and when a file an earlier build saved
 // stored it as loopback0.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "configfiles/SaveConfig.h"
 #include "support/ConsoleOutput.h"
 #include "support/SaveAndLoad.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ TEST_F(LoopbackNameTest, TypedInAnySpellingAndLoadedBack) {
 
 TEST_F(LoopbackNameTest, AnEarlierBuildsFileTakesTheRoutersSpelling) {
   Configure("interface loopback 0");
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("loopback-" + std::to_string(getpid()) + ".con");
+  const testsupport::ScratchDir dir("loopback");
+  const std::filesystem::path file = dir / "loopback.con";
   ASSERT_TRUE(configfiles::SaveConfig(s, file));
   std::string text;
   {
@@ -66,7 +66,6 @@ TEST_F(LoopbackNameTest, AnEarlierBuildsFileTakesTheRoutersSpelling) {
   ASSERT_GT(renamed, 0);
   std::ofstream(file, std::ios::binary) << text;
   configfiles::LoadConfig(s, file);
-  std::filesystem::remove(file);
   Lines({"", "enable"});
   ExpectTheRoutersSpelling();
 }

@@ -34,6 +34,19 @@ class OspfConsole : public testsupport::ConsoleWithOutput {
     Type("enable");
     return Joined(AllPages(show));
   }
+  // The neighbour list without its heading: "ID STATE ADDRESS INTERFACE;" per line.
+  std::string Neighbours(const std::string& router) {
+    std::string out;
+    for (const auto& line : common::Split(At(router, "show ip ospf neighbor"), '|')) {
+      auto words = common::SplitWords(line);
+      if (words.size() < 6 || words[0] == "Neighbor") continue;
+      // "FULL/  -" is two words.
+      const bool dash = words[3] == "-";
+      out +=
+          words[0] + " " + words[2] + (dash ? " -" : "") + " " + words[dash ? 5 : 4] + " " + words[dash ? 6 : 5] + ";";
+    }
+    return out;
+  }
 };
 
 class OspfLan : public OspfConsole {

@@ -189,7 +189,7 @@ TEST_F(ShowCommandsTest, FrameRelayMapsSubInterfacesAndPvc) {
                                               CRLF + indent + "CISCO, status defined, inactive" + CRLF +
                                               "Serial0 (up): ip 10.1.1.3 dlci 103, static," + CRLF + indent +
                                               "CISCO, status defined, inactive");
-  EXPECT_EQ(Show("show frame-relay pvc 555"), "PVC Statistics for interface");
+  EXPECT_EQ(Show("show frame-relay pvc 555"), "") << "no such circuit: nothing";
   const std::string every = Show("show frame-relay pvc");  // no DLCI: every circuit, in the order typed
   const auto at102 = every.find("DLCI = 102 "), at103 = every.find("DLCI = 103 ");
   EXPECT_NE(at102, std::string::npos);

@@ -101,11 +101,26 @@ TEST_F(ShowCoverageTest, EveryShowLineOfTheTreePrintsAnOutputOnEachDeviceKind) {
   MoveTo("R2");
   Lines({"enable", "configure terminal", "interface serial 0", "no shutdown", "end", "disable"});
   MoveTo("R1");
-  Lines({"enable", "configure terminal", "access-list 1 permit any", "interface serial 0",
-         "ip address 10.1.1.1 255.255.255.0", "no shutdown", "interface serial 1", "encapsulation frame-relay",
-         "frame-relay map ip 10.2.2.2 100 broadcast", "no shutdown", "interface loopback 0",
-         "ip address 1.1.1.1 255.255.255.255", "router ospf 1", "network 10.1.1.0 0.0.0.255 area 0", "router rip",
-         "network 10.0.0.0", "end", "disable"});
+  Lines({"enable",
+         "configure terminal",
+         "access-list 1 permit any",
+         "interface serial 0",
+         "ip address 10.1.1.1 255.255.255.0",
+         "no shutdown",
+         "interface serial 1",
+         "encapsulation frame-relay",
+         "frame-relay map ip 10.2.2.2 100 broadcast",
+         "no shutdown",
+         "interface loopback 0",
+         "ip address 1.1.1.1 255.255.255.255",
+         "router ospf 1",
+         "network 10.1.1.0 0.0.0.255 area 0",
+         "router rip",
+         "network 10.0.0.0",
+         "router eigrp 1",
+         "network 10.0.0.0",
+         "end",
+         "disable"});
   const std::map<std::string, std::string> deviceOf = {{"router", "R1"}, {"switch", "2950"}, {"pc", "PC1"}};
   auto shows = TreeShows();
   ASSERT_GT(shows.size(), 50u);

@@ -97,14 +97,13 @@ TEST_F(SwitchTablesTest, MacEntriesAndStickyAddressesAreKeptAsTyped) {
 
   s.pos.CurSwitchPort = "0/3";
   Type("switchport port-security mac-address sticky 0000.aaaa.bbbb", "switchport port-security mac-address sticky _");
-  commands::switching::AddStickyMacAddress(s, s.pos.CurDeviceColumn, args);
+  commands::switching::AddStickyMacAddress(s, Here(), args);
   s.pos.CurSwitchPort = "0/5";
-  commands::switching::AddStickyMacAddress(s, s.pos.CurDeviceColumn, args);
+  commands::switching::AddStickyMacAddress(s, Here(), args);
   EXPECT_EQ(Read("SELECT * FROM port_security ORDER BY rowid"), (Rows{"0/3 0000.aaaa.bbbb", "0/5 0000.aaaa.bbbb"}));
 
   // Switching port security off forgets that port's sticky addresses only.
-  s.pos.CurSwitchPort = "0/3";
-  commands::DisablePortSecurity(s, {"FastEthernet0/3_security"}, "2950");
+  commands::DisablePortSecurity(s, {"FastEthernet0/3_security"}, "2950", "0/3");
   EXPECT_EQ(Read("SELECT * FROM port_security"), Rows{"0/5 0000.aaaa.bbbb"});
 }
 

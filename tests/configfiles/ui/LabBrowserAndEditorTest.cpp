@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -527,6 +528,34 @@ class LabBrowserAndEditorTest : public QObject {
     QCOMPARE(InTheList(), expected);
     QCOMPARE(Shown(editor->TreeView1), expected);
     QVERIFY(operation[mode]->isDefault());
+  }
+
+  // Escape goes back as Back does, from the administrator's login, his main
+  // form and the lab list editor: the window before comes back, enabled.
+  void escapeGoesBackAsBackDoes() {
+    Main()->mnuadmin->trigger();
+    QPointer<configfiles::ui::AdminLoginWindow> login = Only<configfiles::ui::AdminLoginWindow>();
+    QVERIFY(login && QTest::qWaitForWindowActive(login));
+    QTest::keyClick(login->Text1, Qt::Key_Escape);
+    QTRY_VERIFY(!login);
+    QVERIFY(Main()->isEnabled());
+
+    QPointer<LabListEditorWindow> editor = Editor(&LabBrowserWindow::mnuAddSec);
+    QVERIFY(editor);
+    QTest::keyClick(editor->Text1, Qt::Key_Escape);
+    QTRY_VERIFY(!editor);
+    LabBrowserWindow* labs = Only<LabBrowserWindow>();
+    QVERIFY(labs && labs->isEnabled());
+    labs->close();
+
+    QPointer<AdminMainWindow> admin = Only<AdminMainWindow>();
+    QVERIFY(admin);
+    QTRY_VERIFY(admin->isEnabled());
+    admin->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(admin));
+    QTest::keyClick(admin, Qt::Key_Escape);
+    QTRY_VERIFY(!admin);
+    QVERIFY(Main()->isEnabled());
   }
 
   // Each mode puts the keys where its work starts: the name to type for the

@@ -119,6 +119,61 @@ void ClickRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
+// Runs `steps` on the modal dialog once it shows and has the keyboard. A
+// dialog the steps leave open (a check failed) is closed, so that the test
+// goes on.
+void OnceActive(std::function<void(QWidget*, QListWidget*)> steps) {
+  QTimer::singleShot(0, [steps] {
+    QPointer<QWidget> dialog = QApplication::activeModalWidget();
+    if (!dialog) QFAIL("no dialog shown");
+    auto hasKeys = [&] {
+      QWidget* focus = QApplication::focusWidget();
+      return dialog && focus && focus->window() == dialog;
+    };
+    if (QTest::qWaitForWindowActive(dialog) && QTest::qWaitFor(hasKeys, 5000))
+      steps(dialog, dialog->findChild<QListWidget*>());
+    else
+      QTest::qFail("the dialog never had the keyboard", __FILE__, __LINE__);
+    if (dialog && dialog->isVisible()) dialog->close();
+  });
+}
+
+// Keys pressed where the keyboard focus is, as the user presses them: a
+// key's name in braces ("{Down}", "{Shift+Tab}"), or text typed. A dialog
+// that closes hands the keyboard back to the one under it, as a window
+// manager does (the offscreen platform leaves no window active).
+void Keys(const QStringList& keys) {
+  static const QMap<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named = {
+      {"{Tab}", {Qt::Key_Tab, {}}},       {"{Shift+Tab}", {Qt::Key_Backtab, Qt::ShiftModifier}},
+      {"{Down}", {Qt::Key_Down, {}}},     {"{Up}", {Qt::Key_Up, {}}},
+      {"{Return}", {Qt::Key_Return, {}}}, {"{Escape}", {Qt::Key_Escape, {}}},
+  };
+  for (const QString& key : keys) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !QApplication::focusWidget())
+      modal->activateWindow();
+    QVERIFY2(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000),
+             qPrintable("no focus for " + key));
+    QWidget* at = QApplication::focusWidget();
+    if (named.contains(key))
+      QTest::keyClick(at, named[key].first, named[key].second);
+    else
+      QTest::keyClicks(at, key);
+  }
+}
+
+// The texts of the dialog's labels.
+QStringList Labels(QWidget* dialog) {
+  QStringList out;
+  for (auto* label : dialog->findChildren<QLabel*>()) out << label->text();
+  return out;
+}
+
+QStringList Rows(QListWidget* list) {
+  QStringList out;
+  for (int r = 0; r < list->count(); ++r) out << list->item(r)->text();
+  return out;
+}
+
 }  // namespace
 
 class DesignerWindowTest : public QObject {
@@ -173,6 +228,19 @@ class DesignerWindowTest : public QObject {
   }
 
   long long Devices() { return db_->Scalar("SELECT COUNT(*) FROM devicenames")->Int(); }
+
+  // R1 and R2, joined by each of `links` in turn: its connector, between the
+  // interface of that name at both ends.
+  void TwoRoutersLinkedBy(const QList<QPair<QString, std::string>>& links) {
+    Place("2501", {60, 60});
+    Place("2501", {260, 60});
+    for (const auto& [connector, iface] : links) {
+      ui_->picks = {iface, iface};
+      Select(connector);
+      Drop({65, 65});
+      Click({265, 65});
+    }
+  }
 
   // Places R1 (a router with an address), SW1, PC1 and joins R1 to SW1.
   void DesignSmallNetwork() {
@@ -734,6 +802,153 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(ui_->icons[0], common::Ui::Icon::Question);
     QCOMPARE(ui_->icons[1], common::Ui::Icon::None);
     QVERIFY(designer::IpRows(*db_, "connected = 1").empty());
+  }
+
+  // The address dialog by the keys alone. Down in the interface list used
+  // to move the highlight only: the label still named Ethernet0, and Assign
+  // wrote the address meant for Serial0 over Ethernet0's.
+  void addressDialogFollowsTheKeys() {
+    Place("2501", {60, 60});
+    designer::ui::DialogsUi dialogs(w_);
+    w_->core().m.SelHostName = "R1";
+    w_->core().m.SelDeviceModel = "2501";
+    designer::AddressAssignment d(*db_, w_->core().m, dialogs);
+    QCOMPARE(d.lstIFace, std::vector<std::string>({"Ethernet0", "Serial0", "Serial1"}));
+    QStringList namedAfterDown, shown;
+    OnceActive([&](QWidget* dialog, QListWidget* list) {
+      // The address first, then Tab to the list, whose first row Return
+      // chooses and assigns.
+      Keys({"10.1.1.1", "{Tab}", "255.255.255.0", "{Tab}"});
+      QCOMPARE(QApplication::focusWidget(), list);
+      Keys({"{Return}"});
+      Keys({"{Down}"});
+      namedAfterDown = Labels(dialog);
+      Keys({"{Shift+Tab}", "{Shift+Tab}", "10.2.2.1", "{Tab}", "255.255.255.252", "{Return}"});
+      for (auto* l : dialog->findChildren<QListWidget*>()) shown << Rows(l).join(",");
+      Keys({"{Escape}"});
+    });
+    dialogs.ShowModal(d);
+    QVERIFY2(namedAfterDown.contains("Serial0"), qPrintable(namedAfterDown.join("|")));
+    QVERIFY2(ui_->told.empty(), ui_->told.empty() ? "" : ui_->told.front().c_str());
+    auto address = [&](const char* iface) {
+      auto rows = designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = ?", {iface});
+      return rows.empty() ? QString("none")
+                          : QString::fromStdString(designer::ShownAddress(rows[0].ipadd) + "/" +
+                                                   designer::ShownAddress(rows[0].maskadd));
+    };
+    QCOMPARE(address("Ethernet0"), QString("10.1.1.1/255.255.255.0"));
+    QCOMPARE(address("Serial0"), QString("10.2.2.1/255.255.255.252"));
+    QCOMPARE(address("Serial1"), QString("Unassigned/Unassigned"));
+    QCOMPARE(shown, QStringList({"Ethernet0,Serial0,Serial1", "10.1.1.1,10.2.2.1,Unassigned",
+                                 "255.255.255.0,255.255.255.252,Unassigned"}));
+  }
+
+  // Remove Connection by the keys alone: the row the keys reach is the link
+  // removed; the other stays.
+  void removeConnectionFollowsTheKeys_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Return on the row the list took the focus on") << QStringList{"{Return}"} << "Serial0"
+                                                                  << "Serial1";
+    QTest::newRow("Down, Return") << QStringList{"{Down}", "{Return}"} << "Serial1"
+                                  << "Serial0";
+  }
+  void removeConnectionFollowsTheKeys() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, removed);
+    QFETCH(QString, kept);
+    TwoRoutersLinkedBy({{"Serial", "Serial0"}, {"Serial", "Serial1"}});
+    designer::ui::DialogsUi dialogs(w_);
+    w_->core().m.SelHostName = "R1";
+    designer::ConnectionRemoval d(w_->core());
+    QCOMPARE(d.lstRemInt, std::vector<std::string>({"Serial0", "Serial1"}));
+    ui_->told.clear();
+    OnceActive([&](QWidget*, QListWidget* list) {
+      QCOMPARE(QApplication::focusWidget(), list);
+      Keys(keys);
+      Keys({"{Escape}"});
+    });
+    dialogs.ShowModal(d);
+    QCOMPARE(ui_->told, std::vector<std::string>({"Are you sure you want to remove the connection",
+                                                  "The Connection has been removed successfully"}));
+    for (const char* host : {"R1", "R2"}) {
+      auto gone = designer::IpRows(*db_, "hostname = ? AND interfacetype = ?", {host, removed.toStdString()});
+      auto stays = designer::IpRows(*db_, "hostname = ? AND interfacetype = ?", {host, kept.toStdString()});
+      QVERIFY(!gone.at(0).connected);
+      QVERIFY(stays.at(0).connected);
+      QCOMPARE(QString::fromStdString(stays.at(0).tointerface), kept);
+    }
+    QCOMPARE(w_->core().m.LineCount(), 1);
+  }
+
+  // A frame relay parent's sub-interface links open when the keys reach its
+  // row in Remove Connection, as a click opens them, and are removed there
+  // by the keys; the Return that opened them presses nothing more.
+  void frameRelayLinksOpenByTheKeys_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Return on the row the list took the focus on") << QStringList{"{Return}"};
+    QTest::newRow("Down, then Up onto it") << QStringList{"{Down}", "{Up}"};
+  }
+  void frameRelayLinksOpenByTheKeys() {
+    QFETCH(QStringList, keys);
+    TwoRoutersLinkedBy({{"Frame Relay", "Serial0"}, {"Frame Relay", "Serial0"}, {"Serial", "Serial1"}});
+    QCOMPARE(db_->Scalar("SELECT COUNT(*) FROM sub_int_det")->Int(), 4);
+    designer::ui::DialogsUi dialogs(w_);
+    ui_->subint = [&](designer::SubInterfaceLinks& v) { dialogs.ShowModal(v); };
+    w_->core().m.SelHostName = "R1";
+    designer::ConnectionRemoval d(w_->core());
+    QCOMPARE(d.lstRemInt, std::vector<std::string>({"Serial0", "Serial1"}));
+    ui_->told.clear();
+    QStringList offered;
+    int opened = 0;
+    OnceActive([&](QWidget* outer, QListWidget*) {
+      OnceActive([&](QWidget* inner, QListWidget* links) {
+        ++opened;
+        QVERIFY(inner != outer);
+        offered = Rows(links);
+        QCOMPARE(QApplication::focusWidget(), links);
+        Keys({"{Down}", "{Return}", "{Escape}"});
+      });
+      Keys(keys);
+      QCOMPARE(QApplication::activeModalWidget(), outer);
+      Keys({"{Escape}"});
+    });
+    dialogs.ShowModal(d);
+    QCOMPARE(opened, 1);
+    QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
+    QCOMPARE(ui_->told, std::vector<std::string>({"The Connection has been removed successfully"}));
+    auto left = db_->Query(
+        "SELECT i.hostname, s.sun_int_num FROM sub_int_det s JOIN ip i ON i.\"index\" = s.ref ORDER BY i.hostname");
+    QCOMPARE(left.size(), 2u);
+    QCOMPARE(QString::fromStdString(left.At(0, 0).Text() + "." + std::to_string(left.At(0, 1).Int())), "R1.1");
+    QVERIFY(designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = 'Serial1'").at(0).connected);
+  }
+
+  // Device Properties opens a frame relay parent's sub-interface links when
+  // the keys reach its row; a row of a plain link opens nothing.
+  void devicePropertiesFollowTheKeys() {
+    TwoRoutersLinkedBy({{"Frame Relay", "Serial0"}, {"Frame Relay", "Serial0"}, {"Serial", "Serial1"}});
+    designer::ui::DialogsUi dialogs(w_);
+    w_->core().m.SelHostName = "R1";
+    designer::DeviceStats d(*db_, w_->core().m, dialogs);
+    QCOMPARE(d.lstInterfaces, std::vector<std::string>({"Ethernet0", "Serial0", "Serial1"}));
+    QStringList offered;
+    OnceActive([&](QWidget* outer, QListWidget* list) {
+      QCOMPARE(QApplication::focusWidget(), list);
+      OnceActive([&](QWidget*, QListWidget* links) {
+        offered << Rows(links);
+        Keys({"{Escape}"});
+      });
+      Keys({"{Down}"});
+      QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
+      Keys({"{Down}"});
+      QCOMPARE(QApplication::activeModalWidget(), outer);
+      QCOMPARE(list->currentRow(), 2);
+      Keys({"{Escape}"});
+    });
+    dialogs.ShowModal(d);
+    QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
   }
 
   void emptyDesignerClosesWithoutAsking() {

@@ -660,8 +660,11 @@ class ExamWindowsTest : public QObject {
     QFile printed(pdf);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QByteArray bytes = printed.readAll();
+    // The PDF names the font without blanks, and without the foundry that
+    // a family offered by two foundries carries ("Nimbus Mono PS [urw]").
     QString family = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
-    QVERIFY2(bytes.contains(family.remove(QLatin1Char(' ')).toLatin1()), qPrintable(family));
+    family.remove(QRegularExpression(QStringLiteral(R"(\s*\[[^]]*\]$)"))).remove(QLatin1Char(' '));
+    QVERIFY2(bytes.contains(family.toLatin1()), qPrintable(family));
     delete card;
   }
 

@@ -49,6 +49,17 @@ bool PromptInView(QPlainTextEdit* box) { return box->viewport()->rect().contains
 // The line at the top of the console's view.
 QString FirstVisibleLine(QPlainTextEdit* box) { return box->cursorForPosition(QPoint(0, 0)).block().text(); }
 
+// Scrolls the console until `line` is the first line in view, step by step
+// as the bar moves: where a line falls depends on the font and the wrapping.
+bool ScrollToLine(QPlainTextEdit* box, const QString& line) {
+  QScrollBar* bar = box->verticalScrollBar();
+  for (int value = 0; value <= bar->maximum(); ++value) {
+    bar->setValue(value);
+    if (FirstVisibleLine(box) == line) return true;
+  }
+  return false;
+}
+
 // The item of the console's own pop-up menu, chosen as the user does.
 void ChooseFromMenu(QPlainTextEdit* box, const QString& item) {
   bool chosen = false;
@@ -191,14 +202,17 @@ class LabConsoleViewTest : public QObject {
     QVERIFY(console);
     QPlainTextEdit* box = console->txtRC;
     QScrollBar* bar = box->verticalScrollBar();
-    bar->setValue(bar->maximum() / 3);
-    const QString top = FirstVisibleLine(box);
-    QVERIFY2(top.contains("show line"), qPrintable(top));
+    // A line typed early, well above the last page: a view sent back to the
+    // end no longer shows it at the top.
+    const QString top = QStringLiteral("R1>show line 10");
+    QVERIFY(ScrollToLine(box, top));
+    const int scrolled = bar->value();
+    QVERIFY(scrolled < bar->maximum());
     const QString clock = console->lbltime->text();
     Tick(console, 3);
     QVERIFY(console->lbltime->text() != clock);
     QCOMPARE(FirstVisibleLine(box), top);
-    QCOMPARE(bar->value(), bar->maximum() / 3);
+    QCOMPARE(bar->value(), scrolled);
     // A click to read there puts the caret back without moving the view.
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(FirstVisibleLine(box), top);
@@ -222,9 +236,9 @@ class LabConsoleViewTest : public QObject {
     QVERIFY(console);
     QPlainTextEdit* box = console->txtRC;
     QScrollBar* bar = box->verticalScrollBar();
-    bar->setValue(bar->maximum() / 3);
+    QVERIFY(ScrollToLine(box, QStringLiteral("R1>show line 10")));
     QTextCursor part = box->cursorForPosition(QPoint(0, 0));
-    part.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
+    part.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 3);
     box->setTextCursor(part);
     const QString selected = part.selectedText().replace(QChar::ParagraphSeparator, u'\n');
     QCOMPARE(selected.count(u'\n'), 3);

@@ -172,7 +172,8 @@ class WindowKeysTest : public QObject {
     }
   }
 
-  // Escape is the way out of the side windows, as their Return or Close is.
+  // Escape is the way out of the side windows and the lab's score, as their
+  // Return or Close is.
   void escapeClosesTheSideWindows() {
     ExamWindow* exam = StartExam(1);
     QVERIFY(exam);
@@ -214,6 +215,14 @@ class WindowKeysTest : public QObject {
       QTRY_VERIFY(console->isEnabled());
       QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(console));
     }
+
+    // The lab's score, as its Close: the lab menus come back.
+    console->cmdScore->click();
+    QPointer<LabScoreWindow> score = Visible<LabScoreWindow>();
+    QVERIFY(score && Active(score));
+    QTest::keyClick(score, Qt::Key_Escape);
+    QTRY_VERIFY(!score);
+    QTRY_VERIFY(Visible<LabMenuWindow>());
   }
 
   // A link leads to another help page, whose caption the window takes; its

@@ -1,12 +1,15 @@
 // Every window of the practice-exam program opens wholly on the screen,
 // placed by the program, whatever the screen's size (run on a 1024 by 768
-// screen and on a 1600 by 1000 one): the exam's windows, the help pages and
-// the About box, the reviews, the lab menus, the lab console and its side
-// windows.
+// screen and on a 1600 by 1000 one, and under a window manager on those, on
+// the first at 125 % and on an 800 by 600 one, frames included): the exam's
+// windows, the help pages and the About box, the reviews, the lab menus,
+// the lab console and its side windows, the lab's score.
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +22,7 @@
 #include "exam/ui/ReviewWindows.h"
 #include "exam/ui/ScoreWindow.h"
 #include "exam/ui/StartWindows.h"
-#include "support/WindowChecks.h"
+#include "support/WindowsOnScreen.h"
 
 using namespace exam::ui;
 using examuitest::Settle;
@@ -88,6 +91,9 @@ class WindowsOnScreenTest : public QObject {
     question->button(QMessageBox::Yes)->click();
     QTRY_VERIFY(!program_->Exam());
     Check(program_->ScoreSheet(), "score sheet");
+    // Every column of its grids shows whole, the "%" one too.
+    for (QTableView* grid : program_->ScoreSheet()->findChildren<QTableView*>())
+      QTRY_COMPARE(grid->horizontalScrollBar()->maximum(), 0);
     program_->ScoreSheet()->CmdAnswers->click();
     Check(program_->WrongAnswers(1), "wrong answers");
     program_->ScoreReport();
