@@ -15,7 +15,7 @@
 #include "common/Ipv4.h"
 #include "net/Classful.h"
 #include "net/Current.h"
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 #include "reach/Probe.h"
 #include "support/GeneratedRouters.h"
 
@@ -188,7 +188,7 @@ TEST(TwoProtocolsModelTest, WhatARouterIsOfferedItsNeighbourHoldsAndPingsFollowT
     for (const net::Device& from : n.devices)
       for (const net::Interface& f : n.interfaces) {
         if (f.id % 3 != from.id % 3) continue;
-        const bool reached = reach::SendEcho(m, from.id, *f.address).reached;
+        const bool reached = reach::SendEcho(m, from.id, *f.address, reach::Probe::Ping).reached;
         EXPECT_EQ(reached, tables.Answered(from.id, *f.address))
             << "R" << from.id << " pings " << common::FormatIpv4(*f.address);
         ++(reached ? answered : unanswered);
