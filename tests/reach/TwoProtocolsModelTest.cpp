@@ -155,8 +155,9 @@ TEST(TwoProtocolsModelTest, WhatARouterIsOfferedItsNeighbourHoldsAndPingsFollowT
           const auto x = tables.Beyond(hop.out, *hop.via);
           ASSERT_TRUE(x) << "R" << y.id << " " << Named(r.subnet);
           const auto offered = tables.Offers(*x, r.subnet, p);
-          EXPECT_TRUE(offered) << "R" << y.id << " holds " << Named(r.subnet) << " by " << (p == Protocol::Rip ? "RIP" : "EIGRP")
-                               << " through R" << *x << ", which does not offer it";
+          EXPECT_TRUE(offered) << "R" << y.id << " holds " << Named(r.subnet) << " by "
+                               << (p == Protocol::Rip ? "RIP" : "EIGRP") << " through R" << *x
+                               << ", which does not offer it";
           if (offered && p == Protocol::Rip) {
             EXPECT_EQ(r.metric, *offered + 1) << "R" << y.id << " " << Named(r.subnet);
           }
@@ -169,7 +170,8 @@ TEST(TwoProtocolsModelTest, WhatARouterIsOfferedItsNeighbourHoldsAndPingsFollowT
         for (const net::EigrpFeasible& way : e.ways) {
           const DeviceId x = n.iface(way.hop.remote).device;
           EXPECT_TRUE(tables.Offers(x, e.subnet, Protocol::Eigrp))
-              << "R" << y.id << "'s topology lists " << Named(e.subnet) << " through R" << x << ", which does not offer it";
+              << "R" << y.id << "'s topology lists " << Named(e.subnet) << " through R" << x
+              << ", which does not offer it";
           std::optional<long long> distance;
           for (const net::EigrpEntry& theirs : tables.TopologyOf(x))
             if (theirs.subnet == e.subnet) distance = theirs.feasibleDistance;
