@@ -15,7 +15,7 @@
 #include "common/Ipv4.h"
 #include "net/Classful.h"
 #include "net/Current.h"
-#include "net/RoutingStatements.h"
+#include "net/InterfaceProcesses.h"
 #include "reach/Probe.h"
 #include "support/GeneratedRouters.h"
 
@@ -155,8 +155,9 @@ TEST(TwoProtocolsModelTest, WhatARouterIsOfferedItsNeighbourHoldsAndPingsFollowT
           const auto x = tables.Beyond(hop.out, *hop.via);
           ASSERT_TRUE(x) << "R" << y.id << " " << Named(r.subnet);
           const auto offered = tables.Offers(*x, r.subnet, p);
-          EXPECT_TRUE(offered) << "R" << y.id << " holds " << Named(r.subnet) << " by " << (p == Protocol::Rip ? "RIP" : "EIGRP")
-                               << " through R" << *x << ", which does not offer it";
+          EXPECT_TRUE(offered) << "R" << y.id << " holds " << Named(r.subnet) << " by "
+                               << (p == Protocol::Rip ? "RIP" : "EIGRP") << " through R" << *x
+                               << ", which does not offer it";
           if (offered && p == Protocol::Rip) {
             EXPECT_EQ(r.metric, *offered + 1) << "R" << y.id << " " << Named(r.subnet);
           }
@@ -169,7 +170,8 @@ TEST(TwoProtocolsModelTest, WhatARouterIsOfferedItsNeighbourHoldsAndPingsFollowT
         for (const net::EigrpFeasible& way : e.ways) {
           const DeviceId x = n.iface(way.hop.remote).device;
           EXPECT_TRUE(tables.Offers(x, e.subnet, Protocol::Eigrp))
-              << "R" << y.id << "'s topology lists " << Named(e.subnet) << " through R" << x << ", which does not offer it";
+              << "R" << y.id << "'s topology lists " << Named(e.subnet) << " through R" << x
+              << ", which does not offer it";
           std::optional<long long> distance;
           for (const net::EigrpEntry& theirs : tables.TopologyOf(x))
             if (theirs.subnet == e.subnet) distance = theirs.feasibleDistance;
@@ -188,7 +190,7 @@ TEST(TwoProtocolsModelTest, WhatARouterIsOfferedItsNeighbourHoldsAndPingsFollowT
     for (const net::Device& from : n.devices)
       for (const net::Interface& f : n.interfaces) {
         if (f.id % 3 != from.id % 3) continue;
-        const bool reached = reach::SendEcho(m, from.id, *f.address).reached;
+        const bool reached = reach::SendEcho(m, from.id, *f.address, reach::Probe::Ping).reached;
         EXPECT_EQ(reached, tables.Answered(from.id, *f.address))
             << "R" << from.id << " pings " << common::FormatIpv4(*f.address);
         ++(reached ? answered : unanswered);

@@ -41,7 +41,8 @@ class TwoProtocolsTest : public reachtest::TypedNetwork, public ::testing::WithP
     const Migration& m = GetParam();
     auto rip = [&](int r, bool abbreviated) {
       const std::string lan = "192.168." + std::to_string(r) + ".0";
-      return std::vector<std::string>{abbreviated ? "router ri" : "router rip", (abbreviated ? "net " : "network ") + lan,
+      return std::vector<std::string>{abbreviated ? "router ri" : "router rip",
+                                      (abbreviated ? "net " : "network ") + lan,
                                       (abbreviated ? "net " : "network ") + std::string("10.0.0.0"), "exit"};
     };
     auto second = [&](int r, bool abbreviated) {

@@ -192,11 +192,10 @@ void DialogsUi::ShowModal(AddressAssignment& d) {
     d.AssignAddress();
     show();
   });
-  QObject::connect(w.Button("Close", 6, 2), &QPushButton::clicked, [&] {
-    d.Close();
-    w.accept();
-  });
+  QObject::connect(w.Button("Close", 6, 2), &QPushButton::clicked, [&] { w.accept(); });
+  // Escape closes as Close does.
   w.exec();
+  d.Close();
 }
 
 void DialogsUi::ShowModal(DeviceStats& d) {
@@ -211,11 +210,10 @@ void DialogsUi::ShowModal(DeviceStats& d) {
     w.grid->addWidget(new QLabel(heads[c], &w), 1, c);
     Fill(c == 0 ? interfaces : w.List(2, c), *data[c]);
   }
-  QObject::connect(w.Button("Close", 3, 3), &QPushButton::clicked, [&] {
-    d.Close();
-    w.accept();
-  });
+  QObject::connect(w.Button("Close", 3, 3), &QPushButton::clicked, [&] { w.accept(); });
+  // Escape closes as Close does.
   w.exec();
+  d.Close();
 }
 
 void DialogsUi::ShowModal(SwitchStats& d) {
@@ -229,11 +227,10 @@ void DialogsUi::ShowModal(SwitchStats& d) {
     w.grid->addWidget(new QLabel(heads[c], &w), 3, c);
     Fill(w.List(4, c), *data[c]);
   }
-  QObject::connect(w.Button("Close", 5, 2), &QPushButton::clicked, [&] {
-    d.Close();
-    w.accept();
-  });
+  QObject::connect(w.Button("Close", 5, 2), &QPushButton::clicked, [&] { w.accept(); });
+  // Escape closes as Close does.
   w.exec();
+  d.Close();
 }
 
 void DialogsUi::ShowModal(SubInterfaceLinks& d) {
@@ -279,11 +276,10 @@ void DialogsUi::ShowModal(ConnectionRemoval& d) {
     d.Remove();
     show();
   });
-  QObject::connect(w.Button("Close", 2, 1), &QPushButton::clicked, [&] {
-    d.Close();
-    w.accept();
-  });
+  QObject::connect(w.Button("Close", 2, 1), &QPushButton::clicked, [&] { w.accept(); });
+  // Escape closes as Close does.
   w.exec();
+  d.Close();
 }
 
 PopupCommand DialogsUi::Popup() {

@@ -841,6 +841,9 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(address("Serial1"), QString("Unassigned/Unassigned"));
     QCOMPARE(shown, QStringList({"Ethernet0,Serial0,Serial1", "10.1.1.1,10.2.2.1,Unassigned",
                                  "255.255.255.0,255.255.255.252,Unassigned"}));
+    // Escape closed it as Close does: the model picked for it is let go.
+    QVERIFY(d.unloaded);
+    QCOMPARE(w_->core().m.SelDeviceModel, std::string());
   }
 
   // Remove Connection by the keys alone: the row the keys reach is the link
