@@ -725,11 +725,21 @@ bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, co
   // A configuration line that changed nothing (a "no" of what was not
   // there, a value held already, a line the device answered with a refusal
   // of its own) is no step of the instruction unless it is one of its own.
+  // One of its own typed again leaves what it left once: a list begun is
+  // still only begun; and a line of an instruction done, typed where that
+  // one types it, is that one's.
   if ((line.wrote || PromptDepth(here.prompt) >= 3) && !line.command.empty() && changed.empty() && !moved) {
     auto own = goal.lines.find(line.command);
-    if (own == goal.lines.end()) return !OwnLineOfADoneInstruction(line);
-    for (const auto& key : own->second)
-      if (std::find(missing.begin(), missing.end(), key) != missing.end()) return true;
+    auto ownAt = goal.typedAt.find(line.command);
+    const bool ownHere = ownAt != goal.typedAt.end() &&
+                         std::find(ownAt->second.begin(), ownAt->second.end(), line.at) != ownAt->second.end();
+    if (!ownHere && OwnLineOfADoneInstruction(line)) return false;
+    if (own == goal.lines.end()) return true;
+    for (const auto& key : own->second) {
+      if (std::find(missing.begin(), missing.end(), key) == missing.end()) continue;
+      const Fact& asked = goal.facts.at(key);
+      if (held == held_.end() || !FactIn(held->second, key, asked).PartOf(asked)) return true;
+    }
   }
   if (!moved) return false;
   // It left the place where the instruction's work is still missing.

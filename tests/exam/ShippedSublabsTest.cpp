@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SublabWrongValues, ::testing::ValuesIn(examtes
 
 // A learner unsure a line took types it again: every line of a sublab that
 // keeps the console where it is (a setting, a list entry, a translation)
-// typed twice leaves what it left once, and the sublab reaches DONE.
+// typed twice leaves what it left once, draws no note of the lab (what the
+// device itself answers aside), and the sublab reaches DONE.
 class SublabLinesTypedTwice : public ::testing::TestWithParam<std::string> {
  protected:
   examtest::FixtureLabs home_{""};
@@ -104,8 +105,11 @@ TEST_P(SublabLinesTypedTwice, ReachDone) {
     const std::size_t earlier = seen[at]++;
     if (line.prompt.empty() || line.prompt != line.next) continue;
     SCOPED_TRACE(at);
-    Walked w = examtest::Walk({GetParam(), {{at, {line.text}, true, earlier}}, ""});
+    Walked w = examtest::Walk({GetParam(), {{at, {"!" + line.text}, true, earlier}}, ""});
     ASSERT_EQ(w.error, "");
+    const std::string said = examtest::Printed(w);
+    EXPECT_EQ(said.find("nstruction"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Taken"), std::string::npos) << said;
     EXPECT_TRUE(w.done) << w.text;
     ++typed;
   }

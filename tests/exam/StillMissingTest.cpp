@@ -103,6 +103,11 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
       {{sublab18, {Instead("S1 switchport port-security maximum 1", {"!switchport port-security maximum 1"})}, ""},
        "",
        true},
+      {{sublab18,
+        {Instead("S1 switchport port-security violation shutdown", {"!switchport port-security violation shutdown"})},
+        ""},
+       "",
+       true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.c.sublab + ": " + row.answer);
