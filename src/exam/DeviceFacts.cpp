@@ -45,16 +45,36 @@ Fact Many(FactShape shape, std::vector<std::string> items) {
   return f;
 }
 
+// A setting the network reads (DeviceFacts.h).
+Fact Read(Fact f) {
+  f.networkReads = true;
+  return f;
+}
+
+// An interface's state and address, which put it into service.
+Fact StateFact(const std::string& shutdownText) {
+  Fact f = Read(Single(shutdownText));
+  f.outOfService = "shutdown";
+  return f;
+}
+Fact AddressFact(const std::string& address) {
+  Fact f = Read(Single(address));
+  f.outOfService = "";
+  return f;
+}
+
 bool SameItem(const std::string& a, const std::string& b, bool caseMatters) {
   return caseMatters ? a == b : common::IEquals(a, b);
 }
 
-// A device variable as a learner meets it: where it is set and under what name.
+// A device variable as a learner meets it: where it is set and under what
+// name, and whether the network reads it.
 struct VariableName {
   const char* variable;
   const char* place;
   const char* setting;
   bool caseMatters;
+  bool read = false;
 };
 constexpr VariableName kVariables[] = {
     {"hostname", "", "host name", true},
@@ -71,8 +91,10 @@ constexpr VariableName kVariables[] = {
     {"domain_lookup", "", "ip domain-lookup", false},
     {"ip_domain_name", "", "ip domain-name", true},
     {"ip_name_server", "", "ip name-server", false},
-    {"default_gateway", "", "ip default-gateway", false},
-    {"ip_routing", "", "ip routing", false},
+    {"default_gateway", "", "ip default-gateway", false, true},
+    {"ip_routing", "", "ip routing", false, true},
+    {"isdn_switch_type", "", "isdn switch-type", false, true},
+    {"dlist_type", "", "dialer-list", false, true},
     {"ip_classless", "", "ip classless", false},
     {"vtp_mode", "", "vtp mode", false},
     {"vtp_domain", "", "vtp domain", true},
@@ -81,22 +103,24 @@ constexpr VariableName kVariables[] = {
     {"description", "", "description", true},
 };
 
-// A switch port's variables: FastEthernet0/N_<suffix>, and whether a trunk
-// leaves the setting without effect: a trunk carries every VLAN, so it has
-// no access VLAN, and a switch secures no trunk. (The maximum and the
-// violation mode do nothing without port security.)
+// A switch port's variables: FastEthernet0/N_<suffix>, whether a trunk
+// leaves the setting without effect (a trunk carries every VLAN, so it has
+// no access VLAN, and a switch secures no trunk; the maximum and the
+// violation mode do nothing without port security), and whether the
+// network reads it (port security is kept, never enforced).
 struct PortSetting {
   const char* suffix;
   const char* setting;
   bool accessOnly;
+  bool read;
 };
 constexpr PortSetting kPortSettings[] = {
-    {"vlan", "switchport access vlan", true},
-    {"trunk_opmode", "switchport mode", false},
-    {"security", "switchport port-security", true},
-    {"secmax", "switchport port-security maximum", false},
-    {"secviolatmode", "switchport port-security violation", false},
-    {"shutdown", "shutdown", false},
+    {"vlan", "switchport access vlan", true, true},
+    {"trunk_opmode", "switchport mode", false, true},
+    {"security", "switchport port-security", true, false},
+    {"secmax", "switchport port-security maximum", false, false},
+    {"secviolatmode", "switchport port-security violation", false, false},
+    {"shutdown", "shutdown", false, true},
 };
 
 std::string ShutdownText(const std::string& stored) {
@@ -166,9 +190,12 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
     if (NotAFact(v)) continue;
     if (auto port = PortVariable(v)) {
       const PortSetting& p = *port->second;
-      Fact fact = Single(std::string(p.setting) == "shutdown" ? ShutdownText(value) : value);
-      if (p.accessOnly && !common::IEquals(value, "disable") && trunks.count(common::ToLower(port->first)))
-        fact.idle = "the port is a trunk";
+      Fact fact = std::string(p.setting) == "shutdown" ? StateFact(ShutdownText(value)) : Single(value);
+      fact.networkReads = p.read;
+      if (p.accessOnly) {
+        fact.takesEffect = "on an access port";
+        if (!common::IEquals(value, "disable") && trunks.count(common::ToLower(port->first))) fact.idle = "on a trunk";
+      }
       out[{"interface " + port->first, p.setting}] = std::move(fact);
       continue;
     }
@@ -177,7 +204,9 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
       if (common::IEquals(v, n.variable)) {
         // A line asks for its password or not, as its configuration reads.
         const bool login = std::string(n.setting) == "login";
-        out[{n.place, n.setting}] = login ? Single(Unset(value) ? "no login" : "login") : Single(value, n.caseMatters);
+        Fact fact = login ? Single(Unset(value) ? "no login" : "login") : Single(value, n.caseMatters);
+        fact.networkReads = n.read;
+        out[{n.place, n.setting}] = std::move(fact);
         named = true;
       }
     if (!named) out[{"", v}] = Single(value);
@@ -191,12 +220,23 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
   if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
     for (const auto& vi : store::VlanInterfaces(vars, device)) {
       std::string place = "interface vlan " + std::to_string(vi.vlan);
-      out[{place, "ip address"}] = Single(AddressText(vi.address, vi.mask));
-      out[{place, "shutdown"}] = Single(vi.shutdown ? "shutdown" : "no shutdown");
+      out[{place, "ip address"}] = AddressFact(AddressText(vi.address, vi.mask));
+      out[{place, "shutdown"}] = StateFact(vi.shutdown ? "shutdown" : "no shutdown");
     }
+    // A VLAN stands by its name: the network reads that it is there.
     for (const auto& vlan : net::tables::Vlans(s.Tables()))
-      out[{"vlan " + std::to_string(vlan.number), "name"}] = Single(vlan.name, true);
+      out[{"vlan " + std::to_string(vlan.number), "name"}] = Read(Single(vlan.name, true));
   }
+}
+
+// The settings of a router's interface, by the names its row keeps them
+// under, that the network reads besides its address, state and
+// encapsulation: the bandwidth its routing costs follow, and what dials a
+// BRI line up.
+bool NetworkReadsColumn(const std::string& column) {
+  for (const char* read : {"bandwidth", "d_group_num", "d_string", "dailer_dest_ip"})
+    if (common::IEquals(column, read)) return true;
+  return false;
 }
 
 // Interface settings of a router, its sub-interfaces, and what each applies
@@ -206,7 +246,7 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
   for (const std::string& name : net::tables::InterfaceNames(t, device)) {
     std::string place = "interface " + name;
     auto row = net::tables::InterfaceSettings(t, device, name);
-    out[{place, "ip address"}] = Single(AddressText(row.Get("ip_address"), row.Get("mask_address")));
+    out[{place, "ip address"}] = AddressFact(AddressText(row.Get("ip_address"), row.Get("mask_address")));
     for (const auto& [key, value] : row.columns) {
       // A name of its own: a lambda may not capture a structured binding everywhere we build.
       const std::string& column = key;
@@ -216,17 +256,19 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
                       [&](const char* n) { return common::IEquals(column, n); }))
         continue;
       if (common::IEquals(column, "shutdown"))
-        out[{place, "shutdown"}] = Single(ShutdownText(value));
+        out[{place, "shutdown"}] = StateFact(ShutdownText(value));
       else if (common::IEquals(column, "description"))
         out[{place, "description"}] = Single(value, true);
       else if (common::IEquals(column, "encap_short"))
-        out[{place, "encapsulation"}] = Single(common::IEquals(value, "framerelay") ? "frame-relay" : value);
+        out[{place, "encapsulation"}] = Read(Single(common::IEquals(value, "framerelay") ? "frame-relay" : value));
       else if (common::IEquals(column, "frame_type"))
         out[{place, "frame-relay encapsulation type"}] = Single(value);
       else if (common::IEquals(column, "clock_rate"))
         out[{place, "clock rate"}] = Single(value);
       else if (common::IEquals(column, "lmi_type"))
         out[{place, "frame-relay lmi-type"}] = Single(value);
+      else if (NetworkReadsColumn(column))
+        out[{place, column}] = Read(Single(value));
       else
         out[{place, column}] = Single(value);
     }
@@ -234,46 +276,55 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
   for (const auto& map : net::tables::FrameMaps(t, device)) {
     if (!map.subInterface) {
       out[{"interface " + map.interface, "frame-relay map " + map.destination}] =
-          Single(std::to_string(map.dlci) + (map.broadcast ? " broadcast" : ""));
+          Read(Single(std::to_string(map.dlci) + (map.broadcast ? " broadcast" : "")));
       continue;
     }
     std::string place = "interface " + map.interface + "." + std::to_string(*map.subInterface);
-    out[{place, "ip address"}] = Single(AddressText(map.subAddress, map.subMask));
+    out[{place, "ip address"}] = AddressFact(AddressText(map.subAddress, map.subMask));
     for (const auto& sub : net::tables::SubInterfaceMapsOf(t, device, map.interface))
-      if (sub.number == *map.subInterface) out[{place, "shutdown"}] = Single(sub.adminUp ? "no shutdown" : "shutdown");
-    out[{place, "frame-relay interface-dlci"}] = Single(map.interfaceDlci ? std::to_string(map.interfaceDlci) : "");
-    if (map.dlci) out[{place, "frame-relay map " + map.destination}] = Single(std::to_string(map.dlci));
+      if (sub.number == *map.subInterface)
+        out[{place, "shutdown"}] = StateFact(sub.adminUp ? "no shutdown" : "shutdown");
+    out[{place, "frame-relay interface-dlci"}] =
+        Read(Single(map.interfaceDlci ? std::to_string(map.interfaceDlci) : ""));
+    if (map.dlci) out[{place, "frame-relay map " + map.destination}] = Read(Single(std::to_string(map.dlci)));
   }
   for (const auto& r : net::tables::RoutingRecords(t)) {
     if (!common::IEquals(r.device, device)) continue;
     std::string place = "interface " + r.interface;
     auto list = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : std::string(); };
-    out[{place, "ip access-group in"}] = Single(list(r.inList));
-    out[{place, "ip access-group out"}] = Single(list(r.outList));
-    out[{place, "ip nat"}] = Single(r.natInside ? "inside" : r.natOutside ? "outside" : "");
+    out[{place, "ip access-group in"}] = Read(Single(list(r.inList)));
+    out[{place, "ip access-group out"}] = Read(Single(list(r.outList)));
+    out[{place, "ip nat"}] = Read(Single(r.natInside ? "inside" : r.natOutside ? "outside" : ""));
   }
 }
 
-// A list entry as a router holds it: the address masked by its wildcard,
-// a host without a wildcard, the whole address space as "any".
-std::string EntryText(const net::tables::AccessListEntryRow& e) {
-  std::string action = e.deny ? "deny " : "permit ";
-  if (e.any) return action + "any";
+// The addresses a list entry matches, as a router holds them: the address
+// masked by its wildcard, a host without a wildcard, the whole address
+// space as "any".
+std::string MatchText(const net::tables::AccessListEntryRow& e) {
+  if (e.any) return "any";
   auto address = common::ParseIpv4(e.address);
   auto wildcard = e.wildcard.empty() ? std::optional<std::uint32_t>(0) : common::ParseIpv4(e.wildcard);
-  if (!address || !wildcard) return action + e.address + (e.wildcard.empty() ? "" : " " + e.wildcard);
-  if (*wildcard == 0xFFFFFFFFu) return action + "any";
-  std::string text = action + common::FormatIpv4(*address & ~*wildcard);
+  if (!address || !wildcard) return e.address + (e.wildcard.empty() ? "" : " " + e.wildcard);
+  if (*wildcard == 0xFFFFFFFFu) return "any";
+  std::string text = common::FormatIpv4(*address & ~*wildcard);
   return *wildcard == 0 ? text : text + " " + common::FormatIpv4(*wildcard);
 }
 
 void ReadListsAndNat(store::Session& s, const std::string& device, DeviceFacts& out) {
   const store::Tables t = s.Tables();
   if (auto router = net::tables::RoutingDeviceNumber(t, device)) {
+    // A list as it filters: the first entry that matches decides, so an
+    // entry that matches what an earlier one matched (the same line typed
+    // again) decides nothing.
     std::map<long long, std::vector<std::string>> lists;
-    for (const auto& e : net::tables::AccessListEntries(t, *router)) lists[e.list].push_back(EntryText(e));
+    std::map<long long, std::set<std::string>> matched;
+    for (const auto& e : net::tables::AccessListEntries(t, *router)) {
+      const std::string match = MatchText(e);
+      if (matched[e.list].insert(match).second) lists[e.list].push_back((e.deny ? "deny " : "permit ") + match);
+    }
     for (auto& [number, entries] : lists)
-      out[{"access-list " + std::to_string(number), "entries"}] = Many(FactShape::Ordered, std::move(entries));
+      out[{"access-list " + std::to_string(number), "entries"}] = Read(Many(FactShape::Ordered, std::move(entries)));
   }
   auto nat = net::tables::NatDeviceNumber(t, device);
   if (!nat) return;
@@ -282,14 +333,14 @@ void ReadListsAndNat(store::Session& s, const std::string& device, DeviceFacts& 
     if (st.insideLocal && st.insideGlobal) inside.push_back(*st.insideLocal + " " + *st.insideGlobal);
     if (st.outsideGlobal && st.outsideLocal) outside.push_back(*st.outsideGlobal + " " + *st.outsideLocal);
   }
-  if (!inside.empty()) out[{"", "ip nat inside source static"}] = Many(FactShape::Unordered, inside);
+  if (!inside.empty()) out[{"", "ip nat inside source static"}] = Read(Many(FactShape::Unordered, inside));
   if (!outside.empty()) out[{"", "ip nat outside source static"}] = Many(FactShape::Unordered, outside);
   for (const auto& pool : net::tables::NatPools(t, *nat)) {
     std::string place = "ip nat pool " + pool.name;
-    out[{place, "addresses"}] =
-        Single(pool.first && pool.last ? *pool.first + " " + *pool.last + " netmask " + pool.mask.value_or("") : "");
+    out[{place, "addresses"}] = Read(
+        Single(pool.first && pool.last ? *pool.first + " " + *pool.last + " netmask " + pool.mask.value_or("") : ""));
     out[{place, "ip nat inside source list"}] =
-        Single(pool.list ? std::to_string(*pool.list) + (pool.overload ? " overload" : "") : "");
+        Read(Single(pool.list ? std::to_string(*pool.list) + (pool.overload ? " overload" : "") : ""));
   }
 }
 
@@ -308,18 +359,18 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
     if (net::Covers(f, net::Protocol::Eigrp)) eigrp.push_back(f.name);
     if (net::Covers(f, net::Protocol::Ospf)) ospf.push_back(f.name + " in area " + std::to_string(*f.area));
   }
-  if (!rip.empty()) out[{"router rip", "runs on"}] = Many(FactShape::Unordered, rip);
-  if (!eigrp.empty()) out[{"router eigrp 1", "runs on"}] = Many(FactShape::Unordered, eigrp);
-  if (!ospf.empty()) out[{"router ospf 1", "runs on"}] = Many(FactShape::Unordered, ospf);
+  if (!rip.empty()) out[{"router rip", "runs on"}] = Read(Many(FactShape::Unordered, rip));
+  if (!eigrp.empty()) out[{"router eigrp 1", "runs on"}] = Read(Many(FactShape::Unordered, eigrp));
+  if (!ospf.empty()) out[{"router ospf 1", "runs on"}] = Read(Many(FactShape::Unordered, ospf));
   for (const auto& [area, type] : statements.AreaTypes())
     out[{"router ospf 1", "area " + std::to_string(area)}] =
-        Single(type == net::AreaType::TotallyStubby ? "stub no-summary"
-               : type == net::AreaType::Stub        ? "stub"
-                                                    : "");
+        Read(Single(type == net::AreaType::TotallyStubby ? "stub no-summary"
+                    : type == net::AreaType::Stub        ? "stub"
+                                                         : ""));
   std::vector<std::string> links;
   for (const auto& v : statements.VirtualLinks())
     links.push_back("area " + std::to_string(v.area) + " " + common::FormatIpv4(v.routerId));
-  if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Many(FactShape::Unordered, links);
+  if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Read(Many(FactShape::Unordered, links));
 }
 
 // Saved: the startup configuration is what saving now would write. Tried
@@ -350,6 +401,12 @@ bool Fact::Same(const Fact& other) const {
   return true;
 }
 
+bool Fact::OutOfService() const {
+  if (!outOfService) return false;
+  if (outOfService->empty()) return items.empty();
+  return items.size() == 1 && common::IEquals(items[0], *outOfService);
+}
+
 bool Fact::PartOf(const Fact& goal) const {
   if (shape != goal.shape || items.empty() || items.size() >= goal.items.size()) return false;
   if (shape == FactShape::Ordered)
@@ -367,7 +424,7 @@ std::string Fact::Text() const {
   if (items.empty())
     return shape == FactShape::Single ? "not set" : shape == FactShape::Ordered ? "no entries" : "none";
   const std::string value = common::Join(items, shape == FactShape::Ordered ? "; " : ", ");
-  return idle.empty() ? value : value + " (unused: " + idle + ")";
+  return idle.empty() ? value : value + " " + idle;
 }
 
 std::string FactName(const FactKey& key) {

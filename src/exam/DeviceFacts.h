@@ -9,6 +9,7 @@
 
 #include <compare>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,19 +35,32 @@ struct Fact {
   // Names, passwords and texts are the device's as typed; any other value
   // (a number, an address, a keyword's choice) reads the same in any case.
   bool caseMatters = false;
-  // Why the value does nothing where it stands (an access VLAN on a trunk);
-  // empty while it takes effect.
+  // The network reads the setting: what it holds changes what the devices
+  // do (an encapsulation, an applied list), where a description or a
+  // password changes nothing a packet meets. A guided lab judges every such
+  // setting on the places its instructions configure.
+  bool networkReads = false;
+  // The value that leaves its place out of service ("shutdown", or no
+  // address: "" for unset), for a setting that puts a place into service.
+  std::optional<std::string> outOfService;
+  // Where the value stands when it does nothing there ("on a trunk", for an
+  // access VLAN); empty while it takes effect.
   std::string idle;
+  // Where a value of this setting takes effect ("on an access port"), for a
+  // setting that does nothing elsewhere.
+  std::string takesEffect;
 
   // The same value, whether or not it takes effect.
   bool Same(const Fact& other) const;
   // Holds what `goal` asks: the same value, taking effect as the goal's does.
   bool Holds(const Fact& goal) const { return Same(goal) && (idle.empty() || !goal.idle.empty()); }
+  // It leaves its place out of service: nothing passes there.
+  bool OutOfService() const;
   // Another value that a device holding `goal` would still need more lines
   // for: the first entries of its list, some of its members.
   bool PartOf(const Fact& goal) const;
-  // The value as the console names it, with why it does nothing where it
-  // does nothing.
+  // The value as the console names it, with where it stands where it does
+  // nothing ("10 on a trunk").
   std::string Text() const;
 };
 

@@ -1,6 +1,9 @@
 #include "exam/InstructionGoals.h"
 
+#include <algorithm>
 #include <set>
+
+#include "common/Text.h"
 
 namespace exam {
 
@@ -18,7 +21,39 @@ Fact FactIn(const DeviceFacts& facts, const FactKey& key, const Fact& like) {
   Fact none;
   none.shape = like.shape;
   none.caseMatters = like.caseMatters;
+  none.networkReads = like.networkReads;
+  none.takesEffect = like.takesEffect;
+  none.outOfService = like.outOfService;
   return none;
+}
+
+namespace {
+
+// Written by the same lines at the same place.
+bool SameLines(const FactWriter& a, const FactWriter& b) { return a.lines == b.lines && a.at == b.at; }
+
+// The lines spell the value out: each of its items stands in them.
+bool Spelled(const Fact& fact, const std::vector<std::string>& lines) {
+  const std::string typed = common::ToLower(common::Join(lines, " "));
+  return !fact.items.empty() && std::all_of(fact.items.begin(), fact.items.end(), [&](const std::string& item) {
+    return typed.find(common::ToLower(item)) != std::string::npos;
+  });
+}
+
+}  // namespace
+
+bool FollowsFrom(const InstructionGoal& goal, const FactKey& key) {
+  auto writer = goal.writers.find(key);
+  if (writer == goal.writers.end() || Spelled(goal.facts.at(key), writer->second.lines)) return false;
+  return std::any_of(goal.writers.begin(), goal.writers.end(), [&](const auto& other) {
+    return other.first != key && SameLines(other.second, writer->second) &&
+           Spelled(goal.facts.at(other.first), other.second.lines);
+  });
+}
+
+bool WrittenBySameLines(const InstructionGoal& goal, const FactKey& a, const FactKey& b) {
+  auto wa = goal.writers.find(a), wb = goal.writers.find(b);
+  return wa != goal.writers.end() && wb != goal.writers.end() && SameLines(wa->second, wb->second);
 }
 
 std::vector<FactKey> ChangedFacts(const DeviceFacts& before, const DeviceFacts& after) {
@@ -83,6 +118,7 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
                         goal.refused.push_back(row.command);
                         return;
                       }
+                      goal.typedAt[line.command].push_back(at);
                       std::vector<FactKey>& changed = goal.lines[line.command];
                       if (!line.wrote) {
                         if (ConsolePlace{console.Prompt(), console.Context()} == at)
@@ -105,6 +141,17 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
       goal.before[key] = FactIn(before, key, like);
     }
     std::erase_if(goal.writers, [&](const auto& w) { return !goal.facts.count(w.first); });
+    // What a line leaves without spelling it out, beside a value it does
+    // spell ("encapsulation frame-relay" leaves the cisco type), is asked
+    // only where the network reads it: the instruction's text names the
+    // line's value, and any other choice there does the same.
+    for (const auto& [key, fact] : goal.facts)
+      if (!fact.networkReads && FollowsFrom(goal, key)) goal.byDefault.insert(key);
+    for (const auto& key : goal.byDefault) {
+      goal.facts.erase(key);
+      goal.before.erase(key);
+      goal.writers.erase(key);
+    }
     goal.after = std::move(held);
     const ExpectedRow& last = ins.rows.back();
     if (goal.facts.empty() || PromptDepth(last.next) < PromptDepth(last.prompt))

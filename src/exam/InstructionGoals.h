@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,13 @@ struct InstructionGoal {
   // those count as typed, read as the device reads them.
   std::vector<std::string> typedLines;
   // Every expected line the device took, read as it reads them, with the
-  // facts it changed (none for a line that wrote what the device held).
+  // facts it changed (none for a line that wrote what the device held),
+  // and where it was typed.
   std::map<std::string, std::vector<FactKey>> lines;
+  std::map<std::string, std::vector<ConsolePlace>> typedAt;
+  // Facts the lines change that the instruction does not ask for: a value
+  // a line leaves by default that the network does not read.
+  std::set<FactKey> byDefault;
   // Expected lines the device refuses: a fault of the lab's content.
   std::vector<std::string> refused;
   bool empty = false;  // the instruction has no expected command
@@ -71,6 +77,14 @@ std::string EntryKey(const std::string& labDevice, const std::string& context);
 // How deep a prompt sits: 0 the switch menu, 1 user, 2 privileged, 3 global
 // configuration, 4 a configuration sub-mode or the VLAN database.
 int PromptDepth(const std::string& prompt);
+
+// The fact of `goal` follows from a line that also writes another of its
+// facts, one the line spells out ("encapsulation frame-relay" leaves the
+// frame-relay encapsulation type cisco): a learner is told the line, not
+// the value that follows from it.
+bool FollowsFrom(const InstructionGoal& goal, const FactKey& key);
+// The two facts of `goal` are written by the same lines at the same place.
+bool WrittenBySameLines(const InstructionGoal& goal, const FactKey& a, const FactKey& b);
 
 // Facts that differ between two readings of a device, in either.
 std::vector<FactKey> ChangedFacts(const DeviceFacts& before, const DeviceFacts& after);

@@ -66,6 +66,7 @@ class NetworkConsole {
   const std::string& LabDevice() const { return labDevice_; }
   std::string Prompt() const;
   std::string HostName() const { return s_.pos.CurHostName; }
+  store::DeviceKind Kind() const { return s_.pos.CurDeviceKind; }
   // The interface, sub-interface, port, line or routing process the mode
   // is in; empty outside the configuration sub-modes.
   std::string Context() const;

@@ -25,10 +25,17 @@ bool CaseOnly(const Fact& now, const Fact& goal) {
          common::IEquals(now.Text(), goal.Text());
 }
 
+// The device as the console names it.
+std::string DeviceWord(const NetworkConsole& console) {
+  return console.Kind() == store::DeviceKind::Switch ? "switch" : "router";
+}
+
 // Why a value that differs only in letter case is another value.
-std::string CaseReason(const FactKey& key) {
+std::string CaseReason(const FactKey& key, const NetworkConsole& console) {
   if (key.setting.find("password") != std::string::npos || key.setting.find("secret") != std::string::npos)
     return " A password is case-sensitive.";
+  if (key.setting == "host name" && console.Kind() == store::DeviceKind::Switch)
+    return " A switch keeps its name as typed, letter case included: its prompt shows it.";
   if (key.setting == "host name")
     return " A router keeps its name as typed, letter case included: its prompt shows it, and a peer that checks "
            "it (PPP CHAP, for one) reads it so.";
@@ -59,15 +66,27 @@ bool AppliesAList(const std::string& setting) {
   return setting == "ip access-group in" || setting == "ip access-group out";
 }
 
-// Written by the same lines at the same place.
-bool SameLines(const FactWriter& a, const FactWriter& b) { return a.lines == b.lines && a.at == b.at; }
+// The value an instruction asks for, said beside the value held: unset as
+// none, and where it takes effect where the one held does nothing ("10 on
+// an access port" beside "10 on a trunk").
+std::string Asked(const Fact& goal, const Fact& now) {
+  if (goal.shape == FactShape::Single && goal.items.empty()) return "none";
+  std::string text = goal.Text();
+  if (!now.idle.empty() && goal.idle.empty() && !goal.takesEffect.empty()) text += " " + goal.takesEffect;
+  return text;
+}
 
-// The lines spell the value out: each of its items stands in them.
-bool Spelled(const Fact& fact, const std::vector<std::string>& lines) {
-  const std::string typed = common::ToLower(common::Join(lines, " "));
-  return !fact.items.empty() && std::all_of(fact.items.begin(), fact.items.end(), [&](const std::string& item) {
-    return typed.find(common::ToLower(item)) != std::string::npos;
-  });
+// How closely a place an instruction configures holds `place`: 3 it is the
+// place; 2 a sub-interface beside it, on the same interface; 1 a
+// sub-interface of it; 0 not at all.
+int Closeness(const std::string& configured, const std::string& place) {
+  if (configured == place) return 3;
+  const auto dot = place.find('.');
+  if (!place.starts_with("interface ") || dot == std::string::npos) return 0;
+  const std::string main = place.substr(0, dot);
+  const auto beside = configured.find('.');
+  if (beside != std::string::npos) return configured.substr(0, beside) == main ? 2 : 0;
+  return configured == main ? 1 : 0;
 }
 
 }  // namespace
@@ -84,6 +103,9 @@ LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instru
     if (look.MoveTo(ins.device, ">")) held_[ins.device] = look.Facts();
   }
   start_ = held_;
+  for (const auto& goal : goals_)
+    if (!goal.empty) left_[goal.device] = goal.after;  // the last instruction's on each device
+  WorkOutOffs();
   for (std::size_t i = 0; i < goals_.size(); ++i) complete_[i] = goals_[i].empty || (Holds(i) && !goals_[i].place);
 }
 
@@ -118,19 +140,69 @@ std::vector<LabProgress::Stray> LabProgress::Strays(std::size_t i) const {
   return out;
 }
 
-bool LabProgress::FollowsFrom(std::size_t i, const FactKey& key) const {
-  const InstructionGoal& goal = goals_[i];
-  auto writer = goal.writers.find(key);
-  if (writer == goal.writers.end() || Spelled(goal.facts.at(key), writer->second.lines)) return false;
-  return std::any_of(goal.writers.begin(), goal.writers.end(), [&](const auto& other) {
-    return other.first != key && SameLines(other.second, writer->second) &&
-           Spelled(goal.facts.at(other.first), other.second.lines);
-  });
+bool LabProgress::LeftByDefault(const std::string& device, const FactKey& key) const {
+  return std::any_of(goals_.begin(), goals_.end(),
+                     [&](const InstructionGoal& g) { return g.device == device && g.byDefault.count(key); });
+}
+
+const std::vector<std::size_t>& LabProgress::ConfiguredBy(const std::string& device, const std::string& place) const {
+  auto [found, fresh] = configuredBy_.try_emplace({device, place});
+  if (!fresh) return found->second;
+  std::vector<int> closeness(goals_.size(), 0);
+  for (std::size_t i = 0; i < goals_.size(); ++i)
+    if (goals_[i].device == device)
+      for (const auto& [key, fact] : goals_[i].facts)
+        if (!key.place.empty()) closeness[i] = std::max(closeness[i], Closeness(key.place, place));
+  const int best = goals_.empty() ? 0 : *std::max_element(closeness.begin(), closeness.end());
+  for (std::size_t i = 0; i < goals_.size(); ++i)
+    if (best > 0 && closeness[i] == best) found->second.push_back(i);
+  return found->second;
+}
+
+bool LabProgress::Configures(std::size_t i, const std::string& place) const {
+  const auto& by = ConfiguredBy(goals_[i].device, place);
+  return std::find(by.begin(), by.end(), i) != by.end();
+}
+
+Fact LabProgress::Left(const std::string& device, const FactKey& key, const Fact& like) const {
+  auto left = left_.find(device);
+  if (left != left_.end() && PlaceIn(left->second, key.place)) return FactIn(left->second, key, like);
+  auto made = madeWith_.find(device);
+  if (made != madeWith_.end()) {
+    auto place = made->second.find(key.place);
+    if (place != made->second.end()) return FactIn(place->second, key, like);
+  }
+  return FactIn({}, key, like);
+}
+
+void LabProgress::WorkOutOffs() {
+  offs_.assign(goals_.size(), {});
+  for (const auto& [device, held] : held_) {
+    // Each key held now or left by the sublab's lines, with a reading of it
+    // for its shape.
+    auto judge = [&](const FactKey& key, const Fact& like) {
+      if (key.place.empty()) return;
+      const auto& by = ConfiguredBy(device, key.place);
+      if (by.empty() || AskedOn(device, key)) return;
+      const Fact now = FactIn(held, key, like), asked = Left(device, key, like);
+      if (!now.networkReads && !asked.networkReads) return;
+      // A place left out of service may be put into service. Whether a
+      // value takes effect follows from the other settings, judged
+      // themselves.
+      if (asked.OutOfService() || now.Same(asked)) return;
+      for (std::size_t i : by) offs_[i].push_back({key, asked});
+    };
+    for (const auto& [key, fact] : held) judge(key, fact);
+    auto left = left_.find(device);
+    if (left != left_.end())
+      for (const auto& [key, fact] : left->second)
+        if (!held.count(key)) judge(key, fact);
+  }
 }
 
 bool LabProgress::Holds(std::size_t i) const {
   const InstructionGoal& goal = goals_[i];
-  if (!Missing(i).empty() || !Strays(i).empty()) return false;
+  if (!Missing(i).empty() || !Strays(i).empty() || !Offs(i).empty()) return false;
   auto typed = typed_.find(goal.device);
   for (const auto& line : goal.typedLines)
     if (typed == typed_.end() || !typed->second.count(line)) return false;
@@ -138,6 +210,7 @@ bool LabProgress::Holds(std::size_t i) const {
 }
 
 void LabProgress::Judge(const NetworkConsole& console) {
+  WorkOutOffs();
   const ConsolePlace here{console.Prompt(), console.Context()};
   // Where the console stands counts for the first instruction not done
   // only: passing through privileged mode on the way in is no leaving of
@@ -171,7 +244,7 @@ std::size_t LabProgress::CompletedCount() const {
 void LabProgress::FindWriters(const std::string& device, const FactKey& key, const Fact& now) {
   for (const auto& goal : goals_)
     if (goal.device == device && goal.facts.count(key)) return;
-  if (unasked_[device].count(key)) return;
+  if (unasked_[device].count(key) || LeftByDefault(device, key)) return;
   bool asked = false;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     InstructionGoal& goal = goals_[i];
@@ -199,6 +272,7 @@ void LabProgress::FindWriters(const std::string& device, const FactKey& key, con
     }
     if (writer.lines.empty()) continue;
     goal.facts[key] = left;
+    configuredBy_.clear();
     goal.before[key] = left;
     goal.writers[key] = std::move(writer);
     goal.lines[read].push_back(key);
@@ -296,8 +370,8 @@ LineMend LabProgress::TakeBackAndWrite(const NetworkConsole& console, std::size_
   return mend;
 }
 
-LineMend LabProgress::TakeStrayBack(const NetworkConsole& console, const std::string& device,
-                                    const FactKey& key) const {
+LineMend LabProgress::TakeBack(const NetworkConsole& console, const std::string& device, const FactKey& key,
+                               const Fact& to) const {
   LineMend mend{"To take it back, type", {}};
   auto learned = learned_.find(device);
   if (learned == learned_.end() || console.LabDevice() != device) return mend;
@@ -306,7 +380,15 @@ LineMend LabProgress::TakeStrayBack(const NetworkConsole& console, const std::st
   for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h)
     if (std::find(h->keys.begin(), h->keys.end(), key) != h->keys.end())
       for (const auto& form : TakeBackForms(h->command)) tries.push_back(LinesFrom(here, {{h->at, h->entry, form}}));
-  mend.lines = FirstThatWorks(*db_, console.Where(), tries, Puts(device, key, Fact{}));
+  // A place the learner made goes as a whole where none of its lines can be
+  // taken back.
+  auto made = made_.find(device);
+  auto start = start_.find(device);
+  if (made != made_.end() && made->second.count(key.place) && start != start_.end() &&
+      !PlaceIn(start->second, key.place))
+    for (const auto& form : PlaceTakeBackForms(made->second.at(key.place)))
+      tries.push_back(LinesFrom(here, {{{"(config)#", ""}, "", form}}));
+  mend.lines = FirstThatWorks(*db_, console.Where(), tries, Puts(device, key, to));
   return mend;
 }
 
@@ -387,7 +469,8 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
       std::string text = (j == Current() ? std::string("This instruction") : "Instruction " + std::to_string(j + 1)) +
                          " asks for that on " + PlaceName(other.place) + ", not on " + PlaceName(c.key.place) + ".";
       if (common::IEquals(other.place, c.key.place))
-        text += " A router's names are case-sensitive: " + PlaceName(c.key.place) + " is another one.";
+        text += " A " + DeviceWord(c.console) + "'s names are case-sensitive: " + PlaceName(c.key.place) +
+                " is another one.";
       auto writer = goals_[j].writers.find(other);
       if (writer == goals_[j].writers.end()) return text;
       std::vector<std::string> there;
@@ -428,6 +511,23 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
   return "";
 }
 
+std::optional<std::string> LabProgress::OffNote(const Change& c, const std::vector<bool>& wasComplete,
+                                                LineMend& mend) const {
+  const Fact asked = Left(c.device, c.key, c.now);
+  if ((!c.now.networkReads && !asked.networkReads) || asked.OutOfService()) return std::nullopt;
+  std::optional<std::size_t> first;
+  for (std::size_t i = 0; i < goals_.size(); ++i) {
+    if (goals_[i].device != c.device || goals_[i].empty || !Configures(i, c.key.place)) continue;
+    // Back to what the sublab leaves; or said with what the instruction
+    // lacks, where the line undid it or it is the current one.
+    if (c.now.Same(asked) || wasComplete[i] || i == Current()) return "";
+    if (!first) first = i;
+  }
+  if (!first) return std::nullopt;
+  mend = TakeBack(c.console, c.device, c.key, asked);
+  return Says(c.key, c.now) + ", where " + Numbered(*first) + " asks for " + Asked(asked, c.now) + ".";
+}
+
 std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& wasComplete) const {
   std::optional<std::size_t> owner;
   for (std::size_t i = 0; i < goals_.size(); ++i) {
@@ -440,8 +540,11 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
     // taken back (as often as not by a line the console offered).
     auto start = start_.find(c.device);
     if (start != start_.end() && c.now.Same(FactIn(start->second, c.key, c.now))) return "";
+    // A value the instruction's own lines leave, chosen otherwise.
+    if (LeftByDefault(c.device, c.key)) return "";
     std::string wrongPlace = WrongPlace(c, there);
     if (!wrongPlace.empty()) return WithMend(wrongPlace, there);
+    if (auto off = OffNote(c, wasComplete, there)) return WithMend(*off, there);
     return kNotAsked + FactName(c.key) + ".";
   }
   const std::size_t i = *owner;
@@ -451,7 +554,7 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   // What follows from a line whose value is named instead.
   if (FollowsFrom(i, c.key) && std::any_of(goals_[i].writers.begin(), goals_[i].writers.end(), [&](const auto& w) {
         const Fact& asked = goals_[i].facts.at(w.first);
-        return w.first != c.key && SameLines(w.second, goals_[i].writers.at(c.key)) &&
+        return w.first != c.key && WrittenBySameLines(goals_[i], w.first, c.key) &&
                !FactIn(held_.at(c.device), w.first, asked).Holds(asked);
       }))
     return "";
@@ -459,14 +562,14 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   if (c.now.Same(goals_[i].before.at(c.key)) && !c.was.Same(goal) && !c.was.PartOf(goal)) return "";
   std::string note;
   if (wasComplete[i] && !complete_[i])
-    note = "This undoes " + Numbered(i) + ": " + Says(c.key, c.now) + ", where it asks for " + goal.Text() + ".";
+    note = "This undoes " + Numbered(i) + ": " + Says(c.key, c.now) + ", where it asks for " + Asked(goal, c.now) + ".";
   else
     note = Says(c.key, c.now) + ", where " + (i == Current() ? std::string("this instruction") : Numbered(i)) +
-           " asks for " + goal.Text() + ".";
+           " asks for " + Asked(goal, c.now) + ".";
   auto writer = goals_[i].writers.find(c.key);
   auto asked = Puts(c.device, c.key, goal);
   if (CaseOnly(c.now, goal)) {
-    note += CaseReason(c.key);
+    note += CaseReason(c.key, c.console);
     if (writer != goals_[i].writers.end()) {
       std::vector<std::string> entered = writer->second.lines;
       if (!writer->second.entry.empty()) entered.insert(entered.begin(), writer->second.entry);
@@ -516,11 +619,11 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
     auto missingBeside = [&](bool follows) {
       return writer != goal.writers.end() && std::any_of(goal.writers.begin(), goal.writers.end(), [&](const auto& w) {
                return w.first != key && isMissing(w.first) && FollowsFrom(i, w.first) == follows &&
-                      SameLines(w.second, writer->second);
+                      WrittenBySameLines(goal, w.first, key);
              });
     };
     if (FollowsFrom(i, key) && missingBeside(false)) continue;
-    missing.push_back(Says(key, now) + ", where it asks for " + fact.Text() +
+    missing.push_back(Says(key, now) + ", where it asks for " + Asked(fact, now) +
                       (missingBeside(true) ? " (" + common::Join(writer->second.lines, ", ") + ")" : std::string()));
   }
   const std::vector<Stray> strays = Strays(i);
@@ -529,6 +632,16 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
     missing.push_back(Says(stray.key, list) + ", where it asks for list " + list.Text() + " on " +
                       PlaceName(stray.asked.place) + " " +
                       stray.asked.setting.substr(stray.asked.setting.rfind(' ') + 1) + " alone");
+  }
+  // Another setting the network reads where the instruction works.
+  const std::vector<Off>& offs = Offs(i);
+  auto stray = [&](const FactKey& key) {
+    return std::any_of(strays.begin(), strays.end(), [&](const Stray& s) { return s.key == key; });
+  };
+  for (const auto& off : offs) {
+    if (stray(off.key)) continue;
+    const Fact now = FactIn(held->second, off.key, off.asked);
+    missing.push_back(Says(off.key, now) + ", where it asks for " + Asked(off.asked, now));
   }
   for (const auto& [place, asked] : unmade)
     missing.push_back(PlaceName(place) + ": not made yet, where it asks for " + common::Join(asked, ", "));
@@ -544,7 +657,11 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   if (!blocked_.empty() && blockedDevice_ == goal.device) return saidBlocked ? text : text + " " + blocked_;
   if (!console) return text;
   for (const auto& stray : strays) {
-    LineMend back = TakeStrayBack(*console, goal.device, stray.key);
+    LineMend back = TakeBack(*console, goal.device, stray.key, Fact{});
+    if (!back.lines.empty()) return WithMend(text, back);
+  }
+  for (const auto& off : offs) {
+    LineMend back = TakeBack(*console, goal.device, off.key, off.asked);
     if (!back.lines.empty()) return WithMend(text, back);
   }
   bool stuck = false;
@@ -561,6 +678,16 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   return text;
 }
 
+bool LabProgress::OwnLineOfADoneInstruction(const NetworkConsole::Line& line) const {
+  for (std::size_t j = 0; j < goals_.size(); ++j) {
+    if (!complete_[j] || goals_[j].device != lastDevice_) continue;
+    auto at = goals_[j].typedAt.find(line.command);
+    if (at != goals_[j].typedAt.end() && std::find(at->second.begin(), at->second.end(), line.at) != at->second.end())
+      return true;
+  }
+  return false;
+}
+
 std::string LabProgress::CurrentLacks() const {
   const std::size_t current = Current();
   return current < goals_.size() ? Lacks(current, nullptr, false) : std::string();
@@ -573,23 +700,46 @@ bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, co
   if (std::any_of(notes.begin(), notes.end(), [](const std::string& n) { return n.starts_with(kLater); })) return true;
   const InstructionGoal& goal = goals_[i];
   if (goal.device != lastDevice_) return false;
+  // What it lacks is said already.
+  const std::string undoneNote = "This undoes " + Numbered(i) + ":";
+  if (std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.starts_with(undoneNote); }))
+    return false;
   // Something the lab does not ask for.
   if (unasked) return true;
   // The instruction's own work, done while a list it applies stands where
-  // it should not.
-  if (!Strays(i).empty() &&
-      std::any_of(changed.begin(), changed.end(), [&](const FactKey& k) { return goal.facts.count(k) > 0; }))
+  // it should not, or another setting the network reads stands where it
+  // works; or the line left such a setting there.
+  const std::vector<Off>& offs = Offs(i);
+  auto held = held_.find(goal.device);
+  if ((!Strays(i).empty() || !offs.empty()) && std::any_of(changed.begin(), changed.end(), [&](const FactKey& k) {
+        return goal.facts.count(k) && held != held_.end() &&
+               FactIn(held->second, k, goal.facts.at(k)).Holds(goal.facts.at(k));
+      }))
+    return true;
+  if (notes.empty() && std::any_of(offs.begin(), offs.end(), [&](const Off& off) {
+        return std::find(changed.begin(), changed.end(), off.key) != changed.end();
+      }))
     return true;
   const bool moved = here != line.at;
   const std::vector<FactKey> missing = Missing(i);
   // A configuration line that changed nothing (a "no" of what was not
   // there, a value held already, a line the device answered with a refusal
   // of its own) is no step of the instruction unless it is one of its own.
+  // One of its own typed again leaves what it left once: a list begun is
+  // still only begun; and a line of an instruction done, typed where that
+  // one types it, is that one's.
   if ((line.wrote || PromptDepth(here.prompt) >= 3) && !line.command.empty() && changed.empty() && !moved) {
     auto own = goal.lines.find(line.command);
+    auto ownAt = goal.typedAt.find(line.command);
+    const bool ownHere = ownAt != goal.typedAt.end() &&
+                         std::find(ownAt->second.begin(), ownAt->second.end(), line.at) != ownAt->second.end();
+    if (!ownHere && OwnLineOfADoneInstruction(line)) return false;
     if (own == goal.lines.end()) return true;
-    for (const auto& key : own->second)
-      if (std::find(missing.begin(), missing.end(), key) != missing.end()) return true;
+    for (const auto& key : own->second) {
+      if (std::find(missing.begin(), missing.end(), key) == missing.end()) continue;
+      const Fact& asked = goal.facts.at(key);
+      if (held == held_.end() || !FactIn(held->second, key, asked).PartOf(asked)) return true;
+    }
   }
   if (!moved) return false;
   // It left the place where the instruction's work is still missing.
@@ -624,6 +774,10 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   for (const auto& key : changed) {
     if (key.place.empty() || PlaceIn(old, key.place) || !PlaceIn(held_[device], key.place)) continue;
     made_[device][key.place] = line.command;
+    DeviceFacts& with = madeWith_[device][key.place];
+    with.clear();
+    for (const auto& [k, fact] : held_[device])
+      if (k.place == key.place) with[k] = fact;
     bool asked = std::any_of(goals_.begin(), goals_.end(), [&](const InstructionGoal& g) {
       return g.device == device && PlaceIn(g.facts, key.place);
     });

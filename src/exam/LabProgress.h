@@ -5,6 +5,13 @@
 // withdraws the credit. A fact the expected lines write with the value the
 // device already held is judged too: once a learner's line leaves another
 // value there, the instructions whose lines put that value back ask for it.
+// On the places an instruction configures (an interface and the
+// sub-interfaces beside or under it, a list, a port, a process), every
+// other setting the network reads is held to what the sublab's lines leave
+// there, so that the instruction is done only where the network acts on
+// it: another encapsulation, a list or a DLCI left there keeps it open. A
+// place the sublab leaves shut down or unaddressed may be put into
+// service, which only adds to what the network does.
 // The first instruction not complete is the current one; the lab is done
 // when all of them hold at once.
 #pragma once
@@ -84,19 +91,42 @@ class LabProgress {
   };
   std::vector<Stray> Strays(std::size_t i) const;
   bool AskedOn(const std::string& device, const FactKey& key) const;
-  // The fact of instruction `i` follows from a line that also writes another
-  // of its facts, one the line spells out ("encapsulation frame-relay"
-  // leaves the frame-relay encapsulation type cisco): a learner is told the
-  // line, not the value that follows from it.
-  bool FollowsFrom(std::size_t i, const FactKey& key) const;
-  // The lines that take a stray list back from where `console` stands.
-  LineMend TakeStrayBack(const NetworkConsole& console, const std::string& device, const FactKey& key) const;
+  // A fact the lines of an instruction on `device` leave without asking
+  // for it (InstructionGoal::byDefault).
+  bool LeftByDefault(const std::string& device, const FactKey& key) const;
+  bool FollowsFrom(std::size_t i, const FactKey& key) const { return exam::FollowsFrom(goals_[i], key); }
+  // A setting the network reads on a place instruction `i` configures,
+  // that no instruction writes, held at another value than the sublab's
+  // lines leave there (`asked`).
+  struct Off {
+    FactKey key;
+    Fact asked;
+  };
+  const std::vector<Off>& Offs(std::size_t i) const { return offs_[i]; }
+  // Works them out for every instruction, as the devices stand.
+  void WorkOutOffs();
+  // The instructions on `device` that configure `place` most closely;
+  // Configures: instruction `i` is one of them.
+  const std::vector<std::size_t>& ConfiguredBy(const std::string& device, const std::string& place) const;
+  bool Configures(std::size_t i, const std::string& place) const;
+  // What the sublab's lines leave for `key` on `device`: on a place they
+  // keep or make, their value; on a place the learner made, what it held
+  // when made.
+  Fact Left(const std::string& device, const FactKey& key, const Fact& like) const;
+  // The lines that take back the learner's lines that changed `key`, from
+  // where `console` stands, so that it holds `to` again.
+  LineMend TakeBack(const NetworkConsole& console, const std::string& device, const FactKey& key, const Fact& to) const;
   // The instructions on `device` whose lines, typed again on the network as
   // it stands, put `key` back to the value they left in the reckoning: they
   // ask for that value from now on.
   void FindWriters(const std::string& device, const FactKey& key, const Fact& now);
 
   std::string NoteOnChange(const Change& c, const std::vector<bool>& wasComplete) const;
+  // Where the changed setting is one the network reads on a place an
+  // instruction configures: what the instruction asks for there, where it
+  // was not done before (one the line undid is said as undone), or nothing
+  // where the value is back; nullopt where no instruction judges it.
+  std::optional<std::string> OffNote(const Change& c, const std::vector<bool>& wasComplete, LineMend& mend) const;
   // Where an instruction not done asks for the value the line left
   // elsewhere, and how to put it there.
   std::string WrongPlace(const Change& c, LineMend& mend) const;
@@ -108,6 +138,10 @@ class LabProgress {
   // missing.
   bool LeftUndone(std::size_t i, const NetworkConsole::Line& line, const ConsolePlace& here,
                   const std::vector<FactKey>& changed, const std::vector<std::string>& notes, bool unasked) const;
+  // The line, changing nothing, is one of the lines of an instruction done
+  // already on the device, typed where that instruction types it (a line
+  // typed again, or a default written again once it holds).
+  bool OwnLineOfADoneInstruction(const NetworkConsole::Line& line) const;
   // "Instruction N is not done yet: ..." with what it lacks; with a
   // console on its device, the lines that mend it or how to start again;
   // what stops it being done, unless `saidBlocked` (the answer says it).
@@ -143,7 +177,13 @@ class LabProgress {
   common::Db* db_;
   std::vector<LabInstruction> instructions_;
   std::vector<InstructionGoal> goals_;
-  std::map<std::string, DeviceFacts> held_, start_;      // by lab device: now, and when the sublab opened
+  std::map<std::string, DeviceFacts> held_, start_;  // by lab device: now, and when the sublab opened
+  std::map<std::string, DeviceFacts> left_;          // by lab device: what the sublab's lines leave
+  std::map<std::string, std::map<std::string, DeviceFacts>> madeWith_;  // by lab device and place the learner made
+  // ConfiguredBy, by lab device and place, until an instruction asks for a
+  // fact more.
+  mutable std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> configuredBy_;
+  std::vector<std::vector<Off>> offs_;                   // by instruction, as the devices stood when last judged
   std::map<std::string, std::set<std::string>> typed_;   // the commands typed, as the device read them, by lab device
   std::map<std::string, std::set<FactKey>> unasked_;     // facts no instruction writes, by lab device
   std::map<std::string, std::vector<Learned>> learned_;  // by lab device, in the order typed

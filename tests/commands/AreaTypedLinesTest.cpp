@@ -55,6 +55,21 @@ TEST_F(AreaTypedLinesTest, NatMarksTranslationsAndPoolsOnARouter) {
   EXPECT_EQ(Read("SELECT * FROM nat_pool"), Rows{"Out 200.1.1.10 200.1.1.20 255.255.255.0 1 1 d 1"});
 }
 
+// A router keeps a translation once: typed again, in full or shortened, it
+// writes nothing, and a second global address for an inside host that has
+// one is refused.
+TEST_F(AreaTypedLinesTest, AStaticTranslationTypedAgainIsKeptOnce) {
+  Open(false);
+  Lines({"ip nat inside source static 192.168.1.10 200.1.1.20", "ip nat ins so st 192.168.1.10 200.1.1.20",
+         "ip nat inside source static 192.168.1.10 200.1.1.21", "ip nat outside source static 172.16.1.1 10.0.0.100",
+         "ip nat outside source static 172.16.1.1 10.0.0.100", "end", "show ip nat translations"});
+  EXPECT_EQ(Read("SELECT inside_local, inside_global, outside_local, outside_global FROM nat_inout_def ORDER BY rowid"),
+            (Rows{"192.168.1.10 200.1.1.20 UA UA", "UA UA 172.16.1.1 10.0.0.100"}));
+  EXPECT_EQ(Printed("% 192.168.1.10 already mapped (192.168.1.10 -> 200.1.1.20)\r\nR1(config)#"), 1);
+  // Listed once, global address then local.
+  EXPECT_EQ(Printed("200.1.1.20    192.168.1.10"), 1);
+}
+
 TEST_F(AreaTypedLinesTest, VlansVtpAndSwitchPorts) {
   Open(true);
   Lines({"vlan 5", "vlan 12 name Sales", "vlan 12 name Other", "no vlan 5", "vtp client", "vlan 6"});

@@ -435,6 +435,28 @@ ping 172.16.1.10
 => Success rate is 100 percent (5/5)
 )"},
 
+    {"NamesOfLettersAndDigits", "Names, passwords, pool names and domain names take 1 to 40 letters", "router", "",
+     R"(
+enable
+configure terminal
+hostname Branch-1
+=> Command Not Found
+ip domain-name cisco.com
+=> Command Not Found
+enable secret p@ss
+=> Command Not Found
+ip nat pool PUB-1 200.1.1.1 200.1.1.10 netmask 255.255.255.0
+=> Command Not Found
+line console 0
+password con-sole
+=> Command Not Found
+exit
+hostname Branch1
+=/> Command Not Found
+ip domain-name cisco
+=/> Command Not Found
+)"},
+
     {"NoHostnameGivesTheLoadedName", "`no hostname` gives a device back the name it has in the network", "router", "",
      R"(
 enable

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "SublabCases.h"
@@ -87,6 +88,36 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SublabWrongValues, ::testing::ValuesIn(examtest::ShippedSublabNames()), TestName);
 
+// A learner unsure a line took types it again: every line of a sublab that
+// keeps the console where it is (a setting, a list entry, a translation)
+// typed twice leaves what it left once, draws no note of the lab (what the
+// device itself answers aside), and the sublab reaches DONE.
+class SublabLinesTypedTwice : public ::testing::TestWithParam<std::string> {
+ protected:
+  examtest::FixtureLabs home_{""};
+};
+
+TEST_P(SublabLinesTypedTwice, ReachDone) {
+  std::map<std::string, std::size_t> seen;  // by "DEVICE COMMAND"
+  int typed = 0;
+  for (const auto& line : examtest::ListedLines(GetParam())) {
+    const std::string at = line.device + " " + line.text;
+    const std::size_t earlier = seen[at]++;
+    if (line.prompt.empty() || line.prompt != line.next) continue;
+    SCOPED_TRACE(at);
+    Walked w = examtest::Walk({GetParam(), {{at, {"!" + line.text}, true, earlier}}, ""});
+    ASSERT_EQ(w.error, "");
+    const std::string said = examtest::Printed(w);
+    EXPECT_EQ(said.find("nstruction"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Taken"), std::string::npos) << said;
+    EXPECT_TRUE(w.done) << w.text;
+    ++typed;
+  }
+  EXPECT_GT(typed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SublabLinesTypedTwice, ::testing::ValuesIn(examtest::ShippedSublabNames()), TestName);
+
 TEST_F(ShippedSublabs, AnotherConfigurationThatDoesTheTaskReachesDone) {
   for (const auto& c : examtest::Alternatives()) {
     SCOPED_TRACE(c.sublab);
@@ -135,12 +166,15 @@ TEST_F(ShippedSublabs, EverySublabHasAFaultAndAnAlternativeTheHelpQuotesThem) {
       "Serial0 ip address: 10.1.1.1 255.255.255.0, where this instruction asks for 10.1.1.1 255.255.255.252.",
       "Taken for instruction 3, which comes later.",
       "Taken, but this lab does not ask for Serial0 description.",
+      "Instruction 5 is not done yet: Serial0 ip access-group in: 1, where it asks for none.",
   };
   for (const char* quote : quoted) {
     EXPECT_NE(page.find(std::string("\"") + quote + "\""), std::string::npos) << quote;
     bool said = false;
     for (const auto* table : {&examtest::Faults(), &examtest::Alternatives()})
       for (const auto& c : *table) said = said || c.said == quote;
+    // A slip taken back is quoted without the lines that take it back.
+    for (const auto& c : examtest::TakenBack()) said = said || c.said.starts_with(quote);
     EXPECT_TRUE(said) << quote;
   }
 }

@@ -29,7 +29,8 @@ class StillMissing : public ::testing::Test {
 TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
   const std::string sublab3 = "Addressing R1's interfaces", sublab5 = "RIP between R1 and R2",
                     sublab13 = "Frame relay with point-to-point sub-interfaces",
-                    sublab14 = "VLANs and a trunk on the 2950", sublab17 = "Switch set-up from the console menu";
+                    sublab14 = "VLANs and a trunk on the 2950", sublab17 = "Switch set-up from the console menu",
+                    sublab18 = "Port security from the console menu";
   const Row rows[] = {
       // The port was shut already: the line changes nothing, and says so.
       {{sublab3, {Instead("R1 no shutdown", {"!shutdown"})}, ""},
@@ -67,15 +68,15 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
        "shutdown. To mend it, type:\r\n    no ip address\r\n    interface serial 0.1 point-to-point\r\n    ip "
        "address 10.1.1.1 255.255.255.252",
        true},
-      // The encapsulation left out is named as the line that sets it, not
-      // by the encapsulation type that follows from that line; another
+      // The encapsulation left out is named, not the encapsulation type that
+      // follows from its line (the instruction asks for none); another
       // encapsulation is named as typed.
       {{sublab13,
         {Instead("R1 encapsulation frame-relay", {}),
          Instead("R1 interface serial 0.1 point-to-point", {"!interface serial 0.1 point-to-point"})},
         ""},
        "Taken for instruction 3, which comes later.\r\nInstruction 2 is not done yet: Serial0 encapsulation: hdlc, "
-       "where it asks for frame-relay (encapsulation frame-relay)."},
+       "where it asks for frame-relay."},
       {{sublab13, {After("R1 encapsulation frame-relay", {"!encapsulation ppp"})}, ""},
        "Serial0 encapsulation: ppp, where this instruction asks for frame-relay."},
       {{sublab13, {Instead("R1 encapsulation frame-relay", {"!encapsulation frame-relay"})}, ""}, "", true},
@@ -90,6 +91,23 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
       {{sublab14, {Instead("2950 vlan 10 name Sales", {"!vlan 30 name Sales"})}, ""},
        "VLAN  30  added:\r\n    Name:  Sales\r\nThis instruction asks for that on vlan 10, not on vlan 30. To put it "
        "there, type:\r\n    no vlan 30\r\n    vlan 10 name Sales"},
+      // The port made a trunk after its security was turned on: one note,
+      // naming the mode the port is asked to keep.
+      {{sublab18, {After("S1 switchport port-security violation shutdown", {"!switchport mode trunk"})}, ""},
+       "This undoes instruction 2: FastEthernet0/4 switchport port-security: enable on a trunk, where it asks for "
+       "enable on an access port; FastEthernet0/4 switchport mode: trunk, where it asks for access. To take it back, "
+       "type:\r\n    no switchport mode trunk"},
+      // Port security alone does the instruction (one address and shutting
+      // down are the port's own); its other lines, typed after it as
+      // listed, say nothing of the next instruction.
+      {{sublab18, {Instead("S1 switchport port-security maximum 1", {"!switchport port-security maximum 1"})}, ""},
+       "",
+       true},
+      {{sublab18,
+        {Instead("S1 switchport port-security violation shutdown", {"!switchport port-security violation shutdown"})},
+        ""},
+       "",
+       true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.c.sublab + ": " + row.answer);

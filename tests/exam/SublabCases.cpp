@@ -137,7 +137,7 @@ std::vector<ListedLine> ListedLines(const std::string& sublab) {
   std::vector<ListedLine> out;
   if (!index) return out;
   for (const auto& ins : exam::ReadLabInstructions(db, index->Int()))
-    for (const auto& row : ins.rows) out.push_back({ins.device, row.command});
+    for (const auto& row : ins.rows) out.push_back({ins.device, row.command, row.prompt, row.next});
   return out;
 }
 
@@ -165,7 +165,7 @@ std::vector<ListedLine> CaseLines(const Case& c, std::string& error) {
       return {};
     }
     std::vector<ListedLine> added;
-    for (const auto& text : change.lines) added.push_back({at->device, text});
+    for (const auto& text : change.lines) added.push_back({at->device, text, "", ""});
     if (change.after) {
       lines.insert(at + 1, added.begin(), added.end());
     } else {
@@ -341,8 +341,8 @@ const std::vector<Case>& Faults() {
       // access VLAN, so PC1 is in none.
       {"VLANs and a trunk on the 2950",
        {After("2950 switchport access vlan 10", {"!switchport mode trunk"})},
-       "This undoes instruction 3: FastEthernet0/2 switchport access vlan: 10 (unused: the port is a trunk), where it "
-       "asks for 10."},
+       "This undoes instruction 3: FastEthernet0/2 switchport access vlan: 10 on a trunk, where it asks for 10 on an "
+       "access port; FastEthernet0/2 switchport mode: trunk, where it asks for access."},
       // A VLAN name is the switch's as typed; the line typed again renames it.
       {"VLANs and a trunk on the 2950",
        {Instead("2950 vlan 10 name Sales", {"!vlan 10 name sales"})},
@@ -372,7 +372,8 @@ const std::vector<Case>& Faults() {
        "vtp mode: transparent, where this instruction asks for server."},
       {"Switch set-up from the console menu",
        {Instead("S1 hostname Floor1", {"!hostname floor1"})},
-       "host name: floor1, where this instruction asks for Floor1."},
+       "host name: floor1, where this instruction asks for Floor1. A switch keeps its name as typed, letter case "
+       "included: its prompt shows it."},
       // Port security turned off again.
       {"Port security from the console menu",
        {After("S1 switchport port-security violation shutdown", {"!no switchport port-security"})},
@@ -462,6 +463,11 @@ const std::vector<Case>& Alternatives() {
       {"Frame relay with point-to-point sub-interfaces",
        {Instead("R1 interface serial 0.1 point-to-point", {"int s0.1 point"})},
        ""},
+      // The instruction asks for the frame relay encapsulation, of either
+      // type: the circuit is the same.
+      {"Frame relay with point-to-point sub-interfaces",
+       {Instead("R1 encapsulation frame-relay", {"encapsulation frame-relay ietf"})},
+       ""},
       // The sub-interface's address typed on Serial 0, then mended as the
       // answer says.
       {"Frame relay with point-to-point sub-interfaces",
@@ -517,6 +523,33 @@ const std::vector<Case>& TakenBack() {
                          "serial " +
                          port + ".1"});
     }
+    // PPP at one end of a serial link a sublab brings up (the last end it
+    // brings up), HDLC at the other: no line protocol comes up until it
+    // goes. (The frame relay sublab asks for an encapsulation of its own.)
+    for (const auto& sublab : ShippedSublabNames()) {
+      const auto lines = ListedLines(sublab);
+      if (std::any_of(lines.begin(), lines.end(),
+                      [](const ListedLine& l) { return l.text.starts_with("encapsulation "); }))
+        continue;
+      std::map<std::string, std::string> in;       // by device: the interface entered
+      std::map<std::string, std::size_t> earlier;  // by "DEVICE COMMAND": typed before
+      std::optional<Case> last;
+      for (const auto& line : lines) {
+        const std::string at = line.device + " " + line.text;
+        const std::size_t before = earlier[at]++;
+        if (line.text.starts_with("interface ")) in[line.device] = line.text;
+        const std::string& entered = in[line.device];
+        if (line.text != "no shutdown" || !entered.starts_with("interface serial ") ||
+            entered.find('.') != std::string::npos)
+          continue;
+        last = Case{sublab,
+                    {{at, {"!encapsulation ppp", kMendLines}, true, before}},
+                    "Serial" + entered.substr(17) +
+                        " encapsulation: ppp, where it asks for hdlc. To take it back, type:\r\n    no encapsulation "
+                        "ppp"};
+      }
+      if (last) out.push_back(*last);
+    }
     const std::vector<Case> typed = {
         // Its address typed in it first: the answer takes the sub-interface
         // away and puts the address where it belongs.
@@ -560,14 +593,13 @@ const std::vector<Case>& TakenBack() {
          {Instead("2950 interface FastEthernet 0/2",
                   {"interface fa0/2", "switchport mode trunk", "!switchport access vlan 10", kMendLines}),
           Instead("2950 switchport access vlan 10", {})},
-         "FastEthernet0/2 switchport access vlan: 10 (unused: the port is a trunk), where this instruction asks for "
-         "10. "
+         "FastEthernet0/2 switchport access vlan: 10 on a trunk, where this instruction asks for 10 on an access port. "
          "To mend it, type:\r\n    no switchport mode trunk"},
         {"Port security from the console menu",
          {After("S1 interface FastEthernet 0/4", {"switchport mode trunk", "!switchport port-security", kMendLines}),
           Instead("S1 switchport port-security", {})},
-         "FastEthernet0/4 switchport port-security: enable (unused: the port is a trunk), where this instruction asks "
-         "for enable. To mend it, type:\r\n    no switchport mode trunk"},
+         "FastEthernet0/4 switchport port-security: enable on a trunk, where this instruction asks for enable on an "
+         "access port. To mend it, type:\r\n    no switchport mode trunk"},
         // The list applied on Ethernet 0 first, which the console names,
         // then on Serial 0 as asked: R3's LAN stays cut off until the one on
         // Ethernet 0 goes.
@@ -576,6 +608,26 @@ const std::vector<Case>& TakenBack() {
           Instead("R3 ip access-group 20 in", {"!ip access-group 20 in", kMendLines}, 1)},
          "Instruction 3 is not done yet: Ethernet0 ip access-group in: 20, where it asks for list 20 on Serial0 in "
          "alone. To take it back, type:\r\n    interface ethernet 0\r\n    no ip access-group 20 in"},
+        // The list of the inside hosts applied on the outside, either way,
+        // drops every translated reply: a setting the network reads, left
+        // on a place an instruction configures, keeps it open until it goes.
+        {"NAT with a pool on R1",
+         {After("R1 ip nat outside", {"!ip access-group 1 in", kMendLines})},
+         "Instruction 5 is not done yet: Serial0 ip access-group in: 1, where it asks for none. To take it back, "
+         "type:\r\n    no ip access-group 1 in"},
+        {"Port address translation on R1",
+         {After("R1 ip nat outside", {"!ip access-group 1 out", kMendLines})},
+         "Instruction 4 is not done yet: Serial0 ip access-group out: 1, where it asks for none. To take it back, "
+         "type:\r\n    no ip access-group 1 out"},
+        // Its DLCI left on another sub-interface beside the one asked: a
+        // router keeps a DLCI on one sub-interface.
+        {"Frame relay with point-to-point sub-interfaces",
+         {Instead("R1 interface serial 0.1 point-to-point",
+                  {"interface serial 0.2 point-to-point", "frame-relay interface-dlci 102",
+                   "interface serial 0.1 point-to-point"}),
+          Instead("R1 frame-relay interface-dlci 102", {"!frame-relay interface-dlci 102", kMendLines}, 1)},
+         "Instruction 3 is not done yet: Serial0.2 frame-relay interface-dlci: 102, where it asks for none. To take it "
+         "back, type:\r\n    interface serial 0.2 point-to-point\r\n    no frame-relay interface-dlci 102"},
         // A pool named in other letters is another pool, which holds no
         // addresses: nothing is translated until the list names the pool.
         {"NAT with a pool on R1",

@@ -15,6 +15,8 @@ namespace examtest {
 
 struct ListedLine {
   std::string device, text;
+  // Where the sublab lists it, and where it leaves the console.
+  std::string prompt, next;
 };
 
 // The sublab's expected lines, device by device.

@@ -4,6 +4,7 @@
 #include "commands/TypedWords.h"
 #include "commands/nat/NatCommands.h"
 #include "common/Db.h"
+#include "common/Text.h"
 #include "net/tables/NatRows.h"
 
 namespace commands::nat {
@@ -20,12 +21,24 @@ std::optional<long long> NatDeviceNumber(store::Session& s, const std::string& d
   return n;
 }
 
+// A router keeps a translation once: typed again it changes nothing, and
+// an inside address translates to one global address only.
 void StaticTranslation(store::Session& s, const std::string& device, std::optional<NatSide> side, const Args& args) {
   const std::string local = args.AddressText(0), global = args.AddressText(1);
   if (side && !commands::AllAddresses(s, {local, global})) return;
   auto n = NatDeviceNumber(s, device);
-  if (!n) return;
-  if (side) net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
+  if (!n || !side) return;
+  for (const auto& kept : net::tables::NatStatics(s.Tables(), *n)) {
+    const auto& keptLocal = *side == NatSide::Inside ? kept.insideLocal : kept.outsideLocal;
+    const auto& keptGlobal = *side == NatSide::Inside ? kept.insideGlobal : kept.outsideGlobal;
+    if (!keptLocal || !common::IEquals(*keptLocal, local)) continue;
+    if (keptGlobal && common::IEquals(*keptGlobal, global)) return;
+    if (*side == NatSide::Inside) {
+      s.CmdResponse = "% " + local + " already mapped (" + local + " -> " + keptGlobal.value_or("") + ")";
+      return;
+    }
+  }
+  net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
 }
 
 void InterfaceMark(store::Session& s, const store::LineTarget& at, std::optional<NatSide> side, bool mark) {

@@ -16,8 +16,8 @@ enum class NatSide { Inside, Outside };
 // The device's number in nat_dev; nullopt when it has no row there.
 std::optional<long long> NatDeviceNumber(store::Tables t, const std::string& device);
 
-// A static translation of one side, stored again when repeated: the tables
-// keep every command.
+// A static translation of one side, added as a row of its own (the NAT
+// command adds none that the router keeps already).
 void AddNatStatic(store::Tables t, long long natDevice, NatSide side, const std::string& local,
                   const std::string& global);
 

@@ -44,17 +44,19 @@ class NatConfigTest : public AreaTest {
   }
 };
 
-TEST_F(NatConfigTest, StaticTranslationsAreKeptAsTypedAndTurnNatOn) {
+TEST_F(NatConfigTest, StaticTranslationsAreKeptOnceAndTurnNatOn) {
   At("R1", "1");
   EXPECT_EQ(Status("R1"), "0");
   Static("inside", "10.1.1.2", "200.1.1.2");
   Static("inside", "10.1.1.2", "200.1.1.2");
   Static("outside", "172.16.1.1", "10.1.1.100");
-  EXPECT_EQ(Translations(),
-            (Rows{"10.1.1.2 200.1.1.2 UA UA 1", "10.1.1.2 200.1.1.2 UA UA 1", "UA UA 172.16.1.1 10.1.1.100 1"}));
+  Static("outside", "172.16.1.1", "10.1.1.100");
+  EXPECT_EQ(s.CmdResponse, "nill");
+  Static("inside", "10.1.1.2", "200.1.1.3");
+  EXPECT_EQ(s.CmdResponse, "% 10.1.1.2 already mapped (10.1.1.2 -> 200.1.1.2)");
+  EXPECT_EQ(Translations(), (Rows{"10.1.1.2 200.1.1.2 UA UA 1", "UA UA 172.16.1.1 10.1.1.100 1"}));
   EXPECT_EQ(Status("R1"), "1");
   EXPECT_EQ(Status("R2"), "0");
-  EXPECT_EQ(s.CmdResponse, "nill");
 }
 
 TEST_F(NatConfigTest, InterfaceMarksAreInsideOrOutsideNeverBoth) {
