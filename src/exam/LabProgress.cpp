@@ -177,7 +177,10 @@ Fact LabProgress::Left(const std::string& device, const FactKey& key, const Fact
 
 void LabProgress::WorkOutOffs() {
   offs_.assign(goals_.size(), {});
-  for (const auto& [device, held] : held_) {
+  for (const auto& entry : held_) {
+    // Named, not bound: a lambda may not capture a structured binding.
+    const auto& device = entry.first;
+    const auto& held = entry.second;
     // Each key held now or left by the sublab's lines, with a reading of it
     // for its shape.
     auto judge = [&](const FactKey& key, const Fact& like) {
