@@ -99,6 +99,8 @@ std::string Excerpt(std::string_view text, std::size_t maxChars) {
   return std::string(text);
 }
 
+std::string QuotedExcerpt(std::string_view text) { return '"' + Excerpt(text) + '"'; }
+
 void DropTrailingBlankLines(std::vector<std::string>& lines) {
   while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string::npos) lines.pop_back();
 }

@@ -25,6 +25,8 @@ std::string Join(const std::vector<std::string>& parts, std::string_view sep);
 // file whose lines end in CR alone reads as one line) and at most
 // `maxChars` characters, the cut marked by "...".
 std::string Excerpt(std::string_view text, std::size_t maxChars = 80);
+// The excerpt of a line in double quotes, as a message names it.
+std::string QuotedExcerpt(std::string_view text);
 // Drops the empty or blank lines at the end: an editor's or a copy's extra
 // line ends are no part of a file's content.
 void DropTrailingBlankLines(std::vector<std::string>& lines);

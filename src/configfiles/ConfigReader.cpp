@@ -28,13 +28,6 @@ store::DeviceKind KindOf(const std::string& model) {
   return store::DeviceKind::None;
 }
 
-std::string Quoted(std::string_view line) {
-  std::string quoted(1, '"');
-  quoted += common::Excerpt(line);
-  quoted += '"';
-  return quoted;
-}
-
 // One of the routing, OSPF and EIGRP sections, read on from `i` up to its
 // ending marker (consumed). The layout has been checked: the marker is there.
 // Each record holds a value line for each of its table's saved columns: with
@@ -48,8 +41,8 @@ void ParseRecords(const ConfigText& text, std::size_t& i, std::string_view begin
     if (out.empty() || width.Holds(out.back().values.size())) return;
     const InterfaceRecord& r = out.back();
     throw text.Error(
-        r.line, RecordWidthFault("the record of " + Quoted(begin) + " for device " + std::to_string(r.devNo) + " (" +
-                                     common::Excerpt(r.devName) + ") that begins here",
+        r.line, RecordWidthFault("the record of " + common::QuotedExcerpt(begin) + " for device " +
+                                     std::to_string(r.devNo) + " (" + common::Excerpt(r.devName) + ") that begins here",
                                  r.values.size(), width));
   };
   while (i < lines.size()) {
@@ -144,8 +137,8 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
       break;
     }
     if (marker::IsSection(line))
-      throw text.Error(i, "the device blocks end at " + Quoted(line) + " instead of the picture line or " +
-                              Quoted(marker::kRouting));
+      throw text.Error(i, "the device blocks end at " + common::QuotedExcerpt(line) +
+                              " instead of the picture line or " + common::QuotedExcerpt(marker::kRouting));
     if (!line.empty() && line[0] == '<') {
       // A model line cut short would name no model, and its device would
       // quietly take the model of the block before it.
@@ -182,7 +175,7 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
       if (h.devices.empty()) throw text.Error(i, "the picture line stands before the first device block");
       h.picture = line.substr(colon + 1);
       if (i + 1 < lines.size() && lines[i + 1] != marker::kRouting)
-        throw text.Error(i + 1, "the picture line is not followed by " + Quoted(marker::kRouting));
+        throw text.Error(i + 1, "the picture line is not followed by " + common::QuotedExcerpt(marker::kRouting));
       routing = i + 1;
       break;
     }
@@ -218,8 +211,8 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
   }
   if (h.devices.empty()) throw LoadError(text.file, 0, "the file holds no device block");
   if (routing == ConfigText::npos || routing >= lines.size())
-    throw text.Error(lines.size() - 1,
-                     "the file ends in the device blocks, before " + Quoted(marker::kRouting) + ": it is cut short");
+    throw text.Error(lines.size() - 1, "the file ends in the device blocks, before " +
+                                           common::QuotedExcerpt(marker::kRouting) + ": it is cut short");
   CheckLayout(text, routing, flavour);
   i = routing + 1;
   ParseRecords(text, i, marker::kRouting, marker::kOspf, net::Protocol::Rip, h.routing);

@@ -12,13 +12,6 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Quoted(std::string_view line) {
-  std::string quoted(1, '"');
-  quoted += common::Excerpt(line);
-  quoted += '"';
-  return quoted;
-}
-
 enum class Records { Interfaces, Description, Closed, SubInterfaces };
 
 struct Step {
@@ -49,8 +42,9 @@ void CheckSectionEnd(const ConfigText& text, const Step& step, std::size_t recor
   if (open == 0) return;
   switch (step.records) {
     case Records::Closed:
-      throw text.Error(recordStart, "the record of " + Quoted(step.mark) + " that begins here is not closed by " +
-                                        Quoted(marker::kEndOfRecord));
+      throw text.Error(recordStart, "the record of " + common::QuotedExcerpt(step.mark) +
+                                        " that begins here is not closed by " +
+                                        common::QuotedExcerpt(marker::kEndOfRecord));
     case Records::SubInterfaces:
       if (open < kSubInterfaceLines)
         throw text.Error(recordStart, "the sub-interface record that begins here lacks its interface or number");
@@ -72,7 +66,8 @@ void CheckSectionEnd(const ConfigText& text, const Step& step, std::size_t recor
 void CheckClosedRecord(const ConfigText& text, const Step& step, std::size_t recordStart, std::size_t values) {
   if (values < step.width.least)
     throw text.Error(recordStart,
-                     RecordWidthFault("the record of " + Quoted(step.mark) + " that begins here", values, step.width));
+                     RecordWidthFault("the record of " + common::QuotedExcerpt(step.mark) + " that begins here", values,
+                                      step.width));
 }
 
 }  // namespace
@@ -99,9 +94,9 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
         open = 0;
         continue;
       }
-      std::string why = "the section " + Quoted(steps[at].mark) + " is not closed by " +
-                        (at + 1 < steps.size() ? Quoted(steps[at + 1].mark) : "the end of the file"s) + " but by " +
-                        Quoted(line);
+      std::string why = "the section " + common::QuotedExcerpt(steps[at].mark) + " is not closed by " +
+                        (at + 1 < steps.size() ? common::QuotedExcerpt(steps[at + 1].mark) : "the end of the file"s) +
+                        " but by " + common::QuotedExcerpt(line);
       if (flavour == Flavour::Export && line == marker::kVlan)
         why = "this is a configuration file, not an exported network: load it with Load Config";
       if (flavour == Flavour::Config && line == marker::kSubInt)
@@ -122,9 +117,10 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
         } else if (++open > steps[at].width.most) {
           // Two records run together: the second one's lines would be
           // dropped as lines beyond the columns.
-          throw text.Error(recordStart, "the record of " + Quoted(steps[at].mark) +
-                                            " that begins here is not closed by " + Quoted(marker::kEndOfRecord) +
-                                            " within its " + std::to_string(steps[at].width.most) + " lines");
+          throw text.Error(recordStart, "the record of " + common::QuotedExcerpt(steps[at].mark) +
+                                            " that begins here is not closed by " +
+                                            common::QuotedExcerpt(marker::kEndOfRecord) + " within its " +
+                                            std::to_string(steps[at].width.most) + " lines");
         }
         break;
       case Records::SubInterfaces:
@@ -149,7 +145,7 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
   }
   if (at + 1 < steps.size())
     throw text.Error(lines.empty() ? 0 : lines.size() - 1,
-                     "the file ends before " + Quoted(steps[at + 1].mark) + ": it is cut short");
+                     "the file ends before " + common::QuotedExcerpt(steps[at + 1].mark) + ": it is cut short");
   CheckSectionEnd(text, steps[at], recordStart, open);
 }
 
