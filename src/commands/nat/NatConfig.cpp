@@ -22,6 +22,7 @@ std::optional<long long> NatDeviceNumber(store::Session& s, const std::string& d
   return n;
 }
 
+// Addresses as the router reads them, by value, not by their spelling.
 bool SameAddress(const std::optional<std::string>& kept, const std::string& typed) {
   if (!kept) return false;
   auto a = common::ParseIpv4(*kept), b = common::ParseIpv4(typed);
