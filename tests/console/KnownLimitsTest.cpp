@@ -715,6 +715,27 @@ show ip interface brief
 => Serial1 unassigned YES Manual down down
 )"},
 
+    {"NoCableEnds", "The simulator models no cable ends", "network", "", kSerialLink + R"(
+show controllers serial 0
+=> Serial controller 0
+=> V.35 DTE cable
+=> Clock rate: Not Set
+=/> DCE
+ping 10.1.1.2
+=> Success rate is 100 percent (5/5)
+configure terminal
+interface serial 0
+clock rate 64000
+end
+show controllers serial 0
+=> Clock rate: 64000
+=> V.35 DTE cable
+{DEVICE R2}
+show controllers serial 0
+=> V.35 DTE cable
+=/> DCE
+)"},
+
     {"FrameRelayCableJoinsAnyDlcis", "Frame relay has no switch to configure", "Frame relay sub-interfaces", "", R"(
 {DEVICE Branch}
 enable

@@ -4,6 +4,7 @@
 #include "commands/TypedWords.h"
 #include "commands/nat/NatCommands.h"
 #include "common/Db.h"
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "net/tables/NatRows.h"
 
@@ -21,22 +22,32 @@ std::optional<long long> NatDeviceNumber(store::Session& s, const std::string& d
   return n;
 }
 
-// A router keeps a translation once: typed again it changes nothing, and
-// an inside address translates to one global address only.
+// Addresses as the router reads them, by value, not by their spelling.
+bool SameAddress(const std::optional<std::string>& kept, const std::string& typed) {
+  if (!kept) return false;
+  auto a = common::ParseIpv4(*kept), b = common::ParseIpv4(typed);
+  return a && b ? *a == *b : common::IEquals(*kept, typed);
+}
+
+// A router keeps a translation once: typed again it changes nothing. An
+// inside address translates to one global address only, and a global
+// address stands for one inside host only: the first mapping stays and
+// the router names it.
 void StaticTranslation(store::Session& s, const std::string& device, std::optional<NatSide> side, const Args& args) {
   const std::string local = args.AddressText(0), global = args.AddressText(1);
   if (side && !commands::AllAddresses(s, {local, global})) return;
   auto n = NatDeviceNumber(s, device);
   if (!n || !side) return;
+  const bool inside = *side == NatSide::Inside;
   for (const auto& kept : net::tables::NatStatics(s.Tables(), *n)) {
-    const auto& keptLocal = *side == NatSide::Inside ? kept.insideLocal : kept.outsideLocal;
-    const auto& keptGlobal = *side == NatSide::Inside ? kept.insideGlobal : kept.outsideGlobal;
-    if (!keptLocal || !common::IEquals(*keptLocal, local)) continue;
-    if (keptGlobal && common::IEquals(*keptGlobal, global)) return;
-    if (*side == NatSide::Inside) {
-      s.CmdResponse = "% " + local + " already mapped (" + local + " -> " + keptGlobal.value_or("") + ")";
-      return;
-    }
+    const auto& keptLocal = inside ? kept.insideLocal : kept.outsideLocal;
+    const auto& keptGlobal = inside ? kept.insideGlobal : kept.outsideGlobal;
+    const bool sameLocal = SameAddress(keptLocal, local), sameGlobal = SameAddress(keptGlobal, global);
+    if (sameLocal && sameGlobal) return;
+    if (!inside || (!sameLocal && !sameGlobal)) continue;
+    const std::string mapping = " already mapped (" + keptLocal.value_or("") + " -> " + keptGlobal.value_or("") + ")";
+    s.CmdResponse = "% " + (sameLocal ? local : global) + mapping;
+    return;
   }
   net::tables::AddNatStatic(s.Tables(), *n, *side, local, global);
 }

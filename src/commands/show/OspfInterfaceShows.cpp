@@ -154,7 +154,8 @@ void OspfInterfaces(Session& s, const std::string& device, Scratch& out) {
 void OspfInterface(Session& s, const std::string& device, const std::string& intName, Scratch& out) {
   const net::Model& m = net::CurrentModel(s);
   const net::Interface* named = ModelInterface(s, device, intName);
-  if (!named) return;
+  // Without OSPF on the router there is nothing to say of any interface.
+  if (!named || !m.network.device(named->device).ospfProcess) return;
   for (const auto& [f, index] : OspfInterfacesOf(m.network, m.network.device(named->device)))
     if (f == named) return Describe(m, *f, index, out);
   out.push_back(Heading(*named));
@@ -164,11 +165,13 @@ void OspfInterface(Session& s, const std::string& device, const std::string& int
 // The neighbours by the one adjacency rule that routes and pings follow,
 // interface by interface, each in the state its role on the segment gives it,
 // and among them, in the order of the far ends, those heard one way only.
+// A router without OSPF (none typed, taken back, or no "ip routing") prints
+// nothing, not even the heading.
 void OspfNeighborStates(Session& s, const std::string& device, Scratch& out) {
-  out.push_back("Neighbor ID       pri   State        Dead Time      Address         Interface   ");
   const net::Model& m = net::CurrentModel(s);
   const net::Device* d = m.network.FindDevice(device);
-  if (!d) return;
+  if (!d || !d->ospfProcess) return;
+  out.push_back("Neighbor ID       pri   State        Dead Time      Address         Interface   ");
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& local = m.network.iface(id);
     const std::vector<net::IfaceId> oneWay = m.routing.OspfHeardOneWay(local);

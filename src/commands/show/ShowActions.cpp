@@ -56,7 +56,6 @@ constexpr char kRouterCdpDetail[] = "show Router cdp neighbors detail",
                kSwitchCdpDetail[] = "show Switch cdp neighbors detail";
 constexpr char kRouterCdpEntry[] = "show Router cdp entry", kSwitchCdpEntry[] = "show Switch cdp entry";
 constexpr char kRouterStartup[] = "show Router startup-config", kSwitchStartup[] = "show Switch startup-config";
-constexpr char kControllersSerial[] = "show Router controllers serial";
 constexpr char kFlash[] = "show Router flash";
 constexpr char kVtpStatus[] = "show Switch vtp status";
 constexpr char kWriteTerminal[] = "write terminal";
@@ -90,6 +89,16 @@ void VirtualLinks(Context& c) {
   const net::Device* d = net::CurrentModel(c.session).network.FindDevice(c.target.device);
   if (!d || !d->ospfProcess) return StartShow(c.session);
   ShowPerInterface(c.session, c.target.device, kOspfVirtualLinks, {.firstOnly = true});
+}
+// The controller of the serial interface the line names, by that
+// interface's number: "1" for Serial1, "0/0" for Serial0/0.
+void ControllersSerial(Context& c) {
+  const net::Interface* f = ModelInterface(c.session, c.target.device, c.Interface());
+  const std::string name = f ? f->name : c.Interface();
+  const auto digit = name.find_first_of("0123456789");
+  ShowTemplate(c.session, c.target.device, kControllersSerial,
+               {.interface = c.Interface(),
+                .values = {{kControllerField, digit == std::string::npos ? name : name.substr(digit)}}});
 }
 void FrameRelayLmi(Context& c) {
   ShowPerInterface(c.session, c.target.device, kFrameRelayLmi, {.frameRelayOnly = true});
@@ -177,7 +186,7 @@ void AddShowActions(ActionTable& t) {
   t["show.ip-ospf-virtual-links"] = {.apply = VirtualLinks};
   t["show.ip-nat-translations"] = LayoutAction<NatTranslations>();
   t["show.protocols"] = LayoutAction<Protocols>();
-  t["show.controllers-serial"] = {.apply = TemplateStep<kControllersSerial>};
+  t["show.controllers-serial"] = {.apply = ControllersSerial};
   t["show.frame-relay-map"] = LayoutAction<FrameRelayMaps>();
   t["show.frame-relay-lmi"] = {.apply = FrameRelayLmi};
   t["show.flash"] = {.apply = TemplateStep<kFlash>};

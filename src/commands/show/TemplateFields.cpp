@@ -15,6 +15,7 @@ FieldSources SourcesOf(std::string_view key) {
   for (std::string_view interface : {kSerialInterface, kFrameRelayInterface, kEthernetInterface, kFastEthernetInterface,
                                      kBriInterface, kLoopbackInterface})
     if (key == interface) return {.own = {"uptime", kBandwidthField}};
+  if (key == kControllersSerial) return {.own = {"uptime", kControllerField}};
   if (key == kPcIpConfiguration) return {.own = {"uptime", kPcAddressField, kPcMaskField, kPcGatewayField}};
   // A port's line as the model works it out.
   if (key == kSwitchPort || key == kSwitchPortMode) return {.own = {"uptime", "_line"}, .portPrefixed = true};

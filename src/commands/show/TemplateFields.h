@@ -23,6 +23,9 @@ inline constexpr char kEthernetInterface[] = "show Router interfaces ethernet";
 inline constexpr char kFastEthernetInterface[] = "show Router interfaces fastethernet";
 inline constexpr char kBriInterface[] = "show Router interfaces IsdnBri";
 inline constexpr char kLoopbackInterface[] = "show Router interfaces loopback";
+// A serial interface's controller, named by the interface's number.
+inline constexpr char kControllersSerial[] = "show Router controllers serial";
+inline constexpr char kControllerField[] = "controller_num";
 // A switch port's: every field is one of the port typed (PortPrefix).
 inline constexpr char kSwitchPort[] = "show Switch interfaces FastEthernet port_num";
 inline constexpr char kSwitchPortMode[] = "show Switch interfaces FastEthernet port_num switchport";
