@@ -13,6 +13,7 @@
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceColumnReads.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/NatRows.h"
@@ -229,14 +230,15 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
   }
 }
 
-// The settings of a router's interface, by the names its row keeps them
-// under, that the network reads besides its address, state and
-// encapsulation: the bandwidth its routing costs follow, and what dials a
-// BRI line up.
-bool NetworkReadsColumn(const std::string& column) {
-  for (const char* read : {"bandwidth", "d_group_num", "d_string", "dailer_dest_ip"})
-    if (common::IEquals(column, read)) return true;
-  return false;
+// A column of a router's interface row as the network reads it
+// (net/tables/InterfaceColumnReads.h): the bandwidth its routing costs
+// follow, what dials a BRI line up, or nothing.
+Fact ColumnFact(const std::string& column, const std::string& value) {
+  Fact f = Single(value);
+  const net::tables::ColumnRead read = net::tables::InterfaceColumnRead(column);
+  f.networkReads = read != net::tables::ColumnRead::NotRead;
+  f.weighsRoutesOnly = read == net::tables::ColumnRead::WeighsRoutes;
+  return f;
 }
 
 // Interface settings of a router, its sub-interfaces, and what each applies
@@ -267,10 +269,8 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
         out[{place, "clock rate"}] = Single(value);
       else if (common::IEquals(column, "lmi_type"))
         out[{place, "frame-relay lmi-type"}] = Single(value);
-      else if (NetworkReadsColumn(column))
-        out[{place, column}] = Read(Single(value));
       else
-        out[{place, column}] = Single(value);
+        out[{place, column}] = ColumnFact(column, value);
     }
   }
   for (const auto& map : net::tables::FrameMaps(t, device)) {
@@ -379,7 +379,7 @@ void ReadSaved(store::Session& s, const std::string& device, store::DeviceKind k
   store::RouterVariables vars(*s.db, s.tables);
   std::string held = vars.Get("startup-config", device).value_or("");
   if (Unset(held)) {
-    out[{"", "startup configuration"}] = Single("");
+    out[SavedKey()] = Single("");
     return;
   }
   std::string written;
@@ -388,11 +388,15 @@ void ReadSaved(store::Session& s, const std::string& device, store::DeviceKind k
     commands::show::SaveStartupConfig(s, device, kind);
     written = vars.Get("startup-config", device).value_or("");
   }
-  std::string state = held == written ? "saved" : "changed since it was saved";
-  out[{"", "startup configuration"}] = Single(state);
+  out[SavedKey()] = Single(held == written ? kSaved : kChangedSinceSaved);
 }
 
 }  // namespace
+
+const FactKey& SavedKey() {
+  static const FactKey key{"", "startup configuration"};
+  return key;
+}
 
 bool Fact::Same(const Fact& other) const {
   if (shape != other.shape || items.size() != other.items.size()) return false;

@@ -40,6 +40,11 @@ struct Fact {
   // password changes nothing a packet meets. A guided lab judges every such
   // setting on the places its instructions configure.
   bool networkReads = false;
+  // The network reads it only to weigh one route against another (a link's
+  // bandwidth, which costs and metrics follow): it changes which way a
+  // packet takes, never whether it gets there, so a guided lab holds a
+  // learner to it only where an instruction asks for it.
+  bool weighsRoutesOnly = false;
   // The value that leaves its place out of service ("shutdown", or no
   // address: "" for unset), for a setting that puts a place into service.
   std::optional<std::string> outOfService;
@@ -65,6 +70,14 @@ struct Fact {
 };
 
 using DeviceFacts = std::map<FactKey, Fact>;
+
+// Whether the device's startup configuration holds what it runs: unset
+// where nothing was saved. A guided lab that asks for a save judges it by
+// the settings the save left (LabProgress); read alone, it compares the
+// saved text with what saving now would write.
+const FactKey& SavedKey();
+inline constexpr const char* kSaved = "saved";
+inline constexpr const char* kChangedSinceSaved = "changed since it was saved";
 
 // "Serial0 ip address", "access-list 10", "host name"; a setting whose value
 // names it goes by its place alone ("Serial0: shutdown", "line console 0:

@@ -189,6 +189,7 @@ void LabProgress::WorkOutOffs() {
       if (by.empty() || AskedOn(device, key)) return;
       const Fact now = FactIn(held, key, like), asked = Left(device, key, like);
       if (!now.networkReads && !asked.networkReads) return;
+      if (now.weighsRoutesOnly || asked.weighsRoutesOnly) return;
       // A place left out of service may be put into service. Whether a
       // value takes effect follows from the other settings, judged
       // themselves.
@@ -201,6 +202,24 @@ void LabProgress::WorkOutOffs() {
       for (const auto& [key, fact] : left->second)
         if (!held.count(key)) judge(key, fact);
   }
+}
+
+bool LabProgress::Judged(const std::string& device, const FactKey& key, const Fact& fact) const {
+  if (key == SavedKey()) return false;
+  if (AskedOn(device, key)) return true;
+  return !key.place.empty() && fact.networkReads && !fact.weighsRoutesOnly && !ConfiguredBy(device, key.place).empty();
+}
+
+void LabProgress::ReadSave(const std::string& device, DeviceFacts& facts) const {
+  auto saved = saved_.find(device);
+  auto fact = facts.find(SavedKey());
+  if (saved == saved_.end() || fact == facts.end() || !AskedOn(device, SavedKey())) return;
+  auto same = [&](const DeviceFacts& one, const DeviceFacts& other) {
+    return std::all_of(one.begin(), one.end(), [&](const auto& f) {
+      return !Judged(device, f.first, f.second) || FactIn(other, f.first, f.second).Same(f.second);
+    });
+  };
+  fact->second.items = {same(facts, saved->second) && same(saved->second, facts) ? kSaved : kChangedSinceSaved};
 }
 
 bool LabProgress::Holds(std::size_t i) const {
@@ -547,6 +566,8 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
     if (LeftByDefault(c.device, c.key)) return "";
     std::string wrongPlace = WrongPlace(c, there);
     if (!wrongPlace.empty()) return WithMend(wrongPlace, there);
+    // It weighs routes only, and no instruction asks for it.
+    if (c.now.weighsRoutesOnly || c.was.weighsRoutesOnly) return "";
     if (auto off = OffNote(c, wasComplete, there)) return WithMend(*off, there);
     return kNotAsked + FactName(c.key) + ".";
   }
@@ -762,8 +783,11 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   const bool moved = here != line.at;
   std::vector<FactKey> changed;
   DeviceFacts old;
-  if (line.wrote) {
+  if (line.wrote || line.startup != StartupChange::None) {
     DeviceFacts now = console.Facts();
+    if (line.startup == StartupChange::Saved) saved_[device] = now;
+    if (line.startup == StartupChange::Erased) saved_.erase(device);
+    ReadSave(device, now);
     changed = ChangedFacts(held_[device], now);
     old = std::exchange(held_[device], std::move(now));
   }

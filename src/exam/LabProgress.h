@@ -12,6 +12,10 @@
 // it: another encapsulation, a list or a DLCI left there keeps it open. A
 // place the sublab leaves shut down or unaddressed may be put into
 // service, which only adds to what the network does.
+// A setting the network reads only to weigh routes (a bandwidth) is held
+// to nothing where no instruction asks for it. An instruction that asks for
+// a save is done while every setting the sublab judges on its device is as
+// the last save there left it.
 // The first instruction not complete is the current one; the lab is done
 // when all of them hold at once.
 #pragma once
@@ -79,6 +83,13 @@ class LabProgress {
   };
 
   void Judge(const NetworkConsole& console);
+  // A setting the sublab judges on `device`: one an instruction asks for,
+  // or one the network reads (other than to weigh routes) on a place an
+  // instruction configures.
+  bool Judged(const std::string& device, const FactKey& key, const Fact& fact) const;
+  // Where an instruction on `device` asks for a save and the learner saved
+  // there: whether `facts` hold every judged setting as the save left it.
+  void ReadSave(const std::string& device, DeviceFacts& facts) const;
   bool Holds(std::size_t i) const;
   // The facts of instruction `i` its device does not hold.
   std::vector<FactKey> Missing(std::size_t i) const;
@@ -179,6 +190,7 @@ class LabProgress {
   std::vector<InstructionGoal> goals_;
   std::map<std::string, DeviceFacts> held_, start_;  // by lab device: now, and when the sublab opened
   std::map<std::string, DeviceFacts> left_;          // by lab device: what the sublab's lines leave
+  std::map<std::string, DeviceFacts> saved_;         // by lab device: what it held at the last save
   std::map<std::string, std::map<std::string, DeviceFacts>> madeWith_;  // by lab device and place the learner made
   // ConfiguredBy, by lab device and place, until an instruction asks for a
   // fact more.
