@@ -13,6 +13,7 @@
 #include "net/tables/AccessListRows.h"
 #include "net/tables/DeviceRows.h"
 #include "net/tables/FrameRelayRows.h"
+#include "net/tables/InterfaceColumnReads.h"
 #include "net/tables/InterfaceRows.h"
 #include "net/tables/InterfaceSettingRows.h"
 #include "net/tables/NatRows.h"
@@ -71,36 +72,37 @@ bool SameItem(const std::string& a, const std::string& b, bool caseMatters) {
 // name, and whether the network reads it.
 struct VariableName {
   const char* variable;
+  PlaceKind kind;
   const char* place;
   const char* setting;
   bool caseMatters;
   bool read = false;
 };
 constexpr VariableName kVariables[] = {
-    {"hostname", "", "host name", true},
-    {"enable_password", "", "enable password", true},
-    {"secret_password", "", "enable secret", true},
-    {"banner_motd", "", "banner motd", true},
-    {"lineconsole_pass", "line console 0", "password", true},
-    {"lineconsole_login", "line console 0", "login", false},
-    {"linevty_pass", "line vty 0 4", "password", true},
-    {"linevty_login", "line vty 0 4", "login", false},
-    {"lineaux_pass", "line aux 0", "password", true},
-    {"lineaux_login", "line aux 0", "login", false},
-    {"service_password_encryption", "", "service password-encryption", false},
-    {"domain_lookup", "", "ip domain-lookup", false},
-    {"ip_domain_name", "", "ip domain-name", true},
-    {"ip_name_server", "", "ip name-server", false},
-    {"default_gateway", "", "ip default-gateway", false, true},
-    {"ip_routing", "", "ip routing", false, true},
-    {"isdn_switch_type", "", "isdn switch-type", false, true},
-    {"dlist_type", "", "dialer-list", false, true},
-    {"ip_classless", "", "ip classless", false},
-    {"vtp_mode", "", "vtp mode", false},
-    {"vtp_domain", "", "vtp domain", true},
-    {"vtp_password", "", "vtp password", true},
-    {"vtp_pruning", "", "vtp pruning", false},
-    {"description", "", "description", true},
+    {"hostname", PlaceKind::Device, "", "host name", true},
+    {"enable_password", PlaceKind::Device, "", "enable password", true},
+    {"secret_password", PlaceKind::Device, "", "enable secret", true},
+    {"banner_motd", PlaceKind::Device, "", "banner motd", true},
+    {"lineconsole_pass", PlaceKind::Line, "console 0", "password", true},
+    {"lineconsole_login", PlaceKind::Line, "console 0", "login", false},
+    {"linevty_pass", PlaceKind::Line, "vty 0 4", "password", true},
+    {"linevty_login", PlaceKind::Line, "vty 0 4", "login", false},
+    {"lineaux_pass", PlaceKind::Line, "aux 0", "password", true},
+    {"lineaux_login", PlaceKind::Line, "aux 0", "login", false},
+    {"service_password_encryption", PlaceKind::Device, "", "service password-encryption", false},
+    {"domain_lookup", PlaceKind::Device, "", "ip domain-lookup", false},
+    {"ip_domain_name", PlaceKind::Device, "", "ip domain-name", true},
+    {"ip_name_server", PlaceKind::Device, "", "ip name-server", false},
+    {"default_gateway", PlaceKind::Device, "", "ip default-gateway", false, true},
+    {"ip_routing", PlaceKind::Device, "", "ip routing", false, true},
+    {"isdn_switch_type", PlaceKind::Device, "", "isdn switch-type", false, true},
+    {"dlist_type", PlaceKind::Device, "", "dialer-list", false, true},
+    {"ip_classless", PlaceKind::Device, "", "ip classless", false},
+    {"vtp_mode", PlaceKind::Device, "", "vtp mode", false},
+    {"vtp_domain", PlaceKind::Device, "", "vtp domain", true},
+    {"vtp_password", PlaceKind::Device, "", "vtp password", true},
+    {"vtp_pruning", PlaceKind::Device, "", "vtp pruning", false},
+    {"description", PlaceKind::Device, "", "description", true},
 };
 
 // A switch port's variables: FastEthernet0/N_<suffix>, whether a trunk
@@ -196,7 +198,7 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
         fact.takesEffect = "on an access port";
         if (!common::IEquals(value, "disable") && trunks.count(common::ToLower(port->first))) fact.idle = "on a trunk";
       }
-      out[{"interface " + port->first, p.setting}] = std::move(fact);
+      out[{Place::InterfaceNamed(port->first), p.setting}] = std::move(fact);
       continue;
     }
     bool named = false;
@@ -206,37 +208,38 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
         const bool login = std::string(n.setting) == "login";
         Fact fact = login ? Single(Unset(value) ? "no login" : "login") : Single(value, n.caseMatters);
         fact.networkReads = n.read;
-        out[{n.place, n.setting}] = std::move(fact);
+        out[{Place::Named(n.kind, n.place), n.setting}] = std::move(fact);
         named = true;
       }
-    if (!named) out[{"", v}] = Single(value);
+    if (!named) out[{{}, v}] = Single(value);
   }
-  for (auto [prefix, line] :
-       {std::pair{"lineconsole", "line console 0"}, {"linevty", "line vty 0 4"}, {"lineaux", "line aux 0"}}) {
+  for (auto [prefix, line] : {std::pair{"lineconsole", "console 0"}, {"linevty", "vty 0 4"}, {"lineaux", "aux 0"}}) {
     auto minutes = get(std::string(prefix) + "_timeout_min");
     auto seconds = get(std::string(prefix) + "_timeout_sec");
-    if (minutes && seconds) out[{line, "exec-timeout"}] = Single(*minutes + " " + *seconds);
+    if (minutes && seconds)
+      out[{Place::Named(PlaceKind::Line, line), "exec-timeout"}] = Single(*minutes + " " + *seconds);
   }
   if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
     for (const auto& vi : store::VlanInterfaces(vars, device)) {
-      std::string place = "interface vlan " + std::to_string(vi.vlan);
+      const Place place = Place::Named(PlaceKind::Interface, "vlan " + std::to_string(vi.vlan));
       out[{place, "ip address"}] = AddressFact(AddressText(vi.address, vi.mask));
       out[{place, "shutdown"}] = StateFact(vi.shutdown ? "shutdown" : "no shutdown");
     }
     // A VLAN stands by its name: the network reads that it is there.
     for (const auto& vlan : net::tables::Vlans(s.Tables()))
-      out[{"vlan " + std::to_string(vlan.number), "name"}] = Read(Single(vlan.name, true));
+      out[{Place::Named(PlaceKind::Vlan, std::to_string(vlan.number)), "name"}] = Read(Single(vlan.name, true));
   }
 }
 
-// The settings of a router's interface, by the names its row keeps them
-// under, that the network reads besides its address, state and
-// encapsulation: the bandwidth its routing costs follow, and what dials a
-// BRI line up.
-bool NetworkReadsColumn(const std::string& column) {
-  for (const char* read : {"bandwidth", "d_group_num", "d_string", "dailer_dest_ip"})
-    if (common::IEquals(column, read)) return true;
-  return false;
+// A column of a router's interface row as the network reads it
+// (net/tables/InterfaceColumnReads.h): the bandwidth its routing costs
+// follow, what dials a BRI line up, or nothing.
+Fact ColumnFact(const std::string& column, const std::string& value) {
+  Fact f = Single(value);
+  const net::tables::ColumnRead read = net::tables::InterfaceColumnRead(column);
+  f.networkReads = read != net::tables::ColumnRead::NotRead;
+  f.weighsRoutesOnly = read == net::tables::ColumnRead::WeighsRoutes;
+  return f;
 }
 
 // Interface settings of a router, its sub-interfaces, and what each applies
@@ -244,7 +247,7 @@ bool NetworkReadsColumn(const std::string& column) {
 void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& out) {
   const store::Tables t = s.Tables();
   for (const std::string& name : net::tables::InterfaceNames(t, device)) {
-    std::string place = "interface " + name;
+    const Place place = Place::InterfaceNamed(name);
     auto row = net::tables::InterfaceSettings(t, device, name);
     out[{place, "ip address"}] = AddressFact(AddressText(row.Get("ip_address"), row.Get("mask_address")));
     for (const auto& [key, value] : row.columns) {
@@ -267,19 +270,18 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
         out[{place, "clock rate"}] = Single(value);
       else if (common::IEquals(column, "lmi_type"))
         out[{place, "frame-relay lmi-type"}] = Single(value);
-      else if (NetworkReadsColumn(column))
-        out[{place, column}] = Read(Single(value));
       else
-        out[{place, column}] = Single(value);
+        out[{place, column}] = ColumnFact(column, value);
     }
   }
   for (const auto& map : net::tables::FrameMaps(t, device)) {
     if (!map.subInterface) {
-      out[{"interface " + map.interface, "frame-relay map " + map.destination}] =
+      out[{Place::InterfaceNamed(map.interface), "frame-relay map " + map.destination}] =
           Read(Single(std::to_string(map.dlci) + (map.broadcast ? " broadcast" : "")));
       continue;
     }
-    std::string place = "interface " + map.interface + "." + std::to_string(*map.subInterface);
+    Place place = Place::InterfaceNamed(map.interface);
+    place.sub = *map.subInterface;
     out[{place, "ip address"}] = AddressFact(AddressText(map.subAddress, map.subMask));
     for (const auto& sub : net::tables::SubInterfaceMapsOf(t, device, map.interface))
       if (sub.number == *map.subInterface)
@@ -290,10 +292,10 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
   }
   for (const auto& r : net::tables::RoutingRecords(t)) {
     if (!common::IEquals(r.device, device)) continue;
-    std::string place = "interface " + r.interface;
+    const Place place = Place::InterfaceNamed(r.interface);
     auto list = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : std::string(); };
-    out[{place, "ip access-group in"}] = Read(Single(list(r.inList)));
-    out[{place, "ip access-group out"}] = Read(Single(list(r.outList)));
+    out[{place, AccessGroupSetting(ListDirection::In)}] = Read(Single(list(r.inList)));
+    out[{place, AccessGroupSetting(ListDirection::Out)}] = Read(Single(list(r.outList)));
     out[{place, "ip nat"}] = Read(Single(r.natInside ? "inside" : r.natOutside ? "outside" : ""));
   }
 }
@@ -324,7 +326,8 @@ void ReadListsAndNat(store::Session& s, const std::string& device, DeviceFacts& 
       if (matched[e.list].insert(match).second) lists[e.list].push_back((e.deny ? "deny " : "permit ") + match);
     }
     for (auto& [number, entries] : lists)
-      out[{"access-list " + std::to_string(number), "entries"}] = Read(Many(FactShape::Ordered, std::move(entries)));
+      out[{Place::Named(PlaceKind::AccessList, std::to_string(number)), "entries"}] =
+          Read(Many(FactShape::Ordered, std::move(entries)));
   }
   auto nat = net::tables::NatDeviceNumber(t, device);
   if (!nat) return;
@@ -333,10 +336,10 @@ void ReadListsAndNat(store::Session& s, const std::string& device, DeviceFacts& 
     if (st.insideLocal && st.insideGlobal) inside.push_back(*st.insideLocal + " " + *st.insideGlobal);
     if (st.outsideGlobal && st.outsideLocal) outside.push_back(*st.outsideGlobal + " " + *st.outsideLocal);
   }
-  if (!inside.empty()) out[{"", "ip nat inside source static"}] = Read(Many(FactShape::Unordered, inside));
-  if (!outside.empty()) out[{"", "ip nat outside source static"}] = Many(FactShape::Unordered, outside);
+  if (!inside.empty()) out[{{}, "ip nat inside source static"}] = Read(Many(FactShape::Unordered, inside));
+  if (!outside.empty()) out[{{}, "ip nat outside source static"}] = Many(FactShape::Unordered, outside);
   for (const auto& pool : net::tables::NatPools(t, *nat)) {
-    std::string place = "ip nat pool " + pool.name;
+    const Place place = Place::Named(PlaceKind::NatPool, pool.name);
     out[{place, "addresses"}] = Read(
         Single(pool.first && pool.last ? *pool.first + " " + *pool.last + " netmask " + pool.mask.value_or("") : ""));
     out[{place, "ip nat inside source list"}] =
@@ -359,18 +362,22 @@ void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out)
     if (net::Covers(f, net::Protocol::Eigrp)) eigrp.push_back(f.name);
     if (net::Covers(f, net::Protocol::Ospf)) ospf.push_back(f.name + " in area " + std::to_string(*f.area));
   }
-  if (!rip.empty()) out[{"router rip", "runs on"}] = Read(Many(FactShape::Unordered, rip));
-  if (!eigrp.empty()) out[{"router eigrp 1", "runs on"}] = Read(Many(FactShape::Unordered, eigrp));
-  if (!ospf.empty()) out[{"router ospf 1", "runs on"}] = Read(Many(FactShape::Unordered, ospf));
+  if (!rip.empty())
+    out[{Place::Named(PlaceKind::RoutingProcess, "rip"), "runs on"}] = Read(Many(FactShape::Unordered, rip));
+  if (!eigrp.empty())
+    out[{Place::Named(PlaceKind::RoutingProcess, "eigrp 1"), "runs on"}] = Read(Many(FactShape::Unordered, eigrp));
+  if (!ospf.empty())
+    out[{Place::Named(PlaceKind::RoutingProcess, "ospf 1"), "runs on"}] = Read(Many(FactShape::Unordered, ospf));
   for (const auto& [area, type] : statements.AreaTypes())
-    out[{"router ospf 1", "area " + std::to_string(area)}] =
+    out[{Place::Named(PlaceKind::RoutingProcess, "ospf 1"), "area " + std::to_string(area)}] =
         Read(Single(type == net::AreaType::TotallyStubby ? "stub no-summary"
                     : type == net::AreaType::Stub        ? "stub"
                                                          : ""));
   std::vector<std::string> links;
   for (const auto& v : statements.VirtualLinks())
     links.push_back("area " + std::to_string(v.area) + " " + common::FormatIpv4(v.routerId));
-  if (!links.empty()) out[{"router ospf 1", "virtual-link"}] = Read(Many(FactShape::Unordered, links));
+  if (!links.empty())
+    out[{Place::Named(PlaceKind::RoutingProcess, "ospf 1"), "virtual-link"}] = Read(Many(FactShape::Unordered, links));
 }
 
 // Saved: the startup configuration is what saving now would write. Tried
@@ -379,7 +386,7 @@ void ReadSaved(store::Session& s, const std::string& device, store::DeviceKind k
   store::RouterVariables vars(*s.db, s.tables);
   std::string held = vars.Get("startup-config", device).value_or("");
   if (Unset(held)) {
-    out[{"", "startup configuration"}] = Single("");
+    out[SavedKey()] = Single("");
     return;
   }
   std::string written;
@@ -388,11 +395,68 @@ void ReadSaved(store::Session& s, const std::string& device, store::DeviceKind k
     commands::show::SaveStartupConfig(s, device, kind);
     written = vars.Get("startup-config", device).value_or("");
   }
-  std::string state = held == written ? "saved" : "changed since it was saved";
-  out[{"", "startup configuration"}] = Single(state);
+  out[SavedKey()] = Single(held == written ? kSaved : kChangedSinceSaved);
 }
 
 }  // namespace
+
+Place Place::Named(PlaceKind kind, std::string name) { return {kind, std::move(name), std::nullopt}; }
+
+Place Place::InterfaceNamed(const std::string& name) {
+  const auto dot = name.rfind('.');
+  long long number = 0;
+  if (dot != std::string::npos && common::ParseInt(name.substr(dot + 1), number))
+    return {PlaceKind::Interface, name.substr(0, dot), number};
+  return {PlaceKind::Interface, name, std::nullopt};
+}
+
+std::optional<Place> Place::MainInterface() const {
+  if (kind != PlaceKind::Interface || !sub) return std::nullopt;
+  return Place{kind, name, std::nullopt};
+}
+
+std::string Place::Name() const {
+  if (kind == PlaceKind::Interface) return sub ? name + "." + std::to_string(*sub) : name;
+  return Words();
+}
+
+std::string Place::Words() const {
+  switch (kind) {
+    case PlaceKind::Device:
+      return "";
+    case PlaceKind::AccessList:
+      return "access-list " + name;
+    case PlaceKind::Interface:
+      return "interface " + Name();
+    case PlaceKind::NatPool:
+      return "ip nat pool " + name;
+    case PlaceKind::Line:
+      return "line " + name;
+    case PlaceKind::RoutingProcess:
+      return "router " + name;
+    case PlaceKind::Vlan:
+      return "vlan " + name;
+  }
+  return name;
+}
+
+const std::string& AccessGroupSetting(ListDirection direction) {
+  static const std::string in = "ip access-group in", out = "ip access-group out";
+  return direction == ListDirection::In ? in : out;
+}
+
+std::optional<ListDirection> AppliedListDirection(const std::string& setting) {
+  for (ListDirection d : {ListDirection::In, ListDirection::Out})
+    if (setting == AccessGroupSetting(d)) return d;
+  return std::nullopt;
+}
+
+const char* DirectionWord(ListDirection direction) { return direction == ListDirection::In ? "in" : "out"; }
+
+const FactKey& SavedKey() {
+  static const FactKey key{{}, "startup configuration"};
+  return key;
+}
 
 bool Fact::Same(const Fact& other) const {
   if (shape != other.shape || items.size() != other.items.size()) return false;
@@ -428,13 +492,19 @@ std::string Fact::Text() const {
 }
 
 std::string FactName(const FactKey& key) {
-  if (key.place.empty()) return key.setting;
-  if (key.place.rfind("interface ", 0) == 0)
-    return key.place.substr(10) + (key.setting == "shutdown" ? std::string() : " " + key.setting);
+  if (key.place.IsDevice()) return key.setting;
+  if (key.place.kind == PlaceKind::Interface)
+    return key.place.Name() + (key.setting == "shutdown" ? std::string() : " " + key.setting);
   // Its value says it: "line console 0: no login".
-  if (key.setting == "login") return key.place;
-  if (key.setting == "entries") return key.place;
-  return key.place + ", " + key.setting;
+  if (key.setting == "login") return key.place.Words();
+  if (key.setting == "entries") return key.place.Words();
+  return key.place.Words() + ", " + key.setting;
+}
+
+bool IsPassword(const FactKey& key) {
+  if (key.place.kind == PlaceKind::Line) return key.setting == "password";
+  return key.place.IsDevice() &&
+         (key.setting == "enable password" || key.setting == "enable secret" || key.setting == "vtp password");
 }
 
 DeviceFacts ReadDeviceFacts(store::Session& s) {

@@ -17,8 +17,49 @@
 
 namespace exam {
 
+// The kinds of place a setting stands on, in the order the console lists
+// their settings.
+enum class PlaceKind {
+  Device,          // the device itself
+  AccessList,      // by number
+  Interface,       // an interface, port, VLAN interface or sub-interface
+  NatPool,         // by name
+  Line,            // "console 0", "vty 0 4", "aux 0"
+  RoutingProcess,  // "rip", "eigrp 1", "ospf 1"
+  Vlan,            // by number
+};
+
+// Where a setting stands, by kind and by the name the device gives it.
+struct Place {
+  PlaceKind kind = PlaceKind::Device;
+  std::string name;              // "Serial0", "FastEthernet0/1", "vlan 1", "10", "rip"; empty for the device
+  std::optional<long long> sub;  // an interface's sub-interface number
+  static Place Named(PlaceKind kind, std::string name);
+  // An interface as a table names it: "Serial0.1" is sub-interface 1 of Serial0.
+  static Place InterfaceNamed(const std::string& name);
+
+  bool IsDevice() const { return kind == PlaceKind::Device; }
+  // The interface a sub-interface is on; nullopt for any other place.
+  std::optional<Place> MainInterface() const;
+  // As the console names it to a learner: an interface by its name alone
+  // ("Serial0.1"), another place as the line that enters it.
+  std::string Name() const;
+  // The words that enter or make it in configuration mode ("interface
+  // Serial0.1", "access-list 10", "router rip"); empty for the device.
+  std::string Words() const;
+  friend auto operator<=>(const Place&, const Place&) = default;
+};
+
+// The way an access list applied to an interface filters.
+enum class ListDirection { In, Out };
+// The interface's setting that applies a list that way, and back.
+const std::string& AccessGroupSetting(ListDirection direction);
+std::optional<ListDirection> AppliedListDirection(const std::string& setting);
+// "in" or "out", as typed after the list.
+const char* DirectionWord(ListDirection direction);
+
 struct FactKey {
-  std::string place;  // "interface Serial0", "access-list 10", "router rip"; empty for the device itself
+  Place place;
   std::string setting;
   friend auto operator<=>(const FactKey&, const FactKey&) = default;
 };
@@ -40,6 +81,11 @@ struct Fact {
   // password changes nothing a packet meets. A guided lab judges every such
   // setting on the places its instructions configure.
   bool networkReads = false;
+  // The network reads it only to weigh one route against another (a link's
+  // bandwidth, which costs and metrics follow): it changes which way a
+  // packet takes, never whether it gets there, so a guided lab holds a
+  // learner to it only where an instruction asks for it.
+  bool weighsRoutesOnly = false;
   // The value that leaves its place out of service ("shutdown", or no
   // address: "" for unset), for a setting that puts a place into service.
   std::optional<std::string> outOfService;
@@ -66,10 +112,21 @@ struct Fact {
 
 using DeviceFacts = std::map<FactKey, Fact>;
 
+// Whether the device's startup configuration holds what it runs: unset
+// where nothing was saved. A guided lab that asks for a save judges it by
+// the settings the save left (LabProgress); read alone, it compares the
+// saved text with what saving now would write.
+const FactKey& SavedKey();
+inline constexpr const char* kSaved = "saved";
+inline constexpr const char* kChangedSinceSaved = "changed since it was saved";
+
 // "Serial0 ip address", "access-list 10", "host name"; a setting whose value
 // names it goes by its place alone ("Serial0: shutdown", "line console 0:
 // no login").
 std::string FactName(const FactKey& key);
+
+// A password or secret the device keeps: a line's, privileged mode's, VTP's.
+bool IsPassword(const FactKey& key);
 
 // Every fact of the device the session's console is on, from the table set
 // in force.

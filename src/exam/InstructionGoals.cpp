@@ -22,6 +22,7 @@ Fact FactIn(const DeviceFacts& facts, const FactKey& key, const Fact& like) {
   none.shape = like.shape;
   none.caseMatters = like.caseMatters;
   none.networkReads = like.networkReads;
+  none.weighsRoutesOnly = like.weighsRoutesOnly;
   none.takesEffect = like.takesEffect;
   none.outOfService = like.outOfService;
   return none;

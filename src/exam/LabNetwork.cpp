@@ -2,6 +2,7 @@
 
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "interpreter/ActionRegistry.h"
 #include "interpreter/Interpreter.h"
 #include "net/tables/DeviceRows.h"
 #include "store/Markers.h"
@@ -13,6 +14,10 @@ namespace exam {
 namespace {
 
 const std::string kCrLf = "\r\n";
+
+// The command tree's actions that write the startup configuration.
+constexpr const char* kSaveAction = "config.save";
+constexpr const char* kEraseAction = "config.erase";
 
 bool Taken(const store::CommandResult& c) { return c.CmdFound && c.CmdEnabled && !c.CmdIncomplete && !c.CmdAmbiguous; }
 
@@ -108,8 +113,18 @@ NetworkConsole::Line NetworkConsole::Type(const std::string& text) {
   const std::uint64_t writes = s_.db->WriteCount();
   common::Transaction line(*s_.db);
   std::string fault;
+  // The actions run as registered; the one that saves or erases the
+  // startup configuration is noted, so that a save is told from another
+  // write whatever the text it leaves.
+  StartupChange startup = StartupChange::None;
+  interpreter::Changes noted;
+  noted.apply = [&](commands::Context& context, const std::string& action) {
+    if (action == kSaveAction) startup = StartupChange::Saved;
+    if (action == kEraseAction) startup = StartupChange::Erased;
+    interpreter::FindAction(action)->apply(context);
+  };
   try {
-    interpreter::ExecuteConsoleLine(s_);
+    interpreter::ExecuteConsoleLine(s_, noted);
   } catch (const std::exception& e) {
     // As the simulator's console: the line is undone and the fault said.
     fault = std::string("% Internal error: ") + e.what();
@@ -130,6 +145,7 @@ NetworkConsole::Line NetworkConsole::Type(const std::string& text) {
   line.Commit();
   out.taken = true;
   out.wrote = s_.db->WriteCount() != writes;
+  out.startup = startup;
   std::string printed;
   if (!s_.CmdResponse.empty() && s_.CmdResponse != store::kNillMarker) printed = s_.CmdResponse + kCrLf;
   printed += s_.term.PagedOutput;

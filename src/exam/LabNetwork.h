@@ -17,6 +17,13 @@ namespace exam {
 
 // Where the console stands: the prompt and the interface, line or routing
 // process of a configuration sub-mode.
+// What a line did to the device's startup configuration.
+enum class StartupChange {
+  None,
+  Saved,   // the running configuration written into it
+  Erased,  // emptied
+};
+
 struct ConsolePlace {
   std::string prompt, context;
   friend bool operator==(const ConsolePlace&, const ConsolePlace&) = default;
@@ -46,7 +53,8 @@ class NetworkConsole {
     // The command the device read: every keyword in full, values as typed.
     std::string command;
     bool wrote = false;  // it changed the device's tables
-    ConsolePlace at;     // where it was typed
+    StartupChange startup = StartupChange::None;
+    ConsolePlace at;  // where it was typed
   };
   // Types one line at the console, as the simulator's console runs it. A
   // line that would take the console away from its device (telnet, a

@@ -15,8 +15,6 @@ const std::string kLater = "Taken for ";
 
 std::string Numbered(std::size_t i) { return "instruction " + std::to_string(i + 1); }
 
-std::string PlaceName(const std::string& place) { return place.rfind("interface ", 0) == 0 ? place.substr(10) : place; }
-
 std::string Says(const FactKey& key, const Fact& value) { return FactName(key) + ": " + value.Text(); }
 
 // The value differs from the one asked in letter case only.
@@ -32,8 +30,7 @@ std::string DeviceWord(const NetworkConsole& console) {
 
 // Why a value that differs only in letter case is another value.
 std::string CaseReason(const FactKey& key, const NetworkConsole& console) {
-  if (key.setting.find("password") != std::string::npos || key.setting.find("secret") != std::string::npos)
-    return " A password is case-sensitive.";
+  if (IsPassword(key)) return " A password is case-sensitive.";
   if (key.setting == "host name" && console.Kind() == store::DeviceKind::Switch)
     return " A switch keeps its name as typed, letter case included: its prompt shows it.";
   if (key.setting == "host name")
@@ -46,7 +43,7 @@ std::string CaseReason(const FactKey& key, const NetworkConsole& console) {
 
 // An access list is read from its top, and every entry typed goes to its end.
 bool OutOfOrder(const FactKey& key, const Fact& now) {
-  return now.shape == FactShape::Ordered && !now.items.empty() && key.place.rfind("access-list ", 0) == 0;
+  return now.shape == FactShape::Ordered && !now.items.empty() && key.place.kind == PlaceKind::AccessList;
 }
 
 // The lines to type stand on lines of their own under the sentence.
@@ -57,14 +54,12 @@ std::string WithMend(std::string text, const LineMend& mend) {
   return text;
 }
 
-bool PlaceIn(const DeviceFacts& facts, const std::string& place) {
+bool PlaceIn(const DeviceFacts& facts, const Place& place) {
   return std::any_of(facts.begin(), facts.end(), [&](const auto& f) { return f.first.place == place; });
 }
 
 // An access list applied to an interface, either way.
-bool AppliesAList(const std::string& setting) {
-  return setting == "ip access-group in" || setting == "ip access-group out";
-}
+bool AppliesAList(const std::string& setting) { return AppliedListDirection(setting).has_value(); }
 
 // The value an instruction asks for, said beside the value held: unset as
 // none, and where it takes effect where the one held does nothing ("10 on
@@ -79,14 +74,12 @@ std::string Asked(const Fact& goal, const Fact& now) {
 // How closely a place an instruction configures holds `place`: 3 it is the
 // place; 2 a sub-interface beside it, on the same interface; 1 a
 // sub-interface of it; 0 not at all.
-int Closeness(const std::string& configured, const std::string& place) {
+int Closeness(const Place& configured, const Place& place) {
   if (configured == place) return 3;
-  const auto dot = place.find('.');
-  if (!place.starts_with("interface ") || dot == std::string::npos) return 0;
-  const std::string main = place.substr(0, dot);
-  const auto beside = configured.find('.');
-  if (beside != std::string::npos) return configured.substr(0, beside) == main ? 2 : 0;
-  return configured == main ? 1 : 0;
+  const auto main = place.MainInterface();
+  if (!main) return 0;
+  if (const auto beside = configured.MainInterface()) return *beside == *main ? 2 : 0;
+  return configured == *main ? 1 : 0;
 }
 
 }  // namespace
@@ -145,21 +138,21 @@ bool LabProgress::LeftByDefault(const std::string& device, const FactKey& key) c
                      [&](const InstructionGoal& g) { return g.device == device && g.byDefault.count(key); });
 }
 
-const std::vector<std::size_t>& LabProgress::ConfiguredBy(const std::string& device, const std::string& place) const {
+const std::vector<std::size_t>& LabProgress::ConfiguredBy(const std::string& device, const Place& place) const {
   auto [found, fresh] = configuredBy_.try_emplace({device, place});
   if (!fresh) return found->second;
   std::vector<int> closeness(goals_.size(), 0);
   for (std::size_t i = 0; i < goals_.size(); ++i)
     if (goals_[i].device == device)
       for (const auto& [key, fact] : goals_[i].facts)
-        if (!key.place.empty()) closeness[i] = std::max(closeness[i], Closeness(key.place, place));
+        if (!key.place.IsDevice()) closeness[i] = std::max(closeness[i], Closeness(key.place, place));
   const int best = goals_.empty() ? 0 : *std::max_element(closeness.begin(), closeness.end());
   for (std::size_t i = 0; i < goals_.size(); ++i)
     if (best > 0 && closeness[i] == best) found->second.push_back(i);
   return found->second;
 }
 
-bool LabProgress::Configures(std::size_t i, const std::string& place) const {
+bool LabProgress::Configures(std::size_t i, const Place& place) const {
   const auto& by = ConfiguredBy(goals_[i].device, place);
   return std::find(by.begin(), by.end(), i) != by.end();
 }
@@ -184,11 +177,12 @@ void LabProgress::WorkOutOffs() {
     // Each key held now or left by the sublab's lines, with a reading of it
     // for its shape.
     auto judge = [&](const FactKey& key, const Fact& like) {
-      if (key.place.empty()) return;
+      if (key.place.IsDevice()) return;
       const auto& by = ConfiguredBy(device, key.place);
       if (by.empty() || AskedOn(device, key)) return;
       const Fact now = FactIn(held, key, like), asked = Left(device, key, like);
       if (!now.networkReads && !asked.networkReads) return;
+      if (now.weighsRoutesOnly || asked.weighsRoutesOnly) return;
       // A place left out of service may be put into service. Whether a
       // value takes effect follows from the other settings, judged
       // themselves.
@@ -201,6 +195,25 @@ void LabProgress::WorkOutOffs() {
       for (const auto& [key, fact] : left->second)
         if (!held.count(key)) judge(key, fact);
   }
+}
+
+bool LabProgress::Judged(const std::string& device, const FactKey& key, const Fact& fact) const {
+  if (key == SavedKey()) return false;
+  if (AskedOn(device, key)) return true;
+  return !key.place.IsDevice() && fact.networkReads && !fact.weighsRoutesOnly &&
+         !ConfiguredBy(device, key.place).empty();
+}
+
+void LabProgress::ReadSave(const std::string& device, DeviceFacts& facts) const {
+  auto saved = saved_.find(device);
+  auto fact = facts.find(SavedKey());
+  if (saved == saved_.end() || fact == facts.end() || !AskedOn(device, SavedKey())) return;
+  auto same = [&](const DeviceFacts& one, const DeviceFacts& other) {
+    return std::all_of(one.begin(), one.end(), [&](const auto& f) {
+      return !Judged(device, f.first, f.second) || FactIn(other, f.first, f.second).Same(f.second);
+    });
+  };
+  fact->second.items = {same(facts, saved->second) && same(saved->second, facts) ? kSaved : kChangedSinceSaved};
 }
 
 bool LabProgress::Holds(std::size_t i) const {
@@ -351,7 +364,7 @@ LineMend LabProgress::TakeBackAndWrite(const NetworkConsole& console, std::size_
   // learner did elsewhere is never taken back where it stops nothing.
   if (!plain && mend.lines.empty() && learned != learned_.end()) {
     std::vector<std::vector<std::string>> elsewhere;
-    std::set<std::pair<std::string, std::string>> tried;  // by place typed at and command
+    std::set<std::pair<std::string, std::string>> tried;  // by the context typed in and command
     for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h) {
       const bool sameSetting = std::any_of(h->keys.begin(), h->keys.end(), [&](const FactKey& k) {
         return k.setting == key.setting && k.place != key.place;
@@ -432,9 +445,9 @@ std::optional<std::size_t> LabProgress::Blocked(const NetworkConsole& console, c
   return std::nullopt;
 }
 
-std::string LabProgress::BlockedBy(NetworkConsole& console, const std::string& device, const std::string& place,
+std::string LabProgress::BlockedBy(NetworkConsole& console, const std::string& device, const Place& place,
                                    const std::string& command) {
-  const std::string what = PlaceName(place);
+  const std::string what = place.Name();
   auto blocked = Blocked(console, device, {});
   if (!blocked) return "";
   std::string text = "Instruction " + std::to_string(*blocked + 1) + " cannot be done while " + what + " stays.";
@@ -465,15 +478,15 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
   for (std::size_t j = Current(); j < goals_.size(); ++j) {
     if (complete_[j] || goals_[j].device != c.device) continue;
     for (const auto& [other, goal] : goals_[j].facts) {
-      if (other.setting != c.key.setting || other.place == c.key.place || other.place.empty()) continue;
+      if (other.setting != c.key.setting || other.place == c.key.place || other.place.IsDevice()) continue;
       if (!c.now.Same(goal) && !c.now.PartOf(goal)) continue;
       // Another place that holds the value already is no place to put it.
       if (FactIn(held, other, goal).Holds(goal)) continue;
       std::string text = (j == Current() ? std::string("This instruction") : "Instruction " + std::to_string(j + 1)) +
-                         " asks for that on " + PlaceName(other.place) + ", not on " + PlaceName(c.key.place) + ".";
-      if (common::IEquals(other.place, c.key.place))
-        text += " A " + DeviceWord(c.console) + "'s names are case-sensitive: " + PlaceName(c.key.place) +
-                " is another one.";
+                         " asks for that on " + other.place.Name() + ", not on " + c.key.place.Name() + ".";
+      if (other.place.kind == c.key.place.kind && common::IEquals(other.place.Name(), c.key.place.Name()))
+        text +=
+            " A " + DeviceWord(c.console) + "'s names are case-sensitive: " + c.key.place.Name() + " is another one.";
       auto writer = goals_[j].writers.find(other);
       if (writer == goals_[j].writers.end()) return text;
       std::vector<std::string> there;
@@ -547,6 +560,8 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
     if (LeftByDefault(c.device, c.key)) return "";
     std::string wrongPlace = WrongPlace(c, there);
     if (!wrongPlace.empty()) return WithMend(wrongPlace, there);
+    // It weighs routes only, and no instruction asks for it.
+    if (c.now.weighsRoutesOnly || c.was.weighsRoutesOnly) return "";
     if (auto off = OffNote(c, wasComplete, there)) return WithMend(*off, there);
     return kNotAsked + FactName(c.key) + ".";
   }
@@ -581,7 +596,7 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   } else if (OutOfOrder(c.key, c.now)) {
     note += " Each entry typed goes to the end of the list.";
     if (writer != goals_[i].writers.end()) {
-      std::vector<std::string> again{"no " + c.key.place};
+      std::vector<std::string> again{"no " + c.key.place.Words()};
       again.insert(again.end(), writer->second.lines.begin(), writer->second.lines.end());
       mend = {"To write it again in the order asked, type", FirstThatWorks(*db_, c.console.Where(), {again}, asked)};
     }
@@ -607,10 +622,10 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   const std::vector<FactKey> keys = Missing(i);
   auto isMissing = [&](const FactKey& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
   // An interface not made yet is named once, with all it is asked to hold.
-  std::map<std::string, std::vector<std::string>> unmade;
+  std::map<Place, std::vector<std::string>> unmade;
   for (const auto& key : keys) {
     const Fact& fact = goal.facts.at(key);
-    if (key.place.starts_with("interface ") && (held == held_.end() || !PlaceIn(held->second, key.place))) {
+    if (key.place.kind == PlaceKind::Interface && (held == held_.end() || !PlaceIn(held->second, key.place))) {
       const bool valueSaysIt = key.setting == "shutdown";
       unmade[key.place].push_back(valueSaysIt ? fact.Text() : key.setting + " " + fact.Text());
       continue;
@@ -633,8 +648,8 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   for (const auto& stray : strays) {
     const Fact& list = goal.facts.at(stray.asked);
     missing.push_back(Says(stray.key, list) + ", where it asks for list " + list.Text() + " on " +
-                      PlaceName(stray.asked.place) + " " +
-                      stray.asked.setting.substr(stray.asked.setting.rfind(' ') + 1) + " alone");
+                      stray.asked.place.Name() + " " + DirectionWord(*AppliedListDirection(stray.asked.setting)) +
+                      " alone");
   }
   // Another setting the network reads where the instruction works.
   const std::vector<Off>& offs = Offs(i);
@@ -647,7 +662,7 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
     missing.push_back(Says(off.key, now) + ", where it asks for " + Asked(off.asked, now));
   }
   for (const auto& [place, asked] : unmade)
-    missing.push_back(PlaceName(place) + ": not made yet, where it asks for " + common::Join(asked, ", "));
+    missing.push_back(place.Name() + ": not made yet, where it asks for " + common::Join(asked, ", "));
   auto typed = typed_.find(goal.device);
   for (const auto& line : goal.typedLines)
     if (typed == typed_.end() || !typed->second.count(line)) missing.push_back("it asks for " + line);
@@ -762,8 +777,11 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   const bool moved = here != line.at;
   std::vector<FactKey> changed;
   DeviceFacts old;
-  if (line.wrote) {
+  if (line.wrote || line.startup != StartupChange::None) {
     DeviceFacts now = console.Facts();
+    if (line.startup == StartupChange::Saved) saved_[device] = now;
+    if (line.startup == StartupChange::Erased) saved_.erase(device);
+    ReadSave(device, now);
     changed = ChangedFacts(held_[device], now);
     old = std::exchange(held_[device], std::move(now));
   }
@@ -773,9 +791,9 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   const std::string entryLine = line.at.context.empty() || entry == entered_.end() ? "" : entry->second;
   // Places the line made: a place it entered that the lab asks nothing of
   // is spoken of as a whole, not by the settings it starts with.
-  std::set<std::string> madeHere;
+  std::set<Place> madeHere;
   for (const auto& key : changed) {
-    if (key.place.empty() || PlaceIn(old, key.place) || !PlaceIn(held_[device], key.place)) continue;
+    if (key.place.IsDevice() || PlaceIn(old, key.place) || !PlaceIn(held_[device], key.place)) continue;
     made_[device][key.place] = line.command;
     DeviceFacts& with = madeWith_[device][key.place];
     with.clear();
@@ -797,7 +815,7 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   auto add = [&](const std::string& note) {
     if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
   };
-  for (const auto& place : madeHere) add(kNotAsked + PlaceName(place) + ".");
+  for (const auto& place : madeHere) add(kNotAsked + place.Name() + ".");
   for (const auto& key : changed) {
     if (madeHere.count(key.place)) continue;
     const Fact was = FactIn(old, key, like(key)), now = FactIn(held_[device], key, like(key));

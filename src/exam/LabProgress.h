@@ -12,6 +12,10 @@
 // it: another encapsulation, a list or a DLCI left there keeps it open. A
 // place the sublab leaves shut down or unaddressed may be put into
 // service, which only adds to what the network does.
+// A setting the network reads only to weigh routes (a bandwidth) is held
+// to nothing where no instruction asks for it. An instruction that asks for
+// a save is done while every setting the sublab judges on its device is as
+// the last save there left it.
 // The first instruction not complete is the current one; the lab is done
 // when all of them hold at once.
 #pragma once
@@ -79,6 +83,13 @@ class LabProgress {
   };
 
   void Judge(const NetworkConsole& console);
+  // A setting the sublab judges on `device`: one an instruction asks for,
+  // or one the network reads (other than to weigh routes) on a place an
+  // instruction configures.
+  bool Judged(const std::string& device, const FactKey& key, const Fact& fact) const;
+  // Where an instruction on `device` asks for a save and the learner saved
+  // there: whether `facts` hold every judged setting as the save left it.
+  void ReadSave(const std::string& device, DeviceFacts& facts) const;
   bool Holds(std::size_t i) const;
   // The facts of instruction `i` its device does not hold.
   std::vector<FactKey> Missing(std::size_t i) const;
@@ -107,8 +118,8 @@ class LabProgress {
   void WorkOutOffs();
   // The instructions on `device` that configure `place` most closely;
   // Configures: instruction `i` is one of them.
-  const std::vector<std::size_t>& ConfiguredBy(const std::string& device, const std::string& place) const;
-  bool Configures(std::size_t i, const std::string& place) const;
+  const std::vector<std::size_t>& ConfiguredBy(const std::string& device, const Place& place) const;
+  bool Configures(std::size_t i, const Place& place) const;
   // What the sublab's lines leave for `key` on `device`: on a place they
   // keep or make, their value; on a place the learner made, what it held
   // when made.
@@ -171,24 +182,25 @@ class LabProgress {
   // What the console says about a place the lab does not ask for, made by
   // `command`, that stops an instruction being done: the line that takes
   // it back, or, where the device takes none, how to start again.
-  std::string BlockedBy(NetworkConsole& console, const std::string& device, const std::string& place,
+  std::string BlockedBy(NetworkConsole& console, const std::string& device, const Place& place,
                         const std::string& command);
 
   common::Db* db_;
   std::vector<LabInstruction> instructions_;
   std::vector<InstructionGoal> goals_;
-  std::map<std::string, DeviceFacts> held_, start_;  // by lab device: now, and when the sublab opened
-  std::map<std::string, DeviceFacts> left_;          // by lab device: what the sublab's lines leave
-  std::map<std::string, std::map<std::string, DeviceFacts>> madeWith_;  // by lab device and place the learner made
+  std::map<std::string, DeviceFacts> held_, start_;               // by lab device: now, and when the sublab opened
+  std::map<std::string, DeviceFacts> left_;                       // by lab device: what the sublab's lines leave
+  std::map<std::string, DeviceFacts> saved_;                      // by lab device: what it held at the last save
+  std::map<std::string, std::map<Place, DeviceFacts>> madeWith_;  // by lab device and place the learner made
   // ConfiguredBy, by lab device and place, until an instruction asks for a
   // fact more.
-  mutable std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> configuredBy_;
+  mutable std::map<std::pair<std::string, Place>, std::vector<std::size_t>> configuredBy_;
   std::vector<std::vector<Off>> offs_;                   // by instruction, as the devices stood when last judged
   std::map<std::string, std::set<std::string>> typed_;   // the commands typed, as the device read them, by lab device
   std::map<std::string, std::set<FactKey>> unasked_;     // facts no instruction writes, by lab device
   std::map<std::string, std::vector<Learned>> learned_;  // by lab device, in the order typed
   std::map<std::string, std::string> entered_;           // by EntryKey: the learner's line that entered the place
-  std::map<std::string, std::map<std::string, std::string>> made_;  // by lab device and place: the line that made it
+  std::map<std::string, std::map<Place, std::string>> made_;  // by lab device and place: the line that made it
   std::vector<bool> stood_, complete_;
   std::string lastDevice_;  // the device of the line being judged
   // Said while a change the lab does not ask for stops an instruction

@@ -34,25 +34,39 @@ bool BesideWhatTheNetworkReads(const std::string& command) {
   return command.starts_with("ip nat outside source static ");
 }
 
-class TreeLinesTheNetworkReads : public ::testing::TestWithParam<Mode> {};
-
-TEST_P(TreeLinesTheNetworkReads, AreJudgedByTheGuidedLabs) {
-  const Mode& mode = GetParam();
-  common::Db db = testsupport::ShippedDb();
+// Types each setting line of `mode` as above: what it says of a line
+// whose change the network reads unmarked, or of a setting line it cannot
+// type (no sample value for a placeholder, or refused with the samples),
+// since whether the network reads that one goes unchecked. `read` counts
+// the lines that changed what the network reads.
+std::vector<std::string> MarkFaults(common::Db& db, const Mode& mode, int& read) {
   const auto lab = std::filesystem::path(TEST_LAB_DIR) / "one-of-each.exp";
   std::vector<std::string> faults;
-  int read = 0;
   for (const TreeLine& line : mode.lines) {
     if (Skipped(line.action) || SetsNothing(line.action)) continue;
+    if (const std::string missing = WithoutSample(line.path); !missing.empty()) {
+      faults.push_back("\"" + line.path + "\" cannot be typed: " + missing +
+                       " has no sample value; give it one in Samples (tests/support/TreeLines.cpp)");
+      continue;
+    }
     const std::string text = Typed(line.path);
     for (const std::string& process : ProcessesOf(line)) {
       SCOPED_TRACE(text + (process.empty() ? "" : " under router " + process));
       exam::NetworkConsole c(db);
-      ASSERT_TRUE(StandWhereTyped(c, lab, line, process));
+      if (!StandWhereTyped(c, lab, line, process)) {
+        faults.push_back("\"" + line.path + "\" cannot be typed: the way to " + line.prompt + " is refused");
+        continue;
+      }
       const exam::DeviceFacts before = c.Facts();
       net::CurrentModel(c.session());
       const auto model = c.session().network->model;  // kept, so that a new one is told apart
       const auto typed = c.Type(text);
+      // A "no" line may find nothing to take back on a fresh device.
+      if (!typed.taken && !line.path.starts_with("no ")) {
+        faults.push_back("\"" + line.path + "\" cannot be typed: \"" + text + "\" is refused (" + typed.answer +
+                         "); type it in TypedAs (tests/support/TreeLines.cpp) with values that agree");
+        continue;
+      }
       if (!typed.taken || !typed.wrote) continue;
       const bool rebuilt = &net::CurrentModel(c.session()) != model.get();
       const exam::DeviceFacts after = c.Facts();
@@ -73,6 +87,16 @@ TEST_P(TreeLinesTheNetworkReads, AreJudgedByTheGuidedLabs) {
       }
     }
   }
+  return faults;
+}
+
+class TreeLinesTheNetworkReads : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(TreeLinesTheNetworkReads, AreJudgedByTheGuidedLabs) {
+  const Mode& mode = GetParam();
+  common::Db db = testsupport::ShippedDb();
+  int read = 0;
+  const auto faults = MarkFaults(db, mode, read);
   EXPECT_TRUE(faults.empty()) << common::Join(faults, "\n");
   if (mode.prompt == "(config-if)#") {
     EXPECT_GT(read, 0);
@@ -101,6 +125,26 @@ TEST(TreeLinesTheNetworkReadsToo, NotADescriptionOrAPassword) {
     const exam::DeviceFacts after = c.Facts();
     for (const auto& key : exam::ChangedFacts(before, after)) EXPECT_FALSE(after.at(key).networkReads);
   }
+}
+
+// A setting line the test cannot type is a fault named with its line, not
+// a line passed over: one whose placeholder has no sample value, one the
+// device refuses with the samples. A "no" line may be refused.
+TEST(TreeLinesTheNetworkReadsToo, ALineItCannotTypeFailsNamingIt) {
+  common::Db db = testsupport::ShippedDb();
+  Mode mode{1,
+            "(config-if)#",
+            {{1, "(config-if)#", "bandwidth <NEW_WEIGHT>", "variables.write", ""},
+             {1, "(config-if)#", "ip address <A.B.C.D>", "address.set", ""},
+             {1, "(config-if)#", "no ip address <A.B.C.D>", "address.set", ""}}};
+  int read = 0;
+  const auto faults = MarkFaults(db, mode, read);
+  ASSERT_EQ(faults.size(), 2u) << common::Join(faults, "\n");
+  EXPECT_EQ(faults[0],
+            "\"bandwidth <NEW_WEIGHT>\" cannot be typed: <NEW_WEIGHT> has no sample value; give it one in Samples "
+            "(tests/support/TreeLines.cpp)");
+  EXPECT_TRUE(faults[1].starts_with("\"ip address <A.B.C.D>\" cannot be typed: \"ip address 10.9.9.1\" is refused ("))
+      << faults[1];
 }
 
 }  // namespace

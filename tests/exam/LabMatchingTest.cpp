@@ -65,6 +65,14 @@ instruction R1: The console line, then leave configuration mode.
   (config-line)# password Console => (config-line)#
   (config-line)# login => (config-line)#
   (config-line)# end => #
+
+sublab 4: A slower link
+diagram: marbeck-fig.gif
+instruction R1: Serial 0 at 64 kbit/s.
+  > enable => #
+  # configure terminal => (config)#
+  (config)# interface serial 0 => (config-if)#
+  (config-if)# bandwidth 64 => (config-if)#
 )";
 
 class LabMatching : public ::testing::Test {
@@ -205,6 +213,18 @@ TEST_F(LabMatching, ARenamedDeviceKeepsItsNameWhenTheConsoleComesBack) {
                                                           std::string(49, '-') +
                                                           "\r\nBranch1#copy running-config startup-config");
   EXPECT_TRUE(Took("wr mem"));
+  EXPECT_TRUE(lab.LabDone);
+}
+
+// A setting that only weighs routes is held to nothing where no
+// instruction asks for it, and to its value where one does.
+TEST_F(LabMatching, ABandwidthAskedForIsJudged) {
+  Open("A slower link");
+  for (auto line : {"enable", "conf t", "int s0"}) ASSERT_TRUE(Took(line)) << line;
+  EXPECT_TRUE(Took("bandwidth 128"));
+  EXPECT_EQ(Said(), "Serial0 bandwidth: 128, where this instruction asks for 64.");
+  EXPECT_FALSE(lab.LabDone);
+  EXPECT_TRUE(Took("bandwidth 64"));
   EXPECT_TRUE(lab.LabDone);
 }
 

@@ -15,6 +15,7 @@
 
 #include "SublabCases.h"
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "exam/LabMends.h"
 
@@ -117,6 +118,97 @@ TEST_P(SublabLinesTypedTwice, ReachDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SublabLinesTypedTwice, ::testing::ValuesIn(examtest::ShippedSublabNames()), TestName);
+
+// The lines of a sublab that enter a router's interface or sub-interface,
+// each as "DEVICE COMMAND" with the number of alike lines before it.
+std::vector<std::pair<std::string, std::size_t>> RouterInterfaceEntries(const std::string& sublab) {
+  std::vector<std::pair<std::string, std::size_t>> out;
+  std::map<std::string, std::size_t> seen;
+  for (const auto& line : examtest::ListedLines(sublab)) {
+    const std::string at = line.device + " " + line.text;
+    const std::size_t earlier = seen[at]++;
+    if (line.device.starts_with("R") && line.prompt != line.next &&
+        (line.next == "(config-if)#" || line.next == "(config-subif)#"))
+      out.push_back({at, earlier});
+  }
+  return out;
+}
+
+std::vector<std::string> SublabsOnRouterInterfaces() {
+  std::vector<std::string> out;
+  for (const auto& name : examtest::ShippedSublabNames())
+    if (!RouterInterfaceEntries(name).empty()) out.push_back(name);
+  return out;
+}
+
+// A setting a router reads only to weigh one route against another (a
+// link's bandwidth, which OSPF's cost and EIGRP's metric follow) changes
+// which way a packet goes, never whether it gets there: typed on any
+// interface a sublab configures, where no instruction asks for it, it
+// draws no note and the sublab reaches DONE.
+class SublabRouteWeights : public ::testing::TestWithParam<std::string> {
+ protected:
+  examtest::FixtureLabs home_{""};
+};
+
+TEST_P(SublabRouteWeights, TypedBesideTheLinesReachDoneWithoutANote) {
+  // The tree's settings the network reads only for costs and metrics.
+  const std::vector<std::vector<std::string>> weighing = {{"bandwidth 64"}, {"bandwidth 64", "bandwidth 10000"}};
+  for (const auto& [at, earlier] : RouterInterfaceEntries(GetParam()))
+    for (auto lines : weighing) {
+      SCOPED_TRACE(at + ": " + common::Join(lines, ", "));
+      lines.back() = "!" + lines.back();
+      Walked w = examtest::Walk({GetParam(), {{at, lines, true, earlier}}, ""});
+      ASSERT_EQ(w.error, "");
+      const std::string said = examtest::Printed(w);
+      EXPECT_EQ(said.find("nstruction"), std::string::npos) << said;
+      EXPECT_EQ(said.find("Taken"), std::string::npos) << said;
+      EXPECT_EQ(w.text.find("no bandwidth"), std::string::npos) << w.text;
+      EXPECT_TRUE(w.done) << w.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SublabRouteWeights, ::testing::ValuesIn(SublabsOnRouterInterfaces()), TestName);
+
+// A save is judged by what it saved: a setting the sublab judges put right
+// after the save keeps the save open until the learner saves again.
+TEST_F(ShippedSublabs, AFixAfterTheSaveIsDoneOnlyOnceSavedAgain) {
+  const std::string save = "copy running-config startup-config";
+  const std::vector<Case> cases = {
+      // Serial 0 brought up after the save.
+      {"Addressing R1's interfaces",
+       {examtest::Instead("R1 no shutdown", {}, 1),
+        examtest::After("R1 " + save, {"configure terminal", "interface serial 0", "!no shutdown"})},
+       ""},
+      // PPP taken back after the save.
+      {"Addressing R1's interfaces",
+       {examtest::After("R1 clock rate 64000", {"encapsulation ppp"}),
+        examtest::After("R1 " + save, {"configure terminal", "interface serial 0", "!no encapsulation ppp"})},
+       ""},
+      // The console's timeout put right after the save.
+      {"Banner and console timeout on R2",
+       {examtest::Instead("R2 exec-timeout 5 0", {"exec-timeout 50 0"}),
+        examtest::After("R2 " + save, {"configure terminal", "line console 0", "!exec-timeout 5 0"})},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sublab + ": " + Named(c));
+    Walked fixed = examtest::Walk(c, false, true);
+    ASSERT_EQ(fixed.error, "");
+    EXPECT_FALSE(fixed.everDone) << fixed.text;
+    EXPECT_NE(fixed.said.find("startup configuration: changed since it was saved"), std::string::npos) << fixed.said;
+    Case saved = c;
+    saved.changes.back().lines.insert(saved.changes.back().lines.end(), {"end", save});
+    Walked again = examtest::Walk(saved);
+    EXPECT_TRUE(again.done) << again.text;
+  }
+  // A bandwidth after the save changes nothing the sublab judges.
+  Walked weighed =
+      examtest::Walk({"Addressing R1's interfaces",
+                      {examtest::After("R1 " + save, {"configure terminal", "interface serial 0", "!bandwidth 64"})},
+                      ""});
+  EXPECT_TRUE(weighed.done) << weighed.text;
+}
 
 TEST_F(ShippedSublabs, AnotherConfigurationThatDoesTheTaskReachesDone) {
   for (const auto& c : examtest::Alternatives()) {

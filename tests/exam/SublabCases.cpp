@@ -125,7 +125,7 @@ std::optional<std::string> OtherPlace(const exam::DeviceFacts& wrong, const exam
   for (const auto& [other, fact] : wrong)
     if (other.setting == key.setting && other.place != key.place && fact.Same(asked) &&
         !exam::FactIn(before, other, fact).Same(fact))
-      return other.place.rfind("interface ", 0) == 0 ? other.place.substr(10) : other.place;
+      return other.place.Name();
   return std::nullopt;
 }
 
@@ -731,9 +731,7 @@ std::vector<Case> WrongValues(const std::string& sublab, std::vector<std::string
                   ? goal->second
                   : exam::FactIn(before, key, before.count(key) ? before.at(key) : wrong->facts.at(key));
           auto there = OtherPlace(wrong->facts, before, key, asked);
-          std::string said =
-              there ? "asks for that on " + (key.place.rfind("interface ", 0) == 0 ? key.place.substr(10) : key.place)
-                    : "asks for " + asked.Text();
+          std::string said = there ? "asks for that on " + key.place.Name() : "asks for " + asked.Text();
           out.push_back({s[1].Text(), {Instead(at, {"!" + form}, earlier)}, said});
           ++found;
         }

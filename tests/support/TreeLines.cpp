@@ -155,6 +155,13 @@ std::string Typed(const std::string& path) {
   return common::Join(words, " ");
 }
 
+std::string WithoutSample(const std::string& path) {
+  if (TypedAs().count(path)) return "";
+  for (const auto& word : common::SplitWords(path))
+    if (word != "<A.B.C.D>" && interpreter::IsPlaceholder(word) && !Samples().count(word)) return word;
+  return "";
+}
+
 bool Begins(const std::string& path, std::initializer_list<const char*> firsts) {
   for (const char* first : firsts)
     if (path.starts_with(first) || path.starts_with(std::string("no ") + first)) return true;

@@ -44,6 +44,9 @@ bool SetsNothing(const std::string& action);
 // a mask and another address; lines whose values must agree with one
 // another typed so.
 std::string Typed(const std::string& path);
+// The first placeholder of the path that has no sample value (and no
+// line of its own among those typed so); empty when every one has.
+std::string WithoutSample(const std::string& path);
 // The path begins with one of `firsts`, with or without "no".
 bool Begins(const std::string& path, std::initializer_list<const char*> firsts);
 

@@ -1,7 +1,8 @@
 // The settings typed on router interfaces that the routing processes read:
 // `bandwidth N` in kbit/s, which their costs follow. A setting the routers
-// come to read is added here, and set on the model's interface where the
-// network's interfaces are read (NetworkBuild.cpp).
+// come to read is added here, named in InterfaceColumnReads.cpp with what it
+// is read for, and set on the model's interface where the network's
+// interfaces are read (NetworkBuild.cpp).
 #pragma once
 
 #include <map>
