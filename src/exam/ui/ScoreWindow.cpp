@@ -6,10 +6,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "exam/Printouts.h"
 #include "exam/Scoring.h"
@@ -22,26 +20,39 @@ namespace exam::ui {
 
 namespace {
 
-QTableWidget* Grid(const QStringList& headings, QWidget* parent) {
-  auto* grid = new QTableWidget(0, headings.size(), parent);
-  grid->setHorizontalHeaderLabels(headings);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->verticalHeader()->hide();
-  grid->horizontalHeader()->setStretchLastSection(true);
-  return grid;
+// The categories and their results as one table: a row is read across, its
+// objective beside its own figures, wherever it is scrolled.
+QTableWidget* ResultsTable(const ScoreSheet& sheet, QWidget* parent) {
+  const QStringList headings{QStringLiteral("No."), QStringLiteral("Objective"), QStringLiteral("Answered right"),
+                             // "% Correct" heads the column already: it says no more than "%".
+                             QStringLiteral("%")};
+  auto* table = new QTableWidget(0, headings.size(), parent);
+  table->setHorizontalHeaderLabels(headings);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->hide();
+  table->setWordWrap(false);
+  for (const auto& c : sheet.categories) {
+    int row = table->rowCount();
+    table->insertRow(row);
+    const QStringList cells{QString::number(c.catId + 1), QString::fromStdString(c.description),
+                            QString::fromStdString(RightOf(c)), QString::number(c.percent)};
+    for (int column = 0; column < cells.size(); ++column)
+      table->setItem(row, column, new QTableWidgetItem(cells[column]));
+  }
+  // Headings and cells are shown whole; the objectives give up width first,
+  // so the figures beside them are never cut, on an 800 by 600 screen too.
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  return table;
 }
 
-// The width that shows every column of `grid` whole, beside a vertical
-// scroll bar.
-int WidthOfColumns(QTableWidget* grid) {
-  // Measured in the fonts and style the grid will be shown in.
-  grid->ensurePolished();
-  grid->horizontalHeader()->ensurePolished();
-  int width = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const QAbstractItemView* view = grid;
-  for (int c = 0; c < grid->columnCount(); ++c)
-    width += std::max(grid->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
-  return width;
+// The height that shows every row of `table` whole, its headings too, in
+// the fonts and style it will be shown in.
+int HeightOfRows(QTableWidget* table) {
+  table->ensurePolished();
+  table->horizontalHeader()->ensurePolished();
+  table->resizeRowsToContents();
+  return 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length();
 }
 
 }  // namespace
@@ -61,15 +72,19 @@ ScoreWindow::ScoreWindow(Program& program) : program_(program) {
   sheet_ = exam::Scoring::Score(program.db, program.state);
   QDateTime now = QDateTime::currentDateTime();
 
+  // The title and the facts sit beside the logo, two facts a line, so that
+  // the results below keep the height of all their rows on a small screen.
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
-  head->addWidget(VantryLogo(this));
+  head->addWidget(VantryLogo(this), 0, Qt::AlignTop);
+  auto* middle = new QVBoxLayout;
+  auto* titles = new QHBoxLayout;
   lblExamTitle = new QLabel(QString::fromStdString(sheet_.examTitle), this);
   lblExamTitle->setAlignment(Qt::AlignCenter);
-  head->addWidget(lblExamTitle, 1);
+  titles->addWidget(lblExamTitle, 1);
   lblExamNumber = new QLabel(QString::fromStdString(ExamName(ExamOf(program.state.ExamMode))), this);
-  head->addWidget(lblExamNumber);
-  layout->addLayout(head);
+  titles->addWidget(lblExamNumber);
+  middle->addLayout(titles);
 
   auto* facts = new QGridLayout;
   lblCandName = new QLabel(QString::fromStdString(program.state.CandidateName), this);
@@ -79,16 +94,23 @@ ScoreWindow::ScoreWindow(Program& program) : program_(program) {
   lblScoreObtained = new QLabel(QString::fromStdString(OutOf1000(sheet_.score)), this);
   lblPassScore->setStyleSheet(QStringLiteral("color: darkred"));
   lblScoreObtained->setStyleSheet(QStringLiteral("color: darkred"));
+  auto* when = new QHBoxLayout;
+  when->addWidget(lblExamDate);
+  when->addWidget(lblExamTime);
+  when->addStretch(1);
   facts->addWidget(new QLabel(QStringLiteral("Name"), this), 0, 0);
-  facts->addWidget(lblCandName, 0, 1, 1, 2);
-  facts->addWidget(new QLabel(QStringLiteral("Date"), this), 1, 0);
-  facts->addWidget(lblExamDate, 1, 1);
-  facts->addWidget(lblExamTime, 1, 2);
-  facts->addWidget(new QLabel(QStringLiteral("Pass Score:"), this), 2, 0);
-  facts->addWidget(lblPassScore, 2, 1);
-  facts->addWidget(new QLabel(QStringLiteral("Your Score:"), this), 3, 0);
-  facts->addWidget(lblScoreObtained, 3, 1);
-  layout->addLayout(facts);
+  facts->addWidget(lblCandName, 0, 1);
+  facts->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 2);
+  facts->addLayout(when, 0, 3);
+  facts->addWidget(new QLabel(QStringLiteral("Pass Score:"), this), 1, 0);
+  facts->addWidget(lblPassScore, 1, 1);
+  facts->addWidget(new QLabel(QStringLiteral("Your Score:"), this), 1, 2);
+  facts->addWidget(lblScoreObtained, 1, 3);
+  facts->setColumnStretch(1, 1);
+  facts->setColumnStretch(3, 1);
+  middle->addLayout(facts);
+  head->addLayout(middle, 1);
+  layout->addLayout(head);
 
   Label1 = new QLabel(QString::fromStdString(sheet_.verdict), this);
   Label1->setAlignment(Qt::AlignCenter);
@@ -98,38 +120,17 @@ ScoreWindow::ScoreWindow(Program& program) : program_(program) {
                                       : QStringLiteral("color: darkred; background: rgb(255, 192, 192)"));
   layout->addWidget(Label1);
 
-  auto* grids = new QGridLayout;
-  grids->addWidget(new QLabel(QStringLiteral("Sectionwise Scoring"), this), 0, 0);
-  grids->addWidget(new QLabel(QStringLiteral("% Correct"), this), 0, 1);
-  DBGrid1 = Grid({QStringLiteral("No."), QStringLiteral("Objective")}, this);
-  // "% Correct" heads the grid already: its column says no more than "%".
-  DBGrid2 = Grid({QStringLiteral("Answered right"), QStringLiteral("%")}, this);
-  for (auto& c : sheet_.categories) {
-    int row = DBGrid1->rowCount();
-    DBGrid1->insertRow(row);
-    DBGrid2->insertRow(row);
-    DBGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(c.catId + 1)));
-    DBGrid1->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(c.description)));
-    DBGrid2->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(RightOf(c))));
-    DBGrid2->setItem(row, 1, new QTableWidgetItem(QString::number(c.percent)));
-  }
-  // Headings and cells are shown whole, none cut at a column's edge.
-  for (QTableWidget* grid : {DBGrid1, DBGrid2}) {
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setWordWrap(false);
-  }
-  // The objectives give up width first: the scores beside them are never
-  // cut, on an 800 by 600 screen too. (A last section stretched would keep
-  // a default width wider than "%" needs.)
-  DBGrid2->horizontalHeader()->setStretchLastSection(false);
-  DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  DBGrid2->setMinimumWidth(WidthOfColumns(DBGrid2));
-  grids->addWidget(DBGrid1, 1, 0);
-  grids->addWidget(DBGrid2, 1, 1);
-  grids->setColumnStretch(0, 3);
-  grids->setColumnStretch(1, 1);
-  layout->addLayout(grids, 1);
+  // "% Correct" ends over the results' last column, the percentages.
+  auto* headings = new QHBoxLayout;
+  headings->addWidget(new QLabel(QStringLiteral("Sectionwise Scoring"), this));
+  headings->addStretch(1);
+  headings->addWidget(new QLabel(QStringLiteral("% Correct"), this));
+  layout->addLayout(headings);
+  results = ResultsTable(sheet_, this);
+  // Every category in view: the table is never squeezed below the height of
+  // all its rows, whatever else on the window gives way.
+  results->setMinimumHeight(HeightOfRows(results));
+  layout->addWidget(results, 1);
   layout->addWidget(new QLabel(
       QStringLiteral("Practice weak areas and try the tests again until you answer all questions correctly."), this));
 

@@ -28,8 +28,8 @@ class ScoreWindow : public QWidget {
   QLabel* lblPassScore;
   QLabel* lblScoreObtained;
   QLabel* Label1;
-  QTableWidget* DBGrid1;
-  QTableWidget* DBGrid2;
+  // The categories with their results, one row each.
+  QTableWidget* results;
   QPushButton* cmdPrint;
   QPushButton* CmdAnswers;
   QPushButton* CmdExit;

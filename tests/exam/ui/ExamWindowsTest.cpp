@@ -263,11 +263,11 @@ class ExamWindowsTest : public QObject {
     QCOMPARE(score->lblCandName->text(), QStringLiteral("Ada"));
     QCOMPARE(score->lblExamNumber->text(), QStringLiteral("Exam #2"));
     QCOMPARE(score->Label1->text(), QStringLiteral("Please try again!"));
-    QCOMPARE(score->DBGrid1->rowCount(), static_cast<int>(db_->Scalar("SELECT COUNT(*) FROM cat")->Int()));
-    QCOMPARE(score->DBGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Objective"));
-    QCOMPARE(score->DBGrid2->horizontalHeaderItem(0)->text(), QStringLiteral("Answered right"));
-    QCOMPARE(score->DBGrid2->horizontalHeaderItem(1)->text(), QStringLiteral("%"));
-    QVERIFY(score->DBGrid2->item(0, 0)->text().contains(QStringLiteral(" right of ")));
+    QCOMPARE(score->results->rowCount(), static_cast<int>(db_->Scalar("SELECT COUNT(*) FROM cat")->Int()));
+    QCOMPARE(score->results->horizontalHeaderItem(1)->text(), QStringLiteral("Objective"));
+    QCOMPARE(score->results->horizontalHeaderItem(2)->text(), QStringLiteral("Answered right"));
+    QCOMPARE(score->results->horizontalHeaderItem(3)->text(), QStringLiteral("%"));
+    QVERIFY(score->results->item(0, 2)->text().contains(QStringLiteral(" right of ")));
     QVERIFY(ShowsVantryLogo(score));
 
     // The score sheet prints as text that a PDF reader finds again.
@@ -278,7 +278,7 @@ class ExamWindowsTest : public QObject {
     for (const QString& expected :
          {QStringLiteral("Vantry Practice Exam - Exam #2"), QStringLiteral("Ada"), score->lblExamDate->text(),
           QStringLiteral("Your Score:  9/1000"), QStringLiteral("Pass Score:  849/1000"),
-          QStringLiteral("Please try again!"), score->DBGrid1->item(0, 1)->text(), score->DBGrid2->item(0, 0)->text()})
+          QStringLiteral("Please try again!"), score->results->item(0, 1)->text(), score->results->item(0, 2)->text()})
       QVERIFY2(printed.simplified().contains(expected.simplified()),
                qPrintable(expected + QStringLiteral(" not in:\n") + printed));
 
