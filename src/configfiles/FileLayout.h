@@ -15,6 +15,10 @@ namespace configfiles {
 
 inline constexpr const char* kCarriageReturnInRecord =
     "a line of a record holds a carriage return: a record's values are one line each";
+// Outside the records: a carriage return that ends no line, which no
+// save writes and a value would keep.
+inline constexpr const char* kStrayCarriageReturn =
+    "the line holds a carriage return before its end: a stray one, which no value holds";
 
 // Why a record of `lines` value lines is refused where its table gives
 // `width`; `record` names it ("the record of ... that begins here").
