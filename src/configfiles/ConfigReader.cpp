@@ -91,8 +91,8 @@ TemplateVariableSet::TemplateVariableSet(const std::vector<std::string>& names) 
 std::optional<std::string> TemplateVariableSet::NameBeforeColon(std::string_view text) const {
   for (std::size_t colon = text.find(':'); colon != std::string_view::npos; colon = text.find(':', colon + 1))
     for (std::size_t length = std::min(longest_, colon); length > 0; --length) {
-      std::string name = ToLower(text.substr(colon - length, length));
-      if (lower_.count(name)) return name;
+      const std::string_view name = text.substr(colon - length, length);
+      if (lower_.count(ToLower(name))) return std::string(name);
     }
   return std::nullopt;
 }
@@ -137,7 +137,7 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
   std::unordered_set<std::string> listed;  // the block's variables, in lower case
   auto checkBlock = [&] {
     for (const auto& r : runTogether)
-      if (!listed.count(r.name))
+      if (!listed.count(ToLower(r.name)))
         throw text.Error(r.line, "the line holds \"" + common::Excerpt(r.name) + ":\" after its start, and the block " +
                                      "has no line of " + common::Excerpt(r.name) +
                                      " of its own: two lines have run together, a line break lost");

@@ -41,8 +41,8 @@ struct HeaderSections {
 struct TemplateVariableSet {
   explicit TemplateVariableSet(const std::vector<std::string>& names);
   bool Has(const std::string& key) const;
-  // The variable whose name stands right before a colon of `text`, in
-  // lower case: the longest one before the first colon that has one.
+  // The variable whose name stands right before a colon of `text`, as the
+  // text writes it: the longest one before the first colon that has one.
   // A variable line run into the line before it leaves its "name:" there.
   std::optional<std::string> NameBeforeColon(std::string_view text) const;
 
