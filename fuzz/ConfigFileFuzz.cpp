@@ -30,7 +30,7 @@
 // a host name (note-after-hostname.con), a variable line run into the one
 // before it, its line break lost (hostname-run-together.con,
 // networks-run-together.con), a stray carriage return before a line's end
-// (hostname-stray-cr.con, description-stray-cr.con) and a NAT pool record
+// in a device block (hostname-stray-cr.con) and a NAT pool record
 // saved before overload was added, a line broken in two, so that it holds
 // as many lines as a newer one (pool-broken-in-two.con).
 #include <sqlite3.h>

@@ -140,10 +140,6 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
     if ((steps[at].records == Records::Closed || steps[at].records == Records::SubInterfaces) &&
         line.find('\r') != std::string::npos)
       throw text.Error(i, kCarriageReturnInRecord);
-    // The description's lines are read back joined by CR LF: one of its own
-    // is no line of the description.
-    if (steps[at].records == Records::Description && line.find('\r') != std::string::npos)
-      throw text.Error(i, kStrayCarriageReturn);
     switch (steps[at].records) {
       case Records::Closed:
         if (open == 0) recordStart = i;
