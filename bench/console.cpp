@@ -1,6 +1,12 @@
 // The cost of one typed line through the console: every key of the line,
 // the interpreter and the executors behind it, and the rewrite of the
 // console text. Budget: under 0.5 ms median.
+//
+// The cost of "?": it adds its list and the line typed so far after the
+// console's text, so it costs what it prints and nothing of the text before
+// it. Budgets: help on a line of 32,000 characters within 32 times help on
+// one of 2,000 (the "per_char" counter within 2 times); help after 16 MB of
+// earlier output within 4 times (and 0.5 ms) of help after a few lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +14,7 @@
 
 #include "common/Db.h"
 #include "common/Paths.h"
+#include "console/CommandPort.h"
 #include "console/Terminal.h"
 
 namespace {
@@ -85,3 +92,90 @@ void BM_TypedLineAfter(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypedLineAfter)->ArgName("lines")->Arg(200)->Arg(4000);
+
+namespace {
+
+void TypeText(console::Terminal& con, const std::string& text) {
+  for (char c : text) con.Type(Key::Char(std::string(1, c)));
+}
+
+// The interpreter, and a line whose output is as long as the benchmark asks.
+class LongOutput : public console::CommandPort {
+ public:
+  explicit LongOutput(std::size_t bytes) : bytes_(bytes) {}
+  void ExecuteCommand(store::Session& s) override {
+    if (s.CmdLine != "long output") return console::CommandPort::ExecuteCommand(s);
+    s.cmd = store::CommandResult{};
+    s.cmd.CmdFound = s.cmd.CmdEnabled = true;
+    s.CmdResponse = std::string(bytes_, 'x');
+  }
+
+ private:
+  std::size_t bytes_;
+};
+
+// "?" after the line `typed`, in a console opened by `open`; each "?" must
+// print the list and leave the line typed again at the prompt.
+template <class Open>
+void HelpAfter(benchmark::State& state, console::Terminal& con, Open open, const std::string& prompted) {
+  open();
+  int helps = 0;
+  for (auto _ : state) {
+    const std::size_t before = con.tctConsole().Text().size();
+    con.Type(Key::Char("?"));
+    const std::string& text = con.tctConsole().Text();
+    if (text.size() <= before || !text.ends_with("\r\n" + prompted)) {
+      state.SkipWithError("help did not print its list and the line typed again");
+      break;
+    }
+    // Each "?" adds its list: the console is opened again before it grows
+    // far beyond the text the benchmark sets.
+    if (++helps % 100 == 0) {
+      state.PauseTiming();
+      open();
+      state.ResumeTiming();
+    }
+  }
+}
+
+}  // namespace
+
+// "?" after "show " and state.range(0) letters, in privileged mode.
+void BM_HelpOnLongLine(benchmark::State& state) {
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
+  store::Session s(db);
+  console::Terminal con(s);
+  const std::string typed = "show " + std::string(static_cast<std::size_t>(state.range(0)), 'a');
+  HelpAfter(
+      state, con,
+      [&] {
+        con.Open();
+        con.Type(Key::Of(KeyCode::Enter));
+        TypeLine(con, "enable");
+        TypeText(con, typed);
+      },
+      "R1#" + typed + "\r\n");
+  state.counters["per_char"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HelpOnLongLine)->ArgName("chars")->Arg(2000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
+// "?" after "sh ", below state.range(0) bytes of earlier output.
+void BM_HelpAfterOutput(benchmark::State& state) {
+  common::SetDataDir(KESTRINE_BENCH_DATA_DIR);
+  auto db = common::Db::OpenCopy(common::SimulatorDatabase().string());
+  store::Session s(db);
+  LongOutput port(static_cast<std::size_t>(state.range(0)));
+  console::Terminal con(s, &port);
+  HelpAfter(
+      state, con,
+      [&] {
+        con.Open();
+        con.Type(Key::Of(KeyCode::Enter));
+        if (state.range(0) > 0) TypeLine(con, "long output");
+        TypeText(con, "sh ");
+      },
+      "R1>sh \r\n");
+}
+BENCHMARK(BM_HelpAfterOutput)->ArgName("bytes")->Arg(0)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);

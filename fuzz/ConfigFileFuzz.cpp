@@ -26,8 +26,13 @@
 // that lost its device number and name, its values run into the record
 // before it (routing-records-run-together.con and .exp), an OSPF record a
 // line short (ospf-record-cut-short.exp), a sub-interface record that lost
-// its host line (subint-records-run-together.exp), and a note typed after
-// a host name (note-after-hostname.con).
+// its host line (subint-records-run-together.exp), a note typed after
+// a host name (note-after-hostname.con), a variable line run into the one
+// before it, its line break lost (hostname-run-together.con,
+// networks-run-together.con), a stray carriage return before a line's end
+// in a device block (hostname-stray-cr.con) and a NAT pool record
+// saved before overload was added, a line broken in two, so that it holds
+// as many lines as a newer one (pool-broken-in-two.con).
 #include <sqlite3.h>
 
 #include <cstring>

@@ -1,5 +1,6 @@
 #include "configfiles/ConfigReader.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/Text.h"
@@ -83,7 +84,17 @@ TemplateVariableSet::TemplateVariableSet(const std::vector<std::string>& names) 
   for (auto& v : names) {
     exact_.insert(v);
     lower_.insert(ToLower(v));
+    longest_ = std::max(longest_, v.size());
   }
+}
+
+std::optional<std::string> TemplateVariableSet::NameBeforeColon(std::string_view text) const {
+  for (std::size_t colon = text.find(':'); colon != std::string_view::npos; colon = text.find(':', colon + 1))
+    for (std::size_t length = std::min(longest_, colon); length > 0; --length) {
+      const std::string_view name = text.substr(colon - length, length);
+      if (lower_.count(ToLower(name))) return std::string(name);
+    }
+  return std::nullopt;
 }
 
 bool TemplateVariableSet::Has(const std::string& key) const {
@@ -114,6 +125,27 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
   auto goesOn = [](const std::string& line) {
     return line.starts_with(kLineEscape) || !MisreadAlone(line, ValueLine::VariableGoingOn);
   };
+  // Every save writes each variable on a line of its own, so a variable's
+  // "name:" inside another line, where the block lists no line of that
+  // variable, is two lines run together: the value before it would take
+  // the rest of the line, the variable after it would be lost.
+  struct RunTogether {
+    std::size_t line;
+    std::string name;
+  };
+  std::vector<RunTogether> runTogether;
+  std::unordered_set<std::string> listed;  // the block's variables, in lower case
+  auto checkBlock = [&] {
+    for (const auto& r : runTogether)
+      if (!listed.count(ToLower(r.name)))
+        throw text.Error(r.line, "the line holds \"" + common::Excerpt(r.name) + ":\" after its start, and the block " +
+                                     "has no line of " + common::Excerpt(r.name) +
+                                     " of its own: two lines have run together, a line break lost");
+    runTogether.clear();
+    listed.clear();
+  };
+  // The same of the picture line, which stands after the last block.
+  std::size_t pictureInside = ConfigText::npos;
   std::size_t i = 0;
   std::size_t routing = ConfigText::npos;
   while (i < lines.size()) {
@@ -140,6 +172,7 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
       throw text.Error(i, "the device blocks end at " + common::QuotedExcerpt(line) +
                               " instead of the picture line or " + common::QuotedExcerpt(marker::kRouting));
     if (!line.empty() && line[0] == '<') {
+      checkBlock();
       // A model line cut short would name no model, and its device would
       // quietly take the model of the block before it.
       auto enclosed = Enclosed(line, '<', '>');
@@ -169,6 +202,9 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
       i += 2;
       continue;
     }
+    // A carriage return before the line's end would stay in the value: a
+    // host name "R1\r" gives a prompt broken in two.
+    if (line.find('\r') != std::string::npos) throw text.Error(i, kStrayCarriageReturn);
     auto colon = line.find(':');
     std::string key = colon == std::string::npos ? line : line.substr(0, colon);
     if (colon != std::string::npos && key == marker::kPicture) {
@@ -182,6 +218,11 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
     if (colon != std::string::npos && variables.Has(key)) {
       if (h.devices.empty()) throw text.Error(i, "a variable line stands before the first device block");
       h.devices.back().values.emplace_back(key, line.substr(colon + 1));
+      const std::string_view value = std::string_view(line).substr(colon + 1);
+      listed.insert(ToLower(key));
+      if (auto name = variables.NameBeforeColon(value)) runTogether.push_back({i, *name});
+      if (pictureInside == ConfigText::npos && value.find(std::string(marker::kPicture) + ":") != std::string::npos)
+        pictureInside = i;
       valueOpen = common::IEquals(key, kVariableOfSeveralLines);
       valueSpans = false;
     } else if (valueOpen && goesOn(line)) {
@@ -204,11 +245,18 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
       throw text.Error(i, "a variable line stands before the first device block");
     } else {
       // Any other key is no variable of the template: nothing to store,
-      // and no value goes on after it.
+      // and no value goes on after it. A key that ends in a variable's name
+      // is a line of a value run into that variable's line.
+      if (auto name = variables.NameBeforeColon(line)) runTogether.push_back({i, *name});
       valueOpen = false;
     }
     ++i;
   }
+  checkBlock();
+  if (flavour == Flavour::Config && !h.picture && pictureInside != ConfigText::npos)
+    throw text.Error(pictureInside, "the line holds \"" + std::string(marker::kPicture) +
+                                        ":\" after its start, and the file has no picture line of its own: two " +
+                                        "lines have run together, a line break lost");
   if (h.devices.empty()) throw LoadError(text.file, 0, "the file holds no device block");
   if (routing == ConfigText::npos || routing >= lines.size())
     throw text.Error(lines.size() - 1, "the file ends in the device blocks, before " +

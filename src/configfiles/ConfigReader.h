@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -40,9 +41,14 @@ struct HeaderSections {
 struct TemplateVariableSet {
   explicit TemplateVariableSet(const std::vector<std::string>& names);
   bool Has(const std::string& key) const;
+  // The variable whose name stands right before a colon of `text`, as the
+  // text writes it: the longest one before the first colon that has one.
+  // A variable line run into the line before it leaves its "name:" there.
+  std::optional<std::string> NameBeforeColon(std::string_view text) const;
 
  private:
   std::unordered_set<std::string> exact_, lower_;
+  std::size_t longest_ = 0;
 };
 
 // Parses the header parts and checks the layout of the whole file without

@@ -1,5 +1,6 @@
 #include "configfiles/FileLayout.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,29 @@ struct Step {
   std::string_view mark;
   Records records;
   net::tables::RecordWidths width{};  // the lines a closed record holds: its table's saved columns
+  std::optional<net::tables::RecordTable> table{};
 };
+
+// What a value must read as where a line broken in two would leave another
+// one: an older NAT pool record (seven lines, before overload was added)
+// broken in two holds eight, as many as a newer one, and every value after
+// the break moves to the next column, the pool's device into overload.
+enum class Reads { DeviceNumber, Flag };
+struct ValueRule {
+  net::tables::RecordTable table;
+  std::string_view column;
+  Reads reads;
+};
+constexpr ValueRule kValueRules[] = {
+    {net::tables::RecordTable::NatPools, "dev_ref", Reads::DeviceNumber},
+    {net::tables::RecordTable::NatPools, "overload", Reads::Flag},
+};
+
+bool ReadsAs(const std::string& value, Reads reads) {
+  if (reads == Reads::Flag) return value == "0" || value == "1" || value == "True" || value == "False";
+  long long n = 0;
+  return common::ParseInt(value, n) && n >= 0;
+}
 
 // A sub-interface record: its host, its interface and its number, as every
 // export writes it.
@@ -33,7 +56,7 @@ std::vector<Step> Sections(Flavour flavour) {
     steps.push_back({marker::kSubInt, Records::SubInterfaces});
     return steps;
   }
-  for (auto [m, table] : kRecordSections) steps.push_back({m, Records::Closed, net::tables::RecordWidth(table)});
+  for (auto [m, table] : kRecordSections) steps.push_back({m, Records::Closed, net::tables::RecordWidth(table), table});
   return steps;
 }
 
@@ -64,10 +87,19 @@ void CheckSectionEnd(const ConfigText& text, const Step& step, std::size_t recor
 // A closed record cut short: a value line lost, which would move every
 // value after it into the next column.
 void CheckClosedRecord(const ConfigText& text, const Step& step, std::size_t recordStart, std::size_t values) {
-  if (values < step.width.least)
-    throw text.Error(recordStart,
-                     RecordWidthFault("the record of " + common::QuotedExcerpt(step.mark) + " that begins here", values,
-                                      step.width));
+  const std::string record = "the record of " + common::QuotedExcerpt(step.mark) + " that begins here";
+  if (values < step.width.least) throw text.Error(recordStart, RecordWidthFault(record, values, step.width));
+  for (const auto& rule : kValueRules) {
+    if (!step.table || rule.table != *step.table) continue;
+    const auto k = net::tables::SavedPosition(rule.table, rule.column);
+    if (!k || *k >= values) continue;
+    const std::string& value = text.lines[recordStart + *k];
+    if (ReadsAs(value, rule.reads)) continue;
+    throw text.Error(recordStart, record + " holds " + common::QuotedExcerpt(value) + " where its " +
+                                      std::string(rule.column) +
+                                      (rule.reads == Reads::Flag ? " (0 or 1)" : " (a device number)") +
+                                      " stands: a line broken in two may have moved the values after it");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace configfiles {
 
 inline constexpr const char* kCarriageReturnInRecord =
     "a line of a record holds a carriage return: a record's values are one line each";
+// In a device block: a carriage return that ends no line, which no save
+// writes and a value would keep. (A description may hold one: it is free
+// text, and the designer's export writes it so.)
+inline constexpr const char* kStrayCarriageReturn =
+    "the line holds a carriage return before its end: a stray one, which no value holds";
 
 // Why a record of `lines` value lines is refused where its table gives
 // `width`; `record` names it ("the record of ... that begins here").

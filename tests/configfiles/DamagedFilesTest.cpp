@@ -1,4 +1,5 @@
-// Files that lost a line or had a note typed into them, loaded through the
+// Files that lost a line or a line break, held a stray carriage return or
+// had a note typed into them, loaded through the
 // loaders the console's buttons call: each is refused whole, with its file,
 // line and reason, and the console goes on with the network it had. Its
 // clean twin loads, and the console shows there what the damage would have
@@ -17,6 +18,7 @@ namespace configtest {
 namespace {
 
 using configfiles::LoadError;
+namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 using Load = void (*)(store::Session&, const std::filesystem::path&, const configfiles::Progress&);
 
@@ -63,6 +65,8 @@ class DamagedFileTest : public ConfigTest {
 };
 
 TEST_F(DamagedFileTest, ADamagedFileIsRefusedWholeAndItsCleanTwinLoads) {
+  // R1 routes its two networks by RIP.
+  Type({"configure terminal", "router rip", "network 192.168.1.0", "network 10.0.0.0", "end"});
   auto saved = dir / "lab.con";
   ASSERT_TRUE(configfiles::SaveConfig(s, saved));
   const Strings con = Lines(saved), exp = Lines(ShippedLab("rip-basic.exp"));
@@ -75,8 +79,9 @@ TEST_F(DamagedFileTest, ADamagedFileIsRefusedWholeAndItsCleanTwinLoads) {
     std::function<void(Strings&, std::size_t)> damage;
     int refusedAt;  // the line the refusal names, counting from 1
     std::string reason;
-    std::vector<std::string_view> typed;  // at R1, on the clean twin
+    std::vector<std::string_view> typed;  // at `host`, on the clean twin
     std::string shown;
+    std::string host = "R1";
   };
   // Two records run together: R1's Serial0 record lost its device number
   // and name, and its 19 values stood under R1's Ethernet0 record.
@@ -87,6 +92,20 @@ TEST_F(DamagedFileTest, ADamagedFileIsRefusedWholeAndItsCleanTwinLoads) {
   ASSERT_EQ(con.at(conSerial - 21), "<1>");  // the record before it: R1's Ethernet0
   ASSERT_EQ(exp.at(expSerial - 21), "<1>");
   const std::vector<std::string_view> serial = {"", "enable", "show interfaces serial 0"};
+  // A line break lost: the line after `i` runs into it.
+  auto joinNext = [](Strings& lines, std::size_t i) {
+    lines[i] += lines[i + 1];
+    lines.erase(lines.begin() + static_cast<long>(i) + 1);
+  };
+  const std::size_t conHost = IndexOf(con, "hostname:R1"), expHost = IndexOf(exp, "hostname:R1");
+  const std::size_t networks = IndexOf(con, "rip_networks:192.168.1.0;10.0.0.0");
+  ASSERT_EQ(con.at(conHost + 1), "enable_password:nill");
+  ASSERT_EQ(con.at(networks + 1), "eigrp_networks:nill");
+  // A pool saved before overload was added: seven lines, its device last.
+  const Strings older = Lines(fs::path(KESTRINE_FUZZ_CORPUS_DIR) / "config-file" / "one-router.con");
+  const std::size_t pool = IndexOf(older, "nat pool") + 1;
+  ASSERT_EQ(older.at(pool + 7), "EOR");
+  const std::string prompt = "R1>enable\nR1#";
   const Case cases[] = {
       {"routing records run together in a configuration file", configfiles::LoadConfig, con, conSerial,
        dropRecordHeader, static_cast<int>(conSerial) - 20,
@@ -107,6 +126,56 @@ TEST_F(DamagedFileTest, ADamagedFileIsRefusedWholeAndItsCleanTwinLoads) {
        "the line is neither a model line nor a variable line, and the value of hostname before it takes one line",
        {"", "enable"},
        "R1#"},
+      {"a host name run into the next variable line",
+       configfiles::LoadConfig,
+       con,
+       conHost,
+       joinNext,
+       static_cast<int>(conHost) + 1,
+       "holds \"enable_password:\" after its start, and the block has no line of enable_password of its own",
+       {"", "enable"},
+       prompt},
+      {"a host name run into the next variable line in an export file",
+       configfiles::OpenExportedFile,
+       exp,
+       expHost,
+       joinNext,
+       static_cast<int>(expHost) + 1,
+       "two lines have run together",
+       {"", "enable"},
+       prompt},
+      {"a network list run into the next variable line",
+       configfiles::LoadConfig,
+       con,
+       networks,
+       joinNext,
+       static_cast<int>(networks) + 1,
+       "holds \"eigrp_networks:\" after its start",
+       {"", "enable", "show ip protocols"},
+       "Routing for Networks:\n    10.0.0.0\n    192.168.1.0\n"},
+      {"a stray carriage return after a host name",
+       configfiles::LoadConfig,
+       con,
+       conHost,
+       [](Strings& lines, std::size_t i) { lines[i] += "\r"; },
+       static_cast<int>(conHost) + 1,
+       "a carriage return before its end",
+       {"", "enable"},
+       prompt},
+      {"an older pool record with a line broken in two, eight lines as a newer one",
+       configfiles::LoadConfig,
+       older,
+       pool + 3,
+       [](Strings& lines, std::size_t i) {
+         ASSERT_EQ(lines[i], "255.255.255.0");
+         lines[i] = "255.255.";
+         lines.insert(lines.begin() + static_cast<long>(i) + 1, "255.0");
+       },
+       static_cast<int>(pool) + 1,
+       "holds \"d\" where its dev_ref (a device number) stands",
+       {"", "enable", "s3cret", "show ip nat statistics"},
+       " pool P: netmask 255.255.255.0",
+       "Edge"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,7 +202,7 @@ TEST_F(DamagedFileTest, ADamagedFileIsRefusedWholeAndItsCleanTwinLoads) {
     EXPECT_NE(shown.find("Description: LAN"), std::string::npos) << shown;
 
     ASSERT_NO_THROW(c.load(s, File("clean", c.clean), {}));
-    Select("R1");
+    Select(c.host);
     const std::string twin = Type(c.typed);
     EXPECT_NE(twin.find(c.shown), std::string::npos) << twin;
   }

@@ -93,6 +93,13 @@ TableColumns RecordColumns(store::Tables s, RecordTable t) {
 
 RecordWidths RecordWidth(RecordTable t) { return *SavedWidthsOf(SourceOf(t).name); }
 
+std::optional<std::size_t> SavedPosition(RecordTable t, std::string_view column) {
+  const auto& columns = *SavedColumnsOf(SourceOf(t).name);
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (common::IEquals(columns[k], column)) return k;
+  return std::nullopt;
+}
+
 RecordWidths InterfaceRecordWidth(Protocol p) {
   return *SavedWidthsOf(store::TableName(store::TableSet::Live, InterfaceTable(p)));
 }

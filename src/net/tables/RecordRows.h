@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,9 @@ TableColumns RecordColumns(store::Tables s, RecordTable t);
 // The lines a record of the table holds in a file: its saved columns (a
 // device-keyed record's two key lines among them), fewer in an older file.
 RecordWidths RecordWidth(RecordTable t);
+// Where `column` stands among the table's saved columns: the value line of
+// a record that holds it.
+std::optional<std::size_t> SavedPosition(RecordTable t, std::string_view column);
 // The value lines of a routing, OSPF or EIGRP record, after its two key lines.
 RecordWidths InterfaceRecordWidth(Protocol p);
 
