@@ -26,11 +26,21 @@ void ChoiceList::Refill(const std::vector<std::string>& items, int chosen) {
     setCurrentRow(chosen, QItemSelectionModel::ClearAndSelect);
   else if (current >= 0 && count() > 0)
     setCurrentRow(std::min(current, count() - 1), QItemSelectionModel::NoUpdate);
+  highlighted_ = Chosen();
   refilling_ = false;
 }
 
 void ChoiceList::Follow() {
   if (refilling_) return;
+  // A click below the rows, or Ctrl with a click on the row chosen, took
+  // the highlight off while the dialog still acts on that row: it stays.
+  if (Chosen() < 0 && highlighted_ >= 0 && highlighted_ < count()) {
+    refilling_ = true;
+    setCurrentRow(highlighted_, QItemSelectionModel::ClearAndSelect);
+    refilling_ = false;
+    return;
+  }
+  highlighted_ = Chosen();
   pending_ = true;
   if (!inInput_) Settle();
 }

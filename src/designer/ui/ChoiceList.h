@@ -4,7 +4,8 @@
 // and a release on another, the arrow keys, Home, End, a letter, Return on
 // the row the list marks as current (which then goes on to the dialog's
 // default button). The row a list makes current by itself when it takes the
-// focus is chosen by nobody until then. A choice the mouse makes is heard
+// focus is chosen by nobody until then; a row chosen stays highlighted
+// until another is chosen. A choice the mouse makes is heard
 // when the button is let go, so that a row the pointer only passes over
 // opens nothing on the way.
 #pragma once
@@ -41,6 +42,8 @@ class ChoiceList : public QListWidget {
   void Choose(int row);
   std::function<void(int)> chosen_;
   bool refilling_ = false;
+  // The row highlighted, kept once chosen until another is.
+  int highlighted_ = -1;
   // Inside a key press, or between a mouse press and its release: a choice
   // waits for the end of it, so that the window it may open does not come
   // up in the middle of the list's own handling of the event.

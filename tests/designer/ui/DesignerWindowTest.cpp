@@ -987,6 +987,16 @@ class DesignerWindowTest : public QObject {
       ButtonOf(dialog, "Assign")->click();
       DragRows(list, 0, 2);
       named = Labels(dialog);
+      // A click below the rows, or Ctrl with a click on the row, leaves it
+      // highlighted: the label still names it, and Assign addresses it.
+      const QPoint below = list->visualItemRect(list->item(2)).bottomLeft() + QPoint(5, 5);
+      QVERIFY2(list->viewport()->rect().contains(below), "no room below the rows");
+      auto highlighted = [list] { return Rows(list).value(list->row(list->selectedItems().value(0))); };
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+      QCOMPARE(highlighted(), QString("Serial1"));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                        list->visualItemRect(list->item(2)).center());
+      QCOMPARE(highlighted(), QString("Serial1"));
       // The address and mask columns only show: the keys pass them by.
       list->setFocus();
       Keys({"{Tab}"});
