@@ -1,7 +1,9 @@
 #include "windows/WindowHelpers.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
@@ -45,16 +48,62 @@ void ReturnPressesButtons(QWidget* window) {
   for (auto* button : window->findChildren<QPushButton*>()) button->setAutoDefault(true);
 }
 
-void CloseOnEscape(QWidget* window) {
+namespace {
+
+// Tells whether the Escape key being handled came while a drop-down list, a
+// completer or a menu was open. The popup takes that key and closes, and yet
+// the window's shortcut hears it after: the popup is gone by then, so the
+// shortcut asks here whether there was one.
+class EscapeOverPopup : public QObject {
+ public:
+  static EscapeOverPopup& Watch() {
+    static auto* watcher = new EscapeOverPopup(qApp);
+    return *watcher;
+  }
+  bool Now() const { return overPopup_; }
+
+ private:
+  explicit EscapeOverPopup(QObject* app) : QObject(app) { app->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto type = event->type();
+    if (type == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) overPopup_ = false;
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && QApplication::activePopupWidget() && !overPopup_) {
+      overPopup_ = true;
+      // Forgotten once this key press is done with: at its release, or once
+      // the events waiting are handled where no release comes.
+      QTimer::singleShot(0, this, [this] { overPopup_ = false; });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  bool overPopup_ = false;
+};
+
+// Escape in `window` does `leave`, once nothing is open over it: an open
+// drop-down list, completer or menu closes first, as Escape closes it
+// anywhere else, and the window stays.
+void OnEscape(QWidget* window, QObject* context, std::function<void()> leave) {
+  EscapeOverPopup::Watch();
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
   escape->setContext(Qt::WindowShortcut);
-  QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+  QObject::connect(escape, &QShortcut::activated, context, [leave = std::move(leave)] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+      return;
+    }
+    if (EscapeOverPopup::Watch().Now()) return;
+    leave();
+  });
+}
+
+}  // namespace
+
+void CloseOnEscape(QWidget* window) {
+  OnEscape(window, window, [window] { window->close(); });
 }
 
 void EscapePresses(QAbstractButton* button) {
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
-  escape->setContext(Qt::WindowShortcut);
-  QObject::connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
+  OnEscape(button->window(), button, [button] { button->click(); });
 }
 
 void MakeFixedWindow(QWidget* window, int width, int height) {

@@ -73,11 +73,13 @@ inline constexpr const char* kProgramName = "Kestrine";
 // Return on a focused button of the window presses it, as it does in a dialog.
 void ReturnPressesButtons(QWidget* window);
 
-// Escape closes the window.
+// Escape closes the window; with a drop-down list, a completer or a menu
+// open in it, Escape closes that first.
 void CloseOnEscape(QWidget* window);
 
 // Escape presses `button`, the window's own way out (Return, Close ...),
-// wherever the keys are in its window.
+// wherever the keys are in its window; with a drop-down list, a completer or
+// a menu open in it, Escape closes that first.
 void EscapePresses(QAbstractButton* button);
 
 // The text of a menu item made from data (a lab's name): an "&" in it is

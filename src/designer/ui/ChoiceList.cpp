@@ -1,13 +1,14 @@
 #include "designer/ui/ChoiceList.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace designer::ui {
 
 ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Choose(row(item)); });
+  connect(this, &QListWidget::itemSelectionChanged, this, &ChoiceList::Follow);
 }
 
 int ChoiceList::Chosen() const {
@@ -16,6 +17,8 @@ int ChoiceList::Chosen() const {
 }
 
 void ChoiceList::Refill(const std::vector<std::string>& items, int chosen) {
+  // The rows change under the choice: that is no choice of the user's.
+  refilling_ = true;
   const int current = currentRow();
   clear();
   for (const auto& item : items) addItem(QString::fromStdString(item));
@@ -23,6 +26,29 @@ void ChoiceList::Refill(const std::vector<std::string>& items, int chosen) {
     setCurrentRow(chosen, QItemSelectionModel::ClearAndSelect);
   else if (current >= 0 && count() > 0)
     setCurrentRow(std::min(current, count() - 1), QItemSelectionModel::NoUpdate);
+  highlighted_ = Chosen();
+  refilling_ = false;
+}
+
+void ChoiceList::Follow() {
+  if (refilling_) return;
+  // A click below the rows, or Ctrl with a click on the row chosen, took
+  // the highlight off while the dialog still acts on that row: it stays.
+  if (Chosen() < 0 && highlighted_ >= 0 && highlighted_ < count()) {
+    refilling_ = true;
+    setCurrentRow(highlighted_, QItemSelectionModel::ClearAndSelect);
+    refilling_ = false;
+    return;
+  }
+  highlighted_ = Chosen();
+  pending_ = true;
+  if (!inInput_) Settle();
+}
+
+void ChoiceList::Settle() {
+  if (!pending_) return;
+  pending_ = false;
+  Choose(Chosen());
 }
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
@@ -30,7 +56,6 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
   if (enter && currentItem() && !currentItem()->isSelected()) {
     const int row = currentRow();
     setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    Choose(row);
     // The choice opened a window of its own and came back with nothing
     // chosen (a frame relay parent's sub-interface links): the key is spent.
     if (Chosen() != row) {
@@ -38,10 +63,30 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
-  const int before = Chosen();
+  inInput_ = true;
   QListWidget::keyPressEvent(event);
-  const int after = Chosen();
-  if (after >= 0 && after != before) Choose(after);
+  inInput_ = false;
+  Settle();
+}
+
+void ChoiceList::mousePressEvent(QMouseEvent* event) {
+  inInput_ = true;
+  QListWidget::mousePressEvent(event);
+}
+
+void ChoiceList::mouseDoubleClickEvent(QMouseEvent* event) {
+  inInput_ = true;
+  QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
+  const bool pressed = inInput_;
+  QListWidget::mouseReleaseEvent(event);
+  inInput_ = false;
+  // A click on the row already chosen chooses it again (a frame relay
+  // parent's links open again), as any click does.
+  if (pressed && !pending_ && Chosen() >= 0 && itemAt(event->position().toPoint()) == item(Chosen())) pending_ = true;
+  Settle();
 }
 
 void ChoiceList::Choose(int row) {

@@ -1,9 +1,13 @@
 // The list of a designer dialog whose chosen row drives what the dialog
-// does (the interface to address, the link to remove). The keys choose as
-// a click does: the row the arrow keys, Home, End or a letter move to is
-// chosen, and Return chooses the row the list marks as current, then goes
-// on to the dialog's default button. The row a list makes current by itself
-// when it takes the focus is chosen by nobody until then.
+// does (the interface to address, the link to remove). The row chosen is
+// the row highlighted, however it came to be: a click, a press on one row
+// and a release on another, the arrow keys, Home, End, a letter, Return on
+// the row the list marks as current (which then goes on to the dialog's
+// default button). The row a list makes current by itself when it takes the
+// focus is chosen by nobody until then; a row chosen stays highlighted
+// until another is chosen. A choice the mouse makes is heard
+// when the button is let go, so that a row the pointer only passes over
+// opens nothing on the way.
 #pragma once
 
 #include <QListWidget>
@@ -26,10 +30,25 @@ class ChoiceList : public QListWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Heard whenever the highlighted row changes.
+  void Follow();
+  // Runs the choice `pending_` holds, once the input that made it is done.
+  void Settle();
   void Choose(int row);
   std::function<void(int)> chosen_;
+  bool refilling_ = false;
+  // The row highlighted, kept once chosen until another is.
+  int highlighted_ = -1;
+  // Inside a key press, or between a mouse press and its release: a choice
+  // waits for the end of it, so that the window it may open does not come
+  // up in the middle of the list's own handling of the event.
+  bool inInput_ = false;
+  bool pending_ = false;
 };
 
 }  // namespace designer::ui

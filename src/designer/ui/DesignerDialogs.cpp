@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 #include "common/Paths.h"
 #include "designer/AddressAssignment.h"
@@ -31,9 +32,18 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The list as wide as its rows, so that none is cut (a long "Connected to:"
+// was), a vertical scroll bar beside them.
+void FitToRows(QListWidget* list) {
+  const int rows = list->sizeHintForColumn(0);
+  if (rows <= 0) return;
+  list->setMinimumWidth(rows + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
 void Fill(QListWidget* list, const std::vector<std::string>& items) {
   list->clear();
   for (auto& i : items) list->addItem(Q(i));
+  FitToRows(list);
 }
 
 // A modal dialog whose logic says when it is done.
@@ -52,8 +62,10 @@ struct Dialog : QDialog {
     grid->addWidget(b, row, col);
     return b;
   }
+  // A list that only shows: the keys pass it by.
   QListWidget* List(int row, int col) {
     auto* l = new QListWidget(this);
+    l->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(l, row, col);
     return l;
   }
@@ -177,6 +189,7 @@ void DialogsUi::ShowModal(AddressAssignment& d) {
     mask->setText(Q(d.txtMask));
     // The interface chosen stays chosen: the label names it, Assign addresses it.
     interfaces->Refill(d.lstIFace, interfaces->Chosen() >= 0 ? d.SelIfaceIdx : -1);
+    FitToRows(interfaces);
     Fill(lists[1], d.lstIpaddr);
     Fill(lists[2], d.lstMaskAddr);
     if (d.focusOnIp) ip->setFocus();
@@ -242,6 +255,7 @@ void DialogsUi::ShowModal(SubInterfaceLinks& d) {
   for (int c = 0; c < 3; ++c) w.grid->addWidget(new QLabel(heads[c], &w), 1, c);
   auto show = [&] {
     links->Refill(d.lstSubInt, -1);
+    FitToRows(links);
     Fill(lists[1], d.lstConDev);
     Fill(lists[2], d.lstConSubInt);
   };
@@ -263,7 +277,10 @@ void DialogsUi::ShowModal(ConnectionRemoval& d) {
   w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   w.grid->addWidget(new QLabel("Select the interface for which the connection has to be removed", &w), 0, 0, 1, 2);
   auto* list = w.Choices(1, 0, 1, 2);
-  auto show = [&] { list->Refill(d.lstRemInt, d.selected); };
+  auto show = [&] {
+    list->Refill(d.lstRemInt, d.selected);
+    FitToRows(list);
+  };
   show();
   // A frame relay parent chosen opens its sub-interface links, whose
   // removal is done there; it is not chosen once they close.

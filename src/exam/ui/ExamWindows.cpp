@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "common/FileKind.h"
@@ -135,8 +134,7 @@ ExhibitWindow::ExhibitWindow(Program& program) : program_(program) {
   Command1 = new QPushButton(QStringLiteral("&Return"), this);
   layout->addWidget(Command1, 0, Qt::AlignRight);
   connect(Command1, &QPushButton::clicked, this, [this] { program_.ExhibitReturn(); });
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
+  windows::EscapePresses(Command1);
   auto file = ExhibitFile(program.state.ExhibitPath);
   QPixmap picture;
   if (file && !common::WhyNotAFile(*file)) picture.load(QString::fromStdString(file->string()));

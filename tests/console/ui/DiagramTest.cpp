@@ -246,6 +246,22 @@ class DiagramTest : public QObject {
     QVERIFY(!store::NetDiagram::SelectDevice(*s_, "nosuch"));
     QCOMPARE(QString::fromStdString(s_->pos.CurHostName), QString("RB"));
   }
+
+  // Escape closes what is open: the device list dropped down first (it
+  // closed the window with it), the window at the next Escape.
+  void escapeClosesTheOpenDeviceListFirst() {
+    NetDiagramWindow w(*s_);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(w.cboDevices->view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.cboDevices->view()->isVisible());
+    QVERIFY(w.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), w.cboDevices);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.isVisible());
+  }
 };
 
 QTEST_MAIN(DiagramTest)

@@ -119,6 +119,16 @@ void ClickRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
+// The mouse pressed on row `from`, moved with its button held over the rows
+// `over` and then to row `to`, and let go there.
+void DragRows(QListWidget* list, int from, int to, const QList<int>& over = {}) {
+  auto at = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at(from));
+  for (int row : over) QTest::mouseMove(list->viewport(), at(row));
+  QTest::mouseMove(list->viewport(), at(to));
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at(to));
+}
+
 // Runs `steps` on the modal dialog once it shows and has the keyboard. A
 // dialog the steps leave open (a check failed) is closed, so that the test
 // goes on.
@@ -228,6 +238,14 @@ class DesignerWindowTest : public QObject {
   }
 
   long long Devices() { return db_->Scalar("SELECT COUNT(*) FROM devicenames")->Int(); }
+
+  // R1's interface's address and mask as the address dialog shows them.
+  QString Address(const char* iface) {
+    auto rows = designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = ?", {iface});
+    return rows.empty() ? QString("none")
+                        : QString::fromStdString(designer::ShownAddress(rows[0].ipadd) + "/" +
+                                                 designer::ShownAddress(rows[0].maskadd));
+  }
 
   // R1 and R2, joined by each of `links` in turn: its connector, between the
   // interface of that name at both ends.
@@ -830,15 +848,9 @@ class DesignerWindowTest : public QObject {
     dialogs.ShowModal(d);
     QVERIFY2(namedAfterDown.contains("Serial0"), qPrintable(namedAfterDown.join("|")));
     QVERIFY2(ui_->told.empty(), ui_->told.empty() ? "" : ui_->told.front().c_str());
-    auto address = [&](const char* iface) {
-      auto rows = designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = ?", {iface});
-      return rows.empty() ? QString("none")
-                          : QString::fromStdString(designer::ShownAddress(rows[0].ipadd) + "/" +
-                                                   designer::ShownAddress(rows[0].maskadd));
-    };
-    QCOMPARE(address("Ethernet0"), QString("10.1.1.1/255.255.255.0"));
-    QCOMPARE(address("Serial0"), QString("10.2.2.1/255.255.255.252"));
-    QCOMPARE(address("Serial1"), QString("Unassigned/Unassigned"));
+    QCOMPARE(Address("Ethernet0"), QString("10.1.1.1/255.255.255.0"));
+    QCOMPARE(Address("Serial0"), QString("10.2.2.1/255.255.255.252"));
+    QCOMPARE(Address("Serial1"), QString("Unassigned/Unassigned"));
     QCOMPARE(shown, QStringList({"Ethernet0,Serial0,Serial1", "10.1.1.1,10.2.2.1,Unassigned",
                                  "255.255.255.0,255.255.255.252,Unassigned"}));
     // Escape closed it as Close does: the model picked for it is let go.
@@ -952,6 +964,168 @@ class DesignerWindowTest : public QObject {
     });
     dialogs.ShowModal(d);
     QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
+  }
+
+  // Each list of the designer's dialogs chooses the row the mouse is let go
+  // on, pressed on another: the address dialog named the row pressed and
+  // Assign overwrote its address.
+  void addressDialogFollowsADrag() {
+    Place("2501", {60, 60});
+    designer::ui::DialogsUi dialogs(w_);
+    w_->core().m.SelHostName = "R1";
+    w_->core().m.SelDeviceModel = "2501";
+    designer::AddressAssignment d(*db_, w_->core().m, dialogs);
+    QCOMPARE(d.lstIFace, std::vector<std::string>({"Ethernet0", "Serial0", "Serial1"}));
+    QStringList named;
+    QString afterTab;
+    OnceActive([&](QWidget* dialog, QListWidget* list) {
+      auto edits = dialog->findChildren<QLineEdit*>();
+      QCOMPARE(edits.size(), 2);
+      ClickRow(list, 0);
+      edits[0]->setText("10.1.1.1");
+      edits[1]->setText("255.255.255.0");
+      ButtonOf(dialog, "Assign")->click();
+      DragRows(list, 0, 2);
+      named = Labels(dialog);
+      // A click below the rows, or Ctrl with a click on the row, leaves it
+      // highlighted: the label still names it, and Assign addresses it.
+      const QPoint below = list->visualItemRect(list->item(2)).bottomLeft() + QPoint(5, 5);
+      QVERIFY2(list->viewport()->rect().contains(below), "no room below the rows");
+      auto highlighted = [list] { return Rows(list).value(list->row(list->selectedItems().value(0))); };
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+      QCOMPARE(highlighted(), QString("Serial1"));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                        list->visualItemRect(list->item(2)).center());
+      QCOMPARE(highlighted(), QString("Serial1"));
+      // The address and mask columns only show: the keys pass them by.
+      list->setFocus();
+      Keys({"{Tab}"});
+      if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) afterTab = button->text();
+      edits[0]->setText("10.3.3.1");
+      edits[1]->setText("255.255.255.252");
+      ButtonOf(dialog, "Assign")->click();
+      ButtonOf(dialog, "Close")->click();
+    });
+    dialogs.ShowModal(d);
+    QVERIFY2(named.contains("Serial1") && !named.contains("Ethernet0"), qPrintable(named.join("|")));
+    QCOMPARE(afterTab, QString("Assign"));
+    QVERIFY2(ui_->told.empty(), ui_->told.empty() ? "" : ui_->told.front().c_str());
+    QCOMPARE(Address("Ethernet0"), QString("10.1.1.1/255.255.255.0"));
+    QCOMPARE(Address("Serial0"), QString("Unassigned/Unassigned"));
+    QCOMPARE(Address("Serial1"), QString("10.3.3.1/255.255.255.252"));
+  }
+
+  void interfacePickerFollowsADrag() {
+    designer::ui::DialogsUi dialogs(w_);
+    FirstEndOnR1 pick(*db_, *ui_);
+    auto& [m, d] = pick;
+    OnceShown([&](QWidget* dialog, QListWidget* list) {
+      DragRows(list, 0, 1);
+      ButtonOf(dialog, "Select and close")->click();
+    });
+    dialogs.ShowModal(d);
+    QVERIFY(ui_->told.empty());
+    QCOMPARE(m.LinkSrcInt, std::string("Serial1"));
+  }
+
+  // Remove Connection removes the link the mouse was let go on.
+  void removeConnectionFollowsADrag() {
+    TwoRoutersLinkedBy({{"Serial", "Serial0"}, {"Serial", "Serial1"}});
+    designer::ui::DialogsUi dialogs(w_);
+    w_->core().m.SelHostName = "R1";
+    designer::ConnectionRemoval d(w_->core());
+    QCOMPARE(d.lstRemInt, std::vector<std::string>({"Serial0", "Serial1"}));
+    ui_->told.clear();
+    OnceShown([&](QWidget* dialog, QListWidget* list) {
+      DragRows(list, 0, 1);
+      ButtonOf(dialog, "Remove")->click();
+      ButtonOf(dialog, "Close")->click();
+    });
+    dialogs.ShowModal(d);
+    QCOMPARE(ui_->told, std::vector<std::string>({"Are you sure you want to remove the connection",
+                                                  "The Connection has been removed successfully"}));
+    for (const char* host : {"R1", "R2"}) {
+      QVERIFY(!designer::IpRows(*db_, "hostname = ? AND interfacetype = 'Serial1'", {host}).at(0).connected);
+      QVERIFY(designer::IpRows(*db_, "hostname = ? AND interfacetype = 'Serial0'", {host}).at(0).connected);
+    }
+    QCOMPARE(w_->core().m.LineCount(), 1);
+  }
+
+  // A frame relay parent let go on in Remove Connection opens its
+  // sub-interface links (it answered "please select the interface to be
+  // removed"), and there the link let go on is the one removed.
+  void frameRelayLinksFollowADrag() {
+    TwoRoutersLinkedBy({{"Frame Relay", "Serial0"}, {"Frame Relay", "Serial0"}, {"Serial", "Serial1"}});
+    designer::ui::DialogsUi dialogs(w_);
+    ui_->subint = [&](designer::SubInterfaceLinks& v) { dialogs.ShowModal(v); };
+    w_->core().m.SelHostName = "R1";
+    designer::ConnectionRemoval d(w_->core());
+    QCOMPARE(d.lstRemInt, std::vector<std::string>({"Serial0", "Serial1"}));
+    ui_->told.clear();
+    QStringList offered;
+    int opened = 0;
+    OnceShown([&](QWidget* outer, QListWidget* list) {
+      QTimer::singleShot(0, outer, [&] {
+        QWidget* inner = QApplication::activeModalWidget();
+        if (!inner || inner == outer) return;
+        ++opened;
+        auto* links = inner->findChild<QListWidget*>();
+        offered = Rows(links);
+        DragRows(links, 0, 1);
+        ButtonOf(inner, "Remove")->click();
+        ButtonOf(inner, "Close")->click();
+      });
+      DragRows(list, 1, 0);
+      QCOMPARE(QApplication::activeModalWidget(), outer);
+      ButtonOf(outer, "Close")->click();
+    });
+    dialogs.ShowModal(d);
+    QCOMPARE(opened, 1);
+    QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
+    QCOMPARE(ui_->told, std::vector<std::string>({"The Connection has been removed successfully"}));
+    auto left = db_->Query(
+        "SELECT i.hostname, s.sun_int_num FROM sub_int_det s JOIN ip i ON i.\"index\" = s.ref ORDER BY i.hostname");
+    QCOMPARE(left.size(), 2u);
+    QCOMPARE(QString::fromStdString(left.At(0, 0).Text() + "." + std::to_string(left.At(0, 1).Int())), "R1.1");
+    QVERIFY(designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = 'Serial1'").at(0).connected);
+  }
+
+  // Device Properties opens a frame relay parent's links when the mouse is
+  // let go on its row, not when it only passes over it; every column shows
+  // its rows whole.
+  void devicePropertiesFollowADrag() {
+    TwoRoutersLinkedBy({{"Frame Relay", "Serial0"}, {"Frame Relay", "Serial0"}, {"Serial", "Serial1"}});
+    designer::ui::DialogsUi dialogs(w_);
+    w_->core().m.SelHostName = "R1";
+    designer::DeviceStats d(*db_, w_->core().m, dialogs);
+    QCOMPARE(d.lstInterfaces, std::vector<std::string>({"Ethernet0", "Serial0", "Serial1"}));
+    QStringList offered, cut;
+    int openedOnTheWay = -1;
+    OnceShown([&](QWidget* outer, QListWidget* list) {
+      // The links, once they show, are read and closed.
+      auto closeLinks = [&] {
+        QTimer::singleShot(0, outer, [&] {
+          QWidget* inner = QApplication::activeModalWidget();
+          if (!inner || inner == outer) return;
+          offered << Rows(inner->findChild<QListWidget*>());
+          ButtonOf(inner, "Close")->click();
+        });
+      };
+      closeLinks();
+      DragRows(list, 0, 2, {1});
+      QTest::qWait(20);  // the links, had they opened, would have shown and closed
+      openedOnTheWay = static_cast<int>(offered.size());
+      closeLinks();
+      DragRows(list, 2, 1);
+      QCOMPARE(QApplication::activeModalWidget(), outer);
+      for (auto* column : outer->findChildren<QListWidget*>())
+        if (column->horizontalScrollBar()->maximum() > 0) cut << Rows(column).join(",");
+      ButtonOf(outer, "Close")->click();
+    });
+    dialogs.ShowModal(d);
+    QCOMPARE(openedOnTheWay, 0);
+    QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
+    QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(" | ")));
   }
 
   void emptyDesignerClosesWithoutAsking() {
