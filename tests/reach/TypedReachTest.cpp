@@ -48,6 +48,13 @@ class TypedReachTest : public testsupport::ConsoleOverShippedDb {
     return LastLine() + "\n";
   }
   bool Reaches(const std::string& command) { return Answer(command).find(kReached) != std::string::npos; }
+  // Whether a trace's last block, its target's, was answered: the hops
+  // before it print as far as the probes went whether it was or not.
+  bool TraceReaches(const std::string& target) {
+    const std::string answer = Answer("traceroute " + target);
+    const auto last = answer.rfind("Echos to ");
+    return last != std::string::npos && answer.find(kReached, last) != std::string::npos;
+  }
   std::string LastLine() const {
     std::string t = Screen();
     while (t.ends_with("\n")) t.pop_back();
@@ -331,7 +338,7 @@ TEST_F(TypedReachTest, AStaticInsideGlobalAddressReachesTheInsideHostFromOutside
     SCOPED_TRACE(std::string(c.from) + " to " + c.target);
     At(c.from);
     EXPECT_EQ(Reaches(std::string("ping ") + c.target), c.reached);
-    EXPECT_EQ(Reaches(std::string("traceroute ") + c.target), c.reached);
+    EXPECT_EQ(TraceReaches(c.target), c.reached) << Answer(std::string("traceroute ") + c.target);
   }
   // With the inside interface shut, the host is out of reach.
   At("R1");
