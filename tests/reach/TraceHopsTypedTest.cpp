@@ -1,7 +1,9 @@
 // A traceroute tells each hop as it answers: a hop whose answer is dropped
 // on its way back prints as a ping of it that fails, while the hops beyond
 // it and the target print as answering; the ping of every hop says the
-// same. RIP on the square, typed as a learner types it.
+// same. A trace whose target does not answer tells how far its probes got.
+// Networks typed as a learner types them: RIP on the square, a row of four
+// routers, the NAT lab.
 #include <filesystem>
 #include <functional>
 #include <string>
