@@ -670,7 +670,11 @@ TEST_F(TypedEngineTest, AnEchoWithoutAWayBackFails) {
   At("R1");
   EXPECT_TRUE(Reaches("ping 10.2.2.1")) << "R2 knows R1's link";
   EXPECT_FALSE(Reaches("ping 10.2.2.2")) << "R3 runs nothing and has no way back";
-  EXPECT_NE(Answer("traceroute 10.2.2.2").find(kUnreachable), std::string::npos);
+  // The trace shows how far it got: R2 answers, R3 does not.
+  const std::string trace = Answer("traceroute 10.2.2.2");
+  EXPECT_EQ(trace.find(kUnreachable), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Echos to  10.1.1.2 ,\nTimeout is 2 seconds:\n !!!!! \n"), std::string::npos) << trace;
+  EXPECT_FALSE(TraceReaches("10.2.2.2"));
   At("R3");
   Lines({"enable", "configure terminal", "router rip", "network 10.2.2.0", "end"});
   At("R1");
