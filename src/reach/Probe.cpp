@@ -30,6 +30,9 @@ struct Walk {
   // Where the way went on behind a translation: what lies beyond is the
   // inside of a router's NAT, hidden from who sent it.
   std::optional<std::size_t> translatedAt;
+  // The last address passed when the inbound list of the interface it
+  // names dropped the packet: that device never took it in.
+  bool refusedAtEntry = false;
 };
 
 class Forwarder {
@@ -45,7 +48,10 @@ class Forwarder {
     for (int i = ways_.From(from, std::nullopt, p.dst);;) {
       const Step& s = ways_[i];
       w.at = s.device;
-      if (!Permits(s.device, s.inList, w.packet.src)) return w;
+      if (!Permits(s.device, s.inList, w.packet.src)) {
+        w.refusedAtEntry = true;
+        return w;
+      }
       const Addr taken = w.packet.src;
       if (s.translates && nat_.Outbound(s.device, w.packet.src)) ways_.Forget();
       if (!Permits(s.device, s.outList, w.packet.src)) return w;
@@ -94,24 +100,31 @@ Outcome SendEcho(const net::Model& m, DeviceId from, Addr dst, Probe probe) {
   auto src = f.SourceFor(from, dst);
   if (!src) return o;
   Walk there = f.Forward(from, {*src, dst});
+  // The inbound list that dropped the echo judged the last address passed,
+  // unless what lies there is hidden behind a translation.
+  const bool refusedAtLast = there.refusedAtEntry && !there.translatedAt;
   // An outside sender sees the way up to the translating router, and the
   // global address it asked for answering.
   if (there.translatedAt) there.path.resize(*there.translatedAt);
   for (const Passed& p : there.path) o.path.push_back({p.address, false});
-  if (!there.delivered) return o;
   // The answer goes from the address the echo reached to the address it
   // came from, as the target saw them.
-  if (!f.Answers(there.at, there.packet.dst, there.packet.src, from, dst)) return o;
-  o.reached = true;
-  o.target = there.at;
-  o.source = there.packet.src;
+  if (there.delivered && f.Answers(there.at, there.packet.dst, there.packet.src, from, dst)) {
+    o.reached = true;
+    o.target = there.at;
+    o.source = there.packet.src;
+  }
+  if (probe != Probe::Traceroute) return o;
   // Each hop of a trace answers from its own address to the source as it
-  // took the echo in, as it would answer a ping of that address.
-  if (probe == Probe::Traceroute)
-    for (std::size_t i = 0; i < there.path.size(); ++i) {
-      const Passed& p = there.path[i];
-      o.path[i].answers = f.Answers(p.device, p.address, p.src, from, p.address);
-    }
+  // took the echo in, as it would answer a ping of that address, as far as
+  // the probes go, whether the target answers or not: the device whose
+  // inbound list dropped them answers none, and neither does the target
+  // that does not answer the echo itself.
+  for (std::size_t i = 0; i < there.path.size(); ++i) {
+    const Passed& p = there.path[i];
+    const bool refused = (refusedAtLast && i + 1 == there.path.size()) || (!o.reached && p.address == dst);
+    o.path[i].answers = !refused && f.Answers(p.device, p.address, p.src, from, p.address);
+  }
   return o;
 }
 

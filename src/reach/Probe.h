@@ -21,9 +21,10 @@ struct Hop {
 
 struct Outcome {
   bool reached = false;
-  // The echo's way: for every cable it crossed, the address it left by and
-  // the address it entered by (a translated destination as entered). Each
-  // hop's answer is judged for a traceroute only.
+  // The echo's way, as far as it went: for every cable it crossed, the
+  // address it left by and the address it entered by (a translated
+  // destination as entered). Each hop's answer is judged for a traceroute
+  // only, whether the target answered or not.
   std::vector<Hop> path;
   // The device that answered, and the address it saw the echo come from
   // (a translated source as translated).

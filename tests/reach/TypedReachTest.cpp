@@ -48,6 +48,13 @@ class TypedReachTest : public testsupport::ConsoleOverShippedDb {
     return LastLine() + "\n";
   }
   bool Reaches(const std::string& command) { return Answer(command).find(kReached) != std::string::npos; }
+  // Whether a trace's last block, its target's, was answered: the hops
+  // before it print as far as the probes went whether it was or not.
+  bool TraceReaches(const std::string& target) {
+    const std::string answer = Answer("traceroute " + target);
+    const auto last = answer.rfind("Echos to ");
+    return last != std::string::npos && answer.find(kReached, last) != std::string::npos;
+  }
   std::string LastLine() const {
     std::string t = Screen();
     while (t.ends_with("\n")) t.pop_back();
@@ -331,7 +338,7 @@ TEST_F(TypedReachTest, AStaticInsideGlobalAddressReachesTheInsideHostFromOutside
     SCOPED_TRACE(std::string(c.from) + " to " + c.target);
     At(c.from);
     EXPECT_EQ(Reaches(std::string("ping ") + c.target), c.reached);
-    EXPECT_EQ(Reaches(std::string("traceroute ") + c.target), c.reached);
+    EXPECT_EQ(TraceReaches(c.target), c.reached) << Answer(std::string("traceroute ") + c.target);
   }
   // With the inside interface shut, the host is out of reach.
   At("R1");
@@ -663,7 +670,11 @@ TEST_F(TypedEngineTest, AnEchoWithoutAWayBackFails) {
   At("R1");
   EXPECT_TRUE(Reaches("ping 10.2.2.1")) << "R2 knows R1's link";
   EXPECT_FALSE(Reaches("ping 10.2.2.2")) << "R3 runs nothing and has no way back";
-  EXPECT_NE(Answer("traceroute 10.2.2.2").find(kUnreachable), std::string::npos);
+  // The trace shows how far it got: R2 answers, R3 does not.
+  const std::string trace = Answer("traceroute 10.2.2.2");
+  EXPECT_EQ(trace.find(kUnreachable), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Echos to  10.1.1.2 ,\nTimeout is 2 seconds:\n !!!!! \n"), std::string::npos) << trace;
+  EXPECT_FALSE(TraceReaches("10.2.2.2"));
   At("R3");
   Lines({"enable", "configure terminal", "router rip", "network 10.2.2.0", "end"});
   At("R1");
