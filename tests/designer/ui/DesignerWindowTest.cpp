@@ -260,6 +260,18 @@ class DesignerWindowTest : public QObject {
     }
   }
 
+  // After R1 and R2 joined by two frame relay links and a serial one: the
+  // second frame relay link is gone from both ends, the first and the
+  // serial link stay, and the learner was told so.
+  void SecondFrameRelayLinkRemoved() {
+    QCOMPARE(ui_->told, std::vector<std::string>({"The Connection has been removed successfully"}));
+    auto left = db_->Query(
+        "SELECT i.hostname, s.sun_int_num FROM sub_int_det s JOIN ip i ON i.\"index\" = s.ref ORDER BY i.hostname");
+    QCOMPARE(left.size(), 2u);
+    QCOMPARE(QString::fromStdString(left.At(0, 0).Text() + "." + std::to_string(left.At(0, 1).Int())), "R1.1");
+    QVERIFY(designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = 'Serial1'").at(0).connected);
+  }
+
   // Places R1 (a router with an address), SW1, PC1 and joins R1 to SW1.
   void DesignSmallNetwork() {
     ui_->address = [this](designer::AddressAssignment& d) {
@@ -932,12 +944,7 @@ class DesignerWindowTest : public QObject {
     dialogs.ShowModal(d);
     QCOMPARE(opened, 1);
     QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
-    QCOMPARE(ui_->told, std::vector<std::string>({"The Connection has been removed successfully"}));
-    auto left = db_->Query(
-        "SELECT i.hostname, s.sun_int_num FROM sub_int_det s JOIN ip i ON i.\"index\" = s.ref ORDER BY i.hostname");
-    QCOMPARE(left.size(), 2u);
-    QCOMPARE(QString::fromStdString(left.At(0, 0).Text() + "." + std::to_string(left.At(0, 1).Int())), "R1.1");
-    QVERIFY(designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = 'Serial1'").at(0).connected);
+    SecondFrameRelayLinkRemoved();
   }
 
   // Device Properties opens a frame relay parent's sub-interface links when
@@ -1082,12 +1089,7 @@ class DesignerWindowTest : public QObject {
     dialogs.ShowModal(d);
     QCOMPARE(opened, 1);
     QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
-    QCOMPARE(ui_->told, std::vector<std::string>({"The Connection has been removed successfully"}));
-    auto left = db_->Query(
-        "SELECT i.hostname, s.sun_int_num FROM sub_int_det s JOIN ip i ON i.\"index\" = s.ref ORDER BY i.hostname");
-    QCOMPARE(left.size(), 2u);
-    QCOMPARE(QString::fromStdString(left.At(0, 0).Text() + "." + std::to_string(left.At(0, 1).Int())), "R1.1");
-    QVERIFY(designer::IpRows(*db_, "hostname = 'R1' AND interfacetype = 'Serial1'").at(0).connected);
+    SecondFrameRelayLinkRemoved();
   }
 
   // Device Properties opens a frame relay parent's links when the mouse is
