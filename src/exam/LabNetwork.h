@@ -15,8 +15,6 @@
 
 namespace exam {
 
-// Where the console stands: the prompt and the interface, line or routing
-// process of a configuration sub-mode.
 // What a line did to the device's startup configuration.
 enum class StartupChange {
   None,
@@ -24,6 +22,8 @@ enum class StartupChange {
   Erased,  // emptied
 };
 
+// Where the console stands: the prompt and the interface, line or routing
+// process of a configuration sub-mode.
 struct ConsolePlace {
   std::string prompt, context;
   friend bool operator==(const ConsolePlace&, const ConsolePlace&) = default;

@@ -23,7 +23,7 @@ using net::Addr;
 // interface, in or out, denying another router's address and permitting
 // the rest.
 net::Network Drawn(unsigned seed) {
-  net::Network n = seed % 2 ? testsupport::ClassfulBuilder(seed, true).Make() : testsupport::AreasBuilder(seed).Make();
+  net::Network n = testsupport::GeneratedNetwork(seed);
   std::mt19937 rng(seed);
   auto pick = [&](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(rng); };
   for (int lists = 1 + static_cast<int>(pick(3)); lists > 0; --lists) {

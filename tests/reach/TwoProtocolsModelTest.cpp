@@ -133,18 +133,14 @@ class Tables {
   }
 };
 
-// RIP, EIGRP and OSPF each on some interfaces of some routers; RIP beside
-// OSPF's areas on some routers.
-net::Network Drawn(unsigned seed) {
-  return seed % 2 ? testsupport::ClassfulBuilder(seed, true).Make() : testsupport::AreasBuilder(seed).Make();
-}
-
 TEST(TwoProtocolsModelTest, WhatARouterIsOfferedItsNeighbourHoldsAndPingsFollowTheTables) {
   int rip = 0, eigrp = 0, keptToItself = 0, answered = 0, unanswered = 0;
   for (unsigned seed = 1; seed <= 400; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     net::OspfMemory memory;
-    const net::Model m(Drawn(seed), memory);
+    // RIP, EIGRP and OSPF each on some interfaces of some routers; RIP beside
+    // OSPF's areas on some routers.
+    const net::Model m(testsupport::GeneratedNetwork(seed), memory);
     const net::Network& n = m.network;
     const Tables tables(m);
     for (const net::Device& y : n.devices) {

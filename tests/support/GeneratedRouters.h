@@ -262,4 +262,10 @@ class ClassfulBuilder {
   }
 };
 
+// The network of `seed`, odd seeds classful with OSPF on some routers too,
+// even ones in OSPF areas: the two kinds the model's agreement tests draw.
+inline net::Network GeneratedNetwork(unsigned seed) {
+  return seed % 2 ? ClassfulBuilder(seed, true).Make() : AreasBuilder(seed).Make();
+}
+
 }  // namespace testsupport
