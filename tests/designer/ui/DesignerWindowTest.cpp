@@ -1035,8 +1035,9 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(m.LinkSrcInt, std::string("Serial1"));
   }
 
-  // A click on the second device of a link opens its interfaces under the
-  // pointer; the second click of a double click there picks none of them.
+  // A click on a link's second device opens the interface picker, which may
+  // come up under the pointer; the second click of a double click there picks
+  // no interface (the picker of a first end stands for it: the same dialog).
   void interfacePickerTakesNoSecondClick() {
     designer::ui::DialogsUi dialogs(w_);
     FirstEndOnR1 pick(*db_, *ui_);
