@@ -29,9 +29,11 @@ DeviceStats::DeviceStats(common::Db& db, DesignSession& m, DesignerUi& ui) : db_
     lstInterfaces.push_back(r.interfacetype);
     lstIpAddress.push_back(ShownAddress(r.ipadd, "unassigned"));
     lstMaskAddress.push_back(ShownAddress(r.maskadd, "unassigned"));
+    // A frame relay parent is known by the sub-interface links it carries:
+    // its own peer columns still hold whatever its last plain link left there.
     if (!r.connected)
       lstConnections.push_back("not connected");
-    else if (r.todevice.empty())
+    else if (db.Scalar("SELECT 1 FROM sub_int_det WHERE ref = ?", {r.index}))
       lstConnections.push_back("Please Click on the interface to view Subinterface details,");
     else
       lstConnections.push_back(r.todevice + "," + r.tointerface);

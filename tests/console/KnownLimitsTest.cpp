@@ -555,9 +555,44 @@ enable
 configure terminal
 interface serial 0.1 multipoint
 => Command Not Found
+interface serial 0
+ip access-group 1 in
+=/> Command Not Found
+ip nat inside
+=/> Command Not Found
+ip nat outside
+=/> Command Not Found
+bandwidth 64
+=/> Command Not Found
+cdp enable
+=/> Command Not Found
+no cdp enable
+=/> Command Not Found
 interface serial 0.1 point-to-point
 ip access-group 1 in
 => Command Not Found
+ip nat inside
+=> Command Not Found
+ip nat outside
+=> Command Not Found
+bandwidth 64
+=> Command Not Found
+cdp enable
+=> Command Not Found
+no cdp enable
+=> Command Not Found
+ip address 10.1.1.1 255.255.255.252
+=/> Command Not Found
+description uplink
+=/> Command Not Found
+encapsulation frame-relay
+=/> Command Not Found
+frame-relay interface-dlci 100
+=/> Command Not Found
+frame-relay map ip 10.1.1.2 100 broadcast
+=/> Command Not Found
+shutdown
+=/> Command Not Found
 )"},
 
     {"PortSecurityNotEnforced", "Port security is stored and shown, never enforced",

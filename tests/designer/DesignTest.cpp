@@ -427,3 +427,51 @@ TEST_F(DesignFixture, EachMessageCarriesItsIcon) {
   for (std::size_t k = 0; k < ui.told.size(); ++k) shown.emplace_back(ui.told[k], ui.icons[k]);
   EXPECT_EQ(shown, expected);
 }
+
+// Device Properties shows a frame relay parent as a fresh one, whatever its
+// interface was linked to before: a plain link leaves its peer columns
+// holding the freed marker, which is no peer of the parent.
+class FrameRelayParentProperties : public DesignFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FrameRelayParentProperties, ShowAsAFreshParentDoes) {
+  const std::string before = GetParam();
+  Place("2501", 100, 100);
+  Place("2501", 300, 100);
+  Place("2501", 500, 100);
+  if (before == "SerialLinkToR2Removed") {
+    Link("Serial", 100, 100, "Serial0", 300, 100, "Serial0");
+    w->m.SelHostName = "R1";
+    ui.remcon = [](ConnectionRemoval& d) {
+      ASSERT_EQ(d.lstRemInt, (Strings{"Serial0"}));
+      d.selected = 0;
+      d.Remove();
+      d.Close();
+    };
+    w->RemoveConnection();
+  } else if (before == "SerialLinkToR3RemovedWithR3") {
+    Link("Serial", 100, 100, "Serial0", 500, 100, "Serial0");
+    ui.popups = {PopupCommand::RemoveDevice};
+    w->PressOnCanvas(kRightButton, 505, 105);
+  }
+  ASSERT_EQ(w->m.LineCount(), 0);
+  Link("Frame Relay", 100, 100, "Serial0", 300, 100, "Serial0");
+
+  const Strings parent = {"not connected", "Please Click on the interface to view Subinterface details,",
+                          "not connected"};
+  for (double x : {105, 305}) {
+    ui.popups = {PopupCommand::DeviceProperties};
+    w->PressOnCanvas(kRightButton, x, 105);
+  }
+  EXPECT_EQ(ui.shownProps, (std::vector<Strings>{parent, parent}));
+  // Its row still opens the parent's sub-interface links.
+  w->m.SelHostName = "R1";
+  std::vector<Strings> links;
+  ui.subint = [&](SubInterfaceLinks& v) { links.push_back(v.lstSubInt); };
+  DeviceStats view(db, w->m, ui);
+  view.PickInterface(1);
+  EXPECT_EQ(links, (std::vector<Strings>{{"Serial0.1"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverItHadBefore, FrameRelayParentProperties,
+                         ::testing::Values("Nothing", "SerialLinkToR2Removed", "SerialLinkToR3RemovedWithR3"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -1,7 +1,9 @@
 #include "designer/ui/ChoiceList.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <algorithm>
 
 namespace designer::ui {
@@ -71,10 +73,20 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
 
 void ChoiceList::mousePressEvent(QMouseEvent* event) {
   inInput_ = true;
+  pressedAt_ = event->timestamp();
   QListWidget::mousePressEvent(event);
 }
 
 void ChoiceList::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The press of a second click comes as the double click alone. When the
+  // first click was not here, it fell on what opened this list's dialog
+  // under the pointer: both clicks were aimed there, not at this list.
+  const auto interval = static_cast<unsigned long>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  if (!pressedAt_ || event->timestamp() - *pressedAt_ > interval) {
+    if (Chosen() < 0) selectionModel()->clearCurrentIndex();
+    event->accept();
+    return;
+  }
   inInput_ = true;
   QListWidget::mouseDoubleClickEvent(event);
 }

@@ -7,11 +7,14 @@
 // focus is chosen by nobody until then; a row chosen stays highlighted
 // until another is chosen. A choice the mouse makes is heard
 // when the button is let go, so that a row the pointer only passes over
-// opens nothing on the way.
+// opens nothing on the way. The second click of a double click whose first
+// click fell elsewhere (on the row that opened this list's dialog under the
+// pointer) chooses nothing, and leaves no row for Return to take up.
 #pragma once
 
 #include <QListWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,9 @@ class ChoiceList : public QListWidget {
   // up in the middle of the list's own handling of the event.
   bool inInput_ = false;
   bool pending_ = false;
+  // When this list last heard a mouse press: a double click began here
+  // only when that press is its first click.
+  std::optional<unsigned long> pressedAt_;
 };
 
 }  // namespace designer::ui

@@ -1035,6 +1035,28 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(m.LinkSrcInt, std::string("Serial1"));
   }
 
+  // A click on a link's second device opens the interface picker, which may
+  // come up under the pointer; the second click of a double click there picks
+  // no interface (the picker of a first end stands for it: the same dialog).
+  void interfacePickerTakesNoSecondClick() {
+    designer::ui::DialogsUi dialogs(w_);
+    FirstEndOnR1 pick(*db_, *ui_);
+    auto& [m, d] = pick;
+    QStringList chosen;
+    OnceActive([&](QWidget* dialog, QListWidget* list) {
+      const QPoint at = list->visualItemRect(list->item(1)).center();
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+      for (auto* item : list->selectedItems()) chosen << item->text();
+      Keys({"{Return}"});
+      if (QApplication::activeModalWidget() == dialog) Keys({"{Escape}"});
+    });
+    dialogs.ShowModal(d);
+    QCOMPARE(chosen, QStringList());
+    QCOMPARE(ui_->told, std::vector<std::string>({"Please Select the interface"}));
+    QCOMPARE(m.LinkSrcInt, std::string());
+  }
+
   // Remove Connection removes the link the mouse was let go on.
   void removeConnectionFollowsADrag() {
     TwoRoutersLinkedBy({{"Serial", "Serial0"}, {"Serial", "Serial1"}});
@@ -1090,6 +1112,55 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(opened, 1);
     QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
     SecondFrameRelayLinkRemoved();
+  }
+
+  // A double click on a frame relay parent: its first click opens the
+  // parent's sub-interface links, and the second lands on them when they
+  // open under the pointer. That second click chooses no link, and Return
+  // then removes none.
+  void doubleClickOnAFrameRelayParentChoosesNoLink_data() {
+    QTest::addColumn<bool>("removal");
+    QTest::addColumn<int>("parentRow");
+    QTest::newRow("Remove Connection") << true << 0;
+    QTest::newRow("Device Properties") << false << 1;
+  }
+  void doubleClickOnAFrameRelayParentChoosesNoLink() {
+    QFETCH(bool, removal);
+    QFETCH(int, parentRow);
+    TwoRoutersLinkedBy({{"Frame Relay", "Serial0"}, {"Frame Relay", "Serial0"}, {"Serial", "Serial1"}});
+    designer::ui::DialogsUi dialogs(w_);
+    ui_->subint = [&](designer::SubInterfaceLinks& v) { dialogs.ShowModal(v); };
+    w_->core().m.SelHostName = "R1";
+    ui_->told.clear();
+    QStringList offered, chosen;
+    OnceShown([&](QWidget* outer, QListWidget* list) {
+      OnceActive([&](QWidget*, QListWidget* links) {
+        offered = Rows(links);
+        // The press of the second click made the double click; the list
+        // that opened meanwhile hears the double click and the release.
+        const QPoint at = links->visualItemRect(links->item(0)).center();
+        QTest::mouseDClick(links->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(links->viewport(), Qt::LeftButton, {}, at);
+        for (auto* item : links->selectedItems()) chosen << item->text();
+        Keys({"{Return}"});
+        if (QApplication::activeModalWidget() != outer) Keys({"{Escape}"});
+      });
+      QCOMPARE(Rows(list).value(parentRow), QString("Serial0"));
+      ClickRow(list, parentRow);
+      QCOMPARE(QApplication::activeModalWidget(), outer);
+      ButtonOf(outer, "Close")->click();
+    });
+    if (removal) {
+      designer::ConnectionRemoval d(w_->core());
+      dialogs.ShowModal(d);
+    } else {
+      designer::DeviceStats d(*db_, w_->core().m, dialogs);
+      dialogs.ShowModal(d);
+    }
+    QCOMPARE(offered, QStringList({"Serial0.1", "Serial0.2"}));
+    QCOMPARE(chosen, QStringList());
+    QCOMPARE(db_->Scalar("SELECT COUNT(*) FROM sub_int_det")->Int(), 4);
+    if (removal) QCOMPARE(ui_->told, std::vector<std::string>({"Please Select SubInterface to remove"}));
   }
 
   // Device Properties opens a frame relay parent's links when the mouse is
