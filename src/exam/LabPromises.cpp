@@ -48,17 +48,23 @@ std::string NetworkText(const LabPromise& p) { return p.address + "/" + std::to_
 std::vector<LabPromise> ReadLabPromises(common::Db& db, long long sublabIndex) {
   std::vector<LabPromise> out;
   auto rows = db.Query(
-      "SELECT device, kind, address, prefix, protocol, translated FROM promises WHERE ref = ? ORDER BY \"index\"",
+      "SELECT device, kind, address, prefix, protocol, other, interface, direction FROM promises WHERE ref = ? "
+      "ORDER BY \"index\"",
       {sublabIndex});
   for (const auto& r : rows.rows) {
     LabPromise p;
     p.device = r[0].Text();
     const std::string kind = r[1].Text();
-    p.kind = kind == "route" ? PromiseKind::Route : kind == "translate" ? PromiseKind::Translate : PromiseKind::Ping;
+    p.kind = kind == "route"       ? PromiseKind::Route
+             : kind == "translate" ? PromiseKind::Translate
+             : kind == "filter"    ? PromiseKind::Filter
+                                   : PromiseKind::Ping;
     p.address = r[2].Text();
     p.prefixLength = static_cast<int>(r[3].Int());
     p.protocol = r[4].Text();
-    p.translated = r[5].Text();
+    p.other = r[5].Text();
+    p.interface = r[6].Text();
+    p.inbound = r[7].Text() == "in";
     out.push_back(std::move(p));
   }
   return out;
@@ -66,7 +72,10 @@ std::vector<LabPromise> ReadLabPromises(common::Db& db, long long sublabIndex) {
 
 std::string PromiseText(const LabPromise& p) {
   if (p.kind == PromiseKind::Route) return p.device + " learns " + NetworkText(p) + " by " + ProcessWord(p.protocol);
-  if (p.kind == PromiseKind::Translate) return p.device + " translates " + p.address + " to " + p.translated;
+  if (p.kind == PromiseKind::Translate) return p.device + " translates " + p.address + " to " + p.other;
+  if (p.kind == PromiseKind::Filter)
+    return p.device + " drops " + p.address + (p.inbound ? " into " : " out of ") + p.interface + " and lets " +
+           p.other + " pass";
   return "ping " + p.address + " from " + p.device + " answers";
 }
 
@@ -90,8 +99,17 @@ PromiseReading ReadPromise(store::Session& s, const std::string& device, const L
     if (!outside) return {false, "no interface of " + p.device + " is ip nat outside"};
     const net::Addr given = reach::NatTranslation(m.network).Translated(d->id, *address);
     if (given == *address) return {false, "it leaves " + p.address + " as it is"};
-    if (common::ParseIpv4(p.translated) == given) return {true, ""};
+    if (common::ParseIpv4(p.other) == given) return {true, ""};
     return {false, "it gives " + p.address + " the address " + common::FormatIpv4(given)};
+  }
+  if (p.kind == PromiseKind::Filter) {
+    const net::Interface* f = m.network.FindInterface(d->id, p.interface);
+    const auto list = f ? (p.inbound ? f->inAcl : f->outAcl) : std::nullopt;
+    if (!list) return {false, "no list is applied there"};
+    const net::AccessList* entries = m.network.FindAccessList(d->id, *list);
+    if (net::Permits(entries, *address)) return {false, "it lets " + p.address + " pass"};
+    if (!net::Permits(entries, common::ParseIpv4(p.other))) return {false, "it drops " + p.other + " too"};
+    return {true, ""};
   }
   const net::Subnet subnet{*address, MaskOf(p.prefixLength)};
   const auto route = m.routing.RouteTo(d->id, subnet);

@@ -56,10 +56,12 @@ TEST_F(LabPromises, EveryShippedPromiseFailsAtTheStartAndHoldsAfterTheSublabsLin
     EXPECT_TRUE(learner.lab.LabDone) << learner.console->Text();
   }
   EXPECT_GT(promised, 0);
-  // The sublabs whose descriptions say a router learns a network, reaches
-  // the far end of a link, or translates its inside hosts.
-  for (const char* name : {"RIP between R1 and R2", "OSPF with a stub area", "NAT with a pool on R1",
-                           "Port address translation on R1", "Frame relay with point-to-point sub-interfaces"})
+  // The sublabs whose descriptions say a router learns a network, keeps
+  // hosts away, reaches the far end of a link, or translates its inside
+  // hosts.
+  for (const char* name : {"RIP between R1 and R2", "OSPF with a stub area", "A standard access list on R2",
+                           "An inbound access list on R3", "NAT with a pool on R1", "Port address translation on R1",
+                           "Frame relay with point-to-point sub-interfaces"})
     EXPECT_NE(std::find(with.begin(), with.end(), name), with.end()) << name;
 }
 
@@ -166,6 +168,10 @@ TEST_F(LabPromises, APromiseLineIsReadOrRefusedNamingItsLine) {
       {"ping 192.168.1.1", "ping 192.168.1.1 from R2 answers"},
       {"translate 192.168.1.10 to 200.1.1.20", "R2 translates 192.168.1.10 to 200.1.1.20"},
       {"translate 192.168.1.10", ""},
+      {"filter Serial1 out drops 192.168.1.5 passes 10.1.1.1",
+       "R2 drops 192.168.1.5 out of Serial1 and lets 10.1.1.1 pass"},
+      {"filter Serial0 in drops 10.2.2.5 passes 10.2.2.1", "R2 drops 10.2.2.5 into Serial0 and lets 10.2.2.1 pass"},
+      {"filter Serial0 both drops 10.2.2.5 passes 10.2.2.1", ""},
       {"route 192.168.1.1/24 by rip", ""},
       {"route 192.168.1.0/24 by static", ""},
       {"route 192.168.1.0 by ospf", ""},

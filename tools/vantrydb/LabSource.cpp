@@ -27,9 +27,11 @@ std::string Prompt(const std::string& p) { return p == "-" ? "Null" : p; }
 // What a sublab promises its network does, after "promise DEVICE:":
 // "route NETWORK/LENGTH by rip|ospf|eigrp" (the device's routing table
 // holds that network, learned by that process), "ping ADDRESS" (a ping
-// from the device answers) or "translate ADDRESS to ADDRESS" (the device
-// gives that inside source that address on its way out). The network is
-// written as its first address.
+// from the device answers), "translate ADDRESS to ADDRESS" (the device
+// gives that inside source that address on its way out) or "filter
+// INTERFACE in|out drops ADDRESS passes ADDRESS" (the list applied there
+// that way drops the first source and lets the second pass). The network
+// is written as its first address.
 void InsertPromise(common::Db& db, const std::filesystem::path& file, std::size_t line, long long sublab,
                    const std::string& device, const std::string& text) {
   const auto words = common::SplitWords(text);
@@ -41,15 +43,25 @@ void InsertPromise(common::Db& db, const std::filesystem::path& file, std::size_
   if (words.size() == 4 && words[0] == "translate" && words[2] == "to") {
     if (!common::ParseIpv4(words[1]) || !common::ParseIpv4(words[3]))
       throw SourceError(file, line, "expected 'translate ADDRESS to ADDRESS'");
-    db.Exec("INSERT INTO promises (ref, device, kind, address, translated) VALUES (?, ?, 'translate', ?, ?)",
+    db.Exec("INSERT INTO promises (ref, device, kind, address, other) VALUES (?, ?, 'translate', ?, ?)",
             {sublab, device, words[1], words[3]});
+    return;
+  }
+  if (words.size() == 7 && words[0] == "filter" && (words[2] == "in" || words[2] == "out") && words[3] == "drops" &&
+      words[5] == "passes") {
+    if (!common::ParseIpv4(words[4]) || !common::ParseIpv4(words[6]))
+      throw SourceError(file, line, "expected 'filter INTERFACE in|out drops ADDRESS passes ADDRESS'");
+    db.Exec(
+        "INSERT INTO promises (ref, device, kind, address, other, interface, direction) "
+        "VALUES (?, ?, 'filter', ?, ?, ?, ?)",
+        {sublab, device, words[4], words[6], words[1], words[2]});
     return;
   }
   if (words.size() != 4 || words[0] != "route" || words[2] != "by" ||
       (words[3] != "rip" && words[3] != "ospf" && words[3] != "eigrp"))
     throw SourceError(file, line,
-                      "expected 'route NETWORK/LENGTH by rip|ospf|eigrp', 'ping ADDRESS' or "
-                      "'translate ADDRESS to ADDRESS'");
+                      "expected 'route NETWORK/LENGTH by rip|ospf|eigrp', 'ping ADDRESS', "
+                      "'translate ADDRESS to ADDRESS' or 'filter INTERFACE in|out drops ADDRESS passes ADDRESS'");
   const auto slash = words[1].find('/');
   long long length = -1;
   const auto address = common::ParseIpv4(words[1].substr(0, slash));
