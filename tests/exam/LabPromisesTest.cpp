@@ -122,6 +122,33 @@ TEST_F(LabPromises, AnAddressThatShadowsTheNetworkToBeLearnedKeepsTheSublabOpenU
   }
 }
 
+// An address of R2's own outside the network to be learned, or in it on an
+// interface left shut down, stops nothing: the sublab reaches DONE without
+// a word of its promises.
+TEST_F(LabPromises, AnAddressThatShadowsNothingReachesDone) {
+  const std::vector<Case> cases = {
+      {"RIP between R1 and R2",
+       {After("R2 no shutdown", {"exit", "interface loopback 1", "ip address 192.168.2.2 255.255.255.0", "exit"})},
+       ""},
+      {"RIP between R1 and R2",
+       {After("R2 no shutdown", {"exit", "interface ethernet 0", "ip address 192.168.1.2 255.255.255.0", "exit"})},
+       ""},
+      {"OSPF with a stub area",
+       {After("R2 no shutdown", {"exit", "interface loopback 1", "ip address 192.168.2.2 255.255.255.0", "exit"})},
+       ""},
+      {"OSPF with a stub area",
+       {After("R2 no shutdown", {"exit", "interface ethernet 0", "ip address 192.168.1.2 255.255.255.0", "exit"})},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sublab + ": " + c.changes.back().lines[2]);
+    Walked w = examtest::Walk(c);
+    ASSERT_EQ(w.error, "");
+    EXPECT_TRUE(w.done) << w.text;
+    EXPECT_EQ(w.text.find("promises"), std::string::npos) << w.text;
+  }
+}
+
 // ip routing is read on every router an instruction configures for the
 // network: without it the router forwards, routes and translates nothing.
 // Typed before the router's work or after it, the note names it and the
