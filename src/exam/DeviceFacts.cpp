@@ -208,6 +208,11 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
         const bool login = std::string(n.setting) == "login";
         Fact fact = login ? Single(Unset(value) ? "no login" : "login") : Single(value, n.caseMatters);
         fact.networkReads = n.read;
+        // So does a router's routing, as its configuration reads.
+        if (std::string(n.setting) == "ip routing" && s.pos.CurDeviceKind == store::DeviceKind::Router) {
+          fact = Single(common::IEquals(value, "disable") ? "no ip routing" : "ip routing");
+          fact.networkReads = fact.wholeRouter = true;
+        }
         out[{Place::Named(n.kind, n.place), n.setting}] = std::move(fact);
         named = true;
       }

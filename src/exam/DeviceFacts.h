@@ -86,6 +86,10 @@ struct Fact {
   // packet takes, never whether it gets there, so a guided lab holds a
   // learner to it only where an instruction asks for it.
   bool weighsRoutesOnly = false;
+  // The router as a whole reads it: without it, it forwards nothing and
+  // runs no routing process ("no ip routing"). A guided lab holds it on
+  // every router an instruction configures for the network.
+  bool wholeRouter = false;
   // The value that leaves its place out of service ("shutdown", or no
   // address: "" for unset), for a setting that puts a place into service.
   std::optional<std::string> outOfService;

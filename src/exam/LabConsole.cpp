@@ -7,6 +7,7 @@
 #include "exam/ExamState.h"
 #include "exam/ExpectedRows.h"
 #include "exam/LabDb.h"
+#include "exam/LabPromises.h"
 
 namespace exam {
 
@@ -95,7 +96,7 @@ void LabConsole::OpenSublab() {
     lab_.InstructionIndexes.push_back(instructions[n].index);
   }
   lab_.InstructionCount = static_cast<int>(instructions.size());
-  StartLabNetwork(lab_, std::move(instructions), lab_.CurLabDevice);
+  StartLabNetwork(lab_, std::move(instructions), lab_.CurLabDevice, ReadLabPromises(db, sublabIndex_));
 
   lab_.CurInstructionNo = 0;
   lab_.CompletedInstructions = 0;

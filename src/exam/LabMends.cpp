@@ -7,6 +7,13 @@
 
 namespace exam {
 
+std::string WithMend(std::string text, const LineMend& mend) {
+  if (mend.lines.empty()) return text;
+  text += " " + mend.intro + ":";
+  for (const auto& line : mend.lines) text += "\r\n    " + line;
+  return text;
+}
+
 std::vector<std::string> TakeBackForms(const std::string& command) {
   auto words = common::Split(command, ' ');
   if (words.empty() || words[0].empty()) return {};

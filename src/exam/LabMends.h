@@ -20,6 +20,10 @@ struct LineMend {
   std::vector<std::string> lines;
 };
 
+// The sentence, then the lead-in and the lines to type, each on a line of
+// its own under it; the sentence alone where there are no lines.
+std::string WithMend(std::string text, const LineMend& mend);
+
 // One line to type where it belongs: the place it is typed at and the line
 // that enters that place (empty in global configuration).
 struct Step {

@@ -46,14 +46,6 @@ bool OutOfOrder(const FactKey& key, const Fact& now) {
   return now.shape == FactShape::Ordered && !now.items.empty() && key.place.kind == PlaceKind::AccessList;
 }
 
-// The lines to type stand on lines of their own under the sentence.
-std::string WithMend(std::string text, const LineMend& mend) {
-  if (mend.lines.empty()) return text;
-  text += " " + mend.intro + ":";
-  for (const auto& line : mend.lines) text += "\r\n    " + line;
-  return text;
-}
-
 bool PlaceIn(const DeviceFacts& facts, const Place& place) {
   return std::any_of(facts.begin(), facts.end(), [&](const auto& f) { return f.first.place == place; });
 }
@@ -84,12 +76,15 @@ int Closeness(const Place& configured, const Place& place) {
 
 }  // namespace
 
-LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instructions)
+LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instructions,
+                         std::vector<LabPromise> promises)
     : db_(&network.db()),
       instructions_(std::move(instructions)),
       goals_(WorkOutGoals(network, instructions_)),
       stood_(instructions_.size(), false),
-      complete_(instructions_.size(), false) {
+      complete_(instructions_.size(), false),
+      promises_(std::move(promises)),
+      readings_(promises_.size()) {
   for (const auto& ins : instructions_) {
     if (held_.count(ins.device)) continue;
     NetworkConsole look(network.db());
@@ -98,8 +93,16 @@ LabProgress::LabProgress(LabNetwork& network, std::vector<LabInstruction> instru
   start_ = held_;
   for (const auto& goal : goals_)
     if (!goal.empty) left_[goal.device] = goal.after;  // the last instruction's on each device
+  for (std::size_t i = 0; i < goals_.size(); ++i)
+    if (!goals_[i].empty) promiseOwner_ = i;
+  NetworkConsole look(network.db());
+  for (const auto& promise : promises_)
+    if (!plays_.count(promise.device) && look.MoveTo(promise.device, ">"))
+      plays_[promise.device] = look.session().pos.CurDeviceColumn;
+  ReadPromises(look.session());
   WorkOutOffs();
-  for (std::size_t i = 0; i < goals_.size(); ++i) complete_[i] = goals_[i].empty || (Holds(i) && !goals_[i].place);
+  for (std::size_t i = 0; i < goals_.size(); ++i)
+    complete_[i] = goals_[i].empty || (Holds(i) && !goals_[i].place && (i != promiseOwner_ || PromisesHold()));
 }
 
 std::vector<FactKey> LabProgress::Missing(std::size_t i) const {
@@ -152,11 +155,6 @@ const std::vector<std::size_t>& LabProgress::ConfiguredBy(const std::string& dev
   return found->second;
 }
 
-bool LabProgress::Configures(std::size_t i, const Place& place) const {
-  const auto& by = ConfiguredBy(goals_[i].device, place);
-  return std::find(by.begin(), by.end(), i) != by.end();
-}
-
 Fact LabProgress::Left(const std::string& device, const FactKey& key, const Fact& like) const {
   auto left = left_.find(device);
   if (left != left_.end() && PlaceIn(left->second, key.place)) return FactIn(left->second, key, like);
@@ -177,8 +175,7 @@ void LabProgress::WorkOutOffs() {
     // Each key held now or left by the sublab's lines, with a reading of it
     // for its shape.
     auto judge = [&](const FactKey& key, const Fact& like) {
-      if (key.place.IsDevice()) return;
-      const auto& by = ConfiguredBy(device, key.place);
+      const auto by = HeldBy(device, key, like);
       if (by.empty() || AskedOn(device, key)) return;
       const Fact now = FactIn(held, key, like), asked = Left(device, key, like);
       if (!now.networkReads && !asked.networkReads) return;
@@ -197,11 +194,21 @@ void LabProgress::WorkOutOffs() {
   }
 }
 
+std::vector<std::size_t> LabProgress::HeldBy(const std::string& device, const FactKey& key, const Fact& fact) const {
+  if (!key.place.IsDevice()) return ConfiguredBy(device, key.place);
+  if (!fact.wholeRouter) return {};
+  for (std::size_t i = goals_.size(); i-- > 0;) {
+    if (goals_[i].device != device) continue;
+    for (const auto& [k, f] : goals_[i].facts)
+      if (!k.place.IsDevice() && f.networkReads) return {i};
+  }
+  return {};
+}
+
 bool LabProgress::Judged(const std::string& device, const FactKey& key, const Fact& fact) const {
   if (key == SavedKey()) return false;
   if (AskedOn(device, key)) return true;
-  return !key.place.IsDevice() && fact.networkReads && !fact.weighsRoutesOnly &&
-         !ConfiguredBy(device, key.place).empty();
+  return fact.networkReads && !fact.weighsRoutesOnly && !HeldBy(device, key, fact).empty();
 }
 
 void LabProgress::ReadSave(const std::string& device, DeviceFacts& facts) const {
@@ -225,7 +232,8 @@ bool LabProgress::Holds(std::size_t i) const {
   return true;
 }
 
-void LabProgress::Judge(const NetworkConsole& console) {
+void LabProgress::Judge(NetworkConsole& console) {
+  ReadPromises(console.session());
   WorkOutOffs();
   const ConsolePlace here{console.Prompt(), console.Context()};
   // Where the console stands counts for the first instruction not done
@@ -243,7 +251,7 @@ void LabProgress::Judge(const NetworkConsole& console) {
       stood_[i] = false;
     else if (before && goal.place && console.LabDevice() == goal.device && *goal.place == here)
       stood_[i] = true;
-    complete_[i] = holds && (!goal.place || stood_[i]);
+    complete_[i] = holds && (!goal.place || stood_[i]) && (i != promiseOwner_ || PromisesHold());
     before = before && complete_[i];
   }
 }
@@ -532,8 +540,9 @@ std::optional<std::string> LabProgress::OffNote(const Change& c, const std::vect
   const Fact asked = Left(c.device, c.key, c.now);
   if ((!c.now.networkReads && !asked.networkReads) || asked.OutOfService()) return std::nullopt;
   std::optional<std::size_t> first;
+  const std::vector<std::size_t> by = HeldBy(c.device, c.key, c.now);
   for (std::size_t i = 0; i < goals_.size(); ++i) {
-    if (goals_[i].device != c.device || goals_[i].empty || !Configures(i, c.key.place)) continue;
+    if (goals_[i].device != c.device || goals_[i].empty || std::find(by.begin(), by.end(), i) == by.end()) continue;
     // Back to what the sublab leaves; or said with what the instruction
     // lacks, where the line undid it or it is the current one.
     if (c.now.Same(asked) || wasComplete[i] || i == Current()) return "";
@@ -668,6 +677,7 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
     if (typed == typed_.end() || !typed->second.count(line)) missing.push_back("it asks for " + line);
   if (missing.empty() && goal.place && !stood_[i])
     missing.push_back("it ends at the " + goal.place->prompt + " prompt");
+  if (missing.empty() && i == promiseOwner_ && !PromisesHold()) return PromiseLacks(console);
   if (missing.empty()) return "";
   std::string text =
       (undone ? "This undoes " + Numbered(i) + ": " : "Instruction " + std::to_string(i + 1) + " is not done yet: ") +
@@ -771,6 +781,7 @@ bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, co
 
 std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole::Line& line) {
   const std::vector<bool> wasComplete = complete_;
+  const bool wasOwed = PromiseOwed();
   const std::string device = console.LabDevice();
   lastDevice_ = device;
   const ConsolePlace here{console.Prompt(), console.Context()};
@@ -816,7 +827,15 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
     if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
   };
   for (const auto& place : madeHere) add(kNotAsked + place.Name() + ".");
-  for (const auto& key : changed) {
+  // A router's routing turned off stops every process on it: the setting
+  // is named, not what follows from it.
+  std::vector<FactKey> said = changed;
+  auto routingOff = std::find_if(changed.begin(), changed.end(), [&](const FactKey& k) {
+    const Fact now = FactIn(held_[device], k, like(k));
+    return now.wholeRouter && !now.Same(Left(device, k, now));
+  });
+  if (routingOff != changed.end()) said = {*routingOff};
+  for (const auto& key : said) {
     if (madeHere.count(key.place)) continue;
     const Fact was = FactIn(old, key, like(key)), now = FactIn(held_[device], key, like(key));
     add(NoteOnChange({console, line, device, key, was, now}, wasComplete));
@@ -825,7 +844,7 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   // no longer takes effect, or a list it applies stands elsewhere too.
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     if (!wasComplete[i] || complete_[i] || goals_[i].device != device ||
-        std::any_of(changed.begin(), changed.end(), [&](const FactKey& k) { return goals_[i].facts.count(k) > 0; }))
+        std::any_of(said.begin(), said.end(), [&](const FactKey& k) { return goals_[i].facts.count(k) > 0; }))
       continue;
     const bool mended = std::any_of(notes.begin(), notes.end(),
                                     [](const std::string& n) { return n.find("type:\r\n") != std::string::npos; });
@@ -851,6 +870,12 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
     const bool onDevice = goals_[current].device == device;
     add(Lacks(current, onDevice ? &console : nullptr, saidBlocked));
     saidBlocked = saidBlocked || blockedDevice_ == goals_[current].device;
+  }
+  // Every setting in place, and the network still short of a promise:
+  // said as it comes to that, and after each line that changes something.
+  if (PromiseOwed() && (line.wrote || moved || !wasOwed)) {
+    const bool onDevice = goals_[*promiseOwner_].device == device;
+    add(Lacks(*promiseOwner_, onDevice ? &console : nullptr, saidBlocked));
   }
   // The device refused a line in its own words while the change lasts.
   if (!saidBlocked && !blocked_.empty() && blockedDevice_ == device && !line.wrote && !moved && !line.answer.empty())

@@ -16,6 +16,11 @@
 // to nothing where no instruction asks for it. An instruction that asks for
 // a save is done while every setting the sublab judges on its device is as
 // the last save there left it.
+// A setting of the router as a whole the network reads (ip routing) is
+// held on every router an instruction configures for the network, by the
+// last such instruction there. What the sublab promises its network then
+// does (LabPromises.h) is read on the lab's network after every line: its
+// last instruction is done only while every promise holds.
 // The first instruction not complete is the current one; the lab is done
 // when all of them hold at once.
 #pragma once
@@ -30,13 +35,14 @@
 #include "exam/InstructionGoals.h"
 #include "exam/LabMends.h"
 #include "exam/LabNetwork.h"
+#include "exam/LabPromises.h"
 
 namespace exam {
 
 class LabProgress {
  public:
   // Works out the goals on `network`, reset to the default network.
-  LabProgress(LabNetwork& network, std::vector<LabInstruction> instructions);
+  LabProgress(LabNetwork& network, std::vector<LabInstruction> instructions, std::vector<LabPromise> promises = {});
 
   // After a line the console took: what it changed is read from the device
   // the console is on, every instruction judged again. Returns what the
@@ -64,6 +70,11 @@ class LabProgress {
   std::size_t Current() const;
   std::size_t CompletedCount() const;
 
+  std::size_t PromiseCount() const { return promises_.size(); }
+  const LabPromise& Promise(std::size_t k) const { return promises_[k]; }
+  // As last read: after the last line judged, or as the sublab opened.
+  bool PromiseHolds(std::size_t k) const { return readings_[k].holds; }
+
  private:
   // What the console says about one fact a line changed, from `was` to `now`.
   struct Change {
@@ -82,7 +93,7 @@ class LabProgress {
     std::vector<FactKey> keys;
   };
 
-  void Judge(const NetworkConsole& console);
+  void Judge(NetworkConsole& console);
   // A setting the sublab judges on `device`: one an instruction asks for,
   // or one the network reads (other than to weigh routes) on a place an
   // instruction configures.
@@ -116,10 +127,13 @@ class LabProgress {
   const std::vector<Off>& Offs(std::size_t i) const { return offs_[i]; }
   // Works them out for every instruction, as the devices stand.
   void WorkOutOffs();
-  // The instructions on `device` that configure `place` most closely;
-  // Configures: instruction `i` is one of them.
+  // The instructions that hold a setting the network reads where none asks
+  // for it: those that configure its place; for a setting of the router as
+  // a whole, the last instruction on the device that configures a setting
+  // the network reads.
+  std::vector<std::size_t> HeldBy(const std::string& device, const FactKey& key, const Fact& fact) const;
+  // The instructions on `device` that configure `place` most closely.
   const std::vector<std::size_t>& ConfiguredBy(const std::string& device, const Place& place) const;
-  bool Configures(std::size_t i, const Place& place) const;
   // What the sublab's lines leave for `key` on `device`: on a place they
   // keep or make, their value; on a place the learner made, what it held
   // when made.
@@ -185,6 +199,25 @@ class LabProgress {
   std::string BlockedBy(NetworkConsole& console, const std::string& device, const Place& place,
                         const std::string& command);
 
+  // The promises (LabProgressPromises.cpp): read on the network of `s`.
+  void ReadPromises(store::Session& s);
+  bool PromisesHold() const;
+  // Every promise held, where the last instruction is done but for them.
+  bool PromiseOwed() const;
+  // What the last instruction lacks where its settings are all in place
+  // and a promise fails: the promises that fail, and with a console on its
+  // device, a setting of the learner's there that stops them with the lines
+  // that take it back (tried on the network as it stands).
+  std::string PromiseLacks(const NetworkConsole* console) const;
+  struct PromiseBlock {
+    std::string setting;  // as the router's configuration shows it, with its place
+    LineMend mend;
+  };
+  std::optional<PromiseBlock> PromiseBlocker(const NetworkConsole& console) const;
+  // Typed from `from` and undone: the device takes each line, every
+  // setting asked for that holds still holds, and every promise holds.
+  bool KeepsPromises(const NetworkConsole::Place& from, const std::vector<std::string>& lines) const;
+
   common::Db* db_;
   std::vector<LabInstruction> instructions_;
   std::vector<InstructionGoal> goals_;
@@ -202,6 +235,11 @@ class LabProgress {
   std::map<std::string, std::string> entered_;           // by EntryKey: the learner's line that entered the place
   std::map<std::string, std::map<Place, std::string>> made_;  // by lab device and place: the line that made it
   std::vector<bool> stood_, complete_;
+  std::vector<LabPromise> promises_;
+  std::vector<PromiseReading> readings_;      // by promise
+  std::map<std::string, std::string> plays_;  // by lab device: the network's device that plays it
+  // The last instruction with commands: the promises are its.
+  std::optional<std::size_t> promiseOwner_;
   std::string lastDevice_;  // the device of the line being judged
   // Said while a change the lab does not ask for stops an instruction
   // being done.

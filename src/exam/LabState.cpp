@@ -42,7 +42,8 @@ bool ExpectedMenuChoice(const LabState& lab) {
 
 }  // namespace
 
-void StartLabNetwork(LabState& lab, std::vector<LabInstruction> instructions, const std::string& device) {
+void StartLabNetwork(LabState& lab, std::vector<LabInstruction> instructions, const std::string& device,
+                     std::vector<LabPromise> promises) {
   if (!lab.Network)
     lab.Network = std::make_shared<LabNetwork>(SimulatorDatabaseFile());
   else
@@ -52,7 +53,7 @@ void StartLabNetwork(LabState& lab, std::vector<LabInstruction> instructions, co
   std::vector<std::string> devices;
   for (const auto& ins : instructions)
     if (std::find(devices.begin(), devices.end(), ins.device) == devices.end()) devices.push_back(ins.device);
-  lab.Progress = std::make_shared<LabProgress>(*lab.Network, std::move(instructions));
+  lab.Progress = std::make_shared<LabProgress>(*lab.Network, std::move(instructions), std::move(promises));
   NetworkConsole& console = lab.Network->console();
   for (const auto& d : devices)
     if (console.MoveTo(d, ">")) lab.StartHostNames[d] = console.HostName();

@@ -15,6 +15,7 @@ namespace exam {
 class LabNetwork;
 class LabProgress;
 struct LabInstruction;
+struct LabPromise;
 
 // What the console answers to a line the device does not know.
 inline constexpr const char* kCommandNotFound = "command not found";
@@ -72,10 +73,12 @@ struct LabState {
   std::map<std::string, std::string> StartHostNames;
 };
 
-// The sublab's instructions on a network of its own, put back to the
-// default network; the console on `device`. Throws common::DbError when the
-// simulator's database cannot be read.
-void StartLabNetwork(LabState& lab, std::vector<LabInstruction> instructions, const std::string& device);
+// The sublab's instructions, and what it promises its network then does,
+// on a network of its own, put back to the default network; the console on
+// `device`. Throws common::DbError when the simulator's database cannot be
+// read.
+void StartLabNetwork(LabState& lab, std::vector<LabInstruction> instructions, const std::string& device,
+                     std::vector<LabPromise> promises);
 // Runs LabCmdLine on the console's device (on the switch menu: takes the
 // choice the sublab expects there), and sets what the console prints:
 // CmdMatched, LabResponse and NoResponse, or NotTakenAnswer; the prompt,

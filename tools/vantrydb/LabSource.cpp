@@ -1,6 +1,7 @@
 #include "LabSource.h"
 
 #include "SourceError.h"
+#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 
@@ -23,6 +24,56 @@ std::pair<long long, std::string> Numbered(const std::filesystem::path& file, st
 // A prompt as the table keeps it: "-" is the empty prompt.
 std::string Prompt(const std::string& p) { return p == "-" ? "Null" : p; }
 
+// What a sublab promises its network does, after "promise DEVICE:":
+// "route NETWORK/LENGTH by rip|ospf|eigrp" (the device's routing table
+// holds that network, learned by that process), "ping ADDRESS" (a ping
+// from the device answers), "translate ADDRESS to ADDRESS" (the device
+// gives that inside source that address on its way out) or "filter
+// INTERFACE in|out drops ADDRESS passes ADDRESS" (the list applied there
+// that way drops the first source and lets the second pass). The network
+// is written as its first address.
+void InsertPromise(common::Db& db, const std::filesystem::path& file, std::size_t line, long long sublab,
+                   const std::string& device, const std::string& text) {
+  const auto words = common::SplitWords(text);
+  if (words.size() == 2 && words[0] == "ping") {
+    if (!common::ParseIpv4(words[1])) throw SourceError(file, line, "expected an address after 'ping'");
+    db.Exec("INSERT INTO promises (ref, device, kind, address) VALUES (?, ?, 'ping', ?)", {sublab, device, words[1]});
+    return;
+  }
+  if (words.size() == 4 && words[0] == "translate" && words[2] == "to") {
+    if (!common::ParseIpv4(words[1]) || !common::ParseIpv4(words[3]))
+      throw SourceError(file, line, "expected 'translate ADDRESS to ADDRESS'");
+    db.Exec("INSERT INTO promises (ref, device, kind, address, other) VALUES (?, ?, 'translate', ?, ?)",
+            {sublab, device, words[1], words[3]});
+    return;
+  }
+  if (words.size() == 7 && words[0] == "filter" && (words[2] == "in" || words[2] == "out") && words[3] == "drops" &&
+      words[5] == "passes") {
+    if (!common::ParseIpv4(words[4]) || !common::ParseIpv4(words[6]))
+      throw SourceError(file, line, "expected 'filter INTERFACE in|out drops ADDRESS passes ADDRESS'");
+    db.Exec(
+        "INSERT INTO promises (ref, device, kind, address, other, interface, direction) "
+        "VALUES (?, ?, 'filter', ?, ?, ?, ?)",
+        {sublab, device, words[4], words[6], words[1], words[2]});
+    return;
+  }
+  if (words.size() != 4 || words[0] != "route" || words[2] != "by" ||
+      (words[3] != "rip" && words[3] != "ospf" && words[3] != "eigrp"))
+    throw SourceError(file, line,
+                      "expected 'route NETWORK/LENGTH by rip|ospf|eigrp', 'ping ADDRESS', "
+                      "'translate ADDRESS to ADDRESS' or 'filter INTERFACE in|out drops ADDRESS passes ADDRESS'");
+  const auto slash = words[1].find('/');
+  long long length = -1;
+  const auto address = common::ParseIpv4(words[1].substr(0, slash));
+  if (slash == std::string::npos || !address || !common::ParseInt(words[1].substr(slash + 1), length) || length < 0 ||
+      length > 32)
+    throw SourceError(file, line, "expected a network as ADDRESS/LENGTH");
+  const std::uint32_t mask = length == 0 ? 0 : ~std::uint32_t{0} << (32 - length);
+  if ((*address & ~mask) != 0) throw SourceError(file, line, "the network's address has host bits set");
+  db.Exec("INSERT INTO promises (ref, device, kind, address, prefix, protocol) VALUES (?, ?, 'route', ?, ?, ?)",
+          {sublab, device, words[1].substr(0, slash), length, words[3]});
+}
+
 }  // namespace
 
 // Line forms (indentation is free, but a '#' in the first column starts a
@@ -33,6 +84,7 @@ std::string Prompt(const std::string& p) { return p == "-" ? "Null" : p; }
 //   flashcard: text                (repeated lines make a card of several lines;
 //                                   blanks after the first are kept)
 //   instruction DEVICE: text
+//   promise DEVICE: what the network then does (InsertPromise)
 //   PROMPT COMMAND => NEWPROMPT    (an expected command; PROMPT "-" is empty)
 //   | text                         (a line of the response of the command above)
 void LoadLabSource(common::Db& db, const std::filesystem::path& file) {
@@ -92,6 +144,13 @@ void LoadLabSource(common::Db& db, const std::filesystem::path& file) {
             "WHERE \"index\" = ?",
             {value, value, sublab});
       }
+    } else if (StartsWith(l, "promise ")) {
+      if (sublab == 0) throw SourceError(file, ln, "promise before any sublab");
+      auto colon = l.find(':');
+      if (colon == std::string::npos) throw SourceError(file, ln, "expected 'promise DEVICE: text'");
+      std::string device = common::Trim(l.substr(8, colon - 8));
+      if (device.empty() || device.find(' ') != std::string::npos) throw SourceError(file, ln, "bad device name");
+      InsertPromise(db, file, ln, sublab, device, common::Trim(l.substr(colon + 1)));
     } else if (StartsWith(l, "instruction ")) {
       if (sublab == 0) throw SourceError(file, ln, "instruction before any sublab");
       auto colon = l.find(':');

@@ -1,5 +1,8 @@
 -- The guided-lab database: labs hold sublabs, a sublab holds instructions,
--- an instruction holds the commands expected at the console in order.
+-- an instruction holds the commands expected at the console in order; a
+-- sublab may promise what its network then does (a route a router learns,
+-- an address it reaches, a source it translates, a source an interface's
+-- list drops), judged on the lab console's network.
 -- Absent texts are the marker 'nill'; a prompt 'Null' is the empty prompt.
 CREATE TABLE labs ("index" INTEGER PRIMARY KEY, labname TEXT COLLATE NOCASE NOT NULL);
 CREATE TABLE sublab (
@@ -25,4 +28,17 @@ CREATE TABLE comrestble (
   comprompt TEXT NOT NULL,
   resprompt TEXT NOT NULL,
   ref1 INTEGER NOT NULL
+);
+CREATE TABLE promises (
+  "index" INTEGER PRIMARY KEY,
+  ref INTEGER NOT NULL,
+  device TEXT NOT NULL,
+  kind TEXT NOT NULL CHECK (kind IN ('route', 'ping', 'translate', 'filter')),
+  address TEXT NOT NULL,
+  prefix INTEGER NOT NULL DEFAULT 32,
+  protocol TEXT NOT NULL DEFAULT '',
+  -- translate: the address given; filter: a source that passes
+  other TEXT NOT NULL DEFAULT '',
+  interface TEXT NOT NULL DEFAULT '',
+  direction TEXT NOT NULL DEFAULT ''
 );
