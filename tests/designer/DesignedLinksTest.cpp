@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "DesignFixture.h"
 #include "configfiles/NetworkLoads.h"
@@ -30,9 +31,9 @@ Lines FrameRelayLines(const std::string& main, const std::vector<SubInterface>& 
   Lines lines = {"enable", "configure terminal", "interface " + main, "encapsulation frame-relay", "no shutdown",
                  "exit"};
   for (const auto& sub : subs)
-    lines.insert(lines.end(), {"interface " + main + "." + sub.number + " point-to-point",
-                               "ip address " + sub.address + " 255.255.255.252",
-                               "frame-relay interface-dlci " + sub.dlci, "exit"});
+    lines.insert(lines.end(),
+                 {"interface " + main + "." + sub.number + " point-to-point",
+                  "ip address " + sub.address + " 255.255.255.252", "frame-relay interface-dlci " + sub.dlci, "exit"});
   lines.push_back("end");
   return lines;
 }
@@ -112,9 +113,7 @@ class DesignedLinksTest : public DesignFixture {
     DrawFrameRelay(hub);
     return ExportedAndOpened();
   }
-  static Lines Pair(const std::string& address) {
-    return FrameRelayLines("serial 0", {{"1", address, "100"}});
-  }
+  static Lines Pair(const std::string& address) { return FrameRelayLines("serial 0", {{"1", address, "100"}}); }
 };
 
 TEST_F(DesignedLinksTest, TwoRoutersOnAFrameRelayLinkComeUpWithTheLabsLines) {
@@ -140,8 +139,9 @@ TEST_F(DesignedLinksTest, TwoRoutersOnAFrameRelayLinkComeUpWithTheLabsLines) {
   }
 }
 
-// One end without its encapsulation, or shut, leaves the circuit down at
-// the other: the cloud carries frames between two frame relay ends only.
+// One end without its encapsulation or its DLCI, or shut, leaves the
+// circuit down at the other: the cloud carries frames between two frame
+// relay ends that each name their circuit.
 TEST_F(DesignedLinksTest, AFrameRelayLinkNeedsItsLinesAtBothEnds) {
   struct Case {
     std::string what;
@@ -151,6 +151,13 @@ TEST_F(DesignedLinksTest, AFrameRelayLinkNeedsItsLinesAtBothEnds) {
       {"no encapsulation on R2",
        {"enable", "configure terminal", "interface serial 0", "no shutdown", "end"},
        "up down"},
+      {"no DLCI on R2's sub-interface",
+       [] {
+         Lines l = Pair("172.16.1.2");
+         std::erase(l, "frame-relay interface-dlci 100");
+         return l;
+       }(),
+       "up up"},
       {"R2's main interface shut",
        [] {
          Lines l = Pair("172.16.1.2");
@@ -177,20 +184,20 @@ TEST_F(DesignedLinksTest, AFrameRelayLinkNeedsItsLinesAtBothEnds) {
 // the drawing joined it to, whatever DLCI either end chose.
 TEST_F(DesignedLinksTest, AHubWithTwoFrameRelaySpokesReachesBoth) {
   for (Source source : {Source::Drawn, Source::EarlierExport}) {
-  SCOPED_TRACE(source == Source::Drawn ? "drawn and exported" : "exported by an earlier build");
-  auto c = FrameRelayNetwork(true, source);
-  c->On("R1", FrameRelayLines("serial 0", {{"1", "172.16.1.1", "100"}, {"2", "172.16.1.5", "200"}}));
-  c->On("R2", Pair("172.16.1.2"));
-  // The learner's short forms, and a DLCI of the spoke's own.
-  c->On("R3", {"en", "conf t", "int s0", "encap frame-relay", "no shut", "int s0.1 point-to-point",
-               "ip add 172.16.1.6 255.255.255.252", "frame-relay interface-dlci 300", "end"});
-  for (const char* iface : {"Serial0", "Serial0.1", "Serial0.2"}) EXPECT_EQ(c->State("R1", iface), "up up") << iface;
-  EXPECT_EQ(c->State("R3", "Serial0.1"), "up up");
-  EXPECT_NE(c->On("R1", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
-  EXPECT_NE(c->On("R1", {"ping 172.16.1.6"}).find(kFiveOfFive), std::string::npos);
-  EXPECT_NE(c->On("R3", {"ping 172.16.1.5"}).find(kFiveOfFive), std::string::npos);
-  // A spoke reaches the other spoke's address only through routes it lacks.
-  EXPECT_EQ(c->On("R3", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
+    SCOPED_TRACE(source == Source::Drawn ? "drawn and exported" : "exported by an earlier build");
+    auto c = FrameRelayNetwork(true, source);
+    c->On("R1", FrameRelayLines("serial 0", {{"1", "172.16.1.1", "100"}, {"2", "172.16.1.5", "200"}}));
+    c->On("R2", Pair("172.16.1.2"));
+    // The learner's short forms, and a DLCI of the spoke's own.
+    c->On("R3", {"en", "conf t", "int s0", "encap frame-relay", "no shut", "int s0.1 point-to-point",
+                 "ip add 172.16.1.6 255.255.255.252", "frame-relay interface-dlci 300", "end"});
+    for (const char* iface : {"Serial0", "Serial0.1", "Serial0.2"}) EXPECT_EQ(c->State("R1", iface), "up up") << iface;
+    EXPECT_EQ(c->State("R3", "Serial0.1"), "up up");
+    EXPECT_NE(c->On("R1", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
+    EXPECT_NE(c->On("R1", {"ping 172.16.1.6"}).find(kFiveOfFive), std::string::npos);
+    EXPECT_NE(c->On("R3", {"ping 172.16.1.5"}).find(kFiveOfFive), std::string::npos);
+    // A spoke reaches the other spoke's address only through routes it lacks.
+    EXPECT_EQ(c->On("R3", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
   }
 }
 
@@ -201,16 +208,22 @@ TEST_F(DesignedLinksTest, EveryOtherConnectorCarriesAPing) {
     std::string connector, model, iface;
     Lines r1, r2;
   } cases[] = {
-      {"Serial", "2501", "Serial0",
+      {"Serial",
+       "2501",
+       "Serial0",
        {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
         "end"},
        {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
         "end"}},
-      {"Ethernet", "2501", "Ethernet0",
+      {"Ethernet",
+       "2501",
+       "Ethernet0",
        {"enable", "configure terminal", "interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
         "end"},
        {"en", "conf t", "int e0", "ip add 10.1.1.2 255.255.255.0", "no shut", "end"}},
-      {"IsdnBri", "2503", "IsdnBri0",
+      {"IsdnBri",
+       "2503",
+       "IsdnBri0",
        {"enable", "configure terminal", "isdn switch-type basic-ni1", "dialer-list 1 protocol ip permit",
         "interface bri 0", "ip address 10.1.1.1 255.255.255.0", "encapsulation ppp", "dialer map ip 10.1.1.2 5551234",
         "dialer-group 1", "no shutdown", "end"},
