@@ -16,6 +16,7 @@ class Lines {
     for (Interface& f : n_.interfaces) f.up = OwnSetting(f);
     subs_.assign(n_.interfaces.size(), {});
     own_.assign(n_.interfaces.size(), nullptr);
+    onCloud_.assign(n_.interfaces.size(), false);
     maps_.assign(n_.interfaces.size(), nullptr);
     for (const Interface& f : n_.interfaces) {
       const auto key = Key(f);
@@ -25,6 +26,8 @@ class Lines {
       if (maps != settings_.mainMaps.end()) maps_[static_cast<std::size_t>(f.id)] = &maps->second;
       if (f.main) subs_[static_cast<std::size_t>(*f.main)].push_back(f.id);
     }
+    for (const Interface& f : n_.interfaces)
+      if (OnCloud(f)) onCloud_[static_cast<std::size_t>(*f.main)] = true;
     for (Interface& f : n_.interfaces) f.frameRelay = IsFrameRelay(f);
     // A main interface's line before its sub-interfaces'.
     for (Interface& f : n_.interfaces)
@@ -32,6 +35,7 @@ class Lines {
     for (Interface& f : n_.interfaces)
       if (f.main) f.status = StatusOf(f);
     JoinCircuits();
+    JoinCloudCircuits();
     for (Interface& f : n_.interfaces) f.protocolUp = f.status == LineStatus::Up && ProtocolOf(f);
   }
 
@@ -42,11 +46,25 @@ class Lines {
   // Each interface's own settings and maps, looked up once.
   std::vector<const tables::InterfaceLineSettings*> own_;
   std::vector<const std::vector<tables::MainMap>*> maps_;
+  // Main interfaces that reach a frame relay cloud rather than a cable.
+  std::vector<bool> onCloud_;
 
   tables::InterfaceKey Key(const Interface& f) const {
     return tables::KeyOfInterface(n_.device(f.device).name, f.name);
   }
   const Interface& MainOf(const Interface& f) const { return f.main ? n_.iface(*f.main) : f; }
+
+  // A frame relay link drawn between two serial interfaces joins their
+  // sub-interfaces, not the interfaces: each main interface reaches the
+  // cloud on its own access line, which has no far end of its own.
+  bool OnCloud(const Interface& sub) const {
+    if (!sub.main || !sub.peer) return false;
+    const Interface &main = n_.iface(*sub.main), &far = n_.iface(*sub.peer);
+    if (main.peer || main.kind != InterfaceKind::Serial || !far.main) return false;
+    const Interface& farMain = n_.iface(*far.main);
+    return !farMain.peer && farMain.kind == InterfaceKind::Serial;
+  }
+  bool Attached(const Interface& f) const { return onCloud_[static_cast<std::size_t>(f.id)]; }
 
   // A sub-interface's own setting is kept apart from the line its main
   // interface gives it.
@@ -79,6 +97,7 @@ class Lines {
     if (f.main) return n_.iface(*f.main).status == LineStatus::Up ? LineStatus::Up : LineStatus::Down;
     switch (f.kind) {
       case InterfaceKind::Serial:
+        return f.peer || Attached(f) ? LineStatus::Up : LineStatus::Down;
       case InterfaceKind::Bri:
         return f.peer ? LineStatus::Up : LineStatus::Down;
       case InterfaceKind::Loopback:
@@ -90,9 +109,11 @@ class Lines {
   }
 
   // A frame-relay main interface hears its far end: both ends encapsulated
-  // for frame relay, the far end not shut.
+  // for frame relay, the far end not shut. On a cloud it hears the cloud,
+  // which speaks frame relay whatever the far routers do.
   bool Signalling(const Interface& main) const {
-    if (main.status != LineStatus::Up || !main.frameRelay || !main.peer) return false;
+    if (main.status != LineStatus::Up || !main.frameRelay) return false;
+    if (!main.peer) return Attached(main);
     const Interface& far = n_.iface(*main.peer);
     return !far.main && far.kind == InterfaceKind::Serial && Enabled(far) && far.frameRelay;
   }
@@ -163,6 +184,21 @@ class Lines {
     }
     a.circuits.push_back({*ours, b.id});
     b.circuits.push_back({*theirs, a.id});
+  }
+
+  // Each sub-interface joined by a drawn link to one at the far end of the
+  // cloud: the drawing names both ends of the circuit, so the cloud carries
+  // any DLCI at one end to any at the other, once both ends have theirs.
+  void JoinCloudCircuits() {
+    for (Interface& a : n_.interfaces) {
+      if (!OnCloud(a) || *a.peer < a.id) continue;
+      Interface& b = n_.interfaces[static_cast<std::size_t>(*a.peer)];
+      if (b.peer != a.id || !CircuitEnd(a) || !CircuitEnd(b)) continue;
+      auto ours = DlciTowards(a, b), theirs = DlciTowards(b, a);
+      if (!ours || !theirs || !a.circuits.empty() || !b.circuits.empty()) continue;
+      a.circuits.push_back({*ours, b.id});
+      b.circuits.push_back({*theirs, a.id});
+    }
   }
 
   bool ProtocolOf(const Interface& f) const {

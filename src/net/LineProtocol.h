@@ -16,6 +16,11 @@
 //   interface or sub-interface at the far end, where a main interface's map
 //   names the far end's address on that DLCI. Its protocol is up while a
 //   circuit reaches a far end that is up.
+// - A frame relay link drawn in the designer joins two sub-interfaces; their
+//   main interfaces, with no cable of their own, reach a frame relay cloud,
+//   whose line is up and whose protocol needs only the interface's own
+//   encapsulation. The two sub-interfaces form a circuit once each has a
+//   DLCI.
 #pragma once
 
 #include "net/Network.h"

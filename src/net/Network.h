@@ -65,7 +65,9 @@ struct Interface {
   LineStatus status = LineStatus::Down;
   bool protocolUp = false;
   std::optional<IfaceId> main;  // a sub-interface's main interface
-  std::optional<IfaceId> peer;  // the interface at the far end of its cable
+  // The interface at the far end of its cable; a sub-interface's: the one a
+  // frame relay link drawn in the designer joins it to.
+  std::optional<IfaceId> peer;
   // Frame relay rides circuits, not the cable: a main interface with maps
   // or a sub-interface reaches the far ends of its circuits.
   bool frameRelay = false;

@@ -1,0 +1,249 @@
+// Every connector of the palette, drawn between two devices, exported,
+// opened with Open Exported File and brought up with the lines a learner
+// types for it, carries a ping; so does a frame relay export an earlier
+// build wrote.
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "DesignFixture.h"
+#include "configfiles/NetworkLoads.h"
+#include "configfiles/SaveConfig.h"
+#include "console/Terminal.h"
+#include "support/ScratchDir.h"
+#include "support/TypedConsole.h"
+
+using namespace designertest;
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* kFiveOfFive = "Success rate is 100 percent (5/5)";
+
+// A frame relay main interface as the shipped frame relay lab teaches it,
+// then each of its point-to-point sub-interfaces: number, address, DLCI.
+struct SubInterface {
+  std::string number, address, dlci;
+};
+Lines FrameRelayLines(const std::string& main, const std::vector<SubInterface>& subs) {
+  Lines lines = {"enable", "configure terminal", "interface " + main, "encapsulation frame-relay", "no shutdown",
+                 "exit"};
+  for (const auto& sub : subs)
+    lines.insert(lines.end(),
+                 {"interface " + main + "." + sub.number + " point-to-point",
+                  "ip address " + sub.address + " 255.255.255.252", "frame-relay interface-dlci " + sub.dlci, "exit"});
+  lines.push_back("end");
+  return lines;
+}
+
+class DesignedLinksTest : public DesignFixture {
+ protected:
+  const testsupport::ScratchDir dir{"designed-links"};
+
+  struct Console {
+    explicit Console(common::Db& db) : s(db) { con.Open(); }
+    store::Session s;
+    console::FixedClock clock{10, 0};
+    console::Terminal con{s, nullptr, nullptr, &clock};
+
+    // What the console printed for `lines` typed on `device`.
+    std::string On(const std::string& device, const Lines& lines) {
+      testsupport::MoveConsoleTo(s, con, device);
+      const std::size_t at = con.tctConsole().Text().size();
+      testsupport::TypeLines(con, lines);
+      return con.tctConsole().Text().substr(at);
+    }
+    // `show ip interface brief`'s line and protocol of `iface` on `device`,
+    // as "up down".
+    std::string State(const std::string& device, const std::string& iface) {
+      std::istringstream shown(On(device, {"show ip interface brief"}));
+      for (std::string line; std::getline(shown, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.size() < 6 || w.front() != iface) continue;
+        std::string state = w[4];
+        for (std::size_t k = 5; k < w.size(); ++k) state += " " + w[k];
+        return state;
+      }
+      return "(not shown)";
+    }
+  };
+
+  std::unique_ptr<Console> Opened(const fs::path& file) {
+    auto opened = std::make_unique<Console>(db);
+    configfiles::OpenExportedFile(opened->s, file);
+    return opened;
+  }
+  std::unique_ptr<Console> ExportedAndOpened() {
+    const fs::path file = dir / "net.exp";
+    ui.told.clear();
+    ui.files = {file.string()};
+    w->ExportConfig({});
+    EXPECT_TRUE(ui.told.empty()) << ui.told.back();
+    return Opened(file);
+  }
+
+  // R1, R2 and R3, 2501s; R1's Serial0 joined by the Frame Relay connector
+  // to R2's Serial0 and, for a hub, to R3's Serial0 as well.
+  void DrawFrameRelay(bool hub) {
+    Place("2501", 100, 100);
+    Place("2501", 300, 100);
+    Link("Frame Relay", 100, 100, "Serial0", 300, 100, "Serial0");
+    if (!hub) return;
+    Place("2501", 100, 300);
+    Link("Frame Relay", 100, 100, "Serial0", 100, 300, "Serial0");
+  }
+  // A new drawing over a fresh database, for the next case of a table.
+  void Fresh() {
+    w.reset();
+    ui = ScriptedUi{};
+    db = testsupport::ShippedDb();
+    w = std::make_unique<designer::Designer>(db, ui);
+  }
+  // The frame relay drawing exported now, or as the build before frame
+  // relay links came up exported it.
+  enum class Source { Drawn, EarlierExport };
+  std::unique_ptr<Console> FrameRelayNetwork(bool hub, Source source) {
+    Fresh();
+    if (source == Source::EarlierExport)
+      return Opened(fs::path(DESIGNER_EXPORTS_DIR) / (hub ? "frame-relay-hub.exp" : "frame-relay-pair.exp"));
+    DrawFrameRelay(hub);
+    return ExportedAndOpened();
+  }
+  static Lines Pair(const std::string& address) { return FrameRelayLines("serial 0", {{"1", address, "100"}}); }
+};
+
+TEST_F(DesignedLinksTest, TwoRoutersOnAFrameRelayLinkComeUpWithTheLabsLines) {
+  for (Source source : {Source::Drawn, Source::EarlierExport}) {
+    SCOPED_TRACE(source == Source::Drawn ? "drawn and exported" : "exported by an earlier build");
+    auto c = FrameRelayNetwork(false, source);
+    // Joined to the cloud, with no encapsulation to speak to it yet.
+    EXPECT_EQ(c->State("R1", "Serial0"), "up down");
+    EXPECT_EQ(c->State("R1", "Serial0.1"), "up down");
+    c->On("R1", Pair("172.16.1.1"));
+    c->On("R2", Pair("172.16.1.2"));
+    for (const char* router : {"R1", "R2"})
+      for (const char* iface : {"Serial0", "Serial0.1"})
+        EXPECT_EQ(c->State(router, iface), "up up") << router << " " << iface;
+    EXPECT_NE(c->On("R1", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
+    EXPECT_NE(c->On("R2", {"ping 172.16.1.1"}).find(kFiveOfFive), std::string::npos);
+    // Saved and loaded back, the link is the same.
+    const fs::path saved = dir / "saved.con";
+    ASSERT_TRUE(configfiles::SaveConfig(c->s, saved));
+    configfiles::LoadConfig(c->s, saved);
+    EXPECT_EQ(c->State("R2", "Serial0.1"), "up up");
+    EXPECT_NE(c->On("R1", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
+  }
+}
+
+// One end without its encapsulation or its DLCI, or shut, leaves the
+// circuit down at the other: the cloud carries frames between two frame
+// relay ends that each name their circuit.
+TEST_F(DesignedLinksTest, AFrameRelayLinkNeedsItsLinesAtBothEnds) {
+  struct Case {
+    std::string what;
+    Lines r2;
+    std::string r2Main;
+  } cases[] = {
+      {"no encapsulation on R2",
+       {"enable", "configure terminal", "interface serial 0", "no shutdown", "end"},
+       "up down"},
+      {"no DLCI on R2's sub-interface",
+       [] {
+         Lines l = Pair("172.16.1.2");
+         std::erase(l, "frame-relay interface-dlci 100");
+         return l;
+       }(),
+       "up up"},
+      {"R2's main interface shut",
+       [] {
+         Lines l = Pair("172.16.1.2");
+         l.insert(l.end() - 1, {"interface serial 0", "shutdown"});
+         return l;
+       }(),
+       "administratively down down"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Fresh();
+    DrawFrameRelay(false);
+    auto c = ExportedAndOpened();
+    c->On("R1", Pair("172.16.1.1"));
+    c->On("R2", k.r2);
+    EXPECT_EQ(c->State("R1", "Serial0"), "up up");
+    EXPECT_EQ(c->State("R1", "Serial0.1"), "up down");
+    EXPECT_EQ(c->State("R2", "Serial0"), k.r2Main);
+    EXPECT_EQ(c->On("R1", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
+  }
+}
+
+// A hub with two spokes: each spoke's circuit ends on the hub sub-interface
+// the drawing joined it to, whatever DLCI either end chose.
+TEST_F(DesignedLinksTest, AHubWithTwoFrameRelaySpokesReachesBoth) {
+  for (Source source : {Source::Drawn, Source::EarlierExport}) {
+    SCOPED_TRACE(source == Source::Drawn ? "drawn and exported" : "exported by an earlier build");
+    auto c = FrameRelayNetwork(true, source);
+    c->On("R1", FrameRelayLines("serial 0", {{"1", "172.16.1.1", "100"}, {"2", "172.16.1.5", "200"}}));
+    c->On("R2", Pair("172.16.1.2"));
+    // The learner's short forms, and a DLCI of the spoke's own.
+    c->On("R3", {"en", "conf t", "int s0", "encap frame-relay", "no shut", "int s0.1 point-to-point",
+                 "ip add 172.16.1.6 255.255.255.252", "frame-relay interface-dlci 300", "end"});
+    for (const char* iface : {"Serial0", "Serial0.1", "Serial0.2"}) EXPECT_EQ(c->State("R1", iface), "up up") << iface;
+    EXPECT_EQ(c->State("R3", "Serial0.1"), "up up");
+    EXPECT_NE(c->On("R1", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
+    EXPECT_NE(c->On("R1", {"ping 172.16.1.6"}).find(kFiveOfFive), std::string::npos);
+    EXPECT_NE(c->On("R3", {"ping 172.16.1.5"}).find(kFiveOfFive), std::string::npos);
+    // A spoke reaches the other spoke's address only through routes it lacks.
+    EXPECT_EQ(c->On("R3", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
+  }
+}
+
+// Each other connector of the palette between the interfaces it offers,
+// with what a learner types on both ends.
+TEST_F(DesignedLinksTest, EveryOtherConnectorCarriesAPing) {
+  struct Case {
+    std::string connector, model, iface;
+    Lines r1, r2;
+  } cases[] = {
+      {"Serial",
+       "2501",
+       "Serial0",
+       {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+        "end"},
+       {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
+        "end"}},
+      {"Ethernet",
+       "2501",
+       "Ethernet0",
+       {"enable", "configure terminal", "interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+        "end"},
+       {"en", "conf t", "int e0", "ip add 10.1.1.2 255.255.255.0", "no shut", "end"}},
+      {"IsdnBri",
+       "2503",
+       "IsdnBri0",
+       {"enable", "configure terminal", "isdn switch-type basic-ni1", "dialer-list 1 protocol ip permit",
+        "interface bri 0", "ip address 10.1.1.1 255.255.255.0", "encapsulation ppp", "dialer map ip 10.1.1.2 5551234",
+        "dialer-group 1", "no shutdown", "end"},
+       {"enable", "configure terminal", "isdn switch-type basic-ni1", "dialer-list 1 protocol ip permit",
+        "interface bri 0", "ip address 10.1.1.2 255.255.255.0", "encapsulation ppp", "dialer map ip 10.1.1.1 5551235",
+        "dialer-group 1", "no shutdown", "end"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.connector);
+    Fresh();
+    Place(k.model, 100, 100);
+    Place(k.model, 300, 100);
+    Link(k.connector, 100, 100, k.iface, 300, 100, k.iface);
+    auto c = ExportedAndOpened();
+    c->On("R1", k.r1);
+    c->On("R2", k.r2);
+    EXPECT_EQ(c->State("R1", k.iface), "up up");
+    EXPECT_NE(c->On("R1", {"ping 10.1.1.2"}).find(kFiveOfFive), std::string::npos);
+    EXPECT_NE(c->On("R2", {"ping 10.1.1.1"}).find(kFiveOfFive), std::string::npos);
+  }
+}
+
+}  // namespace
