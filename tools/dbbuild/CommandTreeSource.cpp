@@ -161,9 +161,10 @@ class Compiler {
   // A router takes a "no" line typed with the values of the line it takes
   // back, as show running-config prints that line: "no ip address 10.1.1.1
   // 255.255.255.0" as "no ip address". So every complete line that writes
-  // what a complete "no" line takes back (the same variables, or, for a
-  // line of an action's own, none on either) gives that "no" line its
-  // further words, ending where it ends and doing what the "no" line does.
+  // what a complete "no" line takes back (the same variables, or none on
+  // either line where both act by their actions alone) gives that "no" line
+  // its further words, ending where it ends and doing what the "no" line
+  // does; the action reads the values where the router matches them.
   // The "no" line that leads furthest into the line is the one that takes it
   // back; a path the source gives a line of its own keeps it, and a "no" line
   // marked bare takes no values (a longer form means something else there).
