@@ -565,7 +565,8 @@ TEST_F(TakenBackTypedTest, ANamedUndoTakesBackOnlyWhatItNames) {
 // A setting taken back by "no" before the line as show running-config
 // prints it, with its values (shortened as a learner shortens words, or
 // another text where the setting is one of its kind alone): the device
-// shows and holds what the bare "no" form leaves, on a router and a 2950.
+// shows and holds what the bare "no" form leaves, on a router and a 2950,
+// and a save and load brings none of it back.
 TEST_F(TakenBackTypedTest, ANoLineWithTheValuesShownTakesBackAsTheBareNoForm) {
   struct Case {
     const char* device;
@@ -683,6 +684,13 @@ TEST_F(TakenBackTypedTest, ANoLineWithTheValuesShownTakesBackAsTheBareNoForm) {
       const std::string v = i < valuesLines.size() ? valuesLines[i] : "", b = i < bareLines.size() ? bareLines[i] : "";
       EXPECT_EQ(v, b) << "line " << i << " after \"" << c.withValues << "\", where \"" << c.bare << "\" leaves it";
     }
+    // Saved and loaded back, the setting stays gone.
+    takenBackBy(c, c.withValues);
+    SaveAndLoadBack();
+    MoveTo(c.device);
+    Type("enable");
+    const std::string loaded = held(c);
+    EXPECT_EQ(loaded.find(c.gone), std::string::npos) << loaded;
   }
 }
 
