@@ -755,8 +755,12 @@ bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, co
   // of its own) is no step of the instruction unless it is one of its own.
   // One of its own typed again leaves what it left once: a list begun is
   // still only begun; and a line of an instruction done, typed where that
-  // one types it, is that one's.
-  if ((line.wrote || PromptDepth(here.prompt) >= 3) && !line.command.empty() && changed.empty() && !moved) {
+  // one types it, is that one's. So is a global line typed in a sub-mode,
+  // which the device took in global configuration: it wrote there and left
+  // the sub-mode, and changed nothing.
+  const bool tookInGlobal = line.wrote && moved && here.prompt == "(config)#" && PromptDepth(line.at.prompt) > 3;
+  if ((line.wrote || PromptDepth(here.prompt) >= 3) && !line.command.empty() && changed.empty() &&
+      (!moved || tookInGlobal)) {
     auto own = goal.lines.find(line.command);
     auto ownAt = goal.typedAt.find(line.command);
     const bool ownHere = ownAt != goal.typedAt.end() &&

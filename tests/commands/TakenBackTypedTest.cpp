@@ -2,16 +2,20 @@
 // network and of the NAT and frame relay labs: a sub-interface or a loopback
 // made where none was meant, a static translation typed the wrong way round,
 // an OSPF network put in the wrong area, a gateway and a timeout that were
-// not wanted, frame relay on a serial line, a duplex, speed or keepalive. Each
-// undo leaves the shows and pings as the right configuration alone leaves
-// them, also after a save and load; the slip left alone, or an undo that
-// names something else, leaves the fault in place.
+// not wanted, frame relay on a serial line, a duplex, speed or keepalive;
+// settings taken back by "no" before the line as the running configuration
+// prints it, with its values. Each undo leaves the shows and pings as the
+// right configuration alone leaves them, also after a save and load; the
+// slip left alone, or an undo that names something else, leaves the fault
+// in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/Text.h"
 #include "configfiles/NetworkLoads.h"
 #include "store/RouterVariables.h"
 #include "support/ConsoleOutput.h"
@@ -556,6 +560,192 @@ TEST_F(TakenBackTypedTest, ANamedUndoTakesBackOnlyWhatItNames) {
     EXPECT_NE(Squeezed(Shown("R1", "show dialer")).find(step.list), std::string::npos);
     EXPECT_EQ(store::RouterVariables(*s.db, s.tables).Get("ip_name_server", "R1"), step.server);
   }
+}
+
+// A setting taken back by "no" before the line as show running-config
+// prints it, with its values (shortened as a learner shortens words, or
+// another text where the setting is one of its kind alone): the device
+// shows and holds what the bare "no" form leaves, on a router and a 2950,
+// and a save and load brings none of it back.
+TEST_F(TakenBackTypedTest, ANoLineWithTheValuesShownTakesBackAsTheBareNoForm) {
+  struct Case {
+    const char* device;
+    Lines_ set;  // typed in global configuration; the "no" lines follow where they leave the console
+    const char* withValues;
+    const char* bare;
+    const char* show;  // a show that prints the setting
+    const char* gone;  // what the show or the device's variables held of it
+  };
+  const char* const r2Serial = "interface serial 1";
+  const Case cases[] = {
+      {"R2",
+       {r2Serial, "ip address 10.2.2.1 255.255.255.0"},
+       "no ip address 10.2.2.1 255.255.255.0",
+       "no ip address",
+       "show ip interface brief",
+       "10.2.2.1"},
+      {"R2",
+       {r2Serial, "ip address 10.2.2.1 255.255.255.0"},
+       "no ip add 10.2.2.1 255.255.255.0",
+       "no ip address",
+       "show running-config",
+       "10.2.2.1"},
+      {"R1",
+       {"interface serial 0.1 point-to-point", "ip address 172.16.1.1 255.255.255.252"},
+       "no ip address 172.16.1.1 255.255.255.252",
+       "no ip address",
+       "show ip interface brief",
+       "172.16.1.1"},
+      {"R2",
+       {r2Serial, "description uplink"},
+       "no description uplink",
+       "no description",
+       "show interfaces serial 1",
+       "uplink"},
+      {"R2",
+       {r2Serial, "description uplink"},
+       "no descr other",
+       "no description",
+       "show interfaces serial 1",
+       "uplink"},
+      {"R2", {"enable password abc"}, "no enable password abc", "no enable password", "show running-config", "abc"},
+      {"R2", {"enable password abc"}, "no ena pass xyz", "no enable password", "show running-config", "abc"},
+      {"R2", {"line vty 0 4", "password abc"}, "no password abc", "no password", "show running-config", "abc"},
+      {"R2", {"hostname Core"}, "no hostname Core", "no hostname", "show running-config", "Core"},
+      {"R2", {"hostname Core"}, "no hostname Edge", "no hostname", "show running-config", "Core"},
+      {"2950",
+       {"interface vlan 1", "ip address 192.168.1.2 255.255.255.0"},
+       "no ip address 192.168.1.2 255.255.255.0",
+       "no ip address",
+       "show ip interface brief",
+       "192.168.1.2"},
+      {"2950",
+       {"interface vlan 1", "ip address 192.168.1.2 255.255.255.0"},
+       "no ip add 192.168.1.2 255.255.255.0",
+       "no ip address",
+       "show running-config",
+       "192.168.1.2"},
+      {"2950",
+       {"interface fastethernet 0/2", "switchport access vlan 20"},
+       "no switchport access vlan 20",
+       "no switchport access vlan",
+       "show interfaces fastethernet 0/2 switchport",
+       "Access Mode VLAN: 20"},
+      {"2950",
+       {"interface fastethernet 0/2", "switchport access vlan 20"},
+       "no sw acc vl 30",
+       "no switchport access vlan",
+       "show interfaces fastethernet 0/2 switchport",
+       "Access Mode VLAN: 20"},
+      {"2950",
+       {"ip default-gateway 192.168.1.1"},
+       "no ip default-gateway 192.168.1.1",
+       "no ip default-gateway",
+       "show running-config",
+       "192.168.1.1"},
+      {"2950",
+       {"interface fastethernet 0/2", "description uplink"},
+       "no desc uplink",
+       "no description",
+       "show running-config",
+       "uplink"},
+  };
+  // The console at the device's "#" prompt: the show, and each variable the
+  // device holds.
+  auto held = [&](const Case& c) {
+    std::string out = AllPages(c.show) + "\n";
+    for (const auto& [name, value] : store::RouterVariables(*s.db, s.tables).DeviceValues(c.device))
+      out += name + " " + value + "\n";
+    return out;
+  };
+  auto takenBackBy = [&](const Case& c, const char* undo) {
+    SetUp();
+    MoveTo(c.device);
+    Lines_ typed = {"enable", "configure terminal"};
+    typed.insert(typed.end(), c.set.begin(), c.set.end());
+    At(c.device, typed);
+    EXPECT_EQ(Show(undo), "") << undo;
+    Type("end");
+    return held(c);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.device) + ": " + c.withValues);
+    SetUp();
+    MoveTo(c.device);
+    Lines_ typed = {"enable", "configure terminal"};
+    typed.insert(typed.end(), c.set.begin(), c.set.end());
+    typed.push_back("end");
+    At(c.device, typed);
+    EXPECT_NE(held(c).find(c.gone), std::string::npos) << "the setting is held before it is taken back";
+    const std::string byValues = takenBackBy(c, c.withValues), byBare = takenBackBy(c, c.bare);
+    EXPECT_EQ(byValues.find(c.gone), std::string::npos) << byValues;
+    const auto valuesLines = common::Split(byValues, '\n'), bareLines = common::Split(byBare, '\n');
+    for (std::size_t i = 0; i < std::max(valuesLines.size(), bareLines.size()); ++i) {
+      const std::string v = i < valuesLines.size() ? valuesLines[i] : "", b = i < bareLines.size() ? bareLines[i] : "";
+      EXPECT_EQ(v, b) << "line " << i << " after \"" << c.withValues << "\", where \"" << c.bare << "\" leaves it";
+    }
+    // Saved and loaded back, the setting stays gone.
+    takenBackBy(c, c.withValues);
+    SaveAndLoadBack();
+    MoveTo(c.device);
+    Type("enable");
+    const std::string loaded = held(c);
+    EXPECT_EQ(loaded.find(c.gone), std::string::npos) << loaded;
+  }
+}
+
+// An address is taken back only by its own address and mask: "no ip
+// address" naming another, or its address with another mask, answers
+// "% Invalid address" and the interface keeps its address and still
+// reaches its link, on a router, a sub-interface, a 2950's VLAN interface
+// and a PC.
+TEST_F(TakenBackTypedTest, ANoIpAddressNamingAnotherAddressLeavesTheAddress) {
+  struct Case {
+    const char* device;
+    Lines_ set;
+    const char* slip;
+    const char* kept;  // in show ip interface brief
+  };
+  const Case cases[] = {
+      {"R1",
+       {"interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown"},
+       "no ip address 10.1.1.9 255.255.255.0",
+       "10.1.1.1"},
+      {"R1",
+       {"interface serial 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown"},
+       "no ip add 10.1.1.1 255.255.0.0",
+       "10.1.1.1"},
+      {"R1",
+       {"interface serial 0.1 point-to-point", "ip address 172.16.1.1 255.255.255.252"},
+       "no ip address 172.16.1.2 255.255.255.252",
+       "172.16.1.1"},
+      {"2950",
+       {"interface vlan 1", "ip address 192.168.1.2 255.255.255.0"},
+       "no ip address 192.168.1.3 255.255.255.0",
+       "192.168.1.2"},
+      {"PC1", {"ip address 192.168.1.10 255.255.255.0"}, "no ip address 192.168.1.11 255.255.255.0", "192.168.1.10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.device) + ": " + c.slip);
+    SetUp();
+    const bool pc = std::string(c.device) == "PC1";
+    Lines_ typed;
+    if (!pc) typed = {"enable", "configure terminal"};
+    typed.insert(typed.end(), c.set.begin(), c.set.end());
+    At(c.device, typed);
+    EXPECT_EQ(Show(c.slip), "% Invalid address");
+    const std::string brief = pc ? Show("show ip interface brief") : Shown(c.device, "show ip interface brief");
+    EXPECT_NE(brief.find(c.kept), std::string::npos) << brief;
+  }
+  // R1's Serial0 still carries its link to R2.
+  SetUp();
+  LinkR1AndR2();
+  At("R1", {"enable", "configure terminal", "interface serial 0"});
+  EXPECT_EQ(Show("no ip address 10.1.1.2 255.255.255.0"), "% Invalid address");
+  EXPECT_TRUE(Pings("R2", "10.1.1.1"));
+  At("R1", {"enable", "configure terminal", "interface serial 0"});
+  EXPECT_EQ(Show("no ip address 10.1.1.1 255.255.255.0"), "");
+  EXPECT_FALSE(Pings("R2", "10.1.1.1"));
 }
 
 }  // namespace

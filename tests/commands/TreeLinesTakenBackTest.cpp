@@ -62,6 +62,74 @@ TEST_P(TreeLinesTakenBack, EachSettingTakenBackLeavesTheDeviceAsBefore) {
   EXPECT_TRUE(faults.empty()) << common::Join(faults, "\n");
 }
 
+// Lines whose "no" form with their values means something else than their
+// bare "no" form, as on a router or switch.
+const char* OwnMeaningOfNoWithValues(const std::vector<std::string>& words) {
+  struct Own {
+    const char* line;
+    const char* why;
+  };
+  static const Own own[] = {
+      {"area * stub no-summary", "\"no area N stub no-summary\" takes back only no-summary: the area stays a stub"},
+      {"vlan * name",
+       "\"no vlan N name W\" deletes no VLAN on a switch (it gives the VLAN its default name back): "
+       "the VLAN goes by \"no vlan N\" alone"},
+  };
+  for (const Own& o : own) {
+    const auto pattern = common::SplitWords(o.line);
+    bool match = pattern.size() <= words.size();
+    for (std::size_t i = 0; i < pattern.size() && match; ++i) match = pattern[i] == "*" || pattern[i] == words[i];
+    if (match) return o.why;
+  }
+  return nullptr;
+}
+
+// A router takes a "no" line typed as show running-config prints the
+// setting, "no" before the line with its values, as it takes the bare "no"
+// form: each setting line with a bare "no" form in the table of undos is
+// typed on a fresh device and taken back by that form, and typed on
+// another fresh device and taken back by "no" and the line as the console
+// read it; the two devices must hold the same.
+TEST_P(TreeLinesTakenBack, EachSettingTakenBackWithItsValuesAsByTheBareNoForm) {
+  const Mode& mode = GetParam();
+  common::Db db = testsupport::ShippedDb();
+  const auto lab = std::filesystem::path(TEST_LAB_DIR) / "one-of-each.exp";
+  std::vector<std::string> faults;
+  int compared = 0;
+  for (const TreeLine& line : mode.lines) {
+    if (Skipped(line.action) || SetsNothing(line.action) || line.path.starts_with("no ")) continue;
+    const std::string text = Typed(line.path);
+    for (const std::string& process : ProcessesOf(line)) {
+      SCOPED_TRACE(text + (process.empty() ? "" : " under router " + process));
+      exam::NetworkConsole bare(db), valued(db);
+      ASSERT_TRUE(StandWhereTyped(bare, lab, line, process));
+      ASSERT_TRUE(StandWhereTyped(valued, lab, line, process));
+      const exam::NetworkConsole::Place at = bare.Where(), valuedAt = valued.Where();
+      const auto typed = bare.Type(text);
+      if (!typed.taken || !valued.Type(text).taken) continue;  // the test above names a refused line
+      const auto words = common::SplitWords(typed.command);
+      const testsupport::Undo* undo = testsupport::UndoOf(words);
+      if (!undo || undo->way != testsupport::Way::No || OwnMeaningOfNoWithValues(words)) continue;
+      const auto undoLines = testsupport::UndoLines(*undo, words, {typed.command});
+      const std::string withValues = "no " + typed.command;
+      if (undoLines.empty() || !undoLines.front().starts_with("no ") || undoLines.front() == withValues) continue;
+      bare.StandAt(at);
+      if (!bare.Type(undoLines.front()).taken) continue;  // the test above names an undo refused
+      valued.StandAt(valuedAt);
+      ++compared;
+      if (const auto t = valued.Type(withValues); !t.taken) {
+        faults.push_back("\"" + withValues + "\" is refused where \"" + undoLines.front() + "\" is taken: " + t.answer);
+        continue;
+      }
+      if (const auto diff = testsupport::Differences(testsupport::ReadHeld(bare), testsupport::ReadHeld(valued));
+          !diff.empty())
+        faults.push_back("\"" + withValues + "\" leaves otherwise than \"" + undoLines.front() + "\":" + diff);
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << common::Join(faults, "\n");
+  RecordProperty("compared", compared);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tree, TreeLinesTakenBack, ::testing::ValuesIn(TreeModes()),
                          [](const ::testing::TestParamInfo<Mode>& info) { return NameOf(info.param); });
 

@@ -65,8 +65,8 @@ TEST_F(StillMissing, ALineThatLeavesTheInstructionUndoneNamesWhatItLacks) {
         ""},
        "Taken, but this lab does not ask for Serial0 description.\r\nInstruction 3 is not done yet: Serial0.1: not "
        "made yet, where it asks for frame-relay interface-dlci 102, ip address 10.1.1.1 255.255.255.252, no "
-       "shutdown. To mend it, type:\r\n    no ip address\r\n    interface serial 0.1 point-to-point\r\n    ip "
-       "address 10.1.1.1 255.255.255.252",
+       "shutdown. To mend it, type:\r\n    no ip address 10.1.1.1 255.255.255.252\r\n    interface serial 0.1 "
+       "point-to-point\r\n    ip address 10.1.1.1 255.255.255.252",
        true},
       // The encapsulation left out is named, not the encapsulation type that
       // follows from its line (the instruction asks for none); another

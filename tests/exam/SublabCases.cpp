@@ -265,8 +265,8 @@ const std::vector<Case>& Faults() {
       {"EIGRP between R2 and R3",
        {Instead("R2 interface serial 1", {"interface serial 0"}),
         Instead("R2 ip address 10.2.2.1 255.255.255.252", {"!ip address 10.2.2.1 255.255.255.252"})},
-       "This instruction asks for that on Serial1, not on Serial0. To put it there, type:\r\n    no ip address\r\n"
-       "    interface serial 1\r\n    ip address 10.2.2.1 255.255.255.252"},
+       "This instruction asks for that on Serial1, not on Serial0. To put it there, type:\r\n    no ip address "
+       "10.2.2.1 255.255.255.252\r\n    interface serial 1\r\n    ip address 10.2.2.1 255.255.255.252"},
       {"OSPF area 0 between R2 and R3",
        {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"!network 10.2.2.0 0.0.0.3 area 1"})},
        "router ospf 1, runs on: Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
@@ -332,8 +332,9 @@ const std::vector<Case>& Faults() {
       {"Frame relay with point-to-point sub-interfaces",
        {Instead("R1 interface serial 0.1 point-to-point", {}),
         Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.252"})},
-       "This instruction asks for that on Serial0.1, not on Serial0. To put it there, type:\r\n    no ip address\r\n"
-       "    interface serial 0.1 point-to-point\r\n    ip address 10.1.1.1 255.255.255.252"},
+       "This instruction asks for that on Serial0.1, not on Serial0. To put it there, type:\r\n    no ip address "
+       "10.1.1.1 255.255.255.252\r\n    interface serial 0.1 point-to-point\r\n    ip address 10.1.1.1 "
+       "255.255.255.252"},
       {"VLANs and a trunk on the 2950",
        {Instead("2950 switchport access vlan 20", {"!switchport access vlan 10"})},
        "FastEthernet0/3 switchport access vlan: 10, where this instruction asks for 20."},
@@ -566,8 +567,8 @@ const std::vector<Case>& TakenBack() {
           Instead("R1 interface serial 0.1 point-to-point",
                   {"interface serial 0.2 point-to-point", "ip address 10.1.1.1 255.255.255.252",
                    "interface serial 0.1 point-to-point"})},
-         "To mend it, type:\r\n    interface serial 0.2 point-to-point\r\n    no ip address\r\n    interface "
-         "serial 0.1 point-to-point\r\n    ip address 10.1.1.1 255.255.255.252"},
+         "To mend it, type:\r\n    interface serial 0.2 point-to-point\r\n    no ip address 10.1.1.1 "
+         "255.255.255.252\r\n    interface serial 0.1 point-to-point\r\n    ip address 10.1.1.1 255.255.255.252"},
         // A static translation the wrong way round, or with a slip in an
         // address: translations add up, so the wrong one goes first.
         {"NAT with a pool on R1",

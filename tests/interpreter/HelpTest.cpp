@@ -41,6 +41,21 @@ TEST_F(HelpTest, NextWordsAfterAWordAndABlank) {
   EXPECT_TRUE(s.interp.HelpTrailingBlank);
 }
 
+// A "no" line goes on with the values of the line it takes back, each with
+// that line's help, shortened words and all, and ends where that line ends.
+TEST_F(HelpTest, ANoLineOffersTheValuesOfTheLineItTakesBack) {
+  On("R2", "(config-if)#");
+  EXPECT_EQ(Help("no ip address "), Lines({Pad40("<A.B.C.D>", "IP address"), Pad40("carriage return", "")}));
+  EXPECT_EQ(Help("no ip add 10.2.2.1 "), Lines({Pad40("<A.B.C.D>", "IP subnet mask")}));
+  EXPECT_EQ(Help("no ip address 10.2.2.1 255.255.255.0 "), Lines({"<carriage return>"}));
+  On("2950", "(config-if)#");
+  EXPECT_EQ(Help("no sw acc vlan "), Lines({Pad40("<VLAN_NUM>", "VLAN ID of the VLAN when this port is in access mode"),
+                                            Pad40("carriage return", "")}));
+  On("2950", "(config)#");
+  EXPECT_EQ(Help("no ip default-gateway "),
+            Lines({Pad40("<A.B.C.D>", "IP address of default gateway"), Pad40("carriage return", "")}));
+}
+
 TEST_F(HelpTest, CompletionsOfAPartlyTypedWord) {
   EXPECT_EQ(Help("sh"), Lines({Pad40("show", "Show running system information")}));
   EXPECT_EQ(s.interp.HelpWordIndex, 0);

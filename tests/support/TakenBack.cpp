@@ -197,14 +197,14 @@ bool Learner::TypeAndTakeBack(const std::string& line) {
   if (undo->way == Way::None) return true;  // a router has none: the table says why
   if (undo->way == Way::Another) {
     c_.StandAt(at);
-    for (const auto& slip : Lines(*undo, words, earlier)) Take(line, slip);
+    for (const auto& slip : UndoLines(*undo, words, earlier)) Take(line, slip);
     if (ReadHeld(c_) == after) Fault(line, "is not changed by another value");
     c_.StandAt(at);
     Take(line, line);
     if (const Held got = ReadHeld(c_); got != after)
       Fault(line, "after another value first, leaves otherwise:" + Differences(after, got));
   } else {
-    for (const auto& u : Lines(*undo, words, earlier)) Take(line, u);
+    for (const auto& u : UndoLines(*undo, words, earlier)) Take(line, u);
     if (const Held got = ReadHeld(c_); got != before)
       Fault(line, "is not taken back by its undo:" + Differences(before, got));
     c_.StandAt(at);
@@ -217,8 +217,8 @@ bool Learner::TypeAndTakeBack(const std::string& line) {
   return true;
 }
 
-std::vector<std::string> Learner::Lines(const Undo& undo, const std::vector<std::string>& words,
-                                        const std::vector<std::string>& earlier) {
+std::vector<std::string> UndoLines(const Undo& undo, const std::vector<std::string>& words,
+                                   const std::vector<std::string>& earlier) {
   std::vector<std::string> out;
   for (std::string u : undo.lines) {
     if (u.starts_with("$again ")) {

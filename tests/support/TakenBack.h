@@ -36,6 +36,10 @@ struct Undo {
 const std::vector<Undo>& Undos();
 // The undo of the line read as `words`; nullptr when the table has none.
 const Undo* UndoOf(const std::vector<std::string>& words);
+// The lines `undo` types for the line read as `words`, where `earlier` are
+// the lines the device took before it, that line last.
+std::vector<std::string> UndoLines(const Undo& undo, const std::vector<std::string>& words,
+                                   const std::vector<std::string>& earlier);
 
 // What the device the console is on holds, by name: its facts, its
 // variables with the routing statements kept there, its rows in the three
@@ -65,8 +69,6 @@ class Learner {
   bool lastChanged = false;
 
  private:
-  std::vector<std::string> Lines(const Undo& undo, const std::vector<std::string>& words,
-                                 const std::vector<std::string>& earlier);
   void Take(const std::string& line, const std::string& typed);
   void Fault(const std::string& line, const std::string& what);
 

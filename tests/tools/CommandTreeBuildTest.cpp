@@ -165,4 +165,70 @@ TEST(CommandTreeBuild, RouterModeLinesKeptToProcesses) {
   }
 }
 
+// A "no" line is also taken with the values of the lines it takes back:
+// the build gives it their further words, with its own variables and
+// action, where they write what it takes back. A line that writes another
+// setting, a path the source gives its own line and a "no" line marked bare
+// keep theirs; bare is for complete "no" lines alone.
+TEST(CommandTreeBuild, ANoLineTakesTheValuesOfTheLinesItTakesBack) {
+  const std::string tree =
+      "[router (config)#]\n"
+      "enable ... | en\n"
+      "enable password ... | pw\n"
+      "enable password <WORD> {enable_password} => variables.write | the password\n"
+      "enable secret ... | sc\n"
+      "enable secret <WORD> {secret_password} => variables.write | the secret\n"
+      "hostname ... | hn\n"
+      "hostname <WORD> {hostname} => variables.write | the name\n"
+      "banner ... | bn\n"
+      "banner motd ... | motd\n"
+      "banner motd <BANNER> {banner_motd} => variables.write | the banner\n"
+      "no ... | negate\n"
+      "no enable {enable_password} => variables.write | no password\n"
+      "no hostname {hostname} bare => variables.write | no name\n"
+      "no banner ... | no banner\n"
+      "no banner motd {banner_motd} = unassigned => variables.write | no banner\n"
+      "no banner motd <BANNER> => accepted | its own\n";
+  common::Db db = buildtest::SourcesWithoutTree();
+  ASSERT_EQ(buildtest::Complaint(tree,
+                                 [&](const std::filesystem::path& file) {
+                                   dbbuild::LoadCommandTree(db, file, {"variables.write", "accepted"});
+                                 }),
+            "");
+  // The action and variables of the command that ends at `path`, and the
+  // help of its last word; "" where none ends there.
+  auto ending = [&](const std::string& path) {
+    const auto depth = common::SplitWords(path).size() - 1;
+    for (std::size_t table : {depth, depth + 1}) {
+      const std::string name = "tblsublabcmds" + std::to_string(table);
+      for (auto& r :
+           db.Query("SELECT command, action, varname1, implied, morewords, path FROM " + name + " WHERE path = ?",
+                    {path})
+               .rows) {
+        const bool end = r[0].Text() == "end_cmd" || (r[4].Int() == 0 && !r[1].Text().empty());
+        if (end) return r[1].Text() + " {" + r[2].Text() + "}" + (r[3].Text().empty() ? "" : " = " + r[3].Text());
+      }
+    }
+    return std::string();
+  };
+  EXPECT_EQ(ending("no enable password <WORD>"), "variables.write {enable_password}");
+  EXPECT_EQ(ending("no enable secret <WORD>"), "") << "writes another setting than \"no enable\" takes back";
+  EXPECT_EQ(ending("no hostname <WORD>"), "") << "its \"no\" line is bare";
+  EXPECT_EQ(ending("no banner motd <BANNER>"), "accepted {}") << "the source's own line holds";
+  EXPECT_EQ(ending("no enable"), "variables.write {enable_password}");
+
+  const struct {
+    const char* tree;
+    int line;  // the line refused
+  } refused[] = {
+      {"[router (config)#]\nhostname ... | hn\nhostname <WORD> {hostname} bare => variables.write | name\n", 3},
+      {"[router (config)#]\nno ... bare | negate\nno hostname {hostname} => variables.write | name\n", 2},
+  };
+  for (const auto& c : refused) {
+    const std::string error = Compile(c.tree);
+    EXPECT_NE(error.find(":" + std::to_string(c.line) + ": "), std::string::npos) << c.tree << " -> " << error;
+    EXPECT_NE(error.find("bare"), std::string::npos) << c.tree << " -> " << error;
+  }
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ struct Node {
   bool ends = false;                   // the command may end at this word
   bool disabled = false;               // a known first word that is not simulated
   bool whole = false;                  // taken only typed in full, and left out of the help
+  bool bare = false;                   // a "no" line that takes none of its positive form's values
   unsigned processes = kAllProcesses;  // the routing processes its line holds under
   std::vector<std::string> vars;
   std::string response;
@@ -157,6 +158,28 @@ class Compiler {
     }
   }
 
+  // A router takes a "no" line typed with the values of the line it takes
+  // back, as show running-config prints that line: "no ip address 10.1.1.1
+  // 255.255.255.0" as "no ip address". So every complete line that writes
+  // what a complete "no" line takes back (the same variables, or none on
+  // either line where both act by their actions alone) gives that "no" line
+  // its further words, ending where it ends and doing what the "no" line
+  // does; the action reads the values where the router matches them.
+  // The "no" line that leads furthest into the line is the one that takes it
+  // back; a path the source gives a line of its own keeps it, and a "no" line
+  // marked bare takes no values (a longer form means something else there).
+  void DeriveNoForms() {
+    for (auto& t : trees_) {
+      Node* no = t->Root("no");
+      if (!no) continue;
+      for (auto& r : t->roots) {
+        if (r.get() == no) continue;
+        std::vector<const Node*> path;
+        DeriveUnder(*no, *r, path);
+      }
+    }
+  }
+
   void Check() {
     for (auto& t : trees_)
       for (auto& r : t->roots) CheckNode(*t, *r, 0);
@@ -222,7 +245,7 @@ class Compiler {
     for (; k < toks.size(); ++k) {
       const auto& t = toks[k];
       if (t == "..." || t == "->" || t == "=>" || t == "=" || t == "say" || t == "disabled" || t == "whole" ||
-          t[0] == '{' || t[0] == '"')
+          t == "bare" || t[0] == '{' || t[0] == '"')
         break;
       path.push_back(t);
     }
@@ -239,6 +262,8 @@ class Compiler {
         proto.disabled = true;
       } else if (t == "whole") {
         proto.whole = true;
+      } else if (t == "bare") {
+        proto.bare = true;
       } else if (t == "->") {
         if (++k == toks.size() || !IsMode(toks[k])) throw SourceError(file_, n, "-> needs a mode");
         proto.newMode = toks[k];
@@ -302,6 +327,7 @@ class Compiler {
     node->ends = proto.ends;
     node->disabled = proto.disabled;
     node->whole = proto.whole;
+    node->bare = proto.bare;
     node->processes = proto.processes;
     node->vars = proto.vars;
     node->response = proto.response;
@@ -312,6 +338,63 @@ class Compiler {
     node->help = help;
     node->line = n;
     node->path = joined;
+  }
+
+  void DeriveUnder(Node& no, const Node& x, std::vector<const Node*>& path) {
+    path.push_back(&x);
+    if (x.declared && x.ends && !x.action.empty()) DeriveNoForm(no, path);
+    for (auto& c : x.children) DeriveUnder(no, *c, path);
+    path.pop_back();
+  }
+
+  static bool SameVariables(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!common::IEquals(a[i], b[i])) return false;
+    return true;
+  }
+
+  // The "no" form of the line that ends at path.back().
+  void DeriveNoForm(Node& no, const std::vector<const Node*>& path) {
+    Node* anchor = nullptr;
+    std::size_t reached = 0;  // the words of the line the anchor's path holds
+    Node* at = &no;
+    for (std::size_t d = 0; d < path.size(); ++d) {
+      at = at->Child(path[d]->word);
+      if (!at || at->word != path[d]->word) break;
+      if (at->declared && at->ends && !at->action.empty()) {
+        anchor = at;
+        reached = d + 1;
+      }
+    }
+    const Node& line = *path.back();
+    if (path.size() + 1 > kMaxWords) return;  // "no" and ten words: no table holds the last
+    if (!anchor || anchor->bare || reached == path.size() || !SameVariables(anchor->vars, line.vars)) return;
+    Node* node = anchor;
+    for (std::size_t d = reached; d < path.size(); ++d) {
+      Node* next = node->Child(path[d]->word);
+      if (next && next->word != path[d]->word) return;  // spelled otherwise: the source's line holds
+      if (!next) {
+        node->children.push_back(std::make_unique<Node>());
+        next = node->children.back().get();
+        next->word = path[d]->word;
+        next->help = path[d]->help;
+        next->ends = false;
+        next->processes = 0;
+        next->line = anchor->line;
+        next->path = node->path + " " + next->word;
+      }
+      if (!next->declared) next->processes |= line.processes;
+      node = next;
+    }
+    if (node->declared) return;
+    node->ends = true;
+    node->processes = line.processes;
+    node->vars = anchor->vars;
+    node->implied = anchor->implied;
+    node->action = anchor->action;
+    node->response = anchor->response;
+    node->hasResponse = anchor->hasResponse;
   }
 
   // Mode of a first word: the one its lines name; they must agree.
@@ -350,6 +433,8 @@ class Compiler {
     if (x.whole &&
         (depth > 0 || kids || !x.ends || x.disabled || !x.vars.empty() || !x.newMode.empty() || x.hasResponse))
       throw SourceError(file_, x.line, "only a complete one-word command of its action alone can be whole");
+    if (x.bare && (!x.ends || depth == 0 || !x.path.starts_with("no ")))
+      throw SourceError(file_, x.line, "only a complete \"no\" line can be bare");
     if (x.ends && kids && depth + 1 >= kMaxWords)
       throw SourceError(file_, x.line, "the tenth word cannot both end and continue a command");
     if (x.hasResponse) {
@@ -512,6 +597,7 @@ void LoadPlaceholders(common::Db& db, const std::filesystem::path& file) {
 void LoadCommandTree(common::Db& db, const std::filesystem::path& file, const std::set<std::string>& actions) {
   Compiler c(db, file, actions);
   c.Parse();
+  c.DeriveNoForms();
   c.Check();
   c.Emit();
 }

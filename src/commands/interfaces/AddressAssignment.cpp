@@ -2,10 +2,12 @@
 
 #include "commands/AddressRefusals.h"
 #include "commands/ConfigExecutors.h"
+#include "commands/CurrentInterface.h"
 #include "commands/DeviceRows.h"
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/SubInterfaces.h"
 #include "commands/switching/VlanInterfaceSteps.h"
+#include "net/Current.h"
 #include "net/tables/DeviceRows.h"
 
 namespace commands::interfaces {
@@ -47,6 +49,38 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
   return false;
 }
 
+// The name the network gives the interface the line's place configures.
+std::optional<std::string> InterfaceName(Context& c) {
+  const store::LineTarget& at = c.target;
+  if (OnSubInterface(c)) {
+    if (at.subIntNum == -1) return std::nullopt;
+    return SubInterfaceName(c.session, at);
+  }
+  if (at.kind == DeviceKind::Switch) {
+    auto vlan = switching::ConsoleVlanInterface(at);
+    if (!vlan) return std::nullopt;
+    return "Vlan" + std::to_string(*vlan);
+  }
+  return CurrentInterface(at);
+}
+
+// "no ip address A M" names the address it takes back. An interface that
+// holds another keeps it: the learner may stand on another interface than
+// the one meant, and a line that named one address must not take away a
+// different one.
+bool NamesAnotherAddress(Context& c) {
+  const auto address = c.args.Address(0), mask = c.args.Address(1);
+  if (!address) return false;
+  const auto name = InterfaceName(c);
+  if (!name) return false;
+  const net::Network& n = net::CurrentModel(c.session).network;
+  const net::Device* device = n.FindDevice(c.target.device);
+  const net::Interface* f = device ? n.FindInterface(device->id, *name) : nullptr;
+  if (f && f->address == address && f->mask == mask) return false;
+  c.out = kAddressNotHeld;
+  return true;
+}
+
 }  // namespace
 
 bool AssignAddress(Context& c) {
@@ -84,6 +118,7 @@ bool RemoveAddress(Context& c) {
   Session& s = c.session;
   AddressThePcInterface(c);
   const store::LineTarget& at = c.target;
+  if (NamesAnotherAddress(c)) return false;
   if (OnSubInterface(c)) {
     routing::RemoveSubIntIpAddress(s, at);
     return false;

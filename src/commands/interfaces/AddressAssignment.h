@@ -14,8 +14,13 @@ namespace commands::interfaces {
 // to be written next; a sub-interface has none, its rows are written here.
 bool AssignAddress(Context& c);
 
-// "no ip address" on the interface the line's place configures; true when
-// the line's variables are to be written next.
+// What "no ip address A M" answers where the interface holds another
+// address, or none: the address stays.
+inline constexpr const char* kAddressNotHeld = "% Invalid address";
+
+// "no ip address" on the interface the line's place configures, also typed
+// with the address and mask it takes back; true when the line's variables
+// are to be written next.
 bool RemoveAddress(Context& c);
 
 // The address.set and address.remove actions: the write steps for the
