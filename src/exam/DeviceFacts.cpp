@@ -162,13 +162,25 @@ std::optional<std::pair<std::string, const PortSetting*>> PortVariable(const std
   return std::nullopt;
 }
 
-// The switch's ports that are trunks, read as the network reads them (a
-// port no link reaches is a trunk all the same).
-std::set<std::string> TrunkPorts(const store::RouterVariables::Values& values) {
-  std::set<std::string> out;
+// The switch's ports that trunk as the network works them: set so, or
+// negotiated with the port at the far end of their cable. A port the
+// network has no row for (no cable reaches it) is a trunk where it is set
+// so.
+std::set<std::string> TrunkPorts(store::Session& s, const std::string& device,
+                                 const store::RouterVariables::Values& values) {
+  std::set<std::string> out, modelled;
+  const net::Network& n = net::CurrentModel(s).network;
+  if (const net::Device* d = n.FindDevice(device))
+    for (net::IfaceId id : d->interfaces) {
+      const net::Interface& f = n.iface(id);
+      if (!f.switchPort) continue;
+      modelled.insert(common::ToLower(f.name));
+      if (f.trunk) out.insert(common::ToLower(f.name));
+    }
   for (const auto& [v, value] : values) {
     auto port = PortVariable(v);
-    if (port && std::string(port->second->suffix) == "trunk_opmode" && common::IEquals(value, "trunk"))
+    if (port && std::string(port->second->suffix) == "trunk_opmode" && common::IEquals(value, "trunk") &&
+        !modelled.count(common::ToLower(port->first)))
       out.insert(common::ToLower(port->first));
   }
   return out;
@@ -187,7 +199,8 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
       if (common::IEquals(v, name)) return value;
     return std::nullopt;
   };
-  const std::set<std::string> trunks = TrunkPorts(values);
+  std::set<std::string> trunks;
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) trunks = TrunkPorts(s, device, values);
   for (const auto& [v, value] : values) {
     if (NotAFact(v)) continue;
     if (auto port = PortVariable(v)) {

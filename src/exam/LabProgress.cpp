@@ -63,6 +63,10 @@ std::string Asked(const Fact& goal, const Fact& now) {
   return text;
 }
 
+// A value that does nothing where it stands, or where the sublab's lines
+// leave it: the settings that decide it are judged in its stead.
+bool TakesNoEffect(const Fact& now, const Fact& asked) { return !now.idle.empty() || !asked.idle.empty(); }
+
 // How closely a place an instruction configures holds `place`: 3 it is the
 // place; 2 a sub-interface beside it, on the same interface; 1 a
 // sub-interface of it; 0 not at all.
@@ -182,8 +186,10 @@ void LabProgress::WorkOutOffs() {
       if (now.weighsRoutesOnly || asked.weighsRoutesOnly) return;
       // A place left out of service may be put into service. Whether a
       // value takes effect follows from the other settings, judged
-      // themselves.
-      if (asked.OutOfService() || now.Same(asked)) return;
+      // themselves: where it takes none, as the learner left it or as the
+      // sublab's lines leave it (an access VLAN on a trunk), it is no
+      // slip.
+      if (asked.OutOfService() || now.Same(asked) || TakesNoEffect(now, asked)) return;
       for (std::size_t i : by) offs_[i].push_back({key, asked});
     };
     for (const auto& [key, fact] : held) judge(key, fact);
@@ -208,7 +214,7 @@ std::vector<std::size_t> LabProgress::HeldBy(const std::string& device, const Fa
 bool LabProgress::Judged(const std::string& device, const FactKey& key, const Fact& fact) const {
   if (key == SavedKey()) return false;
   if (AskedOn(device, key)) return true;
-  return fact.networkReads && !fact.weighsRoutesOnly && !HeldBy(device, key, fact).empty();
+  return fact.networkReads && !fact.weighsRoutesOnly && fact.idle.empty() && !HeldBy(device, key, fact).empty();
 }
 
 void LabProgress::ReadSave(const std::string& device, DeviceFacts& facts) const {
@@ -541,6 +547,7 @@ std::optional<std::string> LabProgress::OffNote(const Change& c, const std::vect
   if ((!c.now.networkReads && !asked.networkReads) || asked.OutOfService()) return std::nullopt;
   std::optional<std::size_t> first;
   const std::vector<std::size_t> by = HeldBy(c.device, c.key, c.now);
+  if (TakesNoEffect(c.now, asked) && !by.empty()) return "";
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     if (goals_[i].device != c.device || goals_[i].empty || std::find(by.begin(), by.end(), i) == by.end()) continue;
     // Back to what the sublab leaves; or said with what the instruction
