@@ -171,7 +171,8 @@ TEST_P(SublabRouteWeights, TypedBesideTheLinesReachDoneWithoutANote) {
 INSTANTIATE_TEST_SUITE_P(Shipped, SublabRouteWeights, ::testing::ValuesIn(SublabsOnRouterInterfaces()), TestName);
 
 // A save is judged by what it saved: a setting the sublab judges put right
-// after the save keeps the save open until the learner saves again.
+// after the save keeps the save open until the learner saves again, and
+// the console says the save is due with the lines that save.
 TEST_F(ShippedSublabs, AFixAfterTheSaveIsDoneOnlyOnceSavedAgain) {
   const std::string save = "copy running-config startup-config";
   const std::vector<Case> cases = {
@@ -196,7 +197,11 @@ TEST_F(ShippedSublabs, AFixAfterTheSaveIsDoneOnlyOnceSavedAgain) {
     Walked fixed = examtest::Walk(c, false, true);
     ASSERT_EQ(fixed.error, "");
     EXPECT_FALSE(fixed.everDone) << fixed.text;
-    EXPECT_NE(fixed.said.find("startup configuration: changed since it was saved"), std::string::npos) << fixed.said;
+    EXPECT_NE(fixed.said.find("the configuration changed since it was saved, so the save is due again. To save it "
+                              "again, type:"),
+              std::string::npos)
+        << fixed.said;
+    EXPECT_EQ(examtest::MendLines(fixed.said), (std::vector<std::string>{"end", save})) << fixed.said;
     Case saved = c;
     saved.changes.back().lines.insert(saved.changes.back().lines.end(), {"end", save});
     Walked again = examtest::Walk(saved);
