@@ -18,6 +18,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "exam/LabMends.h"
+#include "exam/LabWindows.h"
 
 namespace {
 
@@ -244,6 +245,26 @@ TEST_F(ShippedSublabs, ASlipTakenBackAsTheAnswerSaysReachesDone) {
     EXPECT_FALSE(left.everDone) << left.text;
     ExpectNoStartingAgain(left);
   }
+}
+
+// A sublab that speaks of a link's DCE end tells the learner, in its
+// description, that the simulator's serial ends are all DTE and its links
+// come up without a clock rate, which a real link needs on its DCE end.
+TEST_F(ShippedSublabs, EverySublabThatSpeaksOfTheDceEndSaysHowTheSimulatorDiffers) {
+  const std::string told =
+      "The simulator shows every serial end as DTE and brings a link up without a clock rate, while a real link "
+      "needs the clock rate on its DCE end.";
+  std::set<std::string> speaking;
+  for (const auto& name : examtest::ShippedSublabNames()) {
+    examtest::ShippedSublab learner(name);
+    const std::string& description = learner.console->LabDescription();
+    const std::string text =
+        description + learner.console->InstructionList() + exam::FlashCardReader::Read(learner.lab, name).text;
+    if (text.find("DCE") == std::string::npos) continue;
+    speaking.insert(name);
+    EXPECT_NE(description.find(told), std::string::npos) << name << ": " << description;
+  }
+  EXPECT_EQ(speaking.size(), 6u);
 }
 
 // Every shipped sublab has a way to go wrong and another way to go right
