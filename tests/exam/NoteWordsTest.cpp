@@ -104,6 +104,11 @@ TEST_F(NoteWords, ASlipReadsAsTheConfigurationDoes) {
       // Global configuration typed in an interface's mode is the device's.
       {{sublab3, {After(serial, {"!no cdp run"})}, ""}, "Taken, but this lab does not ask for no cdp run."},
       {{sublab3, {After(serial, {"!keepalive 20"})}, ""}, "Taken, but this lab does not ask for Serial0 keepalive."},
+      // A line that sets several values is one setting.
+      {{sublab3, {After(serial, {"exit", "!ip route 10.0.0.0 255.0.0.0 10.1.1.2"})}, ""},
+       "Taken, but this lab does not ask for ip route."},
+      {{sublab3, {After(serial, {"exit", "!dialer-list 1 protocol ip permit"})}, ""},
+       "Taken, but this lab does not ask for dialer-list."},
       // A loopback is one place, named once.
       {{sublab3, {After(serial, {"exit", "!interface loopback 5"})}, ""},
        "Taken, but this lab does not ask for Loopback5."},
