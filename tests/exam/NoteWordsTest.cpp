@@ -3,16 +3,19 @@
 // devices' own tables (every variable a device keeps, every column of a
 // router interface's row, every list, translation, map, process and VLAN
 // the sublabs' lines make), is named in every form a note takes without a
-// name the tables keep it under; and the slips a learner meets read as a
-// router's configuration reads, with their place, one note to a line.
+// name the tables keep it under, as is every promise a sublab makes; and
+// the slips a learner meets read as a router's configuration reads, with
+// their place, one note to a line.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <regex>
 
 #include "SublabCases.h"
+#include "exam/LabDb.h"
 #include "exam/LabNetwork.h"
 #include "exam/LabNotes.h"
+#include "exam/LabPromises.h"
 #include "exam/SettingWords.h"
 
 namespace {
@@ -88,6 +91,13 @@ TEST_F(NoteWords, EverySettingTheJudgeNamesIsNamedInTheDevicesWords) {
         }
       }
   EXPECT_GT(named, 1000u);
+  // And what each sublab promises of its network.
+  common::Db labs = common::Db::OpenCopy(exam::LabDatabaseFile().string());
+  for (const auto& s : labs.Query("SELECT \"index\", sublabnane FROM sublab").rows)
+    for (const auto& promise : exam::ReadLabPromises(labs, s[0].Int())) {
+      const std::string text = exam::PromiseText(promise);
+      EXPECT_EQ(InternalName(text), "") << s[1].Text() << ": " << text;
+    }
 }
 
 // What a learner reads under a line the lab does not ask for, or one that
