@@ -7,6 +7,7 @@
 #include "commands/show/Show.h"
 #include "common/Ipv4.h"
 #include "common/Text.h"
+#include "exam/SettingWords.h"
 #include "net/Current.h"
 #include "net/InterfaceProcesses.h"
 #include "net/RoutingStatements.h"
@@ -96,7 +97,7 @@ constexpr VariableName kVariables[] = {
     {"default_gateway", PlaceKind::Device, "", "ip default-gateway", false, true},
     {"ip_routing", PlaceKind::Device, "", "ip routing", false, true},
     {"isdn_switch_type", PlaceKind::Device, "", "isdn switch-type", false, true},
-    {"dlist_type", PlaceKind::Device, "", "dialer-list", false, true},
+    {"dlist_num", PlaceKind::Device, "", "dialer-list", false, true},
     {"ip_classless", PlaceKind::Device, "", "ip classless", false},
     {"vtp_mode", PlaceKind::Device, "", "vtp mode", false},
     {"vtp_domain", PlaceKind::Device, "", "vtp domain", true},
@@ -136,12 +137,12 @@ std::string ShutdownText(const std::string& stored) {
 // startup configuration as saved or not, an interface's address and state
 // from its interface settings (a router's) or its VLAN interface (a
 // switch's, with the other VLANs' interfaces), a line's timeout as one
-// exec-timeout.
+// exec-timeout, the loopbacks as the interfaces they are.
 bool NotAFact(const std::string& v) {
   static const char* const skipped[] = {"telnetsession_id", "telneted_host1",    "telneted_host2",   "telneted_host3",
                                         "clock_time",       "clock_day",         "clock_month",      "clock_year",
                                         net::kRipNetworks,  net::kEigrpNetworks, net::kOspfNetworks, net::kOspfAreas,
-                                        "startup-config",   "vlan_interfaces"};
+                                        "startup-config",   "vlan_interfaces",   "loopback_int"};
   for (const char* s : skipped)
     if (common::IEquals(v, s)) return true;
   for (const char* tail : {"_ip_address", "_dec_mask", "_line", "_prot"})
@@ -162,13 +163,25 @@ std::optional<std::pair<std::string, const PortSetting*>> PortVariable(const std
   return std::nullopt;
 }
 
-// The switch's ports that are trunks, read as the network reads them (a
-// port no link reaches is a trunk all the same).
-std::set<std::string> TrunkPorts(const store::RouterVariables::Values& values) {
-  std::set<std::string> out;
+// The switch's ports that trunk as the network works them: set so, or
+// negotiated with the port at the far end of their cable. A port the
+// network has no row for (no cable reaches it) is a trunk where it is set
+// so.
+std::set<std::string> TrunkPorts(store::Session& s, const std::string& device,
+                                 const store::RouterVariables::Values& values) {
+  std::set<std::string> out, modelled;
+  const net::Network& n = net::CurrentModel(s).network;
+  if (const net::Device* d = n.FindDevice(device))
+    for (net::IfaceId id : d->interfaces) {
+      const net::Interface& f = n.iface(id);
+      if (!f.switchPort) continue;
+      modelled.insert(common::ToLower(f.name));
+      if (f.trunk) out.insert(common::ToLower(f.name));
+    }
   for (const auto& [v, value] : values) {
     auto port = PortVariable(v);
-    if (port && std::string(port->second->suffix) == "trunk_opmode" && common::IEquals(value, "trunk"))
+    if (port && std::string(port->second->suffix) == "trunk_opmode" && common::IEquals(value, "trunk") &&
+        !modelled.count(common::ToLower(port->first)))
       out.insert(common::ToLower(port->first));
   }
   return out;
@@ -187,9 +200,19 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
       if (common::IEquals(v, name)) return value;
     return std::nullopt;
   };
-  const std::set<std::string> trunks = TrunkPorts(values);
+  std::set<std::string> trunks;
+  if (s.pos.CurDeviceKind == store::DeviceKind::Switch) trunks = TrunkPorts(s, device, values);
+  // The values a command writes beside the one it is named by, by that
+  // one, in the command's order; and the fact each variable was read into.
+  std::map<std::string, std::vector<std::pair<int, std::string>>> parts;
+  std::map<std::string, FactKey> read;
+  const auto names = SettingWords::Of(*s.db);
   for (const auto& [v, value] : values) {
     if (NotAFact(v)) continue;
+    if (auto part = names->PartOfCommand(v)) {
+      if (!Unset(value)) parts[part->main].push_back({part->position, value});
+      continue;
+    }
     if (auto port = PortVariable(v)) {
       const PortSetting& p = *port->second;
       Fact fact = std::string(p.setting) == "shutdown" ? StateFact(ShutdownText(value)) : Single(value);
@@ -214,9 +237,25 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
           fact.networkReads = fact.wholeRouter = true;
         }
         out[{Place::Named(n.kind, n.place), n.setting}] = std::move(fact);
+        read[common::ToLower(v)] = {Place::Named(n.kind, n.place), n.setting};
         named = true;
       }
-    if (!named) out[{{}, v}] = Single(value);
+    if (named) continue;
+    // Any other is named as the command that sets it reads; one that no
+    // command sets is none a learner's line can leave.
+    const auto slash = v.find('/'), cut = v.find('_', slash == std::string::npos ? 0 : slash);
+    const bool onPort = slash != std::string::npos && cut != std::string::npos;
+    const std::string words = names->Words(onPort ? v.substr(cut + 1) : v);
+    if (words.empty()) continue;
+    const FactKey key{onPort ? Place::InterfaceNamed(v.substr(0, cut)) : Place{}, words};
+    out[key] = Single(value);
+    read[common::ToLower(v)] = key;
+  }
+  for (auto& [main, written] : parts) {
+    auto key = read.find(main);
+    if (key == read.end() || !out.count(key->second) || out[key->second].items.size() != 1) continue;
+    std::sort(written.begin(), written.end());
+    for (const auto& [position, value] : written) out[key->second].items[0] += " " + value;
   }
   for (auto [prefix, line] : {std::pair{"lineconsole", "console 0"}, {"linevty", "vty 0 4"}, {"lineaux", "aux 0"}}) {
     auto minutes = get(std::string(prefix) + "_timeout_min");
@@ -251,6 +290,7 @@ Fact ColumnFact(const std::string& column, const std::string& value) {
 // (access lists, NAT sides).
 void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& out) {
   const store::Tables t = s.Tables();
+  const auto names = SettingWords::Of(*s.db);
   for (const std::string& name : net::tables::InterfaceNames(t, device)) {
     const Place place = Place::InterfaceNamed(name);
     auto row = net::tables::InterfaceSettings(t, device, name);
@@ -275,8 +315,8 @@ void ReadInterfaces(store::Session& s, const std::string& device, DeviceFacts& o
         out[{place, "clock rate"}] = Single(value);
       else if (common::IEquals(column, "lmi_type"))
         out[{place, "frame-relay lmi-type"}] = Single(value);
-      else
-        out[{place, column}] = ColumnFact(column, value);
+      else if (const std::string words = names->Words(column); !words.empty())
+        out[{place, words}] = ColumnFact(column, value);
     }
   }
   for (const auto& map : net::tables::FrameMaps(t, device)) {

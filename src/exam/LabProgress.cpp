@@ -5,17 +5,16 @@
 
 #include "common/Db.h"
 #include "common/Text.h"
+#include "exam/LabNotes.h"
+#include "exam/SettingWords.h"
 
 namespace exam {
 
 namespace {
 
-const std::string kNotAsked = "Taken, but this lab does not ask for ";
 const std::string kLater = "Taken for ";
 
 std::string Numbered(std::size_t i) { return "instruction " + std::to_string(i + 1); }
-
-std::string Says(const FactKey& key, const Fact& value) { return FactName(key) + ": " + value.Text(); }
 
 // The value differs from the one asked in letter case only.
 bool CaseOnly(const Fact& now, const Fact& goal) {
@@ -53,15 +52,22 @@ bool PlaceIn(const DeviceFacts& facts, const Place& place) {
 // An access list applied to an interface, either way.
 bool AppliesAList(const std::string& setting) { return AppliedListDirection(setting).has_value(); }
 
-// The value an instruction asks for, said beside the value held: unset as
-// none, and where it takes effect where the one held does nothing ("10 on
-// an access port" beside "10 on a trunk").
-std::string Asked(const Fact& goal, const Fact& now) {
-  if (goal.shape == FactShape::Single && goal.items.empty()) return "none";
-  std::string text = goal.Text();
-  if (!now.idle.empty() && goal.idle.empty() && !goal.takesEffect.empty()) text += " " + goal.takesEffect;
-  return text;
+// The lines that save again from where `console` stands, as the
+// instruction `goal` saves.
+LineMend SaveAgain(const InstructionGoal& goal, const NetworkConsole& console) {
+  ConsolePlace at{"#", ""};
+  std::string save = "copy running-config startup-config";
+  auto writer = goal.writers.find(SavedKey());
+  if (writer != goal.writers.end() && !writer->second.lines.empty()) {
+    at = writer->second.at;
+    save = writer->second.lines.back();
+  }
+  return {kSaveAgain, SaveLines({console.Prompt(), console.Context()}, at, save)};
 }
+
+// A value that does nothing where it stands, or where the sublab's lines
+// leave it: the settings that decide it are judged in its stead.
+bool TakesNoEffect(const Fact& now, const Fact& asked) { return !now.idle.empty() || !asked.idle.empty(); }
 
 // How closely a place an instruction configures holds `place`: 3 it is the
 // place; 2 a sub-interface beside it, on the same interface; 1 a
@@ -182,8 +188,10 @@ void LabProgress::WorkOutOffs() {
       if (now.weighsRoutesOnly || asked.weighsRoutesOnly) return;
       // A place left out of service may be put into service. Whether a
       // value takes effect follows from the other settings, judged
-      // themselves.
-      if (asked.OutOfService() || now.Same(asked)) return;
+      // themselves: where it takes none, as the learner left it or as the
+      // sublab's lines leave it (an access VLAN on a trunk), it is no
+      // slip.
+      if (asked.OutOfService() || now.Same(asked) || TakesNoEffect(now, asked)) return;
       for (std::size_t i : by) offs_[i].push_back({key, asked});
     };
     for (const auto& [key, fact] : held) judge(key, fact);
@@ -208,7 +216,7 @@ std::vector<std::size_t> LabProgress::HeldBy(const std::string& device, const Fa
 bool LabProgress::Judged(const std::string& device, const FactKey& key, const Fact& fact) const {
   if (key == SavedKey()) return false;
   if (AskedOn(device, key)) return true;
-  return fact.networkReads && !fact.weighsRoutesOnly && !HeldBy(device, key, fact).empty();
+  return fact.networkReads && !fact.weighsRoutesOnly && fact.idle.empty() && !HeldBy(device, key, fact).empty();
 }
 
 void LabProgress::ReadSave(const std::string& device, DeviceFacts& facts) const {
@@ -541,6 +549,7 @@ std::optional<std::string> LabProgress::OffNote(const Change& c, const std::vect
   if ((!c.now.networkReads && !asked.networkReads) || asked.OutOfService()) return std::nullopt;
   std::optional<std::size_t> first;
   const std::vector<std::size_t> by = HeldBy(c.device, c.key, c.now);
+  if (TakesNoEffect(c.now, asked) && !by.empty()) return "";
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     if (goals_[i].device != c.device || goals_[i].empty || std::find(by.begin(), by.end(), i) == by.end()) continue;
     // Back to what the sublab leaves; or said with what the instruction
@@ -551,6 +560,19 @@ std::optional<std::string> LabProgress::OffNote(const Change& c, const std::vect
   if (!first) return std::nullopt;
   mend = TakeBack(c.console, c.device, c.key, asked);
   return Says(c.key, c.now) + ", where " + Numbered(*first) + " asks for " + Asked(asked, c.now) + ".";
+}
+
+std::string LabProgress::TypedOn(const Change& c) const {
+  // A switch keeps one description for all its ports: it is named with the
+  // port it was typed on, the interface the console's place names.
+  if (!c.key.place.IsDevice() || c.line.at.prompt != "(config-if)#" ||
+      !SettingWords::Of(*db_)->TypedOnAPort(c.key.setting))
+    return "";
+  const auto fields = common::Split(c.line.at.context, '|');
+  if (fields.size() < 2) return "";
+  for (const auto& [key, fact] : held_.at(c.device))
+    if (key.place.kind == PlaceKind::Interface && common::IEquals(key.place.Name(), fields[1])) return key.place.Name();
+  return "";
 }
 
 std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& wasComplete) const {
@@ -572,7 +594,7 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
     // It weighs routes only, and no instruction asks for it.
     if (c.now.weighsRoutesOnly || c.was.weighsRoutesOnly) return "";
     if (auto off = OffNote(c, wasComplete, there)) return WithMend(*off, there);
-    return kNotAsked + FactName(c.key) + ".";
+    return NotAskedNote(c.key, c.now, TypedOn(c));
   }
   const std::size_t i = *owner;
   const Fact& goal = goals_[i].facts.at(c.key);
@@ -587,6 +609,13 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
     return "";
   // Taking back a value that was not the one asked for starts it again.
   if (c.now.Same(goals_[i].before.at(c.key)) && !c.was.Same(goal) && !c.was.PartOf(goal)) return "";
+  // A save due again is said with the lines that save.
+  if (c.key == SavedKey())
+    return WithMend(
+        wasComplete[i] && !complete_[i]
+            ? "This undoes " + Numbered(i) + ": " + SaveLacks(c.now) + "."
+            : "For " + (i == Current() ? std::string("this instruction") : Numbered(i)) + ", " + SaveLacks(c.now) + ".",
+        SaveAgain(goals_[i], c.console));
   std::string note;
   if (wasComplete[i] && !complete_[i])
     note = "This undoes " + Numbered(i) + ": " + Says(c.key, c.now) + ", where it asks for " + Asked(goal, c.now) + ".";
@@ -640,6 +669,10 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
       continue;
     }
     Fact now = held == held_.end() ? Fact{} : FactIn(held->second, key, fact);
+    if (key == SavedKey()) {
+      missing.push_back(SaveLacks(now));
+      continue;
+    }
     // A line missing is named as the line, once, beside the value it
     // spells out; not by the values that follow from it.
     auto writer = goal.writers.find(key);
@@ -692,6 +725,9 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
     LineMend back = TakeBack(*console, goal.device, off.key, off.asked);
     if (!back.lines.empty()) return WithMend(text, back);
   }
+  if (keys.size() == 1 && keys.front() == SavedKey() && strays.empty() && offs.empty() &&
+      console->LabDevice() == goal.device)
+    return WithMend(text, SaveAgain(goal, *console));
   bool stuck = false;
   for (const auto& key : keys) {
     const Fact& fact = goal.facts.at(key);

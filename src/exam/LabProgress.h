@@ -147,6 +147,9 @@ class LabProgress {
   void FindWriters(const std::string& device, const FactKey& key, const Fact& now);
 
   std::string NoteOnChange(const Change& c, const std::vector<bool>& wasComplete) const;
+  // The port a device's own setting was typed on, where the device keeps
+  // it for all its ports; empty for any other.
+  std::string TypedOn(const Change& c) const;
   // Where the changed setting is one the network reads on a place an
   // instruction configures: what the instruction asks for there, where it
   // was not done before (one the line undid is said as undone), or nothing

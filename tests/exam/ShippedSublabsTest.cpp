@@ -18,6 +18,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "exam/LabMends.h"
+#include "exam/LabWindows.h"
 
 namespace {
 
@@ -171,7 +172,8 @@ TEST_P(SublabRouteWeights, TypedBesideTheLinesReachDoneWithoutANote) {
 INSTANTIATE_TEST_SUITE_P(Shipped, SublabRouteWeights, ::testing::ValuesIn(SublabsOnRouterInterfaces()), TestName);
 
 // A save is judged by what it saved: a setting the sublab judges put right
-// after the save keeps the save open until the learner saves again.
+// after the save keeps the save open until the learner saves again, and
+// the console says the save is due with the lines that save.
 TEST_F(ShippedSublabs, AFixAfterTheSaveIsDoneOnlyOnceSavedAgain) {
   const std::string save = "copy running-config startup-config";
   const std::vector<Case> cases = {
@@ -196,7 +198,11 @@ TEST_F(ShippedSublabs, AFixAfterTheSaveIsDoneOnlyOnceSavedAgain) {
     Walked fixed = examtest::Walk(c, false, true);
     ASSERT_EQ(fixed.error, "");
     EXPECT_FALSE(fixed.everDone) << fixed.text;
-    EXPECT_NE(fixed.said.find("startup configuration: changed since it was saved"), std::string::npos) << fixed.said;
+    EXPECT_NE(fixed.said.find("the configuration changed since it was saved, so the save is due again. To save it "
+                              "again, type:"),
+              std::string::npos)
+        << fixed.said;
+    EXPECT_EQ(examtest::MendLines(fixed.said), (std::vector<std::string>{"end", save})) << fixed.said;
     Case saved = c;
     saved.changes.back().lines.insert(saved.changes.back().lines.end(), {"end", save});
     Walked again = examtest::Walk(saved);
@@ -239,6 +245,26 @@ TEST_F(ShippedSublabs, ASlipTakenBackAsTheAnswerSaysReachesDone) {
     EXPECT_FALSE(left.everDone) << left.text;
     ExpectNoStartingAgain(left);
   }
+}
+
+// A sublab that speaks of a link's DCE end tells the learner, in its
+// description, that the simulator's serial ends are all DTE and its links
+// come up without a clock rate, which a real link needs on its DCE end.
+TEST_F(ShippedSublabs, EverySublabThatSpeaksOfTheDceEndSaysHowTheSimulatorDiffers) {
+  const std::string told =
+      "The simulator shows every serial end as DTE and brings a link up without a clock rate, while a real link "
+      "needs the clock rate on its DCE end.";
+  std::set<std::string> speaking;
+  for (const auto& name : examtest::ShippedSublabNames()) {
+    examtest::ShippedSublab learner(name);
+    const std::string& description = learner.console->LabDescription();
+    const std::string text =
+        description + learner.console->InstructionList() + exam::FlashCardReader::Read(learner.lab, name).text;
+    if (text.find("DCE") == std::string::npos) continue;
+    speaking.insert(name);
+    EXPECT_NE(description.find(told), std::string::npos) << name << ": " << description;
+  }
+  EXPECT_EQ(speaking.size(), 6u);
 }
 
 // Every shipped sublab has a way to go wrong and another way to go right

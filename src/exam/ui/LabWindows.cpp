@@ -210,8 +210,15 @@ LabConsoleWindow::LabConsoleWindow(Program& program)
   for (auto* b : {cmdShowNetDgm, cmdShowAns, cmdShowFlsah, cmdScore}) bar->addWidget(b);
   grid->addLayout(bar, 1, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("Current Instruction:"), this), 2, 0);
-  txtCurrentIns = LockedBox(this);
-  txtCurrentIns->setMaximumHeight(50);
+  // The instruction to do now is read whole: it wraps and takes the
+  // height it needs from the console below, never hidden behind a scroll.
+  txtCurrentIns = new QLabel(this);
+  txtCurrentIns->setWordWrap(true);
+  txtCurrentIns->setTextFormat(Qt::PlainText);
+  txtCurrentIns->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  txtCurrentIns->setFrameShape(QFrame::StyledPanel);
+  txtCurrentIns->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  txtCurrentIns->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   txtCurrentIns->setStyleSheet(QStringLiteral("color: darkblue; font-weight: bold"));
   grid->addWidget(txtCurrentIns, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("Lab Instructions:"), this), 3, 0);
@@ -280,7 +287,8 @@ void ShowText(QPlainTextEdit* box, const QString& text) {
 void LabConsoleWindow::Refresh() {
   ShowText(txtLabDes, FromCrLf(core_.LabDescription()));
   ShowText(txtLabIns, FromCrLf(core_.InstructionList()));
-  ShowText(txtCurrentIns, QString::fromStdString(program_.lab.CurrentInstructionText));
+  const QString current = QString::fromStdString(program_.lab.CurrentInstructionText);
+  if (txtCurrentIns->text() != current) txtCurrentIns->setText(current);
   ShowClock();
   cmdShowNetDgm->setEnabled(core_.ShowNetworkEnabled());
   cmdShowAns->setEnabled(core_.ShowAnswerEnabled());

@@ -84,7 +84,8 @@ class LabConsoleWindow : public QWidget {
   QPushButton* cmdShowAns;
   QPushButton* cmdShowFlsah;
   QPushButton* cmdScore;
-  QPlainTextEdit* txtCurrentIns;
+  // Takes the height its text needs, so the whole instruction is read.
+  QLabel* txtCurrentIns;
   QPlainTextEdit* txtLabIns;
   ConsoleEdit* txtRC;
   QTimer Timer1;

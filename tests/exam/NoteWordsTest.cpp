@@ -1,0 +1,142 @@
+// The lab console's notes speak a device's language: every setting the
+// judge can name on the devices of the shipped sublabs, read from the
+// devices' own tables (every variable a device keeps, every column of a
+// router interface's row, every list, translation, map, process and VLAN
+// the sublabs' lines make), is named in every form a note takes without a
+// name the tables keep it under, as is every promise a sublab makes; and
+// the slips a learner meets read as a router's configuration reads, with
+// their place, one note to a line.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+
+#include "SublabCases.h"
+#include "exam/LabDb.h"
+#include "exam/LabNetwork.h"
+#include "exam/LabNotes.h"
+#include "exam/LabPromises.h"
+#include "exam/SettingWords.h"
+
+namespace {
+
+using examtest::After;
+using examtest::Case;
+using examtest::Instead;
+
+class NoteWords : public ::testing::Test {
+ protected:
+  examtest::FixtureLabs home_{""};
+};
+
+// Every setting each device of `sublab` holds as it starts and after each
+// of the sublab's lines, typed as listed, with each value it held.
+std::map<exam::FactKey, std::vector<exam::Fact>> SettingsOf(exam::LabNetwork& network, const std::string& sublab) {
+  std::map<exam::FactKey, std::vector<exam::Fact>> out;
+  network.Reset();
+  exam::NetworkConsole& console = network.console();
+  auto read = [&] {
+    for (const auto& [key, fact] : console.Facts()) {
+      auto& seen = out[key];
+      if (std::none_of(seen.begin(), seen.end(), [&](const exam::Fact& f) { return f.Same(fact); }))
+        seen.push_back(fact);
+    }
+  };
+  for (const auto& line : examtest::ListedLines(sublab)) {
+    if (console.LabDevice() != line.device) {
+      console.MoveTo(line.device, line.prompt);
+      read();
+    } else if (console.Prompt() != line.prompt) {
+      console.MoveTo(line.device, line.prompt);
+    }
+    if (line.prompt.empty()) {
+      console.LeaveMenu();
+      continue;
+    }
+    console.Type(line.text);
+    read();
+  }
+  return out;
+}
+
+// A name the tables keep a setting under: words joined by "_", or the
+// console's record of where it stands.
+std::string InternalName(const std::string& note) {
+  static const std::regex stored("[A-Za-z0-9]+_[A-Za-z0-9_]+|\\|");
+  std::smatch found;
+  return std::regex_search(note, found, stored) ? found.str() : std::string();
+}
+
+TEST_F(NoteWords, EverySettingTheJudgeNamesIsNamedInTheDevicesWords) {
+  exam::LabNetwork network(exam::SimulatorDatabaseFile());
+  std::size_t named = 0;
+  for (const auto& sublab : examtest::ShippedSublabNames())
+    for (const auto& [key, facts] : SettingsOf(network, sublab))
+      for (const auto& fact : facts) {
+        exam::Fact unset = fact;
+        unset.items.clear();
+        std::vector<std::string> notes = {
+            exam::kNotAsked + key.place.Name() + ".",
+            exam::NotAskedNote(key, fact, ""),
+            exam::NotAskedNote(key, unset, ""),
+            exam::Says(key, fact) + ", where it asks for " + exam::Asked(unset, fact) + ".",
+            exam::Says(key, unset) + ", where it asks for " + exam::Asked(fact, unset) + ".",
+        };
+        if (exam::SettingWords::Of(network.db())->TypedOnAPort(key.setting))
+          notes.push_back(exam::NotAskedNote(key, fact, "FastEthernet0/2"));
+        if (key == exam::SavedKey()) notes.push_back(exam::SaveLacks(fact));
+        for (const auto& note : notes) {
+          EXPECT_EQ(InternalName(note), "") << sublab << ": " << note;
+          ++named;
+        }
+      }
+  EXPECT_GT(named, 1000u);
+  // And what each sublab promises of its network.
+  common::Db labs = common::Db::OpenCopy(exam::LabDatabaseFile().string());
+  for (const auto& s : labs.Query("SELECT \"index\", sublabnane FROM sublab").rows)
+    for (const auto& promise : exam::ReadLabPromises(labs, s[0].Int())) {
+      const std::string text = exam::PromiseText(promise);
+      EXPECT_EQ(InternalName(text), "") << s[1].Text() << ": " << text;
+    }
+}
+
+// What a learner reads under a line the lab does not ask for, or one that
+// undoes a save.
+TEST_F(NoteWords, ASlipReadsAsTheConfigurationDoes) {
+  const std::string sublab3 = "Addressing R1's interfaces", sublab14 = "VLANs and a trunk on the 2950";
+  const std::string serial = "R1 ip address 10.1.1.1 255.255.255.252";
+  const struct {
+    Case c;
+    std::string said;
+  } rows[] = {
+      {{sublab3, {After(serial, {"!no cdp enable"})}, ""},
+       "Taken, but this lab does not ask for no cdp enable on Serial0."},
+      // Global configuration typed in an interface's mode is the device's.
+      {{sublab3, {After(serial, {"!no cdp run"})}, ""}, "Taken, but this lab does not ask for no cdp run."},
+      {{sublab3, {After(serial, {"!keepalive 20"})}, ""}, "Taken, but this lab does not ask for Serial0 keepalive."},
+      // A line that sets several values is one setting.
+      {{sublab3, {After(serial, {"exit", "!ip route 10.0.0.0 255.0.0.0 10.1.1.2"})}, ""},
+       "Taken, but this lab does not ask for ip route."},
+      {{sublab3, {After(serial, {"exit", "!dialer-list 1 protocol ip permit"})}, ""},
+       "Taken, but this lab does not ask for dialer-list."},
+      // A loopback is one place, named once.
+      {{sublab3, {After(serial, {"exit", "!interface loopback 5"})}, ""},
+       "Taken, but this lab does not ask for Loopback5."},
+      // The switch keeps one description for all its ports: the port typed
+      // on is named.
+      {{sublab14, {After("2950 switchport access vlan 10", {"!description PC1"})}, ""},
+       "Taken, but this lab does not ask for FastEthernet0/2 description."},
+      {{sublab14, {After("2950 switchport access vlan 20", {"!description Spare"})}, ""},
+       "Taken, but this lab does not ask for FastEthernet0/3 description."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.said);
+    examtest::Walked w = examtest::Walk(row.c);
+    ASSERT_EQ(w.error, "");
+    const std::string printed = examtest::Printed(w);
+    EXPECT_EQ(printed.substr(0, printed.find("\r\n")), row.said) << printed;
+    EXPECT_EQ(printed.find("Taken", 1), std::string::npos) << printed;
+  }
+}
+
+}  // namespace
