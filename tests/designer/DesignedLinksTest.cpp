@@ -214,6 +214,7 @@ TEST_F(DesignedLinksTest, AFrameRelaySubInterfaceRemovedAndMadeAgainRejoinsItsCi
     // circuit, its sub-interface and address.
     std::string remover, removed, far, farSub, farAddress;
     bool savedBetween;
+    Source source = Source::Drawn;
   } cases[] = {
       {"pair, R1's removed", false, "R1", "172.16.1.1", "R2", "Serial0.1", "172.16.1.2", false},
       {"pair, R2's removed, saved and loaded between", false, "R2", "172.16.1.2", "R1", "Serial0.1", "172.16.1.1",
@@ -221,10 +222,12 @@ TEST_F(DesignedLinksTest, AFrameRelaySubInterfaceRemovedAndMadeAgainRejoinsItsCi
       {"hub, the hub's removed, saved and loaded between", true, "R1", "172.16.1.1", "R2", "Serial0.1", "172.16.1.2",
        true},
       {"hub, a spoke's removed", true, "R3", "172.16.1.6", "R1", "Serial0.2", "172.16.1.5", false},
+      {"hub exported by an earlier build, a spoke's removed, saved and loaded between", true, "R2", "172.16.1.2", "R1",
+       "Serial0.1", "172.16.1.1", true, Source::EarlierExport},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    auto c = FrameRelayNetwork(k.hub, Source::Drawn);
+    auto c = FrameRelayNetwork(k.hub, k.source);
     c->On("R1", k.hub ? FrameRelayLines("serial 0", {{"1", "172.16.1.1", "100"}, {"2", "172.16.1.5", "200"}})
                       : Pair("172.16.1.1"));
     c->On("R2", Pair("172.16.1.2"));
