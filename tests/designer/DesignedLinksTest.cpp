@@ -201,6 +201,67 @@ TEST_F(DesignedLinksTest, AHubWithTwoFrameRelaySpokesReachesBoth) {
   }
 }
 
+// A sub-interface on a drawn circuit removed with "no interface" and made
+// again with the same lines rejoins its circuit: the drawing joined it to
+// the far router across the cloud, whatever its configuration went
+// through, and a file saved meanwhile keeps that too. While it is gone it
+// is shown nowhere and the far end of its circuit is down.
+TEST_F(DesignedLinksTest, AFrameRelaySubInterfaceRemovedAndMadeAgainRejoinsItsCircuit) {
+  struct Case {
+    std::string what;
+    bool hub;
+    // The router whose Serial0.1 goes, its address; the far end of that
+    // circuit, its sub-interface and address.
+    std::string remover, removed, far, farSub, farAddress;
+    bool savedBetween;
+    Source source = Source::Drawn;
+  } cases[] = {
+      {"pair, R1's removed", false, "R1", "172.16.1.1", "R2", "Serial0.1", "172.16.1.2", false},
+      {"pair, R2's removed, saved and loaded between", false, "R2", "172.16.1.2", "R1", "Serial0.1", "172.16.1.1",
+       true},
+      {"hub, the hub's removed, saved and loaded between", true, "R1", "172.16.1.1", "R2", "Serial0.1", "172.16.1.2",
+       true},
+      {"hub, a spoke's removed", true, "R3", "172.16.1.6", "R1", "Serial0.2", "172.16.1.5", false},
+      {"hub exported by an earlier build, a spoke's removed, saved and loaded between", true, "R2", "172.16.1.2", "R1",
+       "Serial0.1", "172.16.1.1", true, Source::EarlierExport},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = FrameRelayNetwork(k.hub, k.source);
+    c->On("R1", k.hub ? FrameRelayLines("serial 0", {{"1", "172.16.1.1", "100"}, {"2", "172.16.1.5", "200"}})
+                      : Pair("172.16.1.1"));
+    c->On("R2", Pair("172.16.1.2"));
+    if (k.hub) c->On("R3", FrameRelayLines("serial 0", {{"1", "172.16.1.6", "300"}}));
+    ASSERT_NE(c->On(k.remover, {"ping " + k.farAddress}).find(kFiveOfFive), std::string::npos);
+
+    c->On(k.remover, {"enable", "configure terminal", "no interface serial 0.1", "end"});
+    EXPECT_EQ(c->State(k.remover, "Serial0.1"), "(not shown)");
+    EXPECT_EQ(c->On(k.remover, {"show running-config"}).find("interface Serial0.1"), std::string::npos);
+    const std::string farState = c->State(k.far, k.farSub);
+    EXPECT_TRUE(farState.ends_with(" down")) << farState;
+    EXPECT_EQ(c->On(k.far, {"ping " + k.removed}).find(kFiveOfFive), std::string::npos);
+    if (k.hub && k.remover == "R1") {  // the other spoke's circuit is not touched
+      EXPECT_NE(c->On("R1", {"ping 172.16.1.6"}).find(kFiveOfFive), std::string::npos);
+    }
+
+    if (k.savedBetween) {
+      const fs::path saved = dir / "removed.con";
+      ASSERT_TRUE(configfiles::SaveConfig(c->s, saved));
+      configfiles::LoadConfig(c->s, saved);
+      EXPECT_EQ(c->State(k.remover, "Serial0.1"), "(not shown)");
+    }
+
+    // Made again as the learner first made it, in short forms.
+    const std::string dlci = k.remover == "R3" ? "300" : "100";
+    c->On(k.remover, {"en", "conf t", "int s0.1 point-to-point", "ip add " + k.removed + " 255.255.255.252",
+                      "frame-relay interface-dlci " + dlci, "end"});
+    EXPECT_EQ(c->State(k.remover, "Serial0.1"), "up up");
+    EXPECT_EQ(c->State(k.far, k.farSub), "up up");
+    EXPECT_NE(c->On(k.remover, {"ping " + k.farAddress}).find(kFiveOfFive), std::string::npos);
+    EXPECT_NE(c->On(k.far, {"ping " + k.removed}).find(kFiveOfFive), std::string::npos);
+  }
+}
+
 // Each other connector of the palette between the interfaces it offers,
 // with what a learner types on both ends.
 TEST_F(DesignedLinksTest, EveryOtherConnectorCarriesAPing) {

@@ -60,7 +60,8 @@ void CreateSubInterface(Context& c) {
   // It is up or down with its main interface, as "no shutdown" on the
   // main interface leaves it; its own "shutdown" takes it down alone.
   if (!tables::HasInterfaceRow(s.Tables(), no, name))
-    tables::AddSubInterfaceRoutingRows(s.Tables(), no, name, tables::RoutingInterfaceUp(s.Tables(), no, at.intName));
+    tables::AddSubInterfaceRoutingRows(s.Tables(), no, at.device, name,
+                                       tables::RoutingInterfaceUp(s.Tables(), no, at.intName));
   unit.Commit();
 }
 

@@ -57,7 +57,8 @@ void RemoveSubIntIpAddress(store::Session& s, const store::LineTarget& at);
 // configuration with all it holds (address, DLCI, map, settings, its rows in
 // the routing tables), so its main interface may be addressed again once it
 // has none left. One that does not exist is refused with the reason. The
-// console configures no sub-interface afterwards.
+// console configures no sub-interface afterwards. A circuit drawn to it
+// across a frame relay cloud is the cloud's: made again, it rejoins it.
 void RemoveSubInterface(Context& c);
 
 }  // namespace commands::routing
