@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Text.h"
@@ -123,6 +124,11 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
   const FileDevices devices = DevicesOfRecords(text, routing);
   std::size_t at = 0;  // the section being read
   std::size_t recordStart = routing, open = 0;
+  // The section's first record: one save writes every record of a section
+  // with as many lines, so where a table takes two widths (a pool saved
+  // before overload was added), a record of the other width lost or gained
+  // its last lines, which no value's kind could show.
+  std::optional<std::pair<std::size_t, std::size_t>> first;  // its line and its values
   for (std::size_t i = routing + 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (marker::IsSection(line)) {
@@ -130,6 +136,7 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
         CheckSectionEnd(text, steps[at], recordStart, open);
         ++at;
         open = 0;
+        first.reset();
         continue;
       }
       std::string why = "the section " + common::QuotedExcerpt(steps[at].mark) + " is not closed by " +
@@ -151,6 +158,14 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
         if (open == 0) recordStart = i;
         if (line.starts_with(marker::kEndOfRecord)) {
           CheckClosedRecord(text, steps[at], recordStart, open, devices);
+          if (!first) first = {recordStart, open};
+          if (first->second != open)
+            throw text.Error(recordStart,
+                             "the record of " + common::QuotedExcerpt(steps[at].mark) + " that begins here holds " +
+                                 std::to_string(open) + " value lines where the section's first record, at line " +
+                                 std::to_string(first->first + 1) + ", holds " + std::to_string(first->second) +
+                                 ": a save writes every record of a section alike, so a line is lost "
+                                 "or doubled");
           open = 0;
         } else if (++open > steps[at].width.most) {
           // Two records run together: the second one's lines would be
