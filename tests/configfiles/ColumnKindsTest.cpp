@@ -217,5 +217,88 @@ TEST_F(ColumnKindsTest, TheDamagedSourcesHoldEveryColumnOfEveryRecordSection) {
       EXPECT_TRUE(held.count({table, k})) << mark << ": " << net::tables::SavedColumns(table)[k] << " is in no source";
 }
 
+// One value of a record changed by hand: where it no longer fits its
+// column (a pool's address "x", a list number "1.5", a device the file
+// lacks), the file is refused at the record, naming the column, and the
+// console keeps the network it had.
+TEST_F(ColumnKindsTest, AValueThatDoesNotFitItsColumnIsRefusedAndNothingLoads) {
+  const auto sources = Sources();
+  const auto typedNat = std::find_if(sources.begin(), sources.end(), [](auto& s) { return s.name == "typed_nat"; });
+  const Strings lines = Lines(FileOf(*typedNat));
+  const auto records = RecordsOf(lines);
+  struct Case {
+    std::string_view section;
+    std::string_view column;
+    std::vector<std::string> values;
+    std::string reason;  // beside the column's name
+  };
+  const std::vector<std::string> notANumber = {"x", "-1", "1.5", ""}, noDevice = {"0", "99"};
+  const Case cases[] = {
+      {"nat pool", "pool_name", {""}, "(a name)"},
+      {"nat pool", "beg_in_global", notANumber, "(an address, or UA)"},
+      {"nat pool", "end_in_global", notANumber, "(an address, or UA)"},
+      {"nat pool", "subnet_mask", {"x", "-1", "1.5", "", "255.0.255.0"}, "(a mask, or UA)"},
+      {"nat pool", "accesslist_num", notANumber, "(a whole number)"},
+      {"nat pool", "glob_port", notANumber, "(d or r or o or e)"},
+      {"nat pool", "dev_ref", noDevice, "the file has no device"},
+      {"nat pool", "dev_ref", {"x", ""}, "(a device number)"},
+      {"nat pool", "overload", {"2", "x"}, "(0 or 1)"},
+      {"nat mapping", "inside_global", {"x", "1.5", ""}, "(an address, or UA)"},
+      {"nat mapping", "ref", noDevice, "the file has no device"},
+      {"Access list", "accesslist_num", notANumber, "(a whole number)"},
+      {"Access list", "ip", {"x", ""}, "(an address, or any)"},
+      {"Access list", "ref_devce", noDevice, "the file has no device"},
+  };
+  ASSERT_TRUE(Load(lines));
+  const std::string before = Snapshot();
+  for (const auto& c : cases) {
+    const auto r = std::find_if(records.begin(), records.end(), [&](auto& r) { return r.section == c.section; });
+    ASSERT_NE(r, records.end()) << c.section;
+    const auto& columns = net::tables::SavedColumns(r->table);
+    const auto k = static_cast<std::size_t>(std::find(columns.begin(), columns.end(), c.column) - columns.begin());
+    ASSERT_LT(k, r->values) << c.column;
+    for (const auto& value : c.values) {
+      SCOPED_TRACE(std::string(c.section) + ", " + std::string(c.column) + " \"" + value + "\"");
+      Strings edited = lines;
+      edited[r->begin + k] = value;
+      const fs::path file = File("edited.con", edited);
+      try {
+        configfiles::LoadConfig(s, file);
+        ADD_FAILURE() << "loaded";
+      } catch (const LoadError& e) {
+        EXPECT_EQ(e.file(), file.string());
+        EXPECT_EQ(e.line(), static_cast<int>(r->begin) + 1);
+        EXPECT_NE(e.reason().find("where its " + std::string(c.column)), std::string::npos) << e.reason();
+        EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
+      }
+      EXPECT_TRUE(Snapshot() == before);
+    }
+  }
+}
+
+// A pool is named by any word, digits and points too: such a name loads,
+// and the router shows the pool by it with its list and mask.
+TEST_F(ColumnKindsTest, APoolNamedByAnyWordLoadsUnderItsName) {
+  const auto sources = Sources();
+  const auto typedNat = std::find_if(sources.begin(), sources.end(), [](auto& s) { return s.name == "typed_nat"; });
+  const Strings lines = Lines(FileOf(*typedNat));
+  const auto records = RecordsOf(lines);
+  const auto pool = std::find_if(records.begin(), records.end(), [](auto& r) { return r.section == "nat pool"; });
+  ASSERT_NE(pool, records.end());
+  ASSERT_EQ(lines[pool->begin], "PUBLIC");
+  for (const std::string name : {"x", "-1", "1.5"}) {
+    SCOPED_TRACE(name);
+    Strings renamed = lines;
+    renamed[pool->begin] = name;
+    ASSERT_TRUE(Load(renamed));
+    ASSERT_TRUE(store::NetDiagram::SelectDevice(s, "R1"));
+    con.DeviceSelected();
+    testsupport::TypeLines(con, {"", "enable", "show ip nat statistics"});
+    const std::string shown = testsupport::Screen(con);
+    EXPECT_NE(shown.rfind("access-list 1 pool " + name + " refcount"), std::string::npos) << shown;
+    EXPECT_NE(shown.rfind(" pool " + name + ": netmask 255.255.255.0"), std::string::npos) << shown;
+  }
+}
+
 }  // namespace
 }  // namespace configtest
