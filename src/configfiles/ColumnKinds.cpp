@@ -214,8 +214,13 @@ std::string Describe(const ColumnKind& kind) {
   std::vector<std::string> markers;
   for (auto m : kind.markers) markers.push_back(m.empty() ? "an empty line" : std::string(m));
   if (markers.empty()) return what;
-  const std::string listed = common::Join(markers, " or ");
-  return what.empty() ? listed : what + ", or " + listed;
+  if (what.empty()) {
+    // Only markers: "one of d, r, o or e".
+    const std::string last = markers.back();
+    markers.pop_back();
+    return markers.empty() ? last : "one of " + common::Join(markers, ", ") + " or " + last;
+  }
+  return what + ", or " + common::Join(markers, " or ");
 }
 
 }  // namespace configfiles

@@ -239,7 +239,7 @@ TEST_F(ColumnKindsTest, AValueThatDoesNotFitItsColumnIsRefusedAndNothingLoads) {
       {"nat pool", "end_in_global", notANumber, "(an address, or UA)"},
       {"nat pool", "subnet_mask", {"x", "-1", "1.5", "", "255.0.255.0"}, "(a mask, or UA)"},
       {"nat pool", "accesslist_num", notANumber, "(a whole number)"},
-      {"nat pool", "glob_port", notANumber, "(d or r or o or e)"},
+      {"nat pool", "glob_port", notANumber, "(one of d, r, o or e)"},
       {"nat pool", "dev_ref", noDevice, "the file has no device"},
       {"nat pool", "dev_ref", {"x", ""}, "(a device number)"},
       {"nat pool", "overload", {"2", "x"}, "(0 or 1)"},
