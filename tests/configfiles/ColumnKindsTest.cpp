@@ -11,6 +11,7 @@
 #include <span>
 
 #include "ConfigFixture.h"
+#include "configfiles/ColumnKinds.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/RecordSections.h"
@@ -194,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Saved, DamagedRecords, ::testing::ValuesIn(Sources()), 
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 });
+
+// A column a record section gains is read by its kind, as its neighbours are.
+TEST(ColumnKinds, EverySavedColumnOfARecordSectionHasItsKind) {
+  for (auto [mark, table] : configfiles::kRecordSections)
+    for (auto column : net::tables::SavedColumns(table))
+      EXPECT_NO_THROW(configfiles::KindOf(table, column))
+          << mark << ": " << column << " has no kind in src/configfiles/ColumnKinds.cpp";
+}
 
 // The sources between them hold a record of every record section, so every
 // column of each is damaged somewhere.
