@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "common/Text.h"
-#include "configfiles/ColumnKinds.h"
 #include "configfiles/LineEscapes.h"
 #include "configfiles/RecordSections.h"
+#include "net/tables/SavedColumnKinds.h"
 
 namespace configfiles {
 
 namespace {
 
 using namespace std::string_literals;
+using net::tables::ColumnKind;
+using net::tables::FileDevices;
+using net::tables::Kind;
 
 enum class Records { Interfaces, Description, Closed, SubInterfaces };
 
@@ -78,16 +81,16 @@ void CheckClosedRecord(const ConfigText& text, const Step& step, std::size_t rec
   if (values < step.width.least) throw text.Error(recordStart, RecordWidthFault(record, values, step.width));
   const auto& columns = net::tables::SavedColumns(*step.table);
   for (std::size_t k = 0; k < values && k < columns.size(); ++k) {
-    const ColumnKind& kind = KindOf(*step.table, columns[k]);
+    const ColumnKind& kind = net::tables::KindOf(*step.table, columns[k]);
     const std::string value = UnescapeLine(text.lines[recordStart + k], ValueLine::ClosedRecord);
     const std::string holds =
         record + " holds " + common::QuotedExcerpt(value) + " where its " + std::string(columns[k]);
-    if (!Fits(kind, value, devices)) {
+    if (!net::tables::Fits(kind, value, devices)) {
       long long n = 0;
       if (kind.kind == Kind::Device && common::ParseInt(value, n) && n >= 0)
-        throw text.Error(recordStart, holds + " (" + Describe(kind) + ") stands: the file has no device " + value +
-                                          ", and the record would belong to none");
-      throw text.Error(recordStart, holds + " (" + Describe(kind) + ") stands: " + kValuesMoved);
+        throw text.Error(recordStart, holds + " (" + net::tables::Describe(kind) + ") stands: the file has no device " +
+                                          value + ", and the record would belong to none");
+      throw text.Error(recordStart, holds + " (" + net::tables::Describe(kind) + ") stands: " + kValuesMoved);
     }
   }
 }

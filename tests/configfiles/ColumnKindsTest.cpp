@@ -11,12 +11,12 @@
 #include <span>
 
 #include "ConfigFixture.h"
-#include "configfiles/ColumnKinds.h"
 #include "configfiles/ConfigText.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/RecordSections.h"
 #include "configfiles/SaveConfig.h"
 #include "console/Terminal.h"
+#include "net/tables/SavedColumnKinds.h"
 #include "store/NetDiagram.h"
 #include "support/TypedConsole.h"
 
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Saved, DamagedRecords, ::testing::ValuesIn(Sources()), 
 TEST(ColumnKinds, EverySavedColumnOfARecordSectionHasItsKind) {
   for (auto [mark, table] : configfiles::kRecordSections)
     for (auto column : net::tables::SavedColumns(table))
-      EXPECT_NO_THROW(configfiles::KindOf(table, column))
-          << mark << ": " << column << " has no kind in src/configfiles/ColumnKinds.cpp";
+      EXPECT_NO_THROW(net::tables::KindOf(table, column))
+          << mark << ": " << column << " has no kind in src/net/tables/SavedColumnKinds.cpp";
 }
 
 // The sources between them hold a record of every record section, so every

@@ -1,4 +1,4 @@
-#include "configfiles/ColumnKinds.h"
+#include "net/tables/SavedColumnKinds.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,14 +6,14 @@
 #include "common/Text.h"
 #include "store/Markers.h"
 
-namespace configfiles {
-
-using net::tables::RecordTable;
+namespace net::tables {
 
 namespace {
 
-// Beside each kind, the markers its column's rows are given where no value
-// was set: the store's defaults, and the empty line a Null is written as.
+// Beside each kind, the markers a save writes in its column: the store's
+// default for a value not set ("UA"), the empty line of a Null, a routing
+// protocol's letter. What each column holds follows the commands and loads
+// that write it, and the files earlier builds saved.
 const std::vector<ColumnKind>& Kinds() {
   const std::string_view ua = store::kUnassignedMarker;
   const std::vector<std::string_view> letters = {"d", "r", "o", "e"};
@@ -53,8 +53,9 @@ const std::vector<ColumnKind>& Kinds() {
       {RecordTable::InterfaceDevices, "dev_name", Kind::Text},
 
       // Its first columns are the routing records' own, taken there as
-      // written: an export may give any text.
-      {RecordTable::InterfaceSettings, "index", Kind::Number},
+      // written: an export may give any text. An interface typed at the
+      // console (a loopback) has no index.
+      {RecordTable::InterfaceSettings, "index", Kind::Number, {""}},
       {RecordTable::InterfaceSettings, "int_name", Kind::Text},
       {RecordTable::InterfaceSettings, "ip_address", Kind::Text},
       {RecordTable::InterfaceSettings, "mask_address", Kind::Text},
@@ -223,4 +224,4 @@ std::string Describe(const ColumnKind& kind) {
   return what + ", or " + common::Join(markers, " or ");
 }
 
-}  // namespace configfiles
+}  // namespace net::tables

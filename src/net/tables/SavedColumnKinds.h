@@ -13,7 +13,7 @@
 
 #include "net/tables/RecordRows.h"
 
-namespace configfiles {
+namespace net::tables {
 
 enum class Kind {
   Address,      // four dotted numbers of 0 to 255
@@ -28,7 +28,7 @@ enum class Kind {
 };
 
 struct ColumnKind {
-  net::tables::RecordTable table;
+  RecordTable table;
   std::string_view column;
   Kind kind;
   // Lines a save writes besides the kind's own values: "UA" for an
@@ -45,7 +45,7 @@ struct FileDevices {
 // The kind of a saved column of a record section; throws std::logic_error
 // for a column the table does not give (a column added to the saved
 // columns needs its kind here).
-const ColumnKind& KindOf(net::tables::RecordTable table, std::string_view column);
+const ColumnKind& KindOf(RecordTable table, std::string_view column);
 
 // Whether `value` (the line as read, its escape taken off) fits `kind`.
 bool Fits(const ColumnKind& kind, const std::string& value, const FileDevices& devices);
@@ -53,4 +53,4 @@ bool Fits(const ColumnKind& kind, const std::string& value, const FileDevices& d
 // What the column holds, as a refusal names it: "a mask, or UA".
 std::string Describe(const ColumnKind& kind);
 
-}  // namespace configfiles
+}  // namespace net::tables
