@@ -93,6 +93,17 @@ std::vector<Source> Sources() {
                      {"{DEVICE Edge}", "", "enable", "s3cret", "configure terminal",
                       "ip nat inside source list 1 pool P overload", "end"},
                      true});
+  // A router's settings typed at the console: a loopback (an interface of
+  // no index), a map on a main interface (sub-interface -1), a list that
+  // names a host, a static translation.
+  sources.push_back(
+      {"typed_router",
+       "rip-basic.con",
+       {"{DEVICE R1}", "", "enable", "configure terminal", "interface loopback 0",
+        "ip address 10.9.9.9 255.255.255.255", "exit", "interface serial 1", "encapsulation frame-relay",
+        "frame-relay map ip 10.3.3.2 102 broadcast ietf", "description to R3", "exit", "access-list 5 deny 10.1.1.9",
+        "access-list 5 permit any", "ip nat inside source static 192.168.1.5 200.1.1.5", "end"},
+       true});
   // Frame relay maps as this build saves them.
   sources.push_back({"saved_frame_relay", "frame-relay.con", {}, true});
   return sources;
@@ -126,13 +137,15 @@ class ColumnKindsTest : public ConfigTest {
     const fs::path file = File("record.con", lines);
     try {
       configfiles::LoadConfig(s, file);
-    } catch (const LoadError&) {
+    } catch (const LoadError& e) {
+      refusal = e.what();
       return std::nullopt;
     }
     if (overloadAside) db.Exec("UPDATE nat_pool SET overload = 0");
     return Snapshot();
   }
 
+  std::string refusal;  // the last load's, where it was refused
   console::FixedClock clock{10, 0};
   console::Terminal con{s, nullptr, nullptr, &clock};
 };
@@ -158,7 +171,7 @@ TEST_P(DamagedRecords, EachWithALineLostOrDoubledIsRefusedOrLoadsTheSame) {
   {
     const Strings lines = Lines(FileOf(GetParam()));
     const auto clean = Load(lines);
-    ASSERT_TRUE(clean) << "the undamaged file is refused";
+    ASSERT_TRUE(clean) << "the undamaged file is refused: " << refusal;
     const auto cleanOverloadAside = Load(lines, true);
     // Every record of a section with few, the first and the last of a long one.
     std::map<std::string_view, std::vector<Record>> bySection;
@@ -209,6 +222,7 @@ TEST(ColumnKinds, EverySavedColumnOfARecordSectionHasItsKind) {
 TEST_F(ColumnKindsTest, TheDamagedSourcesHoldEveryColumnOfEveryRecordSection) {
   std::set<std::pair<RecordTable, std::size_t>> held;
   int overloaded = 0, overloadedAlone = 0;  // pools of this build's eight lines, overloaded
+  int mainInterfaceMaps = 0, noIndex = 0;   // what the typed router saved
   for (const auto& source : Sources()) {
     const Strings lines = Lines(FileOf(source));
     for (const auto& r : RecordsOf(lines)) {
@@ -217,10 +231,14 @@ TEST_F(ColumnKindsTest, TheDamagedSourcesHoldEveryColumnOfEveryRecordSection) {
         ++overloaded;
         overloadedAlone += r.only;
       }
+      mainInterfaceMaps += r.table == RecordTable::FrameMaps && lines[r.begin] == "-1";
+      noIndex += r.table == RecordTable::InterfaceSettings && lines[r.begin].empty();
     }
   }
   EXPECT_GT(overloaded, overloadedAlone);
   EXPECT_GT(overloadedAlone, 0);
+  EXPECT_GT(mainInterfaceMaps, 0);
+  EXPECT_GT(noIndex, 0);
   for (auto [mark, table] : configfiles::kRecordSections)
     for (std::size_t k = 0; k < net::tables::SavedColumns(table).size(); ++k)
       EXPECT_TRUE(held.count({table, k})) << mark << ": " << net::tables::SavedColumns(table)[k] << " is in no source";

@@ -15,7 +15,7 @@ namespace {
 // protocol's letter. What each column holds follows the commands and loads
 // that write it, and the files earlier builds saved.
 const std::vector<ColumnKind>& Kinds() {
-  const std::string_view ua = store::kUnassignedMarker;
+  const std::string_view ua = store::kUnassignedMarker, na = store::kNotApplicableMarker;
   const std::vector<std::string_view> letters = {"d", "r", "o", "e"};
   static const std::vector<ColumnKind> kinds = {
       {RecordTable::Vlans, "vlan_num", Kind::WholeNumber},
@@ -29,10 +29,11 @@ const std::vector<ColumnKind>& Kinds() {
       {RecordTable::PortSecurity, "port", Kind::Text},
       {RecordTable::PortSecurity, "mac_addr", Kind::Text},
 
-      // A map typed on the main interface stands under sub-interface -1.
+      // A map typed on the main interface stands under sub-interface -1,
+      // with no address of a sub-interface ("NA").
       {RecordTable::FrameMaps, "subint_num", Kind::Number, {""}},
-      {RecordTable::FrameMaps, "subint_ip", Kind::Address, {ua}},
-      {RecordTable::FrameMaps, "subint_mask", Kind::Mask, {ua}},
+      {RecordTable::FrameMaps, "subint_ip", Kind::Address, {ua, na}},
+      {RecordTable::FrameMaps, "subint_mask", Kind::Mask, {ua, na}},
       {RecordTable::FrameMaps, "protocol_name", Kind::Text},
       {RecordTable::FrameMaps, "dest_ipadd", Kind::Text},
       {RecordTable::FrameMaps, "dlci_num", Kind::WholeNumber},
