@@ -2,16 +2,22 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Text.h"
+#include "configfiles/LineEscapes.h"
 #include "configfiles/RecordSections.h"
+#include "net/tables/SavedColumnKinds.h"
 
 namespace configfiles {
 
 namespace {
 
 using namespace std::string_literals;
+using net::tables::ColumnKind;
+using net::tables::FileDevices;
+using net::tables::Kind;
 
 enum class Records { Interfaces, Description, Closed, SubInterfaces };
 
@@ -21,27 +27,6 @@ struct Step {
   net::tables::RecordWidths width{};  // the lines a closed record holds: its table's saved columns
   std::optional<net::tables::RecordTable> table{};
 };
-
-// What a value must read as where a line broken in two would leave another
-// one: an older NAT pool record (seven lines, before overload was added)
-// broken in two holds eight, as many as a newer one, and every value after
-// the break moves to the next column, the pool's device into overload.
-enum class Reads { DeviceNumber, Flag };
-struct ValueRule {
-  net::tables::RecordTable table;
-  std::string_view column;
-  Reads reads;
-};
-constexpr ValueRule kValueRules[] = {
-    {net::tables::RecordTable::NatPools, "dev_ref", Reads::DeviceNumber},
-    {net::tables::RecordTable::NatPools, "overload", Reads::Flag},
-};
-
-bool ReadsAs(const std::string& value, Reads reads) {
-  if (reads == Reads::Flag) return value == "0" || value == "1" || value == "True" || value == "False";
-  long long n = 0;
-  return common::ParseInt(value, n) && n >= 0;
-}
 
 // A sub-interface record: its host, its interface and its number, as every
 // export writes it.
@@ -84,22 +69,46 @@ void CheckSectionEnd(const ConfigText& text, const Step& step, std::size_t recor
   }
 }
 
+constexpr const char* kValuesMoved = "a line lost, doubled or broken in two may have moved the values after it";
+
 // A closed record cut short: a value line lost, which would move every
-// value after it into the next column.
-void CheckClosedRecord(const ConfigText& text, const Step& step, std::size_t recordStart, std::size_t values) {
+// value after it into the next column. A record of the right width can
+// still hold a moved value where a table takes records of two widths (an
+// older NAT pool had no overload): every value is read by its column's kind.
+void CheckClosedRecord(const ConfigText& text, const Step& step, std::size_t recordStart, std::size_t values,
+                       const FileDevices& devices) {
   const std::string record = "the record of " + common::QuotedExcerpt(step.mark) + " that begins here";
   if (values < step.width.least) throw text.Error(recordStart, RecordWidthFault(record, values, step.width));
-  for (const auto& rule : kValueRules) {
-    if (!step.table || rule.table != *step.table) continue;
-    const auto k = net::tables::SavedPosition(rule.table, rule.column);
-    if (!k || *k >= values) continue;
-    const std::string& value = text.lines[recordStart + *k];
-    if (ReadsAs(value, rule.reads)) continue;
-    throw text.Error(recordStart, record + " holds " + common::QuotedExcerpt(value) + " where its " +
-                                      std::string(rule.column) +
-                                      (rule.reads == Reads::Flag ? " (0 or 1)" : " (a device number)") +
-                                      " stands: a line broken in two may have moved the values after it");
+  const auto& columns = net::tables::SavedColumns(*step.table);
+  for (std::size_t k = 0; k < values && k < columns.size(); ++k) {
+    const ColumnKind& kind = net::tables::KindOf(*step.table, columns[k]);
+    const std::string value = UnescapeLine(text.lines[recordStart + k], ValueLine::ClosedRecord);
+    const std::string holds =
+        record + " holds " + common::QuotedExcerpt(value) + " where its " + std::string(columns[k]);
+    if (!net::tables::Fits(kind, value, devices)) {
+      long long n = 0;
+      if (kind.kind == Kind::Device && common::ParseInt(value, n) && n >= 0)
+        throw text.Error(recordStart, holds + " (" + net::tables::Describe(kind) + ") stands: the file has no device " +
+                                          value + ", and the record would belong to none");
+      throw text.Error(recordStart, holds + " (" + net::tables::Describe(kind) + ") stands: " + kValuesMoved);
+    }
   }
+}
+
+// The devices the routing, OSPF and EIGRP records number.
+FileDevices DevicesOfRecords(const ConfigText& text, std::size_t routing) {
+  FileDevices devices;
+  for (std::size_t i = routing + 1; i + 1 < text.lines.size(); ++i) {
+    const std::string& line = text.lines[i];
+    if (line == marker::kDescription) break;
+    if (line.empty() || line[0] != '<' || marker::IsSection(line)) continue;
+    const auto number = Enclosed(line, '<', '>');
+    long long n = 0;
+    if (!number || !common::ParseInt(*number, n)) continue;  // refused by the records' own reader
+    devices.numbers.insert(n);
+    ++i;  // its name line
+  }
+  return devices;
 }
 
 }  // namespace
@@ -115,8 +124,14 @@ std::string RecordWidthFault(const std::string& record, std::size_t lines, net::
 void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
   const auto steps = Sections(flavour);
   const auto& lines = text.lines;
+  const FileDevices devices = DevicesOfRecords(text, routing);
   std::size_t at = 0;  // the section being read
   std::size_t recordStart = routing, open = 0;
+  // The section's first record: one save writes every record of a section
+  // with as many lines, so where a table takes two widths (a pool saved
+  // before overload was added), a record of the other width lost or gained
+  // its last lines, which no value's kind could show.
+  std::optional<std::pair<std::size_t, std::size_t>> first;  // its line and its values
   for (std::size_t i = routing + 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (marker::IsSection(line)) {
@@ -124,6 +139,7 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
         CheckSectionEnd(text, steps[at], recordStart, open);
         ++at;
         open = 0;
+        first.reset();
         continue;
       }
       std::string why = "the section " + common::QuotedExcerpt(steps[at].mark) + " is not closed by " +
@@ -144,7 +160,15 @@ void CheckLayout(const ConfigText& text, std::size_t routing, Flavour flavour) {
       case Records::Closed:
         if (open == 0) recordStart = i;
         if (line.starts_with(marker::kEndOfRecord)) {
-          CheckClosedRecord(text, steps[at], recordStart, open);
+          CheckClosedRecord(text, steps[at], recordStart, open, devices);
+          if (!first) first = {recordStart, open};
+          if (first->second != open)
+            throw text.Error(recordStart,
+                             "the record of " + common::QuotedExcerpt(steps[at].mark) + " that begins here holds " +
+                                 std::to_string(open) + " value lines where the section's first record, at line " +
+                                 std::to_string(first->first + 1) + ", holds " + std::to_string(first->second) +
+                                 ": a save writes every record of a section alike, so a line is lost "
+                                 "or doubled");
           open = 0;
         } else if (++open > steps[at].width.most) {
           // Two records run together: the second one's lines would be

@@ -2,7 +2,7 @@
 // changes anything: every section is there, each one is closed by the
 // marker that follows it, no record is left open where a section ends, and
 // every record of the record and sub-interface sections holds the lines its
-// table gives.
+// table gives, and every value of a record section fits its column's kind.
 #pragma once
 
 #include <cstddef>

@@ -450,7 +450,7 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
                            "10.0.0.0",
                            "0.0.0.255",
                            "False",
-                           "0",
+                           "1",
                            "EOR",
                            "nat pool"})
     lines.push_back(line);
@@ -461,8 +461,9 @@ TEST_F(ConfigTest, RecordSectionsTakeTheirRowsLineByLine) {
   // they come back as the statement.
   EXPECT_EQ(One("SELECT device_id FROM ospf_dev WHERE dev_name = 'R1'"), "9.9.9.9");
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("ospf_areas", "R1"), "2 virtual-link 10.0.0.9");
-  // The entry for device number 0 belongs to no device and is not kept.
-  EXPECT_EQ(Rows("SELECT * FROM access_list"), (std::vector<Strings>{{"5", "any", "any", "1", "1"}}));
+  // (An entry for a device the file lacks is refused: ColumnKindsTest.)
+  EXPECT_EQ(Rows("SELECT * FROM access_list"),
+            (std::vector<Strings>{{"5", "any", "any", "1", "1"}, {"7", "10.0.0.0", "0.0.0.255", "0", "1"}}));
   EXPECT_EQ(store::RouterVariables(db, s.tables).Get("hostname", "R1"), "R1");
 }
 

@@ -105,6 +105,14 @@ TEST_F(DamagedFileTest, ADamagedFileIsRefusedWholeAndItsCleanTwinLoads) {
   const Strings older = Lines(fs::path(KESTRINE_FUZZ_CORPUS_DIR) / "config-file" / "one-router.con");
   const std::size_t pool = IndexOf(older, "nat pool") + 1;
   ASSERT_EQ(older.at(pool + 7), "EOR");
+  // The same pool as this build saves it: eight lines, overload last.
+  configfiles::LoadConfig(s, File("older", older));
+  ASSERT_TRUE(configfiles::SaveConfig(s, dir / "newer.con"));
+  const Strings newer = Lines(dir / "newer.con");
+  const std::size_t newerPool = IndexOf(newer, "nat pool") + 1;
+  ASSERT_EQ(newer.at(newerPool + 8), "EOR");
+  auto lose = [](Strings& lines, std::size_t i) { lines.erase(lines.begin() + static_cast<long>(i)); };
+  const std::vector<std::string_view> pools = {"", "enable", "s3cret", "show ip nat statistics"};
   const std::string prompt = "R1>enable\nR1#";
   const Case cases[] = {
       {"routing records run together in a configuration file", configfiles::LoadConfig, con, conSerial,
@@ -162,20 +170,25 @@ TEST_F(DamagedFileTest, ADamagedFileIsRefusedWholeAndItsCleanTwinLoads) {
        "a carriage return before its end",
        {"", "enable"},
        prompt},
-      {"an older pool record with a line broken in two, eight lines as a newer one",
-       configfiles::LoadConfig,
-       older,
+      {"an older pool record with a line broken in two, eight lines as a newer one", configfiles::LoadConfig, older,
        pool + 3,
        [](Strings& lines, std::size_t i) {
          ASSERT_EQ(lines[i], "255.255.255.0");
          lines[i] = "255.255.";
          lines.insert(lines.begin() + static_cast<long>(i) + 1, "255.0");
        },
-       static_cast<int>(pool) + 1,
-       "holds \"d\" where its dev_ref (a device number) stands",
-       {"", "enable", "s3cret", "show ip nat statistics"},
-       " pool P: netmask 255.255.255.0",
-       "Edge"},
+       static_cast<int>(pool) + 1, "holds \"255.255.\" where its subnet_mask (a mask, or UA) stands", pools,
+       " pool P: netmask 255.255.255.0", "Edge"},
+      {"a pool as this build saves it, its access-list line lost", configfiles::LoadConfig, newer, newerPool + 4, lose,
+       static_cast<int>(newerPool) + 1,
+       "the record of \"nat pool\" that begins here holds \"d\" where its accesslist_num (a whole number) stands: a "
+       "line lost",
+       pools, "access-list 1 pool P", "Edge"},
+      {"a pool as this build saves it, its mask line lost", configfiles::LoadConfig, newer, newerPool + 3, lose,
+       static_cast<int>(newerPool) + 1,
+       "the record of \"nat pool\" that begins here holds \"1\" where its subnet_mask (a mask, or UA) stands: a line "
+       "lost",
+       pools, " pool P: netmask 255.255.255.0", "Edge"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -93,8 +93,10 @@ TableColumns RecordColumns(store::Tables s, RecordTable t) {
 
 RecordWidths RecordWidth(RecordTable t) { return *SavedWidthsOf(SourceOf(t).name); }
 
+const std::vector<std::string_view>& SavedColumns(RecordTable t) { return *SavedColumnsOf(SourceOf(t).name); }
+
 std::optional<std::size_t> SavedPosition(RecordTable t, std::string_view column) {
-  const auto& columns = *SavedColumnsOf(SourceOf(t).name);
+  const auto& columns = SavedColumns(t);
   for (std::size_t k = 0; k < columns.size(); ++k)
     if (common::IEquals(columns[k], column)) return k;
   return std::nullopt;

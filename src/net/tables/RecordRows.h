@@ -51,6 +51,8 @@ TableColumns RecordColumns(store::Tables s, RecordTable t);
 // The lines a record of the table holds in a file: its saved columns (a
 // device-keyed record's two key lines among them), fewer in an older file.
 RecordWidths RecordWidth(RecordTable t);
+// The table's saved columns, in the order a record's value lines hold them.
+const std::vector<std::string_view>& SavedColumns(RecordTable t);
 // Where `column` stands among the table's saved columns: the value line of
 // a record that holds it.
 std::optional<std::size_t> SavedPosition(RecordTable t, std::string_view column);
