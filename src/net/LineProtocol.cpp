@@ -27,7 +27,8 @@ class Lines {
       if (f.main) subs_[static_cast<std::size_t>(*f.main)].push_back(f.id);
     }
     for (const Interface& f : n_.interfaces)
-      if (OnCloud(f)) onCloud_[static_cast<std::size_t>(*f.main)] = true;
+      if (auto far = FarMainOnCloud(f))
+        onCloud_[static_cast<std::size_t>(*f.main)] = onCloud_[static_cast<std::size_t>(*far)] = true;
     for (Interface& f : n_.interfaces) f.frameRelay = IsFrameRelay(f);
     // A main interface's line before its sub-interfaces'.
     for (Interface& f : n_.interfaces)
@@ -57,13 +58,19 @@ class Lines {
   // A frame relay link drawn between two serial interfaces joins their
   // sub-interfaces, not the interfaces: each main interface reaches the
   // cloud on its own access line, which has no far end of its own.
-  bool OnCloud(const Interface& sub) const {
-    if (!sub.main || !sub.peer) return false;
-    const Interface &main = n_.iface(*sub.main), &far = n_.iface(*sub.peer);
-    if (main.peer || main.kind != InterfaceKind::Serial || !far.main) return false;
-    const Interface& farMain = n_.iface(*far.main);
-    return !farMain.peer && farMain.kind == InterfaceKind::Serial;
+  // Removing a sub-interface takes no access line down: while the far end
+  // still names the removed one, the circuit is kept and both main
+  // interfaces stay on the cloud.
+  std::optional<IfaceId> FarMainOnCloud(const Interface& sub) const {
+    if (!sub.main) return std::nullopt;
+    const std::optional<IfaceId> farMainId = sub.peer ? n_.iface(*sub.peer).main : sub.removedFarMain;
+    if (!farMainId) return std::nullopt;
+    const Interface &main = n_.iface(*sub.main), &farMain = n_.iface(*farMainId);
+    if (main.peer || main.kind != InterfaceKind::Serial || farMain.peer || farMain.kind != InterfaceKind::Serial)
+      return std::nullopt;
+    return farMainId;
   }
+  bool OnCloud(const Interface& sub) const { return sub.peer && FarMainOnCloud(sub); }
   bool Attached(const Interface& f) const { return onCloud_[static_cast<std::size_t>(f.id)]; }
 
   // A sub-interface's own setting is kept apart from the line its main

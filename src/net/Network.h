@@ -68,6 +68,9 @@ struct Interface {
   // The interface at the far end of its cable; a sub-interface's: the one a
   // frame relay link drawn in the designer joins it to.
   std::optional<IfaceId> peer;
+  // A sub-interface whose drawn far end was removed and is named still: the
+  // main interface that far end sat on, which stays on the cloud with it.
+  std::optional<IfaceId> removedFarMain;
   // Frame relay rides circuits, not the cable: a main interface with maps
   // or a sub-interface reaches the far ends of its circuits.
   bool frameRelay = false;

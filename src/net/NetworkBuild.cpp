@@ -118,6 +118,13 @@ Network BuildNetwork(store::Tables t) {
     if (!IsMarker(row.peerDevice) && !IsMarker(row.peerInterface)) {
       auto peer = ids.find(KeyOf(row.peerDevice, row.peerInterface));
       if (peer != ids.end()) f.peer = peer->second;
+      // A sub-interface of another router, named but gone: the drawn
+      // circuit waits for it on that router's main interface.
+      const auto farDot = row.peerInterface.find('.');
+      if (peer == ids.end() && farDot != std::string::npos && row.interface.find('.') != std::string::npos) {
+        auto farMain = ids.find(KeyOf(row.peerDevice, row.peerInterface.substr(0, farDot)));
+        if (farMain != ids.end() && n.iface(farMain->second).device != f.device) f.removedFarMain = farMain->second;
+      }
     }
     auto dot = row.interface.find('.');
     if (dot != std::string::npos) {

@@ -32,9 +32,11 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Limit {
-  const char* name;     // the test's name
-  const char* item;     // the README item's first words
-  const char* start;    // "router", "switch" or "network" (the default network), a lab's name, or a file under labs/
+  const char* name;  // the test's name
+  const char* item;  // the README item's first words
+  // "router", "switch" or "network" (the default network), a lab's name, a
+  // file under labs/, or a designer export by its full path.
+  const char* start;
   const char* answers;  // to the console's questions, in order ("no": reload without saving)
   std::string typed;
 };
@@ -796,6 +798,57 @@ frame-relay interface-dlci 200
 end
 ping 172.16.1.1
 => Success rate is 100 percent (5/5)
+)"},
+
+    // A drawn circuit lives on in the far end's sub-interface while one end
+    // is removed; with both removed nothing holds it.
+    {"DrawnFrameRelayCircuitRemovedAtBothEndsIsLost", "Frame relay has no switch to configure",
+     DESIGNER_EXPORTS_DIR "/frame-relay-pair.exp", "", R"(
+{DEVICE R1}
+enable
+configure terminal
+interface serial 0
+encapsulation frame-relay
+no shutdown
+interface serial 0.1 point-to-point
+ip address 172.16.1.1 255.255.255.252
+frame-relay interface-dlci 100
+end
+{DEVICE R2}
+enable
+configure terminal
+interface serial 0
+encapsulation frame-relay
+no shutdown
+interface serial 0.1 point-to-point
+ip address 172.16.1.2 255.255.255.252
+frame-relay interface-dlci 100
+end
+ping 172.16.1.1
+=> Success rate is 100 percent (5/5)
+configure terminal
+no interface serial 0.1
+end
+{DEVICE R1}
+enable
+configure terminal
+no interface serial 0.1
+interface serial 0.1 point-to-point
+ip address 172.16.1.1 255.255.255.252
+frame-relay interface-dlci 100
+end
+{DEVICE R2}
+enable
+configure terminal
+interface serial 0.1 point-to-point
+ip address 172.16.1.2 255.255.255.252
+frame-relay interface-dlci 100
+end
+show ip interface brief
+=> Serial0 unassigned YES Manual down down
+=> Serial0.1 172.16.1.2 YES Manual down down
+ping 172.16.1.1
+=/> Success rate is 100 percent
 )"},
 
     {"OspfOverFrameRelayPointToPoint", "OSPF over a frame relay main interface", "Frame relay sub-interfaces", "", R"(

@@ -205,7 +205,8 @@ TEST_F(DesignedLinksTest, AHubWithTwoFrameRelaySpokesReachesBoth) {
 // again with the same lines rejoins its circuit: the drawing joined it to
 // the far router across the cloud, whatever its configuration went
 // through, and a file saved meanwhile keeps that too. While it is gone it
-// is shown nowhere and the far end of its circuit is down.
+// is shown nowhere and the far end of its circuit is down, while both main
+// interfaces keep their access lines to the cloud up.
 TEST_F(DesignedLinksTest, AFrameRelaySubInterfaceRemovedAndMadeAgainRejoinsItsCircuit) {
   struct Case {
     std::string what;
@@ -243,12 +244,17 @@ TEST_F(DesignedLinksTest, AFrameRelaySubInterfaceRemovedAndMadeAgainRejoinsItsCi
     if (k.hub && k.remover == "R1") {  // the other spoke's circuit is not touched
       EXPECT_NE(c->On("R1", {"ping 172.16.1.6"}).find(kFiveOfFive), std::string::npos);
     }
+    auto mainsStayUp = [&] {
+      for (const std::string& router : {k.remover, k.far}) EXPECT_EQ(c->State(router, "Serial0"), "up up") << router;
+    };
+    mainsStayUp();
 
     if (k.savedBetween) {
       const fs::path saved = dir / "removed.con";
       ASSERT_TRUE(configfiles::SaveConfig(c->s, saved));
       configfiles::LoadConfig(c->s, saved);
       EXPECT_EQ(c->State(k.remover, "Serial0.1"), "(not shown)");
+      mainsStayUp();
     }
 
     // Made again as the learner first made it, in short forms.
