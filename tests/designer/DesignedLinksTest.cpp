@@ -59,13 +59,16 @@ class DesignedLinksTest : public DesignFixture {
     // as "up down".
     std::string State(const std::string& device, const std::string& iface) {
       std::istringstream shown(On(device, {"show ip interface brief"}));
+      // The name may hold a blank ("WAN 1/Serial0"): the words after it are
+      // the address, "YES", "Manual", then the line and the protocol.
       for (std::string line; std::getline(shown, line);) {
-        std::istringstream words(line);
+        if (!line.starts_with(iface + " ")) continue;
+        std::istringstream words(line.substr(iface.size()));
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
-        if (w.size() < 6 || w.front() != iface) continue;
-        std::string state = w[4];
-        for (std::size_t k = 5; k < w.size(); ++k) state += " " + w[k];
+        if (w.size() < 5) continue;
+        std::string state = w[3];
+        for (std::size_t k = 4; k < w.size(); ++k) state += " " + w[k];
         return state;
       }
       return "(not shown)";
@@ -282,6 +285,14 @@ TEST_F(DesignedLinksTest, EveryOtherConnectorCarriesAPing) {
         "end"},
        {"enable", "configure terminal", "interface serial 0", "ip address 10.1.1.2 255.255.255.0", "no shutdown",
         "end"}},
+      // A modular router's serial port in the slot the designer calls WAN 1,
+      // as the console takes it: slot 1, port 0.
+      {"Serial",
+       "2610",
+       "WAN 1/Serial0",
+       {"enable", "configure terminal", "interface serial 1/0", "ip address 10.1.1.1 255.255.255.0", "no shutdown",
+        "end"},
+       {"en", "conf t", "int s1/0", "ip add 10.1.1.2 255.255.255.0", "no shut", "end"}},
       {"Ethernet",
        "2501",
        "Ethernet0",
@@ -299,8 +310,14 @@ TEST_F(DesignedLinksTest, EveryOtherConnectorCarriesAPing) {
         "dialer-group 1", "no shutdown", "end"}},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.connector);
+    SCOPED_TRACE(k.connector + " " + k.model);
     Fresh();
+    // Two serial ports in the WAN 1 slot of a modular router.
+    ui.slotPicker = [](designer::SlotPicker& d) {
+      for (auto& row : d.rows)
+        if (row.label == "WAN 1") row.choice = "2 Serial";
+      d.Close();
+    };
     Place(k.model, 100, 100);
     Place(k.model, 300, 100);
     Link(k.connector, 100, 100, k.iface, 300, 100, k.iface);
