@@ -15,6 +15,10 @@ int PromptDepth(const std::string& prompt) {
   return 4;
 }
 
+bool PlaceIn(const DeviceFacts& facts, const Place& place) {
+  return std::any_of(facts.begin(), facts.end(), [&](const auto& f) { return f.first.place == place; });
+}
+
 Fact FactIn(const DeviceFacts& facts, const FactKey& key, const Fact& like) {
   auto it = facts.find(key);
   if (it != facts.end()) return it->second;

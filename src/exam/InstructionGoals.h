@@ -90,5 +90,7 @@ bool WrittenBySameLines(const InstructionGoal& goal, const FactKey& a, const Fac
 std::vector<FactKey> ChangedFacts(const DeviceFacts& before, const DeviceFacts& after);
 // The fact as `facts` holds it; unset (in the shape of `like`) when it holds none.
 Fact FactIn(const DeviceFacts& facts, const FactKey& key, const Fact& like);
+// `facts` hold some setting of `place`: the place is there.
+bool PlaceIn(const DeviceFacts& facts, const Place& place);
 
 }  // namespace exam

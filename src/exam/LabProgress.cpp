@@ -45,10 +45,6 @@ bool OutOfOrder(const FactKey& key, const Fact& now) {
   return now.shape == FactShape::Ordered && !now.items.empty() && key.place.kind == PlaceKind::AccessList;
 }
 
-bool PlaceIn(const DeviceFacts& facts, const Place& place) {
-  return std::any_of(facts.begin(), facts.end(), [&](const auto& f) { return f.first.place == place; });
-}
-
 // An access list applied to an interface, either way.
 bool AppliesAList(const std::string& setting) { return AppliedListDirection(setting).has_value(); }
 

@@ -8,14 +8,6 @@
 
 namespace exam {
 
-namespace {
-
-bool HasPlace(const DeviceFacts& facts, const Place& place) {
-  return std::any_of(facts.begin(), facts.end(), [&](const auto& f) { return f.first.place == place; });
-}
-
-}  // namespace
-
 void LabProgress::ReadPromises(store::Session& s) {
   for (std::size_t k = 0; k < promises_.size(); ++k) {
     auto plays = plays_.find(promises_[k].device);
@@ -66,7 +58,7 @@ std::optional<LabProgress::PromiseBlock> LabProgress::PromiseBlocker(const Netwo
     // A place the line made goes as a whole.
     if (made != made_.end() && start != start_.end())
       for (const auto& [place, command] : made->second)
-        if (command == h->command && !HasPlace(start->second, place))
+        if (command == h->command && !PlaceIn(start->second, place))
           for (const auto& form : PlaceTakeBackForms(command))
             tries.push_back(LinesFrom(here, {{{"(config)#", ""}, "", form}}));
     for (const auto& lines : tries) {
