@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -26,6 +27,7 @@
 #include "exam/Question.h"
 #include "exam/QuestionDb.h"
 #include "store/NetDiagram.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -872,10 +874,12 @@ struct SourceQuestion {
   std::string where;
 };
 
-std::vector<SourceQuestion> SourceQuestions() {
+// The questions of the exam folders under `root`, as their sources hold
+// them, each named by its folder, file and line.
+std::vector<SourceQuestion> SourceQuestions(const fs::path& root, const std::vector<int>& exams) {
   std::vector<SourceQuestion> out;
-  for (int exam : WrittenExams()) {
-    const fs::path dir = fs::path(VANTRY_QUESTION_SOURCES) / ("exam" + std::to_string(exam));
+  for (int exam : exams) {
+    const fs::path dir = root / ("exam" + std::to_string(exam));
     for (auto& q : vantrydb::ReadQuestionBank(dir).questions) {
       std::string where = (dir.filename() / q.file.filename()).generic_string() + ":" + std::to_string(q.line + 1);
       out.push_back({std::move(q), std::move(where)});
@@ -884,32 +888,64 @@ std::vector<SourceQuestion> SourceQuestions() {
   return out;
 }
 
-TEST(TaughtCommands, EveryCommandAQuestionNamesIsTakenOrToldInReadme) {
+// What typing the commands of `questions` found.
+struct TypedCommands {
+  std::map<std::string, bool> taken;  // each command typed once: taken somewhere
+  std::set<std::string> by;           // where questions named them
+  std::vector<std::string> faults;    // refused and not told in README
+};
+
+TypedCommands TypeTaughtCommands(const std::vector<SourceQuestion>& questions) {
   common::SetDataDir(testsupport::DataDir());
-  auto words = CommandWords();
+  static const auto words = CommandWords();
+  TypedCommands out;
   std::map<std::string, std::vector<std::string>> exhibits;  // each read once
-  std::map<std::string, bool> taken;                         // each command typed once
-  std::set<std::string> by;
-  for (const auto& [q, where] : SourceQuestions()) {
+  for (const auto& [q, where] : questions) {
     if (!q.exhibit.empty() && !exhibits.count(q.exhibit)) {
       std::string svg;
       auto file = exam::ExhibitFile(q.exhibit);
-      ASSERT_TRUE(file && common::ReadTextFile(*file, svg)) << where << ": " << q.exhibit;
+      if (!file || !common::ReadTextFile(*file, svg)) out.faults.push_back(where + ": no exhibit " + q.exhibit);
       exhibits[q.exhibit] = ExhibitLines(svg);
     }
     for (const auto& t : TaughtBy(q, q.exhibit.empty() ? std::vector<std::string>{} : exhibits[q.exhibit], words)) {
-      auto [at, fresh] = taken.try_emplace(t.command, false);
+      auto [at, fresh] = out.taken.try_emplace(t.command, false);
       if (fresh) at->second = TakenSomewhere(t.command);
-      by.insert(t.by.substr(0, 5));
-      if (at->second) continue;
-      EXPECT_TRUE(ListedAsAnsweredOtherwise(t.command))
-          << where << " teaches \"" << t.command << "\" (" << t.by
-          << "), which the simulator refuses, and README's \"What it does not do\" does not tell it";
+      out.by.insert(t.by.substr(0, t.by.find(' ', 4)));
+      if (!at->second && !ListedAsAnsweredOtherwise(t.command))
+        out.faults.push_back(where + " teaches \"" + t.command + "\" (" + t.by +
+                             "), which the simulator refuses, and README's \"What it does not do\" does not tell it");
     }
   }
+  return out;
+}
+
+// A question that teaches a refused command is named by its file and line,
+// unless README tells the learner of that command.
+TEST(TaughtCommandCheck, NamesTheQuestionThatTeachesARefusedCommand) {
+  const testsupport::ScratchDir scratch("taught-commands");
+  fs::create_directories(scratch.path() / "exam9");
+  std::ofstream(scratch.path() / "exam9" / "04-routing.txt")
+      << "category: Routing\n\n"
+         "question:\nWhich command keeps a static route to 10.5.0.0/16 as a backup of OSPF's?\n"
+         "- ip route 10.5.0.0 255.255.0.0 192.168.1.2\n+ ip route 10.5.0.0 255.255.0.0 192.168.1.2 130\n"
+         "- ip route 10.5.0.0 255.255.0.0 192.168.1.2 1\n- router ospf 1\n"
+         "explanation: A distance above OSPF's 110 keeps the static route out of the table while OSPF's is there.\n\n"
+         "question:\nAfter \"interface fastethernet 0/1\", which line makes the port an access port?\n"
+         "- switchport mode trunk\n+ switchport mode access\n- switchport access vlan 1\n- no shutdown\n"
+         "explanation: An access port carries one VLAN; a trunk carries many.\n";
+  auto typed = TypeTaughtCommands(SourceQuestions(scratch.path(), {9}));
+  EXPECT_EQ(typed.faults, (std::vector<std::string>{
+                              "exam9/04-routing.txt:12 teaches \"switchport mode access\" (a key), which the simulator "
+                              "refuses, and README's \"What it does not do\" does not tell it"}));
+  EXPECT_EQ(typed.taken.size(), 3u) << "the keys and the stem's command, not the distractors";
+}
+
+TEST(TaughtCommands, EveryCommandAQuestionNamesIsTakenOrToldInReadme) {
+  auto typed = TypeTaughtCommands(SourceQuestions(VANTRY_QUESTION_SOURCES, WrittenExams()));
+  for (const auto& fault : typed.faults) ADD_FAILURE() << fault;
   // Too few commands found would mean the reading of the questions broke.
-  EXPECT_GE(taken.size(), 60u);
-  EXPECT_EQ(by, (std::set<std::string>{"a key", "the e", "the s"}));
+  EXPECT_GE(typed.taken.size(), 60u);
+  EXPECT_EQ(typed.by, (std::set<std::string>{"a key", "the stem", "the exhibit"}));
 }
 
 }  // namespace
