@@ -92,10 +92,24 @@ class Forwarder {
   }
 };
 
+// A host's own stack answers every host address of the loopback network
+// 127.0.0.0/8 without sending anything; a router's and a switch's console
+// have no such network. Nothing listens there for telnet.
+bool OwnLoopback(const net::Device& d, Addr dst) {
+  constexpr Addr kNetwork = 0x7F000000, kMask = 0xFF000000;
+  return d.kind == store::DeviceKind::Pc && (dst & kMask) == kNetwork && dst != kNetwork && dst != (kNetwork | ~kMask);
+}
+
 }  // namespace
 
 Outcome SendEcho(const net::Model& m, DeviceId from, Addr dst, Probe probe) {
   Outcome o;
+  if (probe != Probe::Telnet && OwnLoopback(m.network.device(from), dst)) {
+    o.reached = true;
+    o.target = from;
+    o.source = dst;
+    return o;
+  }
   Forwarder f(m);
   auto src = f.SourceFor(from, dst);
   if (!src) return o;

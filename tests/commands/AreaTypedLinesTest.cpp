@@ -51,7 +51,7 @@ TEST_F(AreaTypedLinesTest, NatMarksTranslationsAndPoolsOnARouter) {
   EXPECT_EQ(Routing("nat_inside_int || ' ' || nat_outside_int", "R1", "Ethernet0"), Three("1 0"));
   EXPECT_EQ(
       Read("SELECT inside_local, inside_global, outside_local, outside_global, ref FROM nat_inout_def ORDER BY rowid"),
-      (Rows{"10.0.0.5 200.1.1.5 UA UA 1", "10.0.0.6 200.1.1.6 UA UA 1", "UA UA 172.16.1.1 10.0.0.100 1"}));
+      (Rows{"10.0.0.5 200.1.1.5 UA UA 1", "10.0.0.6 200.1.1.6 UA UA 1", "UA UA 10.0.0.100 172.16.1.1 1"}));
   EXPECT_EQ(Read("SELECT * FROM nat_pool"), Rows{"Out 200.1.1.10 200.1.1.20 255.255.255.0 1 1 d 1"});
 }
 
@@ -64,7 +64,7 @@ TEST_F(AreaTypedLinesTest, AStaticTranslationTypedAgainIsKeptOnce) {
          "ip nat inside source static 192.168.1.10 200.1.1.21", "ip nat outside source static 172.16.1.1 10.0.0.100",
          "ip nat outside source static 172.16.1.1 10.0.0.100", "end", "show ip nat translations"});
   EXPECT_EQ(Read("SELECT inside_local, inside_global, outside_local, outside_global FROM nat_inout_def ORDER BY rowid"),
-            (Rows{"192.168.1.10 200.1.1.20 UA UA", "UA UA 172.16.1.1 10.0.0.100"}));
+            (Rows{"192.168.1.10 200.1.1.20 UA UA", "UA UA 10.0.0.100 172.16.1.1"}));
   EXPECT_EQ(Printed("% 192.168.1.10 already mapped (192.168.1.10 -> 200.1.1.20)\r\nR1(config)#"), 1);
   // Listed once, global address then local.
   EXPECT_EQ(Printed("200.1.1.20    192.168.1.10"), 1);

@@ -2,6 +2,8 @@
 // runs the last load again, and values typed at the console are saved so
 // that they come back, or refused by name.
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 #include "ConfigFixture.h"
 #include "configfiles/NetworkLoads.h"
@@ -233,6 +235,60 @@ TEST_F(ConsoleFilesTest, AMainInterfaceIsSavedBeforeItsSubInterfaces) {
     ASSERT_NE(sub, lines.end());
     EXPECT_LT(main, sub);
   }
+}
+
+}  // namespace
+}  // namespace configtest
+
+namespace configtest {
+namespace {
+
+// The words of each line of the last answer of `screen`: what follows the
+// last line typed at `prompt`.
+std::vector<std::vector<std::string>> LastAnswerWords(const std::string& screen, const std::string& typed) {
+  std::vector<std::vector<std::string>> out;
+  auto at = screen.rfind(typed);
+  if (at == std::string::npos) return out;
+  std::istringstream lines(screen.substr(at + typed.size()));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    out.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+  }
+  return out;
+}
+
+// "ip nat outside source static A B" names the outside host's own address
+// (outside global) first and the address the inside knows it by (outside
+// local) second: `show ip nat translations` lists them in a router's
+// columns, typed, saved and loaded back, and from a file an earlier build
+// saved; the `no` line of the same addresses takes it back.
+TEST_F(ConsoleFilesTest, AnOutsideStaticIsListedInARoutersColumns) {
+  const std::vector<std::string> header = {"Pro",     "Inside", "global",  "Inside", "local",
+                                           "Outside", "local",  "Outside", "global"};
+  auto shows = [&](const std::string& global, const std::string& local) {
+    testsupport::MoveConsoleTo(s, con, "R1");
+    Lines({"enable", "show ip nat translations"});
+    auto lines = LastAnswerWords(Screen(), "R1#show ip nat translations\r\n");
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), header) != lines.end()) << Screen();
+    const std::vector<std::string> row = {"---", "---", "---", local, global};
+    return std::find(lines.begin(), lines.end(), row) != lines.end();
+  };
+  Lines({"", "enable", "configure terminal", "ip nat outside source static 200.1.1.5 192.168.1.200", "end"});
+  EXPECT_TRUE(shows("200.1.1.5", "192.168.1.200")) << Screen().substr(Screen().size() - 400);
+  Lines({"show ip nat statistics"});
+  EXPECT_NE(Screen().find("-- Outside Source 200.1.1.5 -> 192.168.1.200"), std::string::npos);
+
+  const auto saved = dir / "outside.con";
+  ASSERT_TRUE(SaveConfig(s, saved));
+  LoadConfig(s, saved);
+  EXPECT_TRUE(shows("200.1.1.5", "192.168.1.200")) << "saved and loaded back";
+
+  // The NAT lab with "ip nat outside source static 172.16.1.10
+  // 192.168.1.200" typed on R1, saved by the build of f8ec4a9a.
+  LoadConfig(s, std::filesystem::path(SAVED_CORPUS_DIR) / "nat-f8ec4a9a.con");
+  EXPECT_TRUE(shows("172.16.1.10", "192.168.1.200")) << "saved by an earlier build";
+  Lines({"configure terminal", "no ip nat outside source static 172.16.1.10 192.168.1.200", "end"});
+  EXPECT_FALSE(shows("172.16.1.10", "192.168.1.200")) << "taken back by its own line";
 }
 
 }  // namespace

@@ -77,8 +77,11 @@ const std::vector<std::pair<std::string_view, Columns>> kFrozen = {
       "duplex",      "speed",      "nat_direction", "ref"}},
     {"ospf_dev", {"dev_no", "dev_name", "device_id", "virtual_link", "transit_area", "vlink_to_router"}},
     {"nat_dev", {"dev_no", "dev_name", "nat_status"}},
+    // The third line has always held an outside static's first address,
+    // its outside global one: the builds that stored it under
+    // outside_local wrote it there too.
     {"nat_inout",
-     {"inside_local", "inside_global", "outside_local", "outside_global", "in_gl_rprot", "out_gl_rprot", "ref"}},
+     {"inside_local", "inside_global", "outside_global", "outside_local", "in_gl_rprot", "out_gl_rprot", "ref"}},
     {"access_list", {"accesslist_num", "ip", "wildcard_mask", "deny", "ref_devce"}},
     {"nat_pool",
      {"pool_name", "beg_in_global", "end_in_global", "subnet_mask", "accesslist_num", "glob_port", "dev_ref",

@@ -358,6 +358,69 @@ ping 10.2.2.1
 => % Destination unreachable
 )"},
 
+    {"OutsideStaticUnused", "An outside static translation is stored and listed, never used",
+     "NAT: static, pool and overload", "", kNatInsideAndOutside + R"(
+ip nat inside source static 192.168.1.10 200.1.1.10
+ip nat outside source static 172.16.1.10 172.16.1.99
+end
+show ip nat translations
+=> --- --- --- 172.16.1.99 172.16.1.10
+{DEVICE PC1}
+ping 172.16.1.10
+=> Success rate is 100 percent (5/5)
+ping 172.16.1.99
+=> % Destination unreachable; gateway or host down
+)"},
+
+    {"NoAdministrativeDistance", "A static route takes no administrative distance", "router", "", R"(
+enable
+configure terminal
+ip route 10.5.0.0 255.255.0.0 192.168.1.2 130
+=> Command Not Found
+ip route 10.5.0.0 255.255.0.0 192.168.1.2
+=/> Command Not Found
+)"},
+
+    {"TraceroutePingsEachAddress", "`traceroute` prints a ping of each address on the way", "network", "",
+     kSerialLink + R"(
+traceroute 10.1.1.2
+=> Sending 5,100-byte ICMP Echos to 10.1.1.1
+=> Sending 5,100-byte ICMP Echos to 10.1.1.2
+=> Success rate is 100 percent (5/5)
+=/> Tracing the route
+)"},
+
+    {"OneLoopbackPerRouter", "A router takes one loopback interface", "router", "", R"(
+enable
+configure terminal
+interface loopback 0
+=/> Only one Loopback
+ip address 10.255.255.1 255.255.255.255
+exit
+interface loopback 1
+=> Only one Loopback Interface is supported
+=> R1(config)#
+unechoed:
+)"},
+
+    {"AddressOfAnotherDeviceRefused", "An address that an interface of another device holds is refused", "network", "",
+     R"(
+{DEVICE R1}
+enable
+configure terminal
+interface serial 0
+ip address 10.1.1.1 255.255.255.0
+end
+{DEVICE R2}
+enable
+configure terminal
+interface serial 0
+ip address 10.1.1.1 255.255.255.0
+=> This address is already assigned.Please choose another Address
+ip address 10.1.1.2 255.255.255.0
+=/> already assigned
+)"},
+
     {"RunningConfigHostNameAndInterfaces", "`show running-config` shows the host name and the interfaces only",
      "router", "", R"(
 enable

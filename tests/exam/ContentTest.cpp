@@ -2,14 +2,15 @@
 // exam written so far (each exam with a folder of its own) is read back
 // from the built database and checked for what a candidate would trip over.
 // Computed addressing questions are worked out again here from their text,
-// without the build's code, and every command a key teaches is typed at the
-// simulator's console.
+// without the build's code, and every command a question names (its keys,
+// its stem, its exhibit) is typed at the simulator's console.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "QuestionBank.h"
 #include "common/Paths.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -25,6 +27,7 @@
 #include "exam/Question.h"
 #include "exam/QuestionDb.h"
 #include "store/NetDiagram.h"
+#include "support/ScratchDir.h"
 #include "support/TestDb.h"
 
 namespace {
@@ -532,7 +535,7 @@ TEST_F(ExamContent, EveryComputedAnswerIsWorkedOutAgain) {
 }
 
 // ---------------------------------------------------------------------------
-// Commands a key teaches, typed at the simulator's console
+// Commands a question names, typed at the simulator's console
 
 // The words a command line of the simulator can begin with.
 std::set<std::string> CommandWords() {
@@ -579,6 +582,7 @@ const Place kPlaces[] = {
 
 const Place& kRouterConfig = kPlaces[1];
 const Place& kSwitchPort = kPlaces[12];
+const Place& kVlanDatabase = kPlaces[14];
 
 // The texts the console prints when it accepts a line: what the command tree
 // says for its commands, and the note on leaving configuration mode.
@@ -635,10 +639,12 @@ bool Accepted(const std::string& command, const Typed& t) {
   if (EntersMode(command) && !t.modeChanged) return false;
   if (PrintsAnswer(command)) return true;
   static const std::set<std::string> accepted = AcceptedOutputs();
+  // A VLAN added is acknowledged by its number and name, as a 2950 does.
+  static const std::regex vlanAdded(R"(\s*(VLAN\s+\d+\s+added:|Name:\s+\S+)\s*)");
   std::istringstream lines(t.printed);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && !accepted.count(line)) return false;
+    if (!line.empty() && !accepted.count(line) && !std::regex_match(line, vlanAdded)) return false;
   }
   return true;
 }
@@ -694,6 +700,7 @@ TEST(TaughtCommandCheck, TellsAcceptedLinesFromRefusedOnes) {
       {&kRouterConfig, "interface serial 0", true, "enters its mode"},
       {&kPlaces[0], "copy running-config startup-config", true, "prints what the tree says"},
       {&kPlaces[0], "show ip route", true, "a listing"},
+      {&kVlanDatabase, "vlan 30 name X", true, "acknowledged by its number and name"},
       {&kSwitchPort, "switchport mode access", false, "not in the tree"},
       {&kRouterConfig, "enable secret", false, "incomplete"},
       {&kRouterConfig, "router eigrp 100", false, "refused with a message of its own"},
@@ -707,27 +714,238 @@ TEST(TaughtCommandCheck, TellsAcceptedLinesFromRefusedOnes) {
   for (const auto& place : kPlaces) EXPECT_TRUE(TypeAt(place, "")) << "a place the console refuses";
 }
 
-TEST_F(ExamContent, EveryCommandAKeyTeachesIsAcceptedByTheSimulator) {
-  auto words = CommandWords();
-  std::map<std::string, bool> accepted;  // each command once, however many keys teach it
-  for (const auto& q : questions)
-    for (std::size_t c = 0; c < 4; ++c) {
-      if (!q.keys[c] || !IsCommand(q.choices[c], words)) continue;
-      const std::string& command = q.choices[c];
-      if (!accepted.count(command)) {
-        bool ok = false;
-        for (const auto& place : kPlaces) {
-          auto typed = TypeAt(place, command);
-          if (typed && Accepted(command, *typed)) {
-            ok = true;
-            break;
-          }
-        }
-        accepted[command] = ok;
-      }
-      EXPECT_TRUE(accepted[command]) << q.Trace() << "\n  teaches \"" << command << "\", which the simulator refuses";
+// Whether some place of the console takes the line.
+bool TakenSomewhere(const std::string& command) {
+  for (const auto& place : kPlaces) {
+    auto typed = TypeAt(place, command);
+    if (typed && Accepted(command, *typed)) return true;
+  }
+  return false;
+}
+
+// Commands the simulator answers otherwise on purpose, each told to the
+// learner by an item of README's "What it does not do" (named by its first
+// words): a question may teach them. A refused command that no entry here
+// covers is a fault of the question or of the simulator.
+struct AnsweredOtherwise {
+  const char* item;
+  const char* pattern;  // the commands it covers, whole
+  const char* example;  // one of them, refused today
+};
+const AnsweredOtherwise kAnsweredOtherwise[] = {
+    {"A static route takes no administrative distance", R"(ip route( \S+){3} \d+)",
+     "ip route 10.5.0.0 255.255.0.0 192.168.1.2 130"},
+};
+
+const AnsweredOtherwise* ListedAsAnsweredOtherwise(const std::string& command) {
+  for (const auto& known : kAnsweredOtherwise)
+    if (std::regex_match(command, std::regex(known.pattern))) return &known;
+  return nullptr;
+}
+
+// The items of README's "What it does not do", each on one line.
+std::vector<std::string> ReadmeLimits() {
+  std::vector<std::string> lines, items;
+  EXPECT_TRUE(common::ReadTextLines(fs::path(README_FILE), lines));
+  bool inSection = false;
+  for (const auto& line : lines) {
+    if (line.rfind("## ", 0) == 0) {
+      inSection = line == "## What it does not do";
+      continue;
     }
-  EXPECT_GE(accepted.size(), 10u) << "the check found too few commands to be trusted";
+    if (!inSection) continue;
+    if (line.rfind("- ", 0) == 0)
+      items.push_back(common::Trim(line.substr(2)));
+    else if (!items.empty() && !common::Trim(line).empty())
+      items.back() += " " + common::Trim(line);
+  }
+  return items;
+}
+
+// A command as a learner types it: single blanks.
+std::string Typed(const std::string& text) {
+  std::string out;
+  for (char c : common::Trim(text))
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
+}
+
+// The text lines an exhibit draws, in order, with the SVG's escapes read.
+std::vector<std::string> ExhibitLines(const std::string& svg) {
+  static const std::regex text(R"(<text[^>]*>([^<]*)</text>)");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+    std::string line = (*it)[1];
+    for (auto [from, to] : {std::pair<const char*, const char*>{"&lt;", "<"},
+                            {"&gt;", ">"},
+                            {"&quot;", "\""},
+                            {"&apos;", "'"},
+                            {"&amp;", "&"}})
+      for (auto at = line.find(from); at != std::string::npos; at = line.find(from, at + 1))
+        line.replace(at, std::string(from).size(), to);
+    out.push_back(line);
+  }
+  return out;
+}
+
+// What a question teaches to type, and where it says it.
+struct Taught {
+  std::string command;
+  std::string by;
+};
+
+// The commands a question names: its keys that read as command lines (a
+// distractor may be refused), the commands its stem quotes, and those its
+// exhibit shows typed, after a prompt ("R1#show running-config") or as the
+// lines of a configuration it lists. A listing's "interface" lines name the
+// ports of the exhibit's own router, which the simulator's models need not
+// have (Ethernet1); the settings under them are typed on its interfaces.
+std::vector<Taught> TaughtBy(const vantrydb::BankQuestion& q, const std::vector<std::string>& exhibit,
+                             const std::set<std::string>& words) {
+  std::vector<Taught> out;
+  for (std::size_t c = 0; c < 4; ++c)
+    if (q.right[c] && IsCommand(q.answers[c], words)) out.push_back({Typed(q.answers[c]), "a key"});
+  static const std::regex quoted("\"([^\"]+)\"");
+  for (auto it = std::sregex_iterator(q.question.begin(), q.question.end(), quoted); it != std::sregex_iterator(); ++it)
+    if (IsCommand((*it)[1], words)) out.push_back({Typed((*it)[1]), "the stem"});
+  static const std::regex prompt(R"([A-Za-z][\w-]*(\([a-z-]+\))?[#>](.*))");
+  bool listing = false;
+  for (const auto& line : exhibit) {
+    const std::string l = Typed(line);
+    std::smatch m;
+    if (std::regex_match(l, m, prompt)) {
+      const std::string command = Typed(m[2]);
+      if (!command.empty()) out.push_back({command, "the exhibit " + q.exhibit});
+      listing = command == "show running-config" || command == "show startup-config";
+    } else if (listing && IsCommand(l, words) && l.rfind("interface ", 0) != 0) {
+      out.push_back({l, "the exhibit " + q.exhibit});
+    }
+  }
+  return out;
+}
+
+TEST(TaughtCommandCheck, FindsTheCommandsOfKeysStemAndExhibit) {
+  auto words = CommandWords();
+  vantrydb::BankQuestion q;
+  q.question =
+      "R1 runs \"router rip\" and \"debug ip rip\" shows \"RIP: sending v1 update\". Which two commands, "
+      "given under \"router rip\", add \"network 10.0.0.0\"? (Choose two.)";
+  q.answers = {"network 10.0.0.0", "network 10.0.0.0 0.255.255.255", "auto-summary", "show ip route"};
+  q.right = {true, false, true, true};
+  q.exhibit = "vantry/exhibits/exam9-rip.svg";
+  const std::string svg = R"(<svg><text x="1" y="2">R1#show running-config</text>
+    <text x="1" y="3">(lines not shown are left out)</text><text x="1" y="4">interface Ethernet0</text>
+    <text x="9" y="5">ip address  192.168.1.1 255.255.255.0</text><text x="1" y="6">router rip</text>
+    <text x="1" y="7">R1#show ip nat translations</text><text x="1" y="8">Pro Inside global</text>
+    <text x="1" y="9">router ID</text><text x="1" y="10">R1#</text></svg>)";
+  std::vector<std::string> found;
+  for (const auto& t : TaughtBy(q, ExhibitLines(svg), words)) found.push_back(t.command + " | " + t.by);
+  const std::string exhibit = " | the exhibit vantry/exhibits/exam9-rip.svg";
+  const std::vector<std::string> expected = {
+      "network 10.0.0.0 | a key",      "show ip route | a key",
+      "router rip | the stem",         "debug ip rip | the stem",
+      "router rip | the stem",         "network 10.0.0.0 | the stem",
+      "show running-config" + exhibit, "ip address 192.168.1.1 255.255.255.0" + exhibit,
+      "router rip" + exhibit,          "show ip nat translations" + exhibit};
+  EXPECT_EQ(found, expected);
+}
+
+// A refused command is allowed only as README tells it: the floating static
+// route is, the refused trunk mode line no entry covers.
+TEST(TaughtCommandCheck, KnowsTheCommandsReadmeSaysAreAnsweredOtherwise) {
+  const auto items = ReadmeLimits();
+  ASSERT_FALSE(items.empty());
+  for (const auto& known : kAnsweredOtherwise) {
+    SCOPED_TRACE(known.example);
+    EXPECT_TRUE(
+        std::any_of(items.begin(), items.end(), [&](const std::string& i) { return i.rfind(known.item, 0) == 0; }))
+        << "README's \"What it does not do\" has no item \"" << known.item << "...\"";
+    EXPECT_EQ(ListedAsAnsweredOtherwise(known.example), &known);
+    EXPECT_FALSE(TakenSomewhere(known.example)) << "taken now: the limit is lifted, and README and this list follow it";
+  }
+  EXPECT_FALSE(ListedAsAnsweredOtherwise("ip route 10.5.0.0 255.255.0.0 192.168.1.2"));
+  EXPECT_FALSE(ListedAsAnsweredOtherwise("switchport mode access"));
+}
+
+// A question as its source holds it, named by its file and the line of its
+// first text line.
+struct SourceQuestion {
+  vantrydb::BankQuestion q;
+  std::string where;
+};
+
+// The questions of the exam folders under `root`, as their sources hold
+// them, each named by its folder, file and line.
+std::vector<SourceQuestion> SourceQuestions(const fs::path& root, const std::vector<int>& exams) {
+  std::vector<SourceQuestion> out;
+  for (int exam : exams) {
+    const fs::path dir = root / ("exam" + std::to_string(exam));
+    for (auto& q : vantrydb::ReadQuestionBank(dir).questions) {
+      std::string where = (dir.filename() / q.file.filename()).generic_string() + ":" + std::to_string(q.line + 1);
+      out.push_back({std::move(q), std::move(where)});
+    }
+  }
+  return out;
+}
+
+// What typing the commands of `questions` found.
+struct TypedCommands {
+  std::map<std::string, bool> taken;  // each command typed once: taken somewhere
+  std::set<std::string> by;           // where questions named them
+  std::vector<std::string> faults;    // refused and not told in README
+};
+
+TypedCommands TypeTaughtCommands(const std::vector<SourceQuestion>& questions) {
+  common::SetDataDir(testsupport::DataDir());
+  static const auto words = CommandWords();
+  TypedCommands out;
+  std::map<std::string, std::vector<std::string>> exhibits;  // each read once
+  for (const auto& [q, where] : questions) {
+    if (!q.exhibit.empty() && !exhibits.count(q.exhibit)) {
+      std::string svg;
+      auto file = exam::ExhibitFile(q.exhibit);
+      if (!file || !common::ReadTextFile(*file, svg)) out.faults.push_back(where + ": no exhibit " + q.exhibit);
+      exhibits[q.exhibit] = ExhibitLines(svg);
+    }
+    for (const auto& t : TaughtBy(q, q.exhibit.empty() ? std::vector<std::string>{} : exhibits[q.exhibit], words)) {
+      auto [at, fresh] = out.taken.try_emplace(t.command, false);
+      if (fresh) at->second = TakenSomewhere(t.command);
+      out.by.insert(t.by.substr(0, t.by.find(' ', 4)));
+      if (!at->second && !ListedAsAnsweredOtherwise(t.command))
+        out.faults.push_back(where + " teaches \"" + t.command + "\" (" + t.by +
+                             "), which the simulator refuses, and README's \"What it does not do\" does not tell it");
+    }
+  }
+  return out;
+}
+
+// A question that teaches a refused command is named by its file and line,
+// unless README tells the learner of that command.
+TEST(TaughtCommandCheck, NamesTheQuestionThatTeachesARefusedCommand) {
+  const testsupport::ScratchDir scratch("taught-commands");
+  fs::create_directories(scratch.path() / "exam9");
+  std::ofstream(scratch.path() / "exam9" / "04-routing.txt")
+      << "category: Routing\n\n"
+         "question:\nWhich command keeps a static route to 10.5.0.0/16 as a backup of OSPF's?\n"
+         "- ip route 10.5.0.0 255.255.0.0 192.168.1.2\n+ ip route 10.5.0.0 255.255.0.0 192.168.1.2 130\n"
+         "- ip route 10.5.0.0 255.255.0.0 192.168.1.2 1\n- router ospf 1\n"
+         "explanation: A distance above OSPF's 110 keeps the static route out of the table while OSPF's is there.\n\n"
+         "question:\nAfter \"interface fastethernet 0/1\", which line makes the port an access port?\n"
+         "- switchport mode trunk\n+ switchport mode access\n- switchport access vlan 1\n- no shutdown\n"
+         "explanation: An access port carries one VLAN; a trunk carries many.\n";
+  auto typed = TypeTaughtCommands(SourceQuestions(scratch.path(), {9}));
+  EXPECT_EQ(typed.faults, (std::vector<std::string>{
+                              "exam9/04-routing.txt:12 teaches \"switchport mode access\" (a key), which the simulator "
+                              "refuses, and README's \"What it does not do\" does not tell it"}));
+  EXPECT_EQ(typed.taken.size(), 3u) << "the keys and the stem's command, not the distractors";
+}
+
+TEST(TaughtCommands, EveryCommandAQuestionNamesIsTakenOrToldInReadme) {
+  auto typed = TypeTaughtCommands(SourceQuestions(VANTRY_QUESTION_SOURCES, WrittenExams()));
+  for (const auto& fault : typed.faults) ADD_FAILURE() << fault;
+  // Too few commands found would mean the reading of the questions broke.
+  EXPECT_GE(typed.taken.size(), 60u);
+  EXPECT_EQ(typed.by, (std::set<std::string>{"a key", "the stem", "the exhibit"}));
 }
 
 }  // namespace

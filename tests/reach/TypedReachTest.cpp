@@ -197,8 +197,8 @@ TEST_F(TypedReachTest, EnableOnTheFarDeviceAsksItsOwnPassword) {
 TEST_F(TypedReachTest, ATranslatedAddressThatNoDeviceOwnsOpensNoSession) {
   Addresses();
   Rip();
-  // R1 translates 10.1.1.50 on its outside to PC1 (stored as outside local
-  // 192.168.1.10, outside global 10.1.1.50).
+  // R1 shows the outside host 192.168.1.10 to its inside as 10.1.1.50
+  // (outside global 192.168.1.10, outside local 10.1.1.50).
   At("R1");
   Lines({"enable", "configure terminal", "ip nat outside source static 192.168.1.10 10.1.1.50", "interface ethernet 0",
          "ip nat inside", "interface serial 0", "ip nat outside", "end"});
@@ -545,6 +545,37 @@ TEST_F(TypedReachTest, APcUsesItsOwnAddressSubnetAndGateway) {
   // And without its management address it reaches nothing.
   Lines({"configure terminal", "interface vlan 1", "no ip address", "end"});
   EXPECT_FALSE(Reaches("ping 192.168.1.1"));
+}
+
+// A PC's own stack answers the loopback network, with or without an address
+// of its own; its network and broadcast addresses are no host's. A router
+// and a switch answer none of it, and nothing listens there for telnet.
+TEST_F(TypedReachTest, APcAnswersItsOwnLoopbackNetwork) {
+  const std::pair<const char*, bool> targets[] = {{"127.0.0.1", true},        {"127.1.2.3", true},
+                                                  {"127.255.255.254", true},  {"127.0.0.0", false},
+                                                  {"127.255.255.255", false}, {"128.0.0.1", false}};
+  At("PC1");
+  for (const char* setup : {"", "no ip address"}) {
+    SCOPED_TRACE(std::string("PC1 after \"") + setup + "\"");
+    Lines({setup});
+    for (auto [target, answered] : targets) {
+      SCOPED_TRACE(target);
+      const std::string answer = Answer(std::string("ping ") + target);
+      EXPECT_EQ(answer.find(kReached) != std::string::npos, answered) << answer;
+      if (!answered) {
+        EXPECT_NE(answer.find(kUnreachable), std::string::npos) << answer;
+      }
+      EXPECT_EQ(TraceReaches(target), answered);
+    }
+  }
+  EXPECT_NE(Answer("ping 127.0.0.1").find("Sending 5,100-byte ICMP Echos to  127.0.0.1 ,"), std::string::npos);
+  EXPECT_EQ(Telnet("127.0.0.1"), std::string(kNoTelnet) + "\nPC1:\n");
+  Addresses();
+  for (const char* device : {"R1", "2950"}) {
+    SCOPED_TRACE(device);
+    At(device);
+    EXPECT_FALSE(Reaches("ping 127.0.0.1"));
+  }
 }
 
 TEST_F(TypedReachTest, TheFirstAnswerAfterAMoveStartsOnItsOwnLine) {

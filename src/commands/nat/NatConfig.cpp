@@ -29,12 +29,24 @@ bool SameAddress(const std::optional<std::string>& kept, const std::string& type
   return a && b ? *a == *b : common::IEquals(*kept, typed);
 }
 
+// The local and global addresses of "ip nat inside|outside source static A
+// B": an inside line names the inside local address first, an outside
+// line the outside global one (the outside host's own address, then the
+// address the inside sees it by).
+struct StaticAddresses {
+  std::string local, global;
+};
+StaticAddresses AddressesOf(NatSide side, const Args& args) {
+  if (side == NatSide::Inside) return {args.AddressText(0), args.AddressText(1)};
+  return {args.AddressText(1), args.AddressText(0)};
+}
+
 // A router keeps a translation once: typed again it changes nothing. An
 // inside address translates to one global address only, and a global
 // address stands for one inside host only: the first mapping stays and
 // the router names it.
 void StaticTranslation(store::Session& s, const std::string& device, std::optional<NatSide> side, const Args& args) {
-  const std::string local = args.AddressText(0), global = args.AddressText(1);
+  const auto [local, global] = AddressesOf(side.value_or(NatSide::Inside), args);
   if (side && !commands::AllAddresses(s, {local, global})) return;
   auto n = NatDeviceNumber(s, device);
   if (!n || !side) return;
@@ -77,7 +89,8 @@ void RemoveNat(store::Session& s, const store::LineTarget& at, const Args& args)
   if (at.mode != store::ConsoleMode::Config) {
     InterfaceMark(s, at, side, false);
   } else if (auto n = NatDeviceNumber(s, at.device); n && side) {
-    net::tables::RemoveNatStatic(s.Tables(), *n, *side, args.AddressText(0), args.AddressText(1));
+    const auto [local, global] = AddressesOf(*side, args);
+    net::tables::RemoveNatStatic(s.Tables(), *n, *side, local, global);
   }
   unit.Commit();
 }

@@ -38,8 +38,11 @@ const std::vector<SavedTable>& SavedTables() {
         "duplex",      "speed",      "nat_direction", "ref"}},
       {"ospf_dev", {"dev_no", "dev_name", "device_id", "virtual_link", "transit_area", "vlink_to_router"}},
       {"nat_dev", {"dev_no", "dev_name", "nat_status"}},
+      // An outside static's third line holds its first address, the outside
+      // global one, as every build wrote it: the earliest stored the line's
+      // addresses in the order typed, under each other's column names.
       {"nat_inout",
-       {"inside_local", "inside_global", "outside_local", "outside_global", "in_gl_rprot", "out_gl_rprot", "ref"}},
+       {"inside_local", "inside_global", "outside_global", "outside_local", "in_gl_rprot", "out_gl_rprot", "ref"}},
       {"access_list", {"accesslist_num", "ip", "wildcard_mask", "deny", "ref_devce"}},
       // overload was appended after the first files were saved.
       {"nat_pool",

@@ -54,7 +54,9 @@ TEST_F(NatConfigTest, StaticTranslationsAreKeptOnceAndTurnNatOn) {
   EXPECT_EQ(s.CmdResponse, "nill");
   Static("inside", "10.1.1.2", "200.1.1.3");
   EXPECT_EQ(s.CmdResponse, "% 10.1.1.2 already mapped (10.1.1.2 -> 200.1.1.2)");
-  EXPECT_EQ(Translations(), (Rows{"10.1.1.2 200.1.1.2 UA UA 1", "UA UA 172.16.1.1 10.1.1.100 1"}));
+  // An outside line names its global address first: 172.16.1.1 is the
+  // outside host's own, 10.1.1.100 the address the inside knows it by.
+  EXPECT_EQ(Translations(), (Rows{"10.1.1.2 200.1.1.2 UA UA 1", "UA UA 10.1.1.100 172.16.1.1 1"}));
   EXPECT_EQ(Status("R1"), "1");
   EXPECT_EQ(Status("R2"), "0");
 }
