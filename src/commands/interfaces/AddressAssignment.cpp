@@ -64,6 +64,18 @@ std::optional<std::string> InterfaceName(Context& c) {
   return CurrentInterface(at);
 }
 
+// The interface the line's place configures holds that address and mask
+// already: the line typed again changes nothing, and a router says nothing.
+bool HoldsAlready(Context& c) {
+  const auto address = c.args.Address(0), mask = c.args.Address(1);
+  const auto name = InterfaceName(c);
+  if (!address || !mask || !name) return false;
+  const net::Network& n = net::CurrentModel(c.session).network;
+  const net::Device* device = n.FindDevice(c.target.device);
+  const net::Interface* f = device ? n.FindInterface(device->id, *name) : nullptr;
+  return f && f->address == address && f->mask == mask;
+}
+
 // "no ip address A M" names the address it takes back. An interface that
 // holds another keeps it: the learner may stand on another interface than
 // the one meant, and a line that named one address must not take away a
@@ -92,6 +104,7 @@ bool AssignAddress(Context& c) {
     c.Refuse();
     return false;
   }
+  if (HoldsAlready(c)) return false;
   const std::string address = c.args.AddressText(0), mask = c.args.AddressText(1);
   if (Refused(c, address, mask)) return false;
 
