@@ -87,16 +87,23 @@ TEST_F(TypedAgainTest, ALineTypedAgainWhereItHoldsAnswersNothingAndChangesNothin
 }
 
 // Another list for the direction, and an address another interface holds,
-// are refused as before: typed again means the same value only.
+// are refused as before: typed again means the same value only. A
+// sub-interface's own address with another mask takes the new mask.
 TEST_F(TypedAgainTest, AnotherListOrAnotherInterfacesAddressStaysRefused) {
   Network();
   MoveTo("R1");
   Lines({"enable", "configure terminal", "access-list 1 permit any", "access-list 2 permit any", "interface serial 0",
          "ip access-group 1 in"});
-  EXPECT_EQ(Show("ip access-group 2 in"), "Another access list is applied on this interface\r\nPlease remove that list");
+  EXPECT_EQ(Show("ip access-group 2 in"),
+            "Another access list is applied on this interface\r\nPlease remove that list");
   Lines({"interface serial 1", "encapsulation frame-relay", "interface serial 1.1 point-to-point",
          "frame-relay interface-dlci 102"});
   EXPECT_EQ(Show("ip address 192.168.1.1 255.255.255.0"), "% 192.168.1.0 overlaps with Ethernet0") << "Ethernet0's";
+  // Its own address with another mask is a new mask, as on a main interface.
+  EXPECT_EQ(Show("ip address 10.2.2.1 255.255.255.252"), "");
+  EXPECT_EQ(Show("ip address 10.2.2.1 255.255.255.0"), "");
+  Type("end");
+  EXPECT_NE(Show("show interfaces serial 1").find("255.255.255.0"), std::string::npos);
   MoveTo("PC1");
   EXPECT_EQ(Show("ip address 192.168.1.1 255.255.255.0"),
             "This address is already assigned.Please choose another Address")
