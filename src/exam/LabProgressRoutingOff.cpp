@@ -50,9 +50,8 @@ LabProgress::ProcessesAgain LabProgress::ProcessesTaken(const std::string& devic
   std::sort(order.begin(), order.end());
   for (const auto& [i, row, key] : order) {
     for (const auto& step : WriterSteps(goals_[i].writers.at(key))) {
-      const bool again = std::any_of(out.steps.begin(), out.steps.end(), [&](const Step& s) {
-        return s.at == step.at && s.line == step.line;
-      });
+      const bool again = std::any_of(out.steps.begin(), out.steps.end(),
+                                     [&](const Step& s) { return s.at == step.at && s.line == step.line; });
       if (!again) out.steps.push_back(step);
     }
     out.facts.push_back({key, goals_[i].facts.at(key)});
@@ -63,7 +62,7 @@ LabProgress::ProcessesAgain LabProgress::ProcessesTaken(const std::string& devic
 }
 
 std::vector<std::string> LabProgress::ProcessesAgain::From(const ConsolePlace& here,
-                                                          const std::vector<Step>& first) const {
+                                                           const std::vector<Step>& first) const {
   std::vector<Step> all = first;
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<std::string> lines = LinesFrom(here, all);
