@@ -404,10 +404,12 @@ LineMend LabProgress::TakeBack(const NetworkConsole& console, const std::string&
   auto learned = learned_.find(device);
   if (learned == learned_.end() || console.LabDevice() != device) return mend;
   const ConsolePlace here{console.Prompt(), console.Context()};
+  // Routing turned off took the router's processes: they are typed again.
+  const ProcessesAgain again = to.wholeRouter ? ProcessesTaken(device) : ProcessesAgain{};
   std::vector<std::vector<std::string>> tries;
   for (auto h = learned->second.rbegin(); h != learned->second.rend(); ++h)
     if (std::find(h->keys.begin(), h->keys.end(), key) != h->keys.end())
-      for (const auto& form : TakeBackForms(h->command)) tries.push_back(LinesFrom(here, {{h->at, h->entry, form}}));
+      for (const auto& form : TakeBackForms(h->command)) tries.push_back(again.From(here, {{h->at, h->entry, form}}));
   // A place the learner made goes as a whole where none of its lines can be
   // taken back.
   auto made = made_.find(device);
@@ -416,7 +418,11 @@ LineMend LabProgress::TakeBack(const NetworkConsole& console, const std::string&
       !PlaceIn(start->second, key.place))
     for (const auto& form : PlaceTakeBackForms(made->second.at(key.place)))
       tries.push_back(LinesFrom(here, {{{"(config)#", ""}, "", form}}));
-  mend.lines = FirstThatWorks(*db_, console.Where(), tries, Puts(device, key, to));
+  const FactsHold puts = Puts(device, key, to);
+  mend.lines =
+      FirstThatWorks(*db_, console.Where(), tries, [&](const DeviceFacts& f) { return puts(f) && again.Hold(f); });
+  if (!again.steps.empty() && !mend.lines.empty())
+    mend.intro = "Turning ip routing off took the router's routing processes with it. To mend it, type";
   return mend;
 }
 
@@ -721,6 +727,16 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
     LineMend back = TakeBack(*console, goal.device, off.key, off.asked);
     if (!back.lines.empty()) return WithMend(text, back);
   }
+  // Processes a router's routing turned off took, with routing on again.
+  const ProcessesAgain again = ProcessesTaken(goal.device);
+  if (!again.steps.empty() && console->LabDevice() == goal.device) {
+    const std::vector<std::string> lines =
+        FirstThatWorks(*db_, console->Where(), {again.From({console->Prompt(), console->Context()}, {})},
+                       [&](const DeviceFacts& f) { return again.Hold(f); });
+    if (!lines.empty())
+      return WithMend(text + " Turning ip routing off took the router's routing processes with it.",
+                      {"To type them again, type", lines});
+  }
   if (keys.size() == 1 && keys.front() == SavedKey() && strays.empty() && offs.empty() &&
       console->LabDevice() == goal.device)
     return WithMend(text, SaveAgain(goal, *console));
@@ -760,6 +776,12 @@ bool LabProgress::LeftUndone(std::size_t i, const NetworkConsole::Line& line, co
   if (std::any_of(notes.begin(), notes.end(), [](const std::string& n) { return n.starts_with(kLater); })) return true;
   const InstructionGoal& goal = goals_[i];
   if (goal.device != lastDevice_) return false;
+  // Routing on again, without the processes turning it off took.
+  const auto routing = RoutingKey(goal.device);
+  if (routing && std::find(changed.begin(), changed.end(), *routing) != changed.end()) {
+    const Fact now = held_.at(goal.device).at(*routing);
+    if (now.Same(Left(goal.device, *routing, now)) && !ProcessesTaken(goal.device).steps.empty()) return true;
+  }
   // What it lacks is said already.
   const std::string undoneNote = "This undoes " + Numbered(i) + ":";
   if (std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.starts_with(undoneNote); }))

@@ -202,6 +202,24 @@ class LabProgress {
   std::string BlockedBy(NetworkConsole& console, const std::string& device, const Place& place,
                         const std::string& command);
 
+  // A router's routing turned off took its processes with it
+  // (LabProgressRoutingOff.cpp): the facts the instructions ask for that a
+  // learner's "no ip routing" took and the device still lacks, the
+  // instructions' lines that write them again, and where the last of those
+  // instructions ends, where it leaves configuration mode.
+  struct ProcessesAgain {
+    std::vector<Step> steps;
+    std::vector<std::pair<FactKey, Fact>> facts;
+    std::optional<ConsolePlace> endAt;
+    // `first`, then the steps, as typed from `here`, with "end" where the
+    // instruction leaves configuration mode.
+    std::vector<std::string> From(const ConsolePlace& here, const std::vector<Step>& first) const;
+    bool Hold(const DeviceFacts& f) const;
+  };
+  // The setting of the router as a whole (ip routing) on `device`.
+  std::optional<FactKey> RoutingKey(const std::string& device) const;
+  ProcessesAgain ProcessesTaken(const std::string& device) const;
+
   // The promises (LabProgressPromises.cpp): read on the network of `s`.
   void ReadPromises(store::Session& s);
   bool PromisesHold() const;

@@ -43,10 +43,11 @@ void RunConsoleLine(store::Session& s, const Changes& changes) {
 // What the line did to the OSPF process of the router it was typed on: the
 // console standing in the process once the line has run has started it
 // (`router ospf 1`, or any line typed under it); `no router ospf 1` taken
-// removes it.
+// removes it, and so does `no ip routing`, which takes every process.
 net::OspfProcessLine OspfProcessLineOf(const store::Session& s) {
   const auto& words = s.cmd.CmdKeywords;
-  if (Taken(s.cmd) && words[0] == "no" && words[1] == "router" && words[2] == "ospf")
+  if (Taken(s.cmd) && words[0] == "no" &&
+      ((words[1] == "router" && words[2] == "ospf") || (words[1] == "ip" && words[2] == "routing")))
     return net::OspfProcessLine::Removed;
   if (s.pos.Mode == store::ConsoleMode::RouterConfig && s.pos.CurRouterProtocol == store::Protocol::Ospf)
     return net::OspfProcessLine::Entered;

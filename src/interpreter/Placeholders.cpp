@@ -100,10 +100,13 @@ std::string BaseWord(const Session& s, const std::string& kw1, const std::string
   return kw[1] == "ip" && kw[3] == "interface" ? kw[4] : kw2;
 }
 
+// The text starts after "banner motd", or "no banner motd": its first
+// character is the delimiter, whatever the text holds.
 SyntaxOutcome Banner(const Session& s) {
   auto words = common::Split(s.CmdLine, ' ');
-  if (words.size() < 3) return Reject();
-  std::vector<std::string> rest(words.begin() + 2, words.end());
+  const std::size_t first = s.cmd.CmdKeywords[0] == "no" ? 3 : 2;
+  if (words.size() <= first) return Reject();
+  std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
   std::string text = common::Join(rest, " ");
   if (text.empty()) return Reject();
   char delim = text[0];

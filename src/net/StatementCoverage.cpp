@@ -46,7 +46,8 @@ void WorkOutRouting(store::Tables t, Network& n) {
   const auto kept = KeptRoutingStatementsOfAll(t);
   std::vector<RoutingStatements> byDevice(n.devices.size());
   for (Device& d : n.devices) {
-    // Without "ip routing" the statements are kept, and run again once it is back.
+    // Without "ip routing" no process runs: typed, "no ip routing" takes
+    // the statements away; one typed after it waits for "ip routing".
     if (d.kind != store::DeviceKind::Router || !d.routing) continue;
     auto statements = kept.find(common::ToLower(d.name));
     if (statements == kept.end()) continue;

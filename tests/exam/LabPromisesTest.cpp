@@ -150,36 +150,61 @@ TEST_F(LabPromises, AnAddressThatShadowsNothingReachesDone) {
 }
 
 // ip routing is read on every router an instruction configures for the
-// network: without it the router forwards, routes and translates nothing.
-// Typed before the router's work or after it, the note names it and the
-// line that mends it (ip routing), which brings the sublab to DONE.
-TEST_F(LabPromises, NoIpRoutingKeepsTheSublabOpenAndIpRoutingMendsIt) {
+// network: without it the router forwards, routes and translates nothing,
+// and it keeps no routing process. Typed before the router's work or after
+// it, the note names it and the lines that mend it: ip routing, then the
+// process lines it took, typed again (with end where the instruction leaves
+// configuration mode); typed as given, they bring the sublab to DONE.
+TEST_F(LabPromises, NoIpRoutingKeepsTheSublabOpenAndItsNoteTypesTheProcessesAgain) {
   const std::vector<std::string> slip = {"exit", "!no ip routing"};
-  const std::vector<Case> cases = {
-      {"RIP between R1 and R2", {After("R2 configure terminal", {"!no ip routing"})}, ""},
-      {"RIP between R1 and R2", {Instead("R2 end", {"exit", "!no ip routing", "end"})}, ""},
-      {"OSPF with a stub area", {After("R1 configure terminal", {"!no ip routing"})}, ""},
-      {"OSPF with a stub area", {After("R1 area 1 stub", slip)}, ""},
-      {"OSPF with a stub area",
-       {Instead("R2 area 1 stub", {"exit", "!no ip routing", "router ospf 1", "area 1 stub"})},
-       ""},
-      {"A standard access list on R2", {After("R2 configure terminal", {"!no ip routing"})}, ""},
-      {"A standard access list on R2", {Instead("R2 end", {"exit", "!no ip routing", "end"})}, ""},
-      {"NAT with a pool on R1", {After("R1 configure terminal", {"!no ip routing"})}, ""},
-      {"NAT with a pool on R1", {Instead("R1 end", {"exit", "!no ip routing", "end"})}, ""},
+  struct Slip {
+    Case c;
+    std::vector<std::string> mend;
   };
-  for (const auto& c : cases) {
+  const std::vector<Slip> cases = {
+      {{"RIP between R1 and R2", {After("R2 configure terminal", {"!no ip routing"})}, ""}, {"ip routing"}},
+      {{"RIP between R1 and R2", {Instead("R2 end", {"exit", "!no ip routing", "end"})}, ""},
+       {"ip routing", "router rip", "network 10.0.0.0", "end"}},
+      {{"OSPF with a stub area", {After("R1 configure terminal", {"!no ip routing"})}, ""}, {"ip routing"}},
+      {{"OSPF with a stub area", {After("R1 area 1 stub", slip)}, ""},
+       {"ip routing", "router ospf 1", "network 10.1.1.0 0.0.0.3 area 1", "network 192.168.1.0 0.0.0.255 area 1",
+        "area 1 stub"}},
+      {{"OSPF with a stub area",
+        {Instead("R2 area 1 stub", {"exit", "!no ip routing", "router ospf 1", "area 1 stub"})},
+        ""},
+       {"ip routing", "router ospf 1", "network 10.1.1.0 0.0.0.3 area 1", "network 10.2.2.0 0.0.0.3 area 0"}},
+      {{"A standard access list on R2", {After("R2 configure terminal", {"!no ip routing"})}, ""}, {"ip routing"}},
+      {{"A standard access list on R2", {Instead("R2 end", {"exit", "!no ip routing", "end"})}, ""}, {"ip routing"}},
+      {{"NAT with a pool on R1", {After("R1 configure terminal", {"!no ip routing"})}, ""}, {"ip routing"}},
+      {{"NAT with a pool on R1", {Instead("R1 end", {"exit", "!no ip routing", "end"})}, ""}, {"ip routing"}},
+  };
+  for (const auto& [c, mend] : cases) {
     SCOPED_TRACE(c.sublab + ": " + c.changes.back().at);
     Walked left = examtest::Walk(c);
     ASSERT_EQ(left.error, "");
     EXPECT_FALSE(left.everDone) << left.text;
     EXPECT_NE(left.said.find("ip routing: no ip routing, where"), std::string::npos) << left.said;
-    EXPECT_EQ(examtest::MendLines(left.said), std::vector<std::string>{"ip routing"}) << left.said;
+    EXPECT_EQ(examtest::MendLines(left.said), mend) << left.said;
     Walked mended = examtest::Walk(c, true);
     EXPECT_TRUE(mended.mendRefused.empty()) << mended.mendRefused.front();
     EXPECT_TRUE(mended.mendNotAsked.empty()) << mended.mendNotAsked.front();
     EXPECT_TRUE(mended.done) << mended.text;
   }
+}
+
+// ip routing alone, after no ip routing took R2's RIP lines, brings no
+// process back: the sublab stays open, and the note names the RIP lines to
+// type again; typed as given, DONE.
+TEST_F(LabPromises, IpRoutingAloneAfterNoIpRoutingNamesTheProcessLinesToTypeAgain) {
+  const Case c{"RIP between R1 and R2", {Instead("R2 end", {"exit", "no ip routing", "!ip routing"})}, ""};
+  Walked left = examtest::Walk(c);
+  ASSERT_EQ(left.error, "");
+  EXPECT_FALSE(left.everDone) << left.text;
+  EXPECT_EQ(examtest::MendLines(left.said), (std::vector<std::string>{"router rip", "network 10.0.0.0", "end"}))
+      << left.said;
+  Walked mended = examtest::Walk(c, true);
+  EXPECT_TRUE(mended.mendRefused.empty()) << mended.mendRefused.front();
+  EXPECT_TRUE(mended.done) << mended.text;
 }
 
 // The lab source states a promise in one of two forms; anything else is

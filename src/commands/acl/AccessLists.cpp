@@ -84,7 +84,10 @@ void ApplyAccessGroup(store::Session& s, const store::LineTarget& at, const Args
   if (!list) return;
   ListDirection direction = DirectionOf(args);
   OnInterface(s, at, [&](const std::string& intName, long long n) {
-    if (net::tables::AppliedAccessList(s.Tables(), n, intName, direction)) {
+    const auto applied = net::tables::AppliedAccessList(s.Tables(), n, intName, direction);
+    // The list the direction holds already, typed again: nothing to do.
+    if (applied == *list) return;
+    if (applied) {
       s.CmdResponse = kAccessGroupTaken;
       return;
     }

@@ -7,6 +7,7 @@
 #include "commands/routing/FrameInterface.h"
 #include "commands/routing/SubInterfaces.h"
 #include "commands/switching/VlanInterfaceSteps.h"
+#include "common/Ipv4.h"
 #include "net/Current.h"
 #include "net/tables/DeviceRows.h"
 
@@ -22,6 +23,31 @@ bool OnSubInterface(const Context& c) { return c.target.mode == store::ConsoleMo
 // A PC's address commands, given and removed, address its one interface.
 void AddressThePcInterface(Context& c) {
   if (c.target.kind == DeviceKind::Pc) c.Move([](store::LineTarget& to) { to.intContext = to.intName = "ethernet0"; });
+}
+
+// The name the network gives the interface the line's place configures.
+std::optional<std::string> InterfaceName(Context& c) {
+  const store::LineTarget& at = c.target;
+  if (OnSubInterface(c)) {
+    if (at.subIntNum == -1) return std::nullopt;
+    return SubInterfaceName(c.session, at);
+  }
+  if (at.kind == DeviceKind::Switch) {
+    auto vlan = switching::ConsoleVlanInterface(at);
+    if (!vlan) return std::nullopt;
+    return "Vlan" + std::to_string(*vlan);
+  }
+  return CurrentInterface(at);
+}
+
+// The interface the line's place configures, as the network holds it; none
+// for a sub-interface not yet made.
+const net::Interface* Configured(Context& c) {
+  const auto name = InterfaceName(c);
+  if (!name) return nullptr;
+  const net::Network& n = net::CurrentModel(c.session).network;
+  const net::Device* device = n.FindDevice(c.target.device);
+  return device ? n.FindInterface(device->id, *name) : nullptr;
 }
 
 // Whether `address` may go on the interface the line's place is in; the
@@ -42,26 +68,14 @@ bool Refused(Context& c, const std::string& address, const std::string& mask) {
       return true;
     }
   }
+  // Its own address with another mask is no address of another interface.
+  const net::Interface* own = Configured(c);
+  if (own && own->address == common::ParseIpv4(address)) return false;
   if (sub ? routing::IsSubintAddressAssigned(s, at, address) : IsAddressAssigned(s, at, address)) {
     c.out = kAddressTaken;
     return true;
   }
   return false;
-}
-
-// The name the network gives the interface the line's place configures.
-std::optional<std::string> InterfaceName(Context& c) {
-  const store::LineTarget& at = c.target;
-  if (OnSubInterface(c)) {
-    if (at.subIntNum == -1) return std::nullopt;
-    return SubInterfaceName(c.session, at);
-  }
-  if (at.kind == DeviceKind::Switch) {
-    auto vlan = switching::ConsoleVlanInterface(at);
-    if (!vlan) return std::nullopt;
-    return "Vlan" + std::to_string(*vlan);
-  }
-  return CurrentInterface(at);
 }
 
 // "no ip address A M" names the address it takes back. An interface that
@@ -70,12 +84,8 @@ std::optional<std::string> InterfaceName(Context& c) {
 // different one.
 bool NamesAnotherAddress(Context& c) {
   const auto address = c.args.Address(0), mask = c.args.Address(1);
-  if (!address) return false;
-  const auto name = InterfaceName(c);
-  if (!name) return false;
-  const net::Network& n = net::CurrentModel(c.session).network;
-  const net::Device* device = n.FindDevice(c.target.device);
-  const net::Interface* f = device ? n.FindInterface(device->id, *name) : nullptr;
+  if (!address || !InterfaceName(c)) return false;
+  const net::Interface* f = Configured(c);
   if (f && f->address == address && f->mask == mask) return false;
   c.out = kAddressNotHeld;
   return true;
@@ -92,6 +102,10 @@ bool AssignAddress(Context& c) {
     c.Refuse();
     return false;
   }
+  // The address and mask it holds already, typed again: nothing to do, and
+  // a router says nothing.
+  if (const net::Interface* f = Configured(c); f && f->address == c.args.Address(0) && f->mask == c.args.Address(1))
+    return false;
   const std::string address = c.args.AddressText(0), mask = c.args.AddressText(1);
   if (Refused(c, address, mask)) return false;
 

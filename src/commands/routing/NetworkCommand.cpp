@@ -30,4 +30,9 @@ void RemoveRoutingProtocol(Context& c) {
   ForgetRoutingStatements(s, device, *p);
 }
 
+void RoutingOffAfterWrite(ConfigLine& line) {
+  if (line.target.kind != store::DeviceKind::Router) return;
+  ForgetEveryRoutingStatement(line.session, line.target.device);
+}
+
 }  // namespace commands::routing

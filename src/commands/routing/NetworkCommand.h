@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/ActionTable.h"
+#include "commands/ConfigLine.h"
 #include "store/LineTarget.h"
 #include "store/Session.h"
 
@@ -27,5 +28,10 @@ void RemoveNetworkCmd(store::Session& s, const store::LineTarget& at, const std:
 // "no router ..." for the process the line names: its statements go, and
 // the console is in no process afterwards.
 void RemoveRoutingProtocol(Context& c);
+
+// "no ip routing" written: a router without IP routing keeps no routing
+// process, so every one goes with all its lines, as "no router" takes each;
+// "ip routing" later brings none back.
+void RoutingOffAfterWrite(ConfigLine& line);
 
 }  // namespace commands::routing

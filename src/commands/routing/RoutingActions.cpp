@@ -107,6 +107,7 @@ void AddRoutingActions(ActionTable& t) {
   t["router.remove"] = {.read = ReadRemoveRouter, .apply = RemoveRouter};
   t["router.network"] = {.apply = Network};
   t["router.remove-network"] = {.apply = RemoveNetwork};
+  t["routing.disable"] = {.afterWrite = routing::RoutingOffAfterWrite};
   t["ospf.area"] = {.apply = Area};
   t["ospf.remove-area"] = {.apply = RemoveArea};
   t["frame-relay.map"] = {.read = ReadOnSerial, .apply = MapFrameRelay};

@@ -87,6 +87,12 @@ void ForgetRoutingStatements(store::Session& s, const std::string& device, net::
     net::KeepRoutingStatements(s.Tables(), device, none, {NetworksPart(p)});
 }
 
+void ForgetEveryRoutingStatement(store::Session& s, const std::string& device) {
+  if (!net::KeptRoutingStatements(s.Tables(), device).Any()) return;
+  net::KeepRoutingStatements(s.Tables(), device, net::RoutingStatements{},
+                             {StatementPart::Rip, StatementPart::Eigrp, StatementPart::Ospf, StatementPart::Areas});
+}
+
 void ForgetNetworkStatement(store::Session& s, const std::string& device, net::Protocol p, const std::string& address,
                             const std::string& wildcard, long long area) {
   const auto a = common::ParseIpv4(address);

@@ -32,6 +32,9 @@ void KeepVirtualLinkStatement(store::Session& s, const std::string& device, long
 // "no router ...": the statements of process `p` go.
 void ForgetRoutingStatements(store::Session& s, const std::string& device, net::Protocol p);
 
+// "no ip routing": every process's statements go, OSPF's areas with them.
+void ForgetEveryRoutingStatement(store::Session& s, const std::string& device);
+
 // "no network" of process `p`: OSPF's statement of that network, wildcard
 // and area goes; under RIP and EIGRP, which hold a network by its class,
 // every statement within the typed network's class A, B or C network goes

@@ -81,11 +81,12 @@ TEST_F(AccessListsTest, OneListPerInterfaceAndDirection) {
   EXPECT_EQ(Acl("R1", "Serial0"), Three("1 -1"));
   EXPECT_EQ(Acl("R2", "Serial0"), Three("-1 -1")) << "R2's Serial0 is another interface";
 
-  for (const char* list : {"1", "2"}) {
-    Group(list, "in");
-    EXPECT_EQ(s.CmdResponse, "Another access list is applied on this interface\r\nPlease remove that list");
-    EXPECT_EQ(Acl("R1", "Serial0"), Three("1 -1"));
-  }
+  Group("1", "in");
+  EXPECT_EQ(s.CmdResponse, "nill") << "the list it holds, typed again";
+  EXPECT_EQ(Acl("R1", "Serial0"), Three("1 -1"));
+  Group("2", "in");
+  EXPECT_EQ(s.CmdResponse, "Another access list is applied on this interface\r\nPlease remove that list");
+  EXPECT_EQ(Acl("R1", "Serial0"), Three("1 -1"));
   Group("2", "out");
   EXPECT_EQ(s.CmdResponse, "nill");
   EXPECT_EQ(Acl("R1", "Serial0"), Three("1 2"));

@@ -58,7 +58,8 @@ std::string RouterFor(const std::string& show) {
 
 // Every show naming OSPF, EIGRP, RIP or frame relay, as the command tree
 // offers it, on routers without the process: while another runs, after
-// "no ip routing", and once the process is taken back; its twin, with the
+// "no ip routing" (and "ip routing" alone, as the process went with it), and
+// once the process is taken back; its twin, with the
 // process running, prints. R3 and R5 share a serial link (a neighbour to
 // list); R1 and R4 have a sub-interface, R2 and R3 a loopback, for the
 // shows that name one.
@@ -147,8 +148,11 @@ TEST_F(AbsentProcessShowsTest, EveryShowOfTheTreeForAnAbsentProcessPrintsNothing
     if (routing) {
       for (const auto& router : routers) Configure(router, {"no ip routing"});
       expectEach(false, "after no ip routing");
+      // It took the processes with it: back on, routing has none.
       for (const auto& router : routers) Configure(router, {"ip routing"});
-      expectEach(true, "with ip routing back");
+      expectEach(false, "with ip routing back");
+      for (const auto& router : routers) Configure(router, f.start);
+      expectEach(true, "with the process typed again");
     }
     for (const auto& router : routers) Configure(router, f.stop);
     expectEach(false, "once the process is taken back");
