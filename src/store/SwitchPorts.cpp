@@ -21,8 +21,7 @@ std::vector<std::string> SwitchPorts(Session& s, const std::string& device) {
   return SwitchPortsOfModel(model);
 }
 
-std::string SwitchPortNamed(Session& s, const std::string& device, const std::string& type,
-                            const std::string& number) {
+std::string SwitchPortNamed(Session& s, const std::string& device, const std::string& type, const std::string& number) {
   for (const auto& port : SwitchPorts(s, device))
     if (common::IEquals(port, type + number)) return port;
   return {};

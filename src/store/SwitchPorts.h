@@ -21,8 +21,7 @@ std::vector<std::string> SwitchPorts(Session& s, const std::string& device);
 
 // The port of `device` that a type word and a number name ("ethernet" and
 // "0/3" give "Ethernet0/3"), letter case ignored; empty when it has none.
-std::string SwitchPortNamed(Session& s, const std::string& device, const std::string& type,
-                            const std::string& number);
+std::string SwitchPortNamed(Session& s, const std::string& device, const std::string& type, const std::string& number);
 
 // A port's name as the switch's tables shorten it: Fa0/3, Et0/3.
 std::string ShortPortName(const std::string& port);

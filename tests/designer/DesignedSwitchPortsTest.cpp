@@ -108,9 +108,8 @@ TEST_F(DesignedSwitchPortsTest, A1912sPortShutCutsItsLinkAndNoShutdownMendsIt) {
 TEST_F(DesignedSwitchPortsTest, A1912sPortMovedToAnotherVlanLeavesVlanOne) {
   auto c = Drawn1912();
   ASSERT_TRUE(c->Pings("PC1", "192.168.1.20"));
-  const std::string typed = c->On(
-      "SW1", {"enable", "configure terminal", "vlan 2", "interface ethernet0/2", "switchport access vlan 2",
-              "end", "show vlan brief"});
+  const std::string typed = c->On("SW1", {"enable", "configure terminal", "vlan 2", "interface ethernet0/2",
+                                          "switchport access vlan 2", "end", "show vlan brief"});
   EXPECT_EQ(typed.find(kNotFound), std::string::npos) << typed;
   EXPECT_FALSE(c->Pings("PC1", "192.168.1.20"));
   EXPECT_FALSE(c->Pings("PC1", "192.168.1.1"));
