@@ -29,7 +29,7 @@ CREATE TABLE tblsublabcmds (
   implied TEXT COLLATE NOCASE NOT NULL DEFAULT '',       -- 18 the value the variables take ('': the typed values)
   action TEXT COLLATE NOCASE NOT NULL DEFAULT '',        -- 19 the one-word command's action (see commandtree.txt)
   whole INTEGER NOT NULL DEFAULT 0,                      -- 20 taken only typed in full, and left out of the help
-  processes TEXT COLLATE NOCASE NOT NULL DEFAULT '');    -- 21 the routing processes it is offered under ('': all)
+  processes TEXT COLLATE NOCASE NOT NULL DEFAULT '');    -- 21 the routing processes and switch models it is offered under ('': all)
 CREATE INDEX tblsublabcmds_mode ON tblsublabcmds (ref, commandprompt, command);
 
 -- The nine word tables share one layout.
@@ -50,7 +50,7 @@ CREATE TABLE tblsublabcmds1 (
   sourceline INTEGER NOT NULL DEFAULT 0,             -- 13 line of commandtree.txt
   action TEXT COLLATE NOCASE NOT NULL DEFAULT '',    -- 14 the command's action (see commandtree.txt) when it ends at this row
   implied TEXT COLLATE NOCASE NOT NULL DEFAULT '',   -- 15 the value the variables take ('': the typed values)
-  processes TEXT COLLATE NOCASE NOT NULL DEFAULT '');  -- 16 the routing processes it is offered under ('': all);
+  processes TEXT COLLATE NOCASE NOT NULL DEFAULT '');  -- 16 the routing processes and switch models it is offered under ('': all);
                                                        --    on end_cmd, those the command may end under
 CREATE INDEX tblsublabcmds1_ref ON tblsublabcmds1 (ref, command);
 --@copy-layout tblsublabcmds1 tblsublabcmds2 tblsublabcmds3 tblsublabcmds4 tblsublabcmds5 tblsublabcmds6 tblsublabcmds7 tblsublabcmds8 tblsublabcmds9

@@ -27,10 +27,12 @@ void EnterSubInterfaceMode(Context& c) {
 // apply step takes it back when the interface's rows forbid it.
 void ReadInterface(Context& c) {
   if (c.target.kind == store::DeviceKind::Switch) {
-    // "interface FastEthernet 0/2", "interface vlan 1": the type word ends the keywords.
+    // "interface FastEthernet 0/2", "interface vlan 1": the type word ends
+    // the keywords; a port is the one of its model the line names.
     const std::string port = c.args.Values().empty() ? "" : c.args.Values().front().text;
+    const std::string named = c.args.NamesInterface() ? c.Interface() : c.args.Keywords().back() + port;
     c.Move([&](store::LineTarget& to) {
-      to.intContext = c.args.Keywords().back() + port;
+      to.intContext = named;
       to.switchPort = port;
     });
     return;

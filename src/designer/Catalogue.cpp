@@ -1,6 +1,7 @@
 #include "designer/Catalogue.h"
 
 #include "common/Text.h"
+#include "store/SwitchPorts.h"
 
 namespace designer {
 
@@ -81,11 +82,9 @@ std::vector<InterfaceGroup> DefaultSlotGroups(Db& db, const std::string& model) 
 }
 
 std::vector<std::string> SwitchInterfaceNames(const std::string& model) {
-  if (model != "2950" && model != "1912") return {};
-  std::vector<std::string> out;
-  const std::string stem = model == "2950" ? "FastEthernet0/" : "Ethernet0/";
-  for (int p = 1; p <= 12; ++p) out.push_back(stem + std::to_string(p));
-  if (model == "1912") out.insert(out.end(), {"FastEthernet0/26", "FastEthernet0/27"});
+  // The ports as the console takes them, then the management interface.
+  std::vector<std::string> out = store::SwitchPortsOfModel(model);
+  if (out.empty()) return out;
   out.push_back(model == "2950" ? "FastEthernet1" : "Ethernet0");
   return out;
 }

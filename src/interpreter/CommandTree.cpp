@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Text.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace interpreter {
 
@@ -46,24 +47,39 @@ std::string Table(int n) { return "tblsublabcmds" + std::to_string(n); }
 bool IsPlaceholder(const std::string& command) { return !command.empty() && command[0] == '<'; }
 
 CommandTree::CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode,
-                         std::optional<store::Protocol> process)
-    : db_(db), mode_(mode), process_(process) {
+                         std::optional<store::Protocol> process, std::optional<std::string> model)
+    : db_(db), mode_(mode), process_(process), model_(std::move(model)) {
   // The tree's rows hold the kind as its number; no kind matches no row.
   kind_ = kind == store::DeviceKind::None ? -1 : store::DeviceKindNumber(kind);
 }
 
 CommandTree::CommandTree(common::Db& db, const store::Position& at)
     : CommandTree(db, at.CurDeviceKind, at.Mode,
-                  at.Mode == store::ConsoleMode::RouterConfig ? at.CurRouterProtocol : std::nullopt) {}
+                  at.Mode == store::ConsoleMode::RouterConfig ? at.CurRouterProtocol : std::nullopt,
+                  at.CurDeviceKind == store::DeviceKind::Switch ? store::ReadDeviceModel(db, at.CurDeviceColumn)
+                                                                : std::nullopt) {}
 
-// A router mode entered without a process named holds every line.
+// A row names the routing processes and the switch models it is kept to; a
+// router mode entered without a process named, or a switch of no known
+// model, holds every line.
 bool CommandTree::Holds(const TreeRow& r) const {
-  if (r.processes.empty() || !process_) return true;
+  if (r.processes.empty()) return true;
   static const char* const kNames[] = {"rip", "ospf", "eigrp"};  // as store::Protocol numbers them
-  const std::string name = kNames[static_cast<int>(*process_)];
-  for (const auto& word : common::SplitWords(r.processes))
-    if (common::IEquals(word, name)) return true;
-  return false;
+  static const char* const kModels[] = {"1912", "2950"};
+  bool namesProcess = false, namesModel = false, process = false, model = false;
+  for (const auto& word : common::SplitWords(r.processes)) {
+    for (const char* m : kModels)
+      if (word == m) {
+        namesModel = true;
+        model = model || (model_ && *model_ == word);
+      }
+    for (const char* p : kNames)
+      if (common::IEquals(word, p)) {
+        namesProcess = true;
+        process = process || (process_ && word == kNames[static_cast<int>(*process_)]);
+      }
+  }
+  return (!namesProcess || !process_ || process) && (!namesModel || !model_ || model);
 }
 
 const std::vector<TreeRow>& CommandTree::Level(int table, long long parent) {

@@ -33,8 +33,8 @@ struct TreeRow {
   std::string action;                                     // what the command runs when it ends here
   std::string implied;                                    // the value every variable takes ("": the typed values)
   bool whole = false;  // first word only: taken only typed in full, and left out of the help
-  // The routing processes the row holds under, as "rip ospf eigrp" names
-  // them; empty for all (every row outside the router mode).
+  // The routing processes and the switch models the row holds under, as
+  // "rip ospf eigrp" and "1912" name them; empty for all.
   std::string processes;
 };
 
@@ -42,13 +42,15 @@ inline constexpr const char* kEndMarker = "end_cmd";
 inline constexpr int kWordTables = 9;  // tblsublabcmds1 .. tblsublabcmds9
 
 // Every read below leaves out the rows that do not hold under the routing
-// process the router mode is in, so the walk and the help offer the same
-// lines: RIP's and EIGRP's network alone, OSPF's with its wildcard and area.
+// process the router mode is in, or on the switch's model, so the walk and
+// the help offer the same lines: RIP's and EIGRP's network alone, OSPF's with
+// its wildcard and area; a 1912's Ethernet ports.
 class CommandTree {
  public:
   CommandTree(common::Db& db, store::DeviceKind kind, store::ConsoleMode mode,
-              std::optional<store::Protocol> process = std::nullopt);
-  // The tree of the mode the position is in, under its routing process.
+              std::optional<store::Protocol> process = std::nullopt, std::optional<std::string> model = std::nullopt);
+  // The tree of the mode the position is in, under its routing process, on
+  // a switch of its model.
   CommandTree(common::Db& db, const store::Position& at);
 
   // First words of the mode that begin with `prefix` (letter case ignored),
@@ -80,6 +82,7 @@ class CommandTree {
   long long kind_ = 0;
   store::ConsoleMode mode_;
   std::optional<store::Protocol> process_;
+  std::optional<std::string> model_;  // a switch's model
 };
 
 bool IsPlaceholder(const std::string& command);

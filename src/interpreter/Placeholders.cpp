@@ -8,6 +8,7 @@
 #include "net/tables/InterfaceSettingRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
+#include "store/SwitchPorts.h"
 
 namespace interpreter {
 
@@ -125,6 +126,23 @@ SyntaxOutcome Line(const Session& s) {
   std::string text = s.CmdLine.substr(first + 1, last - first - 1);
   if (text.size() > 255) return Reject();
   return Accept({text});
+}
+
+// A port of the switch at the console: the type word before the number
+// ("ethernet", "FastEthernet") and the number name one of its model's ports
+// (a 1912's Ethernet0/3 or FastEthernet0/26, a 2950's FastEthernet0/3). A
+// port the switch does not have is no port: the line is refused.
+SyntaxOutcome SwitchPort(Session& s, const std::string&, const std::string& w) {
+  auto p = common::Split(w, '/');
+  if (p.size() != 2 || !InRange(p[0], 0, 0) || !InRange(p[1], 1, 99)) return Reject();
+  std::string type;
+  for (const auto& keyword : s.cmd.CmdKeywords)
+    if (!keyword.empty()) type = keyword;
+  std::string port = store::SwitchPortNamed(s, s.pos.CurDeviceColumn, type, w);
+  if (port.empty()) return Reject();
+  SyntaxOutcome o = Accept();
+  o.intName = std::move(port);
+  return o;
 }
 
 SyntaxOutcome Interface(Session& s, const std::string& placeholder, const std::string& word) {
@@ -311,13 +329,8 @@ const std::map<std::string, Placeholder, std::less<>>& Table() {
          o.loopbackNum = n;
          return o;
        }}},
-      {"<PNUM>", {kInterface, [](Session& s, const std::string&, const std::string& w) {
-         auto p = common::Split(w, '/');
-         if (p.size() != 2 || !InRange(p[0], 0, 0) || !InRange(p[1], 1, 12)) return Reject();
-         SyntaxOutcome o = Accept();
-         o.intName = BaseWord(s, s.cmd.CmdKeywords[1], s.cmd.CmdKeywords[2]) + w;
-         return o;
-       }}},
+      {"<PNUM>", {kInterface, SwitchPort}},
+      {"<UPLINK_PNUM>", {kInterface, SwitchPort}},
       {"<PORT_NUMBER>", {kInterface, Interface}},
       {"<PORT_NUMBER>.<SUBINT_NUM>", {kInterface, Interface}},
       {"<SLOT_NUMBER>/<PORT_NUMBER>", {kInterface, Interface}},

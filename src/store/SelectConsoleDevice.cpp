@@ -21,6 +21,12 @@ bool ReadDeviceKind(Session& s, const std::string& device, DeviceKind& kind, std
   return true;
 }
 
+std::optional<std::string> ReadDeviceModel(common::Db& db, const std::string& device) {
+  auto model = db.Scalar("SELECT Dev_cat FROM device WHERE Device_Name = ? ORDER BY rowid LIMIT 1", {device});
+  if (!model) return std::nullopt;
+  return model->Text();
+}
+
 bool SelectConsoleDevice(Session& s, DeviceBy by, const std::string& key, HomeRule home, PromptRule prompt) {
   RouterVariables vars(*s.db, s.tables);
   std::string column, host;

@@ -1,6 +1,7 @@
 // The one operation that makes a device the console's current device.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "store/DeviceKind.h"
@@ -35,5 +36,7 @@ std::string GetDeviceByHostname(Session& s, const std::string& hostName);
 
 // Kind and model of a device from `device`; false when it is not listed.
 bool ReadDeviceKind(Session& s, const std::string& device, DeviceKind& kind, std::string& model);
+// The model of a device of the network; nullopt for a device it lacks.
+std::optional<std::string> ReadDeviceModel(common::Db& db, const std::string& device);
 
 }  // namespace store

@@ -756,6 +756,25 @@ ping 10.10.10.1
 => % Destination unreachable
 )"},
 
+    {"A1912TakesThe2950sLines", "A 1912 takes the lines of the simulator's other switch", "a-1912.exp", "", R"(
+{DEVICE SW1}
+enable
+configure terminal
+vlan 2
+interface ethernet 0/2
+vlan-membership static 2
+=> Command Not Found
+switchport access vlan 2
+end
+show vlan-membership
+=> Command Not Found
+show vlan brief
+=> 2 VLAN0002 active et0/2
+{DEVICE PC1}
+ping 192.168.1.20
+=> % Destination unreachable
+)"},
+
     {"NatTranslationsStaticOnly", "`show ip nat translations` lists static translations only",
      "NAT: static, pool and overload", "", kNatInsideAndOutside + R"(
 ip nat inside source static 192.168.1.10 200.1.1.10

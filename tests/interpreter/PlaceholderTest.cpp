@@ -127,6 +127,12 @@ class RuleTable : public InterpreterTest, public ::testing::WithParamInterface<R
 
 TEST_P(RuleTable, AcceptsOrRefuses) {
   const Rule& r = GetParam();
+  // A port is one of the switch at the console, after its type word.
+  if (std::string(r.placeholder) == "<PNUM>") {
+    On("2950", "(config)#");
+    s.cmd.CmdKeywords[0] = "interface";
+    s.cmd.CmdKeywords[1] = "FastEthernet";
+  }
   auto o = interpreter::EvalSyntax(s, r.placeholder, r.word);
   EXPECT_EQ(o.accepted, r.accepted) << r.placeholder << " " << r.word;
   std::string recorded = o.values.empty() ? "" : o.values.front();
@@ -250,6 +256,11 @@ TEST_F(InterpreterTest, AnAcceptedValueCarriesItsPlaceholdersKind) {
        {Case{"<A.B.C.D>", "10.1.1.1", ArgKind::Address, false}, Case{"<VLAN_NUM>", "10", ArgKind::Number, false},
         Case{"<DEST_PHONE>", "0555", ArgKind::Word, false}, Case{"<LOOPBACK_NUM>", "3", ArgKind::Number, true},
         Case{"<PNUM>", "0/3", ArgKind::Word, true}}) {
+    if (std::string(c.placeholder) == "<PNUM>") {
+      On("2950", "(config)#");
+      s.cmd.CmdKeywords[0] = "interface";
+      s.cmd.CmdKeywords[1] = "FastEthernet";
+    }
     auto o = interpreter::EvalSyntax(s, c.placeholder, c.word);
     ASSERT_TRUE(o.accepted) << c.placeholder;
     EXPECT_EQ(o.kind.reads, c.reads) << c.placeholder;

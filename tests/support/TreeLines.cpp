@@ -70,6 +70,7 @@ const std::map<std::string, std::string>& Samples() {
       {"<DEST_PHONE>", "5551234"},
       {"<LOOPBACK_NUM>", "5"},
       {"<PNUM>", "0/2"},
+      {"<UPLINK_PNUM>", "0/26"},
       {"<PORT_NUMBER>", "0"},
       {"<PORT_NUMBER>.<SUBINT_NUM>", "0.1"},
       {"<SLOT_NUMBER>/<PORT_NUMBER>", "0/0"},

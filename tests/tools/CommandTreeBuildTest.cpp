@@ -165,6 +165,31 @@ TEST(CommandTreeBuild, RouterModeLinesKeptToProcesses) {
   }
 }
 
+// A switch's section may keep its lines to some switch models (a 1912's
+// Ethernet ports; tests/designer/DesignedSwitchPortsTest.cpp types them);
+// models named for any other kind stop the build.
+TEST(CommandTreeBuild, SwitchLinesKeptToModels) {
+  const std::string tree =
+      "[switch (config)#]\ninterface ... | int\n"
+      "[switch (config)# 1912]\ninterface Ethernet ... | et\ninterface Ethernet <PNUM> => accepted | port\n"
+      "[switch (config)# 2950]\ninterface FastEthernet ... | fa\ninterface FastEthernet <PNUM> => accepted | port\n";
+  EXPECT_EQ(Compile(tree), "");
+  struct Case {
+    std::string tree;
+    int line;
+    const char* refused;
+  } cases[] = {
+      {"[router (config)# 1912]\nhostname => accepted | name\n", 1, "switch models"},
+      {"[router switch (config)# 2950]\nhostname => accepted | name\n", 1, "switch models"},
+      {"[switch (config)# 2960]\nhostname => accepted | name\n", 1, "2960"},
+  };
+  for (const auto& c : cases) {
+    std::string error = Compile(c.tree);
+    EXPECT_NE(error.find(":" + std::to_string(c.line) + ": "), std::string::npos) << c.tree << " -> " << error;
+    EXPECT_NE(error.find(c.refused), std::string::npos) << c.tree << " -> " << error;
+  }
+}
+
 // A "no" line is also taken with the values of the lines it takes back:
 // the build gives it their further words, with its own variables and
 // action, where they write what it takes back. A line that writes another

@@ -26,18 +26,27 @@ const char* const kEndMarker = "end_cmd";
 bool IsMode(const std::string& text) { return store::ModeOfPrompt(text) != store::ConsoleMode::None; }
 const std::set<std::string> kImpliedValues = {"up", "down", "enable", "disable", "unassigned", "trunk"};
 const std::map<std::string, int> kKinds = {{"router", 1}, {"switch", 2}, {"pc", 3}};
-// The routing processes a router mode's line may be kept to, one bit each;
-// a line of no process in particular holds under all of them.
+// The routing processes a router mode's line may be kept to, and the switch
+// models a switch's line may be kept to, one bit each; a line of no process
+// or model in particular holds under all of them.
 const std::vector<std::string> kProcesses = {"rip", "ospf", "eigrp"};
-constexpr unsigned kAllProcesses = (1u << 3) - 1;
+const std::vector<std::string> kModels = {"1912", "2950"};
+constexpr unsigned kProcessBits = (1u << 3) - 1;
+constexpr unsigned kModelBits = ((1u << 2) - 1) << 3;
+constexpr unsigned kAllProcesses = kProcessBits | kModelBits;
 const char* const kRouterMode = "(config-router)#";
 
-// As the tree tables keep it: "" for every process, else their names.
+// As the tree tables keep it: "" for every process and model, else the
+// names of the processes and of the models it is kept to.
 std::string ProcessText(unsigned set) {
-  if (set == kAllProcesses) return "";
   std::string out;
-  for (std::size_t i = 0; i < kProcesses.size(); ++i)
-    if (set & (1u << i)) out += (out.empty() ? "" : " ") + kProcesses[i];
+  auto names = [&](const std::vector<std::string>& list, unsigned all, int shift) {
+    if ((set & all) == all) return;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (set & (1u << (i + shift))) out += (out.empty() ? "" : " ") + list[i];
+  };
+  names(kProcesses, kProcessBits, 0);
+  names(kModels, kModelBits, 3);
   return out;
 }
 
@@ -193,29 +202,35 @@ class Compiler {
  private:
   // [kinds modes processes]: device kinds (router, switch, pc) and mode
   // prompts, in any order; in the router mode alone, the routing processes
-  // (rip, ospf, eigrp) its lines are kept to.
+  // (rip, ospf, eigrp) its lines are kept to; for switches alone, the
+  // models (1912, 2950) its lines are kept to.
   void Section(const std::string& line, std::size_t n) {
     if (line.back() != ']') throw SourceError(file_, n, "a section reads [kinds modes]");
     std::vector<int> kinds;
     std::vector<std::string> modes;
-    unsigned processes = 0;
+    unsigned processes = 0, models = 0;
     for (auto& t : common::SplitWords(line.substr(1, line.size() - 2))) {
       auto it = kKinds.find(t);
       auto process = std::find(kProcesses.begin(), kProcesses.end(), t);
+      auto model = std::find(kModels.begin(), kModels.end(), t);
       if (it != kKinds.end())
         kinds.push_back(it->second);
       else if (IsMode(t))
         modes.push_back(t);
       else if (process != kProcesses.end())
         processes |= 1u << (process - kProcesses.begin());
+      else if (model != kModels.end())
+        models |= 1u << (model - kModels.begin() + 3);
       else
-        throw SourceError(file_, n, "neither a device kind, a mode nor a routing process: " + t);
+        throw SourceError(file_, n, "neither a device kind, a mode, a routing process nor a switch model: " + t);
     }
     if (kinds.empty() || modes.empty()) throw SourceError(file_, n, "a section names device kinds and modes");
     if (processes != 0 && (modes.size() != 1 || modes.front() != kRouterMode))
       throw SourceError(file_, n,
                         std::string("only the ") + kRouterMode + " mode's lines are kept to routing processes");
-    sectionProcesses_ = processes == 0 ? kAllProcesses : processes;
+    if (models != 0 && (kinds.size() != 1 || kinds.front() != kKinds.at("switch")))
+      throw SourceError(file_, n, "only a switch's lines are kept to switch models");
+    sectionProcesses_ = (processes == 0 ? kProcessBits : processes) | (models == 0 ? kModelBits : models);
     section_.clear();
     for (int k : kinds)
       for (auto& m : modes) section_.push_back(TreeOf(k, m));

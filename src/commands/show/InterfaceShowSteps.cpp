@@ -49,13 +49,11 @@ void Loopback(Context& c) {
 }
 
 // A switch port's blocks name the port's variables without the port: the
-// port typed in the command completes them (FastEthernet0/3_vlan).
+// port the command names completes them (FastEthernet0/3_vlan).
 void SwitchPort(Context& c, const char* block) {
-  const std::string port = c.args.Word(0).value_or("");
+  const std::string port = c.Interface();
   ShowTemplate(c.session, c.target.device, block,
-               {.interface = c.Interface(),
-                .portPrefix = PortPrefix(port),
-                .values = SwitchPortValues(c.session, c.target.device, port)});
+               {.interface = port, .portPrefix = port, .values = SwitchPortValues(c.session, c.target.device, port)});
 }
 
 // A router's FastEthernet interface in a slot, or a switch's port.

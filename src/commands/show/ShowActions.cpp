@@ -11,6 +11,7 @@
 #include "commands/show/TemplateFields.h"
 #include "common/Text.h"
 #include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace commands {
 
@@ -122,7 +123,7 @@ void RunningConfigOfKind(Context& c) {
       RunningConfig(session, device, c.target.hostName, out);
     });
   else if (c.target.kind == DeviceKind::Switch)
-    ShowTemplate(s, c.target.device, kSwitchRunningConfig,
+    ShowTemplate(s, c.target.device, SwitchRunningConfigOf(store::ReadDeviceModel(*s.db, c.target.device).value_or("")),
                  {.interface = c.Interface(), .values = SwitchConfigValues(s, c.target.device)});
 }
 
@@ -139,7 +140,7 @@ void InterfacesOfKind(Context& c) {
   if (c.target.kind == DeviceKind::Router)
     ShowPerInterface(s, c.target.device, kRouterInterfaces);
   else if (c.target.kind == DeviceKind::Switch)
-    ShowTemplate(s, c.target.device, kSwitchInterfaces,
+    ShowTemplate(s, c.target.device, SwitchInterfacesOf(store::ReadDeviceModel(*s.db, c.target.device).value_or("")),
                  {.interface = c.Interface(), .values = SwitchPortTableValues(s, c.target.device)});
   else
     ShowTemplate(s, c.target.device, {}, {.interface = c.Interface()});

@@ -5,6 +5,7 @@
 #include "commands/show/TemplateFields.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
+#include "store/SelectConsoleDevice.h"
 
 namespace commands::show {
 
@@ -14,9 +15,10 @@ void SaveStartupConfig(store::Session& s, const std::string& device, store::Devi
     s.CmdResponse = "% The show templates cannot be read; the configuration was not saved";
     return;
   }
-  const char* name = kind == store::DeviceKind::Router   ? kRouterRunningConfig
-                     : kind == store::DeviceKind::Switch ? kSwitchRunningConfig
-                                                         : "";
+  const char* name = kind == store::DeviceKind::Router ? kRouterRunningConfig
+                     : kind == store::DeviceKind::Switch
+                         ? SwitchRunningConfigOf(store::ReadDeviceModel(*s.db, device).value_or(""))
+                         : "";
   const TemplateBlock* block = nullptr;
   for (const auto& b : *blocks)
     if (b.key == name) {

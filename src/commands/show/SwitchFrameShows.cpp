@@ -8,6 +8,7 @@
 #include "net/tables/VlanRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
+#include "store/SwitchPorts.h"
 
 namespace commands::show {
 
@@ -15,19 +16,14 @@ using store::Session;
 
 namespace {
 
-constexpr int kSwitchPorts = 12;
-
-std::string Port(int n) { return "fa0/" + std::to_string(n); }
-
-const net::Interface* PortOf(Session& s, const std::string& device, int n) {
-  return ModelInterface(s, device, "FastEthernet0/" + std::to_string(n));
-}
+// A port as the VLAN tables list it: fa0/3, et0/3.
+std::string Port(const std::string& port) { return common::ToLower(store::ShortPortName(port)); }
 
 // A trunk as the port works: set so, or negotiated with the far end; a
 // port the network does not hold (no cable was ever drawn to it) as set.
-bool IsTrunk(Session& s, store::RouterVariables& vars, const std::string& device, int n) {
-  if (const net::Interface* port = PortOf(s, device, n)) return port->trunk;
-  auto mode = vars.Get("FastEthernet0/" + std::to_string(n) + "_trunk_opmode", device);
+bool IsTrunk(Session& s, store::RouterVariables& vars, const std::string& device, const std::string& port) {
+  if (const net::Interface* f = ModelInterface(s, device, port)) return f->trunk;
+  auto mode = vars.Get(port + "_trunk_opmode", device);
   return mode && *mode == "trunk";
 }
 
@@ -36,9 +32,9 @@ bool IsTrunk(Session& s, store::RouterVariables& vars, const std::string& device
 template <typename Test>
 std::string AccessPorts(Session& s, store::RouterVariables& vars, const std::string& device, Test test) {
   std::vector<std::string> ports;
-  for (int n = 1; n <= kSwitchPorts; ++n) {
-    auto value = vars.Get("FastEthernet0/" + std::to_string(n) + "_vlan", device);
-    if (value && test(*value) && !IsTrunk(s, vars, device, n)) ports.push_back(Port(n));
+  for (const auto& port : store::SwitchPorts(s, device)) {
+    auto value = vars.Get(port + "_vlan", device);
+    if (value && test(*value) && !IsTrunk(s, vars, device, port)) ports.push_back(Port(port));
   }
   return common::Join(ports, ",");
 }
@@ -81,18 +77,18 @@ std::string TrunkPorts(Session& s, const std::string& device) {
   const std::string carried = VlanList(net::CurrentModel(s).network.vlans);
   // A trunk port trunks only while its line is up: one shut, or whose far
   // end is shut, is no trunk a switch lists.
-  for (int n = 1; n <= kSwitchPorts; ++n) {
-    if (!IsTrunk(s, vars, device, n)) continue;
-    const auto line = LineOf(s, device, "FastEthernet0/" + std::to_string(n));
+  for (const auto& name : store::SwitchPorts(s, device)) {
+    if (!IsTrunk(s, vars, device, name)) continue;
+    const auto line = LineOf(s, device, name);
     if (!line || line->protocol != "up") continue;
     // A port left in its default mode trunks by negotiation, as a 2950's
     // default mode (dynamic desirable) does.
-    const net::Interface* port = PortOf(s, device, n);
+    const net::Interface* port = ModelInterface(s, device, name);
     const bool negotiated = port && port->portMode == net::PortMode::Dynamic;
-    modes += CRLF + Port(n) + "  " + PadTo(negotiated ? "desirable" : "on", 12) + "802.1q           trunking      1";
-    allowed += CRLF + Port(n) + "  1-4094";
-    active += CRLF + Port(n) + "  " + carried;
-    forwarding += CRLF + Port(n) + "  " + carried;
+    modes += CRLF + Port(name) + "  " + PadTo(negotiated ? "desirable" : "on", 12) + "802.1q           trunking      1";
+    allowed += CRLF + Port(name) + "  1-4094";
+    active += CRLF + Port(name) + "  " + carried;
+    forwarding += CRLF + Port(name) + "  " + carried;
   }
   return modes + CRLF + CRLF + allowed + CRLF + CRLF + active + CRLF + CRLF + forwarding + CRLF;
 }

@@ -3,10 +3,19 @@
 #include <iterator>
 
 #include "commands/show/ModelTemplateValues.h"
+#include "store/SwitchPorts.h"
 
 namespace commands::show {
 
 std::string PortPrefix(const std::string& port) { return "FastEthernet" + port; }
+
+const char* SwitchRunningConfigOf(const std::string& model) {
+  return model == "1912" ? kSwitch1912RunningConfig : kSwitchRunningConfig;
+}
+
+const char* SwitchInterfacesOf(const std::string& model) {
+  return model == "1912" ? kSwitch1912Interfaces : kSwitchInterfaces;
+}
 
 FieldSources SourcesOf(std::string_view key) {
   for (std::string_view perInterface :
@@ -19,11 +28,12 @@ FieldSources SourcesOf(std::string_view key) {
   if (key == kPcIpConfiguration) return {.own = {"uptime", kPcAddressField, kPcMaskField, kPcGatewayField}};
   // A port's line as the model works it out.
   if (key == kSwitchPort || key == kSwitchPortMode) return {.own = {"uptime", "_line"}, .portPrefixed = true};
-  if (key == kSwitchInterfaces) {
-    FieldSources sources{.own = {"uptime"}};
-    for (int port = 1; port <= 12; ++port) sources.own.push_back(PortPrefix("0/" + std::to_string(port)) + "_line");
-    return sources;
-  }
+  for (const char* model : {"2950", "1912"})
+    if (key == SwitchInterfacesOf(model)) {
+      FieldSources sources{.own = {"uptime"}};
+      for (const auto& port : store::SwitchPortsOfModel(model)) sources.own.push_back(port + "_line");
+      return sources;
+    }
   if (key == kPvc)
     return {
         .own = {"uptime", "int_num", "dlci_num", "pvc_status"}, .interfaceSettings = false, .deviceVariables = false};
@@ -31,7 +41,8 @@ FieldSources SourcesOf(std::string_view key) {
   if (key == kDialer) return {.own = {"uptime", "dialer_state"}};
   if (key == kRouterRunningConfig) return {.interfaceSettings = false};
   // The VLAN interfaces other than VLAN 1's, one section each.
-  if (key == kSwitchRunningConfig) return {.own = {"vlan_interface_sections"}, .interfaceSettings = false};
+  if (key == kSwitchRunningConfig || key == kSwitch1912RunningConfig)
+    return {.own = {"vlan_interface_sections"}, .interfaceSettings = false};
   if (key == kSwitchVlanInterface)
     return {.own = {"uptime", "vlan_heading", "vlan_line", "vlan_protocol", "vlan_address", "vlan_mask"}};
   return {.own = {"uptime"}};

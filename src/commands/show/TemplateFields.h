@@ -35,11 +35,17 @@ inline constexpr char kPvc[] = "show Router frame-relay pvc pvc_num";
 // configuration; there a line "$name" is the device's variable name.
 inline constexpr char kRouterRunningConfig[] = "show Router running-config";
 inline constexpr char kSwitchRunningConfig[] = "show Switch running-config";
+inline constexpr char kSwitch1912RunningConfig[] = "show Switch 1912 running-config";
 // The router's BRI line and its dialled link, as the model works them out.
 inline constexpr char kIsdnStatus[] = "show Router isdn status";
 inline constexpr char kDialer[] = "show Router dialer";
 // A switch's ports and its VLAN 1 interface, one line each.
 inline constexpr char kSwitchInterfaces[] = "show Switch interfaces";
+inline constexpr char kSwitch1912Interfaces[] = "show Switch 1912 interfaces";
+// The block of the two above that lists the ports of a switch of `model`:
+// a 1912's own, or a 2950's.
+const char* SwitchRunningConfigOf(const std::string& model);
+const char* SwitchInterfacesOf(const std::string& model);
 // A switch's VLAN interface, filled from the interface the line names.
 inline constexpr char kSwitchVlanInterface[] = "show Switch interfaces vlan";
 // A workstation's address, mask and gateway, as the network model holds them.

@@ -12,6 +12,7 @@
 #include "net/tables/PortSecurityRows.h"
 #include "store/Markers.h"
 #include "store/RouterVariables.h"
+#include "store/SwitchPorts.h"
 #include "store/VlanInterfaces.h"
 
 namespace commands::show {
@@ -19,8 +20,6 @@ namespace commands::show {
 using store::Session;
 
 namespace {
-
-constexpr int kPorts = 12;
 
 std::string Upper(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -30,22 +29,23 @@ std::string Upper(std::string text) {
 // The state of a VLAN interface other than VLAN 1's, shown for its line and protocol.
 std::string VlanState(const store::VlanInterface& f) { return f.shutdown ? "down" : "up"; }
 
-std::string PortVariable(int n, const char* name) { return "FastEthernet0/" + std::to_string(n) + "_" + name; }
+// The port of the switch that a number kept in its tables names ("0/3", or
+// "3" alone): the switch tables keep a port by its number, which is one
+// port's on every model. Empty when the switch has no such port.
+std::string PortNamed(Session& s, const std::string& device, const std::string& typed) {
+  const std::string number = typed.find('/') == std::string::npos ? "0/" + typed : typed;
+  for (const auto& port : store::SwitchPorts(s, device)) {
+    auto digit = port.find_first_of("0123456789");
+    if (digit != std::string::npos && port.substr(digit) == number) return port;
+  }
+  return {};
+}
 
-// "0/3" as typed for a port, or its number alone, shown as Fa0/3.
-std::string PortName(const std::string& typed) {
+// A port kept by its number, as the MAC tables show it: Fa0/3, Et0/3.
+std::string ShownPort(Session& s, const std::string& device, const std::string& typed) {
+  const std::string port = PortNamed(s, device, typed);
+  if (!port.empty()) return store::ShortPortName(port);
   return "Fa" + (typed.find('/') == std::string::npos ? "0/" + typed : typed);
-}
-
-// The port number of a typed port ("0/3" gives 3); 0 for anything else.
-int PortNumber(const std::string& typed) {
-  auto slash = typed.rfind('/');
-  long long n = 0;
-  return common::ParseInt(slash == std::string::npos ? typed : typed.substr(slash + 1), n) ? static_cast<int>(n) : 0;
-}
-
-const net::Interface* PortOf(Session& s, const std::string& device, int n) {
-  return ModelInterface(s, device, "FastEthernet0/" + std::to_string(n));
 }
 
 bool Inactive(Session& s, const net::Interface& port) { return net::PortInactive(net::CurrentModel(s).network, port); }
@@ -56,7 +56,7 @@ std::string OperationalMode(const net::Interface& port) { return port.trunk ? "t
 }  // namespace
 
 std::map<std::string, std::string> SwitchPortValues(Session& s, const std::string& device, const std::string& port) {
-  const net::Interface* f = PortOf(s, device, PortNumber(port));
+  const net::Interface* f = ModelInterface(s, device, port);
   if (!f) return {};
   std::map<std::string, std::string> values{{"_trunk_opmode", OperationalMode(*f)}};
   if (Inactive(s, *f)) values.emplace("_vlan", std::to_string(f->vlan) + " (Inactive)");
@@ -65,12 +65,12 @@ std::map<std::string, std::string> SwitchPortValues(Session& s, const std::strin
 
 std::map<std::string, std::string> SwitchPortTableValues(Session& s, const std::string& device) {
   std::map<std::string, std::string> values;
-  for (int n = 1; n <= kPorts; ++n) {
-    const net::Interface* f = PortOf(s, device, n);
+  for (const auto& port : store::SwitchPorts(s, device)) {
+    const net::Interface* f = ModelInterface(s, device, port);
     if (!f) continue;
-    values.emplace(PortVariable(n, "trunk_opmode"), OperationalMode(*f));
+    values.emplace(port + "_trunk_opmode", OperationalMode(*f));
     // A port shut is disabled, whatever its VLAN.
-    if (f->up && Inactive(s, *f)) values.emplace(PortVariable(n, "line"), "inactive");
+    if (f->up && Inactive(s, *f)) values.emplace(port + "_line", "inactive");
   }
   return values;
 }
@@ -85,12 +85,12 @@ void MacAddressTable(Session& s, const std::string& device, Scratch& out) {
     out.push_back(" All    " + PadTo(cpu, 18) + "STATIC      CPU");
   for (const auto& r : net::tables::MacEntries(s.Tables()))
     out.push_back(PadTo(" " + (r.vlan ? std::to_string(*r.vlan) : std::string("unassigned")), 8) + PadTo(r.mac, 18) +
-                  PadTo(Upper(r.type), 12) + PortName(r.port));
+                  PadTo(Upper(r.type), 12) + ShownPort(s, device, r.port));
   // A sticky address belongs to the VLAN of its port.
   for (const auto& r : net::tables::StickyMacAddresses(s.Tables())) {
-    int port = PortNumber(r.port);
-    std::string vlan = port > 0 ? vars.Get(PortVariable(port, "vlan"), device).value_or("1") : "1";
-    out.push_back(PadTo(" " + vlan, 8) + PadTo(r.mac, 18) + PadTo("STICKY", 12) + PortName(r.port));
+    const std::string port = PortNamed(s, device, r.port);
+    std::string vlan = port.empty() ? "1" : vars.Get(port + "_vlan", device).value_or("1");
+    out.push_back(PadTo(" " + vlan, 8) + PadTo(r.mac, 18) + PadTo("STICKY", 12) + ShownPort(s, device, r.port));
   }
 }
 
@@ -102,21 +102,21 @@ void PortSecurity(Session& s, const std::string& device, Scratch& out) {
   out.push_back(std::string(75, '-'));
   std::vector<std::string> addresses;
   int total = 0;
-  for (int n = 1; n <= kPorts; ++n) {
-    auto security = vars.Get(PortVariable(n, "security"), device);
+  for (const auto& port : store::SwitchPorts(s, device)) {
+    auto security = vars.Get(port + "_security", device);
     if (!security || !common::IEquals(*security, "enable")) continue;
+    const std::string shown = store::ShortPortName(port);
     int current = 0;
     for (const auto& r : sticky) {
-      if (PortNumber(r.port) != n) continue;
+      if (PortNamed(s, device, r.port) != port) continue;
       ++current;
-      addresses.push_back(PadTo("   " + vars.Get(PortVariable(n, "vlan"), device).value_or("1"), 8) + PadTo(r.mac, 18) +
-                          PadTo("SecureSticky", 20) + "Fa0/" + std::to_string(n));
+      addresses.push_back(PadTo("   " + vars.Get(port + "_vlan", device).value_or("1"), 8) + PadTo(r.mac, 18) +
+                          PadTo("SecureSticky", 20) + shown);
     }
     total += current;
-    std::string mode = Shown(vars.Get(PortVariable(n, "secviolatmode"), device).value_or("shutdown"));
+    std::string mode = Shown(vars.Get(port + "_secviolatmode", device).value_or("shutdown"));
     if (!mode.empty()) mode[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mode[0])));
-    out.push_back(PadTo("   Fa0/" + std::to_string(n), 20) +
-                  PadTo(Shown(vars.Get(PortVariable(n, "secmax"), device).value_or("1")), 13) +
+    out.push_back(PadTo("   " + shown, 20) + PadTo(Shown(vars.Get(port + "_secmax", device).value_or("1")), 13) +
                   PadTo(std::to_string(current), 19) + PadTo("0", 10) + mode);
   }
   out.push_back(std::string(75, '-'));
@@ -147,8 +147,7 @@ void SwitchIpInterfaceBrief(Session& s, const std::string& device, Scratch& out)
     out.push_back(
         line(name, addressed ? f.address : "unassigned", addressed ? "manual" : "unset", vlan.status, vlan.protocol));
   }
-  for (int n = 1; n <= kPorts; ++n) {
-    const std::string name = "FastEthernet0/" + std::to_string(n);
+  for (const auto& name : store::SwitchPorts(s, device)) {
     auto port = lineOf(name);
     out.push_back(line(name, "unassigned", "unset", port.status, port.protocol));
   }
