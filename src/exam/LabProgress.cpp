@@ -859,8 +859,10 @@ LineMend LabProgress::OwnLines(const NetworkConsole& console, std::size_t i) con
 bool LabProgress::LastLineOfTheSublab(const NetworkConsole::Line& line) const {
   if (!promiseOwner_) return false;
   const InstructionGoal& last = goals_[*promiseOwner_];
+  // In any configuration mode alike: an end leaves each.
+  const int depth = PromptDepth(line.at.prompt), lastDepth = PromptDepth(last.lastAt.prompt);
   return last.device == lastDevice_ && !line.command.empty() && line.command == last.lastLine &&
-         PromptDepth(line.at.prompt) == PromptDepth(last.lastAt.prompt);
+         (depth == lastDepth || (depth >= 3 && lastDepth >= 3));
 }
 
 bool LabProgress::OwnLineOfADoneInstruction(const NetworkConsole::Line& line) const {
@@ -1053,20 +1055,47 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   }
   // The sublab's last line typed while an instruction is still open: what
   // it lacks, with the lines that do it from where the learner stands.
-  if (current < goals_.size() && !complete_[current] && LastLineOfTheSublab(line)) {
-    const std::string open = "Instruction " + std::to_string(current + 1) + " is not done yet",
-                      undone = "This undoes " + Numbered(current) + ":";
-    auto said = std::find_if(notes.begin(), notes.end(), [&](const std::string& n) {
-      return n.find(open) != std::string::npos || n.starts_with(undone);
-    });
+  // So does a note on the last instruction, typed where its last line is.
+  const std::string open = "Instruction " + std::to_string(current + 1) + " is not done yet",
+                    undone = "This undoes " + Numbered(current) + ":";
+  auto openNote = std::find_if(notes.begin(), notes.end(), [&](const std::string& n) {
+    return n.find(open) != std::string::npos || n.starts_with(undone);
+  });
+  const bool lastLine = LastLineOfTheSublab(line);
+  const bool lastPlace = promiseOwner_ && current == *promiseOwner_ && openNote != notes.end() &&
+                         PromptDepth(line.at.prompt) == PromptDepth(goals_[current].lastAt.prompt);
+  if (current < goals_.size() && !complete_[current] && (lastLine || lastPlace)) {
     const bool onDevice = goals_[current].device == device;
-    if (said == notes.end()) {
+    if (openNote == notes.end()) {
       notes.push_back(Lacks(current, onDevice ? &console : nullptr, saidBlocked));
       if (notes.back().empty()) notes.back() = open + ".";
-      said = notes.end() - 1;
+      openNote = notes.end() - 1;
     }
-    if (onDevice && said->find("type:\r\n") == std::string::npos && said->find(kStartAgain) == std::string::npos)
-      *said = WithMend(*said, OwnLines(console, current));
+    const std::string lead = ":\r\n    ";
+    const auto cut = openNote->find(lead);
+    if (onDevice && cut == std::string::npos && openNote->find(kStartAgain) == std::string::npos) {
+      *openNote = WithMend(*openNote, OwnLines(console, current));
+    } else if (onDevice && cut != std::string::npos) {
+      // Lines that take back what holds it open: then the lines that do
+      // what it and the later instructions there still lack.
+      std::vector<std::string> given;
+      for (std::size_t at = cut + lead.size(); at <= openNote->size();) {
+        const auto end = std::min(openNote->find("\r\n    ", at), openNote->size());
+        given.push_back(openNote->substr(at, end - at));
+        at = end + 6;
+      }
+      const LineMend whole = Completed(console, {"", given}, goals_.size());
+      const InstructionGoal& goal = goals_[current];
+      auto holds = [&](const DeviceFacts& f) {
+        return std::all_of(goal.facts.begin(), goal.facts.end(),
+                           [&](const auto& g) { return FactIn(f, g.first, g.second).Holds(g.second); });
+      };
+      if (whole.lines.size() > given.size() && Works(*db_, console.Where(), whole.lines, holds)) {
+        std::string text = openNote->substr(0, cut) + ":";
+        for (const auto& typed : whole.lines) text += "\r\n    " + typed;
+        *openNote = text;
+      }
+    }
   }
   // The device refused a line in its own words while the change lasts.
   if (!saidBlocked && !blocked_.empty() && blockedDevice_ == device && !line.wrote && !moved && !line.answer.empty())

@@ -144,7 +144,8 @@ TEST_F(StillMissing, NoAnswerOffersToTakeVlanOneAway) {
     examtest::Walked w = examtest::Walk({slip.sublab, {After(slip.at, {"!" + slip.line})}, ""});
     ASSERT_EQ(w.error, "");
     EXPECT_TRUE(examtest::Printed(w).starts_with(slip.answer)) << examtest::Printed(w);
-    EXPECT_TRUE(examtest::MendLines(w.said).empty()) << examtest::Printed(w);
+    for (const auto& mend : examtest::MendLines(w.said))
+      EXPECT_FALSE(mend.ends_with("vlan 1") || mend.starts_with("vlan 1 ")) << examtest::Printed(w);
     EXPECT_TRUE(w.done) << w.text;
   }
   // The twin: a VLAN of the learner's own holding the name asked.

@@ -645,6 +645,14 @@ const std::vector<Case>& TakenBack() {
          "This instruction asks for that on ip nat pool ONE, not on ip nat pool one. A router's names are "
          "case-sensitive: ip nat pool one is another one. To put it there, type:\r\n    no ip nat inside source list "
          "1 pool one overload\r\n    ip nat inside source list 1 pool ONE overload"},
+        // A network typed in a form RIP and EIGRP keep as its class A
+        // network, then taken back: the line offered is the sublab's own.
+        {"RIP between R1 and R2",
+         {Instead("R2 network 10.0.0.0", {"network 10.0.1.0", "!no network 10.0.1.0", kMendLines})},
+         "To mend it, type:\r\n    network 10.0.0.0"},
+        {"EIGRP between R2 and R3",
+         {Instead("R3 network 10.0.0.0", {"network 10.0.1.0", "!no network 10.0.1.0", kMendLines})},
+         "To mend it, type:\r\n    network 10.0.0.0"},
         // A network in the wrong OSPF area: the statement goes, then the
         // one asked.
         {"OSPF area 0 between R2 and R3",
