@@ -544,15 +544,21 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
         undo.insert(undo.end(), there.begin(), there.end());
         tries.push_back(std::move(undo));
       };
+      // The value this place is asked for, which its own line puts back.
+      std::optional<Fact> ownGoal;
       for (const auto& g : goals_)
-        if (g.device == c.device && g.facts.count(c.key) && g.writers.count(c.key)) addTry(g.writers.at(c.key).lines);
+        if (g.device == c.device && g.facts.count(c.key) && g.writers.count(c.key)) {
+          addTry(g.writers.at(c.key).lines);
+          ownGoal = g.facts.at(c.key);
+        }
       for (const auto& form : TakeBackForms(c.line.command))
         if (!c.line.command.starts_with("no ")) addTry({form});
       auto made = made_.find(c.device);
       if (made != made_.end() && made->second.count(c.key.place))
         for (const auto& form : PlaceTakeBackForms(made->second.at(c.key.place))) addTry({form});
-      mend.lines =
-          FirstThatWorks(*db_, c.console.Where(), tries, [&](const DeviceFacts& f) { return putThere(f) && keeps(f); });
+      mend.lines = FirstThatWorks(*db_, c.console.Where(), tries, [&](const DeviceFacts& f) {
+        return putThere(f) && (keeps(f) || (ownGoal && FactIn(f, c.key, *ownGoal).Holds(*ownGoal)));
+      });
       if (mend.lines.empty()) mend.lines = FirstThatWorks(*db_, c.console.Where(), {there}, putThere);
       mend.intro = "To put it there, type";
       return text;
@@ -588,8 +594,16 @@ std::string LabProgress::TypedOn(const Change& c) const {
     return "";
   const auto fields = common::Split(c.line.at.context, '|');
   if (fields.size() < 2) return "";
+  // A VLAN's interface is typed "vlan 1" and named Vlan1.
+  auto joined = [](std::string name) {
+    std::erase(name, ' ');
+    return name;
+  };
+  // A VLAN's interface is kept by its place alone ("vlan1||1|...").
+  const std::string typed = joined(fields[1].empty() ? fields[0] : fields[1]);
   for (const auto& [key, fact] : held_.at(c.device))
-    if (key.place.kind == PlaceKind::Interface && common::IEquals(key.place.Name(), fields[1])) return key.place.Name();
+    if (key.place.kind == PlaceKind::Interface && common::IEquals(joined(key.place.Name()), typed))
+      return key.place.Name();
   return "";
 }
 

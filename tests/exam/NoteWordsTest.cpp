@@ -207,6 +207,21 @@ TEST_F(NoteWords, ASlipReadsAsTheConfigurationDoes) {
        "Taken, but this lab does not ask for description on FastEthernet0/2."},
       {{sublab14, {After("2950 switchport access vlan 20", {"!description Spare"})}, ""},
        "Taken, but this lab does not ask for description on FastEthernet0/3."},
+      // Each named by the line that sets it, with its place.
+      {{"Management address of the 2950",
+        {After("2950 ip address 192.168.1.2 255.255.255.0", {"!description Mgmt"})},
+        ""},
+       "Taken, but this lab does not ask for description on Vlan1."},
+      {{"NAT with a pool on R1", {After("R1 ip nat outside", {"interface serial 1", "!ip nat outside"})}, ""},
+       "Taken, but this lab does not ask for ip nat outside on Serial1."},
+      {{"Banner and console timeout on R2", {After("R2 login", {"line vty 0 4", "!exec-timeout 15 0"})}, ""},
+       "Taken, but this lab does not ask for exec-timeout 15 0 under line vty 0 4."},
+      {{sublab3, {After(serial, {"exit", "!banner motd #Welcome#"})}, ""},
+       "Taken, but this lab does not ask for banner motd."},
+      {{"RIP between R1 and R2",
+        {After("R2 network 10.0.0.0", {"exit", "router eigrp 1", "!network 192.168.2.0"})},
+        ""},
+       "Taken, but this lab does not ask for network 192.168.2.0 under router eigrp 1."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.said);
@@ -216,6 +231,15 @@ TEST_F(NoteWords, ASlipReadsAsTheConfigurationDoes) {
     EXPECT_EQ(printed.substr(0, printed.find("\r\n")), row.said) << printed;
     EXPECT_EQ(printed.find("Taken", 1), std::string::npos) << printed;
   }
+  // A port put in a VLAN the switch does not hold makes the VLAN: both
+  // are named, each by its line.
+  examtest::Walked w = examtest::Walk(
+      {sublab14, {After("2950 switchport access vlan 20", {"interface fa0/5", "!switchport access vlan 30"})}, ""});
+  EXPECT_NE(examtest::Printed(w).find(
+                "Taken, but this lab does not ask for switchport access vlan 30 on FastEthernet0/5.\r\nTaken, but this "
+                "lab does not ask for vlan 30.\r\n"),
+            std::string::npos)
+      << examtest::Printed(w);
 }
 
 }  // namespace
