@@ -8,6 +8,7 @@
 #include "common/Ipv4.h"
 #include "common/Text.h"
 #include "exam/SettingWords.h"
+#include "net/Classful.h"
 #include "net/Current.h"
 #include "net/InterfaceProcesses.h"
 #include "net/RoutingStatements.h"
@@ -265,7 +266,7 @@ void ReadVariables(store::Session& s, const std::string& device, DeviceFacts& ou
   }
   if (s.pos.CurDeviceKind == store::DeviceKind::Switch) {
     for (const auto& vi : store::VlanInterfaces(vars, device)) {
-      const Place place = Place::Named(PlaceKind::Interface, "vlan " + std::to_string(vi.vlan));
+      const Place place = Place::Named(PlaceKind::Interface, "Vlan" + std::to_string(vi.vlan));
       out[{place, "ip address"}] = AddressFact(AddressText(vi.address, vi.mask));
       out[{place, "shutdown"}] = StateFact(vi.shutdown ? "shutdown" : "no shutdown");
     }
@@ -392,25 +393,39 @@ void ReadListsAndNat(store::Session& s, const std::string& device, DeviceFacts& 
   }
 }
 
-// What the routing statements cover on the device's interfaces, and the
-// area types it declares: two statements that cover alike read alike.
+// A classful process's statements as the router keeps them: each typed
+// network stands for its class A, B or C network ("network 10.1.1.0" is
+// "network 10.0.0.0"), once. What they cover is the network's to work out:
+// an interface a learner adds inside a network a statement names is that
+// statement's doing, never another setting.
+Fact ClassfulStatements(const std::vector<net::Addr>& typed) {
+  std::set<std::string> networks;
+  for (net::Addr a : typed) {
+    const auto major = net::MajorNetwork(a);
+    networks.insert("network " + common::FormatIpv4(major ? major->network : a));
+  }
+  return Read(Many(FactShape::Unordered, {networks.begin(), networks.end()}));
+}
+
+// The routing statements: RIP's and EIGRP's as the router keeps them; for
+// OSPF, what they cover on the device's interfaces (two statements that
+// put the same interfaces in the same area read alike), and the area types
+// it declares.
 void ReadRouting(store::Session& s, const std::string& device, DeviceFacts& out) {
   const auto statements = net::KeptRoutingStatements(s.Tables(), device);
   if (!statements.Any()) return;
+  if (!statements.rip.empty())
+    out[{Place::Named(PlaceKind::RoutingProcess, "rip"), "network"}] = ClassfulStatements(statements.rip);
+  if (!statements.eigrp.empty())
+    out[{Place::Named(PlaceKind::RoutingProcess, "eigrp 1"), "network"}] = ClassfulStatements(statements.eigrp);
   const net::Network& n = net::CurrentModel(s).network;
   const net::Device* d = n.FindDevice(device);
   if (!d) return;
-  std::vector<std::string> rip, eigrp, ospf;
+  std::vector<std::string> ospf;
   for (net::IfaceId id : d->interfaces) {
     const net::Interface& f = n.iface(id);
-    if (net::Covers(f, net::Protocol::Rip)) rip.push_back(f.name);
-    if (net::Covers(f, net::Protocol::Eigrp)) eigrp.push_back(f.name);
     if (net::Covers(f, net::Protocol::Ospf)) ospf.push_back(f.name + " in area " + std::to_string(*f.area));
   }
-  if (!rip.empty())
-    out[{Place::Named(PlaceKind::RoutingProcess, "rip"), "runs on"}] = Read(Many(FactShape::Unordered, rip));
-  if (!eigrp.empty())
-    out[{Place::Named(PlaceKind::RoutingProcess, "eigrp 1"), "runs on"}] = Read(Many(FactShape::Unordered, eigrp));
   if (!ospf.empty())
     out[{Place::Named(PlaceKind::RoutingProcess, "ospf 1"), "runs on"}] = Read(Many(FactShape::Unordered, ospf));
   for (const auto& [area, type] : statements.AreaTypes())

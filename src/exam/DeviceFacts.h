@@ -32,7 +32,7 @@ enum class PlaceKind {
 // Where a setting stands, by kind and by the name the device gives it.
 struct Place {
   PlaceKind kind = PlaceKind::Device;
-  std::string name;              // "Serial0", "FastEthernet0/1", "vlan 1", "10", "rip"; empty for the device
+  std::string name;              // "Serial0", "FastEthernet0/1", "Vlan1", "10", "rip"; empty for the device
   std::optional<long long> sub;  // an interface's sub-interface number
   static Place Named(PlaceKind kind, std::string name);
   // An interface as a table names it: "Serial0.1" is sub-interface 1 of Serial0.

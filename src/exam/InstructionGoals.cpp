@@ -124,6 +124,8 @@ std::vector<InstructionGoal> WorkOutGoals(LabNetwork& network, const std::vector
                         return;
                       }
                       goal.typedAt[line.command].push_back(at);
+                      goal.lastLine = line.command;
+                      goal.lastAt = at;
                       std::vector<FactKey>& changed = goal.lines[line.command];
                       if (!line.wrote) {
                         if (ConsolePlace{console.Prompt(), console.Context()} == at)

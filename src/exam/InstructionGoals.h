@@ -47,6 +47,10 @@ struct InstructionGoal {
   // Lines that change nothing a device holds and move no prompt (a show):
   // those count as typed, read as the device reads them.
   std::vector<std::string> typedLines;
+  // The last line the device took, read as it reads it, and where it was
+  // typed: for the sublab's last instruction, the sublab's last line.
+  std::string lastLine;
+  ConsolePlace lastAt;
   // Every expected line the device took, read as it reads them, with the
   // facts it changed (none for a line that wrote what the device held),
   // and where it was typed.

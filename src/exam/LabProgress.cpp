@@ -217,14 +217,18 @@ bool LabProgress::Judged(const std::string& device, const FactKey& key, const Fa
 
 void LabProgress::ReadSave(const std::string& device, DeviceFacts& facts) const {
   auto saved = saved_.find(device);
+  if (saved != saved_.end()) ReadSaveAgainst(device, facts, saved->second);
+}
+
+void LabProgress::ReadSaveAgainst(const std::string& device, DeviceFacts& facts, const DeviceFacts& savedFacts) const {
   auto fact = facts.find(SavedKey());
-  if (saved == saved_.end() || fact == facts.end() || !AskedOn(device, SavedKey())) return;
+  if (fact == facts.end() || !AskedOn(device, SavedKey())) return;
   auto same = [&](const DeviceFacts& one, const DeviceFacts& other) {
     return std::all_of(one.begin(), one.end(), [&](const auto& f) {
       return !Judged(device, f.first, f.second) || FactIn(other, f.first, f.second).Same(f.second);
     });
   };
-  fact->second.items = {same(facts, saved->second) && same(saved->second, facts) ? kSaved : kChangedSinceSaved};
+  fact->second.items = {same(facts, savedFacts) && same(savedFacts, facts) ? kSaved : kChangedSinceSaved};
 }
 
 bool LabProgress::Holds(std::size_t i) const {
@@ -341,6 +345,13 @@ LineMend LabProgress::TakeBackAndWrite(const NetworkConsole& console, std::size_
   const std::vector<Step> steps = WriterSteps(writer->second);
   const FactsHold puts = Puts(goal.device, key, goal.facts.at(key));
   plain = Works(*db_, console.Where(), LinesFrom(here, steps), puts);
+  // Nothing held there that the instruction does not ask for (a statement
+  // taken back with a no line): its own lines, never a line of the
+  // learner's typed back, which would type the learner's own form again.
+  auto held = held_.find(goal.device);
+  const Fact now = held == held_.end() ? Fact{} : FactIn(held->second, key, goal.facts.at(key));
+  if (plain && (now.items.empty() || now.PartOf(goal.facts.at(key))))
+    return {"To mend it, type", LinesFrom(here, steps)};
   // The learner's lines that changed the fact, or wrote where the
   // instruction's lines write it (a statement that changed nothing, as a
   // narrower one holds the interface), not the instruction's own.
@@ -487,7 +498,18 @@ std::string LabProgress::BlockedBy(NetworkConsole& console, const std::string& d
     text = WithMend(text, back);
   blocked_ = text;
   blockedDevice_ = device;
+  blockedSentence_ = back.lines.empty() ? std::string() : text.substr(0, text.find(" " + back.intro));
+  blockedForm_ = back.lines.empty() ? std::string() : back.lines.front();
   return text;
+}
+
+std::string LabProgress::BlockedText(const NetworkConsole* console) const {
+  // Said again out of configuration mode: the line goes there first.
+  if (!console || blockedForm_.empty() || console->LabDevice() != blockedDevice_ || PromptDepth(console->Prompt()) >= 3)
+    return blocked_;
+  const ConsolePlace here{console->Prompt(), console->Context()};
+  return WithMend(blockedSentence_,
+                  {"To take it back, type", LinesFrom(here, {{{"(config)#", ""}, "", blockedForm_}})});
 }
 
 std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
@@ -528,15 +550,21 @@ std::string LabProgress::WrongPlace(const Change& c, LineMend& mend) const {
         undo.insert(undo.end(), there.begin(), there.end());
         tries.push_back(std::move(undo));
       };
+      // The value this place is asked for, which its own line puts back.
+      std::optional<Fact> ownGoal;
       for (const auto& g : goals_)
-        if (g.device == c.device && g.facts.count(c.key) && g.writers.count(c.key)) addTry(g.writers.at(c.key).lines);
+        if (g.device == c.device && g.facts.count(c.key) && g.writers.count(c.key)) {
+          addTry(g.writers.at(c.key).lines);
+          ownGoal = g.facts.at(c.key);
+        }
       for (const auto& form : TakeBackForms(c.line.command))
         if (!c.line.command.starts_with("no ")) addTry({form});
       auto made = made_.find(c.device);
       if (made != made_.end() && made->second.count(c.key.place))
         for (const auto& form : PlaceTakeBackForms(made->second.at(c.key.place))) addTry({form});
-      mend.lines =
-          FirstThatWorks(*db_, c.console.Where(), tries, [&](const DeviceFacts& f) { return putThere(f) && keeps(f); });
+      mend.lines = FirstThatWorks(*db_, c.console.Where(), tries, [&](const DeviceFacts& f) {
+        return putThere(f) && (keeps(f) || (ownGoal && FactIn(f, c.key, *ownGoal).Holds(*ownGoal)));
+      });
       if (mend.lines.empty()) mend.lines = FirstThatWorks(*db_, c.console.Where(), {there}, putThere);
       mend.intro = "To put it there, type";
       return text;
@@ -572,8 +600,16 @@ std::string LabProgress::TypedOn(const Change& c) const {
     return "";
   const auto fields = common::Split(c.line.at.context, '|');
   if (fields.size() < 2) return "";
+  // A VLAN's interface is typed "vlan 1" and named Vlan1.
+  auto joined = [](std::string name) {
+    std::erase(name, ' ');
+    return name;
+  };
+  // A VLAN's interface is kept by its place alone ("vlan1||1|...").
+  const std::string typed = joined(fields[1].empty() ? fields[0] : fields[1]);
   for (const auto& [key, fact] : held_.at(c.device))
-    if (key.place.kind == PlaceKind::Interface && common::IEquals(key.place.Name(), fields[1])) return key.place.Name();
+    if (key.place.kind == PlaceKind::Interface && common::IEquals(joined(key.place.Name()), typed))
+      return key.place.Name();
   return "";
 }
 
@@ -614,10 +650,10 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   // A save due again is said with the lines that save.
   if (c.key == SavedKey())
     return WithMend(
-        wasComplete[i] && !complete_[i]
+        wasComplete[i] && !complete_[i] && undidWork_
             ? "This undoes " + Numbered(i) + ": " + SaveLacks(c.now) + "."
             : "For " + (i == Current() ? std::string("this instruction") : Numbered(i)) + ", " + SaveLacks(c.now) + ".",
-        SaveAgain(goals_[i], c.console));
+        Ended(c.console, SaveAgain(goals_[i], c.console)));
   std::string note;
   if (wasComplete[i] && !complete_[i])
     note = "This undoes " + Numbered(i) + ": " + Says(c.key, c.now) + ", where it asks for " + Asked(goal, c.now) + ".";
@@ -652,7 +688,7 @@ std::string LabProgress::NoteOnChange(const Change& c, const std::vector<bool>& 
   }
   std::string wrongPlace = WrongPlace(c, there);
   if (!wrongPlace.empty()) note += " " + wrongPlace;
-  return WithMend(note, mend.lines.empty() ? there : mend);
+  return WithMend(note, Ended(c.console, mend.lines.empty() ? there : mend));
 }
 
 std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked, bool undone) const {
@@ -717,15 +753,15 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   std::string text =
       (undone ? "This undoes " + Numbered(i) + ": " : "Instruction " + std::to_string(i + 1) + " is not done yet: ") +
       common::Join(missing, "; ") + ".";
-  if (!blocked_.empty() && blockedDevice_ == goal.device) return saidBlocked ? text : text + " " + blocked_;
+  if (!blocked_.empty() && blockedDevice_ == goal.device) return saidBlocked ? text : text + " " + BlockedText(console);
   if (!console) return text;
   for (const auto& stray : strays) {
     LineMend back = TakeBack(*console, goal.device, stray.key, Fact{});
-    if (!back.lines.empty()) return WithMend(text, back);
+    if (!back.lines.empty()) return WithMend(text, Finished(*console, i, back));
   }
   for (const auto& off : offs) {
     LineMend back = TakeBack(*console, goal.device, off.key, off.asked);
-    if (!back.lines.empty()) return WithMend(text, back);
+    if (!back.lines.empty()) return WithMend(text, Finished(*console, i, back));
   }
   // Processes a router's routing turned off took, with routing on again.
   const ProcessesAgain again = ProcessesTaken(goal.device);
@@ -739,19 +775,124 @@ std::string LabProgress::Lacks(std::size_t i, const NetworkConsole* console, boo
   }
   if (keys.size() == 1 && keys.front() == SavedKey() && strays.empty() && offs.empty() &&
       console->LabDevice() == goal.device)
-    return WithMend(text, SaveAgain(goal, *console));
+    return WithMend(text, Ended(*console, SaveAgain(goal, *console)));
   bool stuck = false;
   for (const auto& key : keys) {
     const Fact& fact = goal.facts.at(key);
     if (held == held_.end() || FactIn(held->second, key, fact).PartOf(fact)) continue;  // begun: the rest is to type
+    // A list in another order is written again in the order asked.
+    auto writer = goal.writers.find(key);
+    if (OutOfOrder(key, FactIn(held->second, key, fact)) && writer != goal.writers.end() &&
+        console->LabDevice() == goal.device) {
+      std::vector<Step> again{{writer->second.at, writer->second.entry, "no " + key.place.Words()}};
+      for (const auto& step : WriterSteps(writer->second)) again.push_back(step);
+      const ConsolePlace here{console->Prompt(), console->Context()};
+      LineMend rewrite{"To write it again in the order asked, type",
+                       FirstThatWorks(*db_, console->Where(), {LinesFrom(here, again)}, Puts(goal.device, key, fact))};
+      if (!rewrite.lines.empty()) return WithMend(text, Ended(*console, rewrite));
+    }
     // Only where the instruction's own lines no longer do it.
     bool plain = false, stuckHere = false;
     LineMend back = TakeBackAndWrite(*console, i, key, plain, stuckHere);
-    if (!back.lines.empty() && !plain) return WithMend(text, back);
+    if (!back.lines.empty() && !plain) return WithMend(text, Ended(*console, back));
     stuck = stuck || stuckHere;
   }
   if (stuck) text += " No line the console takes can finish it now. " + std::string(kStartAgain);
   return text;
+}
+
+LineMend LabProgress::Ended(const NetworkConsole& console, LineMend mend) const {
+  if (mend.lines.empty()) return mend;
+  return Completed(console, std::move(mend), Current());
+}
+
+LineMend LabProgress::Completed(const NetworkConsole& console, LineMend mend, std::size_t writeUpTo) const {
+  const std::size_t current = Current();
+  if (current >= goals_.size()) return mend;
+  // Typed on the network as it stands, then undone.
+  common::Transaction tried(*db_);
+  NetworkConsole trial(*db_);
+  trial.StandAt(console.Where());
+  std::optional<DeviceFacts> savedHere;
+  auto type = [&](const std::vector<std::string>& lines) {
+    for (const auto& text : lines)
+      if (trial.Type(text).startup == StartupChange::Saved) savedHere = trial.Facts();
+    mend.lines.insert(mend.lines.end(), lines.begin(), lines.end());
+  };
+  const std::vector<std::string> first = std::exchange(mend.lines, {});
+  type(first);
+  // Each instruction from the current one on the device, in turn: what
+  // it lacks written as its own lines do (up to instruction `writeUpTo`),
+  // and the console brought where it ends.
+  for (std::size_t j = current; j < goals_.size(); ++j) {
+    const InstructionGoal& goal = goals_[j];
+    if (goal.empty) continue;
+    if (goal.device != trial.LabDevice()) {
+      if (complete_[j]) continue;
+      break;
+    }
+    DeviceFacts facts = trial.Facts();
+    // A save judged by the settings it saved, as the learner's are.
+    if (savedHere)
+      ReadSaveAgainst(goal.device, facts, *savedHere);
+    else
+      ReadSave(goal.device, facts);
+    std::vector<std::pair<std::size_t, Step>> steps;
+    const auto& listed = instructions_[j].rows;
+    for (const auto& [key, fact] : goal.facts) {
+      if (FactIn(facts, key, fact).Holds(fact)) continue;
+      auto writer = goal.writers.find(key);
+      if (j >= writeUpTo || writer == goal.writers.end()) return mend;
+      for (const auto& step : WriterSteps(writer->second)) {
+        auto row =
+            std::find_if(listed.begin(), listed.end(), [&](const ExpectedRow& r) { return r.command == step.line; });
+        const std::size_t n = static_cast<std::size_t>(row - listed.begin());
+        if (std::none_of(steps.begin(), steps.end(), [&](const auto& s) { return s.first == n; }))
+          steps.push_back({n, step});
+      }
+    }
+    std::sort(steps.begin(), steps.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Step> ordered;
+    for (const auto& [n, step] : steps) ordered.push_back(step);
+    if (!ordered.empty()) type(LinesFrom({trial.Prompt(), trial.Context()}, ordered));
+    const ConsolePlace there{trial.Prompt(), trial.Context()};
+    if (!goal.place || there == *goal.place || (j != current && complete_[j] && ordered.empty())) continue;
+    std::vector<std::string> moves = LinesFrom(there, {{*goal.place, "", ""}});
+    moves.pop_back();
+    type(moves);
+  }
+  return mend;
+}
+
+LineMend LabProgress::Finished(const NetworkConsole& console, std::size_t i, LineMend mend) const {
+  if (mend.lines.empty() || console.LabDevice() != goals_[i].device) return Ended(console, std::move(mend));
+  LineMend whole = Completed(console, mend, i + 1);
+  auto holds = [&](const DeviceFacts& f) {
+    return std::all_of(goals_[i].facts.begin(), goals_[i].facts.end(),
+                       [&](const auto& g) { return FactIn(f, g.first, g.second).Holds(g.second); });
+  };
+  if (Works(*db_, console.Where(), whole.lines, holds)) return whole;
+  return Ended(console, std::move(mend));
+}
+
+LineMend LabProgress::OwnLines(const NetworkConsole& console, std::size_t i) const {
+  if (console.LabDevice() != goals_[i].device) return {};
+  LineMend mend = Completed(console, {"To do it, type", {}}, goals_.size());
+  auto holds = [&](const DeviceFacts& f) {
+    return std::all_of(goals_[i].facts.begin(), goals_[i].facts.end(),
+                       [&](const auto& g) { return FactIn(f, g.first, g.second).Holds(g.second); });
+  };
+  if (mend.lines.empty() || !Works(*db_, console.Where(), mend.lines, holds)) return {};
+  return mend;
+}
+
+bool LabProgress::LastLineOfTheSublab(const NetworkConsole::Line& line) const {
+  if (!promiseOwner_) return false;
+  const InstructionGoal& last = goals_[*promiseOwner_];
+  // In any configuration mode alike: an end leaves each.
+  const int depth = PromptDepth(line.at.prompt), lastDepth = PromptDepth(last.lastAt.prompt);
+  return last.device == lastDevice_ && !line.command.empty() && line.command == last.lastLine &&
+         (depth == lastDepth || (depth >= 3 && lastDepth >= 3));
 }
 
 bool LabProgress::OwnLineOfADoneInstruction(const NetworkConsole::Line& line) const {
@@ -879,6 +1020,9 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
   };
   for (const auto& key : changed) FindWriters(device, key, FactIn(held_[device], key, like(key)));
   Judge(console);
+  undidWork_ = false;
+  for (std::size_t i = 0; i < goals_.size(); ++i)
+    if (wasComplete[i] && !complete_[i] && !goals_[i].facts.count(SavedKey())) undidWork_ = true;
 
   std::vector<std::string> notes;
   auto add = [&](const std::string& note) {
@@ -910,8 +1054,18 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
     if (!undone.empty()) notes.insert(notes.begin(), undone);
   }
   // Only what the lab does not ask for: nothing said names the instruction.
-  const bool unasked = !notes.empty() && std::all_of(notes.begin(), notes.end(),
-                                                     [](const std::string& n) { return n.starts_with(kNotAsked); });
+  // Work on a place of the learner's own, which no instruction configures
+  // (a test loopback, a link the sublab leaves alone), is no attempt at the
+  // current instruction: what that one lacks is not said for it.
+  const std::size_t now = Current();
+  const bool holdsNothingOpen = now >= goals_.size() || (Strays(now).empty() && Offs(now).empty());
+  const bool ownPlace =
+      holdsNothingOpen && !changed.empty() && std::all_of(changed.begin(), changed.end(), [&](const FactKey& k) {
+        return !k.place.IsDevice() && k.place.kind == PlaceKind::Interface && ConfiguredBy(device, k.place).empty();
+      });
+  const bool unasked = !ownPlace && !notes.empty() && std::all_of(notes.begin(), notes.end(), [](const std::string& n) {
+    return n.starts_with(kNotAsked);
+  });
 
   // A change the lab does not ask for may stop an instruction being done
   // (a sub-interface made by mistake takes its interface's address away):
@@ -935,9 +1089,53 @@ std::string LabProgress::AfterLine(NetworkConsole& console, const NetworkConsole
     const bool onDevice = goals_[*promiseOwner_].device == device;
     add(Lacks(*promiseOwner_, onDevice ? &console : nullptr, saidBlocked));
   }
+  // The sublab's last line typed while an instruction is still open: what
+  // it lacks, with the lines that do it from where the learner stands.
+  // So does a note on the last instruction, typed where its last line is.
+  const std::string open = "Instruction " + std::to_string(current + 1) + " is not done yet",
+                    undone = "This undoes " + Numbered(current) + ":";
+  auto openNote = std::find_if(notes.begin(), notes.end(), [&](const std::string& n) {
+    return n.find(open) != std::string::npos || n.starts_with(undone);
+  });
+  const bool lastLine = LastLineOfTheSublab(line);
+  const bool lastPlace = promiseOwner_ && current == *promiseOwner_ && openNote != notes.end() &&
+                         PromptDepth(line.at.prompt) == PromptDepth(goals_[current].lastAt.prompt);
+  if (current < goals_.size() && !complete_[current] && (lastLine || lastPlace)) {
+    const bool onDevice = goals_[current].device == device;
+    if (openNote == notes.end()) {
+      notes.push_back(Lacks(current, onDevice ? &console : nullptr, saidBlocked));
+      if (notes.back().empty()) notes.back() = open + ".";
+      openNote = notes.end() - 1;
+    }
+    const std::string lead = ":\r\n    ";
+    const auto cut = openNote->find(lead);
+    if (onDevice && cut == std::string::npos && openNote->find(kStartAgain) == std::string::npos) {
+      *openNote = WithMend(*openNote, OwnLines(console, current));
+    } else if (onDevice && cut != std::string::npos) {
+      // Lines that take back what holds it open: then the lines that do
+      // what it and the later instructions there still lack.
+      std::vector<std::string> given;
+      for (std::size_t at = cut + lead.size(); at <= openNote->size();) {
+        const auto end = std::min(openNote->find("\r\n    ", at), openNote->size());
+        given.push_back(openNote->substr(at, end - at));
+        at = end + 6;
+      }
+      const LineMend whole = Completed(console, {"", given}, goals_.size());
+      const InstructionGoal& goal = goals_[current];
+      auto holds = [&](const DeviceFacts& f) {
+        return std::all_of(goal.facts.begin(), goal.facts.end(),
+                           [&](const auto& g) { return FactIn(f, g.first, g.second).Holds(g.second); });
+      };
+      if (whole.lines.size() > given.size() && Works(*db_, console.Where(), whole.lines, holds)) {
+        std::string text = openNote->substr(0, cut) + ":";
+        for (const auto& typed : whole.lines) text += "\r\n    " + typed;
+        *openNote = text;
+      }
+    }
+  }
   // The device refused a line in its own words while the change lasts.
   if (!saidBlocked && !blocked_.empty() && blockedDevice_ == device && !line.wrote && !moved && !line.answer.empty())
-    add(blocked_);
+    add(BlockedText(&console));
   return common::Join(notes, "\r\n");
 }
 

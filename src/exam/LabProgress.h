@@ -101,6 +101,8 @@ class LabProgress {
   // Where an instruction on `device` asks for a save and the learner saved
   // there: whether `facts` hold every judged setting as the save left it.
   void ReadSave(const std::string& device, DeviceFacts& facts) const;
+  // The same against the settings a save left (`saved`).
+  void ReadSaveAgainst(const std::string& device, DeviceFacts& facts, const DeviceFacts& saved) const;
   bool Holds(std::size_t i) const;
   // The facts of instruction `i` its device does not hold.
   std::vector<FactKey> Missing(std::size_t i) const;
@@ -175,6 +177,25 @@ class LabProgress {
   // what stops it being done, unless `saidBlocked` (the answer says it).
   // With `undone`, it says the line undid the instruction instead.
   std::string Lacks(std::size_t i, const NetworkConsole* console, bool saidBlocked, bool undone = false) const;
+
+  // The lines of `mend`, and where they finish the current instruction
+  // away from where it asks the console to stand ("then leave
+  // configuration mode"), the lines that bring it there.
+  LineMend Ended(const NetworkConsole& console, LineMend mend) const;
+  // The lines of `mend`, then what each instruction from the current one
+  // on the device still lacks after them, written as its own lines write
+  // it, up to the one before `writeUpTo`; and the console brought where
+  // each ends.
+  LineMend Completed(const NetworkConsole& console, LineMend mend, std::size_t writeUpTo) const;
+  // The lines of `mend` that take back what holds instruction `i` open,
+  // with the lines that then do it, where those lines do it.
+  LineMend Finished(const NetworkConsole& console, std::size_t i, LineMend mend) const;
+  // The instruction's own lines for what it still lacks, typed from where
+  // `console` stands and brought to where it ends; empty where they do not
+  // do it on the network as it stands.
+  LineMend OwnLines(const NetworkConsole& console, std::size_t i) const;
+  // The line is the sublab's last, typed on its device.
+  bool LastLineOfTheSublab(const NetworkConsole::Line& line) const;
 
   // The steps that write a fact as its instruction's lines do.
   static std::vector<Step> WriterSteps(const FactWriter& writer);
@@ -262,10 +283,18 @@ class LabProgress {
   // The last instruction with commands: the promises are its.
   std::optional<std::size_t> promiseOwner_;
   std::string lastDevice_;  // the device of the line being judged
+  // The line being judged undid work an instruction had done.
+  bool undidWork_ = false;
   // Said while a change the lab does not ask for stops an instruction
   // being done.
   std::string blocked_;
   std::string blockedDevice_;
+  // Its sentence and the line that takes the change back, typed in
+  // global configuration.
+  std::string blockedSentence_, blockedForm_;
+  // What is said while the change lasts, with the lines from where
+  // `console` stands.
+  std::string BlockedText(const NetworkConsole* console) const;
 };
 
 }  // namespace exam

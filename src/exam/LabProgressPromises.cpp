@@ -37,7 +37,7 @@ std::string LabProgress::PromiseLacks(const NetworkConsole* console) const {
   if (!console) return text;
   const auto block = PromiseBlocker(*console);
   if (!block) return text;
-  return WithMend(text + " What stops it: " + block->setting + ".", block->mend);
+  return WithMend(text + " What stops it: " + block->setting + ".", Ended(*console, block->mend));
 }
 
 std::optional<LabProgress::PromiseBlock> LabProgress::PromiseBlocker(const NetworkConsole& console) const {

@@ -40,7 +40,7 @@ TEST_F(IdleSettings, TheVlanAskedOnAPortMadeATrunkIsStillHeld) {
       {"VLANs and a trunk on the 2950", {After("2950 switchport access vlan 20", {"!switchport mode trunk"})}, ""});
   ASSERT_EQ(w.error, "");
   EXPECT_NE(
-      w.said.find("FastEthernet0/3 switchport access vlan: 20 on a trunk, where it asks for 20 on an access port"),
+      w.said.find("switchport access vlan 20 on FastEthernet0/3 (on a trunk), where it asks for 20 on an access port"),
       std::string::npos)
       << w.said;
   EXPECT_FALSE(w.everDone) << w.text;

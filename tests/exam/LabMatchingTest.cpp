@@ -123,14 +123,15 @@ TEST_F(LabMatching, TheConsoleAnswersAsTheDevice) {
   EXPECT_EQ(lab.CurInstructionNo, 2);
   // Taken and kept, but not what the instruction asks.
   EXPECT_TRUE(Took("enable secret other"));
-  EXPECT_EQ(Said(), "enable secret: other, where this instruction asks for vantry.");
+  EXPECT_EQ(Said(), "enable secret other, where this instruction asks for vantry.");
   // A setting the lab does not ask for leaves the instruction as it was:
   // what it still lacks follows.
   EXPECT_TRUE(Took("enable password vantry"));
-  EXPECT_EQ(Said(),
-            "Taken, but this lab does not ask for enable password.\r\nInstruction 2 is not done yet: enable secret: "
-            "other, where it asks for vantry; line console 0: no login, where it asks for login; line console 0, "
-            "password: not set, where it asks for console.");
+  EXPECT_EQ(
+      Said(),
+      "Taken, but this lab does not ask for enable password.\r\nInstruction 2 is not done yet: enable secret "
+      "other, where it asks for vantry; no login under line console 0, where it asks for login; no password under "
+      "line console 0, where it asks for console.");
   EXPECT_TRUE(Took("e   SEC vantry"));
   EXPECT_EQ(Said(), "");
   // A line that would take the console off the device is not run.
@@ -191,7 +192,7 @@ TEST_F(LabMatching, UndoingADoneInstructionWithdrawsItsCredit) {
     ASSERT_TRUE(Took(line)) << line;
   ASSERT_EQ(lab.CurInstructionNo, 3);
   EXPECT_TRUE(Took("password other"));
-  EXPECT_EQ(Said(), "This undoes instruction 2: line console 0, password: other, where it asks for console.");
+  EXPECT_EQ(Said(), "This undoes instruction 2: password other under line console 0, where it asks for console.");
   EXPECT_EQ(lab.CurInstructionNo, 2);
   EXPECT_EQ(lab.CurrentInstructionText, "    > The enable secret, then the console password.");
   EXPECT_EQ(lab.CompletedInstructions, 1);
@@ -222,7 +223,7 @@ TEST_F(LabMatching, ABandwidthAskedForIsJudged) {
   Open("A slower link");
   for (auto line : {"enable", "conf t", "int s0"}) ASSERT_TRUE(Took(line)) << line;
   EXPECT_TRUE(Took("bandwidth 128"));
-  EXPECT_EQ(Said(), "Serial0 bandwidth: 128, where this instruction asks for 64.");
+  EXPECT_EQ(Said(), "bandwidth 128 on Serial0, where this instruction asks for 64.");
   EXPECT_FALSE(lab.LabDone);
   EXPECT_TRUE(Took("bandwidth 64"));
   EXPECT_TRUE(lab.LabDone);
@@ -241,8 +242,8 @@ class LabValues : public LabMatching {
 TEST_F(LabValues, ValuesAreTheDevicesAsTypedABannerWithAnyDelimiter) {
   EXPECT_TRUE(Took("banner motd #AUTHORISED ACCESS ONLY#"));
   EXPECT_EQ(Said(),
-            "banner motd: AUTHORISED ACCESS ONLY, where this instruction asks for Authorised access only. Letter case "
-            "counts here. To mend it, type:\r\n    banner motd #Authorised access only#");
+            "banner motd #AUTHORISED ACCESS ONLY#, where this instruction asks for Authorised access only. Letter "
+            "case counts here. To mend it, type:\r\n    banner motd #Authorised access only#");
   EXPECT_TRUE(Took("banner motd #Authorised access#"));
   EXPECT_EQ(lab.CurInstructionNo, 2);
   EXPECT_TRUE(Took("BANNER MOTD ^Authorised access only^"));
@@ -250,7 +251,7 @@ TEST_F(LabValues, ValuesAreTheDevicesAsTypedABannerWithAnyDelimiter) {
   for (auto line : {"int s 0.1 point-to-point", "frame int 102", "exit", "line con 0"}) ASSERT_TRUE(Took(line)) << line;
   EXPECT_TRUE(Took("password CONSOLE"));
   EXPECT_EQ(Said(),
-            "line console 0, password: CONSOLE, where this instruction asks for Console. A password is "
+            "password CONSOLE under line console 0, where this instruction asks for Console. A password is "
             "case-sensitive. To mend it, type:\r\n    password Console");
   EXPECT_TRUE(Took("pass Console"));
   EXPECT_TRUE(Took("login"));
@@ -268,7 +269,7 @@ TEST_F(LabValues, AbbreviationsCountInASubInterface) {
     ASSERT_TRUE(Took(entry));
     EXPECT_EQ(Prompt(), "R1(config-subif)#");
     EXPECT_TRUE(Took("frame int 201"));
-    EXPECT_EQ(Said(), "Serial0.1 frame-relay interface-dlci: 201, where this instruction asks for 102.");
+    EXPECT_EQ(Said(), "frame-relay interface-dlci 201 on Serial0.1, where this instruction asks for 102.");
     EXPECT_TRUE(Took("frame int 102"));
     EXPECT_TRUE(Took("exit"));
     EXPECT_EQ(lab.CurInstructionNo, 4);
@@ -285,8 +286,7 @@ TEST_F(LabValues, AnEarlyEndLeavesTheModeWithoutFinishingTheInstruction) {
   EXPECT_TRUE(Took("exit"));  // before the DLCI
   EXPECT_EQ(Prompt(), "R1(config)#");
   EXPECT_EQ(Said(),
-            "Instruction 3 is not done yet: Serial0.1 frame-relay interface-dlci: not set, where it asks for "
-            "102.");
+            "Instruction 3 is not done yet: no frame-relay interface-dlci on Serial0.1, where it asks for 102.");
   EXPECT_EQ(lab.CurInstructionNo, 3);
   for (auto line : {"int s 0.1 point-to-point", "frame-relay interface-dlci 102"}) ASSERT_TRUE(Took(line)) << line;
   EXPECT_EQ(lab.CurInstructionNo, 3);

@@ -68,7 +68,8 @@ TEST_F(LabPromises, EveryShippedPromiseFailsAtTheStartAndHoldsAfterTheSublabsLin
 // An address in R1's Ethernet network on R2, beside the lab's lines: R2
 // then holds that network as its own and learns no route to it, so ping
 // 192.168.1.1 from R2 fails. The last line of the sublab says so and names
-// the setting with the lines that take it back.
+// the setting with the lines that take it back, and where the sublab ends
+// by leaving configuration mode, the end that does it.
 struct Shadow {
   std::string sublab;
   std::vector<examtest::Change> changes;
@@ -86,17 +87,17 @@ TEST_F(LabPromises, AnAddressThatShadowsTheNetworkToBeLearnedKeepsTheSublabOpenU
       {rip,
        {After("R2 no shutdown", loopback), Instead("R2 end", {"!end"})},
        "ip address 192.168.1.2 255.255.255.0 on Loopback1",
-       {"configure terminal", "interface loopback 1", "no ip address 192.168.1.2 255.255.255.0"}},
+       {"configure terminal", "interface loopback 1", "no ip address 192.168.1.2 255.255.255.0", "end"}},
       {rip,
        {After("R2 no shutdown", ethernet), Instead("R2 end", {"!end"})},
        "no shutdown on Ethernet0",
-       {"configure terminal", "interface ethernet 0", "shutdown"}},
+       {"configure terminal", "interface ethernet 0", "shutdown", "end"}},
       // Typed first on R2, before any of its instruction's lines.
       {rip,
        {After("R2 configure terminal", {"interface loopback 1", "ip address 192.168.1.2 255.255.255.0", "exit"}),
         Instead("R2 end", {"!end"})},
        "ip address 192.168.1.2 255.255.255.0 on Loopback1",
-       {"configure terminal", "interface loopback 1", "no ip address 192.168.1.2 255.255.255.0"}},
+       {"configure terminal", "interface loopback 1", "no ip address 192.168.1.2 255.255.255.0", "end"}},
       {ospf,
        {After("R2 no shutdown", loopback), Instead("R2 area 1 stub", {"!area 1 stub"})},
        "ip address 192.168.1.2 255.255.255.0 on Loopback1",
@@ -120,6 +121,62 @@ TEST_F(LabPromises, AnAddressThatShadowsTheNetworkToBeLearnedKeepsTheSublabOpenU
     EXPECT_TRUE(mended.mendNotAsked.empty()) << mended.mendNotAsked.front();
     EXPECT_TRUE(mended.done) << mended.text;
   }
+}
+
+// An interface a learner adds inside a network a RIP or EIGRP statement
+// names (a test loopback, the router's other link) runs the process as a
+// router runs it there: the sublab asks for the statement, and the network
+// decides the rest. Typed before the statement or after it, the sublab
+// reaches DONE, and the console says no more than that the lab does not
+// ask for the learner's own lines.
+TEST_F(LabPromises, AnInterfaceAddedInsideAnAskedNetworkIsNoSlip) {
+  const std::string rip = "RIP between R1 and R2", eigrp = "EIGRP between R2 and R3";
+  struct Added {
+    std::string sublab, device, process;
+    std::vector<std::string> lines;
+    std::string address;  // as the note names the address line
+  };
+  const std::vector<std::string> loopback2 = {"interface loopback 1", "ip address 10.9.9.9 255.255.255.0"};
+  const std::vector<Added> rows = {
+      {rip, "R2", "router rip", loopback2, "ip address 10.9.9.9 255.255.255.0 on Loopback1"},
+      {rip,
+       "R2",
+       "router rip",
+       {"interface serial 1", "ip address 10.2.2.1 255.255.255.252", "no shutdown"},
+       "ip address 10.2.2.1 255.255.255.252 on Serial1"},
+      {eigrp, "R2", "router eigrp 1", loopback2, "ip address 10.9.9.9 255.255.255.0 on Loopback1"},
+      {eigrp,
+       "R2",
+       "router eigrp 1",
+       {"interface serial 0", "ip address 10.1.1.2 255.255.255.252", "no shutdown"},
+       "ip address 10.1.1.2 255.255.255.252 on Serial0"},
+      {eigrp,
+       "R3",
+       "router eigrp 1",
+       {"interface loopback 1", "ip address 10.3.3.3 255.255.255.0"},
+       "ip address 10.3.3.3 255.255.255.0 on Loopback1"},
+  };
+  for (const auto& row : rows)
+    for (bool before : {true, false}) {
+      SCOPED_TRACE(row.sublab + ": " + row.device + " " + row.lines.back() + (before ? ", before" : ", after"));
+      std::vector<std::string> lines = row.lines;
+      lines[1] = "!" + lines[1];
+      Case c{row.sublab, {}, ""};
+      if (before) {
+        lines.insert(lines.end(), {"exit", row.process});
+        c.changes = {Instead(row.device + " " + row.process, lines)};
+      } else {
+        lines.insert(lines.begin(), "exit");
+        lines.push_back("end");
+        c.changes = {Instead(row.device + " end", lines)};
+      }
+      Walked w = examtest::Walk(c);
+      ASSERT_EQ(w.error, "");
+      EXPECT_EQ(examtest::Printed(w), "Taken, but this lab does not ask for " + row.address + ".");
+      EXPECT_EQ(w.text.find("nstruction"), std::string::npos) << w.text;
+      EXPECT_EQ(w.text.find("where"), std::string::npos) << w.text;
+      EXPECT_TRUE(w.done) << w.text;
+    }
 }
 
 // An address of R2's own outside the network to be learned, or in it on an

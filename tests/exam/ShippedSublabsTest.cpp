@@ -203,11 +203,21 @@ TEST_F(ShippedSublabs, AFixAfterTheSaveIsDoneOnlyOnceSavedAgain) {
               std::string::npos)
         << fixed.said;
     EXPECT_EQ(examtest::MendLines(fixed.said), (std::vector<std::string>{"end", save})) << fixed.said;
+    // A fix undoes no work: the save is said to be due, not undone.
+    EXPECT_EQ(fixed.said.find("undoes"), std::string::npos) << fixed.said;
     Case saved = c;
     saved.changes.back().lines.insert(saved.changes.back().lines.end(), {"end", save});
     Walked again = examtest::Walk(saved);
     EXPECT_TRUE(again.done) << again.text;
   }
+  // A slip after the save undoes the work it spoils, and the save with it.
+  Walked spoiled =
+      examtest::Walk({"Addressing R1's interfaces",
+                      {examtest::Instead("R1 no shutdown", {}, 1),
+                       examtest::After("R1 " + save, {"configure terminal", "interface ethernet 0", "!shutdown"})},
+                      ""});
+  EXPECT_NE(spoiled.said.find("This undoes instruction"), std::string::npos) << spoiled.said;
+  EXPECT_FALSE(spoiled.everDone) << spoiled.text;
   // A bandwidth after the save changes nothing the sublab judges.
   Walked weighed =
       examtest::Walk({"Addressing R1's interfaces",
@@ -237,7 +247,10 @@ TEST_F(ShippedSublabs, ASlipTakenBackAsTheAnswerSaysReachesDone) {
     SCOPED_TRACE(c.sublab + ": " + Named(c));
     Walked w = examtest::Walk(c);
     ASSERT_EQ(w.error, "");
-    EXPECT_TRUE(examtest::Printed(w).ends_with(c.said)) << examtest::Printed(w);
+    // Where the lines finish an instruction that leaves configuration
+    // mode, they end with its end.
+    const std::string printed = examtest::Printed(w);
+    EXPECT_TRUE(printed.ends_with(c.said) || printed.ends_with(c.said + "\r\n    end")) << printed;
     EXPECT_TRUE(w.mendRefused.empty()) << w.mendRefused.front();
     EXPECT_TRUE(w.mendNotAsked.empty()) << w.mendNotAsked.front();
     EXPECT_TRUE(w.done) << w.text;
@@ -245,6 +258,72 @@ TEST_F(ShippedSublabs, ASlipTakenBackAsTheAnswerSaysReachesDone) {
     EXPECT_FALSE(left.everDone) << left.text;
     ExpectNoStartingAgain(left);
   }
+}
+
+// A slip left standing to the sublab's last line, typed as the lines
+// listed: the console names what is still open under that line, with the
+// lines that do it, and those lines, typed as given from where the learner
+// stands, reach DONE with no other line. Returns what keeps it from DONE;
+// empty where the lines do, or where the slip keeps the learner from the
+// last line's device (Show Network names the open instruction there).
+std::string LastLineLeadsToDone(const Case& slip, int& reached) {
+  std::string error;
+  std::vector<examtest::ListedLine> lines = examtest::CaseLines(WithoutMend(slip), error);
+  if (!error.empty()) return error;
+  examtest::ShippedSublab learner(slip.sublab);
+  std::string answer;
+  bool last = false;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const auto& line = lines[n];
+    if (line.device != learner.lab.CurLabDevice) {
+      if (learner.lab.InstructionDevice != line.device) continue;
+      learner.FollowInstruction();
+    }
+    answer = learner.Type(line.text.starts_with("!") ? line.text.substr(1) : line.text);
+    last = n + 1 == lines.size();
+  }
+  if (!last || learner.lab.LabDone) return "";
+  ++reached;
+  const auto mend = examtest::MendLines(answer);
+  if (mend.empty()) return "no lines under the last line: " + answer;
+  for (const auto& line : mend) learner.Type(line);
+  if (!learner.lab.LabDone) return "not DONE after the lines given: " + learner.console->Text();
+  return "";
+}
+
+TEST_F(ShippedSublabs, ASlipLeftToTheLastLineIsNamedThereWithTheLinesThatReachDone) {
+  std::vector<Case> cases = examtest::Faults();
+  for (const auto& name : examtest::ShippedSublabNames()) {
+    std::vector<std::string> missing;
+    for (const auto& c : examtest::WrongValues(name, missing)) cases.push_back(c);
+  }
+  int reached = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sublab + ": " + Named(c));
+    EXPECT_EQ(LastLineLeadsToDone(c, reached), "");
+  }
+  EXPECT_GT(reached, 20);
+}
+
+// The lines every note gives for a slip or another value, typed as given
+// right after it, then the rest of the sublab's lines: DONE.
+TEST_F(ShippedSublabs, TheLinesANoteGivesLeadToDone) {
+  std::vector<Case> cases = examtest::Faults();
+  for (const auto& name : examtest::ShippedSublabNames()) {
+    std::vector<std::string> missing;
+    for (const auto& c : examtest::WrongValues(name, missing)) cases.push_back(c);
+  }
+  int mended = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sublab + ": " + Named(c));
+    Walked w = examtest::Walk(c, true);
+    ASSERT_EQ(w.error, "");
+    if (w.mendLines.empty()) continue;
+    ++mended;
+    EXPECT_TRUE(w.mendRefused.empty()) << w.mendRefused.front();
+    EXPECT_TRUE(w.everDone) << w.text;
+  }
+  EXPECT_GT(mended, 10);
 }
 
 // A sublab that speaks of a link's DCE end tells the learner, in its
@@ -280,11 +359,11 @@ TEST_F(ShippedSublabs, EverySublabHasAFaultAndAnAlternativeTheHelpQuotesThem) {
   std::string page;
   ASSERT_TRUE(common::ReadTextFile(common::DataDir() / "vantry" / "help" / "navigation.html", page));
   const char* const quoted[] = {
-      "This undoes instruction 2: Ethernet0: shutdown, where it asks for no shutdown.",
-      "Serial0 ip address: 10.1.1.1 255.255.255.0, where this instruction asks for 10.1.1.1 255.255.255.252.",
+      "This undoes instruction 2: shutdown on Ethernet0, where it asks for no shutdown.",
+      "ip address 10.1.1.1 255.255.255.0 on Serial0, where this instruction asks for 10.1.1.1 255.255.255.252.",
       "Taken for instruction 3, which comes later.",
-      "Taken, but this lab does not ask for Serial0 description.",
-      "Instruction 5 is not done yet: Serial0 ip access-group in: 1, where it asks for none.",
+      "Taken, but this lab does not ask for description on Serial0.",
+      "Instruction 5 is not done yet: ip access-group 1 in on Serial0, where it asks for none.",
   };
   for (const char* quote : quoted) {
     EXPECT_NE(page.find(std::string("\"") + quote + "\""), std::string::npos) << quote;

@@ -222,19 +222,19 @@ const std::vector<Case>& Faults() {
       // A password is the device's as typed.
       {"R1 host name and passwords",
        {Instead("R1 enable secret vantry", {"!enable secret Vantry"})},
-       "enable secret: Vantry, where this instruction asks for vantry. A password is case-sensitive. To mend it, "
+       "enable secret Vantry, where this instruction asks for vantry. A password is case-sensitive. To mend it, "
        "type:\r\n    enable secret vantry"},
       // So is a host name: the prompt shows it as typed.
       {"R1 host name and passwords",
        {Instead("R1 hostname Branch1", {"!hostname branch1"})},
-       "host name: branch1, where this instruction asks for Branch1. A router keeps its name as typed"},
+       "hostname branch1, where this instruction asks for Branch1. A router keeps its name as typed"},
       {"Banner and console timeout on R2",
        {Instead("R2 exec-timeout 5 0", {"!exec-timeout 50 0"})},
-       "line console 0, exec-timeout: 50 0, where this instruction asks for 5 0."},
+       "exec-timeout 50 0 under line console 0, where this instruction asks for 5 0."},
       // Shut down again right after it was brought up.
       {"Addressing R1's interfaces",
        {After("R1 no shutdown", {"!shutdown"})},
-       "This undoes instruction 2: Ethernet0: shutdown, where it asks for no shutdown."},
+       "This undoes instruction 2: shutdown on Ethernet0, where it asks for no shutdown."},
       // A sub-interface made where the interface was meant: the interface
       // takes no address while it stays.
       {"Addressing R1's interfaces",
@@ -243,20 +243,20 @@ const std::vector<Case>& Faults() {
       // Another mask.
       {"Addressing R1's interfaces",
        {Instead("R1 ip address 10.1.1.1 255.255.255.252", {"!ip address 10.1.1.1 255.255.255.0"})},
-       "Serial0 ip address: 10.1.1.1 255.255.255.0, where this instruction asks for 10.1.1.1 255.255.255.252."},
+       "ip address 10.1.1.1 255.255.255.0 on Serial0, where this instruction asks for 10.1.1.1 255.255.255.252."},
       // The address of the next instruction typed on the interface of the
       // one before: that one's address comes back first.
       {"Addressing the serial links of R2 and R3",
        {Instead("R2 interface serial 1", {"interface serial 0"}),
         Instead("R2 ip address 10.2.2.1 255.255.255.252", {"!ip address 10.2.2.1 255.255.255.252"})},
-       "This undoes instruction 2: Serial0 ip address: 10.2.2.1 255.255.255.252, where it asks for 10.1.1.2 "
+       "This undoes instruction 2: ip address 10.2.2.1 255.255.255.252 on Serial0, where it asks for 10.1.1.2 "
        "255.255.255.252. Instruction 3 asks for that on Serial1, not on Serial0. To put it there, type:\r\n"
        "    ip address 10.1.1.2 255.255.255.252\r\n    interface serial 1\r\n    ip address 10.2.2.1 255.255.255.252"},
       // Ethernet's address typed while still in Serial 0.
       {"RIP between R1 and R2",
        {Instead("R1 interface ethernet 0", {}),
         Instead("R1 ip address 192.168.1.1 255.255.255.0", {"!ip address 192.168.1.1 255.255.255.0"})},
-       "This undoes instruction 2: Serial0 ip address: 192.168.1.1 255.255.255.0, where it asks for 10.1.1.1 "
+       "This undoes instruction 2: ip address 192.168.1.1 255.255.255.0 on Serial0, where it asks for 10.1.1.1 "
        "255.255.255.252. Instruction 3 asks for that on Ethernet0, not on Serial0. To put it there, type:\r\n"
        "    ip address 10.1.1.1 255.255.255.252\r\n    interface ethernet 0\r\n    ip address 192.168.1.1 "
        "255.255.255.0"},
@@ -269,16 +269,16 @@ const std::vector<Case>& Faults() {
        "10.2.2.1 255.255.255.252\r\n    interface serial 1\r\n    ip address 10.2.2.1 255.255.255.252"},
       {"OSPF area 0 between R2 and R3",
        {Instead("R2 network 10.2.2.0 0.0.0.3 area 0", {"!network 10.2.2.0 0.0.0.3 area 1"})},
-       "router ospf 1, runs on: Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
+       "router ospf 1 runs on Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
       // A statement of its own for the interface, in the wrong area: it
       // comes first, and the statement asked after it changes nothing.
       {"OSPF area 0 between R2 and R3",
        {Instead("R2 network 10.2.2.0 0.0.0.3 area 0",
                 {"!network 10.2.2.1 0.0.0.0 area 1", "network 10.2.2.0 0.0.0.3 area 0"})},
-       "router ospf 1, runs on: Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
+       "router ospf 1 runs on Serial1 in area 1, where this instruction asks for Serial1 in area 0."},
       {"OSPF with a stub area",
        {Instead("R1 area 1 stub", {"!area 1 stub no-summary"})},
-       "router ospf 1, area 1: stub no-summary, where this instruction asks for stub."},
+       "area 1 stub no-summary under router ospf 1, where this instruction asks for stub."},
       // The list in another order lets 192.168.1.0 through; the interface's
       // line is kept for its own instruction.
       {"A standard access list on R2",
@@ -289,43 +289,43 @@ const std::vector<Case>& Faults() {
       {"A standard access list on R2",
        {Instead("R2 access-list 10 deny 192.168.1.0 0.0.0.255",
                 {"!access-list 10 permit any", "access-list 10 deny 192.168.1.0 0.0.0.255"})},
-       "access-list 10: permit any, where this instruction asks for deny 192.168.1.0 0.0.0.255; permit any. Each entry "
+       "access-list 10 permit any, where this instruction asks for deny 192.168.1.0 0.0.0.255; permit any. Each entry "
        "typed goes to the end of the list. To write it again in the order asked, type:\r\n    no access-list 10\r\n"
        "    access-list 10 deny 192.168.1.0 0.0.0.255\r\n    access-list 10 permit any"},
       // The list taken away after it was applied.
       {"A standard access list on R2",
        {After("R2 ip access-group 10 out", {"exit", "!no access-list 10"})},
-       "This undoes instruction 2: access-list 10: no entries, where it asks for deny 192.168.1.0 0.0.0.255; permit "
+       "This undoes instruction 2: no access-list 10, where it asks for deny 192.168.1.0 0.0.0.255; permit "
        "any."},
       // A deny any first cuts everyone off.
       {"An inbound access list on R3",
        {Instead("R3 access-list 20 permit 10.2.2.1", {"!access-list 20 deny any", "access-list 20 permit 10.2.2.1"})},
-       "access-list 20: deny any, where this instruction asks for permit 10.2.2.1; deny any."},
+       "access-list 20 deny any, where this instruction asks for permit 10.2.2.1; deny any."},
       // The list applied on Serial 0 as asked, then on Ethernet 0 too: it
       // cuts off R3's own LAN there.
       {"An inbound access list on R3",
        {After("R3 ip access-group 20 in", {"interface ethernet 0", "!ip access-group 20 in"})},
-       "Instruction 3 is not done yet: Ethernet0 ip access-group in: 20, where it asks for list 20 on Serial0 in "
+       "Instruction 3 is not done yet: ip access-group 20 in on Ethernet0, where it asks for list 20 on Serial0 in "
        "alone. To take it back, type:\r\n    no ip access-group 20 in"},
       // The outside of the translation on the inside interface.
       {"NAT with a pool on R1",
        {Instead("R1 ip nat inside", {"!ip nat outside"})},
-       "Ethernet0 ip nat: outside, where this instruction asks for inside."},
+       "ip nat outside on Ethernet0, where this instruction asks for inside."},
       // The static translation the wrong way round: the right line after it
       // adds a second one.
       {"NAT with a pool on R1",
        {Instead("R1 ip nat inside source static 192.168.1.10 200.1.1.20",
                 {"!ip nat inside source static 200.1.1.20 192.168.1.10",
                  "ip nat inside source static 192.168.1.10 200.1.1.20"})},
-       "ip nat inside source static: 200.1.1.20 192.168.1.10, where this instruction asks for 192.168.1.10 "
+       "ip nat inside source static 200.1.1.20 192.168.1.10, where this instruction asks for 192.168.1.10 "
        "200.1.1.20."},
       // A pool of one address without overload translates one host at a time.
       {"Port address translation on R1",
        {Instead("R1 ip nat inside source list 1 pool ONE overload", {"!ip nat inside source list 1 pool ONE"})},
-       "ip nat pool ONE, ip nat inside source list: 1, where this instruction asks for 1 overload."},
+       "ip nat inside source list 1 pool ONE, where this instruction asks for 1 overload."},
       {"Frame relay with point-to-point sub-interfaces",
        {Instead("R2 frame-relay interface-dlci 201", {"!frame-relay interface-dlci 102"})},
-       "Serial0.1 frame-relay interface-dlci: 102, where this instruction asks for 201."},
+       "frame-relay interface-dlci 102 on Serial0.1, where this instruction asks for 201."},
       // The sub-interface's address typed on Serial 0: the device takes no
       // sub-interface while Serial 0 holds an address, and the sub-interface
       // is entered with its type.
@@ -337,26 +337,27 @@ const std::vector<Case>& Faults() {
        "255.255.255.252"},
       {"VLANs and a trunk on the 2950",
        {Instead("2950 switchport access vlan 20", {"!switchport access vlan 10"})},
-       "FastEthernet0/3 switchport access vlan: 10, where this instruction asks for 20."},
+       "switchport access vlan 10 on FastEthernet0/3, where this instruction asks for 20."},
       // PC1's port made a trunk after it was put in VLAN 10: a trunk has no
       // access VLAN, so PC1 is in none.
       {"VLANs and a trunk on the 2950",
        {After("2950 switchport access vlan 10", {"!switchport mode trunk"})},
-       "This undoes instruction 3: FastEthernet0/2 switchport access vlan: 10 on a trunk, where it asks for 10 on an "
-       "access port; FastEthernet0/2 switchport mode: trunk, where it asks for access."},
+       "This undoes instruction 3: switchport access vlan 10 on FastEthernet0/2 (on a trunk), where it asks for 10 on "
+       "an "
+       "access port; switchport mode trunk on FastEthernet0/2, where it asks for access."},
       // A VLAN name is the switch's as typed; the line typed again renames it.
       {"VLANs and a trunk on the 2950",
        {Instead("2950 vlan 10 name Sales", {"!vlan 10 name sales"})},
-       "vlan 10, name: sales, where this instruction asks for Sales. Letter case counts here. To mend it, type:\r\n"
+       "vlan 10 name sales, where this instruction asks for Sales. Letter case counts here. To mend it, type:\r\n"
        "    vlan 10 name Sales"},
       {"Management address of the 2950",
        {Instead("2950 ip default-gateway 192.168.1.1", {"!ip default-gateway 192.168.1.254"})},
-       "ip default-gateway: 192.168.1.254, where this instruction asks for 192.168.1.1."},
+       "ip default-gateway 192.168.1.254, where this instruction asks for 192.168.1.1."},
       // The management interface shut down again: a switch starts it shut,
       // and the lab asks for it up.
       {"Management address of the 2950",
        {After("2950 no shutdown", {"!shutdown"})},
-       "This undoes instruction 2: vlan 1: shutdown, where it asks for no shutdown."},
+       "This undoes instruction 2: shutdown on Vlan1, where it asks for no shutdown."},
       // Its address alone does not do the instruction.
       {"Management address of the 2950",
        {Instead("2950 no shutdown", {}),
@@ -365,35 +366,35 @@ const std::vector<Case>& Faults() {
       // A VTP domain is matched with its letter case.
       {"VTP and the VLAN database",
        {Instead("2950 vtp domain Vantry", {"!vtp domain vantry"})},
-       "vtp domain: vantry, where this instruction asks for Vantry. Switches share VLANs only within a domain of "
+       "vtp domain vantry, where this instruction asks for Vantry. Switches share VLANs only within a domain of "
        "exactly that name, letter case included."},
       // Server is the mode a switch starts in; another mode is still wrong.
       {"VTP and the VLAN database",
        {Instead("2950 vtp server", {"!vtp transparent"})},
-       "vtp mode: transparent, where this instruction asks for server."},
+       "vtp mode transparent, where this instruction asks for server."},
       {"Switch set-up from the console menu",
        {Instead("S1 hostname Floor1", {"!hostname floor1"})},
-       "host name: floor1, where this instruction asks for Floor1. A switch keeps its name as typed, letter case "
+       "hostname floor1, where this instruction asks for Floor1. A switch keeps its name as typed, letter case "
        "included: its prompt shows it."},
       // Port security turned off again.
       {"Port security from the console menu",
        {After("S1 switchport port-security violation shutdown", {"!no switchport port-security"})},
-       "This undoes instruction 2: FastEthernet0/4 switchport port-security: disable, where it asks for enable."},
+       "This undoes instruction 2: no switchport port-security on FastEthernet0/4, where it asks for enable."},
       // One address and shutting down are what a port starts with, so the
       // instruction holds as soon as port security is on; another value
       // takes its credit back.
       {"Port security from the console menu",
        {Instead("S1 switchport port-security maximum 1", {"!switchport port-security maximum 5"})},
-       "This undoes instruction 2: FastEthernet0/4 switchport port-security maximum: 5, where it asks for 1."},
+       "This undoes instruction 2: switchport port-security maximum 5 on FastEthernet0/4, where it asks for 1."},
       {"Port security from the console menu",
        {Instead("S1 switchport port-security violation shutdown", {"!switchport port-security violation protect"})},
-       "This undoes instruction 2: FastEthernet0/4 switchport port-security violation: protect, where it asks for "
+       "This undoes instruction 2: switchport port-security violation protect on FastEthernet0/4, where it asks for "
        "shutdown."},
       // Typed before port security is turned on, the instruction was never done.
       {"Port security from the console menu",
        {Instead("S1 switchport port-security", {"!switchport port-security maximum 5", "switchport port-security"}),
         Instead("S1 switchport port-security maximum 1", {})},
-       "FastEthernet0/4 switchport port-security maximum: 5, where this instruction asks for 1."},
+       "switchport port-security maximum 5 on FastEthernet0/4, where this instruction asks for 1."},
   };
   return cases;
 }
@@ -415,7 +416,7 @@ const std::vector<Case>& Alternatives() {
         Instead("R1 interface ethernet 0",
                 {"interface serial 0", "ip address 10.1.1.1 255.255.255.252", "clock rate 64000", "no shutdown",
                  "!description uplink", "interface ethernet 0"})},
-       "Taken, but this lab does not ask for Serial0 description."},
+       "Taken, but this lab does not ask for description on Serial0."},
       {"Addressing the serial links of R2 and R3",
        {Instead("R2 interface serial 0", {"int s0"}),
         Instead("R2 ip address 10.1.1.2 255.255.255.252", {"ip add 10.1.1.2 255.255.255.252"})},
@@ -545,9 +546,8 @@ const std::vector<Case>& TakenBack() {
           continue;
         last = Case{sublab,
                     {{at, {"!encapsulation ppp", kMendLines}, true, before}},
-                    "Serial" + entered.substr(17) +
-                        " encapsulation: ppp, where it asks for hdlc. To take it back, type:\r\n    no encapsulation "
-                        "ppp"};
+                    "encapsulation ppp on Serial" + entered.substr(17) +
+                        ", where it asks for hdlc. To take it back, type:\r\n    no encapsulation ppp"};
       }
       if (last) out.push_back(*last);
     }
@@ -594,12 +594,13 @@ const std::vector<Case>& TakenBack() {
          {Instead("2950 interface FastEthernet 0/2",
                   {"interface fa0/2", "switchport mode trunk", "!switchport access vlan 10", kMendLines}),
           Instead("2950 switchport access vlan 10", {})},
-         "FastEthernet0/2 switchport access vlan: 10 on a trunk, where this instruction asks for 10 on an access port. "
+         "switchport access vlan 10 on FastEthernet0/2 (on a trunk), where this instruction asks for 10 on an access "
+         "port. "
          "To mend it, type:\r\n    no switchport mode trunk"},
         {"Port security from the console menu",
          {After("S1 interface FastEthernet 0/4", {"switchport mode trunk", "!switchport port-security", kMendLines}),
           Instead("S1 switchport port-security", {})},
-         "FastEthernet0/4 switchport port-security: enable on a trunk, where this instruction asks for enable on an "
+         "switchport port-security on FastEthernet0/4 (on a trunk), where this instruction asks for enable on an "
          "access port. To mend it, type:\r\n    no switchport mode trunk"},
         // The list applied on Ethernet 0 first, which the console names,
         // then on Serial 0 as asked: R3's LAN stays cut off until the one on
@@ -607,18 +608,18 @@ const std::vector<Case>& TakenBack() {
         {"An inbound access list on R3",
          {Instead("R3 interface serial 0", {"interface ethernet 0", "ip access-group 20 in", "interface serial 0"}),
           Instead("R3 ip access-group 20 in", {"!ip access-group 20 in", kMendLines}, 1)},
-         "Instruction 3 is not done yet: Ethernet0 ip access-group in: 20, where it asks for list 20 on Serial0 in "
-         "alone. To take it back, type:\r\n    interface ethernet 0\r\n    no ip access-group 20 in"},
+         "Instruction 3 is not done yet: ip access-group 20 in on Ethernet0, where it asks for list 20 on Serial0 in "
+         "alone. To take it back, type:\r\n    interface ethernet 0\r\n    no ip access-group 20 in\r\n    end"},
         // The list of the inside hosts applied on the outside, either way,
         // drops every translated reply: a setting the network reads, left
         // on a place an instruction configures, keeps it open until it goes.
         {"NAT with a pool on R1",
          {After("R1 ip nat outside", {"!ip access-group 1 in", kMendLines})},
-         "Instruction 5 is not done yet: Serial0 ip access-group in: 1, where it asks for none. To take it back, "
+         "Instruction 5 is not done yet: ip access-group 1 in on Serial0, where it asks for none. To take it back, "
          "type:\r\n    no ip access-group 1 in"},
         {"Port address translation on R1",
          {After("R1 ip nat outside", {"!ip access-group 1 out", kMendLines})},
-         "Instruction 4 is not done yet: Serial0 ip access-group out: 1, where it asks for none. To take it back, "
+         "Instruction 4 is not done yet: ip access-group 1 out on Serial0, where it asks for none. To take it back, "
          "type:\r\n    no ip access-group 1 out"},
         // Its DLCI left on another sub-interface beside the one asked: a
         // router keeps a DLCI on one sub-interface.
@@ -627,7 +628,8 @@ const std::vector<Case>& TakenBack() {
                   {"interface serial 0.2 point-to-point", "frame-relay interface-dlci 102",
                    "interface serial 0.1 point-to-point"}),
           Instead("R1 frame-relay interface-dlci 102", {"!frame-relay interface-dlci 102", kMendLines}, 1)},
-         "Instruction 3 is not done yet: Serial0.2 frame-relay interface-dlci: 102, where it asks for none. To take it "
+         "Instruction 3 is not done yet: frame-relay interface-dlci 102 on Serial0.2, where it asks for none. To take "
+         "it "
          "back, type:\r\n    interface serial 0.2 point-to-point\r\n    no frame-relay interface-dlci 102"},
         // A pool named in other letters is another pool, which holds no
         // addresses: nothing is translated until the list names the pool.
@@ -643,6 +645,14 @@ const std::vector<Case>& TakenBack() {
          "This instruction asks for that on ip nat pool ONE, not on ip nat pool one. A router's names are "
          "case-sensitive: ip nat pool one is another one. To put it there, type:\r\n    no ip nat inside source list "
          "1 pool one overload\r\n    ip nat inside source list 1 pool ONE overload"},
+        // A network typed in a form RIP and EIGRP keep as its class A
+        // network, then taken back: the line offered is the sublab's own.
+        {"RIP between R1 and R2",
+         {Instead("R2 network 10.0.0.0", {"network 10.0.1.0", "!no network 10.0.1.0", kMendLines})},
+         "To mend it, type:\r\n    network 10.0.0.0"},
+        {"EIGRP between R2 and R3",
+         {Instead("R3 network 10.0.0.0", {"network 10.0.1.0", "!no network 10.0.1.0", kMendLines})},
+         "To mend it, type:\r\n    network 10.0.0.0"},
         // A network in the wrong OSPF area: the statement goes, then the
         // one asked.
         {"OSPF area 0 between R2 and R3",

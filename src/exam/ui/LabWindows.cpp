@@ -38,6 +38,19 @@ QPlainTextEdit* LockedBox(QWidget* parent) {
   return box;
 }
 
+// A text read whole: it wraps, and takes the height it needs from the
+// console below, never hidden behind a scroll.
+QLabel* WrappedText(QWidget* parent) {
+  auto* box = new QLabel(parent);
+  box->setWordWrap(true);
+  box->setTextFormat(Qt::PlainText);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box->setFrameShape(QFrame::StyledPanel);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  return box;
+}
+
 // A lab operation that the database refuses is reported, not left to end
 // the program.
 template <class F>
@@ -193,8 +206,9 @@ LabConsoleWindow::LabConsoleWindow(Program& program)
   grid->addWidget(VantryLogo(this), 0, 0);
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel(QStringLiteral("Lab Description:"), this));
-  txtLabDes = LockedBox(this);
-  txtLabDes->setMaximumHeight(70);
+  // The sublab's description is read whole, as the current instruction
+  // is: it wraps and takes the height its text needs.
+  txtLabDes = WrappedText(this);
   right->addWidget(txtLabDes);
   grid->addLayout(right, 0, 1);
   auto* bar = new QHBoxLayout;
@@ -212,13 +226,7 @@ LabConsoleWindow::LabConsoleWindow(Program& program)
   grid->addWidget(new QLabel(QStringLiteral("Current Instruction:"), this), 2, 0);
   // The instruction to do now is read whole: it wraps and takes the
   // height it needs from the console below, never hidden behind a scroll.
-  txtCurrentIns = new QLabel(this);
-  txtCurrentIns->setWordWrap(true);
-  txtCurrentIns->setTextFormat(Qt::PlainText);
-  txtCurrentIns->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  txtCurrentIns->setFrameShape(QFrame::StyledPanel);
-  txtCurrentIns->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  txtCurrentIns->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  txtCurrentIns = WrappedText(this);
   txtCurrentIns->setStyleSheet(QStringLiteral("color: darkblue; font-weight: bold"));
   grid->addWidget(txtCurrentIns, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("Lab Instructions:"), this), 3, 0);
@@ -285,7 +293,8 @@ void ShowText(QPlainTextEdit* box, const QString& text) {
 }  // namespace
 
 void LabConsoleWindow::Refresh() {
-  ShowText(txtLabDes, FromCrLf(core_.LabDescription()));
+  const QString description = FromCrLf(core_.LabDescription());
+  if (txtLabDes->text() != description) txtLabDes->setText(description);
   ShowText(txtLabIns, FromCrLf(core_.InstructionList()));
   const QString current = QString::fromStdString(program_.lab.CurrentInstructionText);
   if (txtCurrentIns->text() != current) txtCurrentIns->setText(current);

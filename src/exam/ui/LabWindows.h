@@ -77,7 +77,7 @@ class LabConsoleWindow : public QWidget {
   const std::string& Sublab() const { return sublab_; }
   // The window the user works in: the open side window, else the console.
   QWidget* InFront();
-  QPlainTextEdit* txtLabDes;
+  QLabel* txtLabDes;
   QLabel* Label4;
   QLabel* lbltime;
   QPushButton* cmdShowNetDgm;

@@ -1,8 +1,10 @@
-// The lab console's current instruction is read whole on the small screens
-// a learner may have (800 by 600, and 1024 by 768 at 125 %): through every
-// instruction of the sublabs with the longest ones, typed as a learner
-// types them, the box shows the instruction to do now and the full height
-// of its text lies in view, inside the window, which lies on the screen.
+// The lab console's current instruction and the sublab's description are
+// read whole on the small screens a learner may have (800 by 600, and 1024
+// by 768 at 125 %): through every instruction of the sublabs with the
+// longest ones, typed as a learner types them, the box shows the
+// instruction to do now, and as the sublabs with the longest descriptions
+// open, the box shows the description; the full height of the text lies in
+// view, inside the window, which lies on the screen.
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -33,6 +35,20 @@ QString NotReadWhole(LabConsoleWindow* console, const std::string& instruction) 
   if (!console->rect().contains(inWindow)) return QStringLiteral("the box reaches out of the window");
   QStringList off = uitest::WindowsOffTheScreen(QStringLiteral("lab console"));
   if (!off.isEmpty()) return off.join(QStringLiteral("; "));
+  return QString();
+}
+
+// What keeps the sublab's description from being read whole; empty when
+// nothing does.
+QString DescriptionNotReadWhole(LabConsoleWindow* console, const QString& description) {
+  QLabel* box = console->txtLabDes;
+  if (!box->isVisible()) return QStringLiteral("the box is hidden");
+  if (box->text() != description) return QStringLiteral("the box shows \"%1\"").arg(box->text());
+  if (box->heightForWidth(box->width()) > box->height())
+    return QStringLiteral("%1 of the text's %2 in view").arg(box->height()).arg(box->heightForWidth(box->width()));
+  const QRect text = box->contentsRect();
+  const QRect inWindow(box->mapTo(console, text.topLeft()), text.size());
+  if (!console->rect().contains(inWindow)) return QStringLiteral("the box reaches out of the window");
   return QString();
 }
 
@@ -76,15 +92,46 @@ class CurrentInstructionTest : public QObject {
         << QStringLiteral("Port address translation on R1") << QStringList{"enable", "configure terminal"};
   }
 
-  void everyInstructionIsReadWhole() {
-    QFETCH(QString, sublab);
-    QFETCH(QStringList, lines);
-    // Chosen in the lab menus, as a learner chooses it.
+  // Chosen in the lab menus, as a learner chooses it.
+  void Choose(const QString& sublab) {
     program_->OpenLabMenu();
     for (QAction* lab : program_->LabMenu()->mnulabex->actions())
       if (lab->menu())
         for (QAction* item : lab->menu()->actions())
           if (item->text().remove(u'&') == sublab) item->trigger();
+  }
+
+  // The description of each sublab that says how the simulator's serial
+  // links differ from a real one's (its longest), read whole as it opens.
+  void everyDescriptionIsReadWhole_data() {
+    QTest::addColumn<QString>("sublab");
+    for (const char* name : {"Addressing R1's interfaces", "RIP between R1 and R2", "OSPF with a stub area"})
+      QTest::newRow(name) << QString::fromUtf8(name);
+  }
+
+  void everyDescriptionIsReadWhole() {
+    QFETCH(QString, sublab);
+    Choose(sublab);
+    auto* console = Visible<LabConsoleWindow>();
+    QVERIFY(console);
+    QVERIFY(QTest::qWaitForWindowExposed(console));
+    const QString description =
+        QString::fromStdString(console->core().LabDescription()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(description.contains(QStringLiteral("DCE end.")));
+    QString fault;
+    bool settled =
+        QTest::qWaitFor([&] { return (fault = DescriptionNotReadWhole(console, description)).isEmpty(); }, 5000);
+    Q_UNUSED(settled);  // what it misread is told below
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QStringList off = uitest::WindowsOffTheScreen(QStringLiteral("lab console"));
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+    console->close();
+  }
+
+  void everyInstructionIsReadWhole() {
+    QFETCH(QString, sublab);
+    QFETCH(QStringList, lines);
+    Choose(sublab);
     auto* console = Visible<LabConsoleWindow>();
     QVERIFY(console);
     QVERIFY(QTest::qWaitForWindowExposed(console));
