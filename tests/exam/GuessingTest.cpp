@@ -115,8 +115,8 @@ TEST(GuessingByRule, NoRuleScoresAboveTheMarkOnAnyExam) {
     ASSERT_GE(questions.size(), static_cast<std::size_t>(exam::kExamQuestionCount)) << "exam " << exam;
     for (const auto& rule : kRules) {
       double score = ExpectedScore(questions, rule);
-      EXPECT_LE(score, kMostByRule) << "exam " << exam << ": " << rule.name << " scores "
-                                    << static_cast<int>(score) << " of 1000 on average";
+      EXPECT_LE(score, kMostByRule) << "exam " << exam << ": " << rule.name << " scores " << static_cast<int>(score)
+                                    << " of 1000 on average";
     }
   }
 }

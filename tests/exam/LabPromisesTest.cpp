@@ -229,11 +229,13 @@ TEST_F(LabPromises, NoIpRoutingKeepsTheSublabOpenAndItsNoteTypesTheProcessesAgai
       {{"OSPF with a stub area",
         {Instead("R2 area 1 stub", {"exit", "!no ip routing", "router ospf 1", "area 1 stub"})},
         ""},
-       {"ip routing", "router ospf 1", "network 10.1.1.0 0.0.0.3 area 1", "network 10.2.2.0 0.0.0.3 area 0"}},
+       {"ip routing", "router ospf 1", "network 10.1.1.0 0.0.0.3 area 1", "network 10.2.2.0 0.0.0.3 area 0",
+        "area 1 stub"}},
       {{"A standard access list on R2", {After("R2 configure terminal", {"!no ip routing"})}, ""}, {"ip routing"}},
-      {{"A standard access list on R2", {Instead("R2 end", {"exit", "!no ip routing", "end"})}, ""}, {"ip routing"}},
+      {{"A standard access list on R2", {Instead("R2 end", {"exit", "!no ip routing", "end"})}, ""},
+       {"ip routing", "end"}},
       {{"NAT with a pool on R1", {After("R1 configure terminal", {"!no ip routing"})}, ""}, {"ip routing"}},
-      {{"NAT with a pool on R1", {Instead("R1 end", {"exit", "!no ip routing", "end"})}, ""}, {"ip routing"}},
+      {{"NAT with a pool on R1", {Instead("R1 end", {"exit", "!no ip routing", "end"})}, ""}, {"ip routing", "end"}},
   };
   for (const auto& [c, mend] : cases) {
     SCOPED_TRACE(c.sublab + ": " + c.changes.back().at);
