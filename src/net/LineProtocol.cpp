@@ -35,6 +35,7 @@ class Lines {
       if (!f.main) f.status = StatusOf(f);
     for (Interface& f : n_.interfaces)
       if (f.main) f.status = StatusOf(f);
+    for (Interface& f : n_.interfaces) f.pvcActive = PvcActive(f);
     JoinCircuits();
     JoinCloudCircuits();
     for (Interface& f : n_.interfaces) f.protocolUp = f.status == LineStatus::Up && ProtocolOf(f);
@@ -115,14 +116,37 @@ class Lines {
     }
   }
 
-  // A frame-relay main interface hears its far end: both ends encapsulated
-  // for frame relay, the far end not shut. On a cloud it hears the cloud,
-  // which speaks frame relay whatever the far routers do.
+  // A frame-relay main interface is an access line: it hears the cloud by
+  // LMI once its line is up with the encapsulation. A cable to another
+  // serial main interface stands for the cloud, so what the far router does
+  // with its end reaches this one only through the circuits' status.
   bool Signalling(const Interface& main) const {
     if (main.status != LineStatus::Up || !main.frameRelay) return false;
     if (!main.peer) return Attached(main);
     const Interface& far = n_.iface(*main.peer);
-    return !far.main && far.kind == InterfaceKind::Serial && Enabled(far) && far.frameRelay;
+    return !far.main && far.kind == InterfaceKind::Serial;
+  }
+
+  // The access line at the far end of a circuit end's circuits: the far end
+  // of the cable its main interface stands on, else the main interface a
+  // drawn link joins it to across the cloud (kept while the far
+  // sub-interface is removed).
+  const Interface* FarAccess(const Interface& end) const {
+    const Interface& main = MainOf(end);
+    if (main.peer) return &n_.iface(*main.peer);
+    auto far = FarMainOnCloud(end);
+    return far ? &n_.iface(*far) : nullptr;
+  }
+
+  // What the cloud reports of a circuit end's circuits: active while both
+  // access lines speak frame relay to it. The switch knows nothing of the
+  // far router's sub-interfaces: one shut, without its DLCI or removed
+  // leaves this end active, though nothing crosses to it.
+  bool PvcActive(const Interface& f) const {
+    if (!CircuitEnd(f) || !Signalling(MainOf(f))) return false;
+    if (f.main && !OwnDlci(f)) return false;
+    const Interface* far = FarAccess(f);
+    return far && Signalling(*far);
   }
 
   bool IsdnReady(const Interface& f) const {
@@ -134,12 +158,13 @@ class Lines {
 
   // The DLCI a circuit end reaches `far` on: a main interface's map that
   // names the far address; a sub-interface's own DLCI.
+  std::optional<long long> OwnDlci(const Interface& sub) const {
+    auto settings = settings_.subInterfaces.find(Key(sub));
+    if (settings == settings_.subInterfaces.end() || settings->second.dlcis.empty()) return std::nullopt;
+    return settings->second.dlcis.front();
+  }
   std::optional<long long> DlciTowards(const Interface& f, const Interface& far) const {
-    if (f.main) {
-      auto sub = settings_.subInterfaces.find(Key(f));
-      if (sub == settings_.subInterfaces.end() || sub->second.dlcis.empty()) return std::nullopt;
-      return sub->second.dlcis.front();
-    }
+    if (f.main) return OwnDlci(f);
     if (!far.address) return std::nullopt;
     for (const auto& m : MainMaps(f))
       if (common::ParseIpv4(m.destination) == far.address) return m.dlci;
@@ -213,10 +238,11 @@ class Lines {
     if (main.kind == InterfaceKind::Serial && f.frameRelay) {
       if (!Signalling(main)) return false;
       // An interface that carries only its sub-interfaces is up with its
-      // signalling; one with an address and no map reaches no one.
+      // signalling; one with an address and no map reaches no one. A main
+      // interface with maps is an access line too, up whatever its
+      // circuits report; a sub-interface follows its circuit's status.
       if (!CircuitEnd(f)) return !f.main && !f.address;
-      return std::any_of(f.circuits.begin(), f.circuits.end(),
-                         [&](const Circuit& c) { return n_.iface(c.far).status == LineStatus::Up; });
+      return !f.main || f.pvcActive;
     }
     if (f.main) return false;  // a sub-interface rides frame relay alone
     const Interface* far = f.peer ? &n_.iface(*f.peer) : nullptr;

@@ -11,15 +11,19 @@
 // - Serial: the two ends must agree on HDLC or PPP. BRI: both ends need
 //   PPP, an ISDN switch type, a dialer list that permits, and a dialer
 //   destination, group and string.
-// - Frame relay: both ends of the cable encapsulated for it. A sub-interface
-//   or a main interface with maps rides a circuit: a DLCI it shares with an
-//   interface or sub-interface at the far end, where a main interface's map
-//   names the far end's address on that DLCI. Its protocol is up while a
-//   circuit reaches a far end that is up.
+// - Frame relay: a main interface encapsulated for it is an access line to
+//   the cloud, its protocol up with its own encapsulation, whatever the far
+//   router does; a cable between two serial interfaces stands for the
+//   cloud. A sub-interface or a main interface with maps rides a circuit: a
+//   DLCI it shares with an interface or sub-interface at the far end, where
+//   a main interface's map names the far end's address on that DLCI.
+// - The cloud reports a circuit end's circuits active while its own access
+//   line and the far one are both up for frame relay: a sub-interface with
+//   its DLCI is up then. The far sub-interface has no say (shut, without a
+//   DLCI or removed, it leaves this end up; nothing crosses the circuit).
 // - A frame relay link drawn in the designer joins two sub-interfaces; their
 //   main interfaces, with no cable of their own, reach a frame relay cloud,
-//   whose line is up and whose protocol needs only the interface's own
-//   encapsulation. The two sub-interfaces form a circuit once each has a
+//   whose line is up. The two sub-interfaces form a circuit once each has a
 //   DLCI.
 #pragma once
 

@@ -75,6 +75,9 @@ struct Interface {
   // or a sub-interface reaches the far ends of its circuits.
   bool frameRelay = false;
   std::vector<Circuit> circuits;
+  // A circuit end: the cloud reports its circuits active, its own access
+  // line and the far end's both up for frame relay (LineProtocol.h).
+  bool pvcActive = false;
   std::optional<long long> inAcl, outAcl;
   bool natInside = false, natOutside = false;
   std::optional<long long> bandwidth;      // kbit/s, where `bandwidth` was typed

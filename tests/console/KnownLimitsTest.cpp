@@ -882,6 +882,55 @@ ping 172.16.1.1
 => Success rate is 100 percent (5/5)
 )"},
 
+    // The cloud sees only the access lines: Core's sub-interface shut leaves
+    // Branch's end up, with nothing crossing; Core's main interface back on
+    // HDLC takes the circuit down at Branch, not Branch's access line.
+    {"FrameRelayCloudSeesOnlyTheAccessLines", "Frame relay has no switch to configure", "Frame relay sub-interfaces",
+     "", R"(
+{DEVICE Branch}
+enable
+configure terminal
+interface serial 0/0
+encapsulation frame-relay
+no shutdown
+exit
+interface serial 0/0.100 point-to-point
+ip address 172.16.1.1 255.255.255.252
+frame-relay interface-dlci 100
+end
+{DEVICE Core}
+enable
+configure terminal
+interface serial 0/0
+encapsulation frame-relay
+no shutdown
+exit
+interface serial 0/0.100 point-to-point
+ip address 172.16.1.2 255.255.255.252
+frame-relay interface-dlci 100
+shutdown
+end
+{DEVICE Branch}
+show ip interface brief
+=> Serial0/0.100 172.16.1.1 YES Manual up up
+show frame-relay pvc
+=> PVC STATUS = ACTIVE
+ping 172.16.1.2
+=/> Success rate is 100 percent
+{DEVICE Core}
+enable
+configure terminal
+interface serial 0/0
+encapsulation hdlc
+end
+{DEVICE Branch}
+show ip interface brief
+=> Serial0/0 unassigned YES Manual up up
+=> Serial0/0.100 172.16.1.1 YES Manual up down
+show frame-relay pvc
+=> PVC STATUS = INACTIVE
+)"},
+
     // A drawn circuit lives on in the far end's sub-interface while one end
     // is removed; with both removed nothing holds it.
     {"DrawnFrameRelayCircuitRemovedAtBothEndsIsLost", "Frame relay has no switch to configure",

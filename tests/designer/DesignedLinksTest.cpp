@@ -12,6 +12,7 @@
 #include "configfiles/SaveConfig.h"
 #include "console/Terminal.h"
 #include "support/ScratchDir.h"
+#include "support/TestDb.h"
 #include "support/TypedConsole.h"
 
 using namespace designertest;
@@ -142,45 +143,102 @@ TEST_F(DesignedLinksTest, TwoRoutersOnAFrameRelayLinkComeUpWithTheLabsLines) {
   }
 }
 
-// One end without its encapsulation or its DLCI, or shut, leaves the
-// circuit down at the other: the cloud carries frames between two frame
-// relay ends that each name their circuit.
-TEST_F(DesignedLinksTest, AFrameRelayLinkNeedsItsLinesAtBothEnds) {
-  struct Case {
-    std::string what;
-    Lines r2;
-    std::string r2Main;
-  } cases[] = {
-      {"no encapsulation on R2",
-       {"enable", "configure terminal", "interface serial 0", "no shutdown", "end"},
-       "up down"},
-      {"no DLCI on R2's sub-interface",
-       [] {
-         Lines l = Pair("172.16.1.2");
-         std::erase(l, "frame-relay interface-dlci 100");
-         return l;
-       }(),
-       "up up"},
-      {"R2's main interface shut",
-       [] {
-         Lines l = Pair("172.16.1.2");
-         l.insert(l.end() - 1, {"interface serial 0", "shutdown"});
-         return l;
-       }(),
-       "administratively down down"},
+// One circuit end of a network and the far end of its circuit: the near
+// router's sub-interface, the far router's lines as typed to bring the
+// circuit up, and the interfaces a fault is typed on.
+struct CircuitEnds {
+  std::string what;
+  std::string near, nearMain, nearSub, nearSubnet;
+  std::string far, farMain, farSub, farAddress, farDlci;
+  Lines farLines;
+  std::string farLan;     // a LAN the far router offers by RIP; empty: no routing
+  std::string untouched;  // an address the near router still reaches across another circuit
+};
+
+// What the near end of a circuit shows after a fault at the far end: the
+// cloud reports the circuit active while the far router's access line is up
+// with its encapsulation, whatever its sub-interface does.
+TEST_F(DesignedLinksTest, AFrameRelayCircuitEndFollowsWhatTheCloudReports) {
+  const Lines hubR1 = FrameRelayLines("serial 0", {{"1", "172.16.1.1", "100"}, {"2", "172.16.1.5", "200"}});
+  const Lines hubR3 = FrameRelayLines("serial 0", {{"1", "172.16.1.6", "300"}});
+  // The shipped lab's routers, as its instructions have them typed.
+  auto labLines = [](const std::string& address, const std::string& lan) {
+    Lines l = FrameRelayLines("serial 0/0", {{"100", address, "100"}});
+    l.insert(l.end() - 1, {"router rip", "network 172.16.0.0", "network " + lan});
+    return l;
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    Fresh();
-    DrawFrameRelay(false);
-    auto c = ExportedAndOpened();
-    c->On("R1", Pair("172.16.1.1"));
-    c->On("R2", k.r2);
-    EXPECT_EQ(c->State("R1", "Serial0"), "up up");
-    EXPECT_EQ(c->State("R1", "Serial0.1"), "up down");
-    EXPECT_EQ(c->State("R2", "Serial0"), k.r2Main);
-    EXPECT_EQ(c->On("R1", {"ping 172.16.1.2"}).find(kFiveOfFive), std::string::npos);
-  }
+  const CircuitEnds networks[] = {
+      {"drawn hub, the hub's end of a spoke's circuit", "R1", "Serial0", "Serial0.1", "172.16.1.0", "R2", "serial 0",
+       "serial 0.1", "172.16.1.2", "100", Pair("172.16.1.2"), "", "172.16.1.6"},
+      {"hub an earlier build exported, a spoke's end", "R3", "Serial0", "Serial0.1", "172.16.1.4", "R1", "serial 0",
+       "serial 0.2", "172.16.1.5", "200", hubR1, "", ""},
+      {"the frame relay lab's cabled pair", "Branch", "Serial0/0", "Serial0/0.100", "172.16.1.0", "Core", "serial 0/0",
+       "serial 0/0.100", "172.16.1.2", "100", labLines("172.16.1.2", "192.168.20.0"), "192.168.20.0", ""},
+  };
+  struct Fault {
+    std::string what;
+    std::string notTyped;  // a line of the far router's left out
+    Lines typedAfter;      // at the far router's global configuration
+    bool farAccessUp;
+  };
+  auto faults = [](const CircuitEnds& k) -> std::vector<Fault> {
+    return {
+        {"far sub-interface shut", "", {"interface " + k.farSub, "shutdown"}, true},
+        {"far DLCI removed", "", {"interface " + k.farSub, "no frame-relay interface-dlci " + k.farDlci}, true},
+        {"far DLCI never typed", "frame-relay interface-dlci " + k.farDlci, {}, true},
+        {"far sub-interface removed", "", {"no interface " + k.farSub}, true},
+        {"far main interface shut", "", {"interface " + k.farMain, "shutdown"}, false},
+        {"far encapsulation never typed", "encapsulation frame-relay", {}, false},
+        {"far encapsulation taken back to HDLC", "", {"interface " + k.farMain, "encapsulation hdlc"}, false},
+    };
+  };
+  for (const CircuitEnds& k : networks)
+    for (const Fault& fault : faults(k)) {
+      SCOPED_TRACE(k.what + ": " + fault.what);
+      std::unique_ptr<Console> c;
+      if (k.near == "Branch") {
+        Fresh();
+        c = std::make_unique<Console>(db);
+        configfiles::LoadLabFile(c->s, fs::path(testsupport::DataDir()) / "labs" / "frame-relay.exp");
+        c->On("Branch", labLines("172.16.1.1", "192.168.10.0"));
+      } else {
+        const bool earlier = k.near == "R3";
+        c = FrameRelayNetwork(true, earlier ? Source::EarlierExport : Source::Drawn);
+        if (k.far != "R1") c->On("R1", hubR1);
+        if (k.far != "R2") c->On("R2", Pair("172.16.1.2"));
+        c->On("R3", hubR3);
+      }
+      Lines far = k.farLines;
+      std::erase(far, fault.notTyped);
+      c->On(k.far, far);
+      if (fault.notTyped.empty()) {  // the circuit carried a ping, and RIP, before the fault
+        ASSERT_NE(c->On(k.near, {"ping " + k.farAddress}).find(kFiveOfFive), std::string::npos);
+        if (!k.farLan.empty()) {
+          ASSERT_NE(c->On(k.near, {"show ip route"}).find(k.farLan), std::string::npos);
+        }
+      }
+      Lines typed = {"enable", "configure terminal"};
+      typed.insert(typed.end(), fault.typedAfter.begin(), fault.typedAfter.end());
+      typed.push_back("end");
+      c->On(k.far, typed);
+
+      EXPECT_EQ(c->State(k.near, k.nearMain), "up up");
+      EXPECT_EQ(c->State(k.near, k.nearSub), fault.farAccessUp ? "up up" : "up down");
+      const std::string routes = c->On(k.near, {"enable", "show ip route"});
+      EXPECT_EQ(routes.find(k.nearSubnet + " is directly connected, " + k.nearSub) != std::string::npos,
+                fault.farAccessUp)
+          << routes;
+      if (!k.farLan.empty()) {
+        EXPECT_EQ(routes.find(k.farLan), std::string::npos) << "the far router is no neighbour over the circuit";
+      }
+      const std::string pvc = c->On(k.near, {"show frame-relay pvc"});
+      EXPECT_NE(pvc.find(fault.farAccessUp ? "PVC STATUS = ACTIVE" : "PVC STATUS = INACTIVE"), std::string::npos)
+          << pvc;
+      EXPECT_EQ(c->On(k.near, {"ping " + k.farAddress}).find(kFiveOfFive), std::string::npos);
+      if (!k.untouched.empty()) {
+        EXPECT_NE(c->On(k.near, {"ping " + k.untouched}).find(kFiveOfFive), std::string::npos);
+      }
+    }
 }
 
 // A hub with two spokes: each spoke's circuit ends on the hub sub-interface
@@ -208,8 +266,8 @@ TEST_F(DesignedLinksTest, AHubWithTwoFrameRelaySpokesReachesBoth) {
 // again with the same lines rejoins its circuit: the drawing joined it to
 // the far router across the cloud, whatever its configuration went
 // through, and a file saved meanwhile keeps that too. While it is gone it
-// is shown nowhere and the far end of its circuit is down, while both main
-// interfaces keep their access lines to the cloud up.
+// is shown nowhere and nothing crosses the circuit, while the far end, whose
+// access line the cloud still sees, and both main interfaces stay up.
 TEST_F(DesignedLinksTest, AFrameRelaySubInterfaceRemovedAndMadeAgainRejoinsItsCircuit) {
   struct Case {
     std::string what;
@@ -241,8 +299,8 @@ TEST_F(DesignedLinksTest, AFrameRelaySubInterfaceRemovedAndMadeAgainRejoinsItsCi
     c->On(k.remover, {"enable", "configure terminal", "no interface serial 0.1", "end"});
     EXPECT_EQ(c->State(k.remover, "Serial0.1"), "(not shown)");
     EXPECT_EQ(c->On(k.remover, {"show running-config"}).find("interface Serial0.1"), std::string::npos);
-    const std::string farState = c->State(k.far, k.farSub);
-    EXPECT_TRUE(farState.ends_with(" down")) << farState;
+    // The cloud still reports the far end's circuit active.
+    EXPECT_EQ(c->State(k.far, k.farSub), "up up");
     EXPECT_EQ(c->On(k.far, {"ping " + k.removed}).find(kFiveOfFive), std::string::npos);
     if (k.hub && k.remover == "R1") {  // the other spoke's circuit is not touched
       EXPECT_NE(c->On("R1", {"ping 172.16.1.6"}).find(kFiveOfFive), std::string::npos);

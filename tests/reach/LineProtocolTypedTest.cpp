@@ -74,7 +74,8 @@ const Pair kPairs[] = {
 
 // Frame relay on the main interfaces: each end's map names the other's
 // address. However the interface is left, the line is the same; before the
-// far end has its map, nothing crosses and the shows say so.
+// far end has its map, nothing crosses, though the near main interface is
+// up on its access line and the cloud reports the circuit active.
 TEST_F(LineProtocolTypedTest, FrameRelayOnMainInterfacesLeftAnyWay) {
   for (const Pair& pair : kPairs)
     for (std::string leave : {"end", "interface ethernet 0", "exit", "{CTRL+Z}"}) {
@@ -93,9 +94,9 @@ TEST_F(LineProtocolTypedTest, FrameRelayOnMainInterfacesLeftAnyWay) {
       side(pair.near, "10.1.1.1", "10.1.1.2", true);
       side(pair.far, "10.1.1.2", "10.1.1.1", false);
       EXPECT_FALSE(Pings(pair.near, "10.1.1.2")) << "the far end has no map yet";
-      EXPECT_EQ(StatusOf(Brief(pair.near, pair.shownName)), "up   down");
+      EXPECT_EQ(StatusOf(Brief(pair.near, pair.shownName)), "up   up");
       EXPECT_NE(Shown(pair.near, "show frame-relay map")
-                    .find("broadcast," + CRLF + std::string(14, ' ') + "CISCO, status defined, inactive"),
+                    .find("broadcast," + CRLF + std::string(14, ' ') + "CISCO, status defined, active"),
                 std::string::npos);
 
       side(pair.far, "10.1.1.2", "10.1.1.1", true);
@@ -106,6 +107,13 @@ TEST_F(LineProtocolTypedTest, FrameRelayOnMainInterfacesLeftAnyWay) {
                     .find("broadcast," + CRLF + std::string(14, ' ') + "CISCO, status defined, active"),
                 std::string::npos);
       EXPECT_NE(Shown(pair.far, "show frame-relay pvc 102").find("PVC STATUS = ACTIVE"), std::string::npos);
+
+      // The far access line shut: the near main interface keeps its own
+      // line to the cloud, its circuit inactive.
+      Configure(pair.far, {pair.interfaceLine, "shutdown"});
+      EXPECT_FALSE(Pings(pair.near, "10.1.1.2"));
+      EXPECT_EQ(StatusOf(Brief(pair.near, pair.shownName)), "up   up");
+      EXPECT_NE(Shown(pair.near, "show frame-relay pvc 102").find("PVC STATUS = INACTIVE"), std::string::npos);
     }
 }
 

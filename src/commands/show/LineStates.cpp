@@ -1,8 +1,5 @@
 #include "commands/show/LineStates.h"
 
-#include <algorithm>
-
-#include "common/Ipv4.h"
 #include "common/Text.h"
 #include "store/RouterVariables.h"
 
@@ -15,10 +12,9 @@ constexpr char kManagementSettings[] = "FastEthernet1";
 
 bool Up(const net::Network& n, const net::Interface& f) { return n.Usable(f); }
 
-bool Active(const net::Network& n, const net::Interface& f, long long dlci) {
-  return Up(n, f) && std::any_of(f.circuits.begin(), f.circuits.end(),
-                                 [&](const net::Circuit& c) { return c.dlci == dlci && Up(n, n.iface(c.far)); });
-}
+// The cloud reports the circuit active and this end is up to use it; the
+// far router's sub-interface has no say.
+bool Active(const net::Network& n, const net::Interface& f) { return Up(n, f) && f.pvcActive; }
 
 }  // namespace
 
@@ -70,30 +66,9 @@ std::vector<const net::Interface*> SubInterfacesOf(store::Session& s, const std:
   return out;
 }
 
-bool MapActive(store::Session& s, const std::string& device, const std::string& intName, const std::string& destination,
-               long long dlci) {
+bool CircuitEndActive(store::Session& s, const std::string& device, const std::string& intName) {
   const net::Interface* f = ModelInterface(s, device, intName);
-  if (!f) return false;
-  const net::Network& n = net::CurrentModel(s).network;
-  auto address = common::ParseIpv4(destination);
-  return Up(n, *f) && std::any_of(f->circuits.begin(), f->circuits.end(), [&](const net::Circuit& c) {
-           const net::Interface& far = n.iface(c.far);
-           return c.dlci == dlci && far.address == address && Up(n, far);
-         });
-}
-
-bool CircuitActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci) {
-  const net::Interface* f = ModelInterface(s, device, intName);
-  return f && Active(net::CurrentModel(s).network, *f, dlci);
-}
-
-bool PvcActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci) {
-  const net::Interface* main = ModelInterface(s, device, intName);
-  if (!main) return false;
-  const net::Network& n = net::CurrentModel(s).network;
-  std::vector<const net::Interface*> ends{main};
-  for (const net::Interface* sub : SubInterfacesOf(s, device, intName)) ends.push_back(sub);
-  return std::any_of(ends.begin(), ends.end(), [&](const net::Interface* f) { return Active(n, *f, dlci); });
+  return f && Active(net::CurrentModel(s).network, *f);
 }
 
 }  // namespace commands::show

@@ -31,17 +31,9 @@ std::optional<ShownLine> LineOf(store::Session& s, const std::string& device, co
 std::vector<const net::Interface*> SubInterfacesOf(store::Session& s, const std::string& device,
                                                    const std::string& intName);
 
-// Whether a main interface's static map to `destination` on `dlci` rides a
-// circuit whose two ends are up.
-bool MapActive(store::Session& s, const std::string& device, const std::string& intName, const std::string& destination,
-               long long dlci);
-
-// Whether the circuit on `dlci` of that one interface (or sub-interface) has
-// both ends up.
-bool CircuitActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci);
-
-// Whether the circuit on `dlci` of the device's interface or one of its
-// sub-interfaces has both ends up.
-bool PvcActive(store::Session& s, const std::string& device, const std::string& intName, long long dlci);
+// Whether the circuits of that interface or sub-interface (a main
+// interface's maps, a sub-interface's DLCI) are active: the interface is up
+// and the cloud reports both access lines up.
+bool CircuitEndActive(store::Session& s, const std::string& device, const std::string& intName);
 
 }  // namespace commands::show

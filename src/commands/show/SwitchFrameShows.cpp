@@ -134,8 +134,8 @@ void VlanBrief(Session& s, const std::string& device, Scratch& out) {
   }
 }
 
-// A map typed on a main interface is static; it is active while its circuit
-// reaches a far end that is up. A point-to-point sub-interface is listed by
+// A map typed on a main interface is static; it is active while the cloud
+// reports its circuit so (LineStates.h). A point-to-point sub-interface is listed by
 // its own DLCI. Both as a router lists them, the status on a line below.
 void FrameRelayMaps(Session& s, const std::string& device, Scratch& out) {
   for (const auto& map : net::tables::FrameMaps(s.Tables(), device)) {
@@ -147,7 +147,7 @@ void FrameRelayMaps(Session& s, const std::string& device, Scratch& out) {
       out.push_back(name + " (" + (line ? line->status : std::string("down")) + "): point-to-point dlci, dlci " +
                     std::to_string(dlci) + ", broadcast");
       out.push_back(std::string(10, ' ') + "status defined, " +
-                    (CircuitActive(s, device, name, dlci) ? "active" : "inactive"));
+                    (CircuitEndActive(s, device, name) ? "active" : "inactive"));
       continue;
     }
     auto line = LineOf(s, device, map.interface);
@@ -155,7 +155,7 @@ void FrameRelayMaps(Session& s, const std::string& device, Scratch& out) {
                   " dlci " + std::to_string(map.dlci) + ", static,");
     const std::string indent(14, ' ');
     if (map.broadcast) out.push_back(indent + "broadcast,");
-    const bool active = MapActive(s, device, map.interface, map.destination, map.dlci);
+    const bool active = CircuitEndActive(s, device, map.interface);
     out.push_back(indent + MapEncapsulation(s, device, map) + ", status defined, " + (active ? "active" : "inactive"));
   }
 }
@@ -205,7 +205,8 @@ std::vector<Pvc> Pvcs(Session& s, const std::string& device, long long dlci) {
     // else the one of its map; a map row without either is no circuit.
     long long number = r.interfaceDlci != 0 ? r.interfaceDlci : r.dlci;
     if (number == 0 || (dlci != 0 && number != dlci)) continue;
-    out.push_back({r.interface, number, PvcActive(s, device, r.interface, number)});
+    const std::string end = r.subInterface ? r.interface + "." + std::to_string(*r.subInterface) : r.interface;
+    out.push_back({r.interface, number, CircuitEndActive(s, device, end)});
   }
   return out;
 }

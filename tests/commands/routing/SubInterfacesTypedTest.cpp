@@ -94,11 +94,12 @@ TEST_F(SubInterfacesTypedTest, BothEndsAreLinkedUpAndCarryAPingInEveryOrder) {
 }
 
 // Only the sub-interface on the same subnet (or DLCI) is the far end; one on
-// another subnet of the same cable has no circuit.
+// another subnet of the same cable has no circuit. Each is up with what the
+// cloud reports of the access lines, and nothing crosses.
 TEST_F(SubInterfacesTypedTest, TheFarEndOnAnotherSubnetIsNoPeer) {
   SubInterface("R1", "172.16.1.1", "102", true);
   SubInterface("R2", "172.16.9.2", "201", true);
-  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 - down", "R2 Serial0.1 - down"}));
+  EXPECT_EQ(Links(), (std::vector<std::string>{"R1 Serial0.1 - up", "R2 Serial0.1 - up"}));
   EXPECT_FALSE(Pings("R1", "172.16.9.2"));
 }
 
@@ -212,15 +213,14 @@ TEST_F(SubInterfacesTypedTest, TheMainInterfaceIsEnteredAndItsShutdownCarriesThe
   EXPECT_NE(AllPages("show interfaces serial 0").find("Frame-relay encapsulation type: ietf"), std::string::npos);
 }
 
-// The main interface's LMI is up while frame relay runs at both ends of the
-// cable and neither end is shut, as its line protocol is.
+// The main interface's LMI is its own access line's, as its line protocol
+// is: up with its encapsulation, whatever the far end of the cable does.
 TEST_F(SubInterfacesTypedTest, TheLmiIsUpWithTheMainInterfacesLineProtocol) {
   SubInterface("R1", "172.16.1.1", "102", true);
   const struct {
     const char* r2;  // typed on R2's Serial0
     const char* lmi;
-  } cases[] = {
-      {"shutdown", "down"}, {"no shutdown", "down"}, {"encapsulation frame-relay", "up"}, {"shutdown", "down"}};
+  } cases[] = {{"shutdown", "up"}, {"no shutdown", "up"}, {"encapsulation frame-relay", "up"}, {"shutdown", "up"}};
   MoveTo("R2");
   Lines({"enable", "configure terminal", "interface serial 0", "encapsulation hdlc", "end"});
   for (const auto& c : cases) {
