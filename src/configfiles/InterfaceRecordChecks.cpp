@@ -138,14 +138,14 @@ class Checker {
       if (a && !Unassigned(a->second) && !net::tables::IsHostAddress(a->second))
         throw text_.Error(a->first, Record(section, r) + " gives its " + column + " " +
                                         common::QuotedExcerpt(a->second) +
-                                        ", which names no single host as an interface's address does: " +
-                                        kValuesMoved);
+                                        ", which names no single host as an interface's address does: " + kValuesMoved);
     }
   }
 
   // OSPF's areas of an interface and of its far end: none is -1, of type N,
-  // not joined to the backbone (False); an area is a number joined to it
-  // (True). An interface OSPF does not cover ("o") is in no area.
+  // not joined to the backbone (False). An interface OSPF does not cover
+  // ("o") is in no area. (Files of an earlier build's marks give an area
+  // any number, its far end's as they were marked.)
   void CheckAreas(const Section& section, const InterfaceRecord& r) {
     const auto* letter = Value(section, r, "nw_protocol");
     for (const char* end : {"int_", "nxt_int_"}) {
@@ -160,15 +160,12 @@ class Checker {
         throw text_.Error(at.first, Record(section, r) + " gives its " + prefix + "area_num " +
                                         common::QuotedExcerpt(number->second) + ", area_type " +
                                         common::QuotedExcerpt(type->second) + " and con_to_backbone " +
-                                        common::QuotedExcerpt(joined->second) + ": " + why + ", so " +
-                                        kValuesMoved);
+                                        common::QuotedExcerpt(joined->second) + ": " + why + ", so " + kValuesMoved);
       };
       if (uncovered && !none)
         fault(*number, "an interface that OSPF does not cover (" + letter->second + ") is in no area");
       if (none && (type->second != "N" || (joined->second != "False" && joined->second != "0")))
         fault(*type, "no area (-1) is of type N and not joined to the backbone");
-      if (!none && (joined->second == "False" || joined->second == "0"))
-        fault(*joined, "an area is joined to the backbone");
     }
   }
 
@@ -201,32 +198,13 @@ class Checker {
     const auto* device = Value(section, r, "next_hop_devname");
     const auto* name = Value(section, r, "next_hop_intname");
     if (!device || !name || Unassigned(device->second)) return;
-    if (HasInterface(section.mark, device->second, name->second)) {
-      CheckFarArea(section, r, *interfaces_[section.mark][ToLower(device->second)][ToLower(name->second)]);
+    if (HasInterface(section.mark, device->second, name->second) ||
+        HasInterface(section.mark, device->second, MainInterface(name->second)))
       return;
-    }
-    if (HasInterface(section.mark, device->second, MainInterface(name->second))) return;
     throw text_.Error(name->first, Record(section, r) + " links to " + common::Excerpt(name->second) + " of " +
-                                       common::Excerpt(device->second) + ", which " +
-                                       common::Excerpt(device->second) + "'s records in " +
-                                       common::QuotedExcerpt(section.mark) +
+                                       common::Excerpt(device->second) + ", which " + common::Excerpt(device->second) +
+                                       "'s records in " + common::QuotedExcerpt(section.mark) +
                                        " do not give: the link would end at no interface");
-  }
-
-  // OSPF's area of the far end, as the record gives it, is the far end's own.
-  void CheckFarArea(const Section& section, const InterfaceRecord& r, const InterfaceRecord& far) {
-    const std::pair<const char*, const char*> columns[] = {{"nxt_int_area_num", "int_area_num"},
-                                                           {"nxt_int_area_type", "int_area_type"},
-                                                           {"nxt_con_to_backbone", "con_to_backbone"}};
-    for (auto [ours, theirs] : columns) {
-      const auto* a = Value(section, r, ours);
-      const auto* b = Value(section, far, theirs);
-      if (!a || !b || common::IEquals(a->second, b->second)) continue;
-      throw text_.Error(a->first, Record(section, r) + " gives its far end's area as " + ours + " " +
-                                      common::QuotedExcerpt(a->second) + ", where the far end's record (line " +
-                                      std::to_string(far.line + 1) + ") gives " + theirs + " " +
-                                      common::QuotedExcerpt(b->second) + ": " + kValuesMoved);
-    }
   }
 
   // The three sections hold the same interfaces of each device, with the
@@ -246,9 +224,8 @@ class Checker {
           for (const auto& [name, r] : names) {
             const auto other = of.find(device);
             if (other != of.end() && other->second.count(name)) continue;
-            throw text_.Error(r->line, Record(has, *r) + " gives its interface " + common::Excerpt(name) +
-                                           ", which " + common::QuotedExcerpt(lacks.mark) + " gives no record of: " +
-                                           kWrittenAlike);
+            throw text_.Error(r->line, Record(has, *r) + " gives its interface " + common::Excerpt(name) + ", which " +
+                                           common::QuotedExcerpt(lacks.mark) + " gives no record of: " + kWrittenAlike);
           }
       };
       lacking(theirs, ours, *first, section);
@@ -258,8 +235,7 @@ class Checker {
     }
   }
 
-  void CompareShared(const Section& first, const InterfaceRecord& a, const Section& section,
-                     const InterfaceRecord& b) {
+  void CompareShared(const Section& first, const InterfaceRecord& a, const Section& section, const InterfaceRecord& b) {
     for (std::size_t k = 0; k < section.columns.size() && k < first.columns.size(); ++k) {
       const std::string_view column = section.columns[k];
       if (column != first.columns[k] || column == "nw_protocol") continue;
@@ -289,8 +265,9 @@ class Checker {
       const std::string& number = lines[i + 2];
       const std::string record = "the sub-interface record of " + common::Excerpt(host);
       if (!devices_.names.count(ToLower(host)))
-        throw text_.Error(i, record + " names a device that no device block of the file names: the sub-interface "
-                                      "would belong to no device");
+        throw text_.Error(i, record +
+                                 " names a device that no device block of the file names: the sub-interface "
+                                 "would belong to no device");
       if (!HasInterface(marker::kRouting, host, iface))
         throw text_.Error(i + 1, record + " holds " + common::QuotedExcerpt(iface) + " where its interface stands, " +
                                      "which " + common::Excerpt(host) + "'s records in " +
@@ -298,8 +275,7 @@ class Checker {
       long long n = 0;
       if (number.empty() || number[0] == '+' || !common::ParseInt(number, n) || n < 1)
         throw text_.Error(i + 2, record + " holds " + common::QuotedExcerpt(number) +
-                                     " where its sub-interface number (a whole number from 1) stands: " +
-                                     kValuesMoved);
+                                     " where its sub-interface number (a whole number from 1) stands: " + kValuesMoved);
       i += 2;
     }
   }
@@ -307,7 +283,7 @@ class Checker {
   const ConfigText& text_;
   net::tables::FileDevices devices_;
   std::vector<Section> sections_;
-  std::map<long long, std::pair<std::string, std::size_t>> nameOf_;     // device number: name, line
+  std::map<long long, std::pair<std::string, std::size_t>> nameOf_;    // device number: name, line
   std::map<std::string, std::pair<long long, std::size_t>> numberOf_;  // device name: number, line
   // Each section's devices' interfaces: section, device, interface, in lower case.
   std::map<std::string_view, std::map<std::string, std::map<std::string, const InterfaceRecord*>>> interfaces_;

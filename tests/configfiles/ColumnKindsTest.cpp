@@ -289,12 +289,11 @@ TEST_P(DamagedRecords, EachWithALineLostOrDoubledIsRefusedOrLoadsTheSame) {
     if (r.open() || r.table != RecordTable::NatPools || !r.only) return false;
     return (d == Damage::Lost && r.values == 8 && k >= 6) || (d == Damage::Doubled && r.values == 7 && k == 6);
   };
-  // And one of the OSPF records of an earlier build's marks: the area of an
-  // interface with no far end is any number, so its ref line doubled over
-  // it reads as another area.
+  // And one of the OSPF records of an earlier build's marks: an area is any
+  // number, so the ref line doubled over it reads as another area.
   auto areaAlone = [&](const Record& r, std::size_t k, Damage d, const Strings& lines) {
     return r.open() && r.section == "<ospf information>" && r.Column(k) == "ref" && d == Damage::DoubledNextLost &&
-           lines[r.begin + 10] == "o" && lines[r.begin + 5] == "UA";
+           lines[r.begin + 10] == "o";
   };
   const bool exported = GetParam().exported && !GetParam().saved;
   int refused = 0;
