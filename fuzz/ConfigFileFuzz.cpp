@@ -32,7 +32,12 @@
 // networks-run-together.con), a stray carriage return before a line's end
 // in a device block (hostname-stray-cr.con) and a NAT pool record
 // saved before overload was added, a line broken in two, so that it holds
-// as many lines as a newer one (pool-broken-in-two.con).
+// as many lines as a newer one (pool-broken-in-two.con); and routing
+// records read by width alone until their values were read by kind: an
+// address that is none (routing-address-not-an-address.exp), a far device
+// the file lacks (routing-far-device-lacking.exp), an address line lost and
+// the mask after it doubled (routing-address-lost-mask-doubled.exp), and a
+// sub-interface on an interface its host lacks (subint-interface-lacking.exp).
 #include <sqlite3.h>
 
 #include <cstring>

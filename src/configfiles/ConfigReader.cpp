@@ -7,6 +7,7 @@
 #include "configfiles/Columns.h"
 #include "configfiles/DeviceNames.h"
 #include "configfiles/FileLayout.h"
+#include "configfiles/InterfaceRecordChecks.h"
 #include "configfiles/LineEscapes.h"
 #include "net/tables/DeviceCatalogue.h"
 #include "net/tables/DeviceRows.h"
@@ -266,6 +267,7 @@ HeaderSections ParseHeader(const ConfigText& text, const TemplateVariableSet& va
   ParseRecords(text, i, marker::kRouting, marker::kOspf, net::Protocol::Rip, h.routing);
   ParseRecords(text, i, marker::kOspf, marker::kEigrp, net::Protocol::Ospf, h.ospf);
   ParseRecords(text, i, marker::kEigrp, marker::kDescription, net::Protocol::Eigrp, h.eigrp);
+  CheckInterfaceRecords(text, h);
   return h;
 }
 

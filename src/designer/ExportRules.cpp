@@ -7,6 +7,8 @@
 #include "configfiles/LineEscapes.h"
 #include "configfiles/SaveChecks.h"
 #include "designer/DesignTables.h"
+#include "net/tables/SavedColumnKinds.h"
+#include "store/Markers.h"
 
 namespace designer {
 
@@ -52,6 +54,21 @@ std::optional<std::string> RecordValueExportFault(const std::string& value) {
   return std::nullopt;
 }
 
+std::optional<std::string> AddressExportFault(const std::string& address, const std::string& mask) {
+  auto none = [](const std::string& v) {
+    return v.empty() || v == store::kUnassignedMarker || v == store::kNotApplicableMarker;
+  };
+  if (none(address) && none(mask)) return std::nullopt;
+  if (none(address) || none(mask))
+    return "the address " + common::Excerpt(address) + " and the mask " + common::Excerpt(mask) +
+           " go together: both or neither";
+  if (!net::tables::IsHostAddress(address))
+    return "the address " + common::Excerpt(address) + " is no address of a single host";
+  if (!net::tables::Fits(net::tables::InterfaceRecordKindOf("mask"), mask, {}))
+    return "the mask " + common::Excerpt(mask) + " is no mask";
+  return std::nullopt;
+}
+
 std::optional<std::string> DescriptionExportFault(const std::string& description) {
   if (auto line = configfiles::UnreadableDescriptionLine(description))
     return "the network description holds the line \"" + *line +
@@ -82,6 +99,8 @@ std::optional<std::string> DrawingExportFault(common::Db& db, bool descEntered, 
     if (r.connected && !r.todevice.empty()) values.insert(values.end(), {r.todevice, r.tointerface});
     for (auto& v : values)
       if (auto fault = valueFault(r.hostname, r.interfacetype, v)) return fault;
+    if (auto fault = AddressExportFault(r.ipadd, r.maskadd))
+      return "the interface " + common::Excerpt(r.interfacetype) + " of " + common::Excerpt(r.hostname) + ": " + *fault;
   }
   for (auto& r : db.Query("SELECT i.hostname, i.interfacetype, s.todevice, s.tointerface FROM ip i "
                           "JOIN sub_int_det s ON i.\"index\" = s.ref ORDER BY s.rowid")

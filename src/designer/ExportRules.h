@@ -31,6 +31,11 @@ std::optional<std::string> MissingInterfaceFault(const ModelInterfaces& model, c
 // interface at the other end of its link): it must read back as that value.
 std::optional<std::string> RecordValueExportFault(const std::string& value);
 
+// An interface's address and mask, where it has them: the console loads an
+// address that names one host and a mask whose ones stand before its
+// zeros, both or neither.
+std::optional<std::string> AddressExportFault(const std::string& address, const std::string& mask);
+
 // The network description, written only when the user entered one: every
 // line of it must read back as part of it.
 std::optional<std::string> DescriptionExportFault(const std::string& description);

@@ -1,6 +1,7 @@
 // Reads a network file back, one section after the other, and checks the
 // whole file before the drawing changes: a file the designer could neither
 // draw, save again nor export is refused with its line and reason.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_set>
@@ -43,6 +44,7 @@ class NetworkFileReader {
     at = ReadCounters(at);
     ReadDescriptionAndLinks(at);
     CheckLinkNumbers();
+    CheckFarEnds();
     return std::move(data_);
   }
 
@@ -177,6 +179,9 @@ class NetworkFileReader {
       if (k >= 4 && !(lines[i + 3] == "True" && !r.todevice.empty())) continue;
       if (auto fault = RecordValueExportFault(lines[i + k])) Fail(i + k, *fault);
     }
+    if (auto fault = AddressExportFault(r.ipadd, r.maskadd))
+      Fail(i + 1,
+           "the interface " + common::Excerpt(r.interfacetype) + " of " + common::Excerpt(host_) + ": " + *fault);
     r.int_category = lines[i + 7];
     r.lineno = Whole(i + 6);
     r.label_x = Whole(i + 8);
@@ -355,6 +360,63 @@ class NetworkFileReader {
         Fail(subIntAt_[k] + Column("lineno"), "link " + std::to_string(r.lineno) +
                                                   " of a sub-interface is not among the file's " +
                                                   std::to_string(linkCount) + " links");
+    }
+  }
+
+  // Every link leads to a host of the drawing and one of its interfaces, and
+  // every sub-interface link is named back by the sub-interface at its far
+  // end, as the designer draws both ends of a link at once. Otherwise the
+  // drawing would show a cable that ends nowhere and export a circuit with
+  // one end.
+  void CheckFarEnds() {
+    auto interfaceOf = [&](const std::string& host, const std::string& iface) -> const IpRow* {
+      for (const auto& r : data_.interfaces)
+        if (common::IEquals(r.hostname, host) && common::IEquals(r.interfacetype, iface)) return &r;
+      return nullptr;
+    };
+    auto hostOf = [&](const std::string& host) {
+      return std::any_of(data_.devices.begin(), data_.devices.end(),
+                         [&](const auto& d) { return common::IEquals(d.host, host); });
+    };
+    auto farEnd = [&](const std::string& from, std::size_t at, const std::string& host,
+                      const std::string& iface) -> const IpRow* {
+      if (!hostOf(host))
+        Fail(at, from + " is linked to " + common::Excerpt(host) + ", which is no device of the drawing");
+      const IpRow* far = interfaceOf(host, iface);
+      if (!far)
+        Fail(at + 1, from + " is linked to " + common::Excerpt(iface) + " of " + common::Excerpt(host) +
+                         ", which is no interface of " + common::Excerpt(host));
+      return far;
+    };
+    for (std::size_t k = 0; k < data_.interfaces.size(); ++k) {
+      const IpRow& r = data_.interfaces[k];
+      if (!r.connected || r.todevice.empty() || r.todevice == store::kUnassignedMarker ||
+          r.todevice == store::kNotApplicableMarker)
+        continue;
+      farEnd("the interface " + common::Excerpt(r.interfacetype) + " of " + common::Excerpt(r.hostname),
+             interfaceAt_[k] + 4, r.todevice, r.tointerface);
+    }
+    auto parentOf = [&](long long ref) -> const IpRow* {
+      for (const auto& r : data_.interfaces)
+        if (r.index == ref) return &r;
+      return nullptr;
+    };
+    for (std::size_t k = 0; k < data_.subInts.size(); ++k) {
+      const SubIntRow& s = data_.subInts[k];
+      const IpRow* parent = parentOf(s.ref);  // CheckLinkNumbers has found it
+      const std::string name = parent->interfacetype + "." + std::to_string(s.sun_int_num);
+      const std::string from =
+          "the sub-interface " + common::Excerpt(name) + " of " + common::Excerpt(parent->hostname);
+      const IpRow* far = farEnd(from, subIntAt_[k] + Column("todevice"), s.todevice, s.tointerface);
+      const std::string farName = far->interfacetype + "." + std::to_string(s.to_sub_int_num);
+      const bool namedBack = std::any_of(data_.subInts.begin(), data_.subInts.end(), [&](const SubIntRow& f) {
+        return f.ref == far->index && f.sun_int_num == s.to_sub_int_num && f.to_sub_int_num == s.sun_int_num &&
+               common::IEquals(f.todevice, parent->hostname) && common::IEquals(f.tointerface, parent->interfacetype);
+      });
+      if (!namedBack)
+        Fail(subIntAt_[k], from + " is linked to " + common::Excerpt(farName) + " of " +
+                               common::Excerpt(far->hostname) +
+                               ", which the drawing does not link back to it: " + "the circuit would have one end");
     }
   }
 

@@ -1,7 +1,8 @@
 // A record section's values are read by their columns' kinds. Files saved
-// by earlier builds (the frozen corpus) and networks typed at the console
-// and saved by this build, each record damaged as a hand edit or a broken
-// copy damages it: a line lost, a line doubled, one value changed. Each
+// by earlier builds (the frozen corpus), exports of the designer and
+// networks typed at the console and saved by this build, each record
+// damaged as a hand edit or a broken copy damages it: a line lost, a line
+// doubled, a line lost and the next one doubled, one value changed. Each
 // damaged file is refused, or it loads exactly as the undamaged one does:
 // no value moves into another column, no record vanishes.
 #include <algorithm>
@@ -29,12 +30,50 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 // A record of a record section: its first value line and its value lines.
+// The routing, OSPF and EIGRP records and an export's sub-interface records
+// have no table of the record sections, and no end line: `columns` names
+// their lines.
 struct Record {
   std::string_view section;
   RecordTable table;
   std::size_t begin = 0, values = 0;
   bool only = false;  // the only record of its section
+  const std::vector<std::string_view>* columns = nullptr;
+  bool open() const { return columns != nullptr; }
+  std::string_view Column(std::size_t k) const {
+    return open() ? columns->at(k) : net::tables::SavedColumns(table).at(k);
+  }
 };
+
+// The routing, OSPF and EIGRP records: a device number line and a device
+// name line, then a value line for each saved column.
+std::vector<Record> InterfaceRecordsOf(const Strings& lines) {
+  const std::pair<std::string_view, std::string_view> sections[] = {
+      {"<routing information>", "route_ip"}, {"<ospf information>", "ospf_ip"}, {"<eigrp information>", "eigrp_ip"}};
+  const std::set<std::string_view> ends = {"<ospf information>", "<eigrp information>", "<description>"};
+  std::vector<Record> records;
+  for (auto [mark, table] : sections) {
+    const auto* columns = net::tables::SavedColumnsOf(table);
+    auto at = std::find(lines.begin(), lines.end(), mark);
+    if (at == lines.end()) continue;
+    for (auto i = static_cast<std::size_t>(at - lines.begin()) + 1;
+         i + 2 + columns->size() <= lines.size() && lines[i].starts_with("<") && !ends.count(lines[i]);
+         i += 2 + columns->size())
+      records.push_back({mark, RecordTable::Vlans, i + 2, columns->size(), false, columns});
+  }
+  return records;
+}
+
+// An export's sub-interface records: the host line, its interface, its number.
+std::vector<Record> SubInterfaceRecordsOf(const Strings& lines) {
+  static const std::vector<std::string_view> columns = {"host", "interface", "number"};
+  std::vector<Record> records;
+  auto at = std::find(lines.begin(), lines.end(), "<subint information>");
+  if (at == lines.end()) return records;
+  for (auto i = static_cast<std::size_t>(at - lines.begin()) + 1; i + 2 < lines.size(); i += 3)
+    records.push_back({"<subint information>", RecordTable::Vlans, i, 3, false, &columns});
+  return records;
+}
 
 std::vector<Record> RecordsOf(const Strings& lines) {
   std::vector<Record> records;
@@ -61,9 +100,10 @@ std::vector<Record> RecordsOf(const Strings& lines) {
 // was saved, or with lines typed on it and saved by this build.
 struct Source {
   std::string name;
-  std::string corpusFile;
-  Strings typed;  // "{DEVICE NAME}" moves the console
+  std::string corpusFile;  // in the saved corpus, or a path of its own
+  Strings typed;           // "{DEVICE NAME}" moves the console
   bool saved = false;
+  bool exported = false;  // an export, loaded by Open Exported File
 };
 
 std::vector<Source> Sources() {
@@ -106,6 +146,46 @@ std::vector<Source> Sources() {
        true});
   // Frame relay maps as this build saves them.
   sources.push_back({"saved_frame_relay", "frame-relay.con", {}, true});
+  // Exports of the designer: circuits drawn between sub-interfaces, a hub
+  // among them, and a shipped lab.
+  for (const char* name : {"frame-relay-pair.exp", "frame-relay-hub.exp"})
+    sources.push_back(
+        {fs::path(name).stem().string(), (fs::path(DESIGNER_EXPORTS_DIR) / name).string(), {}, false, true});
+  sources.push_back({"drawn_subinterfaces", ConfigTest::TestLab("drawn-subinterfaces.exp").string(), {}, false, true});
+  sources.push_back({"lab_frame_relay", ConfigTest::ShippedLab("frame-relay.exp").string(), {}, false, true});
+  // The drawn hub with a spoke's sub-interface removed, saved: the hub's
+  // end still names the far one, which waits to be made again. Addressed,
+  // with a loopback, and typed with EIGRP and OSPF.
+  sources.push_back({"typed_hub",
+                     (fs::path(DESIGNER_EXPORTS_DIR) / "frame-relay-hub.exp").string(),
+                     {"{DEVICE R1}",
+                      "",
+                      "enable",
+                      "configure terminal",
+                      "interface serial 0",
+                      "encapsulation frame-relay",
+                      "no shutdown",
+                      "interface serial 0.1 point-to-point",
+                      "ip address 10.0.12.1 255.255.255.0",
+                      "frame-relay interface-dlci 102",
+                      "interface loopback 1",
+                      "ip address 1.1.1.1 255.255.255.255",
+                      "router ospf 1",
+                      "network 10.0.0.0 0.255.255.255 area 0",
+                      "router eigrp 10",
+                      "network 10.0.0.0",
+                      "end",
+                      "{DEVICE R2}",
+                      "",
+                      "enable",
+                      "configure terminal",
+                      "interface serial 0",
+                      "encapsulation frame-relay",
+                      "no shutdown",
+                      "no interface serial 0.1",
+                      "end"},
+                     true,
+                     true});
   return sources;
 }
 
@@ -117,7 +197,10 @@ class ColumnKindsTest : public ConfigTest {
   fs::path FileOf(const Source& source) {
     const fs::path corpus = fs::path(SAVED_CORPUS_DIR) / source.corpusFile;
     if (!source.saved) return corpus;
-    configfiles::LoadConfig(s, corpus);
+    if (source.exported)
+      configfiles::OpenExportedFile(s, corpus);
+    else
+      configfiles::LoadConfig(s, corpus);
     for (const auto& line : source.typed) {
       if (line.starts_with("{DEVICE ")) {
         EXPECT_TRUE(store::NetDiagram::SelectDevice(s, line.substr(8, line.size() - 9))) << line;
@@ -133,10 +216,13 @@ class ColumnKindsTest : public ConfigTest {
 
   // Loads `lines` as a configuration file: the tables and the console as
   // the load leaves them, or nothing where the file is refused.
-  std::optional<std::string> Load(const Strings& lines, bool overloadAside = false) {
-    const fs::path file = File("record.con", lines);
+  std::optional<std::string> Load(const Strings& lines, bool overloadAside = false, bool exported = false) {
+    const fs::path file = File(exported ? "record.exp" : "record.con", lines);
     try {
-      configfiles::LoadConfig(s, file);
+      if (exported)
+        configfiles::OpenExportedFile(s, file);
+      else
+        configfiles::LoadConfig(s, file);
     } catch (const LoadError& e) {
       refusal = e.what();
       return std::nullopt;
@@ -152,7 +238,43 @@ class ColumnKindsTest : public ConfigTest {
 
 class DamagedRecords : public ColumnKindsTest, public ::testing::WithParamInterface<Source> {};
 
-enum class Damage { Lost, Doubled };
+enum class Damage { Lost, Doubled, LostNextDoubled, DoubledNextLost };
+
+const char* Named(Damage d) {
+  switch (d) {
+    case Damage::Lost:
+      return "lost";
+    case Damage::Doubled:
+      return "doubled";
+    case Damage::LostNextDoubled:
+      return "lost and the next line doubled";
+    case Damage::DoubledNextLost:
+      return "doubled and the next line lost";
+  }
+  return "";
+}
+
+Strings Damaged(Strings lines, std::size_t i, Damage d) {
+  const auto at = lines.begin() + static_cast<long>(i);
+  switch (d) {
+    case Damage::Lost:
+      lines.erase(at);
+      break;
+    case Damage::Doubled:
+      lines.insert(at, *at);
+      break;
+    case Damage::LostNextDoubled:
+      *at = *(at + 1);
+      break;
+    case Damage::DoubledNextLost:
+      *(at + 1) = *at;
+      break;
+  }
+  return lines;
+}
+
+// Values of other kinds, and a device and an interface that no file has.
+const std::vector<std::string> kForeignValues = {"192.168.1.x", "NOSUCH", "Serial9", "", "-2"};
 
 TEST_P(DamagedRecords, EachWithALineLostOrDoubledIsRefusedOrLoadsTheSame) {
   // The one shape no check can see: the only pool of a file, its last
@@ -164,39 +286,74 @@ TEST_P(DamagedRecords, EachWithALineLostOrDoubledIsRefusedOrLoadsTheSame) {
   // device is number 1. A file of two pools or more is refused, since a
   // save writes every pool alike.
   auto overloadAlone = [](const Record& r, std::size_t k, Damage d) {
-    if (r.table != RecordTable::NatPools || !r.only) return false;
+    if (r.open() || r.table != RecordTable::NatPools || !r.only) return false;
     return (d == Damage::Lost && r.values == 8 && k >= 6) || (d == Damage::Doubled && r.values == 7 && k == 6);
   };
+  // And one of the OSPF records of an earlier build's marks: an area is any
+  // number, so the ref line doubled over it reads as another area.
+  auto areaAlone = [&](const Record& r, std::size_t k, Damage d, const Strings& lines) {
+    return r.open() && r.section == "<ospf information>" && r.Column(k) == "ref" && d == Damage::DoubledNextLost &&
+           lines[r.begin + 10] == "o";
+  };
+  const bool exported = GetParam().exported && !GetParam().saved;
   int refused = 0;
   {
     const Strings lines = Lines(FileOf(GetParam()));
-    const auto clean = Load(lines);
+    const auto clean = Load(lines, false, exported);
     ASSERT_TRUE(clean) << "the undamaged file is refused: " << refusal;
-    const auto cleanOverloadAside = Load(lines, true);
-    // Every record of a section with few, the first and the last of a long one.
+    const auto cleanOverloadAside = Load(lines, true, exported);
+    // Every record of a section with few, the first and the last of a long
+    // one; the first of the routing, OSPF and EIGRP records, whose columns
+    // are alike from one record to the next.
     std::map<std::string_view, std::vector<Record>> bySection;
     for (const auto& r : RecordsOf(lines)) bySection[r.section].push_back(r);
+    for (const auto& r : InterfaceRecordsOf(lines)) bySection[r.section].push_back(r);
+    for (const auto& r : SubInterfaceRecordsOf(lines)) bySection[r.section].push_back(r);
     for (auto& [section, records] : bySection) {
-      if (records.size() > 3) records = {records.front(), records.back()};
+      if (records.front().open() && section != "<subint information>")
+        records = {records.front()};
+      else if (records.size() > 3)
+        records = {records.front(), records.back()};
       for (const auto& r : records)
-        for (std::size_t k = 0; k < r.values; ++k)
-          for (Damage d : {Damage::Lost, Damage::Doubled}) {
-            Strings damaged = lines;
-            const auto at = damaged.begin() + static_cast<long>(r.begin + k);
-            if (d == Damage::Lost)
-              damaged.erase(at);
-            else
-              damaged.insert(at, *at);
+        for (std::size_t k = 0; k < r.values; ++k) {
+          auto where = [&](const std::string& what) {
+            return "the record of \"" + std::string(section) + "\" at line " + std::to_string(r.begin + 1) + ", its " +
+                   std::string(r.Column(k)) + " line " + what;
+          };
+          for (Damage d : {Damage::Lost, Damage::Doubled, Damage::LostNextDoubled, Damage::DoubledNextLost}) {
+            // A line lost and the next one doubled keeps a record's width:
+            // only its values can show it. Tried on the sections read by
+            // width alone until now; a closed record's text columns (a
+            // description and the like) may take any line.
+            const bool keepsWidth = d == Damage::LostNextDoubled || d == Damage::DoubledNextLost;
+            if (keepsWidth && (!r.open() || k + 1 >= r.values)) continue;
+            const Strings damaged = Damaged(lines, r.begin + k, d);
+            if (damaged == lines) continue;
             const bool aside = overloadAlone(r, k, d);
-            const auto loaded = Load(damaged, aside);
-            const std::string column(net::tables::SavedColumns(r.table).at(k));
+            const auto loaded = Load(damaged, aside, exported);
             if (!loaded)
               ++refused;
+            else if (areaAlone(r, k, d, lines))
+              continue;
+            else if (r.open())
+              ADD_FAILURE() << where(Named(d)) << " loads";
             else
               EXPECT_TRUE(*loaded == (aside ? *cleanOverloadAside : *clean))
-                  << "the record of \"" << section << "\" at line " << r.begin + 1 << ", its " << column << " line "
-                  << (d == Damage::Lost ? "lost" : "doubled") << ", loads otherwise than the undamaged file";
+                  << where(Named(d)) << ", loads otherwise than the undamaged file";
           }
+          if (!r.open()) continue;
+          // One value of another kind, a device or an interface the file lacks.
+          for (std::string value : kForeignValues) {
+            if (section == "<subint information>" && k == 0) value = "<" + value + ">";
+            Strings changed = lines;
+            changed[r.begin + k] = value;
+            if (changed == lines) continue;
+            if (Load(changed, false, exported))
+              ADD_FAILURE() << where("changed to \"" + value + "\"") << " loads";
+            else
+              ++refused;
+          }
+        }
     }
   }
   EXPECT_GT(refused, 0);

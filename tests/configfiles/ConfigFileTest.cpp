@@ -154,7 +154,8 @@ TEST_F(ConfigTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {"no device at all", Strings{"<routing information>", "<ospf information>"}, 0, "no device block"},
       {"device number not a number", with(routing + 1, {"<R1>"}), static_cast<int>(routing) + 2, "no device number"},
       {"device number 0", with(routing + 1, {"<0>"}), static_cast<int>(routing) + 2, "start at 1"},
-      {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4, "takes a number"},
+      {"text in a number column", with(routing + 3, {"first"}), static_cast<int>(routing) + 4,
+       "where its index (a whole number) stands"},
       {"file ends after a record's number", with(routing + 1, {"<1>"}, good.size() - routing - 1),
        static_cast<int>(routing) + 2, "cut short"},
       // Lines cut before their closing mark, once taken as what stood

@@ -192,7 +192,10 @@ TEST_F(RoundTripTest, MutatedFilesTakenComeBackTheSame) {
       EXPECT_EQ(fault, "") << seed.filename().string() << ", " << what;
     }
   }
-  EXPECT_GT(taken, tried / 4);
+  // Enough are taken for the property to say something. (Most mutations
+  // of a routing record are refused: its values are read by their kinds
+  // and against the other sections.)
+  EXPECT_GT(taken, tried / 10);
 }
 
 // Damage met in hand-edited files, each made from the default network as
@@ -220,8 +223,13 @@ TEST_F(RoundTripTest, DamagedFilesComeBackTheSameOrAreRefused) {
     lines.insert(lines.begin() + static_cast<long>(i), with.begin(), with.end());
     return lines;
   };
+  // The three sections give each interface the same index: swapped in all three.
   Strings swapped = base;
   std::swap(swapped[firstOspfIndex], swapped[switchOspfIndex]);
+  for (const char* mark : {"<routing information>", "<eigrp information>"}) {
+    const std::size_t section = at(mark);
+    std::swap(swapped[section + 3], swapped[at("<2950>", section) + 1]);
+  }
   Strings blankLines = replaced(at("hostname:R1"), {"hostname:R1", ""});
   blankLines.insert(blankLines.begin() + static_cast<long>(at("[R2]") - 1), 2, "");
 
@@ -242,7 +250,7 @@ TEST_F(RoundTripTest, DamagedFilesComeBackTheSameOrAreRefused) {
        replaced(pcOspfRef, {"11"}),
        {},
        static_cast<int>(pcOspfRef) + 1,
-       "gives 11 as its device number"},
+       "the file has no device 11"},
       {"a carriage return inside a routing record's line",
        replaced(routing + 6, {"10.1.1.1\r2"}),
        {},
@@ -340,6 +348,8 @@ TEST_F(RoundTripTest, ADeviceNamedBeyondAsciiComesBackByItsName) {
     if (line == "[R2]" || line == "<R2>") {
       line = line.front() + name + line.back();
       ++lines;
+    } else if (line == "R2") {
+      line = name;  // the far end of a link, a device-keyed record
     }
   ASSERT_GT(lines, 1);
   common::WriteTextLines(dir / "renamed.con", renamed);

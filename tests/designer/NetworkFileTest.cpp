@@ -372,7 +372,10 @@ TEST_F(NetworkFileTest, AHostOrModelLineWithoutItsClosingMarkIsRefused) {
 // device section then read as sub-interface links and dropped), a model line
 // with no host line after it, the sub-interface marker twice, a
 // sub-interface record cut before its "EOR" (at the end of its section, or
-// by the next record, whose lines went as lines beyond the columns). The window keeps its drawing,
+// by the next record, whose lines went as lines beyond the columns), a link
+// to a host the drawing lacks, a sub-interface link that its far end does
+// not name back (the far record lost, or naming another sub-interface).
+// The window keeps its drawing,
 // a fresh window stays empty, so that Save has nothing to write over the file.
 TEST_F(NetworkFileTest, ADamagedDrawingIsRefusedAndNothingIsOverwritten) {
   auto saved = [&](const char* name) {
@@ -408,6 +411,17 @@ TEST_F(NetworkFileTest, ADamagedDrawingIsRefusedAndNothingIsOverwritten) {
                     counters = at(routers, kNetworkCounterMarker);
   ASSERT_EQ(routers[counters - 1], "EOR");
   ASSERT_EQ(routers[subInts + 11], "EOR");  // the first of the two records
+  // R1's Serial0, linked to R2's Serial0: its far host's line.
+  const std::size_t farHost = at(routers, "10.0.0.1") + 3;
+  ASSERT_EQ(routers[farHost], "R2");
+  auto replaced = [](Lines l, std::size_t i, const std::string& line) {
+    l[i] = line;
+    return l;
+  };
+  // The frame relay link's ends: R2's Serial1.1 first, then R1's.
+  ASSERT_EQ(routers[subInts + 3], "R1");
+  ASSERT_EQ(routers[subInts + 14], "R2");
+  const std::string r2Sub = "the sub-interface Serial1.1 of R2 is linked to ";
   const struct {
     const char* name;
     Lines lines;
@@ -431,6 +445,20 @@ TEST_F(NetworkFileTest, ADamagedDrawingIsRefusedAndNothingIsOverwritten) {
            ": the sub-interface record that begins here is not closed by \"EOR\" within its 10 lines"},
       {"the file cut inside a sub-interface record", Lines(routers.begin(), routers.begin() + subInts + 5),
        "line " + std::to_string(subInts + 2) + ": the sub-interface record that begins here is not closed by \"EOR\""},
+      {"a link to a host the drawing lacks", replaced(routers, farHost, "NOSUCH"),
+       "line " + std::to_string(farHost + 1) +
+           ": the interface Serial0 of R1 is linked to NOSUCH, which is no device of the drawing"},
+      {"a link to an interface its far host lacks", replaced(routers, farHost + 1, "Serial7"),
+       "line " + std::to_string(farHost + 2) +
+           ": the interface Serial0 of R1 is linked to Serial7 of R2, which is no interface of R2"},
+      {"a sub-interface link to a host the drawing lacks", replaced(routers, subInts + 3, "NOSUCH"),
+       "line " + std::to_string(subInts + 4) + ": " + r2Sub + "NOSUCH, which is no device of the drawing"},
+      {"a sub-interface link whose far record is lost", erased(routers, subInts + 12, 11),
+       "line " + std::to_string(subInts + 2) + ": " + r2Sub +
+           "Serial1.1 of R1, which the drawing does not link back to it"},
+      {"a sub-interface link whose far record names another", replaced(routers, subInts + 10, "2"),
+       "line " + std::to_string(subInts + 2) + ": " + r2Sub +
+           "Serial1.2 of R1, which the drawing does not link back to it"},
   };
 
   auto drawing = [&] {

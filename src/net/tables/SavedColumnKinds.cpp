@@ -17,6 +17,7 @@ namespace {
 const std::vector<ColumnKind>& Kinds() {
   const std::string_view ua = store::kUnassignedMarker, na = store::kNotApplicableMarker;
   const std::vector<std::string_view> letters = {"d", "r", "o", "e"};
+  const std::vector<std::string_view> areas = {"N", "S", "T"};
   static const std::vector<ColumnKind> kinds = {
       {RecordTable::Vlans, "vlan_num", Kind::WholeNumber},
       {RecordTable::Vlans, "vlan_name", Kind::Text},
@@ -120,6 +121,38 @@ const std::vector<ColumnKind>& Kinds() {
       {RecordTable::NatPools, "glob_port", Kind::Markers, letters},
       {RecordTable::NatPools, "dev_ref", Kind::Device},
       {RecordTable::NatPools, "overload", Kind::Flag},
+
+      // The routing, OSPF and EIGRP records: an interface of the record's
+      // device, its address, the device and interface at the far end of
+      // its link ("UA" where it has none), the routing protocol's letter
+      // that covers it, its NAT side and lists (-1 for none), and OSPF's
+      // areas: -1 for none, N(ormal), S(tub) or T(otally stubby).
+      {std::nullopt, "index", Kind::WholeNumber},
+      {std::nullopt, "nwnum", Kind::Address, {ua}},
+      {std::nullopt, "int_name", Kind::Interface},
+      // A drawn switch's ports: no address of their own ("NA").
+      {std::nullopt, "ip", Kind::Address, {ua, na}},
+      {std::nullopt, "mask", Kind::Mask, {ua, na}},
+      {std::nullopt, "next_hop_devname", Kind::DeviceName, {ua}},
+      {std::nullopt, "next_hop_intname", Kind::Interface, {ua}},
+      {std::nullopt, "next_hopip", Kind::Address, {ua}},
+      {std::nullopt, "next_hopmask", Kind::Mask, {ua}},
+      {std::nullopt, "metric", Kind::WholeNumber},
+      {std::nullopt, "nw_protocol", Kind::Markers, letters},
+      {std::nullopt, "int_status", Kind::Flag},
+      {std::nullopt, "nat_inside_int", Kind::Flag},
+      {std::nullopt, "nat_outside_int", Kind::Flag},
+      {std::nullopt, "in_acl_num", Kind::WholeNumber, {"-1"}},
+      {std::nullopt, "out_acl_num", Kind::WholeNumber, {"-1"}},
+      {std::nullopt, "l2_isdn", Kind::Flag},
+      {std::nullopt, "l2_frame", Kind::Flag},
+      {std::nullopt, "ref", Kind::Device},
+      {std::nullopt, "int_area_num", Kind::WholeNumber, {"-1"}},
+      {std::nullopt, "int_area_type", Kind::Markers, areas},
+      {std::nullopt, "con_to_backbone", Kind::Flag},
+      {std::nullopt, "nxt_int_area_num", Kind::WholeNumber, {"-1"}},
+      {std::nullopt, "nxt_int_area_type", Kind::Markers, areas},
+      {std::nullopt, "nxt_con_to_backbone", Kind::Flag},
   };
   return kinds;
 }
@@ -139,6 +172,15 @@ std::optional<unsigned long> DottedQuad(const std::string& value) {
   return bits;
 }
 
+// An interface as a device or a drawing names it: "Serial0", "ethernet0",
+// "Serial0/0.100", a slot module's "WAN 1/Serial0". No marker and no
+// address has a letter first and a digit after it.
+bool IsInterfaceName(const std::string& value) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (value.empty() || !letter(value[0])) return false;
+  return value.find_first_of("0123456789") != std::string::npos;
+}
+
 bool IsWholeNumber(const std::string& value, bool negativeToo) {
   long long n = 0;
   return !value.empty() && value[0] != '+' && common::ParseInt(value, n) && (negativeToo || n >= 0);
@@ -150,6 +192,19 @@ const ColumnKind& KindOf(RecordTable table, std::string_view column) {
   for (const auto& k : Kinds())
     if (k.table == table && common::IEquals(k.column, column)) return k;
   throw std::logic_error("the saved column " + std::string(column) + " has no kind to be read by");
+}
+
+const ColumnKind& InterfaceRecordKindOf(std::string_view column) {
+  for (const auto& k : Kinds())
+    if (!k.table && common::IEquals(k.column, column)) return k;
+  throw std::logic_error("the saved column " + std::string(column) + " of the routing records has no kind");
+}
+
+bool IsHostAddress(const std::string& value) {
+  const auto bits = DottedQuad(value);
+  if (!bits) return false;
+  const unsigned long first = *bits >> 24;
+  return first != 0 && first != 127 && first < 224;
 }
 
 bool Fits(const ColumnKind& kind, const std::string& value, const FileDevices& devices) {
@@ -171,6 +226,10 @@ bool Fits(const ColumnKind& kind, const std::string& value, const FileDevices& d
       long long n = 0;
       return IsWholeNumber(value, false) && common::ParseInt(value, n) && devices.numbers.count(n) > 0;
     }
+    case Kind::DeviceName:
+      return devices.names.count(common::ToLower(value)) > 0;
+    case Kind::Interface:
+      return IsInterfaceName(value);
     case Kind::Flag:
       return value == "0" || value == "1" || value == "True" || value == "False";
     case Kind::Word:
@@ -200,6 +259,12 @@ std::string Describe(const ColumnKind& kind) {
       break;
     case Kind::Device:
       what = "a device number";
+      break;
+    case Kind::DeviceName:
+      what = "a device of the file";
+      break;
+    case Kind::Interface:
+      what = "an interface";
       break;
     case Kind::Flag:
       what = "0 or 1";

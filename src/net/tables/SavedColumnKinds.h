@@ -1,6 +1,6 @@
 // What each value line of a record section may hold, column by column: an
-// address, a mask, a whole number, a device the file holds, a flag, one of
-// a few markers, free text. The file carries no column names, so a line
+// address, a mask, a whole number, a device the file holds, an interface's
+// name, a flag, one of a few markers, free text. The file carries no column names, so a line
 // lost, doubled or broken in two shows only as a value that does not fit the
 // column it has moved into; the layout check reads every value by its kind.
 #pragma once
@@ -21,6 +21,8 @@ enum class Kind {
   WholeNumber,  // 0 or more
   Number,       // a whole number that may be negative
   Device,       // the number of a device the file's records give
+  DeviceName,   // the name of a device the file's blocks give
+  Interface,    // an interface's name: a letter first, a number after it
   Flag,         // 0 or 1, or True or False
   Word,         // text of at least one character and no blank
   Text,         // anything, the empty line included
@@ -28,7 +30,8 @@ enum class Kind {
 };
 
 struct ColumnKind {
-  RecordTable table;
+  // None for the routing, OSPF and EIGRP records, which share their columns.
+  std::optional<RecordTable> table;
   std::string_view column;
   Kind kind;
   // Lines a save writes besides the kind's own values: "UA" for an
@@ -37,15 +40,23 @@ struct ColumnKind {
 };
 
 // The device numbers of the file's routing, OSPF and EIGRP records: the
-// rows the record sections refer to.
+// rows the record sections refer to; and the names of its device blocks,
+// in lower case.
 struct FileDevices {
   std::set<long long> numbers;
+  std::set<std::string> names;
 };
 
 // The kind of a saved column of a record section; throws std::logic_error
 // for a column the table does not give (a column added to the saved
 // columns needs its kind here).
 const ColumnKind& KindOf(RecordTable table, std::string_view column);
+// The same of a saved column of the routing, OSPF and EIGRP records.
+const ColumnKind& InterfaceRecordKindOf(std::string_view column);
+
+// Whether an address names a single host, as an interface's address must:
+// not "this network" (0), the loopback range (127), multicast or class E.
+bool IsHostAddress(const std::string& value);
 
 // Whether `value` (the line as read, its escape taken off) fits `kind`.
 bool Fits(const ColumnKind& kind, const std::string& value, const FileDevices& devices);
