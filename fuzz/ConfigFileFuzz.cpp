@@ -12,8 +12,9 @@
 // their checks.
 //
 // The named seeds are whole networks: the shipped labs (lab-*.exp), labs
-// as earlier builds shipped them and saved files, each trimmed under the
-// 8 KB that scripts/fuzz gives this target's inputs (their device blocks
+// as earlier builds shipped them and saved files (saved-*.con among them),
+// each trimmed under the 8 KB that scripts/fuzz gives this target's inputs
+// (their device blocks
 // leave out the variables at "nill", which a block that lists no value
 // gives anyway, those of interfaces a router lacks, and the settings and
 // unlinked switch ports left at the template's defaults); three lines cut
