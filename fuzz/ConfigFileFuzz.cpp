@@ -14,10 +14,10 @@
 // The named seeds are whole networks: the shipped labs (lab-*.exp), labs
 // as earlier builds shipped them and saved files (saved-*.con among them),
 // each trimmed under the 8 KB that scripts/fuzz gives this target's inputs
-// (their device blocks
-// leave out the variables at "nill", which a block that lists no value
-// gives anyway, those of interfaces a router lacks, and the settings and
-// unlinked switch ports left at the template's defaults); three lines cut
+// (their device blocks leave out the variables at "nill", which a block
+// that lists no value gives anyway, those of interfaces a router lacks, and
+// the settings and unlinked switch ports left at the template's defaults);
+// three lines cut
 // before their closing bracket, which every load must refuse: name-cut.exp
 // ("[R3x"), name-cut-in-a-character.exp ("[R2é"), model-cut.exp ("<PC");
 // two records of frame-relay.con that lost their "EOR", which Load Config
