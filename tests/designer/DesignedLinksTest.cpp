@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DesignFixture.h"
+#include "OpenedConsole.h"
 #include "configfiles/NetworkLoads.h"
 #include "configfiles/SaveConfig.h"
 #include "console/Terminal.h"
@@ -43,19 +44,8 @@ class DesignedLinksTest : public DesignFixture {
  protected:
   const testsupport::ScratchDir dir{"designed-links"};
 
-  struct Console {
-    explicit Console(common::Db& db) : s(db) { con.Open(); }
-    store::Session s;
-    console::FixedClock clock{10, 0};
-    console::Terminal con{s, nullptr, nullptr, &clock};
-
-    // What the console printed for `lines` typed on `device`.
-    std::string On(const std::string& device, const Lines& lines) {
-      testsupport::MoveConsoleTo(s, con, device);
-      const std::size_t at = con.tctConsole().Text().size();
-      testsupport::TypeLines(con, lines);
-      return con.tctConsole().Text().substr(at);
-    }
+  struct Console : OpenedConsole {
+    using OpenedConsole::OpenedConsole;
     // `show ip interface brief`'s line and protocol of `iface` on `device`,
     // as "up down".
     std::string State(const std::string& device, const std::string& iface) {
